@@ -1,0 +1,36 @@
+# A layer is one static library made of every source below its folders. New files are picked
+# up on the next build (CONFIGURE_DEPENDS), so adding a class never touches the build files.
+function(pl_layer name)
+  set(sources)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  # An empty layer still needs one translation unit to be a library.
+  set(stub ${CMAKE_BINARY_DIR}/layers/${name}_layer.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// ${name}: sources come from its folders.\n")
+  endif()
+  add_library(${name} STATIC ${sources} ${stub})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  # Headers are included by their path from the root: "foundation/net/PLRequest.h".
+endfunction()
+
+# A test program per layer, made of every test source below its folders.
+function(pl_test_program name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} pl_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_precompile_headers(${name} REUSE_FROM pl_test_support)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

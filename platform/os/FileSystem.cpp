@@ -1,0 +1,182 @@
+#include "platform/os/FileSystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace stdfs = std::filesystem;
+
+namespace os::fs {
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return stdfs::exists(path, ec);
+}
+
+bool isDirectory(const std::string& path) {
+  std::error_code ec;
+  return stdfs::is_directory(path, ec);
+}
+
+bool createDirectories(const std::string& path) {
+  std::error_code ec;
+  stdfs::create_directories(path, ec);
+  return stdfs::is_directory(path, ec);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return ss.str();
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  std::string dir = parent(path);
+  if (!dir.empty() && !createDirectories(dir)) return false;
+  std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      stdfs::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  stdfs::rename(tmp, path, ec);
+  if (ec) {
+    stdfs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool removeItem(const std::string& path) {
+  std::error_code ec;
+  stdfs::remove_all(path, ec);
+  return !stdfs::exists(path, ec);
+}
+
+bool moveItem(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  stdfs::rename(from, to, ec);
+  return !ec;
+}
+
+bool copyItem(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  stdfs::copy(from, to, stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+std::vector<std::string> listDirectory(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = stdfs::directory_iterator(path, ec); !ec && it != stdfs::directory_iterator();
+       it.increment(ec))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> listRecursive(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (auto it = stdfs::recursive_directory_iterator(path, ec);
+       !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec)) names.push_back(stdfs::relative(it->path(), path, ec).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::uint64_t> fileSize(const std::string& path) {
+  std::error_code ec;
+  auto n = stdfs::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return n;
+}
+
+std::uint64_t totalSize(const std::string& path) {
+  std::error_code ec;
+  if (stdfs::is_regular_file(path, ec)) return fileSize(path).value_or(0);
+  std::uint64_t sum = 0;
+  for (auto it = stdfs::recursive_directory_iterator(path, ec);
+       !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file(ec)) sum += it->file_size(ec);
+  }
+  return sum;
+}
+
+std::string join(std::string_view a, std::string_view b) {
+  if (a.empty()) return std::string(b);
+  if (b.empty()) return std::string(a);
+  std::string out(a);
+  if (out.back() != '/') out += '/';
+  while (!b.empty() && b.front() == '/') b.remove_prefix(1);
+  out += b;
+  return out;
+}
+
+std::string lastComponent(std::string_view path) {
+  while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+  auto pos = path.rfind('/');
+  return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
+}
+
+std::string parent(std::string_view path) {
+  auto pos = path.rfind('/');
+  if (pos == std::string_view::npos) return {};
+  if (pos == 0) return "/";
+  return std::string(path.substr(0, pos));
+}
+
+std::string extension(std::string_view path) {
+  std::string name = lastComponent(path);
+  auto pos = name.rfind('.');
+  if (pos == std::string::npos || pos == 0) return {};
+  return name.substr(pos + 1);
+}
+
+bool isInside(const std::string& base, const std::string& path) {
+  std::error_code ec;
+  auto b = stdfs::absolute(base, ec).lexically_normal();
+  auto p = stdfs::absolute(path, ec).lexically_normal();
+  auto rel = p.lexically_relative(b);
+  if (rel.empty()) return false;
+  auto first = *rel.begin();
+  return first != ".." && !rel.is_absolute();
+}
+
+std::optional<std::string> confinedJoin(const std::string& base, std::string_view relative) {
+  if (relative.find('\0') != std::string_view::npos) return std::nullopt;
+  if (!relative.empty() && relative.front() == '/') return std::nullopt;
+  std::string out = base;
+  bool any = false;
+  size_t start = 0;
+  while (start <= relative.size()) {
+    size_t end = relative.find('/', start);
+    if (end == std::string_view::npos) end = relative.size();
+    std::string_view part = relative.substr(start, end - start);
+    if (part == "..") return std::nullopt;
+    if (!part.empty() && part != ".") {
+      out = join(out, part);
+      any = true;
+    }
+    start = end + 1;
+  }
+  if (!any || !isInside(base, out)) return std::nullopt;
+  return out;
+}
+
+}  // namespace os::fs

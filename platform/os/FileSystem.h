@@ -1,0 +1,38 @@
+#pragma once
+// File helpers over std::filesystem that answer instead of throwing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os::fs {
+
+bool exists(const std::string& path);
+bool isDirectory(const std::string& path);
+bool createDirectories(const std::string& path);
+std::optional<std::string> readFile(const std::string& path);
+// Writes through a temporary file in the same folder and renames it over the target, so a reader
+// never sees half a file. Creates the folder when missing.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+bool removeItem(const std::string& path);  // file or folder, recursively; true when gone
+bool moveItem(const std::string& from, const std::string& to);  // replaces `to`
+bool copyItem(const std::string& from, const std::string& to);
+std::vector<std::string> listDirectory(const std::string& path);  // names, sorted
+std::vector<std::string> listRecursive(const std::string& path);  // paths relative to `path`, files only, sorted
+std::optional<std::uint64_t> fileSize(const std::string& path);
+std::uint64_t totalSize(const std::string& path);  // a file's size or a folder's files summed
+std::string join(std::string_view a, std::string_view b);
+std::string lastComponent(std::string_view path);
+std::string parent(std::string_view path);
+std::string extension(std::string_view path);  // without the dot
+
+// Joins a relative path from outside (an object key, a server file name, a zip entry) under
+// `base`. Empty and "." components are dropped; a component "..", a NUL, a backslash-free
+// absolute form or a path that resolves outside `base` is refused (nullopt). An empty relative
+// path is refused too: it would name `base` itself.
+std::optional<std::string> confinedJoin(const std::string& base, std::string_view relative);
+// Whether `path` lies inside `base` (both made absolute and normalised lexically).
+bool isInside(const std::string& base, const std::string& path);
+
+}  // namespace os::fs

@@ -1,0 +1,36 @@
+#include "platform/os/Process.h"
+
+#include <vector>
+
+namespace os {
+
+namespace {
+std::mutex& resetMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+}  // namespace
+
+void onProcessReset(std::function<void()> reset) {
+  std::lock_guard<std::mutex> lock(resetMutex());
+  resets().push_back(std::move(reset));
+}
+
+void resetProcess() {
+  // Resets may create and register state of their own while they run; keep going until quiet.
+  for (;;) {
+    std::vector<std::function<void()>> list;
+    {
+      std::lock_guard<std::mutex> lock(resetMutex());
+      list.swap(resets());
+    }
+    if (list.empty()) break;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
+  }
+}
+
+}  // namespace os
