@@ -1,7 +1,49 @@
-// The application host: sets up the sandbox and the bundle, then runs the main run loop.
+// The application host: prepares the sandbox and the bundle, starts the runtime and runs the
+// main run loop until it is stopped (Ctrl-C, SIGTERM, or --exit-after SECONDS).
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
-int main() {
-  std::puts("field-service host: the runtime is up; no application is installed yet.");
+#include "platform/os/Bundle.h"
+#include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/RunLoop.h"
+#include "platform/os/Sandbox.h"
+
+namespace {
+volatile std::sig_atomic_t gStop = 0;
+void onSignal(int) { gStop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+  double exitAfter = -1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--exit-after") == 0 && i + 1 < argc) exitAfter = std::atof(argv[++i]);
+  }
+  std::signal(SIGINT, onSignal);
+  std::signal(SIGTERM, onSignal);
+
+  os::Sandbox::setRoot(os::Sandbox::home());
+  auto& bundle = os::Bundle::main();
+  std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
+              bundle.shortVersion().c_str(), bundle.buildNumber().c_str(), os::Sandbox::home().c_str());
+  std::printf("No application shell is installed yet: the runtime runs with an empty application.\n");
+  std::fflush(stdout);
+
+  auto& loop = os::RunLoop::main();
+  // Signals cannot touch the run loop directly; a watchdog block polls the flag.
+  std::function<void()> watch = [&] {
+    if (gStop) {
+      loop.stop();
+      return;
+    }
+    os::MainQueue::after(0.2, watch);
+  };
+  os::MainQueue::async(watch);
+  if (exitAfter >= 0) os::MainQueue::after(exitAfter, [&] { loop.stop(); });
+  loop.run();
+  std::printf("Host stopped.\n");
   return 0;
 }

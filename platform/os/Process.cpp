@@ -13,7 +13,16 @@ std::vector<std::function<void()>>& resets() {
   static std::vector<std::function<void()>> list;
   return list;
 }
+std::vector<std::function<void()>>& everyTime() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
 }  // namespace
+
+void onEveryProcessReset(std::function<void()> reset) {
+  std::lock_guard<std::mutex> lock(resetMutex());
+  everyTime().push_back(std::move(reset));
+}
 
 void onProcessReset(std::function<void()> reset) {
   std::lock_guard<std::mutex> lock(resetMutex());
@@ -31,6 +40,12 @@ void resetProcess() {
     if (list.empty()) break;
     for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)();
   }
+  std::vector<std::function<void()>> statics;
+  {
+    std::lock_guard<std::mutex> lock(resetMutex());
+    statics = everyTime();
+  }
+  for (auto it = statics.rbegin(); it != statics.rend(); ++it) (*it)();
 }
 
 }  // namespace os

@@ -11,6 +11,8 @@ namespace os {
 // Registers a function that drops one piece of process state; run by resetProcess() in reverse
 // order of registration. Thread-safe.
 void onProcessReset(std::function<void()> reset);
+// Registers a reset that runs at every resetProcess(), for state that lives in statics.
+void onEveryProcessReset(std::function<void()> reset);
 // Drops every registered singleton and process state. Call on the main thread with no
 // background work running.
 void resetProcess();

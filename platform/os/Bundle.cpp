@@ -1,0 +1,136 @@
+#include "platform/os/Bundle.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "platform/os/FileSystem.h"
+#include "platform/os/Process.h"
+#include "platform/os/PropertyList.h"
+
+namespace os {
+
+namespace {
+std::mutex gMutex;
+std::string& pathSlot() {
+  static std::string p;
+  return p;
+}
+std::string& languageSlot() {
+  static std::string l = "zh-Hans";
+  return l;
+}
+std::string defaultPath() {
+  if (const char* env = std::getenv("PL_RESOURCES")) return env;
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "resources";
+  buf[n] = 0;
+  return fs::join(fs::parent(buf), "resources");
+}
+
+// "key" = "value"; lines of a .strings file, with \" \\ \n escapes.
+std::map<std::string, std::string> parseStrings(const std::string& text) {
+  std::map<std::string, std::string> out;
+  size_t i = 0;
+  auto readQuoted = [&](std::string& s) -> bool {
+    while (i < text.size() && text[i] != '"') ++i;
+    if (i >= text.size()) return false;
+    ++i;
+    while (i < text.size() && text[i] != '"') {
+      if (text[i] == '\\' && i + 1 < text.size()) {
+        char c = text[++i];
+        s += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+      } else {
+        s += text[i];
+      }
+      ++i;
+    }
+    ++i;
+    return true;
+  };
+  while (i < text.size()) {
+    std::string key, value;
+    if (!readQuoted(key)) break;
+    while (i < text.size() && text[i] != '=' && text[i] != '"') ++i;
+    if (!readQuoted(value)) break;
+    out[key] = value;
+    while (i < text.size() && text[i] != ';' && text[i] != '\n') ++i;
+  }
+  return out;
+}
+}  // namespace
+
+Bundle& Bundle::main() { return Singleton<Bundle>::get(); }
+
+void Bundle::setResourcesPath(const std::string& path) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  pathSlot() = path;
+}
+
+void Bundle::setLanguage(const std::string& language) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  languageSlot() = language;
+}
+
+Bundle::Bundle() {
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    root_ = pathSlot().empty() ? defaultPath() : pathSlot();
+  }
+  info_ = plist::readFile(fs::join(root_, "Info.plist")).value_or(Value::object());
+  if (!info_.is_object()) info_ = Value::object();
+}
+
+Value Bundle::infoValue(const std::string& key) const { return member(info_, key); }
+std::string Bundle::shortVersion() const { return stringOr(infoValue("CFBundleShortVersionString")); }
+std::string Bundle::buildNumber() const { return stringOr(infoValue("CFBundleVersion")); }
+std::string Bundle::displayName() const {
+  auto name = stringOr(infoValue("CFBundleDisplayName"));
+  return name.empty() ? stringOr(infoValue("CFBundleName")) : name;
+}
+std::string Bundle::identifier() const { return stringOr(infoValue("CFBundleIdentifier")); }
+
+std::optional<std::string> Bundle::pathForResource(const std::string& name, const std::string& type) const {
+  std::string file = type.empty() ? name : name + "." + type;
+  std::string direct = fs::join(root_, file);
+  if (fs::exists(direct)) return direct;
+  for (const auto& rel : fs::listRecursive(root_)) {
+    if (fs::lastComponent(rel) == file) return fs::join(root_, rel);
+  }
+  return std::nullopt;
+}
+
+Value Bundle::config() const {
+  auto path = pathForResource("Config", "plist");
+  if (!path) return Value::object();
+  auto v = plist::readFile(*path);
+  return v && v->is_object() ? *v : Value::object();
+}
+
+std::string Bundle::localizedString(const std::string& key, const std::string& table) const {
+  std::string language;
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    language = languageSlot();
+  }
+  for (const std::string& folder : {language + ".lproj", std::string("Base.lproj"), std::string("")}) {
+    auto text = fs::readFile(fs::join(fs::join(root_, folder), table + ".strings"));
+    if (!text) continue;
+    auto strings = parseStrings(*text);
+    if (auto it = strings.find(key); it != strings.end()) return it->second;
+  }
+  return key;
+}
+
+std::optional<std::string> Bundle::imagePath(const std::string& name) const {
+  for (const char* suffix : {"@3x.png", "@2x.png", ".png", "@3x.jpg", "@2x.jpg", ".jpg"}) {
+    if (auto p = pathForResource(name + suffix, "")) return p;
+  }
+  if (auto p = pathForResource(name, "")) return p;
+  return std::nullopt;
+}
+
+}  // namespace os

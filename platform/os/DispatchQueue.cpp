@@ -1,0 +1,208 @@
+#include "platform/os/DispatchQueue.h"
+
+#include <atomic>
+#include <chrono>
+#include <future>
+
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+#include "platform/os/RunLoop.h"
+
+namespace os {
+
+namespace {
+std::atomic<bool> gInline{false};
+thread_local const DispatchQueue* tCurrent = nullptr;
+constexpr size_t kConcurrentWidth = 4;
+
+struct CurrentScope {
+  const DispatchQueue* saved;
+  explicit CurrentScope(const DispatchQueue* q) : saved(tCurrent) { tCurrent = q; }
+  ~CurrentScope() { tCurrent = saved; }
+};
+
+std::mutex gGlobalMutex;
+std::shared_ptr<DispatchQueue>& globalSlot() {
+  static std::shared_ptr<DispatchQueue> q;
+  return q;
+}
+}  // namespace
+
+std::shared_ptr<DispatchQueue> DispatchQueue::serial(const std::string& name) {
+  return std::make_shared<DispatchQueue>(Kind::Serial, name);
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::concurrent(const std::string& name) {
+  return std::make_shared<DispatchQueue>(Kind::Concurrent, name);
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::global() {
+  std::lock_guard<std::mutex> lock(gGlobalMutex);
+  if (!globalSlot()) {
+    globalSlot() = std::make_shared<DispatchQueue>(Kind::Concurrent, "global.default");
+    onProcessReset([] {
+      std::shared_ptr<DispatchQueue> dropped;
+      std::lock_guard<std::mutex> l(gGlobalMutex);
+      dropped.swap(globalSlot());
+    });
+    static bool once = [] {
+      onEveryProcessReset([] { gInline = false; });
+      return true;
+    }();
+    (void)once;
+  }
+  return globalSlot();
+}
+
+void DispatchQueue::setInline(bool on) { gInline = on; }
+bool DispatchQueue::isInline() { return gInline; }
+
+std::string DispatchQueue::currentName() {
+  if (tCurrent) return tCurrent->name();
+  return RunLoop::isMainThread() ? "main" : "";
+}
+
+DispatchQueue::DispatchQueue(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+
+DispatchQueue::~DispatchQueue() {
+  std::vector<std::thread> threads;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+    threads.swap(threads_);
+  }
+  changed_.notify_all();
+  for (auto& t : threads) {
+    if (t.get_id() == std::this_thread::get_id()) {
+      t.detach();  // the last owner let go inside one of our own blocks
+    } else {
+      t.join();
+    }
+  }
+}
+
+bool DispatchQueue::isCurrent() const { return tCurrent == this; }
+
+void DispatchQueue::runInline(const std::function<void()>& block) {
+  CurrentScope scope(this);
+  block();
+}
+
+bool DispatchQueue::canStartFront() const {
+  if (items_.empty() || barrierRunning_) return false;
+  if (kind_ == Kind::Serial) return running_ == 0;
+  if (items_.front().barrier) return running_ == 0;
+  return running_ < kConcurrentWidth;
+}
+
+void DispatchQueue::submit(Item item) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  items_.push_back(std::move(item));
+  size_t width = kind_ == Kind::Serial ? 1 : kConcurrentWidth;
+  if (idle_ == 0 && threads_.size() < width) threads_.emplace_back([this] { worker(); });
+  changed_.notify_all();
+}
+
+void DispatchQueue::worker() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    ++idle_;
+    changed_.wait(lock, [&] { return stopping_ || canStartFront(); });
+    --idle_;
+    if (stopping_) return;
+    Item item = std::move(items_.front());
+    items_.pop_front();
+    ++running_;
+    if (item.barrier) barrierRunning_ = true;
+    lock.unlock();
+    {
+      CurrentScope scope(this);
+      item.block();
+    }
+    item.block = nullptr;
+    lock.lock();
+    --running_;
+    if (item.barrier) barrierRunning_ = false;
+    changed_.notify_all();
+  }
+}
+
+void DispatchQueue::async(std::function<void()> block) {
+  if (gInline) {
+    runInline(block);
+    return;
+  }
+  submit({std::move(block), false});
+}
+
+void DispatchQueue::barrierAsync(std::function<void()> block) {
+  if (gInline) {
+    runInline(block);
+    return;
+  }
+  submit({std::move(block), kind_ == Kind::Concurrent});
+}
+
+void DispatchQueue::sync(const std::function<void()>& block) {
+  if (gInline || (isCurrent() && kind_ == Kind::Concurrent)) {
+    runInline(block);
+    return;
+  }
+  std::promise<void> done;
+  auto future = done.get_future();
+  submit({[&] {
+            block();
+            done.set_value();
+          },
+          false});
+  future.wait();
+}
+
+void DispatchQueue::barrierSync(const std::function<void()>& block) {
+  if (gInline) {
+    runInline(block);
+    return;
+  }
+  std::promise<void> done;
+  auto future = done.get_future();
+  submit({[&] {
+            block();
+            done.set_value();
+          },
+          kind_ == Kind::Concurrent});
+  future.wait();
+}
+
+void DispatchQueue::after(double seconds, std::function<void()> block) {
+  // The queue may be gone by then; the block is dropped with it.
+  MainQueue::after(seconds, [weak = weak_from_this(), block = std::move(block)]() mutable {
+    if (auto queue = weak.lock()) queue->async(std::move(block));
+  });
+}
+
+void DispatchQueue::drain() {
+  if (gInline) return;
+  barrierSync([] {});
+}
+
+void Semaphore::signal() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++value_;
+  }
+  cv_.notify_one();
+}
+
+bool Semaphore::wait(double timeoutSeconds) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto ready = [&] { return value_ > 0; };
+  if (timeoutSeconds < 0) {
+    cv_.wait(lock, ready);
+  } else if (!cv_.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), ready)) {
+    return false;
+  }
+  --value_;
+  return true;
+}
+
+}  // namespace os

@@ -1,0 +1,85 @@
+#pragma once
+// Named dispatch queues: serial (one block at a time, in order), concurrent (blocks run together;
+// a barrier block waits for those before it and runs alone) and the global concurrent queue.
+// Threaded in the application; tests may switch every queue to inline execution, where async
+// runs the block at once on the calling thread.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace os {
+
+class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
+ public:
+  enum class Kind { Serial, Concurrent };
+
+  static std::shared_ptr<DispatchQueue> serial(const std::string& name);
+  static std::shared_ptr<DispatchQueue> concurrent(const std::string& name);
+  // The global default-priority concurrent queue (one per process).
+  static std::shared_ptr<DispatchQueue> global();
+
+  // Inline mode for deterministic tests (off by default; reset by resetProcess()).
+  static void setInline(bool on);
+  static bool isInline();
+  // Name of the queue whose block is running on this thread ("" elsewhere; "main" on the main
+  // thread outside any queue block).
+  static std::string currentName();
+
+  DispatchQueue(Kind kind, std::string name);
+  DispatchQueue(const DispatchQueue&) = delete;
+  DispatchQueue& operator=(const DispatchQueue&) = delete;
+  ~DispatchQueue();
+
+  const std::string& name() const { return name_; }
+  bool isCurrent() const;
+
+  void async(std::function<void()> block);
+  void sync(const std::function<void()>& block);
+  void barrierAsync(std::function<void()> block);
+  void barrierSync(const std::function<void()>& block);
+  // Runs the block on this queue once `seconds` have passed (virtual time in tests).
+  void after(double seconds, std::function<void()> block);
+  // Blocks until every block submitted so far has run.
+  void drain();
+
+ private:
+  struct Item {
+    std::function<void()> block;
+    bool barrier = false;
+  };
+  void submit(Item item);
+  void runInline(const std::function<void()>& block);
+  void worker();
+  bool canStartFront() const;
+
+  Kind kind_;
+  std::string name_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Item> items_;
+  std::vector<std::thread> threads_;
+  size_t running_ = 0;
+  bool barrierRunning_ = false;
+  bool stopping_ = false;
+  size_t idle_ = 0;
+};
+
+// A counting semaphore; wait() answers false when the time-out passed first.
+class Semaphore final {
+ public:
+  explicit Semaphore(long value = 0) : value_(value) {}
+  void signal();
+  bool wait(double timeoutSeconds = -1);  // negative waits for ever
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  long value_;
+};
+
+}  // namespace os

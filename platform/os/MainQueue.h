@@ -1,0 +1,22 @@
+#pragma once
+// The main queue: blocks that run on the main thread's run loop.
+#include <functional>
+
+namespace os {
+
+class MainQueue final {
+ public:
+  // Any thread; runs later on the main thread, in posting order.
+  static void async(std::function<void()> block);
+  // Any thread; runs on the main thread once `seconds` have passed (virtual time in tests).
+  static void after(double seconds, std::function<void()> block);
+  // Runs inline when called on the main thread; otherwise posts and waits for the block.
+  static void sync(const std::function<void()>& block);
+  static bool isMainThread();
+  // Main thread: runs every block that is ready now. Returns how many ran.
+  static size_t pump();
+  // Main thread: pumps until `done` or `timeoutSeconds` of real time (waiting for other threads).
+  static bool runUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
+};
+
+}  // namespace os

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/os/Bundle.h"
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/Clock.h"
+#include "platform/os/DispatchQueue.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/NotificationCenter.h"
+#include "platform/os/Process.h"
+#include "platform/os/PropertyList.h"
+#include "platform/os/RunLoop.h"
+#include "platform/os/Sandbox.h"
+#include "platform/os/Timer.h"
+#include "platform/os/UserDefaults.h"
+
+namespace {
+
+class Runtime : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = os::Sandbox::useTemporaryRoot();
+    os::Clock::useVirtual();
+  }
+  void TearDown() override {
+    os::resetProcess();
+    os::fs::removeItem(root);
+  }
+  std::string root;
+};
+
+TEST_F(Runtime, TimersAndDelayedBlocksFireInVirtualTimeOrder) {
+  std::vector<std::string> order;
+  os::MainQueue::after(3, [&] { order.push_back("after3"); });
+  auto t = os::Timer::scheduled(1, true, [&](os::Timer&) { order.push_back("tick"); });
+  os::MainQueue::after(1.5, [&] { order.push_back("after1.5"); });
+  os::Clock::advance(2.9);
+  EXPECT_EQ(order, (std::vector<std::string>{"tick", "after1.5", "tick"}));
+  os::Clock::advance(0.1);
+  // Items due at the same moment run in the order they were scheduled.
+  EXPECT_EQ(order, (std::vector<std::string>{"tick", "after1.5", "tick", "after3", "tick"}));
+  t->invalidate();
+  os::Clock::advance(10);
+  EXPECT_EQ(order.size(), 5u);
+}
+
+TEST_F(Runtime, BlocksSeeTheirOwnFireTime) {
+  double start = os::Clock::now();
+  double seen = 0;
+  os::MainQueue::after(2, [&] { seen = os::Clock::now(); });
+  os::Clock::advance(5);
+  EXPECT_DOUBLE_EQ(seen - start, 2.0);
+  EXPECT_DOUBLE_EQ(os::Clock::now() - start, 5.0);
+}
+
+TEST_F(Runtime, DefaultModeTimerWaitsWhileTrackingCommonModeDoesNot) {
+  int defaultFired = 0, commonFired = 0, blockRan = 0;
+  auto d = os::Timer::scheduled(1, false, [&](os::Timer&) { ++defaultFired; });
+  auto c = os::Timer::scheduled(1, false, [&](os::Timer&) { ++commonFired; }, os::RunLoopMode::Common);
+  os::MainQueue::after(1, [&] { ++blockRan; });
+  auto& loop = os::RunLoop::main();
+  loop.pushMode(os::RunLoopMode::Tracking);
+  os::Clock::advance(5);
+  EXPECT_EQ(defaultFired, 0);
+  EXPECT_EQ(commonFired, 1);
+  EXPECT_EQ(blockRan, 1);
+  loop.popMode();
+  os::MainQueue::pump();
+  EXPECT_EQ(defaultFired, 1);
+  EXPECT_FALSE(d->isValid());
+}
+
+TEST_F(Runtime, TimerInvalidatedInsideItsBlockStops) {
+  int fired = 0;
+  os::Timer::scheduled(1, true, [&](os::Timer& t) {
+    if (++fired == 2) t.invalidate();
+  });
+  os::Clock::advance(10);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(Runtime, BarrierWritesNeverInterleaveWithReads) {
+  auto queue = os::DispatchQueue::concurrent("plSingletonQueue");
+  std::atomic<int> readers{0};
+  std::atomic<bool> overlap{false};
+  int value = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        if (i % 10 == 0) {
+          queue->barrierAsync([&] {
+            if (readers.load() != 0) overlap = true;
+            ++value;
+          });
+        } else {
+          queue->sync([&] {
+            ++readers;
+            volatile int v = value;
+            (void)v;
+            --readers;
+          });
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  queue->drain();
+  EXPECT_FALSE(overlap);
+  EXPECT_EQ(value, 80);
+}
+
+TEST_F(Runtime, SerialQueueRunsInOrderAndNamesItself) {
+  auto queue = os::DispatchQueue::serial("OSSPATHSUPLOADQUEUE");
+  std::vector<int> seen;
+  std::string name;
+  for (int i = 0; i < 50; ++i) queue->async([&, i] { seen.push_back(i); });
+  queue->sync([&] { name = os::DispatchQueue::currentName(); });
+  ASSERT_EQ(seen.size(), 50u);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(seen[i], i);
+  EXPECT_EQ(name, "OSSPATHSUPLOADQUEUE");
+}
+
+TEST_F(Runtime, BackgroundPostsReachTheMainQueue) {
+  std::atomic<bool> done{false};
+  bool onMain = false;
+  std::thread worker([&] { os::MainQueue::async([&] { onMain = os::MainQueue::isMainThread(); done = true; }); });
+  EXPECT_TRUE(os::MainQueue::runUntil([&] { return done.load(); }, 5));
+  worker.join();
+  EXPECT_TRUE(onMain);
+}
+
+TEST_F(Runtime, InlineQueuesRunAtOnce) {
+  os::DispatchQueue::setInline(true);
+  auto queue = os::DispatchQueue::serial("q");
+  int ran = 0;
+  queue->async([&] { ++ran; });
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Runtime, NotificationsReachOnlyObserversOfTheirNameAndSender) {
+  auto& center = os::NotificationCenter::defaultCenter();
+  int a = 0, b = 0, fromX = 0, all = 0;
+  int x = 0, y = 0;
+  {
+    os::ObserverBag bag;
+    bag.observe("com.a.notification.pelor", [&](const os::Notification& n) {
+      ++a;
+      EXPECT_EQ(n.object, os::Value("payload"));
+    });
+    bag.observe("com.b.notification.pelor", [&](const os::Notification&) { ++b; });
+    bag.observe("com.a.notification.pelor", [&](const os::Notification&) { ++fromX; }, &x);
+    bag.observe("", [&](const os::Notification&) { ++all; });
+    center.post("com.a.notification.pelor", "payload", {}, &y);
+    center.post("com.a.notification.pelor", "payload", {}, &x);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(fromX, 1);
+    EXPECT_EQ(all, 2);
+  }
+  center.post("com.a.notification.pelor", "payload");
+  EXPECT_EQ(a, 2);  // the bag ended its registrations
+}
+
+TEST_F(Runtime, UserDefaultsAndPropertyListsSurviveARestart) {
+  os::Value nested = {{"list", {1, 2.5, true, "text", {{"inner", -7}}}},
+                      {"big", int64_t{1} << 40},
+                      {"flag", false}};
+  nested["blob"] = os::makeData(std::string("\x00\x01\xff", 3));
+  nested["when"] = os::makeDate(1767225600.5);
+  os::UserDefaults::standard().setObject("settings", nested);
+  os::UserDefaults::standard().setInteger("count", 3);
+  os::resetProcess();  // the process dies; the sandbox stays
+  auto& defaults = os::UserDefaults::standard();
+  os::Value back = defaults.objectForKey("settings");
+  EXPECT_EQ(back, nested);
+  EXPECT_EQ(defaults.integerForKey("count"), 3);
+  EXPECT_TRUE(back["list"][1].is_number_float());
+  EXPECT_TRUE(back["list"][2].is_boolean());
+  EXPECT_EQ(os::plist::parse(os::plist::toBinary(nested)).value(), nested);
+}
+
+TEST_F(Runtime, RegistryCreatesByNameAndResetDropsSingletons) {
+  struct Thing : os::Object {};
+  os::ClassRegistry::shared().registerClass("Thing", [] { return std::make_shared<Thing>(); });
+  EXPECT_TRUE(os::ClassRegistry::shared().exists("Thing"));
+  EXPECT_NE(os::ClassRegistry::shared().create<Thing>("Thing"), nullptr);
+  EXPECT_EQ(os::ClassRegistry::shared().create("Missing"), nullptr);
+  os::resetProcess();
+  EXPECT_FALSE(os::ClassRegistry::shared().exists("Thing"));
+}
+
+TEST_F(Runtime, BundleReadsInfoConfigAndStrings) {
+  std::string res = os::fs::join(root, "res");
+  os::plist::writeFile(os::fs::join(res, "Info.plist"),
+                       {{"CFBundleShortVersionString", "2.1.0"}, {"CFBundleVersion", "42"}});
+  os::plist::writeFile(os::fs::join(res, "Config.plist"), {{"PackageEnv", "test"}});
+  os::fs::writeFileAtomically(os::fs::join(res, "zh-Hans.lproj/Localizable.strings"),
+                              "\"ok\" = \"确定\";\n\"q\" = \"a \\\"b\\\"\";\n");
+  os::Bundle::setResourcesPath(res);
+  auto& bundle = os::Bundle::main();
+  EXPECT_EQ(bundle.shortVersion(), "2.1.0");
+  EXPECT_EQ(bundle.buildNumber(), "42");
+  EXPECT_EQ(bundle.config()["PackageEnv"], "test");
+  EXPECT_EQ(bundle.localizedString("ok"), "确定");
+  EXPECT_EQ(bundle.localizedString("q"), "a \"b\"");
+  EXPECT_EQ(bundle.localizedString("missing"), "missing");
+  EXPECT_TRUE(bundle.pathForResource("Config", "plist").has_value());
+}
+
+TEST(ConfinedJoin, RefusesEscapes) {
+  struct Case {
+    const char* rel;
+    bool ok;
+    const char* expect;
+  } cases[] = {
+      {"a/b.png", true, "/base/a/b.png"}, {"a//./b", true, "/base/a/b"}, {"../x", false, ""},
+      {"a/../../x", false, ""},           {"/abs", false, ""},           {"", false, ""},
+      {"./", false, ""},
+  };
+  for (const auto& c : cases) {
+    auto got = os::fs::confinedJoin("/base", c.rel);
+    EXPECT_EQ(got.has_value(), c.ok) << c.rel;
+    if (c.ok && got) {
+      EXPECT_EQ(*got, c.expect) << c.rel;
+    }
+  }
+  EXPECT_FALSE(os::fs::confinedJoin("/base", std::string("a\0b", 3)).has_value());
+}
+
+}  // namespace
