@@ -1,8 +1,5 @@
 #include "foundation/net/PLCurrentTimeInterval.h"
 
-#include <chrono>
+#include "platform/os/Clock.h"
 
-double PLCurrentTimeInterval() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
-}
+double PLCurrentTimeInterval() { return os::Clock::now(); }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "foundation/text/IcuText.h"
+#include "platform/os/Bundle.h"
 #include "platform/os/Format.h"
 #include "platform/os/Utf16.h"
 
@@ -377,6 +378,10 @@ std::optional<std::string> stringFromDeviceToken(const std::optional<os::Data>& 
   }
   return out;
 }
+
+std::string versionString() { return os::stringOr(os::Bundle::main().infoValue("CFBundleShortVersionString")); }
+std::string buildString() { return os::stringOr(os::Bundle::main().infoValue("CFBundleVersion")); }
+std::string displayName() { return os::stringOr(os::Bundle::main().infoValue("CFBundleDisplayName")); }
 
 std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::string& keyName, const os::Value& match,
                                                                  const std::string& resultKey,

@@ -110,6 +110,11 @@ std::string generateUuidStringNeedRemovePartition(bool removePartition);
 std::string randomStringWithLength(int32_t length);
 // The token's bytes as lower-case hexadecimal; nil for nil.
 std::optional<std::string> stringFromDeviceToken(const std::optional<os::Data>& token);
+// The application's short version ("CFBundleShortVersionString"), build number
+// ("CFBundleVersion") and display name ("CFBundleDisplayName") from its bundle; "" when absent.
+std::string versionString();
+std::string buildString();
+std::string displayName();
 // The text form of the result-key entry of the last element of values whose key-name entry has
 // the integer value of match; nil when the list is empty or nothing matches.
 std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::string& keyName, const os::Value& match,

@@ -3,6 +3,11 @@
 #include <set>
 
 #include "foundation/text/PLString.h"
+#include "platform/os/Bundle.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Process.h"
+#include "platform/os/PropertyList.h"
+#include "platform/os/Sandbox.h"
 #include "platform/os/Utf16.h"
 
 using namespace PLString;
@@ -253,4 +258,29 @@ TEST(PLString, ValueFromSubDictionary) {
   EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 1, "missing", list), "(null)");
   EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 9, "name", list), std::nullopt);
   EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 1, "name", os::Value::array()), std::nullopt);
+}
+
+namespace {
+
+class PLStringBundle : public ::testing::Test {
+ protected:
+  void SetUp() override { root = os::Sandbox::useTemporaryRoot(); }
+  void TearDown() override {
+    os::resetProcess();
+    os::fs::removeItem(root);
+  }
+  std::string root;
+};
+
+}  // namespace
+
+TEST_F(PLStringBundle, ApplicationInformationComesFromTheBundle) {
+  std::string res = os::fs::join(root, "res");
+  os::plist::writeFile(os::fs::join(res, "Info.plist"), {{"CFBundleShortVersionString", "1.0.6"},
+                                                          {"CFBundleVersion", "106"},
+                                                          {"CFBundleName", "Helper"}});
+  os::Bundle::setResourcesPath(res);
+  EXPECT_EQ(versionString(), "1.0.6");
+  EXPECT_EQ(buildString(), "106");
+  EXPECT_EQ(displayName(), "");  // only the display name key counts
 }
