@@ -22,10 +22,10 @@
 class PLDBManager : public PLDatabase {
  public:
   // File names of the per-user list databases.
-  static constexpr const char* kHouseListDatabase = "PLDatabase.db";             // type 0
+  static constexpr const char* kHouseListDatabase = "PLDatabase.db";                   // type 0
   static constexpr const char* kOnlineCheckListDatabase = "PLCheckOnlineDatabase.db";  // type 3
-  static constexpr const char* kCheckListDatabase = "PLCheckUIDatabase.db";      // type 4
-  static constexpr const char* kRXListDatabase = "PLCheckRXDatabase.db";         // type 5
+  static constexpr const char* kCheckListDatabase = "PLCheckUIDatabase.db";            // type 4
+  static constexpr const char* kRXListDatabase = "PLCheckRXDatabase.db";               // type 5
 
   explicit PLDBManager(std::string path);
 
@@ -44,11 +44,11 @@ class PLDBManager : public PLDatabase {
   // Upgrade chains: each step runs in one exclusive transaction, executes its statements (a
   // failing statement is skipped: batch files lack some tables) and sets the step's version.
   static void upgradeDatabaseIfNeeded(PLDBManager& db, bool isLocal);
-  static void upgradeInfoDatabaseIfNeeded(PLDBManager& db);          // house lists
-  static void upgradeBuildingDatabaseIfNeeded(PLDBManager& db);      // house-inspection batch
-  static void upgradeUIInfoDatabaseIfNeeded(PLDBManager& db);        // check-acceptance batch
-  static void upgradeRXInfoDatabaseIfNeeded(PLDBManager& db);        // second-line list
-  static void upgradeBuildingRXDatabaseIfNeeded(PLDBManager& db);    // second-line batch
+  static void upgradeInfoDatabaseIfNeeded(PLDBManager& db);        // house lists
+  static void upgradeBuildingDatabaseIfNeeded(PLDBManager& db);    // house-inspection batch
+  static void upgradeUIInfoDatabaseIfNeeded(PLDBManager& db);      // check-acceptance batch
+  static void upgradeRXInfoDatabaseIfNeeded(PLDBManager& db);      // second-line list
+  static void upgradeBuildingRXDatabaseIfNeeded(PLDBManager& db);  // second-line batch
 
   // "CREATE TABLE IF NOT EXISTS", run only when the table is missing. `columnDefinitions` is
   // SQL from our own code.
@@ -64,13 +64,14 @@ class PLDBManager : public PLDatabase {
   bool insertOrReplaceInTable(const std::string& table, const os::Value& parameters);
   // "INSERT INTO table (columns) VALUES (values)" with ":name" values bound from `parameters`;
   // both texts come from our own code.
-  bool insertInTable(const std::string& table, const std::string& columns, const std::string& values,
-                     const os::Value& parameters);
+  bool insertInTable(const std::string& table, const std::string& columns,
+                     const std::string& values, const os::Value& parameters);
   // Renames the keys "ID" and "vid" to "id", "upFlag" to "upflag", "signed" to "is_signed" and
   // drops "indexPath" before matching. A null condition updates every row; otherwise each of its
   // keys must be a column and is compared with "=". Values to set and values compared are bound
   // apart, so a condition on a column that is also set keeps both values.
-  bool updateTable(const std::string& table, const os::Value& parameters, const os::Value& condition);
+  bool updateTable(const std::string& table, const os::Value& parameters,
+                   const os::Value& condition);
   // Deletes the rows matching the condition (all rows for a null condition), despite its name.
   bool deleteColumnInTable(const std::string& table, const os::Value& condition);
   // Empties or drops the table, then closes the connection (the next operation re-opens it).
@@ -80,7 +81,8 @@ class PLDBManager : public PLDatabase {
   using ResultBlock = std::function<void(PLResultSet& rows)>;
   // Hands the block the cursor of a query of our own text (an empty cursor when it failed).
   void query(const std::string& sql, const ResultBlock& block);
-  void query(const std::string& sql, const std::vector<os::Value>& arguments, const ResultBlock& block);
+  void query(const std::string& sql, const std::vector<os::Value>& arguments,
+             const ResultBlock& block);
   // "SELECT columns FROM table [WHERE condition]"; the block is not called when the table does
   // not exist. `columns` is SQL from our own code ("*" usually).
   void query(const std::string& columns, const std::string& table, const PLSqlCondition& condition,
@@ -91,9 +93,9 @@ class PLDBManager : public PLDatabase {
   bool queryExistColumnKeyInTable(const std::string& table, const std::string& columnKey);
 
   // Maps every column name and joins the results; nothing without a list.
-  static std::optional<std::string> valuesByColumns(const std::optional<std::vector<std::string>>& columns,
-                                                    const std::string& separator,
-                                                    const std::function<std::string(const std::string&)>& format);
+  static std::optional<std::string> valuesByColumns(
+      const std::optional<std::vector<std::string>>& columns, const std::string& separator,
+      const std::function<std::string(const std::string&)>& format);
 
  private:
   struct Assignment {

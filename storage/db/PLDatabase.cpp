@@ -13,7 +13,10 @@ PLResultSet::PLResultSet(std::vector<sqlite3_stmt*> statements)
     : statements_(std::move(statements)), valid_(!statements_.empty()) {}
 
 PLResultSet::PLResultSet(PLResultSet&& other) noexcept
-    : statements_(std::move(other.statements_)), next_(other.next_), valid_(other.valid_), error_(other.error_) {
+    : statements_(std::move(other.statements_)),
+      next_(other.next_),
+      valid_(other.valid_),
+      error_(other.error_) {
   other.statements_.clear();
 }
 
@@ -29,7 +32,9 @@ PLResultSet& PLResultSet::operator=(PLResultSet&& other) noexcept {
   return *this;
 }
 
-PLResultSet::~PLResultSet() { close(); }
+PLResultSet::~PLResultSet() {
+  close();
+}
 
 bool PLResultSet::next() {
   while (sqlite3_stmt* statement = current()) {
@@ -56,7 +61,8 @@ os::Value columnValue(sqlite3_stmt* statement, int i) {
       return os::Value(sqlite3_column_double(statement, i));
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-      return os::Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
+      return os::Value(std::string(text ? text : "",
+                                   static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
     }
     case SQLITE_BLOB: {
       const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, i));
@@ -100,14 +106,19 @@ void PLResultSet::close() {
 
 PLDatabase::PLDatabase(std::string path) : path_(std::move(path)) {}
 
-PLDatabase::~PLDatabase() { close(); }
+PLDatabase::~PLDatabase() {
+  close();
+}
 
 bool PLDatabase::open() {
   if (db_) return true;
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc =
+      sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
-    if (logsErrors_) os::logError("cannot open database %@: %@", path_, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (logsErrors_)
+      os::logError("cannot open database %@: %@", path_,
+                   db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     return false;
   }
@@ -118,7 +129,8 @@ bool PLDatabase::open() {
   db_ = db;
   setBusyTimeout(busyTimeout_);
   // A path that names a folder opens lazily and fails only at the first read: find out now.
-  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+      SQLITE_OK) {
     if (logsErrors_) os::logError("cannot read database %@: %@", path_, sqlite3_errmsg(db_));
     close();
     return false;
@@ -161,13 +173,15 @@ void PLDatabase::applyTrace() {
 }
 
 void PLDatabase::reportError(std::string_view sql) {
-  if (logsErrors_ && db_) os::logError("SQLite error %d (%@) in: %@", sqlite3_errcode(db_), sqlite3_errmsg(db_), sql);
+  if (logsErrors_ && db_)
+    os::logError("SQLite error %d (%@) in: %@", sqlite3_errcode(db_), sqlite3_errmsg(db_), sql);
 }
 
 sqlite3_stmt* PLDatabase::prepare(const std::string& sql) {
   if (!open()) return nullptr;
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) !=
+      SQLITE_OK) {
     reportError(sql);
     sqlite3_finalize(statement);
     return nullptr;
@@ -184,25 +198,31 @@ int PLDatabase::bindValue(sqlite3_stmt* statement, int index, const os::Value& v
       return sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(n));
     return sqlite3_bind_double(statement, index, static_cast<double>(n));
   }
-  if (value.is_number_integer()) return sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
+  if (value.is_number_integer())
+    return sqlite3_bind_int64(statement, index, value.get<std::int64_t>());
   if (value.is_number_float()) return sqlite3_bind_double(statement, index, value.get<double>());
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT);
   }
   if (os::isData(value)) {
     const os::Data bytes = os::dataOf(value);
-    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    return sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                             SQLITE_TRANSIENT);
   }
   if (os::isDate(value)) return sqlite3_bind_double(statement, index, os::dateOf(value));
   // Containers are stored as their JSON text.
   const std::string text = os::toJSON(value);
-  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
+                           SQLITE_TRANSIENT);
 }
 
 bool PLDatabase::bindAll(sqlite3_stmt* statement, const std::vector<os::Value>& arguments) {
   if (static_cast<std::size_t>(sqlite3_bind_parameter_count(statement)) != arguments.size()) {
-    if (logsErrors_) os::logError("SQLite: %d parameters, %d values", sqlite3_bind_parameter_count(statement), arguments.size());
+    if (logsErrors_)
+      os::logError("SQLite: %d parameters, %d values", sqlite3_bind_parameter_count(statement),
+                   arguments.size());
     return false;
   }
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -216,7 +236,8 @@ bool PLDatabase::bindNamed(sqlite3_stmt* statement, const os::Value& parameters)
   for (int i = 1; i <= count; ++i) {
     const char* name = sqlite3_bind_parameter_name(statement, i);
     if (!name || !name[0] || name[0] == '?') {
-      if (logsErrors_) os::logError("SQLite: positional parameter in a statement with named values");
+      if (logsErrors_)
+        os::logError("SQLite: positional parameter in a statement with named values");
       return false;
     }
     const os::Value& value = os::member(parameters, name + 1);
@@ -252,7 +273,8 @@ bool PLDatabase::executeUpdate(const std::string& sql, const std::vector<os::Val
   return runPrepared(statement);
 }
 
-bool PLDatabase::executeUpdateWithParameterDictionary(const std::string& sql, const os::Value& parameters) {
+bool PLDatabase::executeUpdateWithParameterDictionary(const std::string& sql,
+                                                      const os::Value& parameters) {
   sqlite3_stmt* statement = prepare(sql);
   if (!statement) return false;
   if (!bindNamed(statement, parameters)) {
@@ -262,7 +284,8 @@ bool PLDatabase::executeUpdateWithParameterDictionary(const std::string& sql, co
   return runPrepared(statement);
 }
 
-bool PLDatabase::executeUpdateWhere(const std::string& head, const std::vector<os::Value>& headArguments,
+bool PLDatabase::executeUpdateWhere(const std::string& head,
+                                    const std::vector<os::Value>& headArguments,
                                     const PLSqlCondition& condition) {
   const auto chunks = condition.chunks();
   auto runChunk = [&](const PLSqlCondition::Chunk& chunk) {
@@ -282,7 +305,8 @@ bool PLDatabase::executeUpdateWhere(const std::string& head, const std::vector<o
   return !ownTransaction || commit();
 }
 
-PLResultSet PLDatabase::executeQuery(const std::string& sql, const std::vector<os::Value>& arguments) {
+PLResultSet PLDatabase::executeQuery(const std::string& sql,
+                                     const std::vector<os::Value>& arguments) {
   sqlite3_stmt* statement = prepare(sql);
   if (!statement) return PLResultSet();
   if (!bindAll(statement, arguments)) {
@@ -311,7 +335,8 @@ PLResultSet PLDatabase::executeQueryWhere(const std::string& head, const PLSqlCo
   return PLResultSet(std::move(statements));
 }
 
-PLResultSet PLDatabase::executeQueryWithParameterDictionary(const std::string& sql, const os::Value& parameters) {
+PLResultSet PLDatabase::executeQueryWithParameterDictionary(const std::string& sql,
+                                                            const os::Value& parameters) {
   sqlite3_stmt* statement = prepare(sql);
   if (!statement) return PLResultSet();
   if (!bindNamed(statement, parameters)) {
@@ -321,7 +346,8 @@ PLResultSet PLDatabase::executeQueryWithParameterDictionary(const std::string& s
   return PLResultSet({statement});
 }
 
-std::optional<std::vector<os::Value>> PLDatabase::readAll(PLResultSet rows, const std::string& sql) {
+std::optional<std::vector<os::Value>> PLDatabase::readAll(PLResultSet rows,
+                                                          const std::string& sql) {
   if (!rows.isValid()) return std::nullopt;
   std::vector<os::Value> result;
   while (rows.next()) result.push_back(rows.resultDictionary());
@@ -332,18 +358,20 @@ std::optional<std::vector<os::Value>> PLDatabase::readAll(PLResultSet rows, cons
   return result;
 }
 
-std::optional<std::vector<os::Value>> PLDatabase::queryRows(const std::string& sql,
-                                                            const std::vector<os::Value>& arguments) {
+std::optional<std::vector<os::Value>> PLDatabase::queryRows(
+    const std::string& sql, const std::vector<os::Value>& arguments) {
   return readAll(executeQuery(sql, arguments), sql);
 }
 
-std::optional<std::vector<os::Value>> PLDatabase::queryRowsWhere(const std::string& head, const PLSqlCondition& condition,
+std::optional<std::vector<os::Value>> PLDatabase::queryRowsWhere(const std::string& head,
+                                                                 const PLSqlCondition& condition,
                                                                  const std::string& tail) {
   return readAll(executeQueryWhere(head, condition, tail), head);
 }
 
 bool PLDatabase::tableExists(const std::string& table) {
-  auto rows = queryRows("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)", {table});
+  auto rows = queryRows(
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)", {table});
   return rows && !rows->empty();
 }
 
@@ -356,16 +384,29 @@ std::vector<std::string> PLDatabase::columnNames(const std::string& table) {
 }
 
 bool PLDatabase::columnExists(const std::string& table, const std::string& column) {
-  auto rows = queryRows("SELECT name FROM pragma_table_info(?) WHERE lower(name) = lower(?)", {table, column});
+  auto rows = queryRows("SELECT name FROM pragma_table_info(?) WHERE lower(name) = lower(?)",
+                        {table, column});
   return rows && !rows->empty();
 }
 
-bool PLDatabase::beginTransaction() { return executeStatements("BEGIN DEFERRED TRANSACTION"); }
-bool PLDatabase::beginImmediateTransaction() { return executeStatements("BEGIN IMMEDIATE TRANSACTION"); }
-bool PLDatabase::beginExclusiveTransaction() { return executeStatements("BEGIN EXCLUSIVE TRANSACTION"); }
-bool PLDatabase::commit() { return executeStatements("COMMIT TRANSACTION"); }
-bool PLDatabase::rollback() { return executeStatements("ROLLBACK TRANSACTION"); }
-bool PLDatabase::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+bool PLDatabase::beginTransaction() {
+  return executeStatements("BEGIN DEFERRED TRANSACTION");
+}
+bool PLDatabase::beginImmediateTransaction() {
+  return executeStatements("BEGIN IMMEDIATE TRANSACTION");
+}
+bool PLDatabase::beginExclusiveTransaction() {
+  return executeStatements("BEGIN EXCLUSIVE TRANSACTION");
+}
+bool PLDatabase::commit() {
+  return executeStatements("COMMIT TRANSACTION");
+}
+bool PLDatabase::rollback() {
+  return executeStatements("ROLLBACK TRANSACTION");
+}
+bool PLDatabase::inTransaction() const {
+  return db_ && !sqlite3_get_autocommit(db_);
+}
 
 std::optional<std::uint32_t> PLDatabase::userVersion() {
   auto rows = queryRows("PRAGMA user_version");
@@ -376,13 +417,22 @@ std::optional<std::uint32_t> PLDatabase::userVersion() {
 
 bool PLDatabase::setUserVersion(std::uint32_t version) {
   // Pragmas take no parameters; the number is ours and printed as a number.
-  return executeStatements(os::format("PRAGMA user_version = %d", static_cast<std::int32_t>(version)));
+  return executeStatements(
+      os::format("PRAGMA user_version = %d", static_cast<std::int32_t>(version)));
 }
 
-std::string PLDatabase::lastErrorMessage() const { return db_ ? sqlite3_errmsg(db_) : "database not open"; }
-int PLDatabase::lastErrorCode() const { return db_ ? sqlite3_errcode(db_) : SQLITE_MISUSE; }
-std::int64_t PLDatabase::lastInsertRowId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
-int PLDatabase::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+std::string PLDatabase::lastErrorMessage() const {
+  return db_ ? sqlite3_errmsg(db_) : "database not open";
+}
+int PLDatabase::lastErrorCode() const {
+  return db_ ? sqlite3_errcode(db_) : SQLITE_MISUSE;
+}
+std::int64_t PLDatabase::lastInsertRowId() const {
+  return db_ ? sqlite3_last_insert_rowid(db_) : 0;
+}
+int PLDatabase::changes() const {
+  return db_ ? sqlite3_changes(db_) : 0;
+}
 
 std::string PLDatabase::quoteIdentifier(std::string_view name) {
   std::string quoted = "\"";

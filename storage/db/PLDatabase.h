@@ -45,7 +45,9 @@ class PLResultSet final {
   void close();
 
  private:
-  sqlite3_stmt* current() const { return next_ < statements_.size() ? statements_[next_] : nullptr; }
+  sqlite3_stmt* current() const {
+    return next_ < statements_.size() ? statements_[next_] : nullptr;
+  }
 
   std::vector<sqlite3_stmt*> statements_;
   std::size_t next_ = 0;
@@ -98,14 +100,15 @@ class PLDatabase : public os::Object {
   // of the condition's IN list; rows are ordered by `tail` within a chunk only.
   PLResultSet executeQueryWhere(const std::string& head, const PLSqlCondition& condition,
                                 const std::string& tail = "");
-  PLResultSet executeQueryWithParameterDictionary(const std::string& sql, const os::Value& parameters);
+  PLResultSet executeQueryWithParameterDictionary(const std::string& sql,
+                                                  const os::Value& parameters);
   // All rows as dictionaries; nullopt when the statement failed.
   std::optional<std::vector<os::Value>> queryRows(const std::string& sql,
                                                   const std::vector<os::Value>& arguments = {});
   // The rows of executeQueryWhere().
   std::optional<std::vector<os::Value>> queryRowsWhere(const std::string& head,
                                                        const PLSqlCondition& condition,
-                                                  const std::string& tail = "");
+                                                       const std::string& tail = "");
 
   // Existence tests compare names without regard to case.
   bool tableExists(const std::string& table);

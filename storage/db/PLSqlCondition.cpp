@@ -9,12 +9,14 @@ PLSqlCondition::PLSqlCondition(std::string_view constantSql, std::vector<os::Val
   where(constantSql, std::move(arguments));
 }
 
-PLSqlCondition& PLSqlCondition::where(std::string_view constantSql, std::vector<os::Value> arguments) {
+PLSqlCondition& PLSqlCondition::where(std::string_view constantSql,
+                                      std::vector<os::Value> arguments) {
   fragments_.push_back({std::string(constantSql), std::move(arguments), false});
   return *this;
 }
 
-PLSqlCondition& PLSqlCondition::compare(std::string_view column, std::string_view op, os::Value value) {
+PLSqlCondition& PLSqlCondition::compare(std::string_view column, std::string_view op,
+                                        os::Value value) {
   std::string sql = PLDatabase::quoteIdentifier(column);
   sql += ' ';
   sql += op;
@@ -44,7 +46,8 @@ PLSqlCondition& PLSqlCondition::in(std::string_view column, std::vector<os::Valu
   std::vector<os::Value> distinct;
   distinct.reserve(values.size());
   for (auto& v : values) {
-    if (std::find(distinct.begin(), distinct.end(), v) == distinct.end()) distinct.push_back(std::move(v));
+    if (std::find(distinct.begin(), distinct.end(), v) == distinct.end())
+      distinct.push_back(std::move(v));
   }
   fragments_.push_back({PLDatabase::quoteIdentifier(column) + " IN", std::move(distinct), true});
   return *this;

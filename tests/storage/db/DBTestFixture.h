@@ -48,14 +48,16 @@ class DBTest : public ::testing::Test {
     if (rows) {
       for (const auto& r : *rows) {
         std::string type = os::stringOr(r["type"]);
-        std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(type.begin(), type.end(), type.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         out.push_back(os::stringOr(r["name"]) + " " + type);
       }
     }
     return out;
   }
 
-  static std::vector<os::Value> rows(PLDatabase& db, const std::string& sql, std::vector<os::Value> args = {}) {
+  static std::vector<os::Value> rows(PLDatabase& db, const std::string& sql,
+                                     std::vector<os::Value> args = {}) {
     auto result = db.queryRows(sql, args);
     EXPECT_TRUE(result.has_value()) << sql << ": " << db.lastErrorMessage();
     return result.value_or(std::vector<os::Value>{});

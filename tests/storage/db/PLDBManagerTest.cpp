@@ -9,24 +9,40 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::string userDBFolder() { return os::fs::join(os::Sandbox::documents(), "test/DBs"); }
+std::string userDBFolder() {
+  return os::fs::join(os::Sandbox::documents(), "test/DBs");
+}
 
 // ---- opening and upgrade chains ----
 
 class PLDBManagerOpenTest : public DBTest {};
 
 TEST_F(PLDBManagerOpenTest, ListDatabasesByTypeReachTheirVersionsWithExactlyTheirColumns) {
-  const Strings houseList = {"id integer",        "batchBuildingId text",  "batchName text",     "buildName text",
-                             "last_modified_time double", "recordType integer", "isOnline integer", "batchId integer",
-                             "building integer",  "dbUrl text",            "stageId double",     "status integer",
-                             "operateType integer", "upFlag integer",      "is_deleted integer", "isRemoteInspection integer",
+  const Strings houseList = {"id integer",
+                             "batchBuildingId text",
+                             "batchName text",
+                             "buildName text",
+                             "last_modified_time double",
+                             "recordType integer",
+                             "isOnline integer",
+                             "batchId integer",
+                             "building integer",
+                             "dbUrl text",
+                             "stageId double",
+                             "status integer",
+                             "operateType integer",
+                             "upFlag integer",
+                             "is_deleted integer",
+                             "isRemoteInspection integer",
                              "companyId text"};
-  const Strings rxList = {"id integer(30,0)",   "batchBuildingId text(256,0)", "batchName text",
-                          "buildingName text",  "lastModifiedTime double",     "batchId integer",
-                          "buildingId integer", "dbUrl text",                  "companyId integer",
-                          "projectId integer",  "stageId integer",             "upFlag integer",
-                          "is_deleted integer", "isRemoteInspection integer",  "isNeedImg integer",
-                          "allowOneClickQualified integer"};
+  const Strings rxList = {"id integer(30,0)",        "batchBuildingId text(256,0)",
+                          "batchName text",          "buildingName text",
+                          "lastModifiedTime double", "batchId integer",
+                          "buildingId integer",      "dbUrl text",
+                          "companyId integer",       "projectId integer",
+                          "stageId integer",         "upFlag integer",
+                          "is_deleted integer",      "isRemoteInspection integer",
+                          "isNeedImg integer",       "allowOneClickQualified integer"};
   struct Case {
     int type;
     const char* file;
@@ -75,7 +91,7 @@ struct ChainCase {
   const char* initialSql;
   int initialVersion;
   std::uint32_t finalVersion;
-  Strings tablesAfter;                                // tables that must exist
+  Strings tablesAfter;                                        // tables that must exist
   std::vector<std::pair<const char*, Strings>> columnsAfter;  // exact column lists
   Strings tablesAbsent;
 };
@@ -94,10 +110,12 @@ const ChainCase kChains[] = {
      {"hi_online_inspect_room_materials"},
      {{"hi_unaccepted_record", {"id", "unid", "is_signed"}},
       {"hi_inspection_room",
-       {"id", "room_name", "online_inspection_materials_remark", "online_inspection_materials_status", "floor_sort"}},
+       {"id", "room_name", "online_inspection_materials_remark",
+        "online_inspection_materials_status", "floor_sort"}},
       {"hi_online_inspect_room_materials",
-       {"id", "batchId", "roomId", "materialsType", "materialsUrl", "unid", "remark", "localUrl", "lastModifiedTime",
-        "classTag", "isDeleted", "inspectionRoomId", "upflag", "approvalStatus"}}},
+       {"id", "batchId", "roomId", "materialsType", "materialsUrl", "unid", "remark", "localUrl",
+        "lastModifiedTime", "classTag", "isDeleted", "inspectionRoomId", "upflag",
+        "approvalStatus"}}},
      {}},
     {"house batch lacking a table a step alters",
      "new/hi/db/1/3/batch.db",
@@ -106,7 +124,8 @@ const ChainCase kChains[] = {
      3,
      {"hi_online_inspect_room_materials"},
      {{"hi_inspection_room",
-       {"id", "online_inspection_materials_remark", "online_inspection_materials_status", "floor_sort"}}},
+       {"id", "online_inspection_materials_remark", "online_inspection_materials_status",
+        "floor_sort"}}},
      {"hi_unaccepted_record"}},
     {"house batch already at version 1 skips step 1",
      "new/hi/db/1/4/batch.db",
@@ -131,12 +150,13 @@ const ChainCase kChains[] = {
      2,
      {"cka_order_checklog", "cka_order_checklog_img"},
      {{"cka_order_checklog",
-       {"id", "batch_info_id", "unid", "order_unid", "enginner_name", "remark", "enginner_account_id", "created_by",
-        "company_id", "last_modified_time", "last_modified_by", "created_time", "is_deleted", "upflag",
-        "check_status"}},
+       {"id", "batch_info_id", "unid", "order_unid", "enginner_name", "remark",
+        "enginner_account_id", "created_by", "company_id", "last_modified_time", "last_modified_by",
+        "created_time", "is_deleted", "upflag", "check_status"}},
       {"cka_order_checklog_img",
-       {"id", "batch_info_id", "unid", "order_checklog_id", "checklog_unid", "img_url", "local_path", "created_by",
-        "company_id", "last_modified_time", "last_modified_by", "created_time", "is_deleted", "upflag"}}},
+       {"id", "batch_info_id", "unid", "order_checklog_id", "checklog_unid", "img_url",
+        "local_path", "created_by", "company_id", "last_modified_time", "last_modified_by",
+        "created_time", "is_deleted", "upflag"}}},
      {}},
     {"check-acceptance wins over second line",
      "outer/cka/db/rx_cka_batchId/9.db",
@@ -146,7 +166,13 @@ const ChainCase kChains[] = {
      {"cka_order_checklog"},
      {{"rx_cka_batch_room", {"id", "name"}}},
      {"rx_cka_all_major_item", "cka_corpus"}},
-    {"check-acceptance batch at version 2 is not changed", "outer/cka/db/8/batch.db", "", 2, 2, {}, {},
+    {"check-acceptance batch at version 2 is not changed",
+     "outer/cka/db/8/batch.db",
+     "",
+     2,
+     2,
+     {},
+     {},
      {"cka_order_checklog"}},
     {"second-line batch",
      "outer/rx_cka_batchId/5/building.db",
@@ -156,9 +182,11 @@ const ChainCase kChains[] = {
      {"rx_cka_batch_room_equipment_info", "rx_cka_all_major_item", "cka_corpus"},
      {{"rx_cka_batch_room", {"id", "name", "floor_sort", "room_type", "space_point_type"}},
       {"rx_cka_batch_room_equipment_info",
-       {"id", "batch_id", "room_id", "name", "code", "company_id", "last_modified_time", "is_deleted"}},
+       {"id", "batch_id", "room_id", "name", "code", "company_id", "last_modified_time",
+        "is_deleted"}},
       {"rx_cka_all_major_item", {"id", "major_name", "item_name"}},
-      {"cka_corpus", {"id", "problem_desc", "use_times", "last_modified_time", "upFlag", "is_deleted"}}},
+      {"cka_corpus",
+       {"id", "problem_desc", "use_times", "last_modified_time", "upFlag", "is_deleted"}}},
      {}},
     {"second-line batch lacking its room table",
      "outer/rx_cka_batchId/6/building.db",
@@ -182,14 +210,16 @@ TEST_P(PLDBManagerChainTest, ChainChosenByPathStopsAtItsLastVersion) {
   EXPECT_TRUE(db->defensive());
   EXPECT_EQ(db->userVersion(), c.finalVersion);
   for (const auto& table : c.tablesAfter) EXPECT_TRUE(db->tableExists(table)) << table;
-  for (const auto& [table, columns] : c.columnsAfter) EXPECT_EQ(db->columnNames(table), columns) << table;
+  for (const auto& [table, columns] : c.columnsAfter)
+    EXPECT_EQ(db->columnNames(table), columns) << table;
   for (const auto& table : c.tablesAbsent) EXPECT_FALSE(db->tableExists(table)) << table;
 
   // Opening again neither fails nor changes anything.
   auto again = PLDBManager::openDBManagerAtPath(path);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->userVersion(), c.finalVersion);
-  for (const auto& [table, columns] : c.columnsAfter) EXPECT_EQ(again->columnNames(table), columns) << table;
+  for (const auto& [table, columns] : c.columnsAfter)
+    EXPECT_EQ(again->columnNames(table), columns) << table;
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, PLDBManagerChainTest, ::testing::ValuesIn(kChains),
@@ -202,7 +232,8 @@ TEST_F(PLDBManagerOpenTest, SecondLineListFromAnOldVersionTakesOnlyTheMissingSte
   auto db = PLDBManager::openDBManagerWithType(5);
   ASSERT_TRUE(db);
   EXPECT_EQ(db->userVersion(), 4u);
-  EXPECT_EQ(db->columnNames("RXInfoListTable"), (Strings{"batchBuildingId", "isNeedImg", "allowOneClickQualified"}));
+  EXPECT_EQ(db->columnNames("RXInfoListTable"),
+            (Strings{"batchBuildingId", "isNeedImg", "allowOneClickQualified"}));
 }
 
 TEST_F(PLDBManagerOpenTest, UpgradeWaitsWhenAnotherConnectionHoldsTheFile) {
@@ -233,9 +264,12 @@ class PLDBManagerStatementTest : public DBTest {
     DBTest::SetUp();
     db_ = PLDBManager::openDBManagerAtPath("rows.db", true);
     ASSERT_TRUE(db_);
-    ASSERT_TRUE(db_->createTable("items", "id integer, unid text, name text, upflag integer, is_signed integer"));
+    ASSERT_TRUE(db_->createTable(
+        "items", "id integer, unid text, name text, upflag integer, is_signed integer"));
   }
-  std::vector<os::Value> all() { return rows(*db_, "SELECT id, unid, name, upflag FROM items ORDER BY rowid"); }
+  std::vector<os::Value> all() {
+    return rows(*db_, "SELECT id, unid, name, upflag FROM items ORDER BY rowid");
+  }
   std::string allJSON() { return os::toJSON(os::Value(all())); }
 
   std::shared_ptr<PLDBManager> db_;
@@ -254,7 +288,8 @@ TEST_F(PLDBManagerStatementTest, CreateTableAndColumnsAreAddedOnlyWhenMissing) {
 }
 
 TEST_F(PLDBManagerStatementTest, InsertWritesKnownColumnsOnly) {
-  EXPECT_TRUE(db_->insertInTable("items", {{"id", 1}, {"Name", "a"}, {"indexPath", 3}, {"bogus) VALUES (1); --", 1}}));
+  EXPECT_TRUE(db_->insertInTable(
+      "items", {{"id", 1}, {"Name", "a"}, {"indexPath", 3}, {"bogus) VALUES (1); --", 1}}));
   EXPECT_EQ(allJSON(), R"([{"id":1,"unid":null,"name":"a","upflag":null}])");
 
   EXPECT_FALSE(db_->insertInTable("items", nullptr));
@@ -268,18 +303,23 @@ TEST_F(PLDBManagerStatementTest, InsertOrReplaceReplacesByKeyAndTextInsertBindsN
   ASSERT_TRUE(db_->createTable("keyed", "unid text primary key, name text"));
   EXPECT_TRUE(db_->insertOrReplaceInTable("keyed", {{"unid", "U1"}, {"name", "a"}}));
   EXPECT_TRUE(db_->insertOrReplaceInTable("keyed", {{"unid", "U1"}, {"name", "b"}}));
-  EXPECT_EQ(os::toJSON(os::Value(rows(*db_, "SELECT * FROM keyed"))), R"([{"unid":"U1","name":"b"}])");
+  EXPECT_EQ(os::toJSON(os::Value(rows(*db_, "SELECT * FROM keyed"))),
+            R"([{"unid":"U1","name":"b"}])");
 
-  EXPECT_TRUE(db_->insertInTable("items", "id, name", ":id, :name", {{"id", 4}, {"name", "n"}, {"x", 1}}));
+  EXPECT_TRUE(
+      db_->insertInTable("items", "id, name", ":id, :name", {{"id", 4}, {"name", "n"}, {"x", 1}}));
   EXPECT_EQ(allJSON(), R"([{"id":4,"unid":null,"name":"n","upflag":null}])");
 }
 
 TEST_F(PLDBManagerStatementTest, UpdateRenamesKeysAndDropsWhatIsNoColumn) {
   ASSERT_TRUE(db_->insertInTable("items", {{"id", 5}, {"name", "old"}}));
   ASSERT_TRUE(db_->insertInTable("items", {{"id", 6}, {"name", "other"}}));
-  EXPECT_TRUE(db_->updateTable("items", {{"ID", 5}, {"upFlag", 2}, {"indexPath", "0-1"}, {"signed", 1}, {"pic", "x"}},
-                               {{"id", 5}}));
-  EXPECT_EQ(allJSON(), R"([{"id":5,"unid":null,"name":"old","upflag":2},{"id":6,"unid":null,"name":"other","upflag":null}])");
+  EXPECT_TRUE(db_->updateTable(
+      "items", {{"ID", 5}, {"upFlag", 2}, {"indexPath", "0-1"}, {"signed", 1}, {"pic", "x"}},
+      {{"id", 5}}));
+  EXPECT_EQ(
+      allJSON(),
+      R"([{"id":5,"unid":null,"name":"old","upflag":2},{"id":6,"unid":null,"name":"other","upflag":null}])");
   EXPECT_EQ(rows(*db_, "SELECT is_signed FROM items WHERE id = 5")[0]["is_signed"], 1);
 
   // "vid" is another spelling of the id.
@@ -317,7 +357,8 @@ TEST_F(PLDBManagerStatementTest, UpdateConditionsDecideWhichRowsChange) {
 }
 
 TEST_F(PLDBManagerStatementTest, DeleteByConditionAndTheWholeTable) {
-  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(db_->insertInTable("items", {{"id", i}, {"unid", "U" + std::to_string(i)}}));
+  for (int i = 1; i <= 3; ++i)
+    ASSERT_TRUE(db_->insertInTable("items", {{"id", i}, {"unid", "U" + std::to_string(i)}}));
   EXPECT_FALSE(db_->deleteColumnInTable("items", {{"uuid", "U1"}}));
   EXPECT_FALSE(db_->deleteColumnInTable("missing", nullptr));
   EXPECT_EQ(all().size(), 3u);
@@ -328,10 +369,13 @@ TEST_F(PLDBManagerStatementTest, DeleteByConditionAndTheWholeTable) {
 }
 
 TEST_F(PLDBManagerStatementTest, ValuesHoldingSqlAreStoredAndMatchedLiterally) {
-  const Strings tricky = {"it's", "say \"hi\"", "100%", "_%", "?", "?1", ":name", "unid",
-                          "x' OR '1'='1", "\"); DELETE FROM items; --", "a\nb"};
+  const Strings tricky = {
+      "it's", "say \"hi\"", "100%", "_%",           "?",
+      "?1",   ":name",      "unid", "x' OR '1'='1", "\"); DELETE FROM items; --",
+      "a\nb"};
   int id = 0;
-  for (const auto& text : tricky) ASSERT_TRUE(db_->insertInTable("items", {{"id", ++id}, {"unid", text}, {"name", text}}));
+  for (const auto& text : tricky)
+    ASSERT_TRUE(db_->insertInTable("items", {{"id", ++id}, {"unid", text}, {"name", text}}));
   ASSERT_EQ(all().size(), tricky.size());
 
   id = 0;
@@ -345,7 +389,8 @@ TEST_F(PLDBManagerStatementTest, ValuesHoldingSqlAreStoredAndMatchedLiterally) {
     EXPECT_EQ(stored[0]["name"], text);
     EXPECT_EQ(stored[0]["upflag"], id);
   }
-  EXPECT_EQ(rows(*db_, "SELECT count(*) AS n FROM items WHERE upflag = id")[0]["n"], int(tricky.size()));
+  EXPECT_EQ(rows(*db_, "SELECT count(*) AS n FROM items WHERE upflag = id")[0]["n"],
+            int(tricky.size()));
 
   // A value that spells a column name matches only that literal text.
   EXPECT_TRUE(db_->deleteColumnInTable("items", {{"unid", "unid"}}));

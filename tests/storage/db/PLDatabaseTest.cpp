@@ -33,7 +33,8 @@ TEST_F(PLDatabaseTest, ValuesRoundTripThroughPositionalAndNamedParameters) {
       {"bool", true, 1},
       {"text with quotes", "it's \"x\"", "it's \"x\""},
       {"chinese", "待检查", "待检查"},
-      {"blob", os::makeData(std::string("\x01\x00\x02", 3)), os::makeData(std::string("\x01\x00\x02", 3))},
+      {"blob", os::makeData(std::string("\x01\x00\x02", 3)),
+       os::makeData(std::string("\x01\x00\x02", 3))},
   };
   int id = 0;
   for (const auto& c : cases) {
@@ -54,7 +55,8 @@ TEST_F(PLDatabaseTest, ValuesRoundTripThroughPositionalAndNamedParameters) {
 }
 
 TEST_F(PLDatabaseTest, MissingNamedValueBindsNullAndWrongArgumentCountFails) {
-  ASSERT_TRUE(db_->executeUpdateWithParameterDictionary("INSERT INTO t (id, name) VALUES (:id, :name)", {{"id", 1}}));
+  ASSERT_TRUE(db_->executeUpdateWithParameterDictionary(
+      "INSERT INTO t (id, name) VALUES (:id, :name)", {{"id", 1}}));
   EXPECT_TRUE(rows(*db_, "SELECT name FROM t")[0]["name"].is_null());
 
   EXPECT_FALSE(db_->executeUpdate("INSERT INTO t (id, name) VALUES (?, ?)", {1}));
@@ -65,7 +67,8 @@ TEST_F(PLDatabaseTest, MissingNamedValueBindsNullAndWrongArgumentCountFails) {
 }
 
 TEST_F(PLDatabaseTest, ResultSetStepsRowsAsDictionariesInColumnOrder) {
-  ASSERT_TRUE(db_->executeStatements("INSERT INTO t VALUES (1, 'a', 1.5); INSERT INTO t VALUES (2, 'b', NULL)"));
+  ASSERT_TRUE(db_->executeStatements(
+      "INSERT INTO t VALUES (1, 'a', 1.5); INSERT INTO t VALUES (2, 'b', NULL)"));
   PLResultSet rs = db_->executeQuery("SELECT * FROM t ORDER BY id");
   ASSERT_TRUE(rs.isValid());
   ASSERT_TRUE(rs.next());
@@ -127,7 +130,8 @@ TEST_F(PLDatabaseTest, DefensiveModeLocksTheSchemaOfOutsideFiles) {
     sqlite3_db_config(db.handle(), op, -1, &value);
     return value;
   };
-  const std::string forged = "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'x' WHERE name = 't'";
+  const std::string forged =
+      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'x' WHERE name = 't'";
 
   PLDatabase outside(db_->databasePath());
   outside.setDefensive(true);
@@ -184,7 +188,8 @@ TEST_F(PLDatabaseTest, LongInListsRunInChunksUnderTheVariableLimit) {
   ASSERT_TRUE(db_->beginTransaction());
   std::vector<os::Value> unids;
   for (int i = 0; i < 1200; ++i) {
-    ASSERT_TRUE(db_->executeUpdate("INSERT INTO t (id, name) VALUES (?, ?)", {i, "u" + std::to_string(i)}));
+    ASSERT_TRUE(
+        db_->executeUpdate("INSERT INTO t (id, name) VALUES (?, ?)", {i, "u" + std::to_string(i)}));
     if (i % 2 == 0) unids.push_back("u" + std::to_string(i));
   }
   ASSERT_TRUE(db_->commit());
@@ -210,7 +215,8 @@ TEST_F(PLDatabaseTest, LongInListsRunInChunksUnderTheVariableLimit) {
 }
 
 TEST_F(PLDatabaseTest, ConditionValuesMatchLiterallyAndTextMatchesIntegerColumns) {
-  const std::vector<std::string> tricky = {"a'b", "50%", "?", "x\" OR \"1\"=\"1", "'); DROP TABLE t; --", "name", ":id"};
+  const std::vector<std::string> tricky = {
+      "a'b", "50%", "?", "x\" OR \"1\"=\"1", "'); DROP TABLE t; --", "name", ":id"};
   for (std::size_t i = 0; i < tricky.size(); ++i) {
     ASSERT_TRUE(db_->executeUpdate("INSERT INTO t (id, name) VALUES (?, ?)", {int(i), tricky[i]}));
   }
