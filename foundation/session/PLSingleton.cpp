@@ -6,14 +6,13 @@
 #include <filesystem>
 
 #include "foundation/session/PLUtilities.h"
+#include "foundation/text/PLString.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
 #include "platform/os/UserDefaults.h"
 
 namespace {
-
-bool isNilOrEmptyText(const std::string& text) { return text.empty() || text == "(null)"; }
 
 // The last component names a file when it holds a "." followed by more text.
 bool hasExtension(const std::string& component) {
@@ -37,8 +36,8 @@ std::string PLAccountFolderName(const std::string& accountId) {
   static const char* kHex = "0123456789ABCDEF";
   std::string escaped;
   for (unsigned char c : accountId) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                 c == '_' || c == '~';
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                 c == '-' || c == '_' || c == '~';
     if (plain) {
       escaped += static_cast<char>(c);
     } else {
@@ -50,10 +49,13 @@ std::string PLAccountFolderName(const std::string& accountId) {
   return escaped;
 }
 
-PLSingleton& PLSingleton::shareInstance() { return os::Singleton<PLSingleton>::get(); }
+PLSingleton& PLSingleton::shareInstance() {
+  return os::Singleton<PLSingleton>::get();
+}
 
 PLSingleton::PLSingleton()
-    : infoQueue_(os::DispatchQueue::concurrent("plSingletonQueue")), userInfos_(os::Value::object()) {}
+    : infoQueue_(os::DispatchQueue::concurrent("plSingletonQueue")),
+      userInfos_(os::Value::object()) {}
 
 PLSingleton::~PLSingleton() {
   // Blocks still queued refer to the fields below.
@@ -70,7 +72,8 @@ void PLSingleton::exclusive(const std::function<void()>& block) {
 
 // ---- stored dictionaries ------------------------------------------------------------------------
 
-void PLSingleton::setInfo(const os::Value& dictionary, const std::string& key, std::function<void(bool)> success) {
+void PLSingleton::setInfo(const os::Value& dictionary, const std::string& key,
+                          std::function<void(bool)> success) {
   if (!dictionary.is_object() || key.empty()) {
     if (success) success(false);
     return;
@@ -89,7 +92,8 @@ void PLSingleton::setInfo(const os::Value& dictionary, const std::string& key, s
   });
 }
 
-void PLSingleton::getInfo(const std::string& key, const std::function<void(const os::Value&)>& block) {
+void PLSingleton::getInfo(const std::string& key,
+                          const std::function<void(const os::Value&)>& block) {
   if (key.empty()) return;
   os::Value value;
   infoQueue_->sync([&] {
@@ -108,7 +112,9 @@ void PLSingleton::saveUserInfo(const os::Value& dictionary, std::function<void(b
   setInfo(dictionary, kPLUserInfosKey, std::move(success));
 }
 
-void PLSingleton::userInfo(const std::function<void(const os::Value&)>& block) { getInfo(kPLUserInfosKey, block); }
+void PLSingleton::userInfo(const std::function<void(const os::Value&)>& block) {
+  getInfo(kPLUserInfosKey, block);
+}
 
 void PLSingleton::saveUserSettings(const os::Value& dictionary, std::function<void(bool)> success) {
   setInfo(dictionary, kPLUserSettingsKey, std::move(success));
@@ -118,7 +124,9 @@ void PLSingleton::userSettings(const std::function<void(const os::Value&)>& bloc
   getInfo(kPLUserSettingsKey, block);
 }
 
-void PLSingleton::saveUserToken(const os::Value& session) { setInfo(session, kPLUserSessionKey); }
+void PLSingleton::saveUserToken(const os::Value& session) {
+  setInfo(session, kPLUserSessionKey);
+}
 
 bool PLSingleton::saveInfoFromDefault(const os::Value& value, const std::string& key) {
   if (value.is_null() || key.empty()) return false;
@@ -147,9 +155,9 @@ void PLSingleton::setUser(std::shared_ptr<PLUserModel> user) {
 std::string PLSingleton::userToken() {
   std::string token;
   infoQueue_->sync([&] { token = userToken_; });
-  if (!isNilOrEmptyText(token)) return token;
+  if (!PLString::isNilOrEmpty(token)) return token;
   exclusive([&] {
-    if (!isNilOrEmptyText(userToken_)) {
+    if (!PLString::isNilOrEmpty(userToken_)) {
       token = userToken_;
       return;
     }
@@ -160,7 +168,7 @@ std::string PLSingleton::userToken() {
       session = PLUtilities::readFromKeyChain(kPLUserSessionKey);
     }
     auto stored = os::stringValue(os::member(session, "usertoken"));
-    if (!stored || isNilOrEmptyText(*stored)) {
+    if (!stored || PLString::isNilOrEmpty(*stored)) {
       token.clear();
       return;
     }
@@ -219,7 +227,9 @@ std::optional<std::string> PLSingleton::filePathWithType(int64_t type) const {
 
 std::string PLSingleton::currentAccountFolder() {
   std::string accountId;
-  userInfo([&](const os::Value& info) { accountId = os::stringValue(os::member(info, "accountId")).value_or(""); });
+  userInfo([&](const os::Value& info) {
+    accountId = os::stringValue(os::member(info, "accountId")).value_or("");
+  });
   return PLAccountFolderName(accountId);
 }
 
@@ -237,13 +247,17 @@ std::string PLSingleton::plMaterialPath() {
   return path;
 }
 
-bool PLSingleton::fileExistAtPath(const std::string& path) const { return os::fs::exists(path); }
+bool PLSingleton::fileExistAtPath(const std::string& path) const {
+  return os::fs::exists(path);
+}
 
 bool PLSingleton::createDirectoryWithPath(const std::string& path) const {
   if (path.empty()) return false;
   if (os::fs::exists(path)) return true;
-  std::string existing = withoutTrailingSlashes(std::filesystem::path(path).lexically_normal().string());
-  std::vector<std::string> missing;  // components below the nearest existing ancestor, deepest first
+  std::string existing =
+      withoutTrailingSlashes(std::filesystem::path(path).lexically_normal().string());
+  std::vector<std::string>
+      missing;  // components below the nearest existing ancestor, deepest first
   while (!existing.empty() && existing != "/" && !os::fs::exists(existing)) {
     missing.push_back(os::fs::lastComponent(existing));
     std::string up = os::fs::parent(existing);
@@ -276,10 +290,12 @@ std::vector<std::string> PLSingleton::contentNamesAtDirectory(
   return names;
 }
 
-bool PLSingleton::removeFiles(const std::string& path) const { return os::fs::removeItem(path); }
+bool PLSingleton::removeFiles(const std::string& path) const {
+  return os::fs::removeItem(path);
+}
 
 uint64_t PLSingleton::fileSizeAtPath(const std::string& path) const {
-  struct stat info{};
+  struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return 0;
   return static_cast<uint64_t>(info.st_size);
 }
@@ -302,15 +318,33 @@ double PLSingleton::filesSizeAtPath(const std::string& path) const {
 
 // ---- free path functions ------------------------------------------------------------------------
 
-std::string PLDocumentsPath() { return *PLSingleton::shareInstance().filePathWithType(0); }
-std::string PLCurrentUserRootPath() { return PLSingleton::shareInstance().currentUserRootFilePath(); }
-std::string PLCurrentUserDBPath() { return os::fs::join(PLCurrentUserRootPath(), "DBs"); }
-std::string PLCurrentUserFilesPath() { return os::fs::join(PLCurrentUserRootPath(), "Files"); }
-std::string PLCurrentUserTempRootPath() { return PLSingleton::shareInstance().currentUserRootTempleFilePath(); }
-std::string PLCurrentUserTempFilesPath() { return os::fs::join(PLCurrentUserTempRootPath(), "Files"); }
-bool PLCreateDirectory(const std::string& path) { return PLSingleton::shareInstance().createDirectoryWithPath(path); }
-bool PLRemoveFiles(const std::string& path) { return PLSingleton::shareInstance().removeFiles(path); }
-bool PLRemoveCurrentUserFiles() { return PLRemoveFiles(PLCurrentUserRootPath()); }
+std::string PLDocumentsPath() {
+  return *PLSingleton::shareInstance().filePathWithType(0);
+}
+std::string PLCurrentUserRootPath() {
+  return PLSingleton::shareInstance().currentUserRootFilePath();
+}
+std::string PLCurrentUserDBPath() {
+  return os::fs::join(PLCurrentUserRootPath(), "DBs");
+}
+std::string PLCurrentUserFilesPath() {
+  return os::fs::join(PLCurrentUserRootPath(), "Files");
+}
+std::string PLCurrentUserTempRootPath() {
+  return PLSingleton::shareInstance().currentUserRootTempleFilePath();
+}
+std::string PLCurrentUserTempFilesPath() {
+  return os::fs::join(PLCurrentUserTempRootPath(), "Files");
+}
+bool PLCreateDirectory(const std::string& path) {
+  return PLSingleton::shareInstance().createDirectoryWithPath(path);
+}
+bool PLRemoveFiles(const std::string& path) {
+  return PLSingleton::shareInstance().removeFiles(path);
+}
+bool PLRemoveCurrentUserFiles() {
+  return PLRemoveFiles(PLCurrentUserRootPath());
+}
 
 bool PLRemoveCurrentUserFile(const std::string& name) {
   // Joined as a path below the user's folder, not as text, so a name cannot reach a sibling
@@ -322,4 +356,6 @@ bool PLRemoveCurrentUserFile(const std::string& name) {
   return PLRemoveFiles(*path);
 }
 
-double PLFilesSizeAtPath(const std::string& path) { return PLSingleton::shareInstance().filesSizeAtPath(path); }
+double PLFilesSizeAtPath(const std::string& path) {
+  return PLSingleton::shareInstance().filesSizeAtPath(path);
+}

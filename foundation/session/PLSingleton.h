@@ -51,7 +51,8 @@ class PLSingleton final : public PLObject {
   // written). Only the user-info key also replaces `user` by the record read from the
   // dictionary. `success` runs on the queue's thread with the outcome; when the dictionary is not
   // an object or the key is empty it runs at once, on the calling thread, with NO.
-  void setInfo(const os::Value& dictionary, const std::string& key, std::function<void(bool)> success = {});
+  void setInfo(const os::Value& dictionary, const std::string& key,
+               std::function<void(bool)> success = {});
   // Hands the stored value of `key` (null when none) to `block` before returning, on the calling
   // thread: the in-memory copy, else the keychain (session key) or user defaults (other keys).
   // With an empty key nothing happens.
@@ -90,11 +91,17 @@ class PLSingleton final : public PLObject {
   std::shared_ptr<PLBaseInfoModel> currentInfoModel() const { return currentInfoModel_; }
   void setCurrentInfoModel(std::shared_ptr<PLBaseInfoModel> v) { currentInfoModel_ = std::move(v); }
   std::shared_ptr<PLUIBaseInfoModel> currentUIInfoModel() const { return currentUIInfoModel_; }
-  void setCurrentUIInfoModel(std::shared_ptr<PLUIBaseInfoModel> v) { currentUIInfoModel_ = std::move(v); }
+  void setCurrentUIInfoModel(std::shared_ptr<PLUIBaseInfoModel> v) {
+    currentUIInfoModel_ = std::move(v);
+  }
   std::shared_ptr<PLRXBaseInfoModel> currentRXInfoModel() const { return currentRXInfoModel_; }
-  void setCurrentRXInfoModel(std::shared_ptr<PLRXBaseInfoModel> v) { currentRXInfoModel_ = std::move(v); }
+  void setCurrentRXInfoModel(std::shared_ptr<PLRXBaseInfoModel> v) {
+    currentRXInfoModel_ = std::move(v);
+  }
   std::shared_ptr<PLBuildingControl> theBuildingControl() const { return theBuildingControl_; }
-  void setTheBuildingControl(std::shared_ptr<PLBuildingControl> v) { theBuildingControl_ = std::move(v); }
+  void setTheBuildingControl(std::shared_ptr<PLBuildingControl> v) {
+    theBuildingControl_ = std::move(v);
+  }
   std::shared_ptr<PLBatchControl> batchControl() const { return batchControl_; }
   void setBatchControl(std::shared_ptr<PLBatchControl> v) { batchControl_ = std::move(v); }
   std::shared_ptr<PLRXBatchControl> RXBatchControl() const { return RXBatchControl_; }
@@ -105,7 +112,9 @@ class PLSingleton final : public PLObject {
   os::Value T0CompanyIDArray() const { return T0CompanyIDArray_; }
   void setT0CompanyIDArray(os::Value v) { T0CompanyIDArray_ = std::move(v); }
   std::shared_ptr<PLSelectionWithNetViewController> companyVC() const { return companyVC_; }
-  void setCompanyVC(std::shared_ptr<PLSelectionWithNetViewController> v) { companyVC_ = std::move(v); }
+  void setCompanyVC(std::shared_ptr<PLSelectionWithNetViewController> v) {
+    companyVC_ = std::move(v);
+  }
   std::shared_ptr<PLTokenModel> ossToken() const { return ossToken_; }
   void setOssToken(std::shared_ptr<PLTokenModel> v) { ossToken_ = std::move(v); }
 

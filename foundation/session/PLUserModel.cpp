@@ -3,7 +3,8 @@
 bool PLUserCompanyPermissionsModel::isEqual(const PLUserCompanyPermissionsModel& other) const {
   if (this == &other) return true;
   if (!permission || !other.permission || !permissionName || !other.permissionName) return false;
-  return permission->find(*other.permission) != std::string::npos && *permissionName == *other.permissionName;
+  return permission->find(*other.permission) != std::string::npos &&
+         *permissionName == *other.permissionName;
 }
 
 bool PLUserCompanyModel::isEqual(const PLUserCompanyModel& other) const {
@@ -39,7 +40,8 @@ std::optional<std::string> PLUserModel::companyName() const {
 }
 
 std::optional<std::string> PLUserModel::companyCode() const {
-  if (storedCompanyCode && storedCompanyCode->find(',') == std::string::npos) return storedCompanyCode;
+  if (storedCompanyCode && storedCompanyCode->find(',') == std::string::npos)
+    return storedCompanyCode;
   const auto* first = firstCompany();
   return first ? first->companyCode : std::nullopt;
 }

@@ -77,8 +77,9 @@ class PLUserModel : public PLModel<PLUserModel, PLRequestRootModel> {
 
   // Filled in memory by check-acceptance; never read from or written to dictionaries.
   std::vector<std::shared_ptr<PLUIManagerModel>> permissionArray;
-  std::optional<std::string> identity;  // "UI01", "UI02" or "" in the current check-acceptance batch
-  std::optional<std::string> token;     // taken out before the record is stored
+  std::optional<std::string>
+      identity;                      // "UI01", "UI02" or "" in the current check-acceptance batch
+  std::optional<std::string> token;  // taken out before the record is stored
   std::optional<std::string> builderId;
   std::optional<std::string> builderName;
   std::optional<std::string> regionCode;
@@ -132,7 +133,9 @@ class PLUserModel : public PLModel<PLUserModel, PLRequestRootModel> {
   void setCompanyName(std::optional<std::string> value) { storedCompanyName = std::move(value); }
   void setCompanyCode(std::optional<std::string> value) { storedCompanyCode = std::move(value); }
   void setPermission(std::optional<std::string> value) { storedPermission = std::move(value); }
-  void setPermissionName(std::optional<std::string> value) { storedPermissionName = std::move(value); }
+  void setPermissionName(std::optional<std::string> value) {
+    storedPermissionName = std::move(value);
+  }
 
   // Two organisation lists are equal when they have the same length and are equal pairwise, in
   // order, the entries of `a` acting as receivers.

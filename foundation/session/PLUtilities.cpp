@@ -24,12 +24,16 @@ void PLUtilities::save(const std::string& service, const os::Value& data) {
 
 os::Value PLUtilities::load(const std::string& service) {
   os::Data data;
-  if (os::Keychain::standard().copyMatching(getKeychainQuery(service), data) != os::KeychainStatus::Success) return {};
+  if (os::Keychain::standard().copyMatching(getKeychainQuery(service), data) !=
+      os::KeychainStatus::Success)
+    return {};
   auto value = os::parseJSON(std::string(data.begin(), data.end()));
   return value ? *value : os::Value();
 }
 
-void PLUtilities::deleteItem(const std::string& service) { os::Keychain::standard().remove(getKeychainQuery(service)); }
+void PLUtilities::deleteItem(const std::string& service) {
+  os::Keychain::standard().remove(getKeychainQuery(service));
+}
 
 void PLUtilities::saveInfoInKeyChain(const os::Value& value, const std::string& key) {
   os::Value dictionary = os::Value::object();
@@ -41,6 +45,8 @@ os::Value PLUtilities::readFromKeyChain(const std::string& key) {
   return os::member(load(kUtilitiesService), key);
 }
 
-void PLUtilities::deleteInfoInKeyChain() { deleteItem(kUtilitiesService); }
+void PLUtilities::deleteInfoInKeyChain() {
+  deleteItem(kUtilitiesService);
+}
 
 void PLUtilities::track(const std::string&) {}

@@ -41,16 +41,20 @@ bool writeOwnerOnly(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-Keychain& Keychain::standard() { return Singleton<Keychain>::get(); }
+Keychain& Keychain::standard() {
+  return Singleton<Keychain>::get();
+}
 
-Keychain::Keychain() : path_(fs::join(Sandbox::library(), "Keychain.plist")), items_(Value::array()) {
+Keychain::Keychain()
+    : path_(fs::join(Sandbox::library(), "Keychain.plist")), items_(Value::array()) {
   if (auto stored = plist::readFile(path_); stored && stored->is_array()) items_ = *stored;
 }
 
 std::optional<size_t> Keychain::findLocked(const KeychainQuery& query) const {
   for (size_t i = 0; i < items_.size(); ++i) {
     const Value& item = items_[i];
-    if (stringOr(member(item, "class")) == query.itemClass && stringOr(member(item, "service")) == query.service &&
+    if (stringOr(member(item, "class")) == query.itemClass &&
+        stringOr(member(item, "service")) == query.service &&
         stringOr(member(item, "account")) == query.account)
       return i;
   }
@@ -89,6 +93,8 @@ KeychainStatus Keychain::remove(const KeychainQuery& query) {
   return KeychainStatus::IOError;
 }
 
-bool Keychain::writeLocked() { return writeOwnerOnly(path_, plist::toBinary(items_)); }
+bool Keychain::writeLocked() {
+  return writeOwnerOnly(path_, plist::toBinary(items_));
+}
 
 }  // namespace os

@@ -15,7 +15,8 @@
 
 namespace {
 
-const os::Value kUser = {{"accountId", "A1"}, {"account_number__c", "13800000000"}, {"companyCode", "C9"}};
+const os::Value kUser = {
+    {"accountId", "A1"}, {"account_number__c", "13800000000"}, {"companyCode", "C9"}};
 
 class Session : public SessionFixture {
  protected:
@@ -96,7 +97,8 @@ TEST_F(Session, SavingSettingsLeavesTheSignedInUserAlone) {
   signIn(kUser, "tok");
   auto before = session().user();
   std::atomic<int> outcome{-1};
-  session().saveUserSettings({{"sound", true}, {"accountId", "other"}}, [&](bool ok) { outcome = ok; });
+  session().saveUserSettings({{"sound", true}, {"accountId", "other"}},
+                             [&](bool ok) { outcome = ok; });
   session().infoQueue()->drain();
   EXPECT_EQ(outcome, 1);
   EXPECT_EQ(session().user(), before);
@@ -186,9 +188,17 @@ TEST_F(Session, OddAccountIdsStayInsideDocumentsAndApart) {
     os::Value id;
     std::string folder;
   } cases[] = {
-      {"A1", "A1"},          {"张三-01.x", "张三-01.x"}, {42, "42"},         {"", "test"},
-      {".", "%2E"},          {"..", "%2E%2E"},         {"a/b", "a%2Fb"},    {"a\\b", "a%5Cb"},
-      {"../..", "%2E%2E%2F%2E%2E"}, {"/", "%2F"},      {std::string("a\0b", 3), "a%00b"},
+      {"A1", "A1"},
+      {"张三-01.x", "张三-01.x"},
+      {42, "42"},
+      {"", "test"},
+      {".", "%2E"},
+      {"..", "%2E%2E"},
+      {"a/b", "a%2Fb"},
+      {"a\\b", "a%5Cb"},
+      {"../..", "%2E%2E%2F%2E%2E"},
+      {"/", "%2F"},
+      {std::string("a\0b", 3), "a%00b"},
   };
   std::set<std::string> roots;
   for (const auto& c : cases) {
@@ -236,8 +246,9 @@ TEST_F(Session, SizesListingsAndRemoval) {
   EXPECT_EQ(s.filesSizeAtPath(base + "/missing"), 0.0);
 
   EXPECT_EQ(s.contentNamesAtDirectory(base), (std::vector<std::string>{"big.bin", "sub/note.txt"}));
-  EXPECT_EQ(s.contentNamesAtDirectory(base, [](const std::string& p) { return p.starts_with("sub"); }),
-            (std::vector<std::string>{"sub", "sub/note.txt"}));
+  EXPECT_EQ(
+      s.contentNamesAtDirectory(base, [](const std::string& p) { return p.starts_with("sub"); }),
+      (std::vector<std::string>{"sub", "sub/note.txt"}));
 
   EXPECT_FALSE(s.filePathWithType(4));
   EXPECT_EQ(s.filePathWithType(2), os::Sandbox::caches());

@@ -50,17 +50,19 @@ TEST_F(KeychainTest, ItemsSurviveARestartInAnOwnerOnlyFile) {
   std::string path = os::Keychain::standard().path();
   EXPECT_TRUE(os::fs::isInside(os::Sandbox::library(), path));
 
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
   os::resetProcess();
   os::Data out;
-  ASSERT_EQ(os::Keychain::standard().copyMatching(query("s", "a"), out), os::KeychainStatus::Success);
+  ASSERT_EQ(os::Keychain::standard().copyMatching(query("s", "a"), out),
+            os::KeychainStatus::Success);
   EXPECT_EQ(out, bytes("secret"));
   os::Keychain::standard().remove(query("s", "a"));
   os::resetProcess();
-  EXPECT_EQ(os::Keychain::standard().copyMatching(query("s", "a"), out), os::KeychainStatus::ItemNotFound);
+  EXPECT_EQ(os::Keychain::standard().copyMatching(query("s", "a"), out),
+            os::KeychainStatus::ItemNotFound);
 }
 
 }  // namespace
