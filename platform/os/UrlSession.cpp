@@ -1,0 +1,377 @@
+#include "platform/os/UrlSession.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/os/Log.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+
+namespace os {
+
+// ---- headers ----
+
+void HttpHeaders::set(const std::string& name, const std::string& value) {
+  remove(name);
+  fields_.emplace_back(name, value);
+}
+
+void HttpHeaders::add(const std::string& name, const std::string& value) { fields_.emplace_back(name, value); }
+
+void HttpHeaders::remove(const std::string& name) {
+  std::erase_if(fields_, [&](const auto& f) { return strcasecmp(f.first.c_str(), name.c_str()) == 0; });
+}
+
+std::optional<std::string> HttpHeaders::get(const std::string& name) const {
+  for (const auto& [key, value] : fields_)
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+  return std::nullopt;
+}
+
+std::optional<std::string> UrlResponse::mimeType() const {
+  auto type = headers.get("Content-Type");
+  if (!type) return std::nullopt;
+  std::string t = type->substr(0, type->find(';'));
+  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+  t.erase(t.begin(), std::find_if(t.begin(), t.end(), notSpace));
+  t.erase(std::find_if(t.rbegin(), t.rend(), notSpace).base(), t.end());
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+  return t;
+}
+
+// ---- errors ----
+
+std::string urlErrorDescription(std::int64_t code) {
+  static const std::map<std::int64_t, std::string> texts = {
+      {UrlErrorCode::Cancelled, "已取消"},
+      {UrlErrorCode::BadURL, "URL 无效。"},
+      {UrlErrorCode::TimedOut, "请求超时。"},
+      {UrlErrorCode::UnsupportedURL, "不支持的 URL。"},
+      {UrlErrorCode::CannotFindHost, "未能找到使用指定主机名的服务器。"},
+      {UrlErrorCode::CannotConnectToHost, "未能连接到服务器。"},
+      {UrlErrorCode::NetworkConnectionLost, "网络连接已中断。"},
+      {UrlErrorCode::TooManyRedirects, "重定向过多。"},
+      {UrlErrorCode::NotConnectedToInternet, "似乎已断开与互联网的连接。"},
+      {UrlErrorCode::BadServerResponse, "服务器响应错误。"},
+      {UrlErrorCode::SecureConnectionRequired, "无法载入资源，因为应用传输安全策略要求使用安全连接。"},
+      {UrlErrorCode::SecureConnectionFailed, "发生了 SSL 错误，无法建立与该服务器的安全连接。"},
+      {UrlErrorCode::ServerCertificateUntrusted, "此服务器的证书无效。"},
+  };
+  auto it = texts.find(code);
+  return it != texts.end() ? it->second : "未知错误。";
+}
+
+UrlError makeUrlError(std::int64_t code) { return UrlError{kUrlErrorDomain, code, urlErrorDescription(code)}; }
+
+namespace {
+
+std::int64_t errorCodeOf(CURLcode result) {
+  switch (result) {
+    case CURLE_OPERATION_TIMEDOUT: return UrlErrorCode::TimedOut;
+    case CURLE_URL_MALFORMAT: return UrlErrorCode::BadURL;
+    case CURLE_UNSUPPORTED_PROTOCOL: return UrlErrorCode::UnsupportedURL;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return UrlErrorCode::CannotFindHost;
+    case CURLE_COULDNT_CONNECT: return UrlErrorCode::CannotConnectToHost;
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM: return UrlErrorCode::NetworkConnectionLost;
+    case CURLE_TOO_MANY_REDIRECTS: return UrlErrorCode::TooManyRedirects;
+    case CURLE_PEER_FAILED_VERIFICATION: return UrlErrorCode::ServerCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return UrlErrorCode::SecureConnectionFailed;
+    default: return UrlErrorCode::Unknown;
+  }
+}
+
+bool isLoopbackHost(std::string host) {
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  return host == "localhost" || host == "[::1]" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+// Checks the URL before anything is sent: well formed, http or https, and https unless loopback.
+// On success tells whether the host is a loopback address.
+std::optional<UrlError> checkUrl(const std::string& url, bool& loopback) {
+  CURLU* parsed = curl_url();
+  std::optional<UrlError> error;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    error = makeUrlError(UrlErrorCode::BadURL);
+  } else {
+    std::string s = scheme;
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    loopback = isLoopbackHost(host);
+    if (s != "http" && s != "https")
+      error = makeUrlError(UrlErrorCode::UnsupportedURL);
+    else if (s == "http" && !loopback)
+      error = makeUrlError(UrlErrorCode::SecureConnectionRequired);
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return error;
+}
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+// ---- session ----
+
+struct UrlSession::Impl {
+  struct Transfer {
+    TaskId id = 0;
+    UrlRequest request;
+    Completion completion;
+    std::optional<UrlError> earlyError;  // refused before sending
+    bool loopback = false;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    UrlResponse response;
+    bool sawHead = false;
+    std::string body;
+
+    ~Transfer() {
+      if (headerList) curl_slist_free_all(headerList);
+      if (easy) curl_easy_cleanup(easy);
+    }
+  };
+
+  CURLM* multi = nullptr;
+  std::thread worker;
+  std::mutex mutex;
+  bool stopping = false;
+  std::vector<std::unique_ptr<Transfer>> toStart;
+  std::vector<std::pair<TaskId, std::int64_t>> toCancel;
+  std::map<TaskId, std::unique_ptr<Transfer>> running;  // worker thread only
+  std::atomic<TaskId> nextId{1};
+
+  Impl() {
+    initCurlOnce();
+    multi = curl_multi_init();
+  }
+
+  ~Impl() { curl_multi_cleanup(multi); }  // the worker has already removed its transfers
+
+  void wake() { curl_multi_wakeup(multi); }
+
+  void enqueueCancel(TaskId id, std::int64_t code) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stopping) return;
+      toCancel.emplace_back(id, code);
+    }
+    wake();
+  }
+
+  static size_t onBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<Transfer*>(user)->body.append(data, size * count);
+    return size * count;
+  }
+
+  static size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.rfind("HTTP/", 0) == 0) {
+      // A new response head (after a redirect or an interim 1xx answer) replaces the last one.
+      t->response.headers = HttpHeaders();
+      t->sawHead = true;
+      return size * count;
+    }
+    auto colon = line.find(':');
+    if (colon == std::string::npos) return size * count;
+    std::string name = line.substr(0, colon);
+    size_t start = line.find_first_not_of(" \t", colon + 1);
+    t->response.headers.add(name, start == std::string::npos ? "" : line.substr(start));
+    return size * count;
+  }
+
+  // Prepares the easy handle; false when libcurl refuses the request.
+  bool configure(Transfer& t) {
+    t.easy = curl_easy_init();
+    if (!t.easy) return false;
+    CURL* e = t.easy;
+    const UrlRequest& r = t.request;
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, t.loopback ? "http,https" : "https");
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+
+    if (r.method == "GET") {
+      curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    } else if (r.method == "HEAD") {
+      curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else {
+      if (r.method == "POST") {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+      } else {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+      }
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+      curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.body.c_str());
+    }
+
+    // No "Expect: 100-continue" round trip; an empty value is sent as "Name;".
+    t.headerList = curl_slist_append(t.headerList, "Expect:");
+    for (const auto& [name, value] : r.headers.fields()) {
+      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      t.headerList = curl_slist_append(t.headerList, line.c_str());
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+    return true;
+  }
+
+  static void complete(std::unique_ptr<Transfer> t, std::optional<UrlError> error) {
+    UrlResult result;
+    if (t->easy) {
+      long status = 0;
+      curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+      char* effective = nullptr;
+      curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &effective);
+      if (status > 0 && t->sawHead) {
+        t->response.statusCode = static_cast<int>(status);
+        t->response.url = effective ? effective : t->request.url;
+        result.response = std::move(t->response);
+      }
+    }
+    result.body = std::move(t->body);
+    result.error = std::move(error);
+    auto completion = std::move(t->completion);
+    t.reset();
+    if (completion) completion(std::move(result));
+  }
+
+  void run() {
+    for (;;) {
+      std::vector<std::unique_ptr<Transfer>> starts;
+      std::vector<std::pair<TaskId, std::int64_t>> cancels;
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping) break;
+        starts.swap(toStart);
+        cancels.swap(toCancel);
+      }
+      for (auto& t : starts) {
+        if (t->earlyError) {
+          auto error = t->earlyError;
+          complete(std::move(t), error);
+          continue;
+        }
+        if (!configure(*t) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+          complete(std::move(t), makeUrlError(UrlErrorCode::Unknown));
+          continue;
+        }
+        TaskId id = t->id;
+        running.emplace(id, std::move(t));
+      }
+      for (auto [id, code] : cancels) {
+        auto it = running.find(id);
+        if (it == running.end()) continue;
+        auto t = std::move(it->second);
+        running.erase(it);
+        curl_multi_remove_handle(multi, t->easy);
+        complete(std::move(t), makeUrlError(code));
+      }
+
+      int stillRunning = 0;
+      curl_multi_perform(multi, &stillRunning);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* raw = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
+        CURLcode code = msg->data.result;
+        curl_multi_remove_handle(multi, msg->easy_handle);
+        auto it = running.find(raw->id);
+        if (it == running.end()) continue;
+        auto t = std::move(it->second);
+        running.erase(it);
+        std::optional<UrlError> error;
+        if (code != CURLE_OK) {
+          error = makeUrlError(errorCodeOf(code));
+          os::logDebug("url session: transfer %@ ended with curl error %d", static_cast<std::int64_t>(t->id),
+                       static_cast<int>(code));
+        }
+        complete(std::move(t), error);
+      }
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [id, t] : running) curl_multi_remove_handle(multi, t->easy);
+    running.clear();
+  }
+};
+
+UrlSession& UrlSession::shared() { return Singleton<UrlSession>::get(); }
+
+UrlSession::UrlSession() : impl_(std::make_shared<Impl>()) {
+  impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
+}
+
+UrlSession::~UrlSession() {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->stopping = true;
+    impl_->toStart.clear();
+  }
+  impl_->wake();
+  if (impl_->worker.joinable()) impl_->worker.join();
+}
+
+UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) {
+  auto t = std::make_unique<Impl::Transfer>();
+  t->id = impl_->nextId++;
+  t->earlyError = checkUrl(request.url, t->loopback);
+  t->request = std::move(request);
+  t->completion = std::move(completion);
+  const TaskId id = t->id;
+  const double timeout = t->request.timeoutInterval;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (impl_->stopping) return id;
+    impl_->toStart.push_back(std::move(t));
+  }
+  impl_->wake();
+  if (timeout > 0) {
+    std::weak_ptr<Impl> weak = impl_;
+    MainQueue::after(timeout, [weak, id] {
+      if (auto impl = weak.lock()) impl->enqueueCancel(id, UrlErrorCode::TimedOut);
+    });
+  }
+  return id;
+}
+
+void UrlSession::cancel(TaskId task) { impl_->enqueueCancel(task, UrlErrorCode::Cancelled); }
+
+}  // namespace os

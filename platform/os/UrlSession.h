@@ -1,0 +1,112 @@
+#pragma once
+// The platform's shared URL session: HTTP and HTTPS transfers over libcurl, all driven by one
+// worker thread on a multi handle.
+//
+// Transport security: the certificate chain and the host name are always verified; nothing is
+// pinned and an invalid certificate is refused. Plain "http://" is accepted only for loopback hosts
+// (the test servers); anything else fails with SecureConnectionRequired.
+//
+// Time-outs are measured on os::Clock through the main queue, so they need a running main queue
+// and move with virtual time in tests.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace os {
+
+// Header fields in the order they were set; names compare without regard to case.
+class HttpHeaders final {
+ public:
+  // Replaces every field of that name (an empty value is still a field).
+  void set(const std::string& name, const std::string& value);
+  void add(const std::string& name, const std::string& value);
+  void remove(const std::string& name);
+  std::optional<std::string> get(const std::string& name) const;  // the first value
+  const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> fields_;
+};
+
+struct UrlRequest {
+  std::string url;
+  std::string method = "GET";
+  HttpHeaders headers;
+  std::string body;
+  double timeoutInterval = 60;  // seconds; 0 or less waits for ever
+};
+
+struct UrlResponse {
+  std::string url;  // after redirects
+  int statusCode = 0;
+  HttpHeaders headers;
+  // The content type without parameters, lower case; nullopt without a Content-Type header.
+  std::optional<std::string> mimeType() const;
+};
+
+// Error codes of the URL-loading domain.
+namespace UrlErrorCode {
+inline constexpr std::int64_t Unknown = -1;
+inline constexpr std::int64_t Cancelled = -999;
+inline constexpr std::int64_t BadURL = -1000;
+inline constexpr std::int64_t TimedOut = -1001;
+inline constexpr std::int64_t UnsupportedURL = -1002;
+inline constexpr std::int64_t CannotFindHost = -1003;
+inline constexpr std::int64_t CannotConnectToHost = -1004;
+inline constexpr std::int64_t NetworkConnectionLost = -1005;
+inline constexpr std::int64_t TooManyRedirects = -1007;
+inline constexpr std::int64_t NotConnectedToInternet = -1009;
+inline constexpr std::int64_t BadServerResponse = -1011;
+inline constexpr std::int64_t SecureConnectionRequired = -1022;
+inline constexpr std::int64_t SecureConnectionFailed = -1200;
+inline constexpr std::int64_t ServerCertificateUntrusted = -1202;
+}  // namespace UrlErrorCode
+
+inline constexpr const char* kUrlErrorDomain = "NSURLErrorDomain";
+
+struct UrlError {
+  std::string domain = kUrlErrorDomain;
+  std::int64_t code = UrlErrorCode::Unknown;
+  std::string localizedDescription;
+};
+
+// The platform's localised description of a URL-loading error code.
+std::string urlErrorDescription(std::int64_t code);
+UrlError makeUrlError(std::int64_t code);
+
+// What a finished transfer gives: a response when the server's head arrived (also next to an
+// error that came later), the body bytes received, and an error when the transfer failed.
+struct UrlResult {
+  std::optional<UrlResponse> response;
+  std::string body;
+  std::optional<UrlError> error;
+};
+
+class UrlSession final {
+ public:
+  using TaskId = std::uint64_t;
+  // Runs once per transfer, on the session's worker thread; hand work to another queue.
+  using Completion = std::function<void(UrlResult)>;
+
+  static UrlSession& shared();
+  UrlSession();
+  // Stops the worker; transfers still running end without calling their completion.
+  ~UrlSession();
+  UrlSession(const UrlSession&) = delete;
+  UrlSession& operator=(const UrlSession&) = delete;
+
+  // Any thread. Starts the transfer; its completion never runs before start() returns.
+  TaskId start(UrlRequest request, Completion completion);
+  // Any thread. Ends a running transfer with Cancelled; a finished one is left alone.
+  void cancel(TaskId task);
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace os

@@ -1,0 +1,52 @@
+#pragma once
+// Fixture of the request-layer tests: a fresh process state with virtual time, a bundle with a
+// known version, the shared HTTP client pointed at a fake back-end, and a way to wait for the
+// main queue.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "foundation/net/PLHTTPManager.h"
+#include "foundation/net/PLRequestContext.h"
+#include "platform/os/Bundle.h"
+#include "platform/os/Clock.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+#include "platform/os/PropertyList.h"
+#include "platform/os/Sandbox.h"
+#include "support/FakeBackend.h"
+
+class NetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = os::Sandbox::useTemporaryRoot();
+    os::Clock::useVirtual();
+    const std::string resources = os::fs::join(root_, "resources");
+    os::plist::writeFile(os::fs::join(resources, "Info.plist"), {{"CFBundleShortVersionString", "3.4.5"}});
+    os::Bundle::setResourcesPath(resources);
+    PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
+  }
+  void TearDown() override {
+    os::resetProcess();
+    os::fs::removeItem(root_);
+  }
+
+  // Signs a session in, as far as the request layer can see.
+  void signIn(const std::string& token, const std::string& companyCode) {
+    auto& context = PLRequestContext::shared();
+    context.userToken = [token] { return token; };
+    context.companyCode = [companyCode] { return std::optional<std::string>(companyCode); };
+  }
+
+  // Runs the main queue until `done` (real-time bound only against a hang of the test).
+  static bool pumpUntil(const std::function<bool()>& done) { return os::MainQueue::runUntil(done, 10); }
+  // Runs what the main queue has now, then once more after the server had a moment to answer.
+  static void settle() { os::MainQueue::runUntil([] { return false; }, 0.2); }
+
+  FakeBackend backend;
+
+ private:
+  std::string root_;
+};

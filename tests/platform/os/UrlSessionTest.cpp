@@ -1,0 +1,201 @@
+#include "platform/os/UrlSession.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+#include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+#include "support/FakeBackend.h"
+
+namespace {
+
+class UrlSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { os::Clock::useVirtual(); }
+  void TearDown() override { os::resetProcess(); }
+
+  // Starts a transfer and hands its result to the main queue, as every caller does.
+  struct Pending {
+    std::mutex mutex;
+    std::optional<os::UrlResult> result;
+    bool onMainQueue = true;
+  };
+  std::shared_ptr<Pending> start(os::UrlRequest request) {
+    auto pending = std::make_shared<Pending>();
+    os::UrlSession::shared().start(std::move(request), [pending](os::UrlResult r) {
+      {
+        std::lock_guard<std::mutex> lock(pending->mutex);
+        pending->onMainQueue = os::MainQueue::isMainThread();
+        pending->result = std::move(r);
+      }
+      os::MainQueue::async([] {});  // wakes the waiting main queue
+    });
+    return pending;
+  }
+  os::UrlResult wait(const std::shared_ptr<Pending>& pending) {
+    EXPECT_TRUE(os::MainQueue::runUntil(
+        [&] {
+          std::lock_guard<std::mutex> lock(pending->mutex);
+          return pending->result.has_value();
+        },
+        10));
+    std::lock_guard<std::mutex> lock(pending->mutex);
+    return pending->result.value_or(os::UrlResult{});
+  }
+  os::UrlResult transfer(os::UrlRequest request) { return wait(start(std::move(request))); }
+
+  FakeBackend backend;
+};
+
+TEST_F(UrlSessionTest, SendsMethodHeadersAndBodyAndReportsTheAnswer) {
+  FakeBackend::Reply reply;
+  reply.status = 201;
+  reply.body = "made";
+  reply.contentType = "text/plain; charset=utf-8";
+  reply.headers = {{"reqid", "iAns0001"}};
+  backend.reply("things", reply);
+
+  os::UrlRequest request;
+  request.url = backend.url("things") + "?a=1";
+  request.method = "PUT";
+  request.headers.set("X-One", "1");
+  request.body = "payload";
+  os::UrlResult r = transfer(request);
+
+  EXPECT_FALSE(r.error);
+  ASSERT_TRUE(r.response);
+  EXPECT_EQ(r.response->statusCode, 201);
+  EXPECT_EQ(r.response->mimeType(), "text/plain");
+  EXPECT_EQ(r.response->headers.get("REQID"), "iAns0001");
+  EXPECT_EQ(r.body, "made");
+  auto sent = backend.lastRequest("things");
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->method, "PUT");
+  EXPECT_EQ(sent->query, "a=1");
+  EXPECT_EQ(sent->body, "payload");
+  EXPECT_EQ(sent->header("X-One"), "1");
+  EXPECT_FALSE(sent->header("Expect"));
+}
+
+TEST_F(UrlSessionTest, RefusesWhatItMayNotSendWithoutSendingIt) {
+  struct Case {
+    std::string url;
+    std::int64_t code;
+  };
+  const Case cases[] = {
+      {"http://example.com/api", os::UrlErrorCode::SecureConnectionRequired},
+      {"ftp://127.0.0.1/file", os::UrlErrorCode::UnsupportedURL},
+      {"not a url", os::UrlErrorCode::BadURL},
+      {"", os::UrlErrorCode::BadURL},
+  };
+  for (const auto& c : cases) {
+    os::UrlRequest request;
+    request.url = c.url;
+    os::UrlResult r = transfer(request);
+    ASSERT_TRUE(r.error) << c.url;
+    EXPECT_EQ(r.error->code, c.code) << c.url;
+    EXPECT_EQ(r.error->localizedDescription, os::urlErrorDescription(c.code));
+    EXPECT_FALSE(r.response);
+  }
+}
+
+TEST_F(UrlSessionTest, RefusesAServerWhoseCertificateItCannotVerify) {
+  FakeBackend tls(FakeBackend::Scheme::Https);
+  tls.reply("secret", R"({"success":1})");
+  os::UrlRequest request;
+  request.url = tls.url("secret");
+  os::UrlResult r = transfer(request);
+  ASSERT_TRUE(r.error);
+  EXPECT_EQ(r.error->code, os::UrlErrorCode::ServerCertificateUntrusted);
+  EXPECT_TRUE(tls.requests().empty());
+}
+
+TEST_F(UrlSessionTest, TimesOutOnTheClock) {
+  FakeBackend::Reply hang;
+  hang.hang = true;
+  backend.reply("slow", hang);
+  os::UrlRequest request;
+  request.url = backend.url("slow");
+  request.timeoutInterval = 5;
+  auto timed = start(request);
+  request.timeoutInterval = 0;
+  auto forever = start(request);
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return backend.requests("slow").size() == 2; }, 10));
+
+  os::Clock::advance(4.9);
+  os::MainQueue::pump();
+  {
+    std::lock_guard<std::mutex> lock(timed->mutex);
+    EXPECT_FALSE(timed->result);
+  }
+  os::Clock::advance(0.1);
+  os::UrlResult r = wait(timed);
+  ASSERT_TRUE(r.error);
+  EXPECT_EQ(r.error->code, os::UrlErrorCode::TimedOut);
+
+  // Without a time-out the transfer waits for the server.
+  os::Clock::advance(1000);
+  os::MainQueue::pump();
+  {
+    std::lock_guard<std::mutex> lock(forever->mutex);
+    EXPECT_FALSE(forever->result);
+  }
+}
+
+TEST_F(UrlSessionTest, ACancelledTransferEndsWithCancelled) {
+  FakeBackend::Reply hang;
+  hang.hang = true;
+  backend.reply("slow", hang);
+  os::UrlRequest request;
+  request.url = backend.url("slow");
+  auto pending = std::make_shared<Pending>();
+  auto id = os::UrlSession::shared().start(request, [pending](os::UrlResult r) {
+    {
+      std::lock_guard<std::mutex> lock(pending->mutex);
+      pending->result = std::move(r);
+    }
+    os::MainQueue::async([] {});
+  });
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !backend.requests("slow").empty(); }, 10));
+  os::UrlSession::shared().cancel(id);
+  os::UrlResult r = wait(pending);
+  ASSERT_TRUE(r.error);
+  EXPECT_EQ(r.error->code, os::UrlErrorCode::Cancelled);
+}
+
+TEST_F(UrlSessionTest, ADroppedConnectionIsALostConnection) {
+  FakeBackend::Reply drop;
+  drop.drop = true;
+  drop.status = 403;
+  backend.reply("gone", drop);
+  os::UrlRequest request;
+  request.url = backend.url("gone");
+  os::UrlResult r = transfer(request);
+  ASSERT_TRUE(r.error);
+  EXPECT_EQ(r.error->code, os::UrlErrorCode::NetworkConnectionLost);
+  // The head had arrived: its status stays readable.
+  ASSERT_TRUE(r.response);
+  EXPECT_EQ(r.response->statusCode, 403);
+}
+
+TEST_F(UrlSessionTest, ManyTransfersRunTogetherOnTheOneWorker) {
+  backend.reply("n", "{}");
+  std::vector<std::shared_ptr<Pending>> all;
+  for (int i = 0; i < 20; ++i) {
+    os::UrlRequest request;
+    request.url = backend.url("n") + "?i=" + std::to_string(i);
+    all.push_back(start(request));
+  }
+  for (auto& p : all) {
+    os::UrlResult r = wait(p);
+    EXPECT_FALSE(r.error);
+    EXPECT_FALSE(p->onMainQueue);
+  }
+  EXPECT_EQ(backend.requests("n").size(), 20u);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The HTTP server behind FakeBackend. The only sources that include <httplib.h> are compiled
+// with its own flags (see tests/CMakeLists.txt).
+#include "support/FakeBackend.h"
+
+#include "platform/os/MainQueue.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+const std::string kApiRoot = "/api/v1/";
+
+std::string trimLeadingSlashes(const std::string& path) {
+  size_t i = 0;
+  while (i < path.size() && path[i] == '/') ++i;
+  return path.substr(i);
+}
+
+// A throw-away self-signed certificate for 127.0.0.1: no client that verifies peers trusts it.
+struct SelfSigned {
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+  SelfSigned() {
+    key = EVP_EC_gen("P-256");
+    cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+  }
+  ~SelfSigned() {
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+};
+
+}  // namespace
+
+struct FakeBackend::Impl {
+  std::unique_ptr<SelfSigned> certificate;
+  std::unique_ptr<httplib::Server> serverPtr;
+  std::string scheme = "http";
+  std::thread thread;
+  int port = 0;
+
+  mutable std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
+  std::map<std::string, Reply> standing;
+  std::map<std::string, std::deque<Reply>> once;
+  std::vector<Request> recorded;
+
+  void handle(const httplib::Request& req, httplib::Response& res) {
+    Request seen;
+    seen.method = req.method;
+    seen.target = req.target;
+    auto q = req.target.find('?');
+    std::string fullPath = req.target.substr(0, q);
+    if (q != std::string::npos) seen.query = req.target.substr(q + 1);
+    seen.path = fullPath.rfind(kApiRoot, 0) == 0 ? fullPath.substr(kApiRoot.size()) : fullPath;
+    for (const auto& [key, value] : req.headers) seen.headers.emplace_back(key, value);
+    seen.body = req.body;
+
+    Reply reply;
+    bool found = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      recorded.push_back(seen);
+      const std::string key = trimLeadingSlashes(seen.path);
+      if (auto it = once.find(key); it != once.end() && !it->second.empty()) {
+        reply = it->second.front();
+        it->second.pop_front();
+        found = true;
+      } else if (auto st = standing.find(key); st != standing.end()) {
+        reply = st->second;
+        found = true;
+      }
+    }
+    os::MainQueue::async([] {});
+    if (!found) {
+      res.status = 404;
+      res.set_content("no reply scripted for " + seen.path, "text/plain");
+      return;
+    }
+    if (reply.hang || reply.delay > 0) {
+      std::unique_lock<std::mutex> lock(mutex);
+      auto done = [this] { return stopping; };
+      if (reply.hang)
+        stopped.wait(lock, done);
+      else
+        stopped.wait_for(lock, std::chrono::duration<double>(reply.delay), done);
+      if (stopping) return;
+    }
+    res.status = reply.status;
+    for (const auto& [key, value] : reply.headers) res.set_header(key, value);
+    if (reply.drop) {
+      // Promise more than is ever sent: the provider gives up and the server closes the socket.
+      res.set_content_provider(
+          reply.body.size() + 1024, reply.contentType.empty() ? "application/json" : reply.contentType,
+          [](size_t, size_t, httplib::DataSink&) { return false; });
+      return;
+    }
+    if (reply.contentType.empty()) {
+      res.body = reply.body;
+    } else {
+      res.set_content(reply.body, reply.contentType);
+    }
+  }
+};
+
+FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
+  if (scheme == Scheme::Https) {
+    impl_->certificate = std::make_unique<SelfSigned>();
+    impl_->serverPtr = std::make_unique<httplib::SSLServer>(impl_->certificate->cert, impl_->certificate->key);
+    impl_->scheme = "https";
+  } else {
+    impl_->serverPtr = std::make_unique<httplib::Server>();
+  }
+  auto handler = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
+    impl->handle(req, res);
+  };
+  auto& s = *impl_->serverPtr;
+  s.Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
+  s.Patch(".*", handler).Options(".*", handler);
+  s.set_keep_alive_timeout(1);
+  impl_->port = s.bind_to_any_port("127.0.0.1");
+  if (impl_->port <= 0) throw std::runtime_error("fake back-end: cannot bind 127.0.0.1");
+  impl_->thread = std::thread([impl = impl_.get()] { impl->serverPtr->listen_after_bind(); });
+  while (!s.is_running()) std::this_thread::yield();
+}
+
+FakeBackend::~FakeBackend() {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->stopped.notify_all();
+  impl_->serverPtr->stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int FakeBackend::port() const { return impl_->port; }
+
+std::string FakeBackend::baseUrl() const {
+  return impl_->scheme + "://127.0.0.1:" + std::to_string(impl_->port) + kApiRoot;
+}
+
+std::string FakeBackend::url(const std::string& path) const { return baseUrl() + trimLeadingSlashes(path); }
+
+void FakeBackend::reply(const std::string& path, Reply reply) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->standing[trimLeadingSlashes(path)] = std::move(reply);
+}
+
+void FakeBackend::replyOnce(const std::string& path, Reply reply) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->once[trimLeadingSlashes(path)].push_back(std::move(reply));
+}
+
+void FakeBackend::reset() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->standing.clear();
+  impl_->once.clear();
+  impl_->recorded.clear();
+}
+
+std::vector<FakeBackend::Request> FakeBackend::requests() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->recorded;
+}
+
+std::vector<FakeBackend::Request> FakeBackend::requests(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  std::vector<Request> out;
+  const std::string key = trimLeadingSlashes(path);
+  for (const auto& r : impl_->recorded)
+    if (trimLeadingSlashes(r.path) == key) out.push_back(r);
+  return out;
+}
+
