@@ -2,4 +2,6 @@
 
 #include "platform/os/Clock.h"
 
-double PLCurrentTimeInterval() { return os::Clock::now(); }
+double PLCurrentTimeInterval() {
+  return os::Clock::now();
+}

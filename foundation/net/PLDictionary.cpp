@@ -24,8 +24,12 @@ os::Value nullArr(const os::Value& array) {
   return out;
 }
 
-std::string stringToString(const std::string& text) { return text; }
+std::string stringToString(const std::string& text) {
+  return text;
+}
 
-std::string nullToString() { return ""; }
+std::string nullToString() {
+  return "";
+}
 
 }  // namespace PLDictionary

@@ -6,7 +6,9 @@
 
 #include "platform/os/TextNumber.h"
 
-std::shared_ptr<PLRootModel> PLRootModel::model() { return std::make_shared<PLRootModel>(); }
+std::shared_ptr<PLRootModel> PLRootModel::model() {
+  return std::make_shared<PLRootModel>();
+}
 
 os::Value PLRootModel::toDictionary() const {
   os::Value dictionary = os::Value::object();
@@ -14,7 +16,9 @@ os::Value PLRootModel::toDictionary() const {
   return dictionary;
 }
 
-std::string PLRootModel::toJSONString() const { return os::toJSON(toDictionary()); }
+std::string PLRootModel::toJSONString() const {
+  return os::toJSON(toDictionary());
+}
 
 os::Data PLRootModel::toJSONData() const {
   std::string text = toJSONString();
@@ -39,8 +43,12 @@ bool PLRootModel::setValueForKey(const std::string& name, const os::Value& value
 
 void PLRootModel::writeFields(os::Value&) const {}
 void PLRootModel::readFields(const os::Value&) {}
-bool PLRootModel::getField(const std::string&, os::Value&) const { return false; }
-bool PLRootModel::setField(const std::string&, const os::Value&) { return false; }
+bool PLRootModel::getField(const std::string&, os::Value&) const {
+  return false;
+}
+bool PLRootModel::setField(const std::string&, const os::Value&) {
+  return false;
+}
 void PLRootModel::didConvertFromDictionary(const os::Value&) {}
 
 namespace pl_mapping {
@@ -49,7 +57,8 @@ namespace {
 
 std::string lowered(const std::string& s) {
   std::string out = s;
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 

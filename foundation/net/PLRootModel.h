@@ -46,8 +46,9 @@
 // clears optional, pointer and os::Value members. Keys without a field are ignored.
 // Override didConvertFromDictionary() for a hook that runs after a whole dictionary was read.
 //
-// Records are values as well as objects: copying gives an independent record with the same
-// fields. Records that several holders share and mutate live in std::shared_ptr.
+// Records are values as well as objects: copying copies the fields (nested records held in
+// std::shared_ptr stay shared). Records that several holders share and mutate live in
+// std::shared_ptr.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -139,18 +140,19 @@ struct Convert<bool> {
 };
 
 template <typename T>
-  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct Convert<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct Convert<T> {
   static bool read(T& m, const os::Value& v) {
     std::int64_t n = 0;
     if (!readInteger(n, v)) return false;
     if constexpr (std::is_signed_v<T>) {
-      if (n < static_cast<std::int64_t>(std::numeric_limits<T>::min())) n = std::numeric_limits<T>::min();
+      if (n < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
+        n = std::numeric_limits<T>::min();
     } else {
       if (n < 0) n = 0;
     }
     if constexpr (sizeof(T) < sizeof(std::int64_t)) {
-      if (n > static_cast<std::int64_t>(std::numeric_limits<T>::max())) n = std::numeric_limits<T>::max();
+      if (n > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+        n = std::numeric_limits<T>::max();
     }
     m = static_cast<T>(n);
     return true;
@@ -159,7 +161,7 @@ struct Convert<T> {
 };
 
 template <typename T>
-  requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct Convert<T> {
   static bool read(T& m, const os::Value& v) {
     double d = 0;
@@ -183,7 +185,7 @@ struct Convert<os::Value> {
 };
 
 template <typename R>
-  requires std::is_base_of_v<PLRootModel, R>
+requires std::is_base_of_v<PLRootModel, R>
 struct Convert<R> {
   static bool read(R& m, const os::Value& v) {
     if (!v.is_object()) return false;
@@ -196,7 +198,7 @@ struct Convert<R> {
 };
 
 template <typename R>
-  requires std::is_base_of_v<PLRootModel, R>
+requires std::is_base_of_v<PLRootModel, R>
 struct Convert<std::shared_ptr<R>> {
   static bool read(std::shared_ptr<R>& m, const os::Value& v) {
     if (v.is_null()) {
@@ -276,8 +278,11 @@ struct PLField {
   std::function<std::optional<os::Value>(const Owner&)> write;
 
   template <typename T, typename... Options>
-  PLField(const char* fieldName, T Owner::*member, Options&&... options) : name(fieldName), key(fieldName) {
-    read = [member](Owner& o, const os::Value& v) { return pl_mapping::Convert<T>::read(o.*member, v); };
+  PLField(const char* fieldName, T Owner::*member, Options&&... options)
+      : name(fieldName), key(fieldName) {
+    read = [member](Owner& o, const os::Value& v) {
+      return pl_mapping::Convert<T>::read(o.*member, v);
+    };
     write = [member](const Owner& o) { return pl_mapping::Convert<T>::write(o.*member); };
     (apply(std::forward<Options>(options)), ...);
   }
@@ -294,10 +299,8 @@ struct PLField {
   void apply(const std::string& jsonKey) { key = jsonKey; }
   void apply(PLIgnoredTag) { ignored = true; }
   template <typename F>
-    requires std::is_invocable_v<F, Owner&>
-  void apply(F&& hook) {
-    onSet = std::forward<F>(hook);
-  }
+  requires std::is_invocable_v<F, Owner&>
+  void apply(F&& hook) { onSet = std::forward<F>(hook); }
 };
 
 // One line of a fields() table: PL_FIELD(member) or PL_FIELD(member, "key", PLIgnored, hook).

@@ -9,7 +9,8 @@
 namespace icu_text {
 
 inline icu::UnicodeString toIcu(std::string_view utf8) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  return icu::UnicodeString::fromUTF8(
+      icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
 }
 
 inline std::string fromIcu(const icu::UnicodeString& text) {

@@ -32,7 +32,9 @@ namespace PLString {
 namespace {
 
 // The platform's whitespace set: space separators and the tab.
-bool isWhitespace(char32_t c) { return c == U'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR; }
+bool isWhitespace(char32_t c) {
+  return c == U'\t' || u_charType(static_cast<UChar32>(c)) == U_SPACE_SEPARATOR;
+}
 
 // Whitespace and line breaks: every separator, U+0009..U+000D and U+0085.
 bool isWhitespaceOrNewline(char32_t c) {
@@ -41,8 +43,12 @@ bool isWhitespaceOrNewline(char32_t c) {
   return type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
-bool isDecimalDigit(char32_t c) { return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER; }
-bool isAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isDecimalDigit(char32_t c) {
+  return u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER;
+}
+bool isAsciiDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
 
 template <typename Pred>
 std::string trimmed(const std::string& text, Pred drop) {
@@ -63,7 +69,8 @@ std::string removedAll(const std::string& text, Pred drop) {
 
 std::string replacedAll(std::string text, std::string_view what, std::string_view with) {
   if (what.empty()) return text;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+  for (size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size())) {
     text.replace(at, what.size(), with);
   }
   return text;
@@ -73,7 +80,8 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
   std::vector<std::string> pieces;
   if (separator.empty()) return {text};
   size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+  for (size_t at = text.find(separator); at != std::string::npos;
+       at = text.find(separator, start)) {
     pieces.push_back(text.substr(start, at - start));
     start = at + separator.size();
   }
@@ -129,13 +137,14 @@ bool isIDEmpty(const Nullable& value) {
   return isNilOrEmpty(value) || (!value.isContainer() && value.text() == "0");
 }
 
-std::optional<std::string> exchangeNilString(const Nullable& value, const std::optional<std::string>& fallback) {
+std::optional<std::string> exchangeNilString(const Nullable& value,
+                                             const std::optional<std::string>& fallback) {
   if (isNilOrEmpty(value)) return fallback;
   return value.text();
 }
 
-std::optional<std::string> compentString(const std::optional<std::string>& text, const std::string& separator,
-                                         bool needHeadString) {
+std::optional<std::string> compentString(const std::optional<std::string>& text,
+                                         const std::string& separator, bool needHeadString) {
   if (isNilOrEmpty(text)) return std::nullopt;
   auto pieces = split(*text, separator);
   return needHeadString ? pieces.front() : pieces.back();
@@ -143,14 +152,18 @@ std::optional<std::string> compentString(const std::optional<std::string>& text,
 
 // ---- trimming and removal ----
 
-std::string trim(const std::string& text) { return trimmed(text, isWhitespace); }
+std::string trim(const std::string& text) {
+  return trimmed(text, isWhitespace);
+}
 
 std::string fliterSpace(const std::string& text) {
   icu::UnicodeString s = icu_text::toIcu(trimmed(text, isWhitespaceOrNewline));
   return icu_text::fromIcu(s.toUpper(icu::Locale::getRoot()));
 }
 
-std::string replaceSpace(const std::string& text) { return replacedAll(text, " ", ""); }
+std::string replaceSpace(const std::string& text) {
+  return replacedAll(text, " ", "");
+}
 
 std::string removeSpaceAndNewline(const std::string& text) {
   return trimmed(trimmed(text, isWhitespace), isWhitespaceOrNewline);
@@ -194,7 +207,9 @@ bool isNum(const std::string& text) {
   return std::all_of(s.begin(), s.end(), isDecimalDigit);
 }
 
-bool isPureNumandCharacters(const std::string& text) { return isNum(text); }
+bool isPureNumandCharacters(const std::string& text) {
+  return isNum(text);
+}
 
 bool isStringContainNumberWith(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -202,7 +217,8 @@ bool isStringContainNumberWith(const std::string& text) {
 
 bool isChinese(const std::string& text) {
   std::u32string s = os::toUtf32(text);
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FA5; });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FA5; });
 }
 
 bool includeChinese(const std::string& text) {
@@ -213,11 +229,13 @@ bool includeChinese(const std::string& text) {
 bool isEmoji(const std::string& composedCharacter) {
   std::u16string s = os::toUtf16(composedCharacter);
   if (s.empty()) return false;
-  if (std::any_of(s.begin(), s.end(), [](char16_t u) { return u >= 0xFE00 && u <= 0xFE0F; })) return true;
+  if (std::any_of(s.begin(), s.end(), [](char16_t u) { return u >= 0xFE00 && u <= 0xFE0F; }))
+    return true;
   char16_t first = s[0];
   if (first >= 0xD800 && first <= 0xDBFF) {
     if (s.size() < 2) return false;
-    char32_t point = 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) + (static_cast<char32_t>(s[1]) - 0xDC00);
+    char32_t point = 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) +
+                     (static_cast<char32_t>(s[1]) - 0xDC00);
     return point >= 0x1D000 && point <= 0x1F9FF;
   }
   return first >= 0x2100 && first <= 0x27BF;
@@ -254,15 +272,18 @@ bool checkIsIdentityCard(const std::string& text) {
   static const int weights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
   int sum = 0;
   for (size_t i = 0; i < 17; ++i) sum += u_charDigitValue(static_cast<UChar32>(s[i])) * weights[i];
-  static const char32_t expected[] = {U'1', U'0', U'X', U'9', U'8', U'7', U'6', U'5', U'4', U'3', U'2'};
+  static const char32_t expected[] = {U'1', U'0', U'X', U'9', U'8', U'7',
+                                      U'6', U'5', U'4', U'3', U'2'};
   char32_t check = s[17] == U'x' ? U'X' : s[17];
-  if (isDecimalDigit(check)) check = U'0' + static_cast<char32_t>(u_charDigitValue(static_cast<UChar32>(check)));
+  if (isDecimalDigit(check))
+    check = U'0' + static_cast<char32_t>(u_charDigitValue(static_cast<UChar32>(check)));
   return check == expected[sum % 11];
 }
 
 // ---- masking of personal data ----
 
-std::string replaceStringWithAsterisk(const std::string& text, int64_t startLocation, int64_t lenght) {
+std::string replaceStringWithAsterisk(const std::string& text, int64_t startLocation,
+                                      int64_t lenght) {
   if (lenght <= 0) return text;
   std::u16string s = os::toUtf16(text);
   int64_t size = static_cast<int64_t>(s.size());
@@ -296,7 +317,8 @@ std::string nameOrPhoneEncryption(const std::string& text) {
 }
 
 std::string phoneEncryption(const std::string& text) {
-  if (os::utf16Length(text) == 11 && isPureNumandCharacters(text)) return nameOrPhoneEncryption(text);
+  if (os::utf16Length(text) == 11 && isPureNumandCharacters(text))
+    return nameOrPhoneEncryption(text);
   return text;
 }
 
@@ -304,7 +326,8 @@ std::string emailEncryption(const std::string& text) {
   auto pieces = split(text, "@");
   if (pieces.size() < 2 || pieces[0].empty()) return text;
   const std::string& local = pieces[0];
-  std::string kept = os::utf16Length(local) >= 4 ? os::utf16Substring(local, 0, 3) : os::utf16Substring(local, 0, 1);
+  std::string kept = os::utf16Length(local) >= 4 ? os::utf16Substring(local, 0, 3)
+                                                 : os::utf16Substring(local, 0, 1);
   return os::format("%@***@%@", kept, pieces[1]);
 }
 
@@ -312,7 +335,8 @@ std::string emailEncryption(const std::string& text) {
 
 std::string getSeparatedPhoneNumberWithString(const std::string& text) {
   std::string out;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(out), [](char c) { return c >= '0' && c <= '9'; });
+  std::copy_if(text.begin(), text.end(), std::back_inserter(out),
+               [](char c) { return c >= '0' && c <= '9'; });
   return out;
 }
 
@@ -379,11 +403,18 @@ std::optional<std::string> stringFromDeviceToken(const std::optional<os::Data>& 
   return out;
 }
 
-std::string versionString() { return os::stringOr(os::Bundle::main().infoValue("CFBundleShortVersionString")); }
-std::string buildString() { return os::stringOr(os::Bundle::main().infoValue("CFBundleVersion")); }
-std::string displayName() { return os::stringOr(os::Bundle::main().infoValue("CFBundleDisplayName")); }
+std::string versionString() {
+  return os::stringOr(os::Bundle::main().infoValue("CFBundleShortVersionString"));
+}
+std::string buildString() {
+  return os::stringOr(os::Bundle::main().infoValue("CFBundleVersion"));
+}
+std::string displayName() {
+  return os::stringOr(os::Bundle::main().infoValue("CFBundleDisplayName"));
+}
 
-std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::string& keyName, const os::Value& match,
+std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::string& keyName,
+                                                                 const os::Value& match,
                                                                  const std::string& resultKey,
                                                                  const os::Value& values) {
   if (!values.is_array() || values.empty()) return std::nullopt;
@@ -400,12 +431,21 @@ std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::stri
 
 }  // namespace PLString
 
-std::string PLStringOrDefault(const PLString::Nullable& value, const std::optional<std::string>& fallback) {
+std::string PLStringOrDefault(const PLString::Nullable& value,
+                              const std::optional<std::string>& fallback) {
   if (PLString::isNilOrEmpty(value)) return fallback.value_or("");
   return value.text();
 }
 
-std::string PLStringOrEmpty(const std::optional<std::string>& value) { return value.value_or(""); }
-std::string PLStringOrEmpty(const char* value) { return value ? value : ""; }
-std::string PLStringOrEmpty(const std::string& value) { return value; }
-os::Value PLStringOrEmpty(const os::Value& value) { return value; }
+std::string PLStringOrEmpty(const std::optional<std::string>& value) {
+  return value.value_or("");
+}
+std::string PLStringOrEmpty(const char* value) {
+  return value ? value : "";
+}
+std::string PLStringOrEmpty(const std::string& value) {
+  return value;
+}
+os::Value PLStringOrEmpty(const os::Value& value) {
+  return value;
+}

@@ -44,21 +44,23 @@ bool isNilOrEmpty(const Nullable& value);
 // isNilOrEmpty, and also exactly "0" (an identifier that stands for none).
 bool isIDEmpty(const Nullable& value);
 // The fallback (even nil) when isNilOrEmpty holds for the value; otherwise the value's text.
-std::optional<std::string> exchangeNilString(const Nullable& value, const std::optional<std::string>& fallback);
+std::optional<std::string> exchangeNilString(const Nullable& value,
+                                             const std::optional<std::string>& fallback);
 // nil when isNilOrEmpty holds for the text; otherwise its first (head) or last piece between
 // separators. A text without the separator is its own only piece.
-std::optional<std::string> compentString(const std::optional<std::string>& text, const std::string& separator,
-                                         bool needHeadString);
+std::optional<std::string> compentString(const std::optional<std::string>& text,
+                                         const std::string& separator, bool needHeadString);
 
 // ---- trimming and removal ----
 
-std::string trim(const std::string& text);                      // blanks and tabs at both ends
-std::string fliterSpace(const std::string& text);               // whitespace and line breaks, then upper case
-std::string replaceSpace(const std::string& text);              // every " "
-std::string removeSpaceAndNewline(const std::string& text);     // whitespace and line breaks at both ends
-std::string removeAllSpaceAndNewline(const std::string& text);  // every " ", "\r" and "\n"
+std::string trim(const std::string& text);          // blanks and tabs at both ends
+std::string fliterSpace(const std::string& text);   // whitespace and line breaks, then upper case
+std::string replaceSpace(const std::string& text);  // every " "
+std::string removeSpaceAndNewline(
+    const std::string& text);  // whitespace and line breaks at both ends
+std::string removeAllSpaceAndNewline(const std::string& text);       // every " ", "\r" and "\n"
 std::string phonesReplaceNotNumCharacters(const std::string& text);  // every "；" and "，"
-std::string removeBracketsFromString(const std::string& text);  // every ")" and "("
+std::string removeBracketsFromString(const std::string& text);       // every ")" and "("
 // Removes every "(" with the first ")" after it and what lies between. Stops at a "(" that has
 // no ")" after it, leaving the rest as it is.
 std::string handleString(const std::string& text);
@@ -69,7 +71,7 @@ std::string handleString(const std::string& text);
 bool isPureInt(const std::string& text);
 // Nothing but decimal digits (Unicode Nd); "" passes.
 bool isNum(const std::string& text);
-bool isPureNumandCharacters(const std::string& text);  // the same test as isNum
+bool isPureNumandCharacters(const std::string& text);     // the same test as isNum
 bool isStringContainNumberWith(const std::string& text);  // holds one of 0-9
 bool isChinese(const std::string& text);       // one or more of U+4E00..U+9FA5 and nothing else
 bool includeChinese(const std::string& text);  // a code unit in U+4E01..U+9FFE
@@ -88,7 +90,8 @@ bool checkIsIdentityCard(const std::string& text);
 
 // count characters from start each become "*"; a count of 0 or less changes nothing, and
 // positions beyond the text are left alone.
-std::string replaceStringWithAsterisk(const std::string& text, int64_t startLocation, int64_t lenght);
+std::string replaceStringWithAsterisk(const std::string& text, int64_t startLocation,
+                                      int64_t lenght);
 // Digits keep the first three (and an 11-digit number its last four); names keep the first and
 // last character (two-character names the first).
 std::string nameOrPhoneEncryption(const std::string& text);
@@ -98,7 +101,7 @@ std::string emailEncryption(const std::string& text);
 
 // ---- phone numbers in free text ----
 
-std::string getSeparatedPhoneNumberWithString(const std::string& text);  // 0-9 only
+std::string getSeparatedPhoneNumberWithString(const std::string& text);     // 0-9 only
 std::vector<std::string> getPhoneArrayWithString(const std::string& text);  // 11-digit pieces
 std::vector<std::string> getSeparatedPhoneNumberArrayWithString(const std::string& text);
 
@@ -117,14 +120,16 @@ std::string buildString();
 std::string displayName();
 // The text form of the result-key entry of the last element of values whose key-name entry has
 // the integer value of match; nil when the list is empty or nothing matches.
-std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::string& keyName, const os::Value& match,
+std::optional<std::string> getValueFromSubDictionaryWithKeyIndex(const std::string& keyName,
+                                                                 const os::Value& match,
                                                                  const std::string& resultKey,
                                                                  const os::Value& values);
 
 }  // namespace PLString
 
 // The value unless PLString::isNilOrEmpty holds for it; otherwise the fallback ("" for nil).
-std::string PLStringOrDefault(const PLString::Nullable& value, const std::optional<std::string>& fallback);
+std::string PLStringOrDefault(const PLString::Nullable& value,
+                              const std::optional<std::string>& fallback);
 // The value, or "" for nil; the null object and "(null)" come back unchanged.
 std::string PLStringOrEmpty(const std::optional<std::string>& value);
 std::string PLStringOrEmpty(const char* value);

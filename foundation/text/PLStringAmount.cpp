@@ -19,9 +19,10 @@ namespace PLString {
 namespace {
 
 const char32_t kNumerals[] = U"零壹贰叁肆伍陆柒捌玖";
-const char32_t* const kUnits[] = {U"元", U"拾", U"佰", U"仟", U"万",   U"拾",   U"佰",   U"仟",   U"亿",   U"拾",
-                                  U"佰", U"仟", U"兆", U"拾", U"佰",   U"仟",   U"京",   U"十京", U"百京", U"千京垓",
-                                  U"十垓", U"百垓", U"千垓秭", U"十秭", U"百秭", U"千秭穰", U"十穰", U"百穰", U"千穰"};
+const char32_t* const kUnits[] = {
+    U"元",   U"拾",   U"佰",     U"仟",   U"万",   U"拾",     U"佰",   U"仟",   U"亿",   U"拾",
+    U"佰",   U"仟",   U"兆",     U"拾",   U"佰",   U"仟",     U"京",   U"十京", U"百京", U"千京垓",
+    U"十垓", U"百垓", U"千垓秭", U"十秭", U"百秭", U"千秭穰", U"十穰", U"百穰", U"千穰"};
 constexpr size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
 
 std::string twoDecimals(double value) {
@@ -46,7 +47,9 @@ std::optional<std::string> cleanFormula(const std::string& formula, bool allowPa
 
 std::string capitalNumerals(double value);
 
-bool isNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+bool isNumberCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '.';
+}
 
 std::string simpleOf(const std::string& formula) {
   std::string result = "0";
@@ -198,9 +201,11 @@ std::optional<std::string> formatCurrency(const std::string& number) {
   std::string trimmed = number.substr(number.find_first_not_of(" \t\r\n"));
   trimmed = trimmed.substr(0, trimmed.find_last_not_of(" \t\r\n") + 1);
   UErrorCode status = U_ZERO_ERROR;
-  auto formatted = icu::number::NumberFormatter::withLocale(icu::Locale("zh_CN"))
-                       .precision(icu::number::Precision::maxFraction(3))
-                       .formatDecimal(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())), status);
+  auto formatted =
+      icu::number::NumberFormatter::withLocale(icu::Locale("zh_CN"))
+          .precision(icu::number::Precision::maxFraction(3))
+          .formatDecimal(icu::StringPiece(trimmed.data(), static_cast<int32_t>(trimmed.size())),
+                         status);
   if (U_FAILURE(status)) return std::nullopt;
   icu::UnicodeString text = formatted.toString(status);
   if (U_FAILURE(status)) return std::nullopt;

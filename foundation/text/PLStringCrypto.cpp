@@ -32,13 +32,15 @@ std::string digestOf(const std::string& text, const EVP_MD* md) {
 
 std::string base64Of(const unsigned char* bytes, size_t size) {
   std::string out(4 * ((size + 2) / 3), '\0');
-  int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
+  int written =
+      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes, static_cast<int>(size));
   out.resize(written < 0 ? 0 : static_cast<size_t>(written));
   return out;
 }
 
 bool isBase64Character(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+         c == '/';
 }
 
 // Base64 decoding that skips characters outside the alphabet; padding is optional.
@@ -69,7 +71,8 @@ std::string pemBody(const std::string& key, const std::string& label) {
 
 os::Data keyBytes(const std::string& key, const std::string& label) {
   std::string body = pemBody(key, label);
-  body.erase(std::remove_if(body.begin(), body.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }),
+  body.erase(std::remove_if(body.begin(), body.end(),
+                            [](char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }),
              body.end());
   return base64Decoded(body);
 }
@@ -86,9 +89,13 @@ std::optional<size_t> derLength(const os::Data& der, size_t& index) {
   return length;
 }
 
-RSAKeyRef wrap(EVP_PKEY* key) { return key ? RSAKeyRef(key, EVP_PKEY_free) : nullptr; }
+RSAKeyRef wrap(EVP_PKEY* key) {
+  return key ? RSAKeyRef(key, EVP_PKEY_free) : nullptr;
+}
 
-size_t modulusBytes(const RSAKeyRef& key) { return static_cast<size_t>(EVP_PKEY_get_size(key.get())); }
+size_t modulusBytes(const RSAKeyRef& key) {
+  return static_cast<size_t>(EVP_PKEY_get_size(key.get()));
+}
 
 using ContextRef = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
 
@@ -96,9 +103,13 @@ using ContextRef = std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)>;
 
 // ---- digests and byte encodings ----
 
-std::string md5String(const std::string& text) { return digestOf(text, EVP_md5()); }
+std::string md5String(const std::string& text) {
+  return digestOf(text, EVP_md5());
+}
 
-std::string sha_1String(const std::string& text) { return digestOf(text, EVP_sha1()); }
+std::string sha_1String(const std::string& text) {
+  return digestOf(text, EVP_sha1());
+}
 
 std::string base64String(const std::string& text) {
   return base64Of(reinterpret_cast<const unsigned char*>(text.data()), text.size());
@@ -133,7 +144,9 @@ std::string urlencodeString(const std::string& text) {
   return escaped;
 }
 
-std::string dataTohexString(const os::Data& data) { return hexOf(data.data(), data.size()); }
+std::string dataTohexString(const os::Data& data) {
+  return hexOf(data.data(), data.size());
+}
 
 std::optional<os::Data> hexStringToData(const std::string& hex) {
   if (hex.size() % 2 != 0) return std::nullopt;
@@ -165,9 +178,11 @@ std::string base64ImageStr() {
     png.format = PNG_FORMAT_GRAY;
     std::vector<png_byte> pixels(static_cast<size_t>(width * height), 0xF5);
     png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr)) return std::string();
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr))
+      return std::string();
     std::vector<unsigned char> bytes(size);
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) return std::string();
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr))
+      return std::string();
     return base64Of(bytes.data(), size);
   }();
   return image;
@@ -176,14 +191,16 @@ std::string base64ImageStr() {
 // ---- RSA ----
 
 std::optional<std::string> rsaEncryptString(const std::optional<std::string>& text,
-                                            const std::optional<std::string>& publicKey, bool isBase64) {
+                                            const std::optional<std::string>& publicKey,
+                                            bool isBase64) {
   if (!text) return std::nullopt;
   auto cipher = encryptData(os::Data(text->begin(), text->end()), publicKey);
   if (!cipher) return std::nullopt;
   return isBase64 ? base64Of(cipher->data(), cipher->size()) : dataTohexString(*cipher);
 }
 
-std::optional<os::Data> encryptData(const std::optional<os::Data>& data, const std::optional<std::string>& publicKey) {
+std::optional<os::Data> encryptData(const std::optional<os::Data>& data,
+                                    const std::optional<std::string>& publicKey) {
   if (!data || !publicKey) return std::nullopt;
   RSAKeyRef key = addPublicKey(*publicKey);
   if (!key) return std::nullopt;
@@ -204,7 +221,8 @@ std::optional<os::Data> stripPublicKeyHeader(const os::Data& der) {
   if (der.empty() || der[index++] != 0x30) return std::nullopt;
   if (!derLength(der, index)) return std::nullopt;
   if (index + sizeof rsaEncryption > der.size() ||
-      !std::equal(std::begin(rsaEncryption), std::end(rsaEncryption), der.begin() + static_cast<std::ptrdiff_t>(index))) {
+      !std::equal(std::begin(rsaEncryption), std::end(rsaEncryption),
+                  der.begin() + static_cast<std::ptrdiff_t>(index))) {
     return std::nullopt;
   }
   index += sizeof rsaEncryption;
@@ -229,22 +247,24 @@ std::optional<os::Data> encryptData(const os::Data& data, RSAKeyRef keyRef) {
     size_t length = std::min(chunk, data.size() - at);
     os::Data block(blockSize);
     size_t written = block.size();
-    if (EVP_PKEY_encrypt(context.get(), block.data(), &written, data.data() + at, length) != 1) return std::nullopt;
+    if (EVP_PKEY_encrypt(context.get(), block.data(), &written, data.data() + at, length) != 1)
+      return std::nullopt;
     out.insert(out.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(written));
   }
   return out;
 }
 
 std::optional<std::string> rsaDecryptString(const std::optional<std::string>& text,
-                                            const std::optional<std::string>& privateKey, bool isBase64) {
+                                            const std::optional<std::string>& privateKey,
+                                            bool isBase64) {
   if (!text) return std::nullopt;
   auto plain = decryptData(base64Decoded(*text), privateKey, isBase64);
   if (!plain) return std::nullopt;
   return std::string(plain->begin(), plain->end());
 }
 
-std::optional<os::Data> decryptData(const std::optional<os::Data>& data, const std::optional<std::string>& privateKey,
-                                    bool) {
+std::optional<os::Data> decryptData(const std::optional<os::Data>& data,
+                                    const std::optional<std::string>& privateKey, bool) {
   if (!data || !privateKey) return std::nullopt;
   RSAKeyRef key = addPrivateKey(*privateKey);
   if (!key) return std::nullopt;
@@ -286,7 +306,8 @@ std::optional<os::Data> decryptData(const os::Data& data, RSAKeyRef keyRef) {
                  data.begin() + static_cast<std::ptrdiff_t>(at + length));
     os::Data block(blockSize);
     size_t written = block.size();
-    if (EVP_PKEY_decrypt(context.get(), block.data(), &written, input.data(), input.size()) != 1) return std::nullopt;
+    if (EVP_PKEY_decrypt(context.get(), block.data(), &written, input.data(), input.size()) != 1)
+      return std::nullopt;
     block.resize(written);
     // The raw result as a number: without the leading zero bytes, so the first zero is the end
     // of the padding.

@@ -38,8 +38,10 @@ using RSAKeyRef = std::shared_ptr<EVP_PKEY>;
 // is missing, the key cannot be imported or a chunk fails. The padding is random, so every call
 // gives a different text.
 std::optional<std::string> rsaEncryptString(const std::optional<std::string>& text,
-                                            const std::optional<std::string>& publicKey, bool isBase64);
-std::optional<os::Data> encryptData(const std::optional<os::Data>& data, const std::optional<std::string>& publicKey);
+                                            const std::optional<std::string>& publicKey,
+                                            bool isBase64);
+std::optional<os::Data> encryptData(const std::optional<os::Data>& data,
+                                    const std::optional<std::string>& publicKey);
 // Imports a public key given as Base64 of an X.509 SubjectPublicKeyInfo, with or without the PEM
 // "PUBLIC KEY" header and footer lines, blanks and line breaks; only rsaEncryption keys.
 RSAKeyRef addPublicKey(const std::string& key);
@@ -49,9 +51,10 @@ std::optional<os::Data> encryptData(const os::Data& data, RSAKeyRef keyRef);
 
 // Decrypts Base64 ciphertext (whatever the flag says) made by rsaEncryptString; nil for nil.
 std::optional<std::string> rsaDecryptString(const std::optional<std::string>& text,
-                                            const std::optional<std::string>& privateKey, bool isBase64);
-std::optional<os::Data> decryptData(const std::optional<os::Data>& data, const std::optional<std::string>& privateKey,
-                                    bool isBase64);
+                                            const std::optional<std::string>& privateKey,
+                                            bool isBase64);
+std::optional<os::Data> decryptData(const std::optional<os::Data>& data,
+                                    const std::optional<std::string>& privateKey, bool isBase64);
 // Imports a private key given as Base64 of a DER PKCS #8 PrivateKeyInfo, with or without the PEM
 // "RSA PRIVATE KEY" header and footer lines.
 RSAKeyRef addPrivateKey(const std::string& key);

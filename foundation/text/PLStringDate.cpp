@@ -28,12 +28,14 @@ const icu::Locale& dateLocale() {
 // ICU formatters are costly to build and not safe to share between threads: one per thread,
 // pattern and time zone.
 icu::SimpleDateFormat* formatter(const std::string& pattern) {
-  thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::SimpleDateFormat>> cache;
+  thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::SimpleDateFormat>>
+      cache;
   std::string zone = os::Clock::timeZone();
   auto& slot = cache[{pattern, zone}];
   if (!slot) {
     UErrorCode status = U_ZERO_ERROR;
-    auto made = std::make_unique<icu::SimpleDateFormat>(icu_text::toIcu(pattern), dateLocale(), status);
+    auto made =
+        std::make_unique<icu::SimpleDateFormat>(icu_text::toIcu(pattern), dateLocale(), status);
     if (U_FAILURE(status)) return nullptr;
     made->adoptTimeZone(icu::TimeZone::createTimeZone(icu_text::toIcu(zone)));
     made->setLenient(false);
@@ -72,7 +74,9 @@ int weekdayOf(double seconds) {
 }
 
 // The leading 10 characters (UTF-16) of a stamp, as seconds.
-double leadingSeconds(const std::string& stamp) { return os::textDoubleValue(os::utf16Substring(stamp, 0, 10)); }
+double leadingSeconds(const std::string& stamp) {
+  return os::textDoubleValue(os::utf16Substring(stamp, 0, 10));
+}
 
 std::string millisecondText(std::optional<double> seconds) {
   if (!seconds) return "0";
@@ -92,7 +96,9 @@ std::string currentDateTransformToTimeSp() {
   return std::to_string(static_cast<uint64_t>(os::Clock::now() * 1000.0));
 }
 
-std::string getCurrentTimeWithFormatterString(const std::string& format) { return formatSeconds(os::Clock::now(), format); }
+std::string getCurrentTimeWithFormatterString(const std::string& format) {
+  return formatSeconds(os::Clock::now(), format);
+}
 
 // ---- time stamp to text ----
 
@@ -104,8 +110,9 @@ std::string timeWithTimeIntervalString(const Nullable& stamp, const std::string&
 std::string formateTimeInterval(const Nullable& stamp, const std::string& formatterStyle) {
   if (stamp.isNil() || stamp.isNull() || stamp.text().empty()) return "无";
   const std::string& text = stamp.text();
-  double seconds = os::utf16Length(text) > 10 ? static_cast<double>(os::textIntegerValue(text) / 1000)
-                                              : os::textDoubleValue(text);
+  double seconds = os::utf16Length(text) > 10
+                       ? static_cast<double>(os::textIntegerValue(text) / 1000)
+                       : os::textDoubleValue(text);
   return formatSeconds(seconds, formatterStyle);
 }
 
@@ -124,7 +131,9 @@ std::string nowIfZeroDateStringFromTimeStamp(uint64_t timeStamp) {
   return formatSeconds(seconds, "yyyy-MM-dd HH:mm");
 }
 
-double dateWithTimeStamp(const std::string& stamp) { return leadingSeconds(stamp); }
+double dateWithTimeStamp(const std::string& stamp) {
+  return leadingSeconds(stamp);
+}
 
 // ---- text to time stamp or date ----
 
@@ -141,20 +150,23 @@ std::string utcDateTransformToLocalDateSp(const std::string& dateString) {
   return getTimeSpWithTimeString(dateString, "yyyy-MM-dd");
 }
 
-std::optional<double> dateWithDateString(const std::string& dateString, const std::string& dateFormat) {
+std::optional<double> dateWithDateString(const std::string& dateString,
+                                         const std::string& dateFormat) {
   return parseSeconds(dateString, dateFormat);
 }
 
 // ---- differences and tests ----
 
-double timeIntervalMisting(const std::string& first, const std::string& other, const std::string& timeFormatter) {
+double timeIntervalMisting(const std::string& first, const std::string& other,
+                           const std::string& timeFormatter) {
   auto a = parseSeconds(first, timeFormatter);
   auto b = parseSeconds(other, timeFormatter);
   if (!a || !b) return 0;
   return *b - *a;
 }
 
-bool judgmentTimeIntervalByEndTime(const std::string& endTime, const std::string& start, const std::string& formate) {
+bool judgmentTimeIntervalByEndTime(const std::string& endTime, const std::string& start,
+                                   const std::string& formate) {
   return timeIntervalMisting(start, endTime, formate) >= 31622400.0;
 }
 

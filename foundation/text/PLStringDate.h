@@ -44,15 +44,18 @@ std::string getTimeSpWithTimeString(const std::string& timeString, const std::st
 std::string getTimeSpWithTimeString(const std::string& timeString);
 // The same with "yyyy-MM-dd": local midnight of that day.
 std::string utcDateTransformToLocalDateSp(const std::string& dateString);
-std::optional<double> dateWithDateString(const std::string& dateString, const std::string& dateFormat);
+std::optional<double> dateWithDateString(const std::string& dateString,
+                                         const std::string& dateFormat);
 
 // ---- differences and tests ----
 
 // Seconds from the first date to the second (negative when the second is earlier); 0 when either
 // does not parse.
-double timeIntervalMisting(const std::string& first, const std::string& other, const std::string& timeFormatter);
+double timeIntervalMisting(const std::string& first, const std::string& other,
+                           const std::string& timeFormatter);
 // Whether end minus start is 366 days or more.
-bool judgmentTimeIntervalByEndTime(const std::string& endTime, const std::string& start, const std::string& formate);
+bool judgmentTimeIntervalByEndTime(const std::string& endTime, const std::string& start,
+                                   const std::string& formate);
 // Whether the first 10 characters of the stamp, read as seconds, lie more than days from now.
 bool nowTimeDifference(const std::string& stamp, int64_t days);
 // Whether the date lies in the current Monday-to-Sunday week.

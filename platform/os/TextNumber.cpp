@@ -8,8 +8,12 @@ namespace os {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The longest prefix (after whitespace) that is a decimal number; empty when there is none.
 std::string_view numberPrefix(std::string_view s, bool withFraction) {

@@ -3,7 +3,9 @@
 #include "foundation/net/PLDictionary.h"
 
 namespace {
-os::Value json(const char* text) { return *os::parseJSON(text); }
+os::Value json(const char* text) {
+  return *os::parseJSON(text);
+}
 }  // namespace
 
 TEST(PLDictionary, ChangeTypeReplacesEveryNullAndKeepsTheShape) {
@@ -12,7 +14,8 @@ TEST(PLDictionary, ChangeTypeReplacesEveryNullAndKeepsTheShape) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"a":null,"b":[null,1,{"c":null}],"d":"text"})", R"({"a":"","b":["",1,{"c":""}],"d":"text"})"},
+      {R"({"a":null,"b":[null,1,{"c":null}],"d":"text"})",
+       R"({"a":"","b":["",1,{"c":""}],"d":"text"})"},
       {"null", R"("")"},
       {"5", "5"},
       {"2.5", "2.5"},

@@ -80,7 +80,9 @@ class DerivedListRequestModel : public PLModel<DerivedListRequestModel, ListRequ
   static Fields fields() { return {PL_FIELD(level)}; }
 };
 
-os::Value json(const char* text) { return *os::parseJSON(text); }
+os::Value json(const char* text) {
+  return *os::parseJSON(text);
+}
 
 }  // namespace
 
@@ -90,7 +92,8 @@ TEST(PLRootModel, ModelAnswersTheReceivingClass) {
   ASSERT_NE(derived, nullptr);
   derived->name = "x";
   // Through the base pointer every level of the hierarchy is written, base fields first.
-  EXPECT_EQ(base->toJSONString(), R"({"isPage":false,"pageSize":20,"pageNo":1,"name":"x","level":2})");
+  EXPECT_EQ(base->toJSONString(),
+            R"({"isPage":false,"pageSize":20,"pageNo":1,"name":"x","level":2})");
 }
 
 TEST(PLRootModel, RenamedIdReadsAndWritesUnderItsKey) {
@@ -177,7 +180,8 @@ TEST(PLRootModel, FieldsWithoutValueWriteNoEntry) {
   for (const char* absent : {"id", "note", "maybe", "room", "home", "rooms", "tags", "path"}) {
     EXPECT_FALSE(d.contains(absent)) << absent;
   }
-  for (const char* present : {"text", "count", "rate", "flag", "description", "plainRooms", "status"}) {
+  for (const char* present :
+       {"text", "count", "rate", "flag", "description", "plainRooms", "status"}) {
     EXPECT_TRUE(d.contains(present)) << present;
   }
   m.rooms.emplace();  // an empty list that was set still travels

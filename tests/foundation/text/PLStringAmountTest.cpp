@@ -26,20 +26,27 @@ TEST(PLStringAmount, CapitalNumerals) {
       {"-5", "负伍元整"},
       {"1" + std::string(30, '0'), ""},  // 31 integer digits: no units left
   };
-  for (const auto& [amount, expected] : cases) EXPECT_EQ(convertAmount(amount), expected) << amount.value_or("nil");
+  for (const auto& [amount, expected] : cases)
+    EXPECT_EQ(convertAmount(amount), expected) << amount.value_or("nil");
   EXPECT_EQ(convertAmount("100000000").find("亿万"), std::string::npos);
 }
 
 TEST(PLStringAmount, RoundingAndFormatting) {
   const std::pair<const char*, const char*> rounds[] = {
-      {"2.5", "3"}, {"-2.5", "-3"}, {"0.5", "1"}, {"1.49", "1"}, {"-0.4", "0"}, {"abc", "0"}, {"12abc", "12"},
+      {"2.5", "3"},  {"-2.5", "-3"}, {"0.5", "1"},    {"1.49", "1"},
+      {"-0.4", "0"}, {"abc", "0"},   {"12abc", "12"},
   };
   for (const auto& [text, expected] : rounds) EXPECT_EQ(PLString::round(text), expected) << text;
 
   const std::pair<const char*, std::optional<std::string>> currencies[] = {
-      {"1234567.8915", "1,234,567.892"}, {"1000", "1,000"}, {"-1234.5", "-1,234.5"},
-      {"0.1", "0.1"},                    {"abc", std::nullopt}, {"12abc", std::nullopt},
-      {"", std::nullopt},                {"1,000", std::nullopt},
+      {"1234567.8915", "1,234,567.892"},
+      {"1000", "1,000"},
+      {"-1234.5", "-1,234.5"},
+      {"0.1", "0.1"},
+      {"abc", std::nullopt},
+      {"12abc", std::nullopt},
+      {"", std::nullopt},
+      {"1,000", std::nullopt},
   };
   for (const auto& [text, expected] : currencies) EXPECT_EQ(formatCurrency(text), expected) << text;
 
@@ -51,11 +58,22 @@ TEST(PLStringAmount, RoundingAndFormatting) {
 
 TEST(PLStringAmount, ShownCounts) {
   const std::pair<os::Value, const char*> cases[] = {
-      {os::Value(), "0"}, {"   ", "0"}, {"\t", "0"},   {"0", "0"},   {"-3", "0"},
-      {"12", "12"},       {" 7", " 7"}, {"5abc", "5abc"}, {5, "5"},    {0, "0"},
-      {2.7, "2.7"},       {0.4, "0"},   {os::Value::array(), "0"},
+      {os::Value(), "0"},
+      {"   ", "0"},
+      {"\t", "0"},
+      {"0", "0"},
+      {"-3", "0"},
+      {"12", "12"},
+      {" 7", " 7"},
+      {"5abc", "5abc"},
+      {5, "5"},
+      {0, "0"},
+      {2.7, "2.7"},
+      {0.4, "0"},
+      {os::Value::array(), "0"},
   };
-  for (const auto& [value, expected] : cases) EXPECT_EQ(getShowNumberFromCnt(value), expected) << value.dump();
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(getShowNumberFromCnt(value), expected) << value.dump();
 }
 
 TEST(PLStringAmount, TwoDecimalArithmetic) {

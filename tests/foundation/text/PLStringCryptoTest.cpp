@@ -10,11 +10,14 @@ using namespace PLString;
 
 namespace {
 
-std::string base64(const os::Data& bytes) { return base64String(std::string(bytes.begin(), bytes.end())); }
+std::string base64(const os::Data& bytes) {
+  return base64String(std::string(bytes.begin(), bytes.end()));
+}
 
 os::Data base64Bytes(const std::string& text) {
   os::Data out(text.size());
-  int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                          static_cast<int>(text.size()));
   out.resize(static_cast<size_t>(n) - std::count(text.begin(), text.end(), '='));
   return out;
 }
@@ -66,7 +69,8 @@ const KeyPair& pair1024() {
 
 std::string wrapped(const std::string& base64Text, const std::string& label) {
   std::string out = "-----BEGIN " + label + "-----\r\n";
-  for (size_t at = 0; at < base64Text.size(); at += 64) out += "\t" + base64Text.substr(at, 64) + " \n";
+  for (size_t at = 0; at < base64Text.size(); at += 64)
+    out += "\t" + base64Text.substr(at, 64) + " \n";
   return out + "-----END " + label + "-----\n";
 }
 
@@ -92,7 +96,8 @@ TEST(PLStringCrypto, DigestKnownVectors) {
 
 TEST(PLStringCrypto, Base64AndHex) {
   const std::pair<const char*, const char*> vectors[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"中", "5Lit"},
+      {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"中", "5Lit"},
   };
   for (const auto& [text, encoded] : vectors) EXPECT_EQ(base64String(text), encoded) << text;
   std::string longText(5000, 'x');  // well past any fixed buffer
@@ -105,7 +110,8 @@ TEST(PLStringCrypto, Base64AndHex) {
 
   EXPECT_EQ(dataTohexString({0x0A, 0xFF}), "0aff");
   EXPECT_EQ(dataTohexString({}), "");
-  for (const char* hex : {"0AFF", "0aff", "0aFf"}) EXPECT_EQ(hexStringToData(hex), (os::Data{0x0A, 0xFF})) << hex;
+  for (const char* hex : {"0AFF", "0aff", "0aFf"})
+    EXPECT_EQ(hexStringToData(hex), (os::Data{0x0A, 0xFF})) << hex;
   EXPECT_EQ(hexStringToData(""), os::Data{});
   EXPECT_EQ(hexStringToData("0AF"), std::nullopt);
   EXPECT_EQ(hexStringToData("0G"), std::nullopt);
@@ -113,12 +119,9 @@ TEST(PLStringCrypto, Base64AndHex) {
 
 TEST(PLStringCrypto, UrlEncoding) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a b", "a%20b"},
-      {"x=1&y=a+b", "x=1%26y=a%2Bb"},
-      {"中", "%E4%B8%AD"},
-      {"https://h/p?q=1#f", "https://h/p?q=1%23f"},
-      {"100%", "100%25"},
-      {"-._~", "-._~"},
+      {"a b", "a%20b"},    {"x=1&y=a+b", "x=1%26y=a%2Bb"},
+      {"中", "%E4%B8%AD"}, {"https://h/p?q=1#f", "https://h/p?q=1%23f"},
+      {"100%", "100%25"},  {"-._~", "-._~"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(urlencodeString(text), expected) << text;
 }
@@ -126,8 +129,11 @@ TEST(PLStringCrypto, UrlEncoding) {
 TEST(PLStringCrypto, FixedImageIsAPngOfItsSize) {
   os::Data png = base64Bytes(base64ImageStr());
   ASSERT_GT(png.size(), 24u);
-  EXPECT_EQ(os::Data(png.begin(), png.begin() + 8), (os::Data{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}));
-  auto be32 = [&](size_t at) { return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
+  EXPECT_EQ(os::Data(png.begin(), png.begin() + 8),
+            (os::Data{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}));
+  auto be32 = [&](size_t at) {
+    return png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+  };
   EXPECT_EQ(be32(16), 126);
   EXPECT_EQ(be32(20), 90);
 }
@@ -162,7 +168,8 @@ TEST(PLStringCrypto, RsaCiphertextDecryptsWithTheMatchingPrivateKey) {
     EXPECT_EQ(rsaDecryptString(*text64, keys.privateKey, true), c.text);
   }
   EXPECT_EQ(rsaEncryptString(std::string(200, 'p'), keys.publicKey, true)->size(), 344u);
-  EXPECT_NE(rsaEncryptString("same", keys.publicKey, true), rsaEncryptString("same", keys.publicKey, true));
+  EXPECT_NE(rsaEncryptString("same", keys.publicKey, true),
+            rsaEncryptString("same", keys.publicKey, true));
 }
 
 TEST(PLStringCrypto, KeyTextForms) {
@@ -176,7 +183,8 @@ TEST(PLStringCrypto, KeyTextForms) {
 
   auto cipher = encryptData(os::Data{'o', 'k'}, keys.publicKey);
   ASSERT_TRUE(cipher);
-  EXPECT_EQ(decryptData(*cipher, wrapped(keys.privateKey, "RSA PRIVATE KEY"), false), (os::Data{'o', 'k'}));
+  EXPECT_EQ(decryptData(*cipher, wrapped(keys.privateKey, "RSA PRIVATE KEY"), false),
+            (os::Data{'o', 'k'}));
   EXPECT_EQ(decryptData(*cipher, addPrivateKey(keys.privateKey)), (os::Data{'o', 'k'}));
 
   EXPECT_EQ(rsaEncryptString(std::nullopt, keys.publicKey, true), std::nullopt);
@@ -197,7 +205,8 @@ TEST(PLStringCrypto, KeyUnwrappingRefusesOtherShapes) {
   // The same key under another algorithm identifier (rsaEncryption's last arc changed).
   os::Data other = spki;
   const uint8_t rsaEncryption[] = {0x2A, 0x86, 0x48, 0x86, 0xF7, 0x0D, 0x01, 0x01, 0x01};
-  auto oid = std::search(other.begin(), other.end(), std::begin(rsaEncryption), std::end(rsaEncryption));
+  auto oid =
+      std::search(other.begin(), other.end(), std::begin(rsaEncryption), std::end(rsaEncryption));
   ASSERT_NE(oid, other.end());
   *(oid + 8) = 0x0A;
   EXPECT_EQ(stripPublicKeyHeader(other), std::nullopt);
@@ -207,6 +216,7 @@ TEST(PLStringCrypto, KeyUnwrappingRefusesOtherShapes) {
   EXPECT_EQ(stripPublicKeyHeader(os::Data(spki.begin(), spki.begin() + 10)), std::nullopt);
   os::Data pkcs8 = base64Bytes(keys.privateKey);
   EXPECT_TRUE(stripPrivateKeyHeader(pkcs8));
-  EXPECT_EQ(stripPrivateKeyHeader(os::Data(pkcs8.begin(), pkcs8.begin() + 40)), std::nullopt);  // cut short
+  EXPECT_EQ(stripPrivateKeyHeader(os::Data(pkcs8.begin(), pkcs8.begin() + 40)),
+            std::nullopt);  // cut short
   EXPECT_EQ(stripPrivateKeyHeader(os::Data(20, 0)), std::nullopt);
 }

@@ -20,7 +20,9 @@ class PLStringDate : public ::testing::Test {
     os::Clock::setTimeZone(zone);
   }
   // Local wall time in the current zone, "yyyy-MM-dd HH:mm:ss", as seconds since 1970.
-  static double local(const std::string& text) { return *dateWithDateString(text, "yyyy-MM-dd HH:mm:ss"); }
+  static double local(const std::string& text) {
+    return *dateWithDateString(text, "yyyy-MM-dd HH:mm:ss");
+  }
   std::string zone;
 };
 
@@ -53,8 +55,8 @@ TEST_F(PLStringDate, StampsFormatAcrossNewYearInTwoZones) {
 TEST_F(PLStringDate, FixedFormatsAndStampRules) {
   os::Clock::setTimeZone("Asia/Shanghai");
   const char* stamp = "1767235845000";  // 2026-01-01 10:50:45 in Shanghai
-  const char* expected[] = {"2026年1月1日 10:50", "2026-1-1 10:50:45", "2026.01.01 10:50", "2026-01-01 10:50",
-                            "2026-1-1",          "2026-01-01"};
+  const char* expected[] = {"2026年1月1日 10:50", "2026-1-1 10:50:45", "2026.01.01 10:50",
+                            "2026-01-01 10:50",   "2026-1-1",          "2026-01-01"};
   for (int64_t i = 0; i < 6; ++i) EXPECT_EQ(dateStrWith(stamp, i), expected[i]) << i;
   EXPECT_EQ(dateStrWith(stamp, 6), "");
   EXPECT_EQ(dateStrWith(stamp, -1), "");
@@ -84,15 +86,21 @@ TEST_F(PLStringDate, ParsingToStampsInTwoZones) {
     EXPECT_EQ(getTimeSpWithTimeString("2026-01-01 00:00:00", "yyyy-MM-dd HH:mm:ss"), midnight);
     EXPECT_EQ(getTimeSpWithTimeString("2026年01月01日 00:00:00"), midnight);
     // Days that the week-based year would move into the next year keep their calendar year.
-    EXPECT_EQ(getTimeSpWithTimeString("2025年12月29日 00:00:00"), std::to_string((z.newYear - 3 * 86400) * 1000));
-    EXPECT_EQ(getTimeSpWithTimeString("2026年12月31日 00:00:00"), std::to_string((z.newYear + 364 * 86400) * 1000));
+    EXPECT_EQ(getTimeSpWithTimeString("2025年12月29日 00:00:00"),
+              std::to_string((z.newYear - 3 * 86400) * 1000));
+    EXPECT_EQ(getTimeSpWithTimeString("2026年12月31日 00:00:00"),
+              std::to_string((z.newYear + 364 * 86400) * 1000));
   }
 }
 
 TEST_F(PLStringDate, TextsThatDoNotFitTheirFormatGiveZero) {
   const std::pair<const char*, const char*> cases[] = {
-      {"abc", "yyyy-MM-dd"},        {"2026-02-30", "yyyy-MM-dd"},      {"2026-13-01", "yyyy-MM-dd"},
-      {"2026-01-01x", "yyyy-MM-dd"}, {"2026/01/01", "yyyy-MM-dd"},      {"", "yyyy-MM-dd"},
+      {"abc", "yyyy-MM-dd"},
+      {"2026-02-30", "yyyy-MM-dd"},
+      {"2026-13-01", "yyyy-MM-dd"},
+      {"2026-01-01x", "yyyy-MM-dd"},
+      {"2026/01/01", "yyyy-MM-dd"},
+      {"", "yyyy-MM-dd"},
       {"2026-01-01", "yyyy-MM-dd HH:mm"},
   };
   for (const auto& [text, format] : cases) {
@@ -104,10 +112,12 @@ TEST_F(PLStringDate, TextsThatDoNotFitTheirFormatGiveZero) {
 
 TEST_F(PLStringDate, DifferencesAndRanges) {
   EXPECT_DOUBLE_EQ(timeIntervalMisting("2026-01-02", "2026-01-01", "yyyy-MM-dd"), -86400.0);
-  EXPECT_DOUBLE_EQ(timeIntervalMisting("2026-01-01 08:00", "2026-01-01 09:30", "yyyy-MM-dd HH:mm"), 5400.0);
+  EXPECT_DOUBLE_EQ(timeIntervalMisting("2026-01-01 08:00", "2026-01-01 09:30", "yyyy-MM-dd HH:mm"),
+                   5400.0);
   EXPECT_DOUBLE_EQ(timeIntervalMisting("bad", "2026-01-01", "yyyy-MM-dd"), 0.0);
-  EXPECT_FALSE(judgmentTimeIntervalByEndTime("2026-01-01", "2025-01-01", "yyyy-MM-dd"));  // 365 days
-  EXPECT_TRUE(judgmentTimeIntervalByEndTime("2026-01-02", "2025-01-01", "yyyy-MM-dd"));   // 366 days
+  EXPECT_FALSE(
+      judgmentTimeIntervalByEndTime("2026-01-01", "2025-01-01", "yyyy-MM-dd"));          // 365 days
+  EXPECT_TRUE(judgmentTimeIntervalByEndTime("2026-01-02", "2025-01-01", "yyyy-MM-dd"));  // 366 days
 
   os::Clock::setVirtualNow(1767196800.0 + 86400.0);
   EXPECT_FALSE(nowTimeDifference("1767196800000", 1));
@@ -118,7 +128,8 @@ TEST_F(PLStringDate, DifferencesAndRanges) {
 TEST_F(PLStringDate, WeekdaysAndTheSameWeek) {
   const std::pair<uint64_t, uint64_t> weekdays[] = {{0, 0}, {1, 7}, {2, 1}, {3, 2}, {4, 3},
                                                     {5, 4}, {6, 5}, {7, 6}, {8, 0}};
-  for (auto [sundayFirst, mondayFirst] : weekdays) EXPECT_EQ(currentWeekdayFromSystem(sundayFirst), mondayFirst);
+  for (auto [sundayFirst, mondayFirst] : weekdays)
+    EXPECT_EQ(currentWeekdayFromSystem(sundayFirst), mondayFirst);
 
   for (const auto& z : kZones) {
     SCOPED_TRACE(z.name);
@@ -174,7 +185,9 @@ TEST_F(PLStringDate, RelativeTexts) {
 
 TEST_F(PLStringDate, CountDownClock) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""}, {"0", "00:00"}, {"59", "00:59"}, {"3599", "59:59"}, {"3600", "01:00:00"}, {"90061", "25:01:01"},
+      {"", ""},          {"0", "00:00"},       {"59", "00:59"},
+      {"3599", "59:59"}, {"3600", "01:00:00"}, {"90061", "25:01:01"},
   };
-  for (const auto& [seconds, expected] : cases) EXPECT_EQ(formatCountDownTimeInterval(seconds), expected) << seconds;
+  for (const auto& [seconds, expected] : cases)
+    EXPECT_EQ(formatCountDownTimeInterval(seconds), expected) << seconds;
 }

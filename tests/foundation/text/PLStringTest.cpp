@@ -19,18 +19,10 @@ TEST(PLString, EmptyTestsOnNilNullAndTexts) {
     bool idEmpty;
   };
   const Case cases[] = {
-      {std::nullopt, true, true},
-      {os::Value(), true, true},
-      {"", true, true},
-      {"(null)", true, true},
-      {" ", false, false},
-      {"null", false, false},
-      {"0", false, true},
-      {"00", false, false},
-      {" 0", false, false},
-      {os::Value(0), false, true},
-      {os::Value(7), false, false},
-      {os::Value::array(), false, false},
+      {std::nullopt, true, true},  {os::Value(), true, true},    {"", true, true},
+      {"(null)", true, true},      {" ", false, false},          {"null", false, false},
+      {"0", false, true},          {"00", false, false},         {" 0", false, false},
+      {os::Value(0), false, true}, {os::Value(7), false, false}, {os::Value::array(), false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value.text());
@@ -77,12 +69,13 @@ TEST(PLString, TrimmingAndRemoval) {
       {replaceSpace, "replaceSpace", " 1 3 8 ", "138"},
       {removeSpaceAndNewline, "removeSpaceAndNewline", " \n a\nb \n ", "a\nb"},
       {removeAllSpaceAndNewline, "removeAllSpaceAndNewline", " a\r\nb c\t", "abc\t"},
-      {phonesReplaceNotNumCharacters, "phonesReplaceNotNumCharacters", "138；139，140", "138139140"},
+      {phonesReplaceNotNumCharacters, "phonesReplaceNotNumCharacters", "138；139，140",
+       "138139140"},
       {phonesReplaceNotNumCharacters, "phonesReplaceNotNumCharacters", "", ""},
       {removeBracketsFromString, "removeBracketsFromString", "(a)（b）", "a（b）"},
       {handleString, "handleString", "张三(经理)李四(工程师)", "张三李四"},
-      {handleString, "handleString", "a(b)c(d", "ac(d"},   // no ")" after the last "(": stop
-      {handleString, "handleString", "a)b(c", "a)b(c"},    // ")" before "(" is no pair
+      {handleString, "handleString", "a(b)c(d", "ac(d"},  // no ")" after the last "(": stop
+      {handleString, "handleString", "a)b(c", "a)b(c"},   // ")" before "(" is no pair
       {handleString, "handleString", "a)b(c)d", "a)bd"},
       {handleString, "handleString", "(a(b)c)", "c)"},
   };
@@ -126,11 +119,15 @@ TEST(PLString, EmojiTests) {
     bool including;
   };
   const Case cases[] = {
-      {"😀", true},           {"abc", false},         {"中文", false},
-      {"a☺b", true},          // U+263A in U+2100..U+27BF
+      {"😀", true},
+      {"abc", false},
+      {"中文", false},
+      {"a☺b", true},            // U+263A in U+2100..U+27BF
       {"1\uFE0F\u20E3", true},  // keycap carries a variation selector
-      {"🇨🇳", true},          {"™", true},            {"", false},
-      {"𠀀", false},           // a supplementary ideograph is no emoji
+      {"🇨🇳", true},
+      {"™", true},
+      {"", false},
+      {"𠀀", false},  // a supplementary ideograph is no emoji
   };
   for (const auto& c : cases) EXPECT_EQ(isIncludingEmoji(c.text), c.including) << c.text;
   EXPECT_TRUE(isEmoji("😀"));
@@ -143,15 +140,23 @@ TEST(PLString, PhoneAndEmailValidation) {
     bool valid;
   };
   const Case phones[] = {
-      {"13812345678", true}, {"23812345678", false},   {"1381234567", false}, {"138 1234 5678", false},
-      {"", false},           {os::Value(), false},     {std::nullopt, false}, {"138123456789", false},
+      {"13812345678", true},
+      {"23812345678", false},
+      {"1381234567", false},
+      {"138 1234 5678", false},
+      {"", false},
+      {os::Value(), false},
+      {std::nullopt, false},
+      {"138123456789", false},
       {"1381234567８", false},
   };
-  for (const auto& c : phones) EXPECT_EQ(isElevenDigitPhoneNumber(c.text), c.valid) << c.text.text();
+  for (const auto& c : phones)
+    EXPECT_EQ(isElevenDigitPhoneNumber(c.text), c.valid) << c.text.text();
 
   const std::pair<const char*, bool> emails[] = {
-      {"a.b@example.com", true}, {"a@bcom", true},  // the dot before the last group is any character
-      {"a@b.c", false},          {"@b.com", false}, {"a@b.comcom", true},
+      {"a.b@example.com", true}, {"a@bcom", true},  // the dot before the last group is any
+                                                    // character
+      {"a@b.c", false},          {"@b.com", false},  {"a@b.comcom", true},
       {"a b@c.com", false},      {"a@b.c0m", false},
   };
   for (const auto& [text, valid] : emails) EXPECT_EQ(isValidateEmail(text), valid) << text;
@@ -168,7 +173,7 @@ TEST(PLString, IdentityCardCheck) {
       {"320102198801010030", true},
       {"32010219880101003X", false},  // expected check character is 0
       {"440304199003070019", false},
-      {"440304900307001", false},     // 15-character numbers are refused
+      {"440304900307001", false},  // 15-character numbers are refused
       {"4403041990030700181", false},
       {"", false},
   };
@@ -213,15 +218,18 @@ TEST(PLString, PhoneNumbersInFreeText) {
   EXPECT_EQ(getSeparatedPhoneNumberWithString("tel: 138-1234-5678"), "13812345678");
   EXPECT_EQ(getPhoneArrayWithString("138-1234-5678/139-8765-4321"),
             (std::vector<std::string>{"13812345678", "13987654321"}));
-  EXPECT_EQ(getPhoneArrayWithString("1381234567812"), (std::vector<std::string>{"13812345678", "12"}));
+  EXPECT_EQ(getPhoneArrayWithString("1381234567812"),
+            (std::vector<std::string>{"13812345678", "12"}));
   EXPECT_TRUE(getPhoneArrayWithString("无").empty());
   // Short texts lose their blanks before splitting; longer ones split at them.
-  EXPECT_EQ(getSeparatedPhoneNumberArrayWithString(" 138 1234 5678 "), (std::vector<std::string>{"13812345678"}));
+  EXPECT_EQ(getSeparatedPhoneNumberArrayWithString(" 138 1234 5678 "),
+            (std::vector<std::string>{"13812345678"}));
   EXPECT_EQ(getSeparatedPhoneNumberArrayWithString("0571-8888/13812345678"),
             (std::vector<std::string>{"0571-8888", "13812345678"}));
   EXPECT_EQ(getSeparatedPhoneNumberArrayWithString("138 1234 5678 12"),
             (std::vector<std::string>{"138", "1234", "5678", "12"}));
-  EXPECT_EQ(getSeparatedPhoneNumberArrayWithString("1,,2"), (std::vector<std::string>{"1", "", "2"}));
+  EXPECT_EQ(getSeparatedPhoneNumberArrayWithString("1,,2"),
+            (std::vector<std::string>{"1", "", "2"}));
 }
 
 TEST(PLString, Identifiers) {
@@ -239,7 +247,9 @@ TEST(PLString, Identifiers) {
     std::string id = randomStringWithLength(8);
     ASSERT_EQ(id.size(), 8u);
     EXPECT_EQ(id[0], 'i');
-    EXPECT_EQ(id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
+    EXPECT_EQ(
+        id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
+        std::string::npos);
     ids.insert(id);
   }
   EXPECT_GT(ids.size(), 45u);
@@ -252,12 +262,15 @@ TEST(PLString, Identifiers) {
 }
 
 TEST(PLString, ValueFromSubDictionary) {
-  os::Value list = *os::parseJSON(R"([{"code":"1","name":"甲"},{"code":2,"name":"乙"},"x",{"code":"2","name":3}])");
-  EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", "2", "name", list), "3");  // the last match wins
+  os::Value list = *os::parseJSON(
+      R"([{"code":"1","name":"甲"},{"code":2,"name":"乙"},"x",{"code":"2","name":3}])");
+  EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", "2", "name", list),
+            "3");  // the last match wins
   EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 1, "name", list), "甲");
   EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 1, "missing", list), "(null)");
   EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 9, "name", list), std::nullopt);
-  EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 1, "name", os::Value::array()), std::nullopt);
+  EXPECT_EQ(getValueFromSubDictionaryWithKeyIndex("code", 1, "name", os::Value::array()),
+            std::nullopt);
 }
 
 namespace {
@@ -277,8 +290,8 @@ class PLStringBundle : public ::testing::Test {
 TEST_F(PLStringBundle, ApplicationInformationComesFromTheBundle) {
   std::string res = os::fs::join(root, "res");
   os::plist::writeFile(os::fs::join(res, "Info.plist"), {{"CFBundleShortVersionString", "1.0.6"},
-                                                          {"CFBundleVersion", "106"},
-                                                          {"CFBundleName", "Helper"}});
+                                                         {"CFBundleVersion", "106"},
+                                                         {"CFBundleName", "Helper"}});
   os::Bundle::setResourcesPath(res);
   EXPECT_EQ(versionString(), "1.0.6");
   EXPECT_EQ(buildString(), "106");
