@@ -84,7 +84,10 @@ void PLSingleton::setInfo(const os::Value& dictionary, const std::string& key,
     if (key == kPLUserSessionKey) {
       PLUtilities::saveInfoInKeyChain(dictionary, key);
     } else {
-      outcome = saveInfoFromDefault(dictionary, key);
+      // A token left in the record by a caller stays out of the plain defaults file.
+      os::Value stored = dictionary;
+      if (key == kPLUserInfosKey) stored.erase("token");
+      outcome = saveInfoFromDefault(stored, key);
       // Only the user info describes the user; settings and other dictionaries leave it alone.
       if (key == kPLUserInfosKey) user_ = PLUserModel::fromDictionary(dictionary);
     }
@@ -129,7 +132,8 @@ void PLSingleton::saveUserToken(const os::Value& session) {
 }
 
 bool PLSingleton::saveInfoFromDefault(const os::Value& value, const std::string& key) {
-  if (value.is_null() || key.empty()) return false;
+  // The session dictionary holds the token: it belongs in the keychain only.
+  if (value.is_null() || key.empty() || key == kPLUserSessionKey) return false;
   auto& defaults = os::UserDefaults::standard();
   defaults.setObject(key, value);
   return defaults.synchronize();

@@ -49,8 +49,9 @@ class PLSingleton final : public PLObject {
   // Stores `dictionary` under `key` as a barrier block and returns at once. The session key goes
   // to the keychain (outcome NO); any other key goes to user defaults (outcome: whether they were
   // written). Only the user-info key also replaces `user` by the record read from the
-  // dictionary. `success` runs on the queue's thread with the outcome; when the dictionary is not
-  // an object or the key is empty it runs at once, on the calling thread, with NO.
+  // dictionary; a "token" in the user info is kept out of user defaults. `success` runs on the
+  // queue's thread with the outcome; when the dictionary is not an object or the key is empty it
+  // runs at once, on the calling thread, with NO.
   void setInfo(const os::Value& dictionary, const std::string& key,
                std::function<void(bool)> success = {});
   // Hands the stored value of `key` (null when none) to `block` before returning, on the calling
@@ -64,7 +65,7 @@ class PLSingleton final : public PLObject {
   // Stores the session dictionary {"usertoken": token} in the keychain.
   void saveUserToken(const os::Value& session);
   // Writes `value` to user defaults under `key` and flushes them; the flush result (NO for a null
-  // value or an empty key).
+  // value, an empty key or the session key, whose token never goes to user defaults).
   bool saveInfoFromDefault(const os::Value& value, const std::string& key);
   os::Value readInfoFromDefault(const std::string& key);
 

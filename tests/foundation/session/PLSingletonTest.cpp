@@ -57,7 +57,12 @@ TEST_F(Session, SignInIsReadBackAfterARestartWithTheTokenOnlyInTheKeychain) {
   os::Keychain::standard().remove(PLUtilities::getKeychainQuery("com.keychain.utilities.pelor"));
   EXPECT_EQ(session().userToken(), "tok-secret");
 
-  // The token never reached user defaults.
+  // The token never reaches user defaults, not even when a caller hands it over.
+  session().saveUserInfo({{"accountId", "A1"}, {"token", "tok-secret"}});
+  EXPECT_FALSE(
+      session().saveInfoFromDefault({{"usertoken", "tok-secret"}}, "com.usersession.const.pelor"));
+  session().infoQueue()->drain();
+  EXPECT_EQ(session().user()->token, "tok-secret");  // the in-memory record keeps it
   EXPECT_EQ(fileText(os::UserDefaults::standard().path()).find("tok-secret"), std::string::npos);
   EXPECT_EQ(os::toJSON(os::UserDefaults::standard().dictionaryRepresentation()).find("tok-secret"),
             std::string::npos);
