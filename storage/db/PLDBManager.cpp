@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "foundation/session/PLSingleton.h"
 #include "platform/os/FileSystem.h"
-#include "platform/os/Sandbox.h"
 
 namespace {
 
@@ -17,17 +17,6 @@ std::string lowercase(std::string_view text) {
 
 bool contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
-}
-
-// The signed-in user's database folder.
-std::string userDatabaseFolder() {
-  return os::fs::join(os::fs::join(os::Sandbox::documents(), "test"), "DBs");
-}
-
-// Creates the folders of a path; a last component with an extension names a file, not a folder.
-bool createDirectory(const std::string& path) {
-  const std::string folder = os::fs::extension(path).empty() ? path : os::fs::parent(path);
-  return os::fs::isDirectory(folder) || os::fs::createDirectories(folder);
 }
 
 // Runs one upgrade step when `due`: its statements inside one exclusive transaction, then the
@@ -94,8 +83,8 @@ std::shared_ptr<PLDBManager> PLDBManager::openDBManagerAtPath(const std::string&
 std::optional<std::string> PLDBManager::createPath(const std::string& path) {
   if (path.empty()) return std::nullopt;
   if (path.front() == '/') return path;
-  auto fullPath = os::fs::confinedJoin(userDatabaseFolder(), path);
-  if (!fullPath || !createDirectory(*fullPath)) return std::nullopt;
+  auto fullPath = os::fs::confinedJoin(PLCurrentUserDBPath(), path);
+  if (!fullPath || !PLCreateDirectory(*fullPath)) return std::nullopt;
   return fullPath;
 }
 

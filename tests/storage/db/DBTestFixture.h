@@ -8,6 +8,7 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
+#include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
 #include "storage/db/PLDatabase.h"
 
@@ -16,6 +17,7 @@ class DBTest : public ::testing::Test {
   void SetUp() override { root_ = os::Sandbox::useTemporaryRoot(); }
   void TearDown() override {
     os::setLogSink(nullptr);
+    os::resetProcess();
     os::fs::removeItem(root_);
   }
 

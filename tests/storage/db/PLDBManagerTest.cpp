@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/session/PLSingleton.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Sandbox.h"
 #include "storage/db/PLDBManager.h"
@@ -71,6 +72,15 @@ TEST_F(PLDBManagerOpenTest, ListDatabasesByTypeReachTheirVersionsWithExactlyThei
   // A second opening changes nothing.
   auto again = PLDBManager::openDBManagerWithType(0);
   EXPECT_EQ(columnTypes(*again, "InfoListTable"), houseList);
+}
+
+TEST_F(PLDBManagerOpenTest, ListDatabasesLiveInTheSignedInUsersFolder) {
+  PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"}});
+  PLSingleton::shareInstance().infoQueue()->drain();
+  auto db = PLDBManager::openDBManagerWithType(5);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->databasePath(), os::fs::join(os::Sandbox::documents(), "A1/DBs/PLCheckRXDatabase.db"));
+  EXPECT_TRUE(os::fs::exists(db->databasePath()));
 }
 
 TEST_F(PLDBManagerOpenTest, ReservedAndUnknownTypesOpenNothing) {
