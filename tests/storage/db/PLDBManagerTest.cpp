@@ -79,7 +79,8 @@ TEST_F(PLDBManagerOpenTest, ListDatabasesLiveInTheSignedInUsersFolder) {
   PLSingleton::shareInstance().infoQueue()->drain();
   auto db = PLDBManager::openDBManagerWithType(5);
   ASSERT_TRUE(db);
-  EXPECT_EQ(db->databasePath(), os::fs::join(os::Sandbox::documents(), "A1/DBs/PLCheckRXDatabase.db"));
+  EXPECT_EQ(db->databasePath(),
+            os::fs::join(os::Sandbox::documents(), "A1/DBs/PLCheckRXDatabase.db"));
   EXPECT_TRUE(os::fs::exists(db->databasePath()));
 }
 

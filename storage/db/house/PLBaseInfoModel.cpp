@@ -1,0 +1,7 @@
+#include "storage/db/house/PLBaseInfoModel.h"
+
+#include "storage/db/PLBatchDatabasePath.h"
+
+std::optional<std::string> PLBaseInfoModel::path() const {
+  return PLBatchDatabasePath(dbUrl);
+}
