@@ -1,0 +1,307 @@
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+
+bool joinsPrevious(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+         (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x200D;
+}
+bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+
+struct Glyph {
+  size_t location = 0;  // UTF-16
+  size_t length = 0;
+  double advance = 0;
+  double fontSize = 0;
+  bool space = false;
+  bool newline = false;
+  bool ascii = false;
+  double lineSpacing = 0;
+  double paragraphSpacing = 0;
+};
+
+// Splits into composed characters with their advances under the attributes of each position.
+std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFont) {
+  std::vector<Glyph> out;
+  std::u32string cps = os::toUtf32(text.string());
+  size_t u16 = 0;
+  size_t runIndex = 0;
+  const auto& runs = text.runs();
+  for (size_t i = 0; i < cps.size();) {
+    size_t start16 = u16;
+    char32_t first = cps[i];
+    size_t j = i + 1;
+    u16 += first >= 0x10000 ? 2 : 1;
+    if (first == '\r' && j < cps.size() && cps[j] == '\n') {
+      u16 += 1;
+      ++j;
+    } else {
+      bool pairOpen = isRegionalIndicator(first);
+      while (j < cps.size()) {
+        char32_t c = cps[j];
+        if (joinsPrevious(c)) {
+          u16 += c >= 0x10000 ? 2 : 1;
+          bool zwj = c == 0x200D;
+          ++j;
+          if (zwj && j < cps.size()) {  // the joined character belongs to the sequence
+            u16 += cps[j] >= 0x10000 ? 2 : 1;
+            ++j;
+          }
+        } else if (pairOpen && isRegionalIndicator(c)) {
+          u16 += 2;
+          ++j;
+          pairOpen = false;
+        } else {
+          break;
+        }
+      }
+    }
+    Glyph g;
+    g.location = start16;
+    g.length = u16 - start16;
+    while (runIndex + 1 < runs.size() && runs[runIndex].range.end() <= start16) ++runIndex;
+    TextAttributes attrs = runs.empty() ? TextAttributes{} : runs[runIndex].attributes;
+    Font font = attrs.font ? *attrs.font : defaultFont;
+    g.fontSize = font.pointSize();
+    g.newline = first == '\n' || first == '\r' || first == 0x2028 || first == 0x2029;
+    g.space = first == ' ' || first == '\t';
+    g.ascii = (j - i == 1) && first < 0x80;
+    if (!g.newline) g.advance = (g.ascii ? 0.5 : 1.0) * g.fontSize + attrs.kern.value_or(0);
+    if (attrs.paragraphStyle) {
+      g.lineSpacing = attrs.paragraphStyle->lineSpacing;
+      g.paragraphSpacing = attrs.paragraphStyle->paragraphSpacing;
+    }
+    out.push_back(g);
+    i = j;
+  }
+  return out;
+}
+
+// Whether a line may break between glyphs a and b.
+bool canBreakBetween(const Glyph& a, const Glyph& b) {
+  if (b.space) return false;  // spaces hang at the end of the line
+  return a.space || !a.ascii || !b.ascii;
+}
+
+struct LineSpan {
+  size_t begin = 0;  // glyph indices
+  size_t end = 0;    // exclusive, including hanging spaces and the line feed
+  bool endsParagraph = false;
+};
+
+std::vector<LineSpan> breakLines(const std::vector<Glyph>& g, double maxWidth, LineBreakMode mode) {
+  std::vector<LineSpan> lines;
+  bool charWrap = mode == LineBreakMode::CharWrap;
+  size_t start = 0;
+  size_t i = 0;
+  double width = 0;  // width of glyphs start..i-1 without trailing spaces is recomputed on break
+  double running = 0;
+  while (i < g.size()) {
+    const Glyph& c = g[i];
+    if (c.newline) {
+      lines.push_back({start, i + 1, true});
+      start = i + 1;
+      i = start;
+      running = 0;
+      continue;
+    }
+    if (c.space) {
+      running += c.advance;
+      ++i;
+      continue;
+    }
+    // Width of the line with this glyph: everything so far (spaces inside count) plus it.
+    width = running + c.advance;
+    if (width > maxWidth + kEpsilon && i > start) {
+      size_t breakAt = i;  // character break by default
+      if (!charWrap) {
+        for (size_t k = i; k > start; --k) {
+          if (canBreakBetween(g[k - 1], g[k])) {
+            breakAt = k;
+            break;
+          }
+        }
+        // A word longer than the line: break it where it overflows.
+        if (breakAt == start) breakAt = i;
+      }
+      lines.push_back({start, breakAt, false});
+      start = breakAt;
+      running = 0;
+      for (size_t k = start; k < i; ++k) running += g[k].advance;
+      continue;  // re-examine glyph i on the new line
+    }
+    running = width;
+    ++i;
+  }
+  if (start < g.size() || lines.empty() || lines.back().endsParagraph) lines.push_back({start, g.size(), true});
+  return lines;
+}
+
+double spanWidth(const std::vector<Glyph>& g, size_t begin, size_t end) {
+  size_t last = end;
+  while (last > begin && (g[last - 1].space || g[last - 1].newline)) --last;
+  double w = 0;
+  for (size_t k = begin; k < last; ++k) w += g[k].advance;
+  return w;
+}
+
+}  // namespace
+
+TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFont, double maxWidth, int maxLines,
+                            LineBreakMode mode) {
+  TextLayoutResult result;
+  if (text.length() == 0) return result;
+  if (maxWidth <= 0) maxWidth = kGreatestFiniteMagnitude;
+  std::vector<Glyph> g = glyphsOf(text, defaultFont);
+  std::vector<LineSpan> spans = breakLines(g, maxWidth, mode);
+  bool truncated = false;
+  if (maxLines > 0 && spans.size() > static_cast<size_t>(maxLines)) {
+    spans.resize(static_cast<size_t>(maxLines));
+    truncated = true;
+  }
+  double y = 0;
+  for (size_t n = 0; n < spans.size(); ++n) {
+    const LineSpan& s = spans[n];
+    TextLine line;
+    double size = 0, spacing = 0, paragraph = 0;
+    for (size_t k = s.begin; k < s.end; ++k) {
+      size = std::max(size, g[k].fontSize);
+      spacing = std::max(spacing, g[k].lineSpacing);
+      paragraph = std::max(paragraph, g[k].paragraphSpacing);
+    }
+    if (s.begin == s.end || size == 0) {
+      // An empty line takes the font at its position.
+      size_t at = s.begin < g.size() ? s.begin : g.size() - 1;
+      size = g[at].fontSize;
+      spacing = g[at].lineSpacing;
+    }
+    size_t loc = s.begin < g.size() ? g[s.begin].location : text.length();
+    size_t end = s.end > 0 && s.end <= g.size() && s.end > s.begin ? g[s.end - 1].location + g[s.end - 1].length : loc;
+    line.range = {loc, end - loc};
+    line.width = spanWidth(g, s.begin, s.end);
+    line.height = 1.4 * size;
+    if (n > 0) y += spacing + (spans[n - 1].endsParagraph ? paragraph : 0);
+    line.y = y;
+    y += line.height;
+    if (truncated && n + 1 == spans.size()) {
+      line.truncated = true;
+      // The cut line shows as much of the rest as fits, then the ellipsis.
+      size_t stop = s.end;
+      while (stop < g.size() && !g[stop].newline) ++stop;
+      line.width = std::min(maxWidth, spanWidth(g, s.begin, stop));
+    }
+    result.size.width = std::max(result.size.width, line.width);
+    result.lines.push_back(line);
+  }
+  result.size.height = y;
+  return result;
+}
+
+double textWidth(const std::string& text, const Font& font) { return textWidth(AttributedString(text), font); }
+
+double textWidth(const AttributedString& text, const Font& defaultFont) {
+  double w = 0;
+  for (const auto& glyph : glyphsOf(text, defaultFont)) w += glyph.advance;
+  return w;
+}
+
+Size textSize(const std::string& text, const Font& font) {
+  auto r = layoutText(AttributedString(text), font, kGreatestFiniteMagnitude);
+  return r.size;
+}
+
+Rect boundingRect(const std::string& text, Size size, unsigned options, const TextAttributes& attributes) {
+  return boundingRect(AttributedString(text, attributes), size, options);
+}
+
+Rect boundingRect(const AttributedString& text, Size size, unsigned options) {
+  Font fallback = Font::systemFont(12);  // the platform's default attribute font
+  if (!(options & UsesLineFragmentOrigin)) {
+    double h = 0;
+    for (const auto& run : text.runs()) h = std::max(h, (run.attributes.font ? *run.attributes.font : fallback).lineHeight());
+    return Rect(0, 0, textWidth(text, fallback), text.length() ? h : 0);
+  }
+  LineBreakMode mode = LineBreakMode::WordWrap;
+  if (!text.runs().empty() && text.runs().front().attributes.paragraphStyle)
+    mode = text.runs().front().attributes.paragraphStyle->lineBreakMode;
+  TextLayoutResult r = layoutText(text, fallback, size.width, 0, mode);
+  if ((options & TruncatesLastVisibleLine) && size.height > 0) {
+    size_t keep = 0;
+    for (const auto& line : r.lines) {
+      if (keep > 0 && line.y + line.height > size.height + kEpsilon) break;
+      ++keep;
+    }
+    if (keep < r.lines.size()) r = layoutText(text, fallback, size.width, static_cast<int>(keep), mode);
+  }
+  return Rect(0, 0, r.size.width, r.size.height);
+}
+
+std::string truncateText(const std::string& text, const Font& font, double width, LineBreakMode mode) {
+  if (textWidth(text, font) <= width + kEpsilon) return text;
+  if (mode != LineBreakMode::TruncatingHead && mode != LineBreakMode::TruncatingTail &&
+      mode != LineBreakMode::TruncatingMiddle)
+    return text;
+  const std::string ellipsis = "\u2026";
+  AttributedString a(text);
+  std::vector<Glyph> g = glyphsOf(a, font);
+  double room = width - font.pointSize();  // the ellipsis is one non-ASCII character
+  auto piece = [&](size_t from, size_t to) {
+    if (from >= to) return std::string();
+    size_t loc = g[from].location, end = g[to - 1].location + g[to - 1].length;
+    return os::utf16Substring(text, loc, end - loc);
+  };
+  if (mode == LineBreakMode::TruncatingTail) {
+    size_t n = 0;
+    double w = 0;
+    while (n < g.size() && w + g[n].advance <= room + kEpsilon) w += g[n++].advance;
+    return piece(0, n) + ellipsis;
+  }
+  if (mode == LineBreakMode::TruncatingHead) {
+    size_t n = g.size();
+    double w = 0;
+    while (n > 0 && w + g[n - 1].advance <= room + kEpsilon) w += g[--n].advance;
+    return ellipsis + piece(n, g.size());
+  }
+  size_t head = 0, tail = g.size();
+  double w = 0;
+  bool front = true;
+  while (head < tail) {
+    const Glyph& next = front ? g[head] : g[tail - 1];
+    if (w + next.advance > room + kEpsilon) break;
+    w += next.advance;
+    if (front) ++head; else --tail;
+    front = !front;
+  }
+  return piece(0, head) + ellipsis + piece(tail, g.size());
+}
+
+size_t characterIndexAtPoint(const AttributedString& text, const Font& defaultFont, double width,
+                             TextAlignment alignment, int maxLines, LineBreakMode mode, Point point) {
+  TextLayoutResult r = layoutText(text, defaultFont, width, maxLines, mode);
+  std::vector<Glyph> g = glyphsOf(text, defaultFont);
+  for (const auto& line : r.lines) {
+    if (point.y < line.y || point.y >= line.y + line.height) continue;
+    double x = 0;
+    if (width > 0 && width < kGreatestFiniteMagnitude) {
+      if (alignment == TextAlignment::Center) x = (width - line.width) / 2;
+      if (alignment == TextAlignment::Right) x = width - line.width;
+    }
+    for (const auto& glyph : g) {
+      if (glyph.location < line.range.location || glyph.location >= line.range.end()) continue;
+      if (point.x >= x && point.x < x + glyph.advance) return glyph.location;
+      x += glyph.advance;
+    }
+    return os::NotFound;
+  }
+  return os::NotFound;
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+// Deterministic text measuring and line breaking, the same everywhere so that frames are
+// testable: each composed character advances 0.5 x the font size when it is one ASCII character
+// and 1.0 x the size otherwise (plus any kern); a line is 1.4 x the largest font size on it, plus
+// the paragraph's line spacing between lines. Word wrapping breaks after spaces and around
+// non-ASCII characters (each may stand alone on a line) and breaks a word that is longer than the
+// line by characters; character wrapping breaks anywhere. Spaces at the end of a line hang and do
+// not count towards its width. A line feed always ends a line.
+#include <string>
+#include <vector>
+
+#include "platform/os/Utf16.h"
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+struct TextLine {
+  os::Range range;      // UTF-16, including the hanging spaces and the line feed
+  double width = 0;     // without hanging spaces
+  double height = 0;    // 1.4 x the largest font size on the line
+  double y = 0;         // top of the line from the top of the text
+  bool truncated = false;
+};
+
+struct TextLayoutResult {
+  std::vector<TextLine> lines;
+  Size size;  // widest line, total height (line spacing between lines only)
+};
+
+// Lays out the text in lines no wider than maxWidth (kGreatestFiniteMagnitude: no limit).
+// maxLines 0 means no limit. Clip and truncating modes wrap by words like the word mode; with
+// a line limit, the last kept line is marked truncated when text remains.
+TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFont, double maxWidth,
+                            int maxLines = 0, LineBreakMode mode = LineBreakMode::WordWrap);
+
+// Width of the text on one line, without wrapping (line feeds ignored).
+double textWidth(const std::string& text, const Font& font);
+double textWidth(const AttributedString& text, const Font& defaultFont);
+// Single-line size: widest line by line feeds, lines x line height. "" gives 0 x 0.
+Size textSize(const std::string& text, const Font& font);
+
+enum StringDrawingOptions : unsigned {
+  UsesLineFragmentOrigin = 1 << 0,  // multi-line layout within the width
+  UsesFontLeading = 1 << 1,
+  TruncatesLastVisibleLine = 1 << 2,  // only lines that fit the height are counted
+};
+
+// The bounding rectangle of the text drawn within `size`: multi-line with UsesLineFragmentOrigin,
+// otherwise one line whatever the width. Not rounded.
+Rect boundingRect(const std::string& text, Size size, unsigned options, const TextAttributes& attributes);
+Rect boundingRect(const AttributedString& text, Size size, unsigned options);
+
+// The text cut to fit `width` with an ellipsis ("…") at the mode's end; the text itself when it fits.
+std::string truncateText(const std::string& text, const Font& font, double width, LineBreakMode mode);
+
+// The UTF-16 index of the character under a point of the laid-out text (within the layout's
+// width and alignment), or os::NotFound when the point is on no character.
+size_t characterIndexAtPoint(const AttributedString& text, const Font& defaultFont, double width,
+                             TextAlignment alignment, int maxLines, LineBreakMode mode, Point point);
+
+}  // namespace ui
