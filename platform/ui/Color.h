@@ -19,9 +19,9 @@ class Color {
   static Color gray() { return Color(0.5, 0.5, 0.5, 1); }
   static Color lightGray() { return Color(2 / 3.0, 2 / 3.0, 2 / 3.0, 1); }
   static Color darkGray() { return Color(1 / 3.0, 1 / 3.0, 1 / 3.0, 1); }
-  static Color red() { return Color(1, 0, 0, 1); }
-  static Color green() { return Color(0, 1, 0, 1); }
-  static Color blue() { return Color(0, 0, 1, 1); }
+  static Color redColor() { return Color(1, 0, 0, 1); }
+  static Color greenColor() { return Color(0, 1, 0, 1); }
+  static Color blueColor() { return Color(0, 0, 1, 1); }
   // The platform's default tint (system blue) and default label colour.
   static Color systemBlue() { return rgba255(0, 122, 255); }
   static Color label() { return black(); }

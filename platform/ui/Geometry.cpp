@@ -13,7 +13,18 @@ Rect Rect::null() {
 
 bool Rect::isNull() const { return std::isinf(origin.x) || std::isinf(origin.y); }
 
-Rect Rect::standardized() const { return Rect(minX(), minY(), maxX() - minX(), maxY() - minY()); }
+Rect Rect::standardized() const {
+  Rect r = *this;
+  if (r.size.width < 0) {
+    r.origin.x += r.size.width;
+    r.size.width = -r.size.width;
+  }
+  if (r.size.height < 0) {
+    r.origin.y += r.size.height;
+    r.size.height = -r.size.height;
+  }
+  return r;
+}
 
 bool Rect::contains(Point p) const {
   if (isNull()) return false;

@@ -1,0 +1,97 @@
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+
+namespace ui {
+
+Application& Application::shared() { return os::Singleton<Application>::get(); }
+
+Application::Application() = default;
+
+std::vector<std::shared_ptr<Window>> Application::windows() const {
+  std::vector<std::shared_ptr<Window>> out;
+  for (auto& w : windows_)
+    if (auto p = w.lock()) out.push_back(p);
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
+  return out;
+}
+
+Window* Application::keyWindow() const { return key_.lock().get(); }
+std::shared_ptr<Window> Application::keyWindowPtr() const { return key_.lock(); }
+
+void Application::addWindow(const std::shared_ptr<Window>& window) {
+  windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const auto& w) { return w.expired(); }), windows_.end());
+  for (auto& w : windows_)
+    if (w.lock() == window) return;
+  windows_.push_back(window);
+}
+
+void Application::setKeyWindow(const std::shared_ptr<Window>& window) {
+  addWindow(window);
+  key_ = window;
+}
+
+void Application::screenDidChange() {
+  Rect b = Screen::main().bounds();
+  for (auto& w : windows()) {
+    w->setFrame(b);
+    w->setNeedsLayout();
+    w->layoutIfNeeded();
+  }
+}
+
+Responder* Application::firstResponder() const { return first_.lock().get(); }
+
+void Application::setFirstResponder(Responder* responder) {
+  if (!responder) {
+    first_.reset();
+    return;
+  }
+  first_ = std::static_pointer_cast<Responder>(responder->weak_from_this().lock());
+}
+
+void Application::sendShake() {
+  Responder* target = firstResponder();
+  if (!target) {
+    if (Window* w = keyWindow()) target = w;
+  }
+  if (!target) return;
+  auto keep = target->weak_from_this().lock();
+  target->motionBegan(MotionType::Shake);
+  target->motionEnded(MotionType::Shake);
+}
+
+Responder* Application::nextResponder() const { return nullptr; }
+
+Rect Application::statusBarFrame() const {
+  if (statusBarHidden_) return Rect();
+  const Screen& s = Screen::main();
+  double h = s.isPortrait() ? std::max(s.safeAreaInsets().top, 20.0) : 0;
+  return Rect(0, 0, s.bounds().width(), h);
+}
+
+bool Application::canOpenURL(const std::string& url) const {
+  if (opener_) return opener_(url);
+  auto colon = url.find(':');
+  return colon != std::string::npos && colon > 0;
+}
+
+void Application::openURL(const std::string& url, const os::Value&, std::function<void(bool)> completion) {
+  opened_.push_back(url);
+  bool ok = canOpenURL(url);
+  if (completion) os::MainQueue::async([completion = std::move(completion), ok] { completion(ok); });
+}
+
+void Application::terminate(int code) {
+  terminated_ = true;
+  terminationCode_ = code;
+}
+
+Pasteboard& Pasteboard::general() { return os::Singleton<Pasteboard>::get(); }
+
+}  // namespace ui

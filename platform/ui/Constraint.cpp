@@ -1,0 +1,521 @@
+#include "platform/ui/Constraint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "platform/ui/View.h"
+
+namespace ui {
+
+namespace {
+
+bool isHorizontal(LayoutAttribute a) {
+  switch (a) {
+    case LayoutAttribute::Left:
+    case LayoutAttribute::Right:
+    case LayoutAttribute::Leading:
+    case LayoutAttribute::Trailing:
+    case LayoutAttribute::Width:
+    case LayoutAttribute::CenterX:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isSize(LayoutAttribute a) { return a == LayoutAttribute::Width || a == LayoutAttribute::Height; }
+
+double valueOf(const Rect& r, LayoutAttribute a) {
+  switch (a) {
+    case LayoutAttribute::Left:
+    case LayoutAttribute::Leading: return r.minX();
+    case LayoutAttribute::Right:
+    case LayoutAttribute::Trailing: return r.maxX();
+    case LayoutAttribute::Top: return r.minY();
+    case LayoutAttribute::Bottom: return r.maxY();
+    case LayoutAttribute::Width: return r.width();
+    case LayoutAttribute::Height: return r.height();
+    case LayoutAttribute::CenterX: return r.midX();
+    case LayoutAttribute::CenterY: return r.midY();
+    case LayoutAttribute::NotAnAttribute: return 0;
+  }
+  return 0;
+}
+
+// Slot of an attribute within its axis: 0 min edge, 1 max edge, 2 centre, 3 size.
+int slotOf(LayoutAttribute a) {
+  switch (a) {
+    case LayoutAttribute::Left:
+    case LayoutAttribute::Leading:
+    case LayoutAttribute::Top: return 0;
+    case LayoutAttribute::Right:
+    case LayoutAttribute::Trailing:
+    case LayoutAttribute::Bottom: return 1;
+    case LayoutAttribute::CenterX:
+    case LayoutAttribute::CenterY: return 2;
+    default: return 3;
+  }
+}
+
+}  // namespace
+
+// ---- LayoutAnchor ----
+
+static ConstraintPtr makeConstraint(const LayoutAnchor& a, LayoutRelation rel, const LayoutAnchor* b, double multiplier,
+                                    double constant) {
+  return std::make_shared<LayoutConstraint>(a.item, a.attribute, rel, b ? b->item : LayoutItem{},
+                                            b ? b->attribute : LayoutAttribute::NotAnAttribute, multiplier, constant);
+}
+
+ConstraintPtr LayoutAnchor::equalTo(const LayoutAnchor& o, double c) const { return makeConstraint(*this, LayoutRelation::Equal, &o, 1, c); }
+ConstraintPtr LayoutAnchor::greaterThanOrEqualTo(const LayoutAnchor& o, double c) const {
+  return makeConstraint(*this, LayoutRelation::GreaterThanOrEqual, &o, 1, c);
+}
+ConstraintPtr LayoutAnchor::lessThanOrEqualTo(const LayoutAnchor& o, double c) const {
+  return makeConstraint(*this, LayoutRelation::LessThanOrEqual, &o, 1, c);
+}
+ConstraintPtr LayoutAnchor::equalTo(const LayoutAnchor& o, double m, double c) const {
+  return makeConstraint(*this, LayoutRelation::Equal, &o, m, c);
+}
+ConstraintPtr LayoutAnchor::equalToConstant(double c) const { return makeConstraint(*this, LayoutRelation::Equal, nullptr, 1, c); }
+ConstraintPtr LayoutAnchor::greaterThanOrEqualToConstant(double c) const {
+  return makeConstraint(*this, LayoutRelation::GreaterThanOrEqual, nullptr, 1, c);
+}
+ConstraintPtr LayoutAnchor::lessThanOrEqualToConstant(double c) const {
+  return makeConstraint(*this, LayoutRelation::LessThanOrEqual, nullptr, 1, c);
+}
+
+// ---- LayoutConstraint ----
+
+LayoutConstraint::LayoutConstraint(LayoutItem first, LayoutAttribute firstAttribute, LayoutRelation relation,
+                                   LayoutItem second, LayoutAttribute secondAttribute, double multiplier, double constant)
+    : first_(std::move(first)),
+      firstAttribute_(firstAttribute),
+      relation_(relation),
+      second_(std::move(second)),
+      secondAttribute_(secondAttribute),
+      multiplier_(multiplier),
+      constant_(constant) {}
+
+void LayoutConstraint::activate(const std::vector<ConstraintPtr>& list) {
+  for (auto& c : list)
+    if (c) c->setActive(true);
+}
+
+void LayoutConstraint::deactivate(const std::vector<ConstraintPtr>& list) {
+  for (auto& c : list)
+    if (c) c->setActive(false);
+}
+
+void LayoutConstraint::invalidate() {
+  View* v = first_.get();
+  if (!v) return;
+  v->setNeedsLayout();
+  if (v->superview()) v->superview()->setNeedsLayout();
+}
+
+void LayoutConstraint::setConstant(double c) {
+  if (c == constant_) return;
+  constant_ = c;
+  invalidate();
+}
+
+void LayoutConstraint::setPriority(double p) {
+  priority_ = p;
+  invalidate();
+}
+
+void LayoutConstraint::setActive(bool active) {
+  View* v = first_.get();
+  if (active == active_ || !v) return;
+  if (active)
+    v->addConstraint(shared_from_this());
+  else
+    v->removeConstraint(this);
+}
+
+// ---- ConstraintMaker ----
+
+ConstraintMaker& ConstraintMaker::add(LayoutAttribute a) {
+  pending_.push_back(a);
+  return *this;
+}
+
+ConstraintMaker& ConstraintMaker::edges() {
+  for (auto a : {LayoutAttribute::Top, LayoutAttribute::Left, LayoutAttribute::Bottom, LayoutAttribute::Right}) add(a);
+  return *this;
+}
+ConstraintMaker& ConstraintMaker::size() {
+  add(LayoutAttribute::Width);
+  return add(LayoutAttribute::Height);
+}
+ConstraintMaker& ConstraintMaker::center() {
+  add(LayoutAttribute::CenterX);
+  return add(LayoutAttribute::CenterY);
+}
+
+ConstraintChain& ConstraintMaker::equalTo(const LayoutGuideRef& guide) {
+  return target(LayoutRelation::Equal, nullptr, {}, &guide);
+}
+
+ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, const LayoutAnchor& anchor,
+                                         const LayoutGuideRef* guide) {
+  auto chain = std::make_unique<ConstraintChain>();
+  for (auto a : pending_) {
+    LayoutItem second;
+    LayoutAttribute secondAttr = a;
+    if (view) {
+      second = {view->handle(), false};
+    } else if (guide) {
+      second = {guide->view, true};
+    } else {
+      second = anchor.item;
+      secondAttr = anchor.attribute;
+    }
+    auto c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, second, secondAttr, 1, 0);
+    c->madeByBuilder_ = true;
+    chain->made_.push_back(c);
+  }
+  pending_.clear();
+  chains_.push_back(std::move(chain));
+  return *chains_.back();
+}
+
+ConstraintChain& ConstraintMaker::constant(LayoutRelation rel, double horizontal, double vertical) {
+  auto chain = std::make_unique<ConstraintChain>();
+  for (auto a : pending_) {
+    std::shared_ptr<LayoutConstraint> c;
+    double value = isHorizontal(a) ? horizontal : vertical;
+    if (isSize(a)) {
+      c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, LayoutItem{},
+                                             LayoutAttribute::NotAnAttribute, 1, value);
+    } else {
+      // An edge or centre given as a number is measured from the superview's same attribute.
+      View* parent = view_.superview();
+      c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel,
+                                             LayoutItem{parent ? parent->handle() : nullptr, false}, a, 1, value);
+    }
+    c->madeByBuilder_ = true;
+    chain->made_.push_back(c);
+  }
+  pending_.clear();
+  chains_.push_back(std::move(chain));
+  return *chains_.back();
+}
+
+std::vector<ConstraintPtr> ConstraintMaker::allConstraints() const {
+  std::vector<ConstraintPtr> out;
+  for (const auto& chain : chains_) out.insert(out.end(), chain->made_.begin(), chain->made_.end());
+  return out;
+}
+
+ConstraintChain& ConstraintChain::offset(double d) {
+  for (auto& c : made_) c->constant_ += d;
+  return *this;
+}
+
+ConstraintChain& ConstraintChain::inset(double d) { return insets({d, d, d, d}); }
+
+ConstraintChain& ConstraintChain::insets(const EdgeInsets& in) {
+  for (auto& c : made_) {
+    switch (c->firstAttribute_) {
+      case LayoutAttribute::Top: c->constant_ += in.top; break;
+      case LayoutAttribute::Left:
+      case LayoutAttribute::Leading: c->constant_ += in.left; break;
+      case LayoutAttribute::Bottom: c->constant_ -= in.bottom; break;
+      case LayoutAttribute::Right:
+      case LayoutAttribute::Trailing: c->constant_ -= in.right; break;
+      default: break;
+    }
+  }
+  return *this;
+}
+
+ConstraintChain& ConstraintChain::sizeOffset(Size s) {
+  for (auto& c : made_) {
+    if (c->firstAttribute_ == LayoutAttribute::Width) c->constant_ += s.width;
+    if (c->firstAttribute_ == LayoutAttribute::Height) c->constant_ += s.height;
+  }
+  return *this;
+}
+
+ConstraintChain& ConstraintChain::centerOffset(Point p) {
+  for (auto& c : made_) {
+    if (c->firstAttribute_ == LayoutAttribute::CenterX) c->constant_ += p.x;
+    if (c->firstAttribute_ == LayoutAttribute::CenterY) c->constant_ += p.y;
+  }
+  return *this;
+}
+
+ConstraintChain& ConstraintChain::multipliedBy(double m) {
+  for (auto& c : made_) c->multiplier_ = m;
+  return *this;
+}
+
+ConstraintChain& ConstraintChain::priority(double p) {
+  for (auto& c : made_) c->priority_ = p;
+  return *this;
+}
+
+// ---- View's constraint entry points ----
+
+void View::addConstraint(std::shared_ptr<LayoutConstraint> c) {
+  if (!c) return;
+  View* first = c->firstItem().get();
+  if (first != this) {
+    // Installed on another view: it belongs to its first item.
+    if (first) first->addConstraint(std::move(c));
+    return;
+  }
+  if (std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) constraints_.push_back(c);
+  c->active_ = true;
+  c->invalidate();
+}
+
+void View::removeConstraint(const LayoutConstraint* c) {
+  auto it = std::find_if(constraints_.begin(), constraints_.end(), [&](const auto& p) { return p.get() == c; });
+  if (it == constraints_.end()) return;
+  auto keep = *it;
+  constraints_.erase(it);
+  keep->active_ = false;
+  keep->invalidate();
+}
+
+void View::removeAllConstraints() {
+  auto list = std::move(constraints_);
+  constraints_.clear();
+  for (auto& c : list) c->active_ = false;
+  setNeedsLayout();
+  if (superview_) superview_->setNeedsLayout();
+}
+
+void View::makeConstraints(const std::function<void(ConstraintMaker&)>& build) {
+  translatesAutoresizing_ = false;
+  ConstraintMaker maker(*this);
+  build(maker);
+  for (auto& c : maker.allConstraints()) addConstraint(c);
+}
+
+void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build) {
+  translatesAutoresizing_ = false;
+  ConstraintMaker maker(*this);
+  build(maker);
+  for (auto& c : maker.allConstraints()) {
+    auto same = std::find_if(constraints_.begin(), constraints_.end(), [&](const ConstraintPtr& old) {
+      return old->madeByBuilder() && old->firstAttribute() == c->firstAttribute() && old->relation() == c->relation() &&
+             old->secondItem() == c->secondItem() && old->secondAttribute() == c->secondAttribute() &&
+             old->multiplier() == c->multiplier() && old->priority() == c->priority();
+    });
+    if (same != constraints_.end())
+      (*same)->setConstant(c->constant());
+    else
+      addConstraint(c);
+  }
+}
+
+void View::remakeConstraints(const std::function<void(ConstraintMaker&)>& build) {
+  std::vector<ConstraintPtr> old;
+  for (auto& c : constraints_)
+    if (c->madeByBuilder()) old.push_back(c);
+  for (auto& c : old) removeConstraint(c.get());
+  makeConstraints(build);
+}
+
+LayoutAnchor View::leftAnchor() const { return {{handle_, false}, LayoutAttribute::Left}; }
+LayoutAnchor View::rightAnchor() const { return {{handle_, false}, LayoutAttribute::Right}; }
+LayoutAnchor View::topAnchor() const { return {{handle_, false}, LayoutAttribute::Top}; }
+LayoutAnchor View::bottomAnchor() const { return {{handle_, false}, LayoutAttribute::Bottom}; }
+LayoutAnchor View::leadingAnchor() const { return {{handle_, false}, LayoutAttribute::Leading}; }
+LayoutAnchor View::trailingAnchor() const { return {{handle_, false}, LayoutAttribute::Trailing}; }
+LayoutAnchor View::widthAnchor() const { return {{handle_, false}, LayoutAttribute::Width}; }
+LayoutAnchor View::heightAnchor() const { return {{handle_, false}, LayoutAttribute::Height}; }
+LayoutAnchor View::centerXAnchor() const { return {{handle_, false}, LayoutAttribute::CenterX}; }
+LayoutAnchor View::centerYAnchor() const { return {{handle_, false}, LayoutAttribute::CenterY}; }
+LayoutGuideRef View::safeAreaLayoutGuide() const { return {handle_}; }
+
+// ---- The resolver ----
+
+class ConstraintSolver {
+ public:
+  // Sets the frames of the constrained subviews of `parent`.
+  static void resolve(View& parent) {
+    std::vector<View*> targets;
+    for (auto& s : parent.subviews())
+      if (!s->constraints().empty()) targets.push_back(s.get());
+    if (targets.empty()) return;
+    // Siblings may refer to each other in any order: repeat until the frames settle.
+    for (int pass = 0; pass < 4; ++pass) {
+      bool changed = false;
+      for (View* v : targets) {
+        Rect before = v->frame();
+        Rect after = solve(*v, parent);
+        if (!(after == before)) {
+          v->setFrame(after);
+          changed = true;
+        }
+      }
+      if (!changed) break;
+    }
+  }
+
+ private:
+  struct Term {
+    int slot;
+    LayoutRelation relation;
+    double value;
+    double priority;
+  };
+
+  // The rectangle of an item in the parent's coordinates; nullopt when it cannot be read.
+  static std::optional<Rect> rectOf(const LayoutItem& item, const View& parent) {
+    View* v = item.get();
+    if (!v) return std::nullopt;
+    Rect r = item.safeArea ? v->bounds().inset(v->safeAreaInsets()) : v->bounds();
+    if (v == &parent) return r;
+    // Views in another window or in no common tree cannot be read.
+    const View* rootA = v;
+    while (rootA->superview()) rootA = rootA->superview();
+    const View* rootB = &parent;
+    while (rootB->superview()) rootB = rootB->superview();
+    if (rootA != rootB) return std::nullopt;
+    return v->convertRectTo(r, &parent);
+  }
+
+  static Rect solve(View& v, View& parent) {
+    Rect frame = v.frame();
+    // Content this view takes its size from is laid out first, against the current size.
+    for (auto& c : v.constraints()) {
+      View* second = c->secondItem().get();
+      if (second && second != &v && second->isDescendantOf(&v)) {
+        layoutChain(v, *second);
+      }
+    }
+    for (int round = 0; round < 2; ++round) {
+      frame = solveAxis(v, parent, frame, true);
+      frame = solveAxis(v, parent, frame, false);
+    }
+    return frame;
+  }
+
+  // Resolves the constraints from `top` down to the parent of `descendant`.
+  static void layoutChain(View& top, View& descendant) {
+    std::vector<View*> path;
+    for (View* p = descendant.superview(); p && p != top.superview(); p = p->superview()) {
+      path.push_back(p);
+      if (p == &top) break;
+    }
+    for (auto it = path.rbegin(); it != path.rend(); ++it) resolve(**it);
+  }
+
+  static Rect solveAxis(View& v, View& parent, Rect frame, bool horizontal) {
+    std::vector<Term> terms;
+    for (auto& c : v.constraints()) {
+      if (!c->isActive() || isHorizontal(c->firstAttribute()) != horizontal) continue;
+      int slot = slotOf(c->firstAttribute());
+      double value = c->constant();
+      const View* second = c->secondItem().get();
+      if (c->secondItem().view) {
+        if (!second) continue;  // the second view is gone
+        if (second == &v && !c->secondItem().safeArea) {
+          // A ratio to its own other dimension (aspect), read from the frame so far.
+          value = valueOf(Rect(Point{}, frame.size), c->secondAttribute()) * c->multiplier() + c->constant();
+          if (slot != 3) continue;
+        } else if (second->isDescendantOf(&v) && second != &v) {
+          // Content inside: an edge of this view follows the content's edge, which gives a size.
+          Rect inner = second->convertRectTo(second->bounds(), &v);
+          double offset = valueOf(inner, c->secondAttribute()) * c->multiplier() + c->constant();
+          if (slot == 1) {
+            value = offset - (horizontal ? v.bounds().minX() : v.bounds().minY());
+            slot = 3;
+          } else if (slot == 3) {
+            value = offset;
+          } else {
+            continue;  // it places the content, not this view
+          }
+        } else {
+          auto r = rectOf(c->secondItem(), parent);
+          if (!r) continue;
+          value = valueOf(*r, c->secondAttribute()) * c->multiplier() + c->constant();
+        }
+      }
+      terms.push_back({slot, c->relation(), value, c->priority()});
+    }
+    double curMin = horizontal ? frame.minX() : frame.minY();
+    double curSize = horizontal ? frame.width() : frame.height();
+    if (terms.empty()) return frame;
+
+    // Equalities: the strongest per slot, then the two strongest slots.
+    std::optional<Term> eq[4];
+    for (auto& t : terms) {
+      if (t.relation != LayoutRelation::Equal) continue;
+      if (!eq[t.slot] || t.priority > eq[t.slot]->priority) eq[t.slot] = t;
+    }
+    std::vector<int> slots;
+    for (int s : {0, 3, 1, 2})
+      if (eq[s]) slots.push_back(s);
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return eq[a]->priority > eq[b]->priority; });
+    if (slots.size() > 2) slots.resize(2);
+    auto has = [&](int s) { return std::find(slots.begin(), slots.end(), s) != slots.end(); };
+
+    std::optional<double> size;
+    if (has(3)) size = eq[3]->value;
+    else if (has(0) && has(1)) size = eq[1]->value - eq[0]->value;
+    else if (has(0) && has(2)) size = 2 * (eq[2]->value - eq[0]->value);
+    else if (has(1) && has(2)) size = 2 * (eq[1]->value - eq[2]->value);
+    bool sizeFixed = size.has_value();
+    double sizePriority = 0;
+    if (has(3)) sizePriority = eq[3]->priority;
+    else if (sizeFixed) for (int k : slots) sizePriority = std::max(sizePriority, eq[k]->priority);
+    if (!size) {
+      Size natural = horizontal ? v.intrinsicContentSize() : v.intrinsicContentSizeForWidth(frame.width());
+      double n = horizontal ? natural.width : natural.height;
+      size = n != kNoIntrinsicMetric ? n : curSize;
+    }
+    double min = curMin;
+    bool minFixed = has(0), maxFixed = has(1);
+    if (has(0)) min = eq[0]->value;
+    else if (has(1)) min = eq[1]->value - *size;
+    else if (has(2)) min = eq[2]->value - *size / 2;
+    bool positioned = has(0) || has(1) || has(2);
+
+    // Inequalities clamp; the free side moves.
+    for (auto& t : terms) {
+      if (t.relation == LayoutRelation::Equal) continue;
+      bool ge = t.relation == LayoutRelation::GreaterThanOrEqual;
+      auto violated = [&](double current) { return ge ? current < t.value - 1e-9 : current > t.value + 1e-9; };
+      switch (t.slot) {
+        case 3:
+          // A stronger inequality overrides a weaker size.
+          if (violated(*size) && (!sizeFixed || t.priority > sizePriority)) {
+            if (maxFixed && !minFixed) min += *size - t.value;
+            size = t.value;
+          }
+          break;
+        case 0:
+          if (violated(min)) {
+            if (maxFixed && !sizeFixed) size = *size + (min - t.value);
+            min = t.value;
+          }
+          break;
+        case 1:
+          if (violated(min + *size)) {
+            if ((minFixed || positioned) && (!sizeFixed || t.priority > sizePriority) && !maxFixed) size = t.value - min;
+            else if (!minFixed) min = t.value - *size;
+          }
+          break;
+        case 2:
+          if (violated(min + *size / 2)) min = t.value - *size / 2;
+          break;
+      }
+    }
+    if (*size < 0) *size = 0;
+    if (horizontal) return Rect(min, frame.minY(), *size, frame.height());
+    return Rect(frame.minX(), min, frame.width(), *size);
+  }
+};
+
+void View::resolveSubviewConstraints() { ConstraintSolver::resolve(*this); }
+
+}  // namespace ui

@@ -1,0 +1,403 @@
+#include "platform/ui/GraphicsContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/os/Process.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextLayout.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::vector<Point> circle(Point c, double r) {
+  std::vector<Point> pts;
+  for (int i = 0; i < 16; ++i) {
+    double a = 2 * kPi * i / 16;
+    pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+  }
+  return pts;
+}
+
+// Splits polylines into the dashes of a pattern.
+std::vector<std::vector<Point>> dashed(const std::vector<Point>& line, const std::vector<double>& dash, double phase) {
+  double total = 0;
+  for (double d : dash) total += std::max(d, 0.0);
+  if (dash.empty() || total <= 0) return {line};
+  std::vector<std::vector<Point>> out;
+  size_t idx = 0;
+  double left = 0;
+  double off = std::fmod(std::max(phase, 0.0), total);
+  while (off >= dash[idx] && dash[idx] >= 0) {
+    off -= dash[idx];
+    idx = (idx + 1) % dash.size();
+  }
+  left = dash[idx] - off;
+  bool on = idx % 2 == 0;
+  std::vector<Point> current;
+  if (on && !line.empty()) current.push_back(line[0]);
+  for (size_t i = 1; i < line.size(); ++i) {
+    Point a = line[i - 1], b = line[i];
+    double seg = std::hypot(b.x - a.x, b.y - a.y);
+    double pos = 0;
+    while (seg - pos > left) {
+      pos += left;
+      Point p{a.x + (b.x - a.x) * pos / seg, a.y + (b.y - a.y) * pos / seg};
+      if (on) {
+        current.push_back(p);
+        out.push_back(current);
+        current.clear();
+      } else {
+        current = {p};
+      }
+      on = !on;
+      idx = (idx + 1) % dash.size();
+      left = dash[idx];
+    }
+    left -= seg - pos;
+    if (on) current.push_back(b);
+  }
+  if (on && current.size() > 1) out.push_back(current);
+  return out;
+}
+
+struct ContextStack {
+  std::vector<std::unique_ptr<GraphicsContext>> owned;
+  std::vector<GraphicsContext*> current;
+};
+ContextStack& contexts() {
+  static ContextStack s;
+  static const bool registered = [] {
+    os::onEveryProcessReset([] {
+      s.current.clear();
+      s.owned.clear();
+    });
+    return true;
+  }();
+  (void)registered;
+  return s;
+}
+
+}  // namespace
+
+GraphicsContext::GraphicsContext(Size size, bool opaque, double scale) : size_(size) {
+  if (scale <= 0) scale = Screen::main().scale();
+  scale_ = scale;
+  width_ = std::max(0, static_cast<int>(std::ceil(size.width * scale - 1e-9)));
+  height_ = std::max(0, static_cast<int>(std::ceil(size.height * scale - 1e-9)));
+  px_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  if (opaque)
+    for (size_t i = 3; i < px_.size(); i += 4) px_[i] = 255;
+  state_.ctm = AffineTransform::scale(scale, scale);
+}
+
+void GraphicsContext::saveState() { stack_.push_back(state_); }
+
+void GraphicsContext::restoreState() {
+  if (stack_.empty()) return;
+  state_ = stack_.back();
+  stack_.pop_back();
+}
+
+void GraphicsContext::translate(double x, double y) { state_.ctm = AffineTransform::translation(x, y).concat(state_.ctm); }
+void GraphicsContext::scaleBy(double sx, double sy) { state_.ctm = AffineTransform::scale(sx, sy).concat(state_.ctm); }
+void GraphicsContext::rotate(double radians) { state_.ctm = AffineTransform::rotation(radians).concat(state_.ctm); }
+void GraphicsContext::concat(const AffineTransform& t) { state_.ctm = t.concat(state_.ctm); }
+
+void GraphicsContext::blendPixel(int x, int y, Color c, double coverage) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+  if (state_.clip) coverage *= (*state_.clip)[i / 4] / 255.0;
+  double sa = c.alpha() * coverage;
+  if (sa <= 0) return;
+  double da = px_[i + 3] / 255.0;
+  double oa = sa + da * (1 - sa);
+  auto mix = [&](double s, std::uint8_t d) {
+    double v = oa > 0 ? (s * sa + d / 255.0 * da * (1 - sa)) / oa : 0;
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
+  px_[i] = mix(c.red(), px_[i]);
+  px_[i + 1] = mix(c.green(), px_[i + 1]);
+  px_[i + 2] = mix(c.blue(), px_[i + 2]);
+  px_[i + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(oa, 0.0, 1.0) * 255));
+}
+
+void GraphicsContext::fillCoverage(const std::vector<std::uint8_t>& coverage, Color c, double alpha) {
+  if (c.isNone()) return;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      std::uint8_t v = coverage[static_cast<size_t>(y) * width_ + x];
+      if (v) blendPixel(x, y, c, alpha * v / 255.0);
+    }
+}
+
+void GraphicsContext::rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd,
+                                std::vector<std::uint8_t>& mask) const {
+  double minY = 1e300, maxY = -1e300;
+  for (const auto& p : polys)
+    for (const auto& q : p) {
+      minY = std::min(minY, q.y);
+      maxY = std::max(maxY, q.y);
+    }
+  if (minY > maxY) return;
+  int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+  int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(maxY)));
+  struct Crossing {
+    double x;
+    int dir;
+  };
+  std::vector<Crossing> xs;
+  for (int y = y0; y <= y1; ++y) {
+    double sy = y + 0.5;
+    xs.clear();
+    for (const auto& poly : polys) {
+      size_t n = poly.size();
+      if (n < 3) continue;
+      for (size_t i = 0; i < n; ++i) {
+        Point a = poly[i], b = poly[(i + 1) % n];
+        if ((a.y <= sy) != (b.y <= sy)) xs.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+      }
+    }
+    std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+    int winding = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      winding += evenOdd ? 1 : xs[i].dir;
+      bool inside = evenOdd ? (winding % 2) != 0 : winding != 0;
+      if (!inside) continue;
+      int xa = std::max(0, static_cast<int>(std::ceil(xs[i].x - 0.5)));
+      int xb = std::min(width_ - 1, static_cast<int>(std::ceil(xs[i + 1].x - 0.5)) - 1);
+      for (int x = xa; x <= xb; ++x) mask[static_cast<size_t>(y) * width_ + x] = 255;
+    }
+  }
+}
+
+std::vector<std::vector<Point>> GraphicsContext::devicePolygons(const BezierPath& path) const {
+  std::vector<std::vector<Point>> polys;
+  double tol = 0.25 / std::max(1.0, scale_);
+  for (auto& poly : path.flatten(tol)) {
+    std::vector<Point> pts;
+    for (auto& p : poly.points) pts.push_back(state_.ctm.apply(p));
+    polys.push_back(std::move(pts));
+  }
+  return polys;
+}
+
+void GraphicsContext::fillRect(const Rect& r) { fillPath(BezierPath::rect(r.standardized())); }
+
+void GraphicsContext::clearRect(const Rect& r) {
+  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
+  rasterize(devicePolygons(BezierPath::rect(r.standardized())), false, mask);
+  for (size_t i = 0; i < mask.size(); ++i) {
+    if (!mask[i] || (state_.clip && !(*state_.clip)[i])) continue;
+    std::fill(px_.begin() + static_cast<long>(i * 4), px_.begin() + static_cast<long>(i * 4 + 4), 0);
+  }
+}
+
+void GraphicsContext::strokeRect(const Rect& r) { strokePath(BezierPath::rect(r.standardized())); }
+
+void GraphicsContext::fillPath(const BezierPath& path) {
+  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
+  rasterize(devicePolygons(path), path.usesEvenOddFillRule, mask);
+  fillCoverage(mask, state_.fill, state_.alpha);
+}
+
+void GraphicsContext::strokePath(const BezierPath& path) {
+  stroke(path, state_.lineWidth, state_.cap, state_.dash, state_.dashPhase, state_.stroke);
+}
+
+void GraphicsContext::strokePathWithOwnStyle(const BezierPath& path) {
+  stroke(path, path.lineWidth, path.lineCapStyle, path.lineDash, path.lineDashPhase, state_.stroke);
+}
+
+void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash,
+                             double phase, Color color) {
+  if (width <= 0 || color.isNone()) return;
+  double h = width / 2;
+  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
+  auto device = [&](std::vector<Point> pts) {
+    for (auto& p : pts) p = state_.ctm.apply(p);
+    rasterize({pts}, false, mask);
+  };
+  double tol = 0.25 / std::max(1.0, scale_);
+  for (auto& poly : path.flatten(tol)) {
+    std::vector<Point> line = poly.points;
+    if (poly.closed && !line.empty()) line.push_back(line.front());
+    for (auto& piece : dashed(line, dash, phase)) {
+      for (size_t i = 1; i < piece.size(); ++i) {
+        Point a = piece[i - 1], b = piece[i];
+        double len = std::hypot(b.x - a.x, b.y - a.y);
+        if (len == 0) continue;
+        double ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;
+        double ea = 0, eb = 0;
+        bool first = i == 1, last = i + 1 == piece.size();
+        if (cap == LineCap::Square) {
+          if (first) ea = h;
+          if (last) eb = h;
+        }
+        Point a2{a.x - ux * ea, a.y - uy * ea}, b2{b.x + ux * eb, b.y + uy * eb};
+        device({{a2.x - uy * h, a2.y + ux * h}, {b2.x - uy * h, b2.y + ux * h}, {b2.x + uy * h, b2.y - ux * h},
+                {a2.x + uy * h, a2.y - ux * h}});
+      }
+      // Joins, and round caps at the open ends.
+      bool closed = piece.size() > 2 && piece.front() == piece.back();
+      for (size_t i = 0; i < piece.size(); ++i) {
+        bool end = i == 0 || i + 1 == piece.size();
+        if (end && !closed && cap != LineCap::Round) continue;
+        device(circle(piece[i], h));
+      }
+    }
+  }
+  fillCoverage(mask, color, state_.alpha);
+}
+
+void GraphicsContext::clipToRect(const Rect& r) { clipToPath(BezierPath::rect(r.standardized())); }
+
+void GraphicsContext::clipToPath(const BezierPath& path) {
+  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
+  rasterize(devicePolygons(path), path.usesEvenOddFillRule, mask);
+  clipToMask(mask);
+}
+
+void GraphicsContext::clipToMask(const std::vector<std::uint8_t>& coverage) {
+  auto next = std::make_shared<std::vector<std::uint8_t>>(coverage);
+  next->resize(static_cast<size_t>(width_) * height_, 0);
+  if (state_.clip)
+    for (size_t i = 0; i < next->size(); ++i) (*next)[i] = static_cast<std::uint8_t>((*next)[i] * (*state_.clip)[i] / 255);
+  state_.clip = std::move(next);
+}
+
+void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alpha) {
+  if (image.pixelWidth() == 0 || image.pixelHeight() == 0 || rect.isEmpty()) return;
+  Rect r = rect.standardized();
+  AffineTransform toDevice = state_.ctm;
+  AffineTransform toUser = toDevice.inverted();
+  Rect bbox = toDevice.apply(r).intersection(Rect(0, 0, width_, height_));
+  if (bbox.isNull()) return;
+  int x0 = static_cast<int>(std::floor(bbox.minX())), x1 = static_cast<int>(std::ceil(bbox.maxX()));
+  int y0 = static_cast<int>(std::floor(bbox.minY())), y1 = static_cast<int>(std::ceil(bbox.maxY()));
+  const auto& src = image.pixels();
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      Point u = toUser.apply(Point{x + 0.5, y + 0.5});
+      if (!r.contains(u)) continue;
+      int sx = std::clamp(static_cast<int>((u.x - r.minX()) / r.width() * image.pixelWidth()), 0, image.pixelWidth() - 1);
+      int sy = std::clamp(static_cast<int>((u.y - r.minY()) / r.height() * image.pixelHeight()), 0, image.pixelHeight() - 1);
+      const std::uint8_t* p = src.data() + (static_cast<size_t>(sy) * image.pixelWidth() + sx) * 4;
+      blendPixel(x, y, Color::rgba255(p[0], p[1], p[2], p[3] / 255.0), alpha * state_.alpha);
+    }
+}
+
+void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, const Font& font, Color color,
+                               TextAlignment alignment, int maxLines, LineBreakMode mode) {
+  TextLayoutResult layout = layoutText(text, font, rect.width(), maxLines, mode);
+  std::u32string cps = os::toUtf32(text.string());
+  for (const auto& line : layout.lines) {
+    if (line.y >= rect.height() && rect.height() > 0) break;
+    double x = rect.minX();
+    if (alignment == TextAlignment::Center) x += (rect.width() - line.width) / 2;
+    if (alignment == TextAlignment::Right) x += rect.width() - line.width;
+    size_t u16 = 0;
+    for (char32_t c : cps) {
+      size_t len = c >= 0x10000 ? 2 : 1;
+      if (u16 >= line.range.location && u16 < line.range.end()) {
+        TextAttributes attrs = text.attributesAt(u16);
+        Font f = attrs.font ? *attrs.font : font;
+        double advance = (c < 0x80 ? 0.5 : 1.0) * f.pointSize() + attrs.kern.value_or(0);
+        if (c == '\n' || c == '\r') advance = 0;
+        if (x + advance > rect.maxX() + 1e-9 && line.truncated) break;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+          Color fg = attrs.foregroundColor ? attrs.foregroundColor : color;
+          Color saved = state_.fill;
+          state_.fill = fg;
+          fillRect(Rect(x + advance * 0.1, rect.minY() + line.y + 0.25 * f.pointSize(), advance * 0.8, 0.9 * f.pointSize()));
+          state_.fill = saved;
+        }
+        x += advance;
+      }
+      u16 += len;
+    }
+  }
+}
+
+void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
+                                         Point start, Point end) {
+  if (colors.empty()) return;
+  std::vector<double> locs = locations;
+  if (locs.size() != colors.size()) {
+    locs.clear();
+    for (size_t i = 0; i < colors.size(); ++i) locs.push_back(colors.size() == 1 ? 0 : double(i) / (colors.size() - 1));
+  }
+  AffineTransform toUser = state_.ctm.inverted();
+  double dx = end.x - start.x, dy = end.y - start.y, len2 = dx * dx + dy * dy;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      Point u = toUser.apply(Point{x + 0.5, y + 0.5});
+      double t = len2 > 0 ? ((u.x - start.x) * dx + (u.y - start.y) * dy) / len2 : 0;
+      t = std::clamp(t, 0.0, 1.0);
+      Color c = colors.front();
+      if (t >= locs.back()) {
+        c = colors.back();
+      } else {
+        for (size_t i = 1; i < locs.size(); ++i) {
+          if (t <= locs[i]) {
+            double span = locs[i] - locs[i - 1];
+            double f = span > 0 ? (t - locs[i - 1]) / span : 1;
+            if (t < locs[i - 1]) f = 0;
+            const Color& a = colors[i - 1];
+            const Color& b = colors[i];
+            c = Color(a.red() + (b.red() - a.red()) * f, a.green() + (b.green() - a.green()) * f,
+                      a.blue() + (b.blue() - a.blue()) * f, a.alpha() + (b.alpha() - a.alpha()) * f);
+            break;
+          }
+        }
+      }
+      blendPixel(x, y, c, state_.alpha);
+    }
+}
+
+void GraphicsContext::renderLayer(const Layer& layer) { layer.render(*this); }
+
+std::shared_ptr<Image> GraphicsContext::image() const { return std::make_shared<Image>(width_, height_, scale_, px_); }
+
+std::vector<std::uint8_t> GraphicsContext::alphaChannel() const {
+  std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = px_[i * 4 + 3];
+  return out;
+}
+
+void beginImageContext(Size size, bool opaque, double scale) {
+  auto& s = contexts();
+  s.owned.push_back(std::make_unique<GraphicsContext>(size, opaque, scale));
+  s.current.push_back(s.owned.back().get());
+}
+
+GraphicsContext* currentContext() {
+  auto& s = contexts();
+  return s.current.empty() ? nullptr : s.current.back();
+}
+
+std::shared_ptr<Image> imageFromCurrentContext() {
+  GraphicsContext* ctx = currentContext();
+  return ctx ? ctx->image() : nullptr;
+}
+
+void endImageContext() {
+  auto& s = contexts();
+  if (s.current.empty()) return;
+  GraphicsContext* top = s.current.back();
+  s.current.pop_back();
+  auto it = std::find_if(s.owned.begin(), s.owned.end(), [&](const auto& p) { return p.get() == top; });
+  if (it != s.owned.end()) s.owned.erase(it);
+}
+
+ScopedCurrentContext::ScopedCurrentContext(GraphicsContext& ctx) { contexts().current.push_back(&ctx); }
+ScopedCurrentContext::~ScopedCurrentContext() {
+  auto& s = contexts();
+  if (!s.current.empty()) s.current.pop_back();
+}
+
+}  // namespace ui

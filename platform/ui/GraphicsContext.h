@@ -1,0 +1,122 @@
+#pragma once
+// A bitmap drawing context: what an image context, a view's drawing and layer rendering draw
+// into. Coordinates are points with the origin at the top left; the current transform maps them
+// to pixels (scale included). Shapes are sampled at pixel centres without anti-aliasing, so
+// results are exact and repeatable. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/BezierPath.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Image.h"
+
+namespace ui {
+
+class Layer;
+
+class GraphicsContext final {
+ public:
+  // A transparent (or, when opaque, black) bitmap of size x scale pixels, rounded up. A scale of
+  // 0 takes the main screen's scale.
+  GraphicsContext(Size size, bool opaque, double scale);
+  GraphicsContext(const GraphicsContext&) = delete;
+  GraphicsContext& operator=(const GraphicsContext&) = delete;
+
+  Size size() const { return size_; }
+  double scale() const { return scale_; }
+  int pixelWidth() const { return width_; }
+  int pixelHeight() const { return height_; }
+
+  void saveState();
+  void restoreState();
+  void translate(double x, double y);
+  void scaleBy(double sx, double sy);
+  void rotate(double radians);
+  void concat(const AffineTransform& t);
+  AffineTransform currentTransform() const { return state_.ctm; }  // points to pixels
+
+  void setAlpha(double alpha) { state_.alpha = alpha; }
+  double alpha() const { return state_.alpha; }
+  void setFillColor(Color c) { state_.fill = c; }
+  void setStrokeColor(Color c) { state_.stroke = c; }
+  void setLineWidth(double w) { state_.lineWidth = w; }
+  void setLineDash(std::vector<double> dash, double phase = 0) {
+    state_.dash = std::move(dash);
+    state_.dashPhase = phase;
+  }
+  void setLineCap(LineCap cap) { state_.cap = cap; }
+
+  void fillRect(const Rect& r);
+  void clearRect(const Rect& r);  // makes the pixels transparent
+  void strokeRect(const Rect& r);
+  void fillPath(const BezierPath& path);  // with the fill colour and the path's fill rule
+  // With the stroke colour and the context's line width, cap and dash.
+  void strokePath(const BezierPath& path);
+  // Strokes with the path's own line width, cap and dash (a bezier path's own stroke).
+  void strokePathWithOwnStyle(const BezierPath& path);
+  void clipToRect(const Rect& r);
+  void clipToPath(const BezierPath& path);
+  // Narrows the clip by a mask of coverage values (0...255) of the bitmap's size.
+  void clipToMask(const std::vector<std::uint8_t>& coverage);
+  void drawImage(const Image& image, const Rect& rect, double alpha = 1.0);
+  // Each character shows as a block filling most of its advance, in its colour.
+  void drawText(const AttributedString& text, const Rect& rect, const Font& font, Color color,
+                TextAlignment alignment = TextAlignment::Left, int maxLines = 0,
+                LineBreakMode mode = LineBreakMode::WordWrap);
+  // Linear gradient between two points (in points) over the current clip.
+  void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations, Point start,
+                          Point end);
+  void renderLayer(const Layer& layer);
+
+  // The pixels as an image with the context's scale.
+  std::shared_ptr<Image> image() const;
+  // Coverage of every pixel (alpha), for masks.
+  std::vector<std::uint8_t> alphaChannel() const;
+
+ private:
+  struct State {
+    AffineTransform ctm;
+    double alpha = 1;
+    Color fill = Color::black();
+    Color stroke = Color::black();
+    double lineWidth = 1;
+    LineCap cap = LineCap::Butt;
+    std::vector<double> dash;
+    double dashPhase = 0;
+    std::shared_ptr<std::vector<std::uint8_t>> clip;  // nullptr: no clip
+  };
+  void blendPixel(int x, int y, Color c, double coverage);
+  void fillCoverage(const std::vector<std::uint8_t>& coverage, Color c, double alpha);
+  // Rasterises device-space polygons into a coverage mask (nonzero or even-odd).
+  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd, std::vector<std::uint8_t>& mask) const;
+  std::vector<std::vector<Point>> devicePolygons(const BezierPath& path) const;
+  void stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash, double phase,
+              Color color);
+
+  Size size_;
+  double scale_;
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> px_;
+  State state_;
+  std::vector<State> stack_;
+};
+
+// The platform's image-context stack: drawing code that asks for the current context gets the
+// innermost one begun and not yet ended.
+void beginImageContext(Size size, bool opaque, double scale);
+GraphicsContext* currentContext();
+std::shared_ptr<Image> imageFromCurrentContext();
+void endImageContext();
+// Makes an existing context current while a view or layer draws into it.
+class ScopedCurrentContext {
+ public:
+  explicit ScopedCurrentContext(GraphicsContext& ctx);
+  ~ScopedCurrentContext();
+  ScopedCurrentContext(const ScopedCurrentContext&) = delete;
+  ScopedCurrentContext& operator=(const ScopedCurrentContext&) = delete;
+};
+
+}  // namespace ui

@@ -1,0 +1,258 @@
+#include "platform/ui/Image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/os/Bundle.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Process.h"
+
+namespace ui {
+
+namespace {
+
+struct NamedCache {
+  std::map<std::string, std::shared_ptr<Image>> images;
+};
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr info) {
+  auto* err = reinterpret_cast<JpegError*>(info->err);
+  std::longjmp(err->jump, 1);
+}
+void jpegSilence(j_common_ptr, int) {}
+
+// Decodes into `out`; false on damaged data. Kept free of C++ objects with destructors between
+// setjmp and the library calls, as longjmp requires.
+bool decodeJpeg(const os::Data& data, int& width, int& height, std::vector<std::uint8_t>& out) {
+  jpeg_decompress_struct info;
+  JpegError err;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpegErrorExit;
+  err.mgr.emit_message = jpegSilence;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&info);
+  width = static_cast<int>(info.output_width);
+  height = static_cast<int>(info.output_height);
+  out.resize(static_cast<size_t>(width) * height * 4);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = out.data() + static_cast<size_t>(info.output_scanline) * width * 4;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+bool encodeJpeg(const std::vector<std::uint8_t>& rgb, int width, int height, int quality, os::Data& out) {
+  jpeg_compress_struct info;
+  JpegError err;
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  info.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = jpegErrorExit;
+  err.mgr.emit_message = jpegSilence;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return false;
+  }
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + static_cast<size_t>(info.next_scanline) * width * 3);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  out.assign(buffer, buffer + size);
+  std::free(buffer);
+  return true;
+}
+
+bool decodePng(const os::Data& data, int& width, int& height, std::vector<std::uint8_t>& out) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return false;
+  image.format = PNG_FORMAT_RGBA;
+  out.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  return true;
+}
+
+double scaleOfFileName(const std::string& path) {
+  if (path.find("@3x.") != std::string::npos) return 3;
+  if (path.find("@2x.") != std::string::npos) return 2;
+  return 1;
+}
+
+}  // namespace
+
+Image::Image(int pixelWidth, int pixelHeight, double scale, std::vector<std::uint8_t> rgba)
+    : pixelWidth_(std::max(pixelWidth, 0)),
+      pixelHeight_(std::max(pixelHeight, 0)),
+      scale_(scale > 0 ? scale : 1),
+      rgba_(std::move(rgba)) {
+  rgba_.resize(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4);
+}
+
+std::shared_ptr<Image> Image::named(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto& cache = os::Singleton<NamedCache>::get().images;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  auto path = os::Bundle::main().imagePath(name);
+  if (!path) return nullptr;
+  auto image = fromFile(*path, scaleOfFileName(*path));
+  if (!image) return nullptr;
+  image->name_ = name;
+  cache[name] = image;
+  return image;
+}
+
+std::shared_ptr<Image> Image::fromData(const os::Data& data, double scale) {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> px;
+  if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+    if (!decodeJpeg(data, w, h, px)) return nullptr;
+  } else if (data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0) {
+    if (!decodePng(data, w, h, px)) return nullptr;
+  } else {
+    return nullptr;
+  }
+  if (w <= 0 || h <= 0) return nullptr;
+  return std::make_shared<Image>(w, h, scale, std::move(px));
+}
+
+std::shared_ptr<Image> Image::fromFile(const std::string& path, double scale) {
+  auto bytes = os::fs::readFile(path);
+  if (!bytes) return nullptr;
+  return fromData(os::Data(bytes->begin(), bytes->end()), scale);
+}
+
+std::shared_ptr<Image> Image::filled(Color color, Size size, double scale) {
+  if (scale <= 0) scale = 1;
+  int w = static_cast<int>(std::ceil(size.width * scale - 1e-9));
+  int h = static_cast<int>(std::ceil(size.height * scale - 1e-9));
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < px.size(); i += 4) {
+    px[i] = color.red8();
+    px[i + 1] = color.green8();
+    px[i + 2] = color.blue8();
+    px[i + 3] = color.alpha8();
+  }
+  return std::make_shared<Image>(w, h, scale, std::move(px));
+}
+
+Color Image::pixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return Color();
+  const std::uint8_t* p = rgba_.data() + (static_cast<size_t>(y) * pixelWidth_ + x) * 4;
+  return Color::rgba255(p[0], p[1], p[2], p[3] / 255.0);
+}
+
+os::Data Image::jpegData(double quality) const {
+  if (pixelWidth_ == 0 || pixelHeight_ == 0) return {};
+  std::vector<std::uint8_t> rgb(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 3);
+  for (size_t i = 0, j = 0; i < rgba_.size(); i += 4, j += 3) {
+    unsigned a = rgba_[i + 3];
+    rgb[j] = static_cast<std::uint8_t>(rgba_[i] * a / 255);
+    rgb[j + 1] = static_cast<std::uint8_t>(rgba_[i + 1] * a / 255);
+    rgb[j + 2] = static_cast<std::uint8_t>(rgba_[i + 2] * a / 255);
+  }
+  int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100));
+  os::Data out;
+  if (!encodeJpeg(rgb, pixelWidth_, pixelHeight_, std::max(q, 1), out)) return {};
+  return out;
+}
+
+os::Data Image::pngData() const {
+  if (pixelWidth_ == 0 || pixelHeight_ == 0) return {};
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(pixelWidth_);
+  image.height = static_cast<png_uint_32>(pixelHeight_);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba_.data(), 0, nullptr)) return {};
+  os::Data out(size);
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba_.data(), 0, nullptr)) return {};
+  out.resize(size);
+  return out;
+}
+
+std::shared_ptr<Image> Image::withRenderingMode(ImageRenderingMode mode) const {
+  auto copy = std::make_shared<Image>(*this);
+  copy->renderingMode_ = mode;
+  return copy;
+}
+
+std::shared_ptr<Image> Image::resizable(EdgeInsets capInsets, ImageResizingMode mode) const {
+  auto copy = std::make_shared<Image>(*this);
+  copy->capInsets_ = capInsets;
+  copy->resizingMode_ = mode;
+  return copy;
+}
+
+std::shared_ptr<Image> Image::cropped(const Rect& pixelRect) const {
+  Rect r = pixelRect.integral().intersection(Rect(0, 0, pixelWidth_, pixelHeight_));
+  if (r.isEmpty()) return nullptr;
+  int x0 = static_cast<int>(r.minX()), y0 = static_cast<int>(r.minY());
+  int w = static_cast<int>(r.width()), h = static_cast<int>(r.height());
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(px.data() + static_cast<size_t>(y) * w * 4,
+                rgba_.data() + (static_cast<size_t>(y0 + y) * pixelWidth_ + x0) * 4, static_cast<size_t>(w) * 4);
+  return std::make_shared<Image>(w, h, scale_, std::move(px));
+}
+
+std::shared_ptr<Image> Image::resized(Size size, double scale) const {
+  if (scale <= 0) scale = 1;
+  int w = std::max(0, static_cast<int>(std::lround(size.width * scale)));
+  int h = std::max(0, static_cast<int>(std::lround(size.height * scale)));
+  std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h && pixelHeight_ > 0; ++y) {
+    int sy = std::min(pixelHeight_ - 1, static_cast<int>((y + 0.5) * pixelHeight_ / h));
+    for (int x = 0; x < w && pixelWidth_ > 0; ++x) {
+      int sx = std::min(pixelWidth_ - 1, static_cast<int>((x + 0.5) * pixelWidth_ / w));
+      std::memcpy(px.data() + (static_cast<size_t>(y) * w + x) * 4,
+                  rgba_.data() + (static_cast<size_t>(sy) * pixelWidth_ + sx) * 4, 4);
+    }
+  }
+  return std::make_shared<Image>(w, h, scale, std::move(px));
+}
+
+}  // namespace ui

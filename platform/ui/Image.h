@@ -1,0 +1,69 @@
+#pragma once
+// An immutable bitmap: RGBA pixels (8 bits each, straight alpha, top row first) with a scale, so
+// that its size in points is pixels / scale. Real JPEG and PNG encoding and decoding.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/os/Value.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+enum class ImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
+enum class ImageResizingMode { Tile, Stretch };
+
+class Image final {
+ public:
+  Image(int pixelWidth, int pixelHeight, double scale, std::vector<std::uint8_t> rgba);
+  Image(const Image&) = default;
+
+  // The application's image resource of that name ("name@3x.png", "name@2x.png", "name.png",
+  // "name.jpg"), cached for the process; nullptr when there is none.
+  static std::shared_ptr<Image> named(const std::string& name);
+  // Decodes JPEG or PNG data; nullptr when the data is neither or is damaged.
+  static std::shared_ptr<Image> fromData(const os::Data& data, double scale = 1.0);
+  static std::shared_ptr<Image> fromFile(const std::string& path, double scale = 1.0);
+  // A bitmap filled with one colour.
+  static std::shared_ptr<Image> filled(Color color, Size size, double scale = 1.0);
+
+  Size size() const { return {pixelWidth_ / scale_, pixelHeight_ / scale_}; }
+  double scale() const { return scale_; }
+  int pixelWidth() const { return pixelWidth_; }
+  int pixelHeight() const { return pixelHeight_; }
+  const std::vector<std::uint8_t>& pixels() const { return rgba_; }
+  Color pixelAt(int x, int y) const;  // no colour outside the bitmap
+  // The resource name it was loaded by ("" for other images).
+  const std::string& name() const { return name_; }
+
+  // JPEG at quality 0...1 (transparent pixels come out black); PNG keeps alpha.
+  os::Data jpegData(double quality) const;
+  os::Data pngData() const;
+
+  ImageRenderingMode renderingMode() const { return renderingMode_; }
+  std::shared_ptr<Image> withRenderingMode(ImageRenderingMode mode) const;
+  const EdgeInsets& capInsets() const { return capInsets_; }
+  ImageResizingMode resizingMode() const { return resizingMode_; }
+  std::shared_ptr<Image> resizable(EdgeInsets capInsets, ImageResizingMode mode = ImageResizingMode::Tile) const;
+  // The part of the bitmap under a rectangle in pixels (clamped); nullptr when it is empty.
+  std::shared_ptr<Image> cropped(const Rect& pixelRect) const;
+  // Redrawn to a size in points at a scale (nearest-pixel sampling).
+  std::shared_ptr<Image> resized(Size size, double scale) const;
+
+ private:
+  int pixelWidth_;
+  int pixelHeight_;
+  double scale_;
+  std::vector<std::uint8_t> rgba_;
+  std::string name_;
+  ImageRenderingMode renderingMode_ = ImageRenderingMode::Automatic;
+  EdgeInsets capInsets_;
+  ImageResizingMode resizingMode_ = ImageResizingMode::Tile;
+};
+
+using ImagePtr = std::shared_ptr<Image>;
+
+}  // namespace ui

@@ -1,0 +1,54 @@
+#include "platform/ui/ImageView.h"
+
+#include "platform/ui/GraphicsContext.h"
+
+namespace ui {
+
+ImageView::ImageView() { setUserInteractionEnabled(false); }
+
+ImageView::ImageView(ImagePtr image) : ImageView() {
+  if (image) setFrame(Rect(Point{}, image->size()));
+  image_ = std::move(image);
+}
+
+ImageView::ImageView(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+
+void ImageView::setImage(ImagePtr image) {
+  if (image == image_) return;
+  image_ = std::move(image);
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+ImagePtr ImageView::displayedImage() const {
+  if (highlighted_ && highlightedImage_) return highlightedImage_;
+  return image_;
+}
+
+Size ImageView::intrinsicContentSize() const {
+  if (!image_) return {kNoIntrinsicMetric, kNoIntrinsicMetric};
+  return image_->size();
+}
+
+Size ImageView::sizeThatFits(Size) const { return image_ ? image_->size() : Size{}; }
+
+void ImageView::draw(GraphicsContext& ctx, const Rect&) const {
+  ImagePtr image = displayedImage();
+  if (!image) return;
+  Rect r = rectForContentMode(contentMode(), image->size(), bounds());
+  if (image->renderingMode() == ImageRenderingMode::AlwaysTemplate) {
+    // A template image shows its shape in the tint colour.
+    std::vector<std::uint8_t> px = image->pixels();
+    Color tint = tintColor();
+    for (size_t i = 0; i < px.size(); i += 4) {
+      px[i] = tint.red8();
+      px[i + 1] = tint.green8();
+      px[i + 2] = tint.blue8();
+    }
+    ctx.drawImage(Image(image->pixelWidth(), image->pixelHeight(), image->scale(), std::move(px)), r);
+    return;
+  }
+  ctx.drawImage(*image, r);
+}
+
+}  // namespace ui

@@ -1,0 +1,123 @@
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/GraphicsContext.h"
+
+namespace ui {
+
+Label::Label() { setUserInteractionEnabled(false); }
+
+Label::Label(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+
+void Label::setText(const std::string& text) {
+  if (text == text_ && !attributed_) return;
+  text_ = text;
+  attributed_.reset();
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+AttributedString Label::attributedText() const {
+  if (attributed_) return *attributed_;
+  TextAttributes attrs;
+  attrs.font = font_;
+  attrs.foregroundColor = textColor_;
+  return AttributedString(text_, attrs);
+}
+
+void Label::setAttributedText(const AttributedString& text) {
+  attributed_ = text;
+  text_ = text.string();
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+void Label::setFont(const Font& font) {
+  font_ = font;
+  invalidateIntrinsicContentSize();
+}
+
+void Label::setTextColor(Color color) {
+  textColor_ = color;
+  setNeedsDisplay();
+}
+
+void Label::setTextAlignment(TextAlignment a) {
+  alignment_ = a;
+  setNeedsDisplay();
+}
+
+void Label::setNumberOfLines(int n) {
+  numberOfLines_ = std::max(n, 0);
+  invalidateIntrinsicContentSize();
+}
+
+void Label::setLineBreakMode(LineBreakMode m) {
+  lineBreakMode_ = m;
+  invalidateIntrinsicContentSize();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool on) {
+  adjustsFontSize_ = on;
+  setNeedsDisplay();
+}
+
+void Label::setMinimumScaleFactor(double f) { minimumScaleFactor_ = f; }
+
+void Label::setPreferredMaxLayoutWidth(double w) {
+  preferredMaxLayoutWidth_ = w;
+  invalidateIntrinsicContentSize();
+}
+
+Font Label::effectiveFont() const {
+  double width = bounds().width();
+  if (!adjustsFontSize_ || numberOfLines_ != 1 || width <= 0) return font_;
+  double natural = textWidth(attributedText(), font_);
+  if (natural <= width) return font_;
+  double scale = std::max(minimumScaleFactor_, width / natural);
+  return font_.withSize(font_.pointSize() * scale);
+}
+
+Size Label::measure(double width) const {
+  if (text_.empty()) return {0, 0};
+  double limit = numberOfLines_ == 1 || width <= 0 ? kGreatestFiniteMagnitude : width;
+  TextLayoutResult r = layoutText(attributedText(), font_, limit, numberOfLines_, lineBreakMode_);
+  return {std::ceil(r.size.width - 1e-9), std::ceil(r.size.height - 1e-9)};
+}
+
+Size Label::intrinsicContentSize() const { return measure(preferredMaxLayoutWidth_); }
+
+Size Label::intrinsicContentSizeForWidth(double width) const {
+  if (numberOfLines_ == 1) return intrinsicContentSize();
+  return measure(preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : width);
+}
+
+Size Label::sizeThatFits(Size size) const { return measure(size.width); }
+
+std::string Label::displayedText() const {
+  if (numberOfLines_ != 1) return text_;
+  return truncateText(text_, effectiveFont(), bounds().width(), lineBreakMode_);
+}
+
+TextLayoutResult Label::textLayout() const {
+  double width = bounds().width() > 0 ? bounds().width() : kGreatestFiniteMagnitude;
+  if (numberOfLines_ == 1) width = std::max(width, 0.0);
+  return layoutText(attributedText(), effectiveFont(), width, numberOfLines_, lineBreakMode_);
+}
+
+Rect Label::textRect() const {
+  Rect b = bounds();
+  TextLayoutResult r = textLayout();
+  double h = std::min(r.size.height, b.height());
+  return Rect(b.minX(), b.minY() + (b.height() - h) / 2, b.width(), h);
+}
+
+void Label::draw(GraphicsContext& ctx, const Rect&) const {
+  if (text_.empty()) return;
+  Color color = highlighted_ && highlightedTextColor_ ? highlightedTextColor_ : textColor_;
+  ctx.drawText(attributedText(), textRect(), effectiveFont(), color, alignment_, numberOfLines_, lineBreakMode_);
+}
+
+}  // namespace ui

@@ -1,0 +1,123 @@
+#include "platform/ui/NavigationBar.h"
+
+#include <algorithm>
+
+namespace ui {
+
+NavigationBar::NavigationBar() {
+  titleLabel_ = std::make_shared<Label>();
+  titleLabel_->setFont(Font::systemFont(17, FontWeight::Semibold));
+  titleLabel_->setTextAlignment(TextAlignment::Center);
+  addSubview(titleLabel_);
+  backButton_ = std::make_shared<Button>(ButtonType::System);
+  backButton_->addAction([this](Control&) {
+    if (backAction_) {
+      auto action = backAction_;
+      action();
+    }
+  }, TouchUpInside);
+  backButton_->setHidden(true);
+  addSubview(backButton_);
+  setBackgroundColor(Color::white(0.97));
+}
+
+NavigationBar::~NavigationBar() {
+  for (auto& item : items_) item->setChangeHandler(nullptr);
+}
+
+void NavigationBar::setItems(std::vector<std::shared_ptr<NavigationItem>> items) {
+  for (auto& old : items_) old->setChangeHandler(nullptr);
+  items_ = std::move(items);
+  if (!items_.empty()) items_.back()->setChangeHandler([this] { rebuild(); });
+  rebuild();
+}
+
+void NavigationBar::setTitleTextAttributes(const TextAttributes& a) {
+  titleAttributes_ = a;
+  rebuild();
+}
+
+void NavigationBar::setTranslucent(bool t) {
+  translucent_ = t;
+  if (superview()) superview()->setNeedsLayout();
+}
+
+void NavigationBar::setStandardAppearance(const NavigationBarAppearance& a) {
+  standard_ = a;
+  if (a.backgroundColor) setBackgroundColor(a.backgroundColor);
+  if (a.titleTextAttributes.font || a.titleTextAttributes.foregroundColor) rebuild();
+}
+
+void NavigationBar::rebuild() {
+  for (auto& v : leftViews_) v->removeFromSuperview();
+  for (auto& v : rightViews_) v->removeFromSuperview();
+  if (titleView_) titleView_->removeFromSuperview();
+  leftViews_.clear();
+  rightViews_.clear();
+  titleView_.reset();
+  NavigationItem* top = topItem();
+  if (!top) {
+    titleLabel_->setText("");
+    backButton_->setHidden(true);
+    setNeedsLayout();
+    return;
+  }
+  for (auto& item : top->leftBarButtonItems())
+    if (auto v = item->view()) leftViews_.push_back(v);
+  for (auto& item : top->rightBarButtonItems())
+    if (auto v = item->view()) rightViews_.push_back(v);
+  for (auto& v : leftViews_) addSubview(v);
+  for (auto& v : rightViews_) addSubview(v);
+  titleView_ = top->titleView();
+  if (titleView_) addSubview(titleView_);
+  TextAttributes attrs = titleAttributes_;
+  if (standard_) attrs.merge(standard_->titleTextAttributes);
+  titleLabel_->setFont(attrs.font ? *attrs.font : Font::systemFont(17, FontWeight::Semibold));
+  titleLabel_->setTextColor(attrs.foregroundColor ? attrs.foregroundColor : Color::black());
+  titleLabel_->setText(titleView_ ? "" : top->title());
+  titleLabel_->setHidden(titleView_ != nullptr);
+  bool showBack = backItem() && !top->hidesBackButton() && (leftViews_.empty() || top->leftItemsSupplementBackButton());
+  if (showBack) {
+    NavigationItem* back = backItem();
+    std::string title = back->backBarButtonItem() ? back->backBarButtonItem()->title()
+                                                  : (back->title().empty() ? "返回" : back->title());
+    backButton_->setTitle(title);
+  }
+  backButton_->setHidden(!showBack);
+  setNeedsLayout();
+}
+
+void NavigationBar::layoutSubviews() {
+  View::layoutSubviews();
+  Rect b = bounds();
+  double x = 8;
+  if (!backButton_->isHidden()) {
+    Size s = backButton_->intrinsicContentSize();
+    backButton_->setFrame(Rect(x, 0, std::max(s.width, 44.0), b.height()));
+    x = backButton_->frame().maxX() + 8;
+  }
+  for (auto& v : leftViews_) {
+    Size s = v->frame().size;
+    if (s.width <= 0) s = v->intrinsicContentSize();
+    double h = s.height > 0 ? std::min(s.height, b.height()) : b.height();
+    v->setFrame(Rect(x, (b.height() - h) / 2, std::max(s.width, 0.0), h));
+    x = v->frame().maxX() + 8;
+  }
+  double right = b.width() - 8;
+  for (auto& v : rightViews_) {
+    Size s = v->frame().size;
+    if (s.width <= 0) s = v->intrinsicContentSize();
+    double h = s.height > 0 ? std::min(s.height, b.height()) : b.height();
+    double w = std::max(s.width, 0.0);
+    v->setFrame(Rect(right - w, (b.height() - h) / 2, w, h));
+    right = v->frame().minX() - 8;
+  }
+  View* title = titleView_ ? titleView_.get() : titleLabel_.get();
+  Size s = titleView_ ? titleView_->frame().size : titleLabel_->intrinsicContentSize();
+  double room = std::max(0.0, std::min(b.width() / 2 - x, right - b.width() / 2) * 2);
+  double w = std::min(s.width, room);
+  double h = s.height > 0 ? std::min(s.height, b.height()) : b.height();
+  title->setFrame(Rect((b.width() - w) / 2, (b.height() - h) / 2, w, h));
+}
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+#pragma once
+// A screen's controller: its view is made on first use (loadView, then viewDidLoad); appearance
+// calls come in the platform's order (will appear, did appear, will disappear, did disappear),
+// each once per transition, and are forwarded to child controllers; it presents and dismisses
+// other controllers (full screen or over itself, with custom animators and interactive drivers);
+// it holds its title, navigation item and tab item and answers orientation questions.
+// Main thread only. Controllers live in std::shared_ptr.
+//
+// Presenting: a full-screen presentation takes the presenting controller's view out of the window
+// when it completes and gives both controllers their appearance calls (presented will appear
+// after presenting will disappear; presented did appear before presenting did disappear);
+// "custom" and "over full screen" leave the presenting view in place without calls. Without an
+// animator an animated presentation takes 0.3 s on the clock, a dismissal 0.3 s; not animated
+// completes at once.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Transition.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+class NavigationController;
+class TabBarController;
+class NavigationItem;
+class TabBarItem;
+
+enum class ModalPresentationStyle { FullScreen, PageSheet, FormSheet, CurrentContext, Custom, OverFullScreen, OverCurrentContext, Popover, Automatic };
+enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, PartialCurl };
+
+class ViewController : public Responder {
+ public:
+  ViewController();
+  ~ViewController() override;
+
+  // The view, loaded on first use.
+  std::shared_ptr<View> view();
+  View* viewIfLoaded() const { return view_.get(); }
+  bool isViewLoaded() const { return view_ != nullptr; }
+  void loadViewIfNeeded() { view(); }
+  void setView(std::shared_ptr<View> view);
+  // Makes the view; the default is a plain view of the screen's size.
+  virtual void loadView();
+  virtual void viewDidLoad() {}
+
+  // Appearance.
+  virtual void viewWillAppear(bool animated) { (void)animated; }
+  virtual void viewDidAppear(bool animated) { (void)animated; }
+  virtual void viewWillDisappear(bool animated) { (void)animated; }
+  virtual void viewDidDisappear(bool animated) { (void)animated; }
+  virtual void viewWillLayoutSubviews() {}
+  virtual void viewDidLayoutSubviews() {}
+  virtual void didReceiveMemoryWarning() {}
+  // Starts and ends an appearance transition by hand (a custom container or animator does);
+  // a call that would not change the state is ignored.
+  void beginAppearanceTransition(bool appearing, bool animated);
+  void endAppearanceTransition();
+  // Whether this controller passes its appearance calls on to its children by itself.
+  virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
+  bool isAppeared() const { return appearance_ == Appearance::Appeared; }
+  bool isBeingPresented() const { return beingPresented_; }
+  bool isBeingDismissed() const { return beingDismissed_; }
+  bool isMovingToParentViewController() const { return movingToParent_; }
+  bool isMovingFromParentViewController() const { return movingFromParent_; }
+  // Set by containers while they move a child in or out.
+  void setMovingToParent(bool on) { movingToParent_ = on; }
+  void setMovingFromParent(bool on) { movingFromParent_ = on; }
+
+  // Title and items.
+  const std::string& title() const { return title_; }
+  virtual void setTitle(const std::string& title);
+  NavigationItem& navigationItem();
+  std::shared_ptr<NavigationItem> navigationItemPtr();
+  TabBarItem& tabBarItem();
+  std::shared_ptr<TabBarItem> tabBarItemPtr();
+  void setTabBarItem(std::shared_ptr<TabBarItem> item);
+  bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
+  void setHidesBottomBarWhenPushed(bool on) { hidesBottomBarWhenPushed_ = on; }
+
+  // Containment.
+  ViewController* parentViewController() const { return parent_; }
+  const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const { return children_; }
+  // Calls the child's willMoveToParentViewController; the container calls didMove when done.
+  void addChildViewController(std::shared_ptr<ViewController> child);
+  // Calls didMoveToParentViewController(nullptr) after removal.
+  void removeFromParentViewController();
+  virtual void willMoveToParentViewController(ViewController* parent) { (void)parent; }
+  virtual void didMoveToParentViewController(ViewController* parent) { (void)parent; }
+  NavigationController* navigationController() const;
+  TabBarController* tabBarController() const;
+  // The child a container shows (the navigation top, the selected tab); none for plain screens.
+  virtual ViewController* shownChildViewController() const { return nullptr; }
+  // What a container's bars cover of a child's view (safe-area contribution).
+  virtual EdgeInsets childInsets(const ViewController& child) const {
+    (void)child;
+    return {};
+  }
+  EdgeInsets containerInsets() const { return parent_ ? parent_->childInsets(*this) : EdgeInsets{}; }
+  EdgeInsets additionalSafeAreaInsets() const { return additionalSafeAreaInsets_; }
+  void setAdditionalSafeAreaInsets(const EdgeInsets& insets);
+
+  // Orientation and status bar.
+  virtual bool shouldAutorotate() const { return true; }
+  virtual unsigned supportedInterfaceOrientations() const { return OrientationMaskAllButUpsideDown; }
+  virtual InterfaceOrientation preferredInterfaceOrientationForPresentation() const { return InterfaceOrientation::Portrait; }
+  virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+  virtual bool prefersStatusBarHidden() const { return false; }
+  void setNeedsStatusBarAppearanceUpdate() {}
+
+  // Presentation.
+  virtual void present(std::shared_ptr<ViewController> controller, bool animated, std::function<void()> completion = nullptr);
+  // Dismisses the controller this one presented, else this one (or the ancestor that was presented).
+  virtual void dismiss(bool animated, std::function<void()> completion = nullptr);
+  std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
+  ViewController* presentingViewController() const { return presenting_; }
+  ModalPresentationStyle modalPresentationStyle() const { return presentationStyle_; }
+  void setModalPresentationStyle(ModalPresentationStyle s) { presentationStyle_ = s; }
+  ModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
+  void setModalTransitionStyle(ModalTransitionStyle s) { transitionStyle_ = s; }
+  std::weak_ptr<ViewControllerTransitioningDelegate> transitioningDelegate() const { return transitioningDelegate_; }
+  void setTransitioningDelegate(std::weak_ptr<ViewControllerTransitioningDelegate> d) { transitioningDelegate_ = std::move(d); }
+  bool isModalInPresentation() const { return modalInPresentation_; }
+  void setModalInPresentation(bool on) { modalInPresentation_ = on; }
+  bool definesPresentationContext() const { return definesPresentationContext_; }
+  void setDefinesPresentationContext(bool on) { definesPresentationContext_ = on; }
+
+  // Responder chain: the view's superview (a root controller's: the window).
+  Responder* nextResponder() const override;
+  // The window the view is in (nullptr when not shown).
+  Window* viewWindow() const { return view_ ? view_->window() : nullptr; }
+
+ protected:
+  // The controller's own appearance state changes (containers forward to children).
+  virtual void appearanceWillChange(bool appearing, bool animated);
+  virtual void appearanceDidChange(bool appearing, bool animated);
+
+ private:
+  enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+  struct Presentation;
+  void finishPresentation(bool completed);
+  void finishDismissal(bool completed);
+
+  std::shared_ptr<View> view_;
+  bool loadingView_ = false;
+  Appearance appearance_ = Appearance::Disappeared;
+  bool transitionAnimated_ = false;
+  bool beingPresented_ = false;
+  bool beingDismissed_ = false;
+  bool movingToParent_ = false;
+  bool movingFromParent_ = false;
+  std::string title_;
+  std::shared_ptr<NavigationItem> navigationItem_;
+  std::shared_ptr<TabBarItem> tabBarItem_;
+  bool hidesBottomBarWhenPushed_ = false;
+  ViewController* parent_ = nullptr;
+  std::vector<std::shared_ptr<ViewController>> children_;
+  EdgeInsets additionalSafeAreaInsets_;
+  std::shared_ptr<ViewController> presented_;
+  ViewController* presenting_ = nullptr;
+  std::shared_ptr<Presentation> presentation_;  // held by the presented controller
+  ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
+  ModalTransitionStyle transitionStyle_ = ModalTransitionStyle::CoverVertical;
+  std::weak_ptr<ViewControllerTransitioningDelegate> transitioningDelegate_;
+  bool modalInPresentation_ = false;
+  bool definesPresentationContext_ = false;
+};
+
+using ViewControllerPtr = std::shared_ptr<ViewController>;
+
+}  // namespace ui

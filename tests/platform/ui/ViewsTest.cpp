@@ -1,0 +1,296 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Constraint.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextLayout.h"
+#include "support/Harness.h"
+
+namespace {
+
+using ui::Rect;
+
+TEST(TextLayout, MeasuresWithTheFixedMetrics) {
+  struct Case {
+    const char* text;
+    double fontSize;
+    double width;  // 0: unbounded
+    int lines;
+    double expectWidth;
+    double expectHeight;
+  } cases[] = {
+      {"abcd", 10, 0, 0, 20, 14},           // ASCII: half the size each
+      {"中文", 10, 0, 0, 20, 14},           // others: the full size
+      {"a中", 20, 0, 0, 30, 28},
+      {"ab cd", 10, 12, 0, 10, 28},         // word wrap after the space; the space hangs
+      {"abcdef", 10, 12, 0, 10, 42},        // a word longer than the line breaks by characters
+      {"中文中文", 10, 25, 0, 20, 28},      // Chinese breaks between any two characters
+      {"中文中文", 10, 25, 1, 25, 14},      // one line only: cut, shown up to the width
+      {"a\nb", 10, 0, 0, 5, 28},            // a line feed ends a line
+      {"", 10, 0, 0, 0, 0},
+      {"😀", 10, 0, 0, 10, 14},             // one composed character
+  };
+  for (const auto& c : cases) {
+    auto r = ui::layoutText(ui::AttributedString(c.text), ui::Font::systemFont(c.fontSize),
+                            c.width > 0 ? c.width : ui::kGreatestFiniteMagnitude, c.lines);
+    EXPECT_DOUBLE_EQ(r.size.width, c.expectWidth) << c.text;
+    EXPECT_DOUBLE_EQ(r.size.height, c.expectHeight) << c.text;
+  }
+}
+
+TEST(TextLayout, BoundingRectKeepsOnlyWholeLinesWhenTruncating) {
+  ui::TextAttributes attrs;
+  attrs.font = ui::Font::named("PingFangSC-Regular", 10);
+  // Six characters of 10 in lines of 25: three lines of 14 points.
+  Rect all = ui::boundingRect("中文中文中文", {25, 10000}, ui::UsesLineFragmentOrigin, attrs);
+  EXPECT_EQ(all, Rect(0, 0, 20, 42));
+  Rect cut = ui::boundingRect("中文中文中文", {25, 30}, ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
+  EXPECT_DOUBLE_EQ(cut.height(), 28);
+  // Without the line-fragment option the text stays on one line.
+  EXPECT_EQ(ui::boundingRect("中文中文中文", {25, 10000}, 0, attrs), Rect(0, 0, 60, 14));
+}
+
+TEST(Font, UnknownNamesFallBackToTheSystemFont) {
+  EXPECT_EQ(ui::Font::named("PingFangSC-Semibold", 14).name(), "PingFangSC-Semibold");
+  EXPECT_FALSE(ui::Font::exists("NoSuchFont"));
+  ui::Font f = ui::Font::named("NoSuchFont", 14);
+  EXPECT_TRUE(f.isSystemFont());
+  EXPECT_EQ(f.pointSize(), 14);
+}
+
+TEST(Label, SizesItselfFromItsText) {
+  auto label = std::make_shared<ui::Label>();
+  label->setFont(ui::Font::systemFont(14));
+  label->setText("登录 ok");  // 2 x 14 + 3 x 7
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));  // 19.6 rounds up to 20
+  label->setNumberOfLines(0);
+  EXPECT_EQ(label->sizeThatFits({30, 1000}), (ui::Size{28, 40}));
+  label->setFrame(Rect(0, 0, 30, 20));
+  label->setNumberOfLines(1);
+  EXPECT_EQ(label->displayedText(), "登…");
+}
+
+// A screen with one button; counts its taps.
+struct ButtonScene {
+  ButtonScene() {
+    auto vc = std::make_shared<ui::ViewController>();
+    h.setRoot(vc);
+    root = vc->view();
+    button = std::make_shared<ui::Button>(ui::ButtonType::System, Rect(100, 100, 80, 40));
+    button->setTitle(std::string("登录"));
+    button->addAction([this](ui::Control&) { ++taps; }, ui::TouchUpInside);
+    root->addSubview(button);
+  }
+  Harness h;
+  std::shared_ptr<ui::View> root;
+  std::shared_ptr<ui::Button> button;
+  int taps = 0;
+};
+
+TEST(Taps, ReachAVisibleEnabledUncoveredButton) {
+  ButtonScene s;
+  s.h.tap(s.h.button("登录"));
+  EXPECT_EQ(s.taps, 1);
+  // A label over it that takes no touches does not cover it.
+  s.root->addSubview(std::make_shared<ui::Label>(Rect(90, 90, 100, 60)));
+  s.h.tap(s.button);
+  EXPECT_EQ(s.taps, 2);
+}
+
+TEST(Taps, FailWhenTheButtonCannotBeTouched) {
+  struct Case {
+    const char* name;
+    std::function<void(ButtonScene&)> setUp;
+    const char* message;
+  } cases[] = {
+      {"hidden", [](ButtonScene& s) { s.button->setHidden(true); }, "is hidden"},
+      {"disabled", [](ButtonScene& s) { s.button->setEnabled(false); }, "is disabled"},
+      {"covered", [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
+       "is covered by ui::View"},
+      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); }, "is off screen"},
+      {"transparent parent", [](ButtonScene& s) { s.root->setAlpha(0); }, "is transparent"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ButtonScene s;
+    c.setUp(s);
+    EXPECT_NONFATAL_FAILURE(s.h.tap(s.button), c.message);
+    EXPECT_EQ(s.taps, 0);
+  }
+}
+
+TEST(Taps, ASuperviewTapRecogniserLeavesTheButtonItsTap) {
+  ButtonScene s;
+  int backgroundTaps = 0;
+  s.root->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++backgroundTaps; }));
+  s.h.tap(s.button);
+  EXPECT_EQ(s.taps, 1);
+  EXPECT_EQ(backgroundTaps, 0);
+  s.h.tapAt(s.root.get(), {20, 500});
+  EXPECT_EQ(backgroundTaps, 1);
+}
+
+TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
+  Harness h;
+  auto vc = std::make_shared<ui::ViewController>();
+  h.setRoot(vc);
+  auto root = vc->view();
+  auto content = std::make_shared<ui::View>();
+  auto box = std::make_shared<ui::View>();
+  auto side = std::make_shared<ui::View>();
+  auto title = std::make_shared<ui::Label>();
+  title->setFont(ui::Font::systemFont(20));
+  title->setText("标题");
+  root->addSubview(content);
+  root->addSubview(box);
+  root->addSubview(side);
+  root->addSubview(title);
+  content->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
+  box->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(root);
+    make.centerY().equalTo(root).offset(-812.0 / 20);
+    make.size().equalTo(ui::Size{200, 150});
+  });
+  side->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(box->rightAnchor()).offset(10);
+    make.right().equalTo(root).inset(15);
+    make.top().bottom().equalTo(box);
+  });
+  title->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(root);
+    make.top().equalTo(box->bottomAnchor()).offset(8);
+  });
+  h.pump();
+  EXPECT_EQ(content->frame(), Rect(0, 44, 375, 812 - 44 - 34));
+  EXPECT_EQ(box->frame(), Rect(87.5, 406 - 40.6 - 75, 200, 150));
+  EXPECT_EQ(side->frame(), Rect(297.5, box->frame().minY(), 375 - 15 - 297.5, 150));
+  EXPECT_EQ(title->frame(), Rect(167.5, box->frame().maxY() + 8, 40, 28));
+
+  ui::Screen::main().setSize({812, 375});
+  h.pump();
+  EXPECT_EQ(root->frame(), Rect(0, 0, 812, 375));
+  EXPECT_EQ(content->frame(), Rect(44, 0, 812 - 88, 375 - 21));
+  EXPECT_EQ(box->frame(), Rect(306, 187.5 - 40.6 - 75, 200, 150));
+  EXPECT_EQ(side->frame(), Rect(516, box->frame().minY(), 812 - 15 - 516, 150));
+  EXPECT_EQ(title->frame(), Rect(386, box->frame().maxY() + 8, 40, 28));
+}
+
+TEST(Constraints, UpdateChangesConstantsAndRemakeReplaces) {
+  Harness h;
+  auto vc = std::make_shared<ui::ViewController>();
+  h.setRoot(vc);
+  auto root = vc->view();
+  auto v = std::make_shared<ui::View>();
+  root->addSubview(v);
+  v->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().left().equalTo(root).offset(10);
+    make.width().equalTo(root).multipliedBy(0.5);
+    make.height().equalTo(40);
+  });
+  h.pump();
+  EXPECT_EQ(v->frame(), Rect(10, 10, 187.5, 40));
+  v->updateConstraints([&](ui::ConstraintMaker& make) { make.height().equalTo(60); });
+  h.pump();
+  EXPECT_EQ(v->frame(), Rect(10, 10, 187.5, 60));
+  EXPECT_EQ(v->constraints().size(), 4u);
+  v->remakeConstraints([&](ui::ConstraintMaker& make) {
+    make.bottom().right().equalTo(root).inset(20);
+    make.size().equalTo(ui::Size{50, 50});
+  });
+  h.pump();
+  EXPECT_EQ(v->frame(), Rect(305, 742, 50, 50));
+  // A lower-priority width gives way to a required inequality.
+  v->remakeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().top().equalTo(root);
+    make.width().equalTo(500).priorityLow();
+    make.width().lessThanOrEqualTo(root);
+    make.height().equalTo(10);
+  });
+  h.pump();
+  EXPECT_EQ(v->frame(), Rect(0, 0, 375, 10));
+}
+
+TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
+  Harness h;
+  auto v = std::make_shared<ui::View>(Rect(0, 0, 100, 50));
+  v->setBackgroundColor(ui::Color::redColor());
+  auto inner = std::make_shared<ui::View>(Rect(50, 0, 50, 50));
+  inner->setBackgroundColor(ui::Color::blueColor());
+  v->addSubview(inner);
+  for (double scale : {1.0, 2.0, 3.0}) {
+    ui::beginImageContext(v->bounds().size, false, scale);
+    ui::currentContext()->renderLayer(v->layer());
+    auto image = ui::imageFromCurrentContext();
+    ui::endImageContext();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), static_cast<int>(100 * scale));
+    EXPECT_EQ(image->pixelHeight(), static_cast<int>(50 * scale));
+    EXPECT_EQ(image->size(), (ui::Size{100, 50}));
+    EXPECT_EQ(image->pixelAt(0, 0), ui::Color::redColor());
+    EXPECT_EQ(image->pixelAt(static_cast<int>(75 * scale), 10), ui::Color::blueColor());
+  }
+  // A snapshot takes the screen's scale.
+  EXPECT_EQ(v->snapshotImage()->pixelWidth(), 300);
+}
+
+TEST(Images, JpegAtLowerQualityIsSmallerAndPngRoundTrips) {
+  Harness h;
+  // Some detail, so that quality matters.
+  ui::GraphicsContext ctx({120, 80}, true, 1);
+  for (int i = 0; i < 12; ++i) {
+    ctx.setFillColor(ui::Color::rgba255(20 * i, 255 - 20 * i, (i * 70) % 255));
+    ctx.fillPath(ui::BezierPath::oval(Rect(i * 9, (i % 4) * 18, 30, 25)));
+  }
+  auto image = ctx.image();
+  os::Data high = image->jpegData(0.9);
+  auto decoded = ui::Image::fromData(high);
+  ASSERT_TRUE(decoded);
+  os::Data low = decoded->jpegData(0.2);
+  EXPECT_LT(low.size(), high.size());
+  EXPECT_EQ(ui::Image::fromData(low)->pixelWidth(), 120);
+
+  os::Data png = image->pngData();
+  auto back = ui::Image::fromData(png, 2);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels(), image->pixels());
+  EXPECT_EQ(back->size(), (ui::Size{60, 40}));
+  EXPECT_EQ(ui::Image::fromData(os::Data{'n', 'o', 'p', 'e'}), nullptr);
+}
+
+TEST(Animations, AFadeCompletesAtItsDurationInVirtualTime) {
+  Harness h;
+  auto v = std::make_shared<ui::View>(Rect(0, 0, 10, 10));
+  bool done = false;
+  ui::View::animate(0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
+  EXPECT_EQ(v->alpha(), 0);  // the value is final at once
+  EXPECT_TRUE(v->layer().animationForKey("opacity"));
+  h.advance(0.29);
+  EXPECT_FALSE(done);
+  h.advance(0.01);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(v->layer().animationForKey("opacity"));
+}
+
+TEST(Animations, LayerAnimationsAreRecordedUntilTheyEnd) {
+  Harness h;
+  auto layer = ui::Layer::make();
+  auto spin = ui::BasicAnimation::make("transform.rotation");
+  spin->duration = 1;
+  spin->repeatCount = 2;
+  bool stopped = false;
+  spin->didStop = [&](bool finished) { stopped = finished; };
+  layer->addAnimation(spin, "spin");
+  EXPECT_EQ(layer->animationKeys(), std::vector<std::string>{"spin"});
+  h.advance(1.5);
+  EXPECT_TRUE(layer->animationForKey("spin"));
+  h.advance(0.5);
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(layer->animationKeys().empty());
+}
+
+}  // namespace

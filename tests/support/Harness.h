@@ -1,0 +1,104 @@
+#pragma once
+// Drives screens as a person would and reads what a person would see. Each harness gives a test
+// a fresh sandbox, virtual time, a 375 x 812 screen and a key window; its destructor resets the
+// process. Touches are hit-tested: tapping a view that is hidden, transparent, disabled, covered
+// or off screen fails the test with a message saying why. Finders look at visible views only,
+// front-most first. Members are public so that fakes (a back-end, an object store) can be added
+// beside the window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+class Harness {
+ public:
+  Harness();
+  virtual ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  std::string sandboxRoot;
+  std::shared_ptr<ui::Window> window;
+
+  // Shows the controller as the key window's root and runs the main queue.
+  void setRoot(std::shared_ptr<ui::ViewController> controller);
+  // Runs what is ready on the main queue, including layout passes.
+  void pump();
+  // Moves virtual time forward, running timers and delayed blocks in order, then pumps.
+  void advance(double seconds);
+
+  // Touches. A tap lands on the centre of the view's visible part.
+  void tap(const ui::View* view);
+  void tap(const std::shared_ptr<ui::View>& view) { tap(view.get()); }
+  // A tap at a point in the view's coordinates (hit-tested there).
+  void tapAt(const ui::View* view, ui::Point local);
+  // Holds a finger on the view for `seconds` of virtual time.
+  void longPress(const ui::View* view, double seconds = 0.6);
+  // A finger dragged in window coordinates over `seconds`, in `steps` moves; released at the end
+  // unless `release` is false (then the touch is returned to end it later).
+  std::shared_ptr<ui::Touch> drag(ui::Point from, ui::Point to, double seconds = 0.3, int steps = 10, bool release = true);
+  void release(const std::shared_ptr<ui::Touch>& touch);
+  // Two fingers moving apart or together around the view's centre by `scale`.
+  void pinch(const ui::View* view, double scale);
+  void shake();
+
+  // Finders (visible views only).
+  ui::Button* button(const std::string& title);
+  ui::Label* label(const std::string& text);
+  ui::View* viewWithTag(long tag);
+  template <typename T>
+  T* find(const std::function<bool(const T&)>& match = nullptr) {
+    auto all = findAll<T>(match);
+    return all.empty() ? nullptr : all.front();
+  }
+  template <typename T>
+  std::vector<T*> findAll(const std::function<bool(const T&)>& match = nullptr) {
+    std::vector<T*> out;
+    forEachVisible([&](ui::View& v) {
+      auto* t = dynamic_cast<T*>(&v);
+      if (t && (!match || match(*t))) out.push_back(t);
+    });
+    return out;
+  }
+  // Texts of the visible labels and buttons, front-most first.
+  std::vector<std::string> visibleTexts();
+  // On screen: in a window, neither it nor an ancestor hidden or transparent, and not wholly
+  // outside the window or a clipping ancestor.
+  bool isVisible(const ui::View* view) const;
+
+  // The innermost controller shown (through navigation, tabs and presentations).
+  ui::ViewController* visibleController();
+  template <typename T>
+  T* visibleControllerAs() {
+    return dynamic_cast<T*>(visibleController());
+  }
+
+  // Alerts and action sheets presented now (the top one).
+  std::optional<std::string> alertTitle();
+  std::optional<std::string> alertMessage();
+  std::vector<std::string> alertActions();
+  // Taps the action's button, then advances virtual time by 0.5 s so the alert has gone and
+  // its handler has run.
+  void tapAlert(const std::string& title);
+
+  const std::vector<std::string>& openedURLs() const { return ui::Application::shared().openedURLs(); }
+  bool terminated() const { return ui::Application::shared().wasTerminated(); }
+
+  // A short description of a view for messages: class, text and frame in the window.
+  static std::string describe(const ui::View* view);
+
+ protected:
+  void forEachVisible(const std::function<void(ui::View&)>& visit);
+  // Whether a touch at the window point would reach the view; the reason when not.
+  std::optional<std::string> blockedReason(const ui::View* view, ui::Point windowPoint);
+};
