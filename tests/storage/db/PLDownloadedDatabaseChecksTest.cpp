@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "foundation/storage_client/PLOSSManager.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+#include "storage/db/PLDBManager.h"
+#include "storage/db/PLDownloadedDatabaseChecks.h"
+#include "support/ObjectStorageSession.h"
+
+namespace {
+
+class DownloadedDatabase : public ObjectStorageSession {
+ protected:
+  void SetUp() override {
+    ObjectStorageSession::SetUp();
+    PLInstallDownloadedDatabaseChecks();
+  }
+  void TearDown() override {
+    PLOSSManager::setDatabaseHooks({});
+    ObjectStorageSession::TearDown();
+  }
+
+  // The bytes of a small batch database made on the side.
+  std::string batchFile(const std::string& marker) {
+    std::string path = os::fs::join(root, "made-" + marker + ".db");
+    os::fs::removeItem(path);
+    PLDatabase db(path);
+    EXPECT_TRUE(db.open());
+    EXPECT_TRUE(db.executeStatements(
+        "CREATE TABLE hi_inspection_room (id INTEGER, name TEXT);"
+        "CREATE TABLE hi_unaccepted_record (id INTEGER);"
+        "CREATE TABLE marker (text TEXT);"));
+    EXPECT_TRUE(db.executeUpdate("INSERT INTO marker VALUES (?)", {marker}));
+    db.close();
+    return *os::fs::readFile(path);
+  }
+
+  std::optional<PLOSSError> download(const std::string& key) {
+    int calls = 0;
+    std::optional<PLOSSError> error;
+    manager()->getObject(key, [&](const auto&, const std::optional<std::string>& path, const auto& e) {
+      ++calls;
+      error = e;
+      EXPECT_EQ(path.has_value(), !e.has_value());
+    });
+    waitFor([&] { return calls > 0; });
+    os::MainQueue::pump();
+    EXPECT_EQ(calls, 1);
+    return error;
+  }
+
+  std::string markerOf(const std::string& path) {
+    PLDatabase db(path);
+    if (!db.open()) return "";
+    auto rows = db.queryRows("SELECT text FROM marker");
+    return rows && !rows->empty() ? os::stringOr((*rows)[0]["text"]) : "";
+  }
+};
+
+TEST_F(DownloadedDatabase, IsUpgradedByTheChainOfItsKey) {
+  struct Case {
+    std::string key;
+    std::uint32_t version;
+    const char* createdTable;
+    const char* absentTable;
+  };
+  for (const Case& c : {Case{"hi/batch/12/building_3.db", 3, "hi_online_inspect_room_materials", "cka_order_checklog"},
+                        Case{"outer/cka/db/77.db", 2, "cka_order_checklog", "hi_online_inspect_room_materials"}}) {
+    SCOPED_TRACE(c.key);
+    server.putObject(c.key, batchFile("v1"));
+    ASSERT_FALSE(download(c.key));
+    std::string local = os::fs::join(filesFolder(), c.key);
+    PLDatabase db(local);
+    ASSERT_TRUE(db.open());
+    EXPECT_EQ(db.userVersion(), c.version);
+    EXPECT_TRUE(db.tableExists(c.createdTable));
+    EXPECT_FALSE(db.tableExists(c.absentTable));
+    EXPECT_FALSE(os::fs::exists(local + ".part"));
+  }
+}
+
+TEST_F(DownloadedDatabase, ACorruptDownloadIsRefusedAndTheOldFileKept) {
+  const std::string key = "/hi/batch/5/building_1.db";  // as a list row stores it
+  const std::string local = os::fs::join(filesFolder(), "hi/batch/5/building_1.db");
+  server.putObject("hi/batch/5/building_1.db", batchFile("old"));
+  ASSERT_FALSE(download(key));
+  ASSERT_EQ(markerOf(local), "old");
+  // A stale write-ahead log of the old file must not survive a replacement.
+  os::fs::writeFileAtomically(local + "-wal", "stale");
+
+  std::string good = batchFile("new");
+  std::string truncated = good.substr(0, good.size() / 2);
+  std::string scrambled = good;
+  for (size_t i = 100; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+  for (const std::string& bad : {std::string("this is not a database"), truncated, scrambled}) {
+    server.putObject("hi/batch/5/building_1.db", bad);
+    auto error = download(key);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->domain, kPLOSSManagerErrorDomain);
+    EXPECT_EQ(error->code, kPLOSSDatabaseRefused);
+    EXPECT_EQ(markerOf(local), "old");
+    EXPECT_FALSE(os::fs::exists(local + ".part"));
+  }
+
+  os::fs::writeFileAtomically(local + "-wal", "stale");
+  server.putObject("hi/batch/5/building_1.db", good);
+  ASSERT_FALSE(download(key));
+  EXPECT_EQ(markerOf(local), "new");
+  EXPECT_FALSE(os::fs::exists(local + "-wal"));
+}
+
+TEST_F(DownloadedDatabase, WithoutChecksADatabaseIsNotTaken) {
+  PLOSSManager::setDatabaseHooks({});
+  server.putObject("hi/x.db", batchFile("x"));
+  auto error = download("hi/x.db");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->code, kPLOSSDatabaseRefused);
+  EXPECT_FALSE(os::fs::exists(os::fs::join(filesFolder(), "hi/x.db")));
+  std::string empty = os::fs::join(root, "empty.db");
+  os::fs::writeFileAtomically(empty, "");
+  EXPECT_FALSE(PLDownloadedDatabasePassesQuickCheck(empty));
+  EXPECT_FALSE(PLDownloadedDatabasePassesQuickCheck(os::fs::join(root, "missing.db")));
+  EXPECT_FALSE(os::fs::exists(os::fs::join(root, "missing.db")));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// A signed-in user (account "A1") in a fresh sandbox, on the virtual clock, with the fake
+// object-storage server as the endpoint of every client and a credential it accepts. Background
+// queues run inline; the transfers themselves still go over real HTTP.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/storage_client/PLOSSManager.h"
+#include "foundation/storage_client/PLTokenModel.h"
+#include "support/FakeObjectStorage.h"
+
+class ObjectStorageSession : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A credential for the fake server expiring `expiresIn` seconds from now.
+  std::shared_ptr<PLTokenModel> token(double expiresIn = 3600) const;
+  std::shared_ptr<PLOSSManager> manager() const;
+  // The signed-in user's Files folder.
+  std::string filesFolder() const;
+  // Pumps the main queue until `done` (answers come from the transfer thread).
+  void waitFor(const std::function<bool()>& done);
+
+  std::string root;
+  FakeObjectStorage server;
+};
