@@ -40,7 +40,8 @@ std::string scalarText(const os::Value& v) {
   if (v.is_boolean()) return v.get<bool>() ? "1" : "0";
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+      return std::to_string(static_cast<long long>(d));
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, d);
     return std::string(buf, res.ptr);
@@ -53,7 +54,8 @@ void appendPairs(const std::string& key, const os::Value& value, std::vector<std
     std::vector<std::string> keys;
     for (const auto& item : value.items()) keys.push_back(item.key());
     std::sort(keys.begin(), keys.end());
-    for (const auto& sub : keys) appendPairs(key.empty() ? sub : key + "[" + sub + "]", value.at(sub), pairs);
+    for (const auto& sub : keys)
+      appendPairs(key.empty() ? sub : key + "[" + sub + "]", value.at(sub), pairs);
   } else if (value.is_array()) {
     for (const auto& element : value) appendPairs(key + "[]", element, pairs);
   } else if (value.is_null()) {
@@ -66,12 +68,22 @@ void appendPairs(const std::string& key, const os::Value& value, std::vector<std
 // The reason phrase the platform gives a status code, lower case.
 std::string statusText(int status) {
   static const std::map<int, std::string> texts = {
-      {400, "bad request"},           {401, "unauthorized"},        {402, "payment required"},
-      {403, "forbidden"},             {404, "not found"},           {405, "method not allowed"},
-      {408, "request timed out"},     {409, "conflict"},            {410, "no longer exists"},
-      {413, "request too large"},     {415, "unsupported media type"},
-      {429, "too many requests"},     {500, "internal server error"},
-      {501, "unimplemented"},         {502, "bad gateway"},         {503, "service unavailable"},
+      {400, "bad request"},
+      {401, "unauthorized"},
+      {402, "payment required"},
+      {403, "forbidden"},
+      {404, "not found"},
+      {405, "method not allowed"},
+      {408, "request timed out"},
+      {409, "conflict"},
+      {410, "no longer exists"},
+      {413, "request too large"},
+      {415, "unsupported media type"},
+      {429, "too many requests"},
+      {500, "internal server error"},
+      {501, "unimplemented"},
+      {502, "bad gateway"},
+      {503, "service unavailable"},
       {504, "gateway timed out"},
   };
   if (auto it = texts.find(status); it != texts.end()) return it->second;
@@ -87,7 +99,9 @@ const char* const kAcceptableContentTypes[] = {"application/json", "text/json", 
 
 }  // namespace
 
-PLHTTPManager& PLHTTPManager::shareManager() { return os::Singleton<PLHTTPManager>::get(); }
+PLHTTPManager& PLHTTPManager::shareManager() {
+  return os::Singleton<PLHTTPManager>::get();
+}
 
 PLHTTPManager::PLHTTPManager() : baseUrl_(baseUrlForConfig(os::Bundle::main().config())) {}
 
@@ -131,7 +145,8 @@ std::string PLHTTPManager::queryString(const os::Value& parameters) {
 }
 
 os::UrlRequest PLHTTPManager::requestWithMethod(const std::string& method, const std::string& url,
-                                                const os::Value& parameters, const os::HttpHeaders& fields) {
+                                                const os::Value& parameters,
+                                                const os::HttpHeaders& fields) {
   os::UrlRequest request;
   request.method = method;
   request.url = url;
@@ -152,16 +167,18 @@ os::UrlRequest PLHTTPManager::requestWithMethod(const std::string& method, const
   return request;
 }
 
-std::optional<os::UrlError> PLHTTPManager::validate(const os::UrlResponse& response, const std::string& body) {
+std::optional<os::UrlError> PLHTTPManager::validate(const os::UrlResponse& response,
+                                                    const std::string& body) {
   if (response.statusCode < 200 || response.statusCode > 299) {
     return os::UrlError{kPLResponseSerializationErrorDomain, os::UrlErrorCode::BadServerResponse,
-                        os::format("Request failed: %@ (%d)", statusText(response.statusCode), response.statusCode)};
+                        os::format("Request failed: %@ (%d)", statusText(response.statusCode),
+                                   response.statusCode)};
   }
   auto mime = response.mimeType();
   if (!mime && body.empty()) return std::nullopt;
   const bool accepted =
-      mime && std::find(std::begin(kAcceptableContentTypes), std::end(kAcceptableContentTypes), *mime) !=
-                  std::end(kAcceptableContentTypes);
+      mime && std::find(std::begin(kAcceptableContentTypes), std::end(kAcceptableContentTypes),
+                        *mime) != std::end(kAcceptableContentTypes);
   if (!accepted) {
     return os::UrlError{kPLResponseSerializationErrorDomain, kPLCannotDecodeContentData,
                         os::format("Request failed: unacceptable content-type: %@", mime)};
@@ -170,9 +187,13 @@ std::optional<os::UrlError> PLHTTPManager::validate(const os::UrlResponse& respo
 }
 
 void PLHTTPManager::dataTask(os::UrlRequest request, Completion completion) {
-  os::UrlSession::shared().start(std::move(request), [completion = std::move(completion)](os::UrlResult r) {
-    std::optional<os::UrlError> error = r.error;
-    if (!error && r.response) error = validate(*r.response, r.body);
-    os::MainQueue::async([completion, r = std::move(r), error] { completion(r.response, r.body, error); });
-  });
+  // Runs once: the worker hands everything it holds over to the main queue.
+  os::UrlSession::shared().start(
+      std::move(request), [completion = std::move(completion)](os::UrlResult r) mutable {
+        std::optional<os::UrlError> error = r.error;
+        if (!error && r.response) error = validate(*r.response, r.body);
+        os::MainQueue::async([completion = std::move(completion), r = std::move(r), error] {
+          completion(r.response, r.body, error);
+        });
+      });
 }

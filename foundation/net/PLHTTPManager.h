@@ -13,15 +13,17 @@
 #include "platform/os/Value.h"
 
 // Domain of the validation failures (bad status, unacceptable content type).
-inline constexpr const char* kPLResponseSerializationErrorDomain = "PLResponseSerializationErrorDomain";
+inline constexpr const char* kPLResponseSerializationErrorDomain =
+    "PLResponseSerializationErrorDomain";
 // The answer's content type is not one the client accepts.
 inline constexpr std::int64_t kPLCannotDecodeContentData = -1016;
 
 class PLHTTPManager final : public PLObject {
  public:
   // Response, body and error of a validated transfer; runs on the main queue.
-  using Completion = std::function<void(const std::optional<os::UrlResponse>& response,
-                                        const std::string& body, const std::optional<os::UrlError>& error)>;
+  using Completion =
+      std::function<void(const std::optional<os::UrlResponse>& response, const std::string& body,
+                         const std::optional<os::UrlError>& error)>;
 
   static PLHTTPManager& shareManager();
   // Chooses the base URL from "PackageEnv" of the "Config" resource.
@@ -50,7 +52,8 @@ class PLHTTPManager final : public PLObject {
   // accepted content types (-1011 / -1016 otherwise; the response stays with the error).
   void dataTask(os::UrlRequest request, Completion completion);
   // The validation failure of an answer, nullopt when it is accepted.
-  static std::optional<os::UrlError> validate(const os::UrlResponse& response, const std::string& body);
+  static std::optional<os::UrlError> validate(const os::UrlResponse& response,
+                                              const std::string& body);
 
  private:
   mutable std::mutex mutex_;

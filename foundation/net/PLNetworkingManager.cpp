@@ -1,12 +1,12 @@
 #include "foundation/net/PLNetworkingManager.h"
 
-#include <random>
-
 #include "foundation/net/PLCurrentTimeInterval.h"
 #include "foundation/net/PLDictionary.h"
 #include "foundation/net/PLHTTPManager.h"
-#include "foundation/net/PLRequestContext.h"
-#include "platform/os/Bundle.h"
+#include "foundation/net/PLPushServiceHook.h"
+#include "foundation/net/PLRequestStatusSaveHandle.h"
+#include "foundation/session/PLSingleton.h"
+#include "foundation/text/PLString.h"
 #include "platform/os/Format.h"
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
@@ -15,20 +15,17 @@
 namespace {
 
 // A whole number of milliseconds since 1970, as the timing log stores it.
-std::string nowMillisecondsText() { return os::format("%.0f", PLCurrentTimeInterval() * 1000); }
+std::string nowMillisecondsText() {
+  return os::format("%.0f", PLCurrentTimeInterval() * 1000);
+}
 
 void recordStart(const std::string& url, const std::string& reqId) {
-  auto& context = PLRequestContext::shared();
-  if (context.recordStart) context.recordStart(url, reqId, nowMillisecondsText());
+  PLRequestStatusSaveHandle::plRequestIdStatusSaveHandle(url, reqId, nowMillisecondsText());
 }
 
 void recordEnd(const std::string& reqId) {
-  auto& context = PLRequestContext::shared();
-  if (context.recordEnd) context.recordEnd(reqId, nowMillisecondsText());
+  PLRequestStatusSaveHandle::plRequestIdStatusSaveHandle(reqId, nowMillisecondsText());
 }
-
-// Nothing, "" and "(null)" count as no request id.
-bool hasRequestId(const std::optional<std::string>& reqId) { return reqId && !reqId->empty() && *reqId != "(null)"; }
 
 os::Value errorWithMessage(const os::Value& message) {
   os::Value error = os::Value::object();
@@ -36,11 +33,14 @@ os::Value errorWithMessage(const os::Value& message) {
   return error;
 }
 
-int statusOf(const std::optional<os::UrlResponse>& response) { return response ? response->statusCode : 0; }
+int statusOf(const std::optional<os::UrlResponse>& response) {
+  return response ? response->statusCode : 0;
+}
 
 }  // namespace
 
-PLNetworkingManager::PLNetworkingManager(const std::optional<std::string>& path) : url_(setupUrl(path)) {}
+PLNetworkingManager::PLNetworkingManager(const std::optional<std::string>& path)
+    : url_(setupUrl(path)) {}
 
 std::optional<std::string> PLNetworkingManager::setupUrl(const std::optional<std::string>& path) {
   if (!path) return std::nullopt;
@@ -59,27 +59,23 @@ void PLNetworkingManager::setupParameters(const os::Value& parameters) {
 }
 
 std::string PLNetworkingManager::requestId() {
-  static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  thread_local std::mt19937 engine{std::random_device{}()};
-  std::uniform_int_distribution<size_t> pick(0, sizeof alphabet - 2);
-  std::string id = "i";
-  for (int i = 0; i < 7; ++i) id += alphabet[pick(engine)];
-  return id;
+  return PLString::randomStringWithLength(8);
 }
 
-std::optional<std::string> PLNetworkingManager::requestIdFromTask(const std::optional<os::UrlResponse>& response) {
+std::optional<std::string> PLNetworkingManager::requestIdFromTask(
+    const std::optional<os::UrlResponse>& response) {
   if (!response) return std::nullopt;
   return response->headers.get("reqid");
 }
 
 os::HttpHeaders PLNetworkingManager::commonHeaders(const std::string& reqId) const {
-  auto& context = PLRequestContext::shared();
-  const std::string token = context.userToken ? context.userToken() : "";
-  const std::optional<std::string> company = context.companyCode ? context.companyCode() : std::nullopt;
+  auto& session = PLSingleton::shareInstance();
+  auto user = session.user();
+  const std::optional<std::string> company = user ? user->companyCode() : std::nullopt;
   os::HttpHeaders headers;
-  headers.set("version", os::Bundle::main().shortVersion());
+  headers.set("version", PLString::versionString());
   headers.set("clientType", "iOS");
-  headers.set("Authorization", os::format("AppToken %@", token));
+  headers.set("Authorization", os::format("AppToken %@", session.userToken()));
   headers.set("currCompanyId", os::format("%@", company));
   headers.set("reqid", reqId);
   return headers;
@@ -103,7 +99,8 @@ void PLNetworkingManager::getRequestWithParameters(const os::Value& parameters, 
   sendForm("GET", parameters, std::move(block));
 }
 
-void PLNetworkingManager::sendForm(const std::string& method, const os::Value& parameters, Block block) {
+void PLNetworkingManager::sendForm(const std::string& method, const os::Value& parameters,
+                                   Block block) {
   if (refuseWithoutUrl(block)) return;
   if (parameters.is_array()) {
     // Only a JSON body can carry a list; sending the request without it would lose the data.
@@ -119,20 +116,21 @@ void PLNetworkingManager::sendForm(const std::string& method, const os::Value& p
   os::UrlRequest request = http.requestWithMethod(method, *url_, dic_, commonHeaders(reqId));
   recordStart(*url_, reqId);
   auto self = this->self<PLNetworkingManager>();
-  http.dataTask(std::move(request), [self, block = std::move(block), reqId](
-                                        const std::optional<os::UrlResponse>& response, const std::string& body,
-                                        const std::optional<os::UrlError>& error) {
-    if (!error) {
-      recordEnd(reqId);
-      auto decoded = decodeResponse(body);
-      self->dealWithSystemMaintenance(decoded, statusOf(response));
-      self->setupSuccessBlock(block, decoded, requestIdFromTask(response));
-      return;
-    }
-    if (error->code == 1000) return;
-    if (!self->dealWithSystemMaintenance(std::nullopt, statusOf(response))) return;
-    self->setupFailureBlock(block, *error, requestIdFromTask(response));
-  });
+  http.dataTask(std::move(request),
+                [self, block = std::move(block), reqId](
+                    const std::optional<os::UrlResponse>& response, const std::string& body,
+                    const std::optional<os::UrlError>& error) {
+                  if (!error) {
+                    recordEnd(reqId);
+                    auto decoded = decodeResponse(body);
+                    self->dealWithSystemMaintenance(decoded, statusOf(response));
+                    self->setupSuccessBlock(block, decoded, requestIdFromTask(response));
+                    return;
+                  }
+                  if (error->code == 1000) return;
+                  if (!self->dealWithSystemMaintenance(std::nullopt, statusOf(response))) return;
+                  self->setupFailureBlock(block, *error, requestIdFromTask(response));
+                });
   dic_ = os::Value::object();
 }
 
@@ -150,22 +148,28 @@ void PLNetworkingManager::postRequestWithBodyStyle(const os::Value& body, Block 
   request.body = os::toJSON(body);
 
   auto self = this->self<PLNetworkingManager>();
-  os::UrlSession::shared().start(std::move(request), [self, block = std::move(block), reqId](os::UrlResult r) {
-    // On the session's worker: stamp the end and decode, then finish on the main queue.
-    recordEnd(reqId);
-    auto responseReqId = requestIdFromTask(r.response);
-    const int status = statusOf(r.response);
-    if (r.error) {
-      os::MainQueue::async([self, block, error = *r.error, status, responseReqId] {
-        if (self->dealWithSystemMaintenance(std::nullopt, status)) self->setupFailureBlock(block, error, responseReqId);
+  // Runs once on the session's worker: stamps the end and decodes, then hands everything it
+  // holds to the main queue.
+  os::UrlSession::shared().start(
+      std::move(request), [self, block = std::move(block), reqId](os::UrlResult r) mutable {
+        recordEnd(reqId);
+        auto responseReqId = requestIdFromTask(r.response);
+        const int status = statusOf(r.response);
+        if (r.error) {
+          os::MainQueue::async([self = std::move(self), block = std::move(block), error = *r.error,
+                                status, responseReqId] {
+            if (self->dealWithSystemMaintenance(std::nullopt, status))
+              self->setupFailureBlock(block, error, responseReqId);
+          });
+          return;
+        }
+        auto decoded = decodeResponse(r.body);
+        os::MainQueue::async([self = std::move(self), block = std::move(block),
+                              decoded = std::move(decoded), status, responseReqId] {
+          if (self->dealWithSystemMaintenance(decoded, status))
+            self->setupSuccessBlock(block, decoded, responseReqId);
+        });
       });
-      return;
-    }
-    auto decoded = decodeResponse(r.body);
-    os::MainQueue::async([self, block, decoded = std::move(decoded), status, responseReqId] {
-      if (self->dealWithSystemMaintenance(decoded, status)) self->setupSuccessBlock(block, decoded, responseReqId);
-    });
-  });
   dic_ = os::Value::object();
 }
 
@@ -180,20 +184,23 @@ std::optional<os::Value> PLNetworkingManager::decodeResponse(const std::string& 
   return parsed;
 }
 
-bool PLNetworkingManager::dealWithSystemMaintenance(const std::optional<os::Value>& body, int statusCode) {
+bool PLNetworkingManager::dealWithSystemMaintenance(const std::optional<os::Value>& body,
+                                                    int statusCode) {
   const bool maintenance =
       statusCode == 503 && body && os::integerValue(os::member(*body, "code")) == 999999;
   if (statusCode != 403 && !maintenance) return true;
-  if (auto push = PLRequestContext::shared().pushService.lock()) push->cancelPushService();
+  if (auto push = PLPushServiceHook::shared()) push->cancelPushService();
   if (statusCode == 403) {
     os::NotificationCenter::defaultCenter().post(kPLTokenInvalidNotification);
   } else {
-    os::NotificationCenter::defaultCenter().post(kPLSystemMaintenanceNotification, os::member(*body, "result"));
+    os::NotificationCenter::defaultCenter().post(kPLSystemMaintenanceNotification,
+                                                 os::member(*body, "result"));
   }
   return false;
 }
 
-void PLNetworkingManager::setupSuccessBlock(const Block& block, const std::optional<os::Value>& info,
+void PLNetworkingManager::setupSuccessBlock(const Block& block,
+                                            const std::optional<os::Value>& info,
                                             const std::optional<std::string>& reqId) {
   if (!block) return;
   if (!info) {
@@ -224,6 +231,7 @@ void PLNetworkingManager::setupFailureBlock(const Block& block, const os::UrlErr
   if (error.code == os::UrlErrorCode::BadServerResponse) text = "服务器数据异常!";
   if (error.code == os::UrlErrorCode::TimedOut) text = "请求超时，请稍后再试！";
   if (error.code == 3840) text = "数据解析异常！";
-  if (hasRequestId(reqId)) text = os::format("%@(%@)", error.localizedDescription, reqId);
+  if (!PLString::isNilOrEmpty(reqId))
+    text = os::format("%@(%@)", error.localizedDescription, reqId);
   block(std::nullopt, errorWithMessage(text));
 }

@@ -18,12 +18,14 @@
 #include "platform/os/Value.h"
 
 inline constexpr const char* kPLTokenInvalidNotification = "com.tokeninvalid.notification.pelor";
-inline constexpr const char* kPLSystemMaintenanceNotification = "com.systemMaintenance.notification.pelor";
+inline constexpr const char* kPLSystemMaintenanceNotification =
+    "com.systemMaintenance.notification.pelor";
 
 class PLNetworkingManager final : public PLObject {
  public:
   // Either a result or an error dictionary {"msg": text} ("msg" absent when there is no text).
-  using Block = std::function<void(const std::optional<os::Value>& result, const std::optional<os::Value>& error)>;
+  using Block = std::function<void(const std::optional<os::Value>& result,
+                                   const std::optional<os::Value>& error)>;
 
   // `path` is joined to the shared HTTP manager's base URL (see setupUrl). Own it by shared_ptr.
   explicit PLNetworkingManager(const std::optional<std::string>& path);
@@ -36,7 +38,8 @@ class PLNetworkingManager final : public PLObject {
   // "i" followed by 7 random letters and digits.
   static std::string requestId();
   // The "reqid" header of a response; nullopt without a response or header.
-  static std::optional<std::string> requestIdFromTask(const std::optional<os::UrlResponse>& response);
+  static std::optional<std::string> requestIdFromTask(
+      const std::optional<os::UrlResponse>& response);
 
   void postRequestWithParameters(const os::Value& parameters, Block block);  // form POST
   void getRequestWithParameters(const os::Value& parameters, Block block);   // GET
@@ -47,7 +50,8 @@ class PLNetworkingManager final : public PLObject {
   // Main thread. Turn a decoded envelope, or a transport error, into the block's call.
   void setupSuccessBlock(const Block& block, const std::optional<os::Value>& info,
                          const std::optional<std::string>& reqId);
-  void setupFailureBlock(const Block& block, const os::UrlError& error, const std::optional<std::string>& reqId);
+  void setupFailureBlock(const Block& block, const os::UrlError& error,
+                         const std::optional<std::string>& reqId);
 
   // No road of this manager hands its transfers over for pausing, so these have nothing to do.
   void allStart() {}

@@ -23,10 +23,13 @@ void HttpHeaders::set(const std::string& name, const std::string& value) {
   fields_.emplace_back(name, value);
 }
 
-void HttpHeaders::add(const std::string& name, const std::string& value) { fields_.emplace_back(name, value); }
+void HttpHeaders::add(const std::string& name, const std::string& value) {
+  fields_.emplace_back(name, value);
+}
 
 void HttpHeaders::remove(const std::string& name) {
-  std::erase_if(fields_, [&](const auto& f) { return strcasecmp(f.first.c_str(), name.c_str()) == 0; });
+  std::erase_if(fields_,
+                [&](const auto& f) { return strcasecmp(f.first.c_str(), name.c_str()) == 0; });
 }
 
 std::optional<std::string> HttpHeaders::get(const std::string& name) const {
@@ -60,7 +63,8 @@ std::string urlErrorDescription(std::int64_t code) {
       {UrlErrorCode::TooManyRedirects, "重定向过多。"},
       {UrlErrorCode::NotConnectedToInternet, "似乎已断开与互联网的连接。"},
       {UrlErrorCode::BadServerResponse, "服务器响应错误。"},
-      {UrlErrorCode::SecureConnectionRequired, "无法载入资源，因为应用传输安全策略要求使用安全连接。"},
+      {UrlErrorCode::SecureConnectionRequired,
+       "无法载入资源，因为应用传输安全策略要求使用安全连接。"},
       {UrlErrorCode::SecureConnectionFailed, "发生了 SSL 错误，无法建立与该服务器的安全连接。"},
       {UrlErrorCode::ServerCertificateUntrusted, "此服务器的证书无效。"},
   };
@@ -68,39 +72,52 @@ std::string urlErrorDescription(std::int64_t code) {
   return it != texts.end() ? it->second : "未知错误。";
 }
 
-UrlError makeUrlError(std::int64_t code) { return UrlError{kUrlErrorDomain, code, urlErrorDescription(code)}; }
+UrlError makeUrlError(std::int64_t code) {
+  return UrlError{kUrlErrorDomain, code, urlErrorDescription(code)};
+}
 
 namespace {
 
 std::int64_t errorCodeOf(CURLcode result) {
   switch (result) {
-    case CURLE_OPERATION_TIMEDOUT: return UrlErrorCode::TimedOut;
-    case CURLE_URL_MALFORMAT: return UrlErrorCode::BadURL;
-    case CURLE_UNSUPPORTED_PROTOCOL: return UrlErrorCode::UnsupportedURL;
+    case CURLE_OPERATION_TIMEDOUT:
+      return UrlErrorCode::TimedOut;
+    case CURLE_URL_MALFORMAT:
+      return UrlErrorCode::BadURL;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return UrlErrorCode::UnsupportedURL;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return UrlErrorCode::CannotFindHost;
-    case CURLE_COULDNT_CONNECT: return UrlErrorCode::CannotConnectToHost;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return UrlErrorCode::CannotFindHost;
+    case CURLE_COULDNT_CONNECT:
+      return UrlErrorCode::CannotConnectToHost;
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM: return UrlErrorCode::NetworkConnectionLost;
-    case CURLE_TOO_MANY_REDIRECTS: return UrlErrorCode::TooManyRedirects;
-    case CURLE_PEER_FAILED_VERIFICATION: return UrlErrorCode::ServerCertificateUntrusted;
+    case CURLE_HTTP2_STREAM:
+      return UrlErrorCode::NetworkConnectionLost;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return UrlErrorCode::TooManyRedirects;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return UrlErrorCode::ServerCertificateUntrusted;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS: return UrlErrorCode::SecureConnectionFailed;
-    default: return UrlErrorCode::Unknown;
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return UrlErrorCode::SecureConnectionFailed;
+    default:
+      return UrlErrorCode::Unknown;
   }
 }
 
 bool isLoopbackHost(std::string host) {
-  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(host.begin(), host.end(), host.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return host == "localhost" || host == "[::1]" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
@@ -223,7 +240,6 @@ struct UrlSession::Impl {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
@@ -321,8 +337,8 @@ struct UrlSession::Impl {
         std::optional<UrlError> error;
         if (code != CURLE_OK) {
           error = makeUrlError(errorCodeOf(code));
-          os::logDebug("url session: transfer %@ ended with curl error %d", static_cast<std::int64_t>(t->id),
-                       static_cast<int>(code));
+          os::logDebug("url session: transfer %@ ended with curl error %d",
+                       static_cast<std::int64_t>(t->id), static_cast<int>(code));
         }
         complete(std::move(t), error);
       }
@@ -333,7 +349,9 @@ struct UrlSession::Impl {
   }
 };
 
-UrlSession& UrlSession::shared() { return Singleton<UrlSession>::get(); }
+UrlSession& UrlSession::shared() {
+  return Singleton<UrlSession>::get();
+}
 
 UrlSession::UrlSession() : impl_(std::make_shared<Impl>()) {
   impl_->worker = std::thread([impl = impl_.get()] { impl->run(); });
@@ -372,6 +390,8 @@ UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) 
   return id;
 }
 
-void UrlSession::cancel(TaskId task) { impl_->enqueueCancel(task, UrlErrorCode::Cancelled); }
+void UrlSession::cancel(TaskId task) {
+  impl_->enqueueCancel(task, UrlErrorCode::Cancelled);
+}
 
 }  // namespace os

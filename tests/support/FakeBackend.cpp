@@ -26,7 +26,9 @@ void FakeBackend::reply(const std::string& path, const std::string& json) {
   reply(path, std::move(r));
 }
 
-void FakeBackend::reply(const std::string& path, const os::Value& json) { reply(path, os::toJSON(json)); }
+void FakeBackend::reply(const std::string& path, const os::Value& json) {
+  reply(path, os::toJSON(json));
+}
 
 std::optional<FakeBackend::Request> FakeBackend::lastRequest(const std::string& path) const {
   auto all = requests(path);

@@ -40,7 +40,8 @@ struct SelfSigned {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key, EVP_sha256());
   }
@@ -111,9 +112,9 @@ struct FakeBackend::Impl {
     for (const auto& [key, value] : reply.headers) res.set_header(key, value);
     if (reply.drop) {
       // Promise more than is ever sent: the provider gives up and the server closes the socket.
-      res.set_content_provider(
-          reply.body.size() + 1024, reply.contentType.empty() ? "application/json" : reply.contentType,
-          [](size_t, size_t, httplib::DataSink&) { return false; });
+      res.set_content_provider(reply.body.size() + 1024,
+                               reply.contentType.empty() ? "application/json" : reply.contentType,
+                               [](size_t, size_t, httplib::DataSink&) { return false; });
       return;
     }
     if (reply.contentType.empty()) {
@@ -127,7 +128,8 @@ struct FakeBackend::Impl {
 FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   if (scheme == Scheme::Https) {
     impl_->certificate = std::make_unique<SelfSigned>();
-    impl_->serverPtr = std::make_unique<httplib::SSLServer>(impl_->certificate->cert, impl_->certificate->key);
+    impl_->serverPtr =
+        std::make_unique<httplib::SSLServer>(impl_->certificate->cert, impl_->certificate->key);
     impl_->scheme = "https";
   } else {
     impl_->serverPtr = std::make_unique<httplib::Server>();
@@ -139,6 +141,9 @@ FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   s.Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
   s.Patch(".*", handler).Options(".*", handler);
   s.set_keep_alive_timeout(1);
+  s.set_tcp_nodelay(true);
+  // Idle kept-alive connections and held replies each occupy a thread.
+  s.new_task_queue = [] { return new httplib::ThreadPool(32); };
   impl_->port = s.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake back-end: cannot bind 127.0.0.1");
   impl_->thread = std::thread([impl = impl_.get()] { impl->serverPtr->listen_after_bind(); });
@@ -155,13 +160,17 @@ FakeBackend::~FakeBackend() {
   if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-int FakeBackend::port() const { return impl_->port; }
+int FakeBackend::port() const {
+  return impl_->port;
+}
 
 std::string FakeBackend::baseUrl() const {
   return impl_->scheme + "://127.0.0.1:" + std::to_string(impl_->port) + kApiRoot;
 }
 
-std::string FakeBackend::url(const std::string& path) const { return baseUrl() + trimLeadingSlashes(path); }
+std::string FakeBackend::url(const std::string& path) const {
+  return baseUrl() + trimLeadingSlashes(path);
+}
 
 void FakeBackend::reply(const std::string& path, Reply reply) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -193,4 +202,3 @@ std::vector<FakeBackend::Request> FakeBackend::requests(const std::string& path)
     if (trimLeadingSlashes(r.path) == key) out.push_back(r);
   return out;
 }
-

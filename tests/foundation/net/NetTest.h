@@ -8,7 +8,7 @@
 #include <string>
 
 #include "foundation/net/PLHTTPManager.h"
-#include "foundation/net/PLRequestContext.h"
+#include "foundation/session/PLSingleton.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
@@ -24,7 +24,8 @@ class NetTest : public ::testing::Test {
     root_ = os::Sandbox::useTemporaryRoot();
     os::Clock::useVirtual();
     const std::string resources = os::fs::join(root_, "resources");
-    os::plist::writeFile(os::fs::join(resources, "Info.plist"), {{"CFBundleShortVersionString", "3.4.5"}});
+    os::plist::writeFile(os::fs::join(resources, "Info.plist"),
+                         {{"CFBundleShortVersionString", "3.4.5"}});
     os::Bundle::setResourcesPath(resources);
     PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
   }
@@ -34,16 +35,18 @@ class NetTest : public ::testing::Test {
   }
 
   // Signs a session in, as far as the request layer can see.
-  void signIn(const std::string& token, const std::string& companyCode) {
-    auto& context = PLRequestContext::shared();
-    context.userToken = [token] { return token; };
-    context.companyCode = [companyCode] { return std::optional<std::string>(companyCode); };
+  static void signIn(const std::string& token, const std::string& companyCode) {
+    auto& session = PLSingleton::shareInstance();
+    auto user = PLUserModel::model();
+    user->setCompanyCode(companyCode);
+    session.setUser(user);
+    session.setUserToken(token);
   }
 
   // Runs the main queue until `done` (real-time bound only against a hang of the test).
-  static bool pumpUntil(const std::function<bool()>& done) { return os::MainQueue::runUntil(done, 10); }
-  // Runs what the main queue has now, then once more after the server had a moment to answer.
-  static void settle() { os::MainQueue::runUntil([] { return false; }, 0.2); }
+  static bool pumpUntil(const std::function<bool()>& done) {
+    return os::MainQueue::runUntil(done, 10);
+  }
 
   FakeBackend backend;
 

@@ -17,10 +17,8 @@ TEST_F(HTTPManager, BaseUrlFollowsPackageEnv) {
     std::string base;
   };
   const Case cases[] = {
-      {"dev", "https://pre.example/v1/"},
-      {"test", "https://test.example/outer/api/v1/"},
-      {"prod", "https://api.example/api/v1/"},
-      {"staging", "https://api.example/api/v1/"},
+      {"dev", "https://pre.example/v1/"},           {"test", "https://test.example/outer/api/v1/"},
+      {"prod", "https://api.example/api/v1/"},      {"staging", "https://api.example/api/v1/"},
       {os::Value(), "https://api.example/api/v1/"},
   };
   for (const auto& c : cases) {
@@ -60,7 +58,8 @@ TEST_F(HTTPManager, FormEncodingSortsNestsAndEscapes) {
       {{{"e", os::Value::object()}, {"l", os::Value::array()}}, ""},
       {os::Value::object(), ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(PLHTTPManager::queryString(c.parameters), c.encoded) << c.parameters.dump();
+  for (const auto& c : cases)
+    EXPECT_EQ(PLHTTPManager::queryString(c.parameters), c.encoded) << c.parameters.dump();
 }
 
 TEST_F(HTTPManager, RequestsCarryParametersByMethodAndTheSharedHeaders) {
@@ -121,8 +120,10 @@ TEST_F(HTTPManager, ValidationFailuresKeepTheResponse) {
   backend.reply("deny", forbidden);
   bool done = false;
   PLHTTPManager::shareManager().dataTask(
-      PLHTTPManager::shareManager().requestWithMethod("GET", backend.url("deny"), os::Value::object()),
-      [&](const std::optional<os::UrlResponse>& response, const std::string&, const std::optional<os::UrlError>& error) {
+      PLHTTPManager::shareManager().requestWithMethod("GET", backend.url("deny"),
+                                                      os::Value::object()),
+      [&](const std::optional<os::UrlResponse>& response, const std::string&,
+          const std::optional<os::UrlError>& error) {
         EXPECT_TRUE(os::MainQueue::isMainThread());
         ASSERT_TRUE(error);
         EXPECT_EQ(error->code, os::UrlErrorCode::BadServerResponse);

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "foundation/net/NetTest.h"
+#include "foundation/net/PLPushServiceHook.h"
+#include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "platform/os/Format.h"
 #include "platform/os/NotificationCenter.h"
 
@@ -15,9 +17,12 @@ enum class Road { Form, Get, Json };
 
 std::string roadName(Road road) {
   switch (road) {
-    case Road::Form: return "form";
-    case Road::Get: return "GET";
-    case Road::Json: return "JSON";
+    case Road::Form:
+      return "form";
+    case Road::Get:
+      return "GET";
+    case Road::Json:
+      return "JSON";
   }
   return "";
 }
@@ -40,23 +45,32 @@ class Push final : public PLPushServiceHook {
 
 class NetworkingManager : public NetTest {
  protected:
-  std::shared_ptr<Outcome> start(Road road, const std::string& path, const os::Value& parameters = os::Value::object()) {
+  std::shared_ptr<Outcome> start(Road road, const std::string& path,
+                                 const os::Value& parameters = os::Value::object()) {
     auto manager = std::make_shared<PLNetworkingManager>(path);
     auto outcome = std::make_shared<Outcome>();
-    auto block = [outcome](const std::optional<os::Value>& result, const std::optional<os::Value>& error) {
+    auto block = [outcome](const std::optional<os::Value>& result,
+                           const std::optional<os::Value>& error) {
       ++outcome->calls;
       outcome->result = result;
       outcome->error = error;
     };
     switch (road) {
-      case Road::Form: manager->postRequestWithParameters(parameters, block); break;
-      case Road::Get: manager->getRequestWithParameters(parameters, block); break;
-      case Road::Json: manager->postRequestWithBodyStyle(parameters, block); break;
+      case Road::Form:
+        manager->postRequestWithParameters(parameters, block);
+        break;
+      case Road::Get:
+        manager->getRequestWithParameters(parameters, block);
+        break;
+      case Road::Json:
+        manager->postRequestWithBodyStyle(parameters, block);
+        break;
     }
     return outcome;
   }
 
-  Outcome run(Road road, const std::string& path, const os::Value& parameters = os::Value::object()) {
+  Outcome run(Road road, const std::string& path,
+              const os::Value& parameters = os::Value::object()) {
     auto outcome = start(road, path, parameters);
     EXPECT_TRUE(pumpUntil([&] { return outcome->calls > 0; })) << roadName(road) << " " << path;
     return *outcome;
@@ -76,7 +90,8 @@ class NetworkingManager : public NetTest {
     return seen;
   }
 
-  FakeBackend::Reply reply(int status, std::string body, std::vector<std::pair<std::string, std::string>> headers = {},
+  FakeBackend::Reply reply(int status, std::string body,
+                           std::vector<std::pair<std::string, std::string>> headers = {},
                            std::string contentType = "application/json") {
     FakeBackend::Reply r;
     r.status = status;
@@ -101,7 +116,8 @@ TEST_F(NetworkingManager, EnvelopeSuccessAndServerErrorsOnEveryRoad) {
       {R"({"success":1,"result":{"a":1}})", os::Value{{"a", 1}}, std::nullopt},
       {R"({"success":true,"result":[1,2]})", os::Value{1, 2}, std::nullopt},
       {R"({"success":"1","result":"ok"})", os::Value("ok"), std::nullopt},
-      {R"({"success":1,"result":{"a":null,"b":[null]}})", os::Value{{"a", ""}, {"b", {""}}}, std::nullopt},
+      {R"({"success":1,"result":{"a":null,"b":[null]}})", os::Value{{"a", ""}, {"b", {""}}},
+       std::nullopt},
       {R"({"success":0,"error":"密码错误"})", std::nullopt, "密码错误"},
       {R"({"success":"0","error":"账号不存在","result":{"x":1}})", std::nullopt, "账号不存在"},
       {R"({"success":2,"error":"x"})", std::nullopt, "x"},
@@ -124,7 +140,7 @@ TEST_F(NetworkingManager, EnvelopeSuccessAndServerErrorsOnEveryRoad) {
 
 TEST_F(NetworkingManager, Http403EndsTheSessionOnceAndCallsNoBlock) {
   auto push = std::make_shared<Push>();
-  PLRequestContext::shared().pushService = push;
+  PLPushServiceHook::setShared(push);
   for (Road road : kRoads) {
     SCOPED_TRACE(roadName(road));
     auto tokenInvalid = observe(kPLTokenInvalidNotification);
@@ -143,11 +159,12 @@ TEST_F(NetworkingManager, Http403EndsTheSessionOnceAndCallsNoBlock) {
 
 TEST_F(NetworkingManager, MaintenanceAnswerOnTheJsonRoadPostsItsResult) {
   auto push = std::make_shared<Push>();
-  PLRequestContext::shared().pushService = push;
+  PLPushServiceHook::setShared(push);
   auto maintenance = observe(kPLSystemMaintenanceNotification);
   for (const char* code : {"999999", "\"999999\""}) {
     SCOPED_TRACE(code);
-    backend.reply("busy", reply(503, std::string(R"({"code":)") + code + R"(,"result":{"start":"22:00","end":"23:00"}})"));
+    backend.reply("busy", reply(503, std::string(R"({"code":)") + code +
+                                         R"(,"result":{"start":"22:00","end":"23:00"}})"));
     const int before = maintenance->posts;
     auto outcome = start(Road::Json, "busy");
     ASSERT_TRUE(pumpUntil([&] { return maintenance->posts > before; }));
@@ -169,7 +186,8 @@ TEST_F(NetworkingManager, MaintenanceAnswerToAFormRequestIsAFailureText) {
   backend.reply("busy", reply(503, R"({"code":999999,"result":{}})"));
   EXPECT_EQ(run(Road::Form, "busy").message(), "服务器数据异常!");
   backend.reply("busy", reply(503, R"({"code":999999,"result":{}})", {{"reqid", "iSrv0001"}}));
-  EXPECT_EQ(run(Road::Form, "busy").message(), "Request failed: service unavailable (503)(iSrv0001)");
+  EXPECT_EQ(run(Road::Form, "busy").message(),
+            "Request failed: service unavailable (503)(iSrv0001)");
   EXPECT_EQ(maintenance->posts, 0);
 }
 
@@ -181,13 +199,16 @@ TEST_F(NetworkingManager, FailureTextsAndTheReqidSuffix) {
   };
   const Case cases[] = {
       {Road::Form, reply(500, "{}"), "服务器数据异常!"},
-      {Road::Form, reply(500, "{}", {{"reqid", "iAbc1234"}}), "Request failed: internal server error (500)(iAbc1234)"},
-      {Road::Get, reply(404, "", {{"reqid", "iAbc1234"}}), "Request failed: not found (404)(iAbc1234)"},
+      {Road::Form, reply(500, "{}", {{"reqid", "iAbc1234"}}),
+       "Request failed: internal server error (500)(iAbc1234)"},
+      {Road::Get, reply(404, "", {{"reqid", "iAbc1234"}}),
+       "Request failed: not found (404)(iAbc1234)"},
       // Empty, "(null)" request ids count as none.
       {Road::Form, reply(500, "{}", {{"reqid", "(null)"}}), "服务器数据异常!"},
       {Road::Form, reply(500, "{}", {{"reqid", ""}}), "服务器数据异常!"},
       // An answer that is no JSON envelope.
-      {Road::Json, reply(200, "<html>down</html>", {{"reqid", "iHtml001"}}, "text/html"), "未知错误(iHtml001)"},
+      {Road::Json, reply(200, "<html>down</html>", {{"reqid", "iHtml001"}}, "text/html"),
+       "未知错误(iHtml001)"},
       {Road::Json, reply(200, "<html>down</html>", {}, "text/html"), "未知错误((null))"},
       {Road::Form, reply(200, "", {{"reqid", "iEmpty01"}}), "未知错误(iEmpty01)"},
       {Road::Json, reply(200, "42", {{"reqid", "iNum0001"}}), "未知错误(iNum0001)"},
@@ -234,7 +255,9 @@ TEST_F(NetworkingManager, ALostConnectionGivesThePlatformText) {
 }
 
 TEST_F(NetworkingManager, RawLineBreaksAndTabsInsideTextsStillParse) {
-  backend.reply("text", "{\"success\":1,\r\n\"result\":{\"note\":\"first\nsecond\tthird\",\"esc\":\"a\\nb\"}}");
+  backend.reply(
+      "text",
+      "{\"success\":1,\r\n\"result\":{\"note\":\"first\nsecond\tthird\",\"esc\":\"a\\nb\"}}");
   for (Road road : kRoads) {
     Outcome out = run(road, "text");
     ASSERT_TRUE(out.result) << roadName(road);
@@ -319,7 +342,8 @@ TEST_F(NetworkingManager, UrlJoinsBaseAndPathWithOneSlash) {
       {"https://h.example/api/v1/", "uaa/login", "https://h.example/api/v1/uaa/login"},
       {"https://h.example/api/v1/", "/cs/task/list", "https://h.example/api/v1/cs/task/list"},
       {"https://h.example/api/v1", "cs/task/list", "https://h.example/api/v1/cs/task/list"},
-      {"https://h.example/api/v1", "/x?pageSize=20&pageNo=1", "https://h.example/api/v1/x?pageSize=20&pageNo=1"},
+      {"https://h.example/api/v1", "/x?pageSize=20&pageNo=1",
+       "https://h.example/api/v1/x?pageSize=20&pageNo=1"},
       {"", "https://other.example/full/path", "https://other.example/full/path"},
   };
   for (const auto& c : cases) {
@@ -337,21 +361,6 @@ TEST_F(NetworkingManager, AnEmptyBaseUrlSendsToThePathAsGiven) {
 }
 
 TEST_F(NetworkingManager, TimingLogStampsStartsAndEnds) {
-  struct Log {
-    std::mutex mutex;
-    std::vector<std::string> starts, ends;
-  };
-  auto log = std::make_shared<Log>();
-  auto& context = PLRequestContext::shared();
-  context.recordStart = [log](const std::string& url, const std::string& id, const std::string& ms) {
-    std::lock_guard<std::mutex> lock(log->mutex);
-    EXPECT_EQ(ms, os::format("%.0f", std::stod(ms)));
-    log->starts.push_back(url + " " + id);
-  };
-  context.recordEnd = [log](const std::string& id, const std::string&) {
-    std::lock_guard<std::mutex> lock(log->mutex);
-    log->ends.push_back(id);
-  };
   backend.reply("ok", R"({"success":1,"result":1})");
   backend.reply("bad", reply(500, "{}"));
   struct Case {
@@ -359,17 +368,20 @@ TEST_F(NetworkingManager, TimingLogStampsStartsAndEnds) {
     std::string path;
     bool stampsEnd;
   };
-  const Case cases[] = {{Road::Form, "ok", true},  {Road::Get, "ok", true},   {Road::Json, "ok", true},
-                        {Road::Form, "bad", false}, {Road::Get, "bad", false}, {Road::Json, "bad", true}};
+  const Case cases[] = {{Road::Form, "ok", true},  {Road::Get, "ok", true},
+                        {Road::Json, "ok", true},  {Road::Form, "bad", false},
+                        {Road::Get, "bad", false}, {Road::Json, "bad", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(roadName(c.road) + " " + c.path);
     run(c.road, c.path);
     auto sent = backend.lastRequest(c.path);
     ASSERT_TRUE(sent);
-    const std::string id = sent->header("reqid").value_or("?");
-    std::lock_guard<std::mutex> lock(log->mutex);
-    EXPECT_EQ(log->starts.back(), backend.url(c.path) + " " + id);
-    EXPECT_EQ(!log->ends.empty() && log->ends.back() == id, c.stampsEnd);
+    os::Value newest = PLRequestStatusSaveHandle::getPLNetworkingStatusReqIdAddress()[0];
+    EXPECT_EQ(newest["url"], backend.url(c.path));
+    EXPECT_EQ(newest["Id"], sent->header("reqid").value_or("?"));
+    // Whole milliseconds of the (virtual) clock.
+    EXPECT_EQ(newest["time"], os::format("%.0f", os::Clock::now() * 1000));
+    EXPECT_EQ(newest.contains("timeEnd"), c.stampsEnd);
   }
 }
 
