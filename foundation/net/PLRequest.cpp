@@ -1,0 +1,131 @@
+#include "foundation/net/PLRequest.h"
+
+#include "platform/os/Format.h"
+
+PLRequest::PLRequest() : headModel_(PLHeadModel::model()) {}
+
+PLRequest::PLRequest(std::shared_ptr<PLRequestRootModel> bodyModel) : PLRequest() {
+  bodyModel_ = std::move(bodyModel);
+}
+
+PLRequest::PLRequest(Records bodyModel) : PLRequest() {
+  bodyRecords_ = std::move(bodyModel);
+}
+
+void PLRequest::setBodyModel(std::shared_ptr<PLRequestRootModel> body) {
+  bodyModel_ = std::move(body);
+  bodyRecords_.clear();
+}
+
+void PLRequest::setBodyRecords(Records records) {
+  bodyRecords_ = std::move(records);
+  bodyModel_.reset();
+}
+
+os::Value PLRequest::generateBody() const {
+  if (bodyModel_) return bodyModel_->bodyDictionary();
+  if (!bodyRecords_.empty()) {
+    os::Value list = os::Value::array();
+    for (const auto& record : bodyRecords_)
+      if (record) list.push_back(record->toDictionary());
+    return list;
+  }
+  return os::Value();
+}
+
+std::string PLRequest::pagedUrl(const std::string& url, std::int64_t pageSize,
+                                std::int64_t pageNo) {
+  return os::format("%@?pageSize=%@&pageNo=%@", url, pageSize, pageNo);
+}
+
+void PLRequest::prepareStart() {
+  if (bodyModel_ && bodyModel_->isPage && url_)
+    url_ = pagedUrl(*url_, bodyModel_->pageSize, bodyModel_->pageNo);
+  netManager_ = std::make_shared<PLNetworkingManager>(url_);
+}
+
+void PLRequest::startRequest(Success success, Failure failure) {
+  send(isNeedBodyToSendParas_ ? Road::Json : Road::Form, std::move(success), std::move(failure));
+}
+
+void PLRequest::getRequest(Success success, Failure failure) {
+  send(Road::Get, std::move(success), std::move(failure));
+}
+
+void PLRequest::send(Road road, Success success, Failure failure) {
+  prepareStart();
+  os::Value parameters = generateBody();
+  auto self = this->self<PLRequest>();
+  PLNetworkingManager::Block done =
+      [self, road, success = std::move(success), failure = std::move(failure)](
+          const std::optional<os::Value>& result, const std::optional<os::Value>& error) {
+        if (result) {
+          if (success) success(*result);
+          return;
+        }
+        if (!error && road != Road::Json) return;
+        const os::Value info = error ? *error : os::Value::object();
+        self->uploadRequestFailureInfoToBuglyWithErrorInfo(info, self->url_);
+        if (failure) failure(os::stringValue(os::member(info, "msg")));
+      };
+  switch (road) {
+    case Road::Get:
+      netManager_->getRequestWithParameters(parameters, std::move(done));
+      break;
+    case Road::Form:
+      netManager_->postRequestWithParameters(parameters, std::move(done));
+      break;
+    case Road::Json:
+      // A request without a body still sends a JSON document: an empty object.
+      netManager_->postRequestWithBodyStyle(parameters.is_null() ? os::Value::object() : parameters,
+                                            std::move(done));
+      break;
+  }
+}
+
+PLSignal PLRequest::signal() {
+  auto self = this->self<PLRequest>();
+  return PLSignal([self](std::shared_ptr<PLSubscriber> subscriber) -> std::function<void()> {
+    self->prepareStart();
+    os::Value parameters = self->generateBody();
+    auto manager = self->netManager_;
+    PLNetworkingManager::Block done = [subscriber](const std::optional<os::Value>& result,
+                                                   const std::optional<os::Value>& error) {
+      if (result) {
+        subscriber->sendNext(*result);
+        subscriber->sendCompleted();
+      } else if (error) {
+        subscriber->sendError(PLSignalError{"error", 90006, *error});
+      }
+    };
+    if (self->isNeedBodyToSendParas_) {
+      manager->postRequestWithBodyStyle(parameters.is_null() ? os::Value::object() : parameters,
+                                        std::move(done));
+    } else {
+      manager->postRequestWithParameters(parameters, std::move(done));
+    }
+    return [manager] { manager->allPause(); };
+  });
+}
+
+void PLRequest::uploadRequestFailureInfoToBuglyWithErrorInfo(const os::Value&,
+                                                             const std::optional<std::string>&) {}
+
+void PLRequest::setupKind(std::span<const PLRequestKind> table, std::int64_t kind) {
+  kind_ = kind;
+  for (const auto& row : table) {
+    if (row.kind != kind) continue;
+    url_ = row.path;
+    isNeedBodyToSendParas_ = row.body == PLBodyStyle::Json;
+    kindIsGet_ = row.verb == PLRequestVerb::Get;
+    return;
+  }
+}
+
+void PLRequest::sendKind(Success success, Failure failure) {
+  if (kindIsGet_) {
+    getRequest(std::move(success), std::move(failure));
+  } else {
+    startRequest(std::move(success), std::move(failure));
+  }
+}
