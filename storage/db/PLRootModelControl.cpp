@@ -1,5 +1,7 @@
 #include "storage/db/PLRootModelControl.h"
 
+#include <algorithm>
+
 #include "platform/os/Format.h"
 
 std::shared_ptr<PLRootModelControl> PLRootModelControl::modelControl() {
@@ -124,6 +126,9 @@ void PLRootModelControl::complement(const std::string& table, const Rows& local,
   for (const auto& row : server) {
     if (row) serverKeys.push_back(os::stringOr(row->valueForKey(field)));
   }
+  // All marks in one transaction (one write lock, one sync) unless the caller holds one.
+  const bool ownTransaction =
+      dbm_->open() && !dbm_->inTransaction() && dbm_->beginImmediateTransaction();
   for (const auto& row : local) {
     if (!row) continue;
     const auto key = keyText(*row, field);
@@ -132,4 +137,5 @@ void PLRootModelControl::complement(const std::string& table, const Rows& local,
     row->is_deleted = 1;
     dbm_->updateTable(table, row->toDictionary(), {{column, *key}});
   }
+  if (ownTransaction && !dbm_->commit()) dbm_->rollback();
 }

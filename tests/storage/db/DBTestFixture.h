@@ -38,10 +38,6 @@ class DBTest : public ::testing::Test {
     ASSERT_TRUE(db.setUserVersion(static_cast<std::uint32_t>(userVersion)));
   }
 
-  static std::vector<std::string> columnsOf(PLDatabase& db, const std::string& table) {
-    return db.columnNames(table);
-  }
-
   // Declared type of each column, as "name type" with the type in lower case (SQLite reports the
   // standard type names upper-cased).
   static std::vector<std::string> columnTypes(PLDatabase& db, const std::string& table) {
