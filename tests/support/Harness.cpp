@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/net/PLHTTPManager.h"
 #include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
@@ -47,6 +48,7 @@ Harness::Harness() {
   ui::Screen::main().setSize({375, 812});
   window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
   window->makeKeyAndVisible();
+  PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
 }
 
 Harness::~Harness() {

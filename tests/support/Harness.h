@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "support/FakeBackend.h"
 
 class Harness {
  public:
@@ -27,6 +28,9 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
+  // The back-end the shared HTTP client talks to (set again after a simulated restart:
+  // PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl())).
+  FakeBackend backend;
   std::string sandboxRoot;
   std::shared_ptr<ui::Window> window;
 
