@@ -7,6 +7,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
 
 namespace {
 
@@ -279,6 +280,56 @@ void PLOSSManager::asyncGetObjectWithKey(const std::string& key, DataBlock compl
   asyncGetObjectWithKey(key, kImageProcess, std::move(complete));
 }
 
+void PLOSSManager::asyncGetObjectsWithKey(const std::vector<std::string>& keys, ImagesBlock complete) {
+  if (keys.empty()) return;
+  struct Shared {
+    std::mutex mutex;
+    std::vector<ui::ImagePtr> images;
+    std::vector<std::string> keys;
+    std::size_t finished = 0;
+    std::size_t total = 0;
+  };
+  auto shared = std::make_shared<Shared>();
+  shared->total = keys.size();
+  // Counts one answered entry; the last one hands over both lists.
+  auto finish = [shared, complete](ui::ImagePtr image, const std::string& entry) {
+    std::vector<ui::ImagePtr> images;
+    std::vector<std::string> names;
+    {
+      std::lock_guard<std::mutex> lock(shared->mutex);
+      if (image) {
+        shared->images.push_back(std::move(image));
+        shared->keys.push_back(entry);
+      }
+      if (++shared->finished != shared->total) return;
+      images = shared->images;
+      names = shared->keys;
+    }
+    if (complete) complete(images, names, std::nullopt);
+  };
+  for (const std::string& entry : keys) {
+    if (entry.rfind("http", 0) == 0) {
+      os::UrlRequest request;
+      request.url = entry;
+      request.timeoutInterval = client_->configuration().resourceTimeout;
+      os::UrlSession::shared().start(request, [finish, entry](os::UrlResult result) {
+        ui::ImagePtr image;
+        bool ok = !result.error && result.response && result.response->statusCode >= 200 &&
+                  result.response->statusCode < 300;
+        if (ok) image = ui::Image::fromData(os::Data(result.body.begin(), result.body.end()));
+        os::MainQueue::async([finish, image, entry] { finish(image, entry); });
+      });
+      continue;
+    }
+    asyncGetObjectWithKey(entry, [finish, complete, entry](const std::optional<os::Data>& data,
+                                                           const std::optional<std::string>&,
+                                                           const std::optional<PLOSSError>& error) {
+      if (error && complete) complete({}, {}, error);
+      finish(data ? ui::Image::fromData(*data) : nullptr, entry);
+    });
+  }
+}
+
 // ---- recordings ---------------------------------------------------------------------------------
 
 void PLOSSManager::asyncGetVidioWithKey(const std::string& key, VidioBlock complete) {
@@ -311,6 +362,94 @@ void PLOSSManager::getVidioUrlWithObjectKey(const std::string& key, const os::Va
   } else {
     complete(link.url, key, objectMeta, std::nullopt);
   }
+}
+
+// ---- image uploads ------------------------------------------------------------------------------
+
+os::Data PLOSSManager::compressQualityWithOldData(const ui::Image& image, std::size_t maxLength) {
+  os::Data data = image.jpegData(1.0);
+  if (data.size() < maxLength) return data;
+  double low = 0, high = 1;
+  for (int attempt = 0; attempt < 6; ++attempt) {
+    double quality = (low + high) / 2;
+    data = image.jpegData(quality);
+    if (static_cast<double>(data.size()) < 0.9 * static_cast<double>(maxLength)) {
+      low = quality;
+    } else {
+      high = quality;
+      if (data.size() <= maxLength) break;
+    }
+  }
+  return data;
+}
+
+std::optional<PLOSSError> PLOSSManager::putAndWait(const std::string& key, const os::Data& jpeg) {
+  os::ObjectStoragePutOptions options;
+  options.contentType = "image/jpeg";
+  auto task = client_->putObject(key, std::string(jpeg.begin(), jpeg.end()), options);
+  hold(putRequest_, task);
+  task->waitUntilFinished();
+  release(putRequest_, task);
+  return task->result().error;
+}
+
+void PLOSSManager::putObject(const std::optional<os::Data>& data, const std::string& key, ErrorBlock result) {
+  std::optional<PLOSSError> error;
+  ui::ImagePtr image = data && !key.empty() ? ui::Image::fromData(*data) : nullptr;
+  if (!data || key.empty()) {
+    error = PLOSSMissingKeyError();
+  } else if (!image) {
+    error = ownError(kPLOSSInvalidImage, "the bytes are not an image");
+  } else {
+    error = putAndWait(key, compressQualityWithOldData(*image, kSinglePutCap));
+  }
+  os::MainQueue::async([result, error] {
+    if (result) result(error);
+  });
+}
+
+void PLOSSManager::uploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
+                                bool isAsync, ErrorBlock complete) {
+  auto queue = os::DispatchQueue::serial("PLOSSManager.imageBatch");
+  if (images.size() != paths.size()) {
+    auto error = ownError(kPLOSSInvalidImage, "the images and keys do not pair up");
+    if (isAsync) {
+      queue->async([queue, complete, error] {
+        if (complete) complete(error);
+      });
+    } else if (complete) {
+      complete(error);
+    }
+    return;
+  }
+  auto self = this->self<PLOSSManager>();
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    bool last = i + 1 == images.size();
+    // Each block holds the queue so that it outlives this call.
+    queue->async([queue, self, image = images[i], key = paths[i], last, isAsync, complete] {
+      std::optional<PLOSSError> error;
+      if (!image) {
+        error = ownError(kPLOSSInvalidImage, "there is no image to upload");
+      } else {
+        error = self->putAndWait(key, compressQualityWithOldData(*image, kBatchPutCap));
+      }
+      if (error && complete) complete(error);
+      if (isAsync && last && complete) complete(std::nullopt);
+    });
+  }
+  if (!isAsync) {
+    queue->drain();
+    if (complete) complete(std::nullopt);
+  }
+}
+
+void PLOSSManager::asyncUploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
+                                     ErrorBlock complete) {
+  uploadImages(images, paths, true, std::move(complete));
+}
+
+void PLOSSManager::asyncUploadImage(const ui::ImagePtr& image, const std::string& path, ErrorBlock complete) {
+  uploadImages({image}, {path}, false, std::move(complete));
 }
 
 // ---- file uploads -------------------------------------------------------------------------------

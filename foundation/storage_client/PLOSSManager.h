@@ -28,6 +28,7 @@
 #include "platform/device/ObjectStorageClient.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/Value.h"
+#include "platform/ui/Image.h"
 
 class PLOSSManager;
 
@@ -91,6 +92,8 @@ class PLOSSManager final : public PLObject {
                                        const std::optional<PLOSSError>& error)>;
   // A recording: the signed link, the key, the object's head fields ("Content-Length",
   // "Last-Modified", ...), the error.
+  using ImagesBlock = std::function<void(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& keys,
+                                         const std::optional<PLOSSError>& error)>;
   using VidioBlock = std::function<void(const std::optional<std::string>& url, const std::string& key,
                                         const std::optional<os::Value>& objectMeta,
                                         const std::optional<PLOSSError>& error)>;
@@ -148,12 +151,39 @@ class PLOSSManager final : public PLObject {
   void asyncGetObjectWithKey(const std::string& key, const std::string& ossProcess, DataBlock complete);
   // With the process "image/resize,w_600,h_600".
   void asyncGetObjectWithKey(const std::string& key, DataBlock complete);
+  // Fetches every entry (a key, resized; or a web address starting with "http", fetched plainly)
+  // and answers on the main queue: once with the error of each failing key, then once, when every
+  // entry has answered, with the images that decoded and their entries, paired, in order of
+  // arrival. An empty list answers nothing.
+  void asyncGetObjectsWithKey(const std::vector<std::string>& keys, ImagesBlock complete);
 
   // ---- recordings (any thread; answers on the main queue) ----
 
   // The head fields and a signed link valid for 7200 seconds.
   void asyncGetVidioWithKey(const std::string& key, VidioBlock complete);
   void getVidioUrlWithObjectKey(const std::string& key, const os::Value& objectMeta, VidioBlock complete);
+
+  // ---- image uploads: always JPEG, capped ----
+
+  // JPEG of the image no longer than `maxLength` where the quality search reaches it: quality 1.0
+  // when that is already shorter, else up to six halving tries that stop once the result lies
+  // between 90 % and 100 % of the cap; after six tries the last result, whatever its length.
+  static os::Data compressQualityWithOldData(const ui::Image& image, std::size_t maxLength);
+  // Puts image bytes as JPEG of at most 307200 bytes under the key, blocking the calling thread
+  // until the put has ended, then answers on the main queue. Missing bytes or key, or bytes that
+  // are no image, answer an error and put nothing.
+  void putObject(const std::optional<os::Data>& data, const std::string& key, ErrorBlock result);
+  // Puts the images one at a time, in order, as JPEG of at most 512000 bytes under the key of the
+  // same index. Each failed image answers its error; an asynchronous batch then answers once
+  // without error after its last image (on the batch's thread); a waiting one blocks until all
+  // have gone and answers without error on the calling thread. Lists that do not pair up answer
+  // one error and upload nothing.
+  void uploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths, bool isAsync,
+                    ErrorBlock complete);
+  void asyncUploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
+                         ErrorBlock complete);
+  // One image; the caller waits.
+  void asyncUploadImage(const ui::ImagePtr& image, const std::string& path, ErrorBlock complete);
 
   // ---- file uploads ----
 
@@ -209,6 +239,8 @@ class PLOSSManager final : public PLObject {
   void hold(os::ObjectStorageClient::ReplyTask& slot, const os::ObjectStorageClient::ReplyTask& task);
   void release(os::ObjectStorageClient::ReplyTask& slot, const os::ObjectStorageClient::ReplyTask& task);
   std::shared_ptr<os::DispatchQueue> fileQueue();
+  // Puts bytes and waits; the error or none.
+  std::optional<PLOSSError> putAndWait(const std::string& key, const os::Data& jpeg);
   void uploadFile(const std::string& file, const std::string& key, bool last, std::uint64_t generation,
                   const ErrorBlock& complete);
 

@@ -11,6 +11,7 @@
 
 #include "platform/device/ObjectStorageSigning.h"
 #include "platform/os/Clock.h"
+#include "platform/ui/Image.h"
 
 namespace sig = os::objectstorage;
 
@@ -57,6 +58,28 @@ std::string md5Hex(const std::string& bytes) {
     out += hex[digest[i] & 15];
   }
   return out;
+}
+
+// The service's "image/resize,w_W,h_H" process (fit inside W x H, never enlarged, format kept);
+// anything that is not an image is served as it is.
+std::string processed(const std::string& bytes, const std::string& process) {
+  if (process.rfind("image/resize", 0) != 0) return bytes;
+  int w = 0, h = 0;
+  for (size_t at = 0; (at = process.find(',', at)) != std::string::npos; ++at) {
+    std::string part = process.substr(at + 1, process.find(',', at + 1) - at - 1);
+    if (part.rfind("w_", 0) == 0) w = std::atoi(part.c_str() + 2);
+    if (part.rfind("h_", 0) == 0) h = std::atoi(part.c_str() + 2);
+  }
+  auto image = ui::Image::fromData(os::Data(bytes.begin(), bytes.end()));
+  if (!image || w <= 0 || h <= 0) return bytes;
+  double factor = std::min({1.0, double(w) / image->pixelWidth(), double(h) / image->pixelHeight()});
+  if (factor >= 1.0) return bytes;
+  auto small = image->resized({std::max(1.0, std::round(image->pixelWidth() * factor)),
+                               std::max(1.0, std::round(image->pixelHeight() * factor))},
+                              1.0);
+  bool png = bytes.size() > 4 && bytes.compare(1, 3, "PNG") == 0;
+  os::Data out = png ? small->pngData() : small->jpegData(0.9);
+  return std::string(out.begin(), out.end());
 }
 
 }  // namespace
@@ -287,7 +310,8 @@ struct FakeObjectStorage::Impl {
         res.set_header("ETag", "\"" + md5Hex(it->second.bytes) + "\"");
         res.set_header("Last-Modified", sig::httpDate(it->second.lastModified));
         std::string type = it->second.contentType.empty() ? "application/octet-stream" : it->second.contentType;
-        res.set_content(it->second.bytes, type.c_str());
+        std::string process = seen.query.count("x-oss-process") ? seen.query.at("x-oss-process") : "";
+        res.set_content(processed(it->second.bytes, process), type.c_str());
       }
     } else {
       errorReply(res, 405, "MethodNotAllowed", "The specified method is not allowed against this resource.");

@@ -7,9 +7,24 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
+#include "platform/ui/Image.h"
 #include "support/ObjectStorageSession.h"
 
 namespace {
+
+// A bitmap of noise (hard to compress) or of one colour (easy), from a fixed seed.
+ui::ImagePtr picture(int width, int height, bool noisy) {
+  std::vector<std::uint8_t> rgba(static_cast<size_t>(width * height * 4), 255);
+  std::uint32_t state = 12345;
+  for (size_t i = 0; i < rgba.size(); ++i) {
+    if (i % 4 == 3) continue;
+    state = state * 1664525u + 1013904223u;
+    rgba[i] = noisy ? static_cast<std::uint8_t>(state >> 24) : static_cast<std::uint8_t>(40 * (i % 4));
+  }
+  return std::make_shared<ui::Image>(width, height, 1.0, std::move(rgba));
+}
+
+bool isJpeg(const std::string& bytes) { return bytes.size() > 2 && bytes[0] == '\xFF' && bytes[1] == '\xD8'; }
 
 class OSSManager : public ObjectStorageSession {
  protected:
@@ -324,6 +339,108 @@ TEST_F(OSSManager, ProgressReachesTheDelegate) {
   os::fs::writeFileAtomically(file, std::string(150000, 'c'));
   m->asyncUploadFile(file, "big/b.bin", [](const auto&) {});
   EXPECT_EQ(delegate->sent.load(), 150000u);
+}
+
+TEST_F(OSSManager, JpegCapSearchesTheQuality) {
+  auto small = picture(40, 40, false);
+  EXPECT_EQ(PLOSSManager::compressQualityWithOldData(*small, 307200), small->jpegData(1.0));
+
+  auto noisy = picture(700, 700, true);
+  ASSERT_GT(noisy->jpegData(1.0).size(), 307200u);
+  os::Data capped = PLOSSManager::compressQualityWithOldData(*noisy, 307200);
+  EXPECT_LE(capped.size(), 307200u);
+  EXPECT_TRUE(ui::Image::fromData(capped));
+  // A cap no quality reaches: the sixth try (quality 1/64) is taken as it is.
+  EXPECT_EQ(PLOSSManager::compressQualityWithOldData(*noisy, 100), noisy->jpegData(1.0 / 64));
+}
+
+TEST_F(OSSManager, SinglePutIsCappedJpegAndRefusesWhatIsNoImage) {
+  auto m = manager();
+  std::vector<std::optional<PLOSSError>> answers;
+  auto record = [&](const std::optional<PLOSSError>& e) {
+    EXPECT_TRUE(os::MainQueue::isMainThread());
+    answers.push_back(e);
+  };
+  os::Data png = picture(700, 700, true)->pngData();
+  m->putObject(png, "new/engineer/feedback/A.png", record);
+  m->putObject(os::Data{'n', 'o', 'p', 'e'}, "new/engineer/feedback/B.png", record);
+  m->putObject(std::nullopt, "new/engineer/feedback/C.png", record);
+  m->putObject(png, "", record);
+  os::MainQueue::pump();
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_FALSE(answers[0]);
+  auto stored = server.object("new/engineer/feedback/A.png");
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(isJpeg(stored->bytes));
+  EXPECT_LE(stored->bytes.size(), 307200u);
+  EXPECT_EQ(stored->contentType, "image/jpeg");
+  EXPECT_EQ(answers[1]->code, kPLOSSInvalidImage);
+  EXPECT_TRUE(answers[2] && answers[3]);
+  EXPECT_EQ(server.requests("PUT").size(), 1u);
+}
+
+TEST_F(OSSManager, ImageBatchReportsEachFailureThenEnds) {
+  auto m = manager();
+  server.failKey("batch/2.png", 500);
+  std::vector<std::string> reports;
+  auto record = [&](const std::optional<PLOSSError>& e) {
+    reports.push_back(e ? os::format("error %lld", static_cast<long long>(e->code)) : "done");
+  };
+  m->asyncUploadImages({picture(900, 900, true), picture(50, 50, false), picture(60, 60, false)},
+                       {"batch/1.png", "batch/2.png", "batch/3.png"}, record);
+  EXPECT_EQ(reports, (std::vector<std::string>{"error 500", "done"}));
+  EXPECT_LE(server.object("batch/1.png")->bytes.size(), 512000u);
+  EXPECT_GT(server.object("batch/1.png")->bytes.size(), 307200u);  // the batch cap, not the single one
+  EXPECT_TRUE(server.object("batch/3.png"));
+  std::vector<std::string> order;
+  for (const auto& r : server.requests("PUT")) order.push_back(r.key);
+  EXPECT_EQ(order, (std::vector<std::string>{"batch/1.png", "batch/2.png", "batch/3.png"}));
+
+  reports.clear();
+  m->asyncUploadImage(picture(10, 10, false), "batch/4.png", record);  // waits, then answers
+  EXPECT_EQ(reports, (std::vector<std::string>{"done"}));
+  reports.clear();
+  m->asyncUploadImages({picture(10, 10, false)}, {}, record);
+  EXPECT_EQ(reports, (std::vector<std::string>{os::format("error %lld", static_cast<long long>(kPLOSSInvalidImage))}));
+}
+
+TEST_F(OSSManager, FetchingSeveralImagesAnswersErrorsThenTheLists) {
+  auto big = picture(1200, 800, false)->jpegData(0.8);
+  server.putObject("img/a.jpg", std::string(big.begin(), big.end()));
+  auto png = picture(30, 30, false)->pngData();
+  server.putObject("img/c.png", std::string(png.begin(), png.end()));
+  server.putObject("img/not-an-image.png", "text");
+  std::string address = manager()->client()->presignedGetUrl("img/c.png", 60).url;
+
+  struct Call {
+    std::vector<ui::ImagePtr> images;
+    std::vector<std::string> keys;
+    std::optional<PLOSSError> error;
+  };
+  std::vector<Call> calls;
+  manager()->asyncGetObjectsWithKey({"img/a.jpg", "img/missing.jpg", "img/not-an-image.png", address},
+                                    [&](const auto& images, const auto& keys, const auto& error) {
+                                      calls.push_back({images, keys, error});
+                                    });
+  waitFor([&] { return calls.size() == 2; });
+  os::MainQueue::pump();
+  ASSERT_EQ(calls.size(), 2u);
+  ASSERT_TRUE(calls[0].error);
+  EXPECT_EQ(calls[0].error->code, 404);
+  EXPECT_TRUE(calls[0].images.empty());
+  const Call& last = calls[1];
+  EXPECT_FALSE(last.error);
+  ASSERT_EQ(last.images.size(), 2u);
+  ASSERT_EQ(last.keys.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    if (last.keys[i] == "img/a.jpg") {
+      EXPECT_EQ(last.images[i]->pixelWidth(), 600);  // resized by the service to fit 600 x 600
+      EXPECT_EQ(last.images[i]->pixelHeight(), 400);
+    } else {
+      EXPECT_EQ(last.keys[i], address);
+      EXPECT_EQ(last.images[i]->pixelWidth(), 30);
+    }
+  }
 }
 
 TEST_F(OSSManager, AReleasedManagerSignsNothing) {
