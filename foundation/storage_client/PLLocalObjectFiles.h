@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Image.h"
+
 namespace PLLocalObjectFiles {
 
 // The key as a path relative to a Files folder, or nothing when it is refused.
@@ -23,5 +25,16 @@ std::optional<std::string> pathForKey(const std::string& folder, const std::stri
 std::optional<std::string> currentUserPathForKey(const std::string& key);
 // Documents/<user folder>/Files of a user id (the same folder rule as the session's).
 std::string filesFolderForUser(const std::string& userId);
+
+// Writes image i as the file of key i below the user's Files folder. Into an existing folder a key
+// whose file is already there is left alone, and an image is stored as PNG when its path contains
+// "jpg" and as JPEG (quality 1.0) otherwise; into a new folder every image is stored as PNG.
+// Readers take the format from the bytes. A failed write leaves no partial file; refused keys and
+// images that give no bytes are skipped.
+void writeImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& keys,
+                 const std::string& userId);
+// The keys, in order, whose files are not yet below the user's Files folder (found by the key's
+// relative path). Keys shorter than 8 characters and refused keys are left out.
+std::vector<std::string> missingImageKeys(const std::vector<std::string>& keys, const std::string& userId);
 
 }  // namespace PLLocalObjectFiles

@@ -110,6 +110,8 @@ struct FakeObjectStorage::Impl {
   int waiting = 0;
   int listPagesUntilFailure = 0;  // 0: none scheduled
   int listFailureStatus = 0;
+  int putsUntilFailure = 0;
+  int putFailureStatus = 0;
   std::vector<Request> log;
   int nextRequestId = 0;
 
@@ -283,7 +285,9 @@ struct FakeObjectStorage::Impl {
       }
     }
 
-    if (req.method == "PUT") {
+    if (req.method == "PUT" && putsUntilFailure > 0 && --putsUntilFailure == 0) {
+      errorReply(res, putFailureStatus, "InternalError", "We encountered an internal error. Please try again.");
+    } else if (req.method == "PUT") {
       std::string md5 = req.get_header_value("Content-MD5");
       if (!md5.empty() && md5 != sig::contentMd5(req.body)) {
         errorReply(res, 400, "InvalidDigest", "The Content-MD5 you specified is not valid.");
@@ -403,6 +407,12 @@ void FakeObjectStorage::failListPage(int n, int status) {
   impl_->listFailureStatus = status;
 }
 
+void FakeObjectStorage::failPut(int n, int status) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->putsUntilFailure = n;
+  impl_->putFailureStatus = status;
+}
+
 void FakeObjectStorage::holdKey(const std::string& key) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->held.insert(key);
@@ -432,6 +442,7 @@ void FakeObjectStorage::clearFaults() {
     impl_->failing.clear();
     impl_->held.clear();
     impl_->listPagesUntilFailure = 0;
+    impl_->putsUntilFailure = 0;
   }
   impl_->released.notify_all();
 }

@@ -60,6 +60,8 @@ class FakeObjectStorage final {
   void failKey(const std::string& key, int status);
   // The `n`-th listing request from now (1 = the next one) answers `status`.
   void failListPage(int n, int status);
+  // The `n`-th object put from now (1 = the next one) answers `status` and stores nothing.
+  void failPut(int n, int status);
   // Requests for a held key wait (for ever) until it is released; the server's stop releases too.
   void holdKey(const std::string& key);
   void releaseKey(const std::string& key);

@@ -1,8 +1,10 @@
 #include "support/ObjectStorageSession.h"
 
+#include "foundation/net/PLHTTPManager.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLStringDate.h"
 #include "platform/device/ObjectStorageClient.h"
+#include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
@@ -12,9 +14,13 @@
 
 void ObjectStorageSession::SetUp() {
   root = os::Sandbox::useTemporaryRoot();
+  resources = os::fs::join(root, "resources");
+  os::fs::createDirectories(resources);
+  os::Bundle::setResourcesPath(resources);
   os::Clock::useVirtual();
   os::DispatchQueue::setInline(true);
   os::ObjectStorageClient::setDefaultEndpoint(server.endpoint());
+  PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
   PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"}});
 }
 
@@ -42,6 +48,14 @@ std::shared_ptr<PLTokenModel> ObjectStorageSession::token(double expiresIn) cons
 
 std::shared_ptr<PLOSSManager> ObjectStorageSession::manager() const {
   return PLOSSManager::managerWithFederationToken(token());
+}
+
+void ObjectStorageSession::replyCredential(double expiresIn) {
+  backend.reply("uaa/app/base/auth/getOssAccessToken", os::Value{{"success", 1}, {"result", token(expiresIn)->toDictionary()}});
+}
+
+size_t ObjectStorageSession::credentialRequests() const {
+  return backend.requests("uaa/app/base/auth/getOssAccessToken").size();
 }
 
 std::string ObjectStorageSession::filesFolder() const { return PLCurrentUserFilesPath(); }

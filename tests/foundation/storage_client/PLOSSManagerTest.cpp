@@ -9,22 +9,9 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Image.h"
 #include "support/ObjectStorageSession.h"
+#include "support/TestImages.h"
 
 namespace {
-
-// A bitmap of noise (hard to compress) or of one colour (easy), from a fixed seed.
-ui::ImagePtr picture(int width, int height, bool noisy) {
-  std::vector<std::uint8_t> rgba(static_cast<size_t>(width * height * 4), 255);
-  std::uint32_t state = 12345;
-  for (size_t i = 0; i < rgba.size(); ++i) {
-    if (i % 4 == 3) continue;
-    state = state * 1664525u + 1013904223u;
-    rgba[i] = noisy ? static_cast<std::uint8_t>(state >> 24) : static_cast<std::uint8_t>(40 * (i % 4));
-  }
-  return std::make_shared<ui::Image>(width, height, 1.0, std::move(rgba));
-}
-
-bool isJpeg(const std::string& bytes) { return bytes.size() > 2 && bytes[0] == '\xFF' && bytes[1] == '\xD8'; }
 
 class OSSManager : public ObjectStorageSession {
  protected:
@@ -342,10 +329,10 @@ TEST_F(OSSManager, ProgressReachesTheDelegate) {
 }
 
 TEST_F(OSSManager, JpegCapSearchesTheQuality) {
-  auto small = picture(40, 40, false);
+  auto small = testPicture(40, 40, false);
   EXPECT_EQ(PLOSSManager::compressQualityWithOldData(*small, 307200), small->jpegData(1.0));
 
-  auto noisy = picture(700, 700, true);
+  auto noisy = testPicture(700, 700, true);
   ASSERT_GT(noisy->jpegData(1.0).size(), 307200u);
   os::Data capped = PLOSSManager::compressQualityWithOldData(*noisy, 307200);
   EXPECT_LE(capped.size(), 307200u);
@@ -361,7 +348,7 @@ TEST_F(OSSManager, SinglePutIsCappedJpegAndRefusesWhatIsNoImage) {
     EXPECT_TRUE(os::MainQueue::isMainThread());
     answers.push_back(e);
   };
-  os::Data png = picture(700, 700, true)->pngData();
+  os::Data png = testPicture(700, 700, true)->pngData();
   m->putObject(png, "new/engineer/feedback/A.png", record);
   m->putObject(os::Data{'n', 'o', 'p', 'e'}, "new/engineer/feedback/B.png", record);
   m->putObject(std::nullopt, "new/engineer/feedback/C.png", record);
@@ -371,7 +358,7 @@ TEST_F(OSSManager, SinglePutIsCappedJpegAndRefusesWhatIsNoImage) {
   EXPECT_FALSE(answers[0]);
   auto stored = server.object("new/engineer/feedback/A.png");
   ASSERT_TRUE(stored);
-  EXPECT_TRUE(isJpeg(stored->bytes));
+  EXPECT_TRUE(isJpegData(stored->bytes));
   EXPECT_LE(stored->bytes.size(), 307200u);
   EXPECT_EQ(stored->contentType, "image/jpeg");
   EXPECT_EQ(answers[1]->code, kPLOSSInvalidImage);
@@ -386,7 +373,7 @@ TEST_F(OSSManager, ImageBatchReportsEachFailureThenEnds) {
   auto record = [&](const std::optional<PLOSSError>& e) {
     reports.push_back(e ? os::format("error %lld", static_cast<long long>(e->code)) : "done");
   };
-  m->asyncUploadImages({picture(900, 900, true), picture(50, 50, false), picture(60, 60, false)},
+  m->asyncUploadImages({testPicture(900, 900, true), testPicture(50, 50, false), testPicture(60, 60, false)},
                        {"batch/1.png", "batch/2.png", "batch/3.png"}, record);
   EXPECT_EQ(reports, (std::vector<std::string>{"error 500", "done"}));
   EXPECT_LE(server.object("batch/1.png")->bytes.size(), 512000u);
@@ -397,17 +384,17 @@ TEST_F(OSSManager, ImageBatchReportsEachFailureThenEnds) {
   EXPECT_EQ(order, (std::vector<std::string>{"batch/1.png", "batch/2.png", "batch/3.png"}));
 
   reports.clear();
-  m->asyncUploadImage(picture(10, 10, false), "batch/4.png", record);  // waits, then answers
+  m->asyncUploadImage(testPicture(10, 10, false), "batch/4.png", record);  // waits, then answers
   EXPECT_EQ(reports, (std::vector<std::string>{"done"}));
   reports.clear();
-  m->asyncUploadImages({picture(10, 10, false)}, {}, record);
+  m->asyncUploadImages({testPicture(10, 10, false)}, {}, record);
   EXPECT_EQ(reports, (std::vector<std::string>{os::format("error %lld", static_cast<long long>(kPLOSSInvalidImage))}));
 }
 
 TEST_F(OSSManager, FetchingSeveralImagesAnswersErrorsThenTheLists) {
-  auto big = picture(1200, 800, false)->jpegData(0.8);
+  auto big = testPicture(1200, 800, false)->jpegData(0.8);
   server.putObject("img/a.jpg", std::string(big.begin(), big.end()));
-  auto png = picture(30, 30, false)->pngData();
+  auto png = testPicture(30, 30, false)->pngData();
   server.putObject("img/c.png", std::string(png.begin(), png.end()));
   server.putObject("img/not-an-image.png", "text");
   std::string address = manager()->client()->presignedGetUrl("img/c.png", 60).url;
