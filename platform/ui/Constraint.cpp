@@ -435,7 +435,8 @@ class ConstraintSolver {
             continue;  // it places the content, not this view
           }
         } else {
-          auto r = rectOf(c->secondItem(), parent);
+          auto r = second == &parent && !c->secondItem().safeArea ? parent.subviewConstraintRect(*c)
+                                                                   : rectOf(c->secondItem(), parent);
           if (!r) continue;
           value = valueOf(*r, c->secondAttribute()) * c->multiplier() + c->constant();
         }
@@ -517,5 +518,7 @@ class ConstraintSolver {
 };
 
 void View::resolveSubviewConstraints() { ConstraintSolver::resolve(*this); }
+
+std::optional<Rect> View::subviewConstraintRect(const LayoutConstraint&) const { return bounds(); }
 
 }  // namespace ui

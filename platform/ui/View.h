@@ -11,6 +11,7 @@
 // Animations: values are final at once; the completion runs after delay + duration on the clock.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,11 @@ class View : public Responder, public LayerDelegate {
   EdgeInsets layoutMargins() const { return layoutMargins_; }
   void setLayoutMargins(const EdgeInsets& m) { layoutMargins_ = m; }
 
+  // The rectangle a subview's constraint reads when it names this view as its second item;
+  // nullopt leaves the constraint out of placing the subview. The default is the bounds (a
+  // scroll view answers with its content area).
+  virtual std::optional<Rect> subviewConstraintRect(const LayoutConstraint& constraint) const;
+
   // Constraints whose first item is this view (see Constraint.h).
   const std::vector<std::shared_ptr<LayoutConstraint>>& constraints() const { return constraints_; }
   void addConstraint(std::shared_ptr<LayoutConstraint> c);
@@ -214,6 +220,12 @@ class View : public Responder, public LayerDelegate {
   // An image of the view and its subviews at the screen's scale (or `scale`).
   std::shared_ptr<Image> snapshotImage(double scale = 0) const;
   void drawLayer(const Layer& layer, GraphicsContext& ctx) const override;
+
+  // Ends editing in this view: the first responder inside it (a text input) resigns; with
+  // `force` even one that would rather keep the keyboard. Answers whether none is left.
+  bool endEditing(bool force);
+  // Called once on a view built from an interface file (Nib.h), after the whole tree is made.
+  virtual void awakeFromNib() {}
 
   // Responder chain: the controller of a root view, else the superview.
   Responder* nextResponder() const override;

@@ -27,6 +27,7 @@ namespace ui {
 
 class NavigationController;
 class TabBarController;
+class StoryboardSegue;
 class NavigationItem;
 class TabBarItem;
 
@@ -128,6 +129,14 @@ class ViewController : public Responder {
   void setModalInPresentation(bool on) { modalInPresentation_ = on; }
   bool definesPresentationContext() const { return definesPresentationContext_; }
   void setDefinesPresentationContext(bool on) { definesPresentationContext_ = on; }
+
+  // Storyboard segues (Storyboard.h): performs the segue registered under the identifier for
+  // the scene this controller was made from, after prepareForSegue.
+  void performSegueWithIdentifier(const std::string& identifier, os::Object* sender = nullptr);
+  virtual void prepareForSegue(StoryboardSegue& segue, os::Object* sender) {
+    (void)segue;
+    (void)sender;
+  }
 
   // Responder chain: the view's superview (a root controller's: the window).
   Responder* nextResponder() const override;

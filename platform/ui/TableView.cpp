@@ -1,0 +1,859 @@
+#include "platform/ui/TableView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Nib.h"
+
+namespace ui {
+
+namespace {
+constexpr double kDefaultRowHeight = 44;
+constexpr double kTitledSupplementaryHeight = 28;
+constexpr double kGroupedSpacing = 18;
+
+template <typename... Args>
+std::string format(const char* fmt, Args... args) {
+  return os::format(fmt, static_cast<long long>(args)...);
+}
+}  // namespace
+
+// The changes of one batch, in the indexes the platform uses: deletions and reloads name rows
+// and sections before the batch, insertions and move targets name them after it.
+struct TableView::Update {
+  std::vector<IndexPath> insertedRows, deletedRows, reloadedRows;
+  std::vector<std::pair<IndexPath, IndexPath>> movedRows;
+  std::set<int64_t> insertedSections, deletedSections, reloadedSections;
+  std::vector<std::function<void(bool)>> completions;
+};
+
+TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame), style_(style) {
+  setAlwaysBounceVertical(true);
+  setBackgroundColor(style == TableViewStyle::Plain ? Color::whiteColor() : Color::rgba255(242, 242, 247));
+}
+
+TableView::~TableView() = default;
+
+void TableView::setDataSource(std::weak_ptr<TableViewDataSource> dataSource) {
+  dataSource_ = std::move(dataSource);
+  reloadData();
+}
+
+void TableView::setDelegate(std::weak_ptr<TableViewDelegate> delegate) {
+  delegate_ = delegate;
+  ScrollView::setDelegate(std::weak_ptr<ScrollViewDelegate>(delegate));
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+// ---- Heights ----
+
+void TableView::setRowHeight(double h) {
+  rowHeight_ = h;
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+void TableView::setEstimatedRowHeight(double h) {
+  estimatedRowHeight_ = h;
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+void TableView::setSectionHeaderHeight(double h) {
+  sectionHeaderHeight_ = h;
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+void TableView::setSectionFooterHeight(double h) {
+  sectionFooterHeight_ = h;
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+double TableView::resolveRowHeight(const IndexPath& p) {
+  std::optional<double> h;
+  if (auto d = delegate_.lock()) h = d->heightForRowAtIndexPath(*this, p);
+  if (!h) h = rowHeight_;
+  if (*h >= 0) return *h;
+  if (auto it = measuredHeights_.find(p); it != measuredHeights_.end()) return it->second;
+  std::optional<double> estimate;
+  if (auto d = delegate_.lock()) estimate = d->estimatedHeightForRowAtIndexPath(*this, p);
+  if (!estimate && estimatedRowHeight_ > 0) estimate = estimatedRowHeight_;
+  return estimate && *estimate > 0 ? *estimate : kDefaultRowHeight;
+}
+
+double TableView::resolveSupplementaryHeight(int64_t section, bool header) {
+  auto d = delegate_.lock();
+  std::optional<double> h;
+  if (d) h = header ? d->heightForHeaderInSection(*this, section) : d->heightForFooterInSection(*this, section);
+  bool hasContent = false;
+  auto ds = dataSource_.lock();
+  if (!h || *h < 0) {
+    if (d) hasContent = (header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section)) != nullptr;
+    if (!hasContent && ds)
+      hasContent = (header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section)).has_value();
+  }
+  if (h && *h >= 0) return *h;
+  double fixed = header ? sectionHeaderHeight_ : sectionFooterHeight_;
+  bool grouped = style_ != TableViewStyle::Plain;
+  if (fixed >= 0 && (grouped || hasContent)) return fixed;
+  if (hasContent) return kTitledSupplementaryHeight;
+  return grouped ? kGroupedSpacing : 0;
+}
+
+// ---- Header, footer and background views ----
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view) {
+  if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
+  tableHeaderView_ = std::move(view);
+  if (tableHeaderView_) addSubview(tableHeaderView_);
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> view) {
+  if (tableFooterView_) tableFooterView_->removeFromSuperview();
+  tableFooterView_ = std::move(view);
+  if (tableFooterView_) addSubview(tableFooterView_);
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+void TableView::setBackgroundView(std::shared_ptr<View> view) {
+  if (backgroundView_) backgroundView_->removeFromSuperview();
+  backgroundView_ = std::move(view);
+  if (backgroundView_) insertSubview(backgroundView_, 0);
+  setNeedsLayout();
+}
+
+// ---- Reuse ----
+
+void TableView::registerClass(const std::string& reuseIdentifier, CellFactory factory) {
+  cellFactories_[reuseIdentifier] = std::move(factory);
+}
+
+void TableView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& reuseIdentifier) {
+  if (!nib) {
+    cellFactories_.erase(reuseIdentifier);
+    return;
+  }
+  cellFactories_[reuseIdentifier] = [nib] {
+    for (auto& o : nib->instantiate())
+      if (auto cell = std::dynamic_pointer_cast<TableViewCell>(o)) return cell;
+    throw InconsistencyError("invalid nib registered for identifier - nib must contain exactly one top level object "
+                             "which must be a UITableViewCell instance (" + nib->name() + ")");
+  };
+}
+
+void TableView::registerHeaderFooterClass(const std::string& reuseIdentifier, HeaderFooterFactory factory) {
+  headerFooterFactories_[reuseIdentifier] = std::move(factory);
+}
+
+void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib, const std::string& reuseIdentifier) {
+  if (!nib) {
+    headerFooterFactories_.erase(reuseIdentifier);
+    return;
+  }
+  headerFooterFactories_[reuseIdentifier] = [nib]() -> std::shared_ptr<TableViewHeaderFooterView> {
+    for (auto& o : nib->instantiate())
+      if (auto v = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o)) return v;
+    throw InconsistencyError("invalid nib registered for header/footer - it holds no header footer view (" + nib->name() + ")");
+  };
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier) {
+  auto& pool = cellPool_[reuseIdentifier];
+  if (!pool.empty()) {
+    auto cell = pool.back();
+    pool.pop_back();
+    cell->prepareForReuse();
+    return cell;
+  }
+  auto it = cellFactories_.find(reuseIdentifier);
+  if (it == cellFactories_.end()) return nullptr;
+  auto cell = it->second();
+  if (cell) cell->setReuseIdentifier(reuseIdentifier);
+  return cell;
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier,
+                                                                            const IndexPath&) {
+  auto cell = dequeueReusableCellWithIdentifier(reuseIdentifier);
+  if (!cell)
+    throw InconsistencyError("unable to dequeue a cell with identifier " + reuseIdentifier +
+                             " - must register a nib or a class for the identifier");
+  return cell;
+}
+
+std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterViewWithIdentifier(
+    const std::string& reuseIdentifier) {
+  auto& pool = headerFooterPool_[reuseIdentifier];
+  if (!pool.empty()) {
+    auto v = pool.back();
+    pool.pop_back();
+    v->prepareForReuse();
+    return v;
+  }
+  auto it = headerFooterFactories_.find(reuseIdentifier);
+  if (it == headerFooterFactories_.end()) return nullptr;
+  auto v = it->second();
+  if (v) v->setReuseIdentifier(reuseIdentifier);
+  return v;
+}
+
+void TableView::enqueueCell(const std::shared_ptr<TableViewCell>& cell, const IndexPath& path) {
+  if (auto d = delegate_.lock()) d->didEndDisplayingCell(*this, *cell, path);
+  cell->removeFromSuperview();
+  cell->setHighlighted(false);
+  if (!cell->reuseIdentifier().empty()) cellPool_[cell->reuseIdentifier()].push_back(cell);
+}
+
+void TableView::dropAllCells() {
+  auto cells = std::move(cells_);
+  cells_.clear();
+  for (auto& [path, cell] : cells) enqueueCell(cell, path);
+  for (auto& s : supplementaries_) {
+    s.view->removeFromSuperview();
+    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view); hf && !hf->reuseIdentifier().empty())
+      headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
+  }
+  supplementaries_.clear();
+}
+
+// ---- Data ----
+
+void TableView::reloadData() {
+  dropAllCells();
+  countsLoaded_ = false;
+  geometryValid_ = false;
+  measuredHeights_.clear();
+  selected_.clear();
+  pending_.reset();
+  updateDepth_ = 0;
+  setNeedsLayout();
+}
+
+void TableView::loadCountsIfNeeded() {
+  if (countsLoaded_) return;
+  countsLoaded_ = true;
+  rowCounts_.clear();
+  auto ds = dataSource_.lock();
+  if (!ds) return;
+  int64_t sections = std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this));
+  for (int64_t s = 0; s < sections; ++s) rowCounts_.push_back(std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)));
+}
+
+int64_t TableView::numberOfSections() {
+  loadCountsIfNeeded();
+  return static_cast<int64_t>(rowCounts_.size());
+}
+
+int64_t TableView::numberOfRowsInSection(int64_t section) {
+  loadCountsIfNeeded();
+  if (section < 0 || section >= static_cast<int64_t>(rowCounts_.size())) return 0;
+  return rowCounts_[section];
+}
+
+void TableView::checkIndexPath(const IndexPath& p, const char* what) const {
+  if (p.section < 0 || p.section >= static_cast<int64_t>(rowCounts_.size()) || p.row < 0 || p.row >= rowCounts_[p.section])
+    throw InconsistencyError(std::string(what) + ": row " + toString(p) + " does not exist");
+}
+
+void TableView::beginUpdates() {
+  if (updateDepth_++ == 0) pending_ = std::make_unique<Update>();
+}
+
+void TableView::endUpdates() {
+  if (updateDepth_ == 0) return;
+  if (--updateDepth_ > 0) return;
+  auto update = std::move(pending_);
+  if (!update) return;
+  applyUpdate(*update);
+  for (auto& c : update->completions) {
+    auto done = std::move(c);
+    os::MainQueue::after(0.3, [done] { done(true); });
+  }
+}
+
+void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
+  beginUpdates();
+  if (completion) pending_->completions.push_back(std::move(completion));
+  if (updates) updates();
+  endUpdates();
+}
+
+void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  beginUpdates();
+  pending_->insertedRows.insert(pending_->insertedRows.end(), paths.begin(), paths.end());
+  endUpdates();
+}
+
+void TableView::deleteRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  beginUpdates();
+  pending_->deletedRows.insert(pending_->deletedRows.end(), paths.begin(), paths.end());
+  endUpdates();
+}
+
+void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  beginUpdates();
+  pending_->reloadedRows.insert(pending_->reloadedRows.end(), paths.begin(), paths.end());
+  endUpdates();
+}
+
+void TableView::moveRowAtIndexPath(const IndexPath& from, const IndexPath& to) {
+  beginUpdates();
+  pending_->movedRows.push_back({from, to});
+  endUpdates();
+}
+
+void TableView::insertSections(const std::set<int64_t>& sections, TableViewRowAnimation) {
+  beginUpdates();
+  pending_->insertedSections.insert(sections.begin(), sections.end());
+  endUpdates();
+}
+
+void TableView::deleteSections(const std::set<int64_t>& sections, TableViewRowAnimation) {
+  beginUpdates();
+  pending_->deletedSections.insert(sections.begin(), sections.end());
+  endUpdates();
+}
+
+void TableView::reloadSections(const std::set<int64_t>& sections, TableViewRowAnimation) {
+  beginUpdates();
+  pending_->reloadedSections.insert(sections.begin(), sections.end());
+  endUpdates();
+}
+
+void TableView::applyUpdate(Update& u) {
+  // A table that has not shown its data yet simply loads the new data.
+  if (!countsLoaded_) {
+    reloadData();
+    return;
+  }
+  auto ds = dataSource_.lock();
+  const std::vector<int64_t> before = rowCounts_;
+  const int64_t oldSections = static_cast<int64_t>(before.size());
+
+  for (int64_t s : u.deletedSections)
+    if (s < 0 || s >= oldSections)
+      throw InconsistencyError(format("attempt to delete section %lld, but there are only %lld sections before the update", s, oldSections));
+  for (int64_t s : u.reloadedSections)
+    if (s < 0 || s >= oldSections)
+      throw InconsistencyError(format("attempt to reload section %lld, but there are only %lld sections before the update", s, oldSections));
+  for (auto& p : u.deletedRows) checkIndexPath(p, "attempt to delete a row that does not exist before the update");
+  for (auto& p : u.reloadedRows) checkIndexPath(p, "attempt to reload a row that does not exist before the update");
+  for (auto& m : u.movedRows) checkIndexPath(m.first, "attempt to move a row that does not exist before the update");
+
+  std::vector<int64_t> after;
+  int64_t newSections = ds ? std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this)) : 0;
+  for (int64_t s = 0; s < newSections; ++s) after.push_back(ds ? std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)) : 0);
+
+  int64_t insertedSections = static_cast<int64_t>(u.insertedSections.size());
+  int64_t deletedSections = static_cast<int64_t>(u.deletedSections.size());
+  if (newSections != oldSections + insertedSections - deletedSections)
+    throw InconsistencyError(format(
+        "Invalid update: invalid number of sections. The number of sections contained in the table view after the "
+        "update (%lld) must be equal to the number of sections contained in the table view before the update (%lld), "
+        "plus or minus the number of sections inserted or deleted (%lld inserted, %lld deleted).",
+        newSections, oldSections, insertedSections, deletedSections));
+  for (int64_t s : u.insertedSections)
+    if (s < 0 || s >= newSections)
+      throw InconsistencyError(format("attempt to insert section %lld but there are only %lld sections after the update", s, newSections));
+
+  // Old sections that survive, in order, fill the new positions that were not inserted.
+  std::vector<int64_t> sectionMap(oldSections, -1);  // old -> new
+  {
+    int64_t next = 0;
+    for (int64_t s = 0; s < oldSections; ++s) {
+      if (u.deletedSections.count(s)) continue;
+      while (u.insertedSections.count(next)) ++next;
+      sectionMap[s] = next++;
+    }
+  }
+  for (auto& p : u.insertedRows)
+    if (p.section < 0 || p.section >= newSections || p.row < 0 || p.row >= after[p.section])
+      throw InconsistencyError(format("attempt to insert row %lld into section %lld, but there are only %lld rows in section %lld after the update",
+                                      p.row, p.section, p.section < 0 || p.section >= newSections ? 0 : after[p.section], p.section));
+  for (auto& m : u.movedRows)
+    if (m.second.section < 0 || m.second.section >= newSections || m.second.row < 0 || m.second.row >= after[m.second.section])
+      throw InconsistencyError(format("attempt to move a row to row %lld of section %lld, which does not exist after the update",
+                                      m.second.row, m.second.section));
+
+  // Each surviving, not reloaded section must hold its old rows plus and minus the changes.
+  std::map<IndexPath, IndexPath> rowMap;  // old -> new, for rows that keep their identity
+  for (int64_t s = 0; s < oldSections; ++s) {
+    int64_t ns = sectionMap[s];
+    if (ns < 0 || u.reloadedSections.count(s)) continue;
+    auto in = [&](const std::vector<IndexPath>& v, int64_t section) {
+      return std::count_if(v.begin(), v.end(), [&](const IndexPath& p) { return p.section == section; });
+    };
+    int64_t inserted = in(u.insertedRows, ns), deleted = in(u.deletedRows, s);
+    int64_t movedIn = std::count_if(u.movedRows.begin(), u.movedRows.end(), [&](auto& m) { return m.second.section == ns; });
+    int64_t movedOut = std::count_if(u.movedRows.begin(), u.movedRows.end(), [&](auto& m) { return m.first.section == s; });
+    int64_t expected = before[s] + inserted - deleted + movedIn - movedOut;
+    if (after[ns] != expected)
+      throw InconsistencyError(format(
+          "Invalid update: invalid number of rows in section %lld. The number of rows contained in an existing section "
+          "after the update (%lld) must be equal to the number of rows contained in that section before the update "
+          "(%lld), plus or minus the number of rows inserted or deleted from that section (%lld inserted, %lld "
+          "deleted) and plus or minus the number of rows moved into or out of that section (%lld moved in, %lld moved out).",
+          ns, after[ns], before[s], inserted, deleted, movedIn, movedOut));
+    // Surviving rows fill, in order, the new positions that are neither inserted nor move targets.
+    std::set<int64_t> taken;
+    for (auto& p : u.insertedRows)
+      if (p.section == ns) taken.insert(p.row);
+    for (auto& m : u.movedRows)
+      if (m.second.section == ns) taken.insert(m.second.row);
+    int64_t next = 0;
+    for (int64_t r = 0; r < before[s]; ++r) {
+      IndexPath old{s, r};
+      bool gone = std::find(u.deletedRows.begin(), u.deletedRows.end(), old) != u.deletedRows.end() ||
+                  std::any_of(u.movedRows.begin(), u.movedRows.end(), [&](auto& m) { return m.first == old; });
+      if (gone) continue;
+      while (taken.count(next)) ++next;
+      IndexPath now{ns, next++};
+      if (std::find(u.reloadedRows.begin(), u.reloadedRows.end(), old) == u.reloadedRows.end()) rowMap[old] = now;
+    }
+  }
+  for (auto& m : u.movedRows) rowMap[m.first] = m.second;
+
+  // Cells, selection and measured heights follow their rows; the rest goes.
+  auto oldCells = std::move(cells_);
+  cells_.clear();
+  for (auto& [path, cell] : oldCells) {
+    auto it = rowMap.find(path);
+    if (it == rowMap.end())
+      enqueueCell(cell, path);
+    else
+      cells_[it->second] = cell;
+  }
+  std::set<IndexPath> selected;
+  for (auto& p : selected_)
+    if (auto it = rowMap.find(p); it != rowMap.end()) selected.insert(it->second);
+  selected_ = std::move(selected);
+  std::map<IndexPath, double> measured;
+  for (auto& [p, h] : measuredHeights_)
+    if (auto it = rowMap.find(p); it != rowMap.end()) measured[it->second] = h;
+  measuredHeights_ = std::move(measured);
+  for (auto& s : supplementaries_) {
+    s.view->removeFromSuperview();
+    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view); hf && !hf->reuseIdentifier().empty())
+      headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
+  }
+  supplementaries_.clear();
+
+  rowCounts_ = std::move(after);
+  geometryValid_ = false;
+  setNeedsLayout();
+}
+
+// ---- Geometry ----
+
+void TableView::computeGeometryIfNeeded() {
+  loadCountsIfNeeded();
+  if (geometryValid_) return;
+  geometryValid_ = true;
+  double width = bounds().width();
+  double y = 0;
+  if (tableHeaderView_) {
+    Rect f = tableHeaderView_->frame();
+    tableHeaderView_->setFrame(Rect(0, 0, width, f.height()));
+    y = f.height();
+  }
+  geometry_.assign(rowCounts_.size(), {});
+  for (size_t s = 0; s < rowCounts_.size(); ++s) {
+    auto& g = geometry_[s];
+    g.headerTop = y;
+    g.headerHeight = resolveSupplementaryHeight(static_cast<int64_t>(s), true);
+    y += g.headerHeight;
+    for (int64_t r = 0; r < rowCounts_[s]; ++r) {
+      double h = resolveRowHeight({static_cast<int64_t>(s), r});
+      g.rowTops.push_back(y);
+      g.rowHeights.push_back(h);
+      y += h;
+    }
+    g.footerTop = y;
+    g.footerHeight = resolveSupplementaryHeight(static_cast<int64_t>(s), false);
+    y += g.footerHeight;
+  }
+  if (tableFooterView_) {
+    Rect f = tableFooterView_->frame();
+    tableFooterView_->setFrame(Rect(0, y, width, f.height()));
+    y += f.height();
+  }
+  setContentSize({width, y});
+}
+
+void TableView::ensureLayout() {
+  if (laying_) return;
+  computeGeometryIfNeeded();
+  layoutContent();
+}
+
+Rect TableView::headerFrame(int64_t section) const {
+  const auto& g = geometry_[section];
+  double w = bounds().width();
+  double y = g.headerTop;
+  if (style_ == TableViewStyle::Plain) {
+    // Stays at the top of the visible part while its section scrolls under it.
+    double top = contentOffset().y + adjustedContentInset().top;
+    y = std::max(y, std::min(top, g.footerTop - g.headerHeight));
+  }
+  return Rect(0, y, w, g.headerHeight);
+}
+
+std::shared_ptr<View> TableView::makeSupplementaryView(int64_t section, bool header) {
+  std::shared_ptr<View> view;
+  if (auto d = delegate_.lock()) view = header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section);
+  if (view) return view;
+  auto ds = dataSource_.lock();
+  if (!ds) return nullptr;
+  auto title = header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section);
+  if (!title) return nullptr;
+  auto hf = std::make_shared<TableViewHeaderFooterView>();
+  hf->textLabel()->setText(*title);
+  return hf;
+}
+
+void TableView::layoutContent() {
+  laying_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{laying_};
+  auto ds = dataSource_.lock();
+  auto d = delegate_.lock();
+  double width = bounds().width();
+  if (backgroundView_) backgroundView_->setFrame(Rect(contentOffset(), bounds().size));
+
+  // Rows of automatic height are measured as they come into view, which may move the rows
+  // after them: repeat until nothing moves.
+  for (int round = 0; round < 8; ++round) {
+    computeGeometryIfNeeded();
+    Rect visible = bounds();
+    std::set<IndexPath> wanted;
+    for (size_t s = 0; s < geometry_.size(); ++s) {
+      const auto& g = geometry_[s];
+      for (size_t r = 0; r < g.rowTops.size(); ++r) {
+        Rect f(0, g.rowTops[r], width, g.rowHeights[r]);
+        if (f.height() > 0 && f.maxY() > visible.minY() && f.minY() < visible.maxY())
+          wanted.insert({static_cast<int64_t>(s), static_cast<int64_t>(r)});
+      }
+    }
+    for (auto it = cells_.begin(); it != cells_.end();) {
+      if (wanted.count(it->first)) {
+        ++it;
+        continue;
+      }
+      auto cell = it->second;
+      auto path = it->first;
+      it = cells_.erase(it);
+      enqueueCell(cell, path);
+    }
+    bool moved = false;
+    for (const IndexPath& p : wanted) {
+      const auto& g = geometry_[p.section];
+      Rect f(0, g.rowTops[p.row], width, g.rowHeights[p.row]);
+      auto it = cells_.find(p);
+      std::shared_ptr<TableViewCell> cell;
+      bool fresh = it == cells_.end();
+      if (fresh) {
+        if (!ds) break;
+        cell = ds->cellForRowAtIndexPath(*this, p);
+        if (!cell)
+          throw InconsistencyError("table view dataSource must return a cell from cellForRowAtIndexPath " + toString(p));
+        cells_[p] = cell;
+        cell->setSelected(selected_.count(p) > 0);
+        cell->setSeparatorInset(separatorInset_);
+      } else {
+        cell = it->second;
+      }
+      cell->setFrame(f);
+      if (cell->superview() != this) insertSubview(cell, backgroundView_ ? 1 : 0);
+      if (fresh && d) d->willDisplayCell(*this, *cell, p);
+      // Automatic height: measure once the cell has its content.
+      bool automatic = false;
+      {
+        std::optional<double> h;
+        if (d) h = d->heightForRowAtIndexPath(*this, p);
+        automatic = (h ? *h : rowHeight_) < 0;
+      }
+      if (automatic && !measuredHeights_.count(p)) {
+        double needed = cell->heightForWidth(width);
+        measuredHeights_[p] = needed;
+        if (needed != f.height()) {
+          geometryValid_ = false;
+          moved = true;
+        }
+      }
+    }
+    if (!moved) break;
+  }
+
+  // Section headers and footers in view; one already shown stays (the delegate is asked once
+  // per appearance).
+  auto old = std::move(supplementaries_);
+  supplementaries_.clear();
+  Rect visible = bounds();
+  for (size_t s = 0; s < geometry_.size(); ++s) {
+    const auto& g = geometry_[s];
+    for (bool header : {true, false}) {
+      auto section = static_cast<int64_t>(s);
+      Rect f = header ? headerFrame(section) : Rect(0, g.footerTop, width, g.footerHeight);
+      if (f.height() <= 0 || f.maxY() <= visible.minY() || f.minY() >= visible.maxY()) continue;
+      auto kept = std::find_if(old.begin(), old.end(), [&](const Supplementary& o) { return o.section == section && o.header == header; });
+      std::shared_ptr<View> view;
+      if (kept != old.end()) {
+        view = kept->view;
+        old.erase(kept);
+      } else {
+        view = makeSupplementaryView(section, header);
+        if (!view) continue;
+        if (d) {
+          if (header)
+            d->willDisplayHeaderView(*this, *view, section);
+          else
+            d->willDisplayFooterView(*this, *view, section);
+        }
+      }
+      view->setFrame(f);
+      if (view->superview() != this) addSubview(view);
+      bringSubviewToFront(view.get());
+      supplementaries_.push_back({view, header, section});
+    }
+  }
+  for (auto& o : old) {
+    o.view->removeFromSuperview();
+    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view); hf && !hf->reuseIdentifier().empty())
+      headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
+  }
+  if (tableHeaderView_) bringSubviewToFront(tableHeaderView_.get());
+  if (tableFooterView_) bringSubviewToFront(tableFooterView_.get());
+}
+
+void TableView::layoutSubviews() {
+  computeGeometryIfNeeded();
+  ScrollView::layoutSubviews();
+  ensureLayout();
+}
+
+Rect TableView::rectForRowAtIndexPath(const IndexPath& p) {
+  computeGeometryIfNeeded();
+  if (p.section < 0 || p.section >= static_cast<int64_t>(geometry_.size())) return Rect();
+  const auto& g = geometry_[p.section];
+  if (p.row < 0 || p.row >= static_cast<int64_t>(g.rowTops.size())) return Rect();
+  return Rect(0, g.rowTops[p.row], bounds().width(), g.rowHeights[p.row]);
+}
+
+Rect TableView::rectForSection(int64_t section) {
+  computeGeometryIfNeeded();
+  if (section < 0 || section >= static_cast<int64_t>(geometry_.size())) return Rect();
+  const auto& g = geometry_[section];
+  return Rect(0, g.headerTop, bounds().width(), g.footerTop + g.footerHeight - g.headerTop);
+}
+
+Rect TableView::rectForHeaderInSection(int64_t section) {
+  computeGeometryIfNeeded();
+  if (section < 0 || section >= static_cast<int64_t>(geometry_.size())) return Rect();
+  const auto& g = geometry_[section];
+  return Rect(0, g.headerTop, bounds().width(), g.headerHeight);
+}
+
+Rect TableView::rectForFooterInSection(int64_t section) {
+  computeGeometryIfNeeded();
+  if (section < 0 || section >= static_cast<int64_t>(geometry_.size())) return Rect();
+  const auto& g = geometry_[section];
+  return Rect(0, g.footerTop, bounds().width(), g.footerHeight);
+}
+
+TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& indexPath) {
+  ensureLayout();
+  auto it = cells_.find(indexPath);
+  return it == cells_.end() ? nullptr : it->second.get();
+}
+
+std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell* cell) {
+  ensureLayout();
+  for (auto& [p, c] : cells_)
+    if (c.get() == cell) return p;
+  return std::nullopt;
+}
+
+std::optional<IndexPath> TableView::rowAt(Point point) {
+  for (size_t s = 0; s < geometry_.size(); ++s) {
+    const auto& g = geometry_[s];
+    for (size_t r = 0; r < g.rowTops.size(); ++r)
+      if (point.y >= g.rowTops[r] && point.y < g.rowTops[r] + g.rowHeights[r] && point.x >= 0 && point.x < bounds().width())
+        return IndexPath{static_cast<int64_t>(s), static_cast<int64_t>(r)};
+  }
+  return std::nullopt;
+}
+
+std::optional<IndexPath> TableView::indexPathForRowAtPoint(Point point) {
+  computeGeometryIfNeeded();
+  return rowAt(point);
+}
+
+std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
+  computeGeometryIfNeeded();
+  std::vector<IndexPath> out;
+  for (size_t s = 0; s < geometry_.size(); ++s) {
+    const auto& g = geometry_[s];
+    for (size_t r = 0; r < g.rowTops.size(); ++r) {
+      Rect f(0, g.rowTops[r], bounds().width(), g.rowHeights[r]);
+      if (f.maxY() > rect.minY() && f.minY() < rect.maxY()) out.push_back({static_cast<int64_t>(s), static_cast<int64_t>(r)});
+    }
+  }
+  return out;
+}
+
+std::vector<TableViewCell*> TableView::visibleCells() {
+  ensureLayout();
+  std::vector<TableViewCell*> out;
+  for (auto& [p, c] : cells_) out.push_back(c.get());
+  return out;
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() {
+  ensureLayout();
+  std::vector<IndexPath> out;
+  for (auto& [p, c] : cells_) out.push_back(p);
+  return out;
+}
+
+View* TableView::headerViewForSection(int64_t section) {
+  ensureLayout();
+  for (auto& s : supplementaries_)
+    if (s.header && s.section == section) return s.view.get();
+  return nullptr;
+}
+
+View* TableView::footerViewForSection(int64_t section) {
+  ensureLayout();
+  for (auto& s : supplementaries_)
+    if (!s.header && s.section == section) return s.view.get();
+  return nullptr;
+}
+
+void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated) {
+  computeGeometryIfNeeded();
+  checkIndexPath(p, "attempt to scroll to an invalid index path");
+  Rect f = rectForRowAtIndexPath(p);
+  EdgeInsets in = adjustedContentInset();
+  double visibleHeight = bounds().height() - in.top - in.bottom;
+  Point o = contentOffset();
+  switch (position) {
+    case TableViewScrollPosition::None: scrollRectToVisible(f, animated); return;
+    case TableViewScrollPosition::Top: o.y = f.minY() - in.top; break;
+    case TableViewScrollPosition::Middle: o.y = f.midY() - in.top - visibleHeight / 2; break;
+    case TableViewScrollPosition::Bottom: o.y = f.maxY() - in.top - visibleHeight; break;
+  }
+  Point min = minimumContentOffset(), max = maximumContentOffset();
+  o.y = std::clamp(o.y, min.y, max.y);
+  setContentOffset(o, animated);
+}
+
+// ---- Selection ----
+
+void TableView::setCellSelected(const IndexPath& p, bool selected) {
+  if (selected)
+    selected_.insert(p);
+  else
+    selected_.erase(p);
+  if (auto it = cells_.find(p); it != cells_.end()) it->second->setSelected(selected);
+}
+
+void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& indexPath, bool animated,
+                                     TableViewScrollPosition position) {
+  computeGeometryIfNeeded();
+  if (!indexPath) {
+    for (auto p : std::set<IndexPath>(selected_)) setCellSelected(p, false);
+    return;
+  }
+  checkIndexPath(*indexPath, "attempt to select an invalid index path");
+  if (!allowsMultipleSelection_)
+    for (auto p : std::set<IndexPath>(selected_))
+      if (p != *indexPath) setCellSelected(p, false);
+  setCellSelected(*indexPath, true);
+  if (position != TableViewScrollPosition::None) scrollToRowAtIndexPath(*indexPath, position, animated);
+}
+
+void TableView::deselectRowAtIndexPath(const IndexPath& indexPath, bool) { setCellSelected(indexPath, false); }
+
+std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
+  if (selected_.empty()) return std::nullopt;
+  return *selected_.begin();
+}
+
+std::vector<IndexPath> TableView::indexPathsForSelectedRows() const {
+  return std::vector<IndexPath>(selected_.begin(), selected_.end());
+}
+
+void TableView::selectRowAsUser(const IndexPath& indexPath) {
+  auto keep = weak_from_this().lock();
+  computeGeometryIfNeeded();
+  checkIndexPath(indexPath, "attempt to select an invalid index path");
+  if (!allowsSelection_ || (editing_ && !allowsSelectionDuringEditing_)) return;
+  auto d = delegate_.lock();
+  if (d && !d->shouldHighlightRowAtIndexPath(*this, indexPath)) return;
+  if (allowsMultipleSelection_ && selected_.count(indexPath)) {
+    std::optional<IndexPath> target = d ? d->willDeselectRowAtIndexPath(*this, indexPath) : indexPath;
+    if (!target) return;
+    setCellSelected(*target, false);
+    if (d) d->didDeselectRowAtIndexPath(*this, *target);
+    return;
+  }
+  std::optional<IndexPath> target = d ? d->willSelectRowAtIndexPath(*this, indexPath) : indexPath;
+  if (!target) return;
+  if (!allowsMultipleSelection_) {
+    for (auto p : std::set<IndexPath>(selected_)) {
+      if (p == *target) continue;
+      std::optional<IndexPath> off = d ? d->willDeselectRowAtIndexPath(*this, p) : p;
+      if (!off) continue;
+      setCellSelected(*off, false);
+      if (d) d->didDeselectRowAtIndexPath(*this, *off);
+    }
+  }
+  setCellSelected(*target, true);
+  if (d) d->didSelectRowAtIndexPath(*this, *target);
+}
+
+void TableView::setEditing(bool editing, bool animated) {
+  editing_ = editing;
+  for (auto& [p, c] : cells_) c->setEditing(editing, animated);
+}
+
+// Touches that the cells' content leaves alone reach the table: a touch that begins and ends on
+// the same row selects it; a drag of the table cancels it.
+void TableView::touchesBegan(const Touches& touches, const Event&) {
+  pressed_.reset();
+  if (touches.empty() || !allowsSelection_) return;
+  computeGeometryIfNeeded();
+  pressed_ = rowAt(touches.front()->locationIn(this));
+  if (!pressed_) return;
+  auto d = delegate_.lock();
+  if (d && !d->shouldHighlightRowAtIndexPath(*this, *pressed_)) return;
+  if (auto it = cells_.find(*pressed_); it != cells_.end()) it->second->setHighlighted(true);
+}
+
+void TableView::touchesMoved(const Touches&, const Event&) {}
+
+void TableView::touchesEnded(const Touches& touches, const Event&) {
+  auto pressed = pressed_;
+  pressed_.reset();
+  if (!pressed || touches.empty()) return;
+  if (auto it = cells_.find(*pressed); it != cells_.end()) it->second->setHighlighted(false);
+  if (rowAt(touches.front()->locationIn(this)) == pressed) selectRowAsUser(*pressed);
+}
+
+void TableView::touchesCancelled(const Touches&, const Event&) {
+  if (pressed_)
+    if (auto it = cells_.find(*pressed_); it != cells_.end()) it->second->setHighlighted(false);
+  pressed_.reset();
+}
+
+}  // namespace ui
