@@ -621,8 +621,8 @@ void TableView::layoutContent() {
         }
       }
       view->setFrame(f);
+      // Above the cells; moving subviews re-lays out, so only a newly shown view is placed.
       if (view->superview() != this) addSubview(view);
-      bringSubviewToFront(view.get());
       supplementaries_.push_back({view, header, section});
     }
   }
@@ -631,8 +631,6 @@ void TableView::layoutContent() {
     if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view); hf && !hf->reuseIdentifier().empty())
       headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
   }
-  if (tableHeaderView_) bringSubviewToFront(tableHeaderView_.get());
-  if (tableFooterView_) bringSubviewToFront(tableFooterView_.get());
 }
 
 void TableView::layoutSubviews() {

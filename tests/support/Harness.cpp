@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,8 +12,11 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
+#include "platform/os/Utf16.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/RefreshFooter.h"
+#include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Screen.h"
 
 namespace {
@@ -28,6 +32,7 @@ std::string className(const ui::View& v) {
 // The text a person reads on a view, if it shows one.
 std::optional<std::string> textOf(const ui::View& v) {
   if (auto* b = dynamic_cast<const ui::Button*>(&v)) return b->currentTitle();
+  if (auto* f = dynamic_cast<const ui::TextField*>(&v)) return f->text().empty() ? f->placeholder() : f->text();
   if (auto* l = dynamic_cast<const ui::Label*>(&v)) return l->text();
   return std::nullopt;
 }
@@ -316,4 +321,209 @@ void Harness::tapAlert(const std::string& title) {
   tap(action->button());
   // The handler runs once the alert has gone.
   advance(0.5);
+}
+
+// ---- Text input ----
+
+ui::Rect Harness::visibleRect(const ui::View* view) const {
+  ui::Rect r = view->convertRectTo(view->bounds(), nullptr);
+  for (const ui::View* v = view->superview(); v; v = v->superview())
+    if (v->clipsToBounds()) r = r.intersection(v->convertRectTo(v->bounds(), nullptr));
+  if (view->window()) r = r.intersection(view->window()->bounds());
+  return r;
+}
+
+ui::TextInput* Harness::focus(ui::View* view, const char* what) {
+  pump();
+  auto* input = dynamic_cast<ui::TextInput*>(view);
+  if (!input) {
+    ADD_FAILURE() << what << ": " << describe(view) << " is not a text input";
+    return nullptr;
+  }
+  if (!view->isFirstResponder()) {
+    tap(view);
+    if (!view->isFirstResponder()) {
+      ADD_FAILURE() << what << ": " << describe(view) << " did not start editing when tapped";
+      return nullptr;
+    }
+  }
+  return input;
+}
+
+void Harness::type(ui::View* view, const std::string& text) {
+  auto* input = focus(view, "type");
+  if (!input) return;
+  auto keep = view->weak_from_this().lock();
+  size_t n = os::utf16Length(text);
+  for (size_t at = 0; at < n;) {
+    os::Range ch = os::composedCharacterRange(text, at);
+    input->insertText(os::utf16Substring(text, ch.location, ch.length));
+    pump();
+    at = ch.end();
+  }
+}
+
+void Harness::compose(ui::View* view, const std::string& marked, const std::string& language) {
+  auto* input = focus(view, "compose");
+  if (!input) return;
+  auto keep = view->weak_from_this().lock();
+  ui::TextInputMode::setCurrentInputMode(language);
+  size_t n = os::utf16Length(marked);
+  for (size_t at = 0; at < n;) {
+    at = os::composedCharacterRange(marked, at).end();
+    std::string prefix = os::utf16Substring(marked, 0, at);
+    input->setMarkedText(prefix, {os::utf16Length(prefix), 0});
+    pump();
+  }
+}
+
+void Harness::commitComposition(ui::View* view, const std::optional<std::string>& chosen) {
+  auto* input = focus(view, "commitComposition");
+  if (!input) return;
+  if (!input->markedTextRange()) {
+    ADD_FAILURE() << "commitComposition: " << describe(view) << " has no marked text";
+    return;
+  }
+  if (chosen)
+    input->insertText(*chosen);
+  else
+    input->unmarkText();
+  pump();
+}
+
+void Harness::paste(ui::View* view, const std::string& text) {
+  auto* input = focus(view, "paste");
+  if (!input) return;
+  ui::Pasteboard::general().setString(text);
+  if (!input->canPerformAction(ui::kActionPaste, nullptr)) {
+    ADD_FAILURE() << "paste: " << describe(view) << " does not allow pasting";
+    return;
+  }
+  input->paste();
+  pump();
+}
+
+void Harness::deleteBackward(ui::View* view, int times) {
+  auto* input = focus(view, "deleteBackward");
+  if (!input) return;
+  for (int i = 0; i < times; ++i) {
+    input->deleteBackward();
+    pump();
+  }
+}
+
+void Harness::pressReturn(ui::View* view) {
+  auto* input = focus(view, "pressReturn");
+  if (!input) return;
+  input->pressReturn();
+  pump();
+}
+
+void Harness::endEditing() {
+  pump();
+  if (ui::Window* key = ui::Application::shared().keyWindow()) key->endEditing(true);
+  pump();
+}
+
+ui::TextField* Harness::field(const std::string& placeholderOrText) {
+  auto* f = find<ui::TextField>([&](const ui::TextField& f) { return f.placeholder() == placeholderOrText; });
+  if (!f) f = find<ui::TextField>([&](const ui::TextField& f) { return f.text() == placeholderOrText; });
+  if (!f) {
+    std::string seen;
+    for (auto* other : findAll<ui::TextField>()) seen += " \"" + (other->text().empty() ? other->placeholder() : other->text()) + "\"";
+    ADD_FAILURE() << "no visible text field \"" << placeholderOrText << "\"; visible fields:" << (seen.empty() ? " none" : seen);
+  }
+  return f;
+}
+
+// ---- Lists ----
+
+void Harness::tapRow(ui::TableView* table, const ui::IndexPath& path) {
+  pump();
+  if (!table) {
+    ADD_FAILURE() << "tapRow: there is no table";
+    return;
+  }
+  if (path.section < 0 || path.section >= table->numberOfSections() || path.row < 0 ||
+      path.row >= table->numberOfRowsInSection(path.section)) {
+    ADD_FAILURE() << "tapRow: the table has no row " << ui::toString(path);
+    return;
+  }
+  ui::Rect row = table->rectForRowAtIndexPath(path);
+  ui::EdgeInsets in = table->adjustedContentInset();
+  if (!table->bounds().inset(in).contains(row)) {
+    table->scrollToRowAtIndexPath(path, ui::TableViewScrollPosition::None, false);
+    pump();
+  }
+  tap(table->cellForRowAtIndexPath(path));
+}
+
+// ---- Scrolling ----
+
+void Harness::dragScrollView(ui::ScrollView* sv, ui::Point translation, bool fling) {
+  pump();
+  if (!sv || !isVisible(sv)) {
+    ADD_FAILURE() << "dragScrollView: " << describe(sv) << " is not on screen";
+    return;
+  }
+  auto keep = sv->weak_from_this().lock();
+  ui::Rect area = visibleRect(sv);
+  // Start so that the whole movement stays over the scroll view where it can.
+  auto startOn = [](double min, double max, double delta) {
+    double mid = (min + max) / 2 - delta / 2;
+    return std::clamp(mid, min + 1, max - 1);
+  };
+  ui::Point from{startOn(area.minX(), area.maxX(), translation.x), startOn(area.minY(), area.maxY(), translation.y)};
+  ui::Point to = from + translation;
+  auto touch = drag(from, to, 0.3, 10, false);
+  if (!fling) {
+    // The finger rests before it lifts: no velocity.
+    advance(0.05);
+    window->touchMove(touch, to);
+    pump();
+  }
+  release(touch);
+  if (sv->isDecelerating()) advance(ui::ScrollView::kDecelerationDuration);
+}
+
+void Harness::pullToRefresh(ui::ScrollView* sv) {
+  pump();
+  ui::RefreshHeader* header = sv ? sv->mj_header() : nullptr;
+  if (!header) {
+    ADD_FAILURE() << "pullToRefresh: " << describe(sv) << " has no pull-to-refresh header";
+    return;
+  }
+  // Back to the top first.
+  for (int i = 0; i < 50 && sv->contentOffset().y > sv->minimumContentOffset().y + 0.5; ++i) {
+    double remaining = sv->contentOffset().y - sv->minimumContentOffset().y;
+    dragScrollView(sv, {0, std::min(remaining, visibleRect(sv).height() * 0.6)});
+  }
+  dragScrollView(sv, {0, header->bounds().height() + 20});
+  if (header->state() != ui::RefreshState::Refreshing) {
+    ADD_FAILURE() << "pullToRefresh: the header did not start refreshing (state " << static_cast<int>(header->state()) << ")";
+    return;
+  }
+  advance(ui::RefreshComponent::kFastAnimationDuration);
+}
+
+void Harness::loadMore(ui::ScrollView* sv) {
+  pump();
+  ui::RefreshFooter* footer = sv ? sv->mj_footer() : nullptr;
+  if (!footer) {
+    ADD_FAILURE() << "loadMore: " << describe(sv) << " has no load-more footer";
+    return;
+  }
+  for (int i = 0; i < 50 && !footer->isRefreshing(); ++i) {
+    double remaining = sv->maximumContentOffset().y - sv->contentOffset().y;
+    if (remaining > 0.5)
+      dragScrollView(sv, {0, -std::min(remaining, visibleRect(sv).height() * 0.6)});
+    else
+      dragScrollView(sv, {0, -(footer->bounds().height() + 20)});
+    if (remaining <= 0.5) break;
+  }
+  if (!footer->isRefreshing()) {
+    ADD_FAILURE() << "loadMore: the footer did not start refreshing (state " << static_cast<int>(footer->state()) << ")";
+    return;
+  }
+  advance(ui::RefreshComponent::kFastAnimationDuration);
 }

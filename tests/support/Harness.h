@@ -16,7 +16,12 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IndexPath.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/FakeBackend.h"
@@ -56,7 +61,41 @@ class Harness {
   void pinch(const ui::View* view, double scale);
   void shake();
 
+  // Text input. An input that is not editing yet is tapped first (hit-tested); one that then
+  // does not start editing fails the test. Every character typed is one edit round (should
+  // change, change, did change, notification).
+  void type(ui::View* input, const std::string& text);
+  // A composition of an input method: the marked text grows one character per round, with the
+  // keyboard switched to `language`.
+  void compose(ui::View* input, const std::string& marked, const std::string& language = "zh-Hans");
+  // Commits the composition: the chosen text replaces the marked text in one round; without a
+  // text the marked text is kept as it is.
+  void commitComposition(ui::View* input, const std::optional<std::string>& chosen = std::nullopt);
+  // Pastes the text (through the pasteboard) in one round.
+  void paste(ui::View* input, const std::string& text);
+  void deleteBackward(ui::View* input, int times = 1);
+  void pressReturn(ui::View* input);
+  // Ends editing in the key window (forced), as a tap outside with a dismissing screen does.
+  void endEditing();
+
+  // Lists. The row or item is scrolled into view first, as a person would, then tapped.
+  void tapRow(ui::TableView* table, const ui::IndexPath& path);
+
+  // Scrolling. A drag of the scroll view's content by `translation` (finger movement), from
+  // where it fits on screen; without `fling` the finger stops before it lifts, so the content
+  // rests where it was dragged (paging still snaps). Runs the deceleration to its end. The run
+  // loop is in Tracking mode while the drag and deceleration last.
+  void dragScrollView(ui::ScrollView* scrollView, ui::Point translation, bool fling = false);
+  // Drags the content down past its pull-to-refresh header and lets go; fails unless the header
+  // starts refreshing. Its refreshing block has run when this returns.
+  void pullToRefresh(ui::ScrollView* scrollView);
+  // Drags the content up to its end (and past it for a footer that needs pulling); fails unless
+  // the load-more footer starts refreshing. Its block has run when this returns.
+  void loadMore(ui::ScrollView* scrollView);
+
   // Finders (visible views only).
+  // A text field by its placeholder, else by its text.
+  ui::TextField* field(const std::string& placeholderOrText);
   ui::Button* button(const std::string& title);
   ui::Label* label(const std::string& text);
   ui::View* viewWithTag(long tag);
@@ -105,4 +144,8 @@ class Harness {
   void forEachVisible(const std::function<void(ui::View&)>& visit);
   // Whether a touch at the window point would reach the view; the reason when not.
   std::optional<std::string> blockedReason(const ui::View* view, ui::Point windowPoint);
+  // The text input of a view, made first responder (tapped) when it is not; nullptr on failure.
+  ui::TextInput* focus(ui::View* view, const char* what);
+  // The visible part of a view in window coordinates.
+  ui::Rect visibleRect(const ui::View* view) const;
 };

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "platform/os/RunLoop.h"
+#include "platform/os/Timer.h"
+#include "platform/ui/Constraint.h"
+#include "platform/ui/ScrollView.h"
+#include "support/Harness.h"
+
+namespace {
+
+using ui::Point;
+using ui::Rect;
+
+// Records the delegate calls of a scroll view in order.
+struct Recorder : ui::ScrollViewDelegate {
+  std::vector<std::string> calls;
+  std::shared_ptr<ui::View> zoomView;
+  void scrollViewWillBeginDragging(ui::ScrollView&) override { calls.push_back("willBeginDragging"); }
+  void scrollViewDidEndDragging(ui::ScrollView&, bool decelerate) override {
+    calls.push_back(decelerate ? "didEndDragging(decelerate)" : "didEndDragging");
+  }
+  void scrollViewDidEndDecelerating(ui::ScrollView&) override { calls.push_back("didEndDecelerating"); }
+  void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override { calls.push_back("didEndScrollingAnimation"); }
+  ui::View* viewForZoomingInScrollView(ui::ScrollView&) override { return zoomView.get(); }
+  void scrollViewDidZoom(ui::ScrollView&) override { calls.push_back("didZoom"); }
+  void scrollViewDidEndZooming(ui::ScrollView&, ui::View*, double) override { calls.push_back("didEndZooming"); }
+};
+
+// A 300 x 400 scroll view in the middle of a plain screen.
+struct ScrollScene {
+  ScrollScene() {
+    auto vc = std::make_shared<ui::ViewController>();
+    h.setRoot(vc);
+    scroll = std::make_shared<ui::ScrollView>(Rect(37.5, 200, 300, 400));
+    scroll->setDelegate(recorder);
+    vc->view()->addSubview(scroll);
+    h.pump();
+  }
+  Harness h;
+  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+  std::shared_ptr<ui::ScrollView> scroll;
+};
+
+TEST(ScrollView, PagingLandsOnPageBoundaries) {
+  struct Case {
+    const char* name;
+    double startPage;
+    double drag;  // finger movement along x
+    bool fling;
+    double expectOffset;
+  } cases[] = {
+      {"short drag goes back", 0, -100, false, 0},
+      {"past the middle goes on", 0, -200, false, 300},
+      {"a short flick goes on", 0, -60, true, 300},
+      {"a flick back", 1, 60, true, 0},
+      {"beyond the first page bounces back", 0, 120, false, 0},
+      {"beyond the last page bounces back", 2, -200, false, 600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScrollScene s;
+    s.scroll->setPagingEnabled(true);
+    s.scroll->setContentSize({900, 400});
+    s.scroll->setContentOffset({c.startPage * 300, 0});
+    s.h.dragScrollView(s.scroll.get(), {c.drag, 0}, c.fling);
+    EXPECT_EQ(s.scroll->contentOffset(), (Point{c.expectOffset, 0}));
+    EXPECT_FALSE(s.scroll->isDragging());
+    EXPECT_FALSE(s.scroll->isDecelerating());
+  }
+}
+
+TEST(ScrollView, ReportsADragAndItsDecelerationInOrder) {
+  ScrollScene s;
+  s.scroll->setContentSize({300, 2000});
+  s.h.dragScrollView(s.scroll.get(), {0, -100});
+  EXPECT_EQ(s.scroll->contentOffset(), (Point{0, 100}));
+  EXPECT_EQ(s.recorder->calls, (std::vector<std::string>{"willBeginDragging", "didEndDragging"}));
+
+  s.recorder->calls.clear();
+  s.h.dragScrollView(s.scroll.get(), {0, -100}, true);
+  // The release velocity carries the content further, within its end.
+  EXPECT_GT(s.scroll->contentOffset().y, 200);
+  EXPECT_LE(s.scroll->contentOffset().y, 1600);
+  EXPECT_EQ(s.recorder->calls,
+            (std::vector<std::string>{"willBeginDragging", "didEndDragging(decelerate)", "didEndDecelerating"}));
+
+  s.recorder->calls.clear();
+  s.scroll->setContentOffset({0, 0}, true);
+  EXPECT_EQ(s.scroll->contentOffset(), (Point{0, 0}));
+  s.h.advance(ui::ScrollView::kScrollAnimationDuration);
+  EXPECT_EQ(s.recorder->calls, (std::vector<std::string>{"didEndScrollingAnimation"}));
+}
+
+TEST(ScrollView, ADefaultTimerWaitsForTheDragToEnd) {
+  ScrollScene s;
+  s.scroll->setContentSize({300, 2000});
+  int defaultFires = 0, commonFires = 0;
+  auto t1 = os::Timer::scheduled(0.2, false, [&](os::Timer&) { ++defaultFires; });
+  auto t2 = os::Timer::scheduled(0.2, false, [&](os::Timer&) { ++commonFires; }, os::RunLoopMode::Common);
+  Point from = s.scroll->convertPointTo({150, 300}, nullptr);
+  auto touch = s.h.drag(from, from + Point{0, -150}, 0.1, 5, false);
+  EXPECT_TRUE(s.scroll->isDragging());
+  EXPECT_EQ(os::RunLoop::main().currentMode(), os::RunLoopMode::Tracking);
+  s.h.advance(1.0);
+  EXPECT_EQ(defaultFires, 0);
+  EXPECT_EQ(commonFires, 1);
+  s.h.release(touch);
+  s.h.advance(ui::ScrollView::kDecelerationDuration);
+  EXPECT_EQ(os::RunLoop::main().currentMode(), os::RunLoopMode::Default);
+  EXPECT_EQ(defaultFires, 1);
+}
+
+TEST(ScrollView, ContentConstrainedToItsEdgesGivesTheContentSize) {
+  ScrollScene s;
+  auto content = std::make_shared<ui::View>();
+  auto left = std::make_shared<ui::View>();
+  auto right = std::make_shared<ui::View>();
+  s.scroll->addSubview(content);
+  content->addSubview(left);
+  content->addSubview(right);
+  // Two pages side by side, each as wide as the scroll view: the content is two pages wide.
+  content->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.edges().equalTo(s.scroll);
+    make.height().equalTo(s.scroll);
+    make.right().equalTo(right->rightAnchor());
+  });
+  left->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().top().bottom().equalTo(content);
+    make.width().equalTo(s.scroll);
+  });
+  right->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(left->rightAnchor());
+    make.top().bottom().equalTo(content);
+    make.width().equalTo(s.scroll);
+  });
+  s.h.pump();
+  EXPECT_EQ(s.scroll->contentSize(), (ui::Size{600, 400}));
+  EXPECT_EQ(content->frame(), Rect(0, 0, 600, 400));
+  // Scrolling moves the content, not its constraints.
+  s.scroll->setContentOffset({300, 0});
+  s.h.pump();
+  EXPECT_EQ(content->frame(), Rect(0, 0, 600, 400));
+  EXPECT_EQ(right->convertRectTo(right->bounds(), nullptr), Rect(37.5, 200, 300, 400));
+}
+
+TEST(ScrollView, SafeAreaInsetsKeepContentClearOfTheBars) {
+  Harness h;
+  auto vc = std::make_shared<ui::ViewController>();
+  h.setRoot(vc);
+  auto scroll = std::make_shared<ui::ScrollView>(vc->view()->bounds());
+  scroll->setContentSize({375, 2000});
+  vc->view()->addSubview(scroll);
+  h.pump();
+  EXPECT_EQ(scroll->adjustedContentInset(), (ui::EdgeInsets{44, 0, 34, 0}));
+  EXPECT_EQ(scroll->contentOffset(), (Point{0, -44}));
+  EXPECT_EQ(scroll->maximumContentOffset(), (Point{0, 2000 + 34 - 812}));
+  scroll->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Never);
+  h.pump();
+  EXPECT_EQ(scroll->adjustedContentInset(), (ui::EdgeInsets{}));
+  EXPECT_EQ(scroll->contentOffset(), (Point{0, 0}));
+}
+
+TEST(ScrollView, PinchZoomsTheDelegatesViewWithinItsScales) {
+  ScrollScene s;
+  auto image = std::make_shared<ui::View>(Rect(0, 0, 300, 400));
+  s.scroll->addSubview(image);
+  s.recorder->zoomView = image;
+  s.scroll->setMinimumZoomScale(1);
+  s.scroll->setMaximumZoomScale(2);
+  ASSERT_NE(s.scroll->pinchGestureRecognizer(), nullptr);
+  s.h.pinch(s.scroll.get(), 3);
+  EXPECT_DOUBLE_EQ(s.scroll->zoomScale(), 2);
+  EXPECT_EQ(s.scroll->contentSize(), (ui::Size{600, 800}));
+  EXPECT_EQ(image->frame(), Rect(0, 0, 600, 800));
+  EXPECT_EQ(s.recorder->calls.back(), "didEndZooming");
+  s.scroll->setZoomScale(0.5);
+  EXPECT_DOUBLE_EQ(s.scroll->zoomScale(), 1);
+}
+
+TEST(ScrollView, ADragEndsEditingWhenAskedTo) {
+  ScrollScene s;
+  s.scroll->setContentSize({300, 2000});
+  auto field = std::make_shared<ui::TextField>(Rect(10, 10, 200, 30));
+  s.scroll->addSubview(field);
+  s.h.tap(field);
+  ASSERT_TRUE(field->isEditing());
+  s.h.dragScrollView(s.scroll.get(), {0, -50});
+  EXPECT_TRUE(field->isEditing());
+  s.scroll->setKeyboardDismissMode(ui::ScrollViewKeyboardDismissMode::OnDrag);
+  s.h.dragScrollView(s.scroll.get(), {0, -50});
+  EXPECT_FALSE(field->isEditing());
+}
+
+}  // namespace

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Constraint.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/TableView.h"
+#include "support/Harness.h"
+
+namespace {
+
+using ui::IndexPath;
+using ui::Rect;
+
+// A cell that counts how often it was made ready for reuse.
+struct CountingCell : ui::TableViewCell {
+  using ui::TableViewCell::TableViewCell;
+  int prepared = 0;
+  void prepareForReuse() override {
+    ui::TableViewCell::prepareForReuse();
+    ++prepared;
+  }
+};
+
+// A screen with a table of sections of numbered rows; records what the table asked and told.
+struct ListScreen : ui::ViewController, ui::TableViewDataSource, ui::TableViewDelegate {
+  std::vector<std::vector<std::string>> rows{{}};
+  std::shared_ptr<ui::TableView> table;
+  std::vector<std::string> calls;
+  int cellsMade = 0;
+  int cellRequests = 0;
+  std::optional<double> fixedHeight;
+  bool refuseSelection = false;
+
+  void viewDidLoad() override {
+    table = std::make_shared<ui::TableView>(Rect(0, 100, 375, 440));
+    table->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Never);
+    table->registerClass("row", [this] {
+      ++cellsMade;
+      return std::make_shared<CountingCell>(ui::TableViewCellStyle::Default, "row");
+    });
+    table->setDataSource(self<ListScreen>());
+    table->setDelegate(self<ListScreen>());
+    view()->addSubview(table);
+  }
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return static_cast<int64_t>(rows.size()); }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t s) override { return static_cast<int64_t>(rows[s].size()); }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv, const IndexPath& p) override {
+    ++cellRequests;
+    auto cell = tv.dequeueReusableCellWithIdentifier("row", p);
+    cell->textLabel()->setText(rows[p.section][p.row]);
+    return cell;
+  }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const IndexPath&) override { return fixedHeight; }
+  std::optional<IndexPath> willSelectRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
+    calls.push_back("willSelect " + ui::toString(p));
+    if (refuseSelection) return std::nullopt;
+    return p;
+  }
+  void didSelectRowAtIndexPath(ui::TableView&, const IndexPath& p) override { calls.push_back("didSelect " + ui::toString(p)); }
+  void didDeselectRowAtIndexPath(ui::TableView&, const IndexPath& p) override { calls.push_back("didDeselect " + ui::toString(p)); }
+
+  void fill(int64_t section, int count, const std::string& prefix = "row ") {
+    if (static_cast<int64_t>(rows.size()) <= section) rows.resize(section + 1);
+    rows[section].clear();
+    for (int i = 0; i < count; ++i) rows[section].push_back(prefix + std::to_string(i));
+  }
+  std::vector<std::string> visibleTexts() {
+    std::vector<std::string> out;
+    for (auto* c : table->visibleCells()) out.push_back(c->textLabel()->text());
+    return out;
+  }
+};
+
+struct ListScene {
+  ListScene() {
+    screen->fill(0, 100);
+    h.setRoot(screen);
+  }
+  Harness h;
+  std::shared_ptr<ListScreen> screen = std::make_shared<ListScreen>();
+  ui::TableView& table() { return *screen->table; }
+};
+
+TEST(TableView, ReuseHandsBackPreparedCellsAndVisibleCellsFollowTheOffset) {
+  ListScene s;
+  // 440 points of 44-point rows: rows 0 to 9.
+  EXPECT_EQ(s.table().indexPathsForVisibleRows().size(), 10u);
+  EXPECT_EQ(s.screen->visibleTexts().front(), "row 0");
+  EXPECT_EQ(s.table().contentSize(), (ui::Size{375, 4400}));
+  int made = s.screen->cellsMade;
+
+  s.table().setContentOffset({0, 440 + 22});
+  s.h.pump();
+  auto visible = s.table().indexPathsForVisibleRows();
+  ASSERT_EQ(visible.size(), 11u);  // half of row 10 to half of row 20
+  EXPECT_EQ(visible.front(), IndexPath::forRow(10, 0));
+  EXPECT_EQ(visible.back(), IndexPath::forRow(20, 0));
+  EXPECT_EQ(s.screen->visibleTexts().front(), "row 10");
+  // Rows that left gave their cells back: at most one more cell was made.
+  EXPECT_LE(s.screen->cellsMade, made + 1);
+  auto* cell = dynamic_cast<CountingCell*>(s.table().cellForRowAtIndexPath(IndexPath::forRow(12, 0)));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->prepared, 1);
+  EXPECT_EQ(cell->frame(), Rect(0, 12 * 44, 375, 44));
+  EXPECT_EQ(s.table().cellForRowAtIndexPath(IndexPath::forRow(0, 0)), nullptr);
+  EXPECT_EQ(s.table().indexPathForCell(cell), IndexPath::forRow(12, 0));
+  EXPECT_EQ(s.table().indexPathForRowAtPoint({10, 13 * 44 + 1}), IndexPath::forRow(13, 0));
+
+  // A drag moves them too.
+  s.h.dragScrollView(s.screen->table.get(), {0, 200});
+  EXPECT_EQ(s.screen->visibleTexts().front(), "row 5");
+}
+
+TEST(TableView, UpdatesMustMatchTheDataSourcesCounts) {
+  struct Case {
+    const char* name;
+    std::function<void(ListScreen&)> change;  // changes the data, then tells the table
+    bool fails;
+  } cases[] = {
+      {"insert with the row added",
+       [](ListScreen& s) {
+         s.rows[0].insert(s.rows[0].begin() + 1, "new");
+         s.table->insertRowsAtIndexPaths({IndexPath::forRow(1, 0)});
+       },
+       false},
+      {"insert without the row", [](ListScreen& s) { s.table->insertRowsAtIndexPaths({IndexPath::forRow(1, 0)}); }, true},
+      {"delete with the row removed",
+       [](ListScreen& s) {
+         s.rows[0].erase(s.rows[0].begin());
+         s.table->deleteRowsAtIndexPaths({IndexPath::forRow(0, 0)});
+       },
+       false},
+      {"two inserts, one row added",
+       [](ListScreen& s) {
+         s.rows[0].push_back("new");
+         s.table->insertRowsAtIndexPaths({IndexPath::forRow(5, 0), IndexPath::forRow(6, 0)});
+       },
+       true},
+      {"delete a row that is not there",
+       [](ListScreen& s) {
+         s.rows[0].pop_back();
+         s.table->deleteRowsAtIndexPaths({IndexPath::forRow(5, 0)});
+       },
+       true},
+      {"insert a section without it", [](ListScreen& s) { s.table->insertSections({1}); }, true},
+      {"insert a section with it",
+       [](ListScreen& s) {
+         s.fill(1, 2);
+         s.table->insertSections({1});
+       },
+       false},
+      {"a batch adds up",
+       [](ListScreen& s) {
+         s.table->performBatchUpdates([&] {
+           s.rows[0].erase(s.rows[0].begin());
+           s.rows[0].push_back("a");
+           s.rows[0].push_back("b");
+           s.table->deleteRowsAtIndexPaths({IndexPath::forRow(0, 0)});
+           s.table->insertRowsAtIndexPaths({IndexPath::forRow(4, 0), IndexPath::forRow(5, 0)});
+         });
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    auto screen = std::make_shared<ListScreen>();
+    screen->fill(0, 5);
+    h.setRoot(screen);
+    if (c.fails)
+      EXPECT_THROW(c.change(*screen), ui::InconsistencyError);
+    else
+      EXPECT_NO_THROW(c.change(*screen));
+  }
+}
+
+TEST(TableView, RowsKeepTheirCellsAndSelectionThroughAnInsert) {
+  ListScene s;
+  s.screen->fill(0, 5);
+  s.table().reloadData();
+  s.h.pump();
+  s.table().selectRowAtIndexPath(IndexPath::forRow(2, 0), false, ui::TableViewScrollPosition::None);
+  auto* third = s.table().cellForRowAtIndexPath(IndexPath::forRow(2, 0));
+  s.screen->rows[0].insert(s.screen->rows[0].begin(), "first");
+  s.table().insertRowsAtIndexPaths({IndexPath::forRow(0, 0)});
+  s.h.pump();
+  EXPECT_EQ(s.table().cellForRowAtIndexPath(IndexPath::forRow(3, 0)), third);
+  EXPECT_EQ(third->frame().minY(), 3 * 44);
+  EXPECT_TRUE(third->isSelected());
+  EXPECT_EQ(s.table().indexPathForSelectedRow(), IndexPath::forRow(3, 0));
+  EXPECT_EQ(s.screen->visibleTexts(), (std::vector<std::string>{"first", "row 0", "row 1", "row 2", "row 3", "row 4"}));
+}
+
+TEST(TableView, ATapSelectsTheRowAndTellsTheDelegate) {
+  ListScene s;
+  s.h.tapRow(s.screen->table.get(), IndexPath::forRow(1, 0));
+  s.h.tapRow(s.screen->table.get(), IndexPath::forRow(3, 0));
+  EXPECT_EQ(s.screen->calls, (std::vector<std::string>{"willSelect [0, 1]", "didSelect [0, 1]", "willSelect [0, 3]",
+                                                       "didDeselect [0, 1]", "didSelect [0, 3]"}));
+  EXPECT_EQ(s.table().indexPathsForSelectedRows(), (std::vector<IndexPath>{IndexPath::forRow(3, 0)}));
+  EXPECT_TRUE(s.table().cellForRowAtIndexPath(IndexPath::forRow(3, 0))->isSelected());
+
+  // A row far down is scrolled into view first.
+  s.screen->calls.clear();
+  s.h.tapRow(s.screen->table.get(), IndexPath::forRow(60, 0));
+  EXPECT_EQ(s.screen->calls.back(), "didSelect [0, 60]");
+
+  // A refusing delegate keeps the selection; a button in a cell keeps its tap.
+  s.screen->calls.clear();
+  s.screen->refuseSelection = true;
+  s.h.tapRow(s.screen->table.get(), IndexPath::forRow(61, 0));
+  EXPECT_EQ(s.screen->calls, (std::vector<std::string>{"willSelect [0, 61]"}));
+  EXPECT_EQ(s.table().indexPathForSelectedRow(), IndexPath::forRow(60, 0));
+  s.screen->refuseSelection = false;
+  s.screen->calls.clear();
+  s.table().scrollToRowAtIndexPath(IndexPath::forRow(62, 0), ui::TableViewScrollPosition::Middle, false);
+  auto* cell = s.table().cellForRowAtIndexPath(IndexPath::forRow(62, 0));
+  ASSERT_NE(cell, nullptr);
+  int pressed = 0;
+  auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, cell->contentView().bounds());
+  button->addAction([&](ui::Control&) { ++pressed; }, ui::TouchUpInside);
+  cell->contentView().addSubview(button);
+  s.h.tapRow(s.screen->table.get(), IndexPath::forRow(62, 0));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(s.screen->calls.empty());
+}
+
+// A cell whose label wraps: rows of automatic height take the label's height plus its margins.
+struct NoteCell : ui::TableViewCell {
+  NoteCell(ui::TableViewCellStyle style, const std::string& id) : ui::TableViewCell(style, id) {
+    note = std::make_shared<ui::Label>();
+    note->setFont(ui::Font::systemFont(10));
+    note->setNumberOfLines(0);
+    contentView().addSubview(note);
+    note->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(contentView()).insets({12, 15, 12, 15}); });
+  }
+  std::shared_ptr<ui::Label> note;
+};
+
+struct NoteScreen : ListScreen {
+  void viewDidLoad() override {
+    ListScreen::viewDidLoad();
+    table->registerClass<NoteCell>("note");
+  }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv, const IndexPath& p) override {
+    auto cell = std::dynamic_pointer_cast<NoteCell>(tv.dequeueReusableCellWithIdentifier("note", p));
+    cell->note->setText(rows[p.section][p.row]);
+    return cell;
+  }
+};
+
+TEST(TableView, RowHeightsAreFixedPerRowOrSizedByTheirCells) {
+  Harness h;
+  auto screen = std::make_shared<NoteScreen>();
+  screen->rows = {{"短", std::string(100, 'a'), "短"}};
+  h.setRoot(screen);
+  auto& table = *screen->table;
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)), Rect(0, 44, 375, 44));
+  screen->fixedHeight = 60;
+  table.reloadData();
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)), Rect(0, 60, 375, 60));
+  // Automatic: one line of 14 (+24), and 100 characters of 5 points in 345: two lines.
+  screen->fixedHeight = ui::kTableViewAutomaticDimension;
+  table.reloadData();
+  h.pump();
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)), Rect(0, 0, 375, 38));
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)), Rect(0, 38, 375, 52));
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(2, 0)), Rect(0, 90, 375, 38));
+  ASSERT_NE(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0)), nullptr);
+  EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->frame(), Rect(0, 38, 375, 52));
+}
+
+TEST(TableView, SectionHeadersFollowTheirSettingsAndStayOnTopInThePlainStyle) {
+  struct TitledScreen : ListScreen {
+    std::optional<std::string> titleForHeaderInSection(ui::TableView&, int64_t s) override {
+      return s == 0 ? std::optional<std::string>("甲") : std::nullopt;
+    }
+  };
+  Harness h;
+  auto screen = std::make_shared<TitledScreen>();
+  screen->fill(0, 20);
+  screen->fill(1, 20);
+  h.setRoot(screen);
+  auto& table = *screen->table;
+  // A titled header takes the default height; an untitled one none in the plain style.
+  EXPECT_EQ(table.rectForHeaderInSection(0), Rect(0, 0, 375, 28));
+  EXPECT_EQ(table.rectForHeaderInSection(1).height(), 0);
+  auto* header = dynamic_cast<ui::TableViewHeaderFooterView*>(table.headerViewForSection(0));
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->textLabel()->text(), "甲");
+  table.setContentOffset({0, 300});
+  h.pump();
+  EXPECT_EQ(table.headerViewForSection(0)->frame(), Rect(0, 300, 375, 28));
+  // At the end of its section it goes up with the last row.
+  table.setContentOffset({0, 28 + 20 * 44 - 10});
+  h.pump();
+  EXPECT_EQ(table.headerViewForSection(0)->frame().minY(), 28 + 20 * 44 - 28);
+}
+
+struct NibCell : ui::TableViewCell {
+  NibCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, "") {}
+  bool awoken = false;
+  void awakeFromNib() override { awoken = true; }
+};
+
+TEST(TableView, CellsComeFromRegisteredClassesOrInterfaceFiles) {
+  Harness h;
+  auto table = std::make_shared<ui::TableView>(Rect(0, 0, 375, 400));
+  EXPECT_EQ(table->dequeueReusableCellWithIdentifier("cell"), nullptr);
+  EXPECT_THROW(table->dequeueReusableCellWithIdentifier("cell", IndexPath{}), ui::InconsistencyError);
+  ui::Nib::registerView<NibCell>("NibCell");
+  table->registerNib(ui::Nib::nibWithName("NibCell"), "NibCell");
+  auto cell = std::dynamic_pointer_cast<NibCell>(table->dequeueReusableCellWithIdentifier("NibCell", IndexPath{}));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->awoken);
+  EXPECT_EQ(cell->reuseIdentifier(), "NibCell");
+  EXPECT_EQ(ui::Nib::nibWithName("NoSuchCell"), nullptr);
+}
+
+}  // namespace
