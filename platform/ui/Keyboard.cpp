@@ -15,7 +15,9 @@ struct InputModes {
   std::string current = "en-US";
 };
 
-InputModes& modes() { return os::Singleton<InputModes>::get(); }
+InputModes& modes() {
+  return os::Singleton<InputModes>::get();
+}
 
 }  // namespace
 
@@ -34,9 +36,13 @@ std::shared_ptr<TextInputMode> TextInputMode::currentInputMode() {
   return std::make_shared<TextInputMode>(modes().current);
 }
 
-void TextInputMode::setCurrentInputMode(const std::string& language) { modes().current = language; }
+void TextInputMode::setCurrentInputMode(const std::string& language) {
+  modes().current = language;
+}
 
-Keyboard& Keyboard::shared() { return os::Singleton<Keyboard>::get(); }
+Keyboard& Keyboard::shared() {
+  return os::Singleton<Keyboard>::get();
+}
 
 Rect Keyboard::frame() const {
   Rect screen = Screen::main().bounds();
@@ -46,7 +52,8 @@ Rect Keyboard::frame() const {
 
 void Keyboard::show(const View* inputView, const View* accessoryView) {
   Rect begin = frame();
-  shownHeight_ = (inputView ? inputView->frame().height() : height_) + (accessoryView ? accessoryView->frame().height() : 0);
+  shownHeight_ = (inputView ? inputView->frame().height() : height_) +
+                 (accessoryView ? accessoryView->frame().height() : 0);
   bool was = visible_;
   visible_ = true;
   Rect end = frame();
@@ -85,7 +92,9 @@ os::Value Keyboard::valueFromRect(const Rect& r) {
 }
 
 Rect Keyboard::rectFromValue(const os::Value& v) {
-  auto num = [&](const char* k) { return v.is_object() && v.contains(k) && v[k].is_number() ? v[k].get<double>() : 0.0; };
+  auto num = [&](const char* k) {
+    return v.is_object() && v.contains(k) && v[k].is_number() ? v[k].get<double>() : 0.0;
+  };
   return Rect(num("x"), num("y"), num("width"), num("height"));
 }
 

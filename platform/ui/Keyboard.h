@@ -20,17 +20,22 @@ inline constexpr const char* kKeyboardWillShowNotification = "UIKeyboardWillShow
 inline constexpr const char* kKeyboardDidShowNotification = "UIKeyboardDidShowNotification";
 inline constexpr const char* kKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
 inline constexpr const char* kKeyboardDidHideNotification = "UIKeyboardDidHideNotification";
-inline constexpr const char* kKeyboardWillChangeFrameNotification = "UIKeyboardWillChangeFrameNotification";
-inline constexpr const char* kKeyboardDidChangeFrameNotification = "UIKeyboardDidChangeFrameNotification";
+inline constexpr const char* kKeyboardWillChangeFrameNotification =
+    "UIKeyboardWillChangeFrameNotification";
+inline constexpr const char* kKeyboardDidChangeFrameNotification =
+    "UIKeyboardDidChangeFrameNotification";
 inline constexpr const char* kKeyboardFrameBeginUserInfoKey = "UIKeyboardFrameBeginUserInfoKey";
 inline constexpr const char* kKeyboardFrameEndUserInfoKey = "UIKeyboardFrameEndUserInfoKey";
-inline constexpr const char* kKeyboardAnimationDurationUserInfoKey = "UIKeyboardAnimationDurationUserInfoKey";
-inline constexpr const char* kKeyboardAnimationCurveUserInfoKey = "UIKeyboardAnimationCurveUserInfoKey";
+inline constexpr const char* kKeyboardAnimationDurationUserInfoKey =
+    "UIKeyboardAnimationDurationUserInfoKey";
+inline constexpr const char* kKeyboardAnimationCurveUserInfoKey =
+    "UIKeyboardAnimationCurveUserInfoKey";
 
 // A keyboard's input mode, known by its primary language ("en-US", "zh-Hans", "emoji").
 class TextInputMode final {
  public:
-  explicit TextInputMode(std::string primaryLanguage) : primaryLanguage_(std::move(primaryLanguage)) {}
+  explicit TextInputMode(std::string primaryLanguage)
+      : primaryLanguage_(std::move(primaryLanguage)) {}
   const std::string& primaryLanguage() const { return primaryLanguage_; }
 
   // The keyboards the device has, in the order the person set them ("en-US" when not set).

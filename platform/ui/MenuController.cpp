@@ -4,7 +4,9 @@
 
 namespace ui {
 
-MenuController& MenuController::shared() { return os::Singleton<MenuController>::get(); }
+MenuController& MenuController::shared() {
+  return os::Singleton<MenuController>::get();
+}
 
 void MenuController::setMenuVisible(bool visible, bool) {
   visible_ = visible;

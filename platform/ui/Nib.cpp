@@ -39,13 +39,17 @@ void awake(View& v) {
 
 }  // namespace
 
-void registerPermanentNib(const std::string& name, Nib::Factory factory) { permanent()[name] = std::move(factory); }
+void registerPermanentNib(const std::string& name, Nib::Factory factory) {
+  permanent()[name] = std::move(factory);
+}
 
 void Nib::registerNib(const std::string& name, Factory factory) {
   os::Singleton<RuntimeNibs>::get().table[name] = std::move(factory);
 }
 
-bool Nib::exists(const std::string& name) { return find(name) != nullptr; }
+bool Nib::exists(const std::string& name) {
+  return find(name) != nullptr;
+}
 
 std::shared_ptr<Nib> Nib::nibWithName(const std::string& name) {
   const Factory* f = find(name);

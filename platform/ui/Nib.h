@@ -37,7 +37,8 @@ class Nib final : public os::Object {
     return nullptr;
   }
 
-  explicit Nib(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+  explicit Nib(std::string name, Factory factory)
+      : name_(std::move(name)), factory_(std::move(factory)) {}
   const std::string& name() const { return name_; }
   // Makes a fresh set of the file's top-level objects.
   Objects instantiate() const;

@@ -39,7 +39,9 @@ void RefreshComponent::beginRefreshing() {
   }
 }
 
-void RefreshComponent::endRefreshing() { setState(RefreshState::Idle); }
+void RefreshComponent::endRefreshing() {
+  setState(RefreshState::Idle);
+}
 
 void RefreshComponent::setPullingPercent(double percent) {
   pullingPercent_ = percent;
@@ -83,7 +85,9 @@ void RefreshComponent::willMoveToSuperview(View* newSuperview) {
   setFrame(frameInScrollView());
 }
 
-void RefreshComponent::detachFromScrollView() { scrollView_ = nullptr; }
+void RefreshComponent::detachFromScrollView() {
+  scrollView_ = nullptr;
+}
 
 void RefreshComponent::scrollViewDidLayoutSubviews(ScrollView&) {
   Rect f = frameInScrollView();
@@ -103,7 +107,9 @@ void RefreshComponent::addToScrollViewInset(const EdgeInsets& delta) {
 
 // ---- Titles and frames per state ----
 
-void RefreshStateTitles::setTitle(const std::string& title, RefreshState state) { titles_[state] = title; }
+void RefreshStateTitles::setTitle(const std::string& title, RefreshState state) {
+  titles_[state] = title;
+}
 
 std::optional<std::string> RefreshStateTitles::title(RefreshState state) const {
   auto it = titles_.find(state);
@@ -111,9 +117,12 @@ std::optional<std::string> RefreshStateTitles::title(RefreshState state) const {
   return it->second;
 }
 
-void RefreshStateTitles::show(RefreshState state) { label_.setText(title(state).value_or("")); }
+void RefreshStateTitles::show(RefreshState state) {
+  label_.setText(title(state).value_or(""));
+}
 
-void RefreshStateImages::setImages(std::vector<ImagePtr> images, double duration, RefreshState state) {
+void RefreshStateImages::setImages(std::vector<ImagePtr> images, double duration,
+                                   RefreshState state) {
   if (images.empty()) return;
   images_[state] = {std::move(images), duration};
 }
@@ -127,15 +136,16 @@ void RefreshStateImages::showPull(double percent, RefreshState state) {
   const auto* frames = images(state);
   if (!frames || state != RefreshState::Idle) return;
   view_.stopAnimating();
-  size_t index = std::min(frames->size() - 1, static_cast<size_t>(std::max(0.0, frames->size() * percent)));
+  size_t index =
+      std::min(frames->size() - 1, static_cast<size_t>(std::max(0.0, frames->size() * percent)));
   view_.setImage((*frames)[index]);
 }
 
 void RefreshStateImages::show(RefreshState state) {
+  view_.stopAnimating();
   auto it = images_.find(state);
   if (it == images_.end()) return;
   const auto& [frames, duration] = it->second;
-  view_.stopAnimating();
   if (state == RefreshState::Pulling || state == RefreshState::Refreshing) {
     if (frames.size() == 1) {
       view_.setImage(frames.front());

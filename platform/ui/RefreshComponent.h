@@ -46,7 +46,9 @@ class RefreshComponent : public View, public ScrollViewObserver {
   RefreshState state() const { return state_; }
   // Subclasses extend it: they note the old state, call the base, and act when it changed.
   virtual void setState(RefreshState state);
-  bool isRefreshing() const { return state_ == RefreshState::Refreshing || state_ == RefreshState::WillRefresh; }
+  bool isRefreshing() const {
+    return state_ == RefreshState::Refreshing || state_ == RefreshState::WillRefresh;
+  }
   virtual void beginRefreshing();
   virtual void endRefreshing();
 

@@ -16,9 +16,13 @@ void RefreshFooter::prepare() {
   setFrame(Rect(frame().origin, {frame().width(), kHeight}));
 }
 
-void RefreshFooter::endRefreshingWithNoMoreData() { setState(RefreshState::NoMoreData); }
+void RefreshFooter::endRefreshingWithNoMoreData() {
+  setState(RefreshState::NoMoreData);
+}
 
-void RefreshFooter::resetNoMoreData() { setState(RefreshState::Idle); }
+void RefreshFooter::resetNoMoreData() {
+  setState(RefreshState::Idle);
+}
 
 void RefreshFooter::setIgnoredScrollViewContentInsetBottom(double v) {
   ignoredInsetBottom_ = v;
@@ -63,7 +67,8 @@ void RefreshAutoFooter::scrollViewContentOffsetDidChange(ScrollView& sv) {
   double h = bounds().height();
   // Only content taller than the view reaches an end by scrolling.
   if (in.top + sv.contentSize().height <= sv.bounds().height()) return;
-  double trigger = sv.contentSize().height - sv.bounds().height() + h * triggerPercent_ + in.bottom - h;
+  double trigger =
+      sv.contentSize().height - sv.bounds().height() + h * triggerPercent_ + in.bottom - h;
   if (sv.contentOffset().y >= trigger) beginRefreshing();
 }
 
@@ -85,7 +90,8 @@ void RefreshAutoFooter::setState(RefreshState s) {
   if (old == s) return;
   if (s == RefreshState::Refreshing) {
     executeRefreshingCallback();
-  } else if ((s == RefreshState::Idle || s == RefreshState::NoMoreData) && old == RefreshState::Refreshing) {
+  } else if ((s == RefreshState::Idle || s == RefreshState::NoMoreData) &&
+             old == RefreshState::Refreshing) {
     runEndCompletionLater();
   }
 }
@@ -97,13 +103,15 @@ Rect RefreshBackFooter::frameInScrollView() const {
   double h = bounds().height() > 0 ? bounds().height() : kHeight;
   if (!sv) return frame();
   double contentHeight = sv->contentSize().height + ignoredInsetBottom_;
-  double viewHeight = sv->bounds().height() - originalInset_.top - originalInset_.bottom + ignoredInsetBottom_;
+  double viewHeight =
+      sv->bounds().height() - originalInset_.top - originalInset_.bottom + ignoredInsetBottom_;
   return Rect(0, std::max(contentHeight, viewHeight), sv->bounds().width(), h);
 }
 
 double RefreshBackFooter::happenOffsetY() const {
   ScrollView* sv = scrollView();
-  double overflow = sv->contentSize().height - (sv->bounds().height() - originalInset_.bottom - originalInset_.top);
+  double overflow = sv->contentSize().height -
+                    (sv->bounds().height() - originalInset_.bottom - originalInset_.top);
   return overflow > 0 ? overflow - originalInset_.top : -originalInset_.top;
 }
 
@@ -143,7 +151,8 @@ void RefreshBackFooter::scrollViewPanStateDidChange(ScrollView&, GestureState ge
 }
 
 void RefreshBackFooter::beginRefreshing() {
-  if (scrollView() && state() != RefreshState::Refreshing) originalInset_ = scrollView()->adjustedContentInset();
+  if (scrollView() && state() != RefreshState::Refreshing)
+    originalInset_ = scrollView()->adjustedContentInset();
   RefreshFooter::beginRefreshing();
 }
 
@@ -152,7 +161,8 @@ void RefreshBackFooter::setState(RefreshState s) {
   RefreshFooter::setState(s);
   if (old == s) return;
   ScrollView* sv = scrollView();
-  if ((s == RefreshState::Idle || s == RefreshState::NoMoreData) && old == RefreshState::Refreshing) {
+  if ((s == RefreshState::Idle || s == RefreshState::NoMoreData) &&
+      old == RefreshState::Refreshing) {
     if (sv) {
       addToScrollViewInset({0, 0, -insetDelta_, 0});
       insetDelta_ = 0;
@@ -167,7 +177,8 @@ void RefreshBackFooter::setState(RefreshState s) {
       // The footer stays in view below the content while refreshing.
       double h = bounds().height();
       double bottom = h + originalInset_.bottom;
-      double overflow = sv->contentSize().height - (sv->bounds().height() - originalInset_.top - originalInset_.bottom);
+      double overflow = sv->contentSize().height -
+                        (sv->bounds().height() - originalInset_.top - originalInset_.bottom);
       if (overflow < 0) bottom -= overflow;
       insetDelta_ = bottom - originalInset_.bottom;
       addToScrollViewInset({0, 0, insetDelta_, 0});
@@ -176,7 +187,8 @@ void RefreshBackFooter::setState(RefreshState s) {
     }
     auto weak = weak_from_this();
     os::MainQueue::after(kFastAnimationDuration, [weak] {
-      if (auto self = std::static_pointer_cast<RefreshBackFooter>(weak.lock())) self->executeRefreshingCallback();
+      if (auto self = std::static_pointer_cast<RefreshBackFooter>(weak.lock()))
+        self->executeRefreshingCallback();
     });
   }
 }
@@ -194,7 +206,8 @@ void RefreshStateFooterOf<Base>::prepare() {
   this->addSubview(stateLabel_);
   titles_ = std::make_unique<RefreshStateTitles>(*stateLabel_);
   titles_->setTitle("上拉加载更多", RefreshState::Idle);
-  if constexpr (std::is_base_of_v<RefreshBackFooter, Base>) titles_->setTitle("松开加载更多", RefreshState::Pulling);
+  if constexpr (std::is_base_of_v<RefreshBackFooter, Base>)
+    titles_->setTitle("松开加载更多", RefreshState::Pulling);
   titles_->setTitle("正在加载...", RefreshState::Refreshing);
   titles_->setTitle("没有更多数据了", RefreshState::NoMoreData);
   titles_->show(this->state());

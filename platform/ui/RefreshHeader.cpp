@@ -88,7 +88,8 @@ void RefreshHeader::scrollViewPanStateDidChange(ScrollView&, GestureState gestur
 }
 
 void RefreshHeader::beginRefreshing() {
-  if (scrollView() && state() != RefreshState::Refreshing) originalInset_ = scrollView()->adjustedContentInset();
+  if (scrollView() && state() != RefreshState::Refreshing)
+    originalInset_ = scrollView()->adjustedContentInset();
   RefreshComponent::beginRefreshing();
 }
 
@@ -122,7 +123,8 @@ void RefreshHeader::setState(RefreshState s) {
     }
     auto weak = weak_from_this();
     os::MainQueue::after(kFastAnimationDuration, [weak] {
-      if (auto self = std::static_pointer_cast<RefreshHeader>(weak.lock())) self->executeRefreshingCallback();
+      if (auto self = std::static_pointer_cast<RefreshHeader>(weak.lock()))
+        self->executeRefreshingCallback();
     });
   }
 }
@@ -156,7 +158,8 @@ void RefreshStateHeader::setTitle(const std::string& title, RefreshState state) 
   titles_->show(this->state());
 }
 
-void RefreshStateHeader::setLastUpdatedTimeText(std::function<std::string(std::optional<double>)> text) {
+void RefreshStateHeader::setLastUpdatedTimeText(
+    std::function<std::string(std::optional<double>)> text) {
   timeText_ = std::move(text);
   refreshTimeLabel();
 }
@@ -206,13 +209,15 @@ void RefreshGifHeader::prepare() {
   images_ = std::make_unique<RefreshStateImages>(*gifView_);
 }
 
-void RefreshGifHeader::setImages(std::vector<ImagePtr> images, double duration, RefreshState state) {
+void RefreshGifHeader::setImages(std::vector<ImagePtr> images, double duration,
+                                 RefreshState state) {
   ensurePrepared();
   if (images.empty()) return;
   Size size = images.front()->size();
   images_->setImages(std::move(images), duration, state);
   // The header is at least as tall as the frames.
-  if (size.height > bounds().height()) setFrame(Rect(frame().origin, {frame().width(), size.height}));
+  if (size.height > bounds().height())
+    setFrame(Rect(frame().origin, {frame().width(), size.height}));
   images_->show(this->state());
 }
 

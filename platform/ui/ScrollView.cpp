@@ -62,7 +62,9 @@ void ScrollView::setBounds(const Rect& b) {
   contentOffsetDidChange();
 }
 
-void ScrollView::setContentOffset(Point offset) { setBounds(Rect(offset, bounds().size)); }
+void ScrollView::setContentOffset(Point offset) {
+  setBounds(Rect(offset, bounds().size));
+}
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
   bool moved = !(offset == contentOffset());
@@ -156,7 +158,8 @@ void ScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
   EdgeInsets in = adjustedContentInset();
   Point o = contentOffset();
   Size s = bounds().size;
-  auto axis = [](double offset, double lead, double trail, double length, double minEdge, double maxEdge) {
+  auto axis = [](double offset, double lead, double trail, double length, double minEdge,
+                 double maxEdge) {
     // A rectangle taller than the visible part shows its top.
     if (maxEdge > offset + length - trail) offset = maxEdge - (length - trail);
     if (minEdge < offset + lead) offset = minEdge - lead;
@@ -186,8 +189,10 @@ std::optional<Rect> ScrollView::subviewConstraintRect(const LayoutConstraint& c)
   switch (c.secondAttribute()) {
     case LayoutAttribute::Right:
     case LayoutAttribute::Trailing:
-    case LayoutAttribute::Bottom: return std::nullopt;
-    default: return Rect(Point{}, bounds().size);
+    case LayoutAttribute::Bottom:
+      return std::nullopt;
+    default:
+      return Rect(Point{}, bounds().size);
   }
 }
 
@@ -206,7 +211,8 @@ void ScrollView::layoutSubviews() {
       if (b == LayoutAttribute::Bottom && a == LayoutAttribute::Bottom)
         height = std::max(height.value_or(0), f.maxY() - c->constant());
     }
-  if (width || height) setContentSize({width.value_or(contentSize_.width), height.value_or(contentSize_.height)});
+  if (width || height)
+    setContentSize({width.value_or(contentSize_.width), height.value_or(contentSize_.height)});
   updateAdjustedInset();
   notifyObservers([&](ScrollViewObserver& o) { o.scrollViewDidLayoutSubviews(*this); });
 }
@@ -285,7 +291,8 @@ Point ScrollView::pagedTarget(Point offset, Point velocity) const {
     return std::round(now / page) * page;
   };
   Size s = bounds().size;
-  return {axis(offset.x, dragStartOffset_.x, s.width, velocity.x), axis(offset.y, dragStartOffset_.y, s.height, velocity.y)};
+  return {axis(offset.x, dragStartOffset_.x, s.width, velocity.x),
+          axis(offset.y, dragStartOffset_.y, s.height, velocity.y)};
 }
 
 void ScrollView::endDrag(GestureState state) {
@@ -318,7 +325,8 @@ void ScrollView::endDrag(GestureState state) {
   unsigned generation = ++decelerationGeneration_;
   auto weak = weak_from_this();
   os::MainQueue::after(kDecelerationDuration, [weak, generation] {
-    if (auto self = std::static_pointer_cast<ScrollView>(weak.lock())) self->finishDeceleration(generation);
+    if (auto self = std::static_pointer_cast<ScrollView>(weak.lock()))
+      self->finishDeceleration(generation);
   });
 }
 
@@ -369,7 +377,8 @@ void ScrollView::setZoomScale(double scale, bool animated) {
   os::MainQueue::after(kScrollAnimationDuration, [weak] {
     auto self = std::static_pointer_cast<ScrollView>(weak.lock());
     if (!self) return;
-    if (auto d = self->delegate_.lock()) d->scrollViewDidEndZooming(*self, self->zoomView(), self->zoomScale_);
+    if (auto d = self->delegate_.lock())
+      d->scrollViewDidEndZooming(*self, self->zoomView(), self->zoomScale_);
   });
 }
 
@@ -389,13 +398,16 @@ void ScrollView::handlePinch() {
       pinchStartScale_ = zoomScale_;
       if (auto d = delegate_.lock()) d->scrollViewWillBeginZooming(*this, zoomView());
       [[fallthrough]];
-    case GestureState::Changed: setZoomScale(pinchStartScale_ * pinch_->scale); break;
+    case GestureState::Changed:
+      setZoomScale(pinchStartScale_ * pinch_->scale);
+      break;
     case GestureState::Ended:
     case GestureState::Cancelled:
       zooming_ = false;
       if (auto d = delegate_.lock()) d->scrollViewDidEndZooming(*this, zoomView(), zoomScale_);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -29,10 +29,13 @@ class ScrollViewDelegate {
   virtual void scrollViewWillBeginDragging(ScrollView& scrollView) { (void)scrollView; }
   // `velocity` in points per millisecond in the direction the offset moves; the delegate may
   // move `targetContentOffset`, where the view comes to rest.
-  virtual void scrollViewWillEndDragging(ScrollView& scrollView, Point velocity, Point& targetContentOffset) {
+  virtual void scrollViewWillEndDragging(ScrollView& scrollView, Point velocity,
+                                         Point& targetContentOffset) {
     (void)scrollView, (void)velocity, (void)targetContentOffset;
   }
-  virtual void scrollViewDidEndDragging(ScrollView& scrollView, bool willDecelerate) { (void)scrollView, (void)willDecelerate; }
+  virtual void scrollViewDidEndDragging(ScrollView& scrollView, bool willDecelerate) {
+    (void)scrollView, (void)willDecelerate;
+  }
   virtual void scrollViewWillBeginDecelerating(ScrollView& scrollView) { (void)scrollView; }
   virtual void scrollViewDidEndDecelerating(ScrollView& scrollView) { (void)scrollView; }
   virtual void scrollViewDidEndScrollingAnimation(ScrollView& scrollView) { (void)scrollView; }
@@ -46,7 +49,9 @@ class ScrollViewDelegate {
     (void)scrollView;
     return nullptr;
   }
-  virtual void scrollViewWillBeginZooming(ScrollView& scrollView, View* view) { (void)scrollView, (void)view; }
+  virtual void scrollViewWillBeginZooming(ScrollView& scrollView, View* view) {
+    (void)scrollView, (void)view;
+  }
   virtual void scrollViewDidZoom(ScrollView& scrollView) { (void)scrollView; }
   virtual void scrollViewDidEndZooming(ScrollView& scrollView, View* view, double scale) {
     (void)scrollView, (void)view, (void)scale;
@@ -63,7 +68,9 @@ class ScrollViewObserver {
   // After each layout pass of the scroll view.
   virtual void scrollViewDidLayoutSubviews(ScrollView& scrollView) { (void)scrollView; }
   // The drag began, ended or was cancelled (before the scroll view decides where to rest).
-  virtual void scrollViewPanStateDidChange(ScrollView& scrollView, GestureState state) { (void)scrollView, (void)state; }
+  virtual void scrollViewPanStateDidChange(ScrollView& scrollView, GestureState state) {
+    (void)scrollView, (void)state;
+  }
 };
 
 enum class ScrollViewKeyboardDismissMode { None, OnDrag, Interactive };
@@ -99,7 +106,9 @@ class ScrollView : public View {
   void setContentInset(const EdgeInsets& inset);
   // The content inset plus what the safe area adds under the adjustment behaviour.
   EdgeInsets adjustedContentInset() const;
-  ScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const { return insetBehavior_; }
+  ScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const {
+    return insetBehavior_;
+  }
   void setContentInsetAdjustmentBehavior(ScrollViewContentInsetAdjustmentBehavior b);
   EdgeInsets scrollIndicatorInsets() const { return indicatorInsets_; }
   void setScrollIndicatorInsets(const EdgeInsets& in) { indicatorInsets_ = in; }
@@ -199,7 +208,8 @@ class ScrollView : public View {
   EdgeInsets contentInset_;
   EdgeInsets indicatorInsets_;
   EdgeInsets lastAdjustedInset_;
-  ScrollViewContentInsetAdjustmentBehavior insetBehavior_ = ScrollViewContentInsetAdjustmentBehavior::Automatic;
+  ScrollViewContentInsetAdjustmentBehavior insetBehavior_ =
+      ScrollViewContentInsetAdjustmentBehavior::Automatic;
   bool scrollEnabled_ = true;
   bool pagingEnabled_ = false;
   bool bounces_ = true;

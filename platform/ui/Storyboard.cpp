@@ -19,7 +19,8 @@ struct Segue {
   std::string destination;
   SegueKind kind;
 };
-using SegueKey = std::tuple<std::string, std::string, std::string>;  // storyboard, source, identifier
+using SegueKey =
+    std::tuple<std::string, std::string, std::string>;  // storyboard, source, identifier
 
 struct Registry {
   std::map<std::pair<std::string, std::string>, Scene> scenes;
@@ -42,11 +43,14 @@ struct ProcessState {
   std::map<const ViewController*, Origin> origins;
 };
 
-ProcessState& process() { return os::Singleton<ProcessState>::get(); }
+ProcessState& process() {
+  return os::Singleton<ProcessState>::get();
+}
 
 const Scene* findScene(const std::string& storyboard, const std::string& identifier) {
   for (Registry* r : {&process().registry, &permanent()})
-    if (auto it = r->scenes.find({storyboard, identifier}); it != r->scenes.end()) return &it->second;
+    if (auto it = r->scenes.find({storyboard, identifier}); it != r->scenes.end())
+      return &it->second;
   return nullptr;
 }
 
@@ -67,26 +71,28 @@ const ProcessState::Origin* originOf(const ViewController& vc) {
 
 }  // namespace
 
-void registerPermanentScene(const std::string& storyboard, const std::string& identifier, Storyboard::Factory factory,
-                            bool initial) {
+void registerPermanentScene(const std::string& storyboard, const std::string& identifier,
+                            Storyboard::Factory factory, bool initial) {
   permanent().scenes[{storyboard, identifier}] = {std::move(factory), initial};
 }
 
 RegisterSegue::RegisterSegue(const std::string& storyboard, const std::string& sourceIdentifier,
-                             const std::string& segueIdentifier, const std::string& destinationIdentifier,
-                             SegueKind kind) {
-  permanent().segues[{storyboard, sourceIdentifier, segueIdentifier}] = {destinationIdentifier, kind};
+                             const std::string& segueIdentifier,
+                             const std::string& destinationIdentifier, SegueKind kind) {
+  permanent().segues[{storyboard, sourceIdentifier, segueIdentifier}] = {destinationIdentifier,
+                                                                         kind};
 }
 
-void Storyboard::registerScene(const std::string& storyboard, const std::string& identifier, Factory factory,
-                               bool initial) {
+void Storyboard::registerScene(const std::string& storyboard, const std::string& identifier,
+                               Factory factory, bool initial) {
   process().registry.scenes[{storyboard, identifier}] = {std::move(factory), initial};
 }
 
 void Storyboard::registerSegue(const std::string& storyboard, const std::string& sourceIdentifier,
-                               const std::string& segueIdentifier, const std::string& destinationIdentifier,
-                               SegueKind kind) {
-  process().registry.segues[{storyboard, sourceIdentifier, segueIdentifier}] = {destinationIdentifier, kind};
+                               const std::string& segueIdentifier,
+                               const std::string& destinationIdentifier, SegueKind kind) {
+  process().registry.segues[{storyboard, sourceIdentifier, segueIdentifier}] = {
+      destinationIdentifier, kind};
 }
 
 std::shared_ptr<Storyboard> Storyboard::storyboardWithName(const std::string& name) {
@@ -115,11 +121,13 @@ std::shared_ptr<ViewController> Storyboard::instantiateInitialViewController() c
   return nullptr;
 }
 
-std::shared_ptr<ViewController> Storyboard::instantiateViewControllerWithIdentifier(const std::string& identifier) const {
+std::shared_ptr<ViewController> Storyboard::instantiateViewControllerWithIdentifier(
+    const std::string& identifier) const {
   auto vc = instantiate(identifier);
   if (!vc)
-    throw InconsistencyError("Storyboard (" + name_ + ") doesn't contain a view controller with identifier '" +
-                             identifier + "'");
+    throw InconsistencyError("Storyboard (" + name_ +
+                             ") doesn't contain a view controller with identifier '" + identifier +
+                             "'");
   return vc;
 }
 
@@ -128,12 +136,17 @@ std::shared_ptr<Storyboard> Storyboard::storyboardOf(const ViewController& contr
   return origin ? std::make_shared<Storyboard>(origin->storyboard) : nullptr;
 }
 
-std::shared_ptr<StoryboardSegue> Storyboard::makeSegue(ViewController& source, const std::string& identifier) {
+std::shared_ptr<StoryboardSegue> Storyboard::makeSegue(ViewController& source,
+                                                       const std::string& identifier) {
   const auto* origin = originOf(source);
-  const Segue* segue = origin ? findSegue({origin->storyboard, origin->identifier, identifier}) : nullptr;
-  if (!segue) throw InconsistencyError("Receiver has no segue with identifier '" + identifier + "'");
-  auto destination = Storyboard(origin->storyboard).instantiateViewControllerWithIdentifier(segue->destination);
-  return std::make_shared<StoryboardSegue>(identifier, &source, std::move(destination), segue->kind);
+  const Segue* segue =
+      origin ? findSegue({origin->storyboard, origin->identifier, identifier}) : nullptr;
+  if (!segue)
+    throw InconsistencyError("Receiver has no segue with identifier '" + identifier + "'");
+  auto destination =
+      Storyboard(origin->storyboard).instantiateViewControllerWithIdentifier(segue->destination);
+  return std::make_shared<StoryboardSegue>(identifier, &source, std::move(destination),
+                                           segue->kind);
 }
 
 void StoryboardSegue::perform() {
@@ -145,7 +158,9 @@ void StoryboardSegue::perform() {
         return;
       }
       [[fallthrough]];
-    case SegueKind::Present: source_->present(destination_, true); return;
+    case SegueKind::Present:
+      source_->present(destination_, true);
+      return;
     case SegueKind::Embed:
       source_->addChildViewController(destination_);
       destination_->didMoveToParentViewController(source_);

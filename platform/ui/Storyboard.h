@@ -24,9 +24,12 @@ enum class SegueKind { Show, Present, Embed };
 
 class StoryboardSegue final : public os::Object {
  public:
-  StoryboardSegue(std::string identifier, ViewController* source, std::shared_ptr<ViewController> destination,
-                  SegueKind kind)
-      : identifier_(std::move(identifier)), source_(source), destination_(std::move(destination)), kind_(kind) {}
+  StoryboardSegue(std::string identifier, ViewController* source,
+                  std::shared_ptr<ViewController> destination, SegueKind kind)
+      : identifier_(std::move(identifier)),
+        source_(source),
+        destination_(std::move(destination)),
+        kind_(kind) {}
   const std::string& identifier() const { return identifier_; }
   ViewController* source() const { return source_; }
   const std::shared_ptr<ViewController>& destination() const { return destination_; }
@@ -44,10 +47,11 @@ class Storyboard final : public os::Object {
  public:
   using Factory = std::function<std::shared_ptr<ViewController>()>;
 
-  static void registerScene(const std::string& storyboard, const std::string& identifier, Factory factory,
-                            bool initial = false);
+  static void registerScene(const std::string& storyboard, const std::string& identifier,
+                            Factory factory, bool initial = false);
   static void registerSegue(const std::string& storyboard, const std::string& sourceIdentifier,
-                            const std::string& segueIdentifier, const std::string& destinationIdentifier,
+                            const std::string& segueIdentifier,
+                            const std::string& destinationIdentifier,
                             SegueKind kind = SegueKind::Show);
   // The named storyboard, or nullptr when no scene is registered under that name.
   static std::shared_ptr<Storyboard> storyboardWithName(const std::string& name);
@@ -55,12 +59,14 @@ class Storyboard final : public os::Object {
   explicit Storyboard(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
   std::shared_ptr<ViewController> instantiateInitialViewController() const;
-  std::shared_ptr<ViewController> instantiateViewControllerWithIdentifier(const std::string& identifier) const;
+  std::shared_ptr<ViewController> instantiateViewControllerWithIdentifier(
+      const std::string& identifier) const;
 
   // The storyboard a controller was made from (nullptr when it was made in code).
   static std::shared_ptr<Storyboard> storyboardOf(const ViewController& controller);
   // The segue of the controller's scene with that identifier, its destination made.
-  static std::shared_ptr<StoryboardSegue> makeSegue(ViewController& source, const std::string& identifier);
+  static std::shared_ptr<StoryboardSegue> makeSegue(ViewController& source,
+                                                    const std::string& identifier);
 
  private:
   std::shared_ptr<ViewController> instantiate(const std::string& identifier) const;
@@ -68,22 +74,26 @@ class Storyboard final : public os::Object {
 };
 
 // Static registration beside a screen's class:
-//   static ui::RegisterScene<PLMissionDetailViewController> scene("MissionDetail", "PLMissionDetailViewController");
+//   static ui::RegisterScene<PLMissionDetailViewController> scene("MissionDetail",
+//   "PLMissionDetailViewController");
 template <typename T>
 struct RegisterScene {
   RegisterScene(const std::string& storyboard, const std::string& identifier, bool initial = false);
 };
 struct RegisterSegue {
-  RegisterSegue(const std::string& storyboard, const std::string& sourceIdentifier, const std::string& segueIdentifier,
-                const std::string& destinationIdentifier, SegueKind kind = SegueKind::Show);
+  RegisterSegue(const std::string& storyboard, const std::string& sourceIdentifier,
+                const std::string& segueIdentifier, const std::string& destinationIdentifier,
+                SegueKind kind = SegueKind::Show);
 };
 
-void registerPermanentScene(const std::string& storyboard, const std::string& identifier, Storyboard::Factory factory,
-                            bool initial);
+void registerPermanentScene(const std::string& storyboard, const std::string& identifier,
+                            Storyboard::Factory factory, bool initial);
 
 template <typename T>
-RegisterScene<T>::RegisterScene(const std::string& storyboard, const std::string& identifier, bool initial) {
-  registerPermanentScene(storyboard, identifier, [] { return std::make_shared<T>(); }, initial);
+RegisterScene<T>::RegisterScene(const std::string& storyboard, const std::string& identifier,
+                                bool initial) {
+  registerPermanentScene(
+      storyboard, identifier, [] { return std::make_shared<T>(); }, initial);
 }
 
 }  // namespace ui

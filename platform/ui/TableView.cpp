@@ -31,7 +31,8 @@ struct TableView::Update {
 
 TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame), style_(style) {
   setAlwaysBounceVertical(true);
-  setBackgroundColor(style == TableViewStyle::Plain ? Color::whiteColor() : Color::rgba255(242, 242, 247));
+  setBackgroundColor(style == TableViewStyle::Plain ? Color::whiteColor()
+                                                    : Color::rgba255(242, 242, 247));
 }
 
 TableView::~TableView() = default;
@@ -89,13 +90,19 @@ double TableView::resolveRowHeight(const IndexPath& p) {
 double TableView::resolveSupplementaryHeight(int64_t section, bool header) {
   auto d = delegate_.lock();
   std::optional<double> h;
-  if (d) h = header ? d->heightForHeaderInSection(*this, section) : d->heightForFooterInSection(*this, section);
+  if (d)
+    h = header ? d->heightForHeaderInSection(*this, section)
+               : d->heightForFooterInSection(*this, section);
   bool hasContent = false;
   auto ds = dataSource_.lock();
   if (!h || *h < 0) {
-    if (d) hasContent = (header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section)) != nullptr;
+    if (d)
+      hasContent = (header ? d->viewForHeaderInSection(*this, section)
+                           : d->viewForFooterInSection(*this, section)) != nullptr;
     if (!hasContent && ds)
-      hasContent = (header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section)).has_value();
+      hasContent = (header ? ds->titleForHeaderInSection(*this, section)
+                           : ds->titleForFooterInSection(*this, section))
+                       .has_value();
   }
   if (h && *h >= 0) return *h;
   double fixed = header ? sectionHeaderHeight_ : sectionFooterHeight_;
@@ -144,16 +151,20 @@ void TableView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& 
   cellFactories_[reuseIdentifier] = [nib] {
     for (auto& o : nib->instantiate())
       if (auto cell = std::dynamic_pointer_cast<TableViewCell>(o)) return cell;
-    throw InconsistencyError("invalid nib registered for identifier - nib must contain exactly one top level object "
-                             "which must be a UITableViewCell instance (" + nib->name() + ")");
+    throw InconsistencyError(
+        "invalid nib registered for identifier - nib must contain exactly one top level object "
+        "which must be a UITableViewCell instance (" +
+        nib->name() + ")");
   };
 }
 
-void TableView::registerHeaderFooterClass(const std::string& reuseIdentifier, HeaderFooterFactory factory) {
+void TableView::registerHeaderFooterClass(const std::string& reuseIdentifier,
+                                          HeaderFooterFactory factory) {
   headerFooterFactories_[reuseIdentifier] = std::move(factory);
 }
 
-void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib, const std::string& reuseIdentifier) {
+void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib,
+                                        const std::string& reuseIdentifier) {
   if (!nib) {
     headerFooterFactories_.erase(reuseIdentifier);
     return;
@@ -161,11 +172,14 @@ void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib, const s
   headerFooterFactories_[reuseIdentifier] = [nib]() -> std::shared_ptr<TableViewHeaderFooterView> {
     for (auto& o : nib->instantiate())
       if (auto v = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o)) return v;
-    throw InconsistencyError("invalid nib registered for header/footer - it holds no header footer view (" + nib->name() + ")");
+    throw InconsistencyError(
+        "invalid nib registered for header/footer - it holds no header footer view (" +
+        nib->name() + ")");
   };
 }
 
-std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier) {
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(
+    const std::string& reuseIdentifier) {
   auto& pool = cellPool_[reuseIdentifier];
   if (!pool.empty()) {
     auto cell = pool.back();
@@ -180,8 +194,8 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(cons
   return cell;
 }
 
-std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier,
-                                                                            const IndexPath&) {
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(
+    const std::string& reuseIdentifier, const IndexPath&) {
   auto cell = dequeueReusableCellWithIdentifier(reuseIdentifier);
   if (!cell)
     throw InconsistencyError("unable to dequeue a cell with identifier " + reuseIdentifier +
@@ -218,7 +232,8 @@ void TableView::dropAllCells() {
   for (auto& [path, cell] : cells) enqueueCell(cell, path);
   for (auto& s : supplementaries_) {
     s.view->removeFromSuperview();
-    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view); hf && !hf->reuseIdentifier().empty())
+    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view);
+        hf && !hf->reuseIdentifier().empty())
       headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
   }
   supplementaries_.clear();
@@ -244,7 +259,8 @@ void TableView::loadCountsIfNeeded() {
   auto ds = dataSource_.lock();
   if (!ds) return;
   int64_t sections = std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this));
-  for (int64_t s = 0; s < sections; ++s) rowCounts_.push_back(std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)));
+  for (int64_t s = 0; s < sections; ++s)
+    rowCounts_.push_back(std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)));
 }
 
 int64_t TableView::numberOfSections() {
@@ -259,7 +275,8 @@ int64_t TableView::numberOfRowsInSection(int64_t section) {
 }
 
 void TableView::checkIndexPath(const IndexPath& p, const char* what) const {
-  if (p.section < 0 || p.section >= static_cast<int64_t>(rowCounts_.size()) || p.row < 0 || p.row >= rowCounts_[p.section])
+  if (p.section < 0 || p.section >= static_cast<int64_t>(rowCounts_.size()) || p.row < 0 ||
+      p.row >= rowCounts_[p.section])
     throw InconsistencyError(std::string(what) + ": row " + toString(p) + " does not exist");
 }
 
@@ -279,7 +296,8 @@ void TableView::endUpdates() {
   }
 }
 
-void TableView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
+void TableView::performBatchUpdates(const std::function<void()>& updates,
+                                    std::function<void(bool)> completion) {
   beginUpdates();
   if (completion) pending_->completions.push_back(std::move(completion));
   if (updates) updates();
@@ -340,29 +358,41 @@ void TableView::applyUpdate(Update& u) {
 
   for (int64_t s : u.deletedSections)
     if (s < 0 || s >= oldSections)
-      throw InconsistencyError(format("attempt to delete section %lld, but there are only %lld sections before the update", s, oldSections));
+      throw InconsistencyError(format(
+          "attempt to delete section %lld, but there are only %lld sections before the update", s,
+          oldSections));
   for (int64_t s : u.reloadedSections)
     if (s < 0 || s >= oldSections)
-      throw InconsistencyError(format("attempt to reload section %lld, but there are only %lld sections before the update", s, oldSections));
-  for (auto& p : u.deletedRows) checkIndexPath(p, "attempt to delete a row that does not exist before the update");
-  for (auto& p : u.reloadedRows) checkIndexPath(p, "attempt to reload a row that does not exist before the update");
-  for (auto& m : u.movedRows) checkIndexPath(m.first, "attempt to move a row that does not exist before the update");
+      throw InconsistencyError(format(
+          "attempt to reload section %lld, but there are only %lld sections before the update", s,
+          oldSections));
+  for (auto& p : u.deletedRows)
+    checkIndexPath(p, "attempt to delete a row that does not exist before the update");
+  for (auto& p : u.reloadedRows)
+    checkIndexPath(p, "attempt to reload a row that does not exist before the update");
+  for (auto& m : u.movedRows)
+    checkIndexPath(m.first, "attempt to move a row that does not exist before the update");
 
   std::vector<int64_t> after;
   int64_t newSections = ds ? std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this)) : 0;
-  for (int64_t s = 0; s < newSections; ++s) after.push_back(ds ? std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)) : 0);
+  for (int64_t s = 0; s < newSections; ++s)
+    after.push_back(ds ? std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)) : 0);
 
   int64_t insertedSections = static_cast<int64_t>(u.insertedSections.size());
   int64_t deletedSections = static_cast<int64_t>(u.deletedSections.size());
   if (newSections != oldSections + insertedSections - deletedSections)
     throw InconsistencyError(format(
-        "Invalid update: invalid number of sections. The number of sections contained in the table view after the "
-        "update (%lld) must be equal to the number of sections contained in the table view before the update (%lld), "
+        "Invalid update: invalid number of sections. The number of sections contained in the table "
+        "view after the "
+        "update (%lld) must be equal to the number of sections contained in the table view before "
+        "the update (%lld), "
         "plus or minus the number of sections inserted or deleted (%lld inserted, %lld deleted).",
         newSections, oldSections, insertedSections, deletedSections));
   for (int64_t s : u.insertedSections)
     if (s < 0 || s >= newSections)
-      throw InconsistencyError(format("attempt to insert section %lld but there are only %lld sections after the update", s, newSections));
+      throw InconsistencyError(
+          format("attempt to insert section %lld but there are only %lld sections after the update",
+                 s, newSections));
 
   // Old sections that survive, in order, fill the new positions that were not inserted.
   std::vector<int64_t> sectionMap(oldSections, -1);  // old -> new
@@ -376,12 +406,18 @@ void TableView::applyUpdate(Update& u) {
   }
   for (auto& p : u.insertedRows)
     if (p.section < 0 || p.section >= newSections || p.row < 0 || p.row >= after[p.section])
-      throw InconsistencyError(format("attempt to insert row %lld into section %lld, but there are only %lld rows in section %lld after the update",
-                                      p.row, p.section, p.section < 0 || p.section >= newSections ? 0 : after[p.section], p.section));
+      throw InconsistencyError(
+          format("attempt to insert row %lld into section %lld, but there are only %lld rows in "
+                 "section %lld after the update",
+                 p.row, p.section, p.section < 0 || p.section >= newSections ? 0 : after[p.section],
+                 p.section));
   for (auto& m : u.movedRows)
-    if (m.second.section < 0 || m.second.section >= newSections || m.second.row < 0 || m.second.row >= after[m.second.section])
-      throw InconsistencyError(format("attempt to move a row to row %lld of section %lld, which does not exist after the update",
-                                      m.second.row, m.second.section));
+    if (m.second.section < 0 || m.second.section >= newSections || m.second.row < 0 ||
+        m.second.row >= after[m.second.section])
+      throw InconsistencyError(
+          format("attempt to move a row to row %lld of section %lld, which does not exist after "
+                 "the update",
+                 m.second.row, m.second.section));
 
   // Each surviving, not reloaded section must hold its old rows plus and minus the changes.
   std::map<IndexPath, IndexPath> rowMap;  // old -> new, for rows that keep their identity
@@ -389,19 +425,26 @@ void TableView::applyUpdate(Update& u) {
     int64_t ns = sectionMap[s];
     if (ns < 0 || u.reloadedSections.count(s)) continue;
     auto in = [&](const std::vector<IndexPath>& v, int64_t section) {
-      return std::count_if(v.begin(), v.end(), [&](const IndexPath& p) { return p.section == section; });
+      return std::count_if(v.begin(), v.end(),
+                           [&](const IndexPath& p) { return p.section == section; });
     };
     int64_t inserted = in(u.insertedRows, ns), deleted = in(u.deletedRows, s);
-    int64_t movedIn = std::count_if(u.movedRows.begin(), u.movedRows.end(), [&](auto& m) { return m.second.section == ns; });
-    int64_t movedOut = std::count_if(u.movedRows.begin(), u.movedRows.end(), [&](auto& m) { return m.first.section == s; });
+    int64_t movedIn = std::count_if(u.movedRows.begin(), u.movedRows.end(),
+                                    [&](auto& m) { return m.second.section == ns; });
+    int64_t movedOut = std::count_if(u.movedRows.begin(), u.movedRows.end(),
+                                     [&](auto& m) { return m.first.section == s; });
     int64_t expected = before[s] + inserted - deleted + movedIn - movedOut;
     if (after[ns] != expected)
-      throw InconsistencyError(format(
-          "Invalid update: invalid number of rows in section %lld. The number of rows contained in an existing section "
-          "after the update (%lld) must be equal to the number of rows contained in that section before the update "
-          "(%lld), plus or minus the number of rows inserted or deleted from that section (%lld inserted, %lld "
-          "deleted) and plus or minus the number of rows moved into or out of that section (%lld moved in, %lld moved out).",
-          ns, after[ns], before[s], inserted, deleted, movedIn, movedOut));
+      throw InconsistencyError(
+          format("Invalid update: invalid number of rows in section %lld. The number of rows "
+                 "contained in an existing section "
+                 "after the update (%lld) must be equal to the number of rows contained in that "
+                 "section before the update "
+                 "(%lld), plus or minus the number of rows inserted or deleted from that section "
+                 "(%lld inserted, %lld "
+                 "deleted) and plus or minus the number of rows moved into or out of that section "
+                 "(%lld moved in, %lld moved out).",
+                 ns, after[ns], before[s], inserted, deleted, movedIn, movedOut));
     // Surviving rows fill, in order, the new positions that are neither inserted nor move targets.
     std::set<int64_t> taken;
     for (auto& p : u.insertedRows)
@@ -411,12 +454,15 @@ void TableView::applyUpdate(Update& u) {
     int64_t next = 0;
     for (int64_t r = 0; r < before[s]; ++r) {
       IndexPath old{s, r};
-      bool gone = std::find(u.deletedRows.begin(), u.deletedRows.end(), old) != u.deletedRows.end() ||
-                  std::any_of(u.movedRows.begin(), u.movedRows.end(), [&](auto& m) { return m.first == old; });
+      bool gone =
+          std::find(u.deletedRows.begin(), u.deletedRows.end(), old) != u.deletedRows.end() ||
+          std::any_of(u.movedRows.begin(), u.movedRows.end(),
+                      [&](auto& m) { return m.first == old; });
       if (gone) continue;
       while (taken.count(next)) ++next;
       IndexPath now{ns, next++};
-      if (std::find(u.reloadedRows.begin(), u.reloadedRows.end(), old) == u.reloadedRows.end()) rowMap[old] = now;
+      if (std::find(u.reloadedRows.begin(), u.reloadedRows.end(), old) == u.reloadedRows.end())
+        rowMap[old] = now;
     }
   }
   for (auto& m : u.movedRows) rowMap[m.first] = m.second;
@@ -441,7 +487,8 @@ void TableView::applyUpdate(Update& u) {
   measuredHeights_ = std::move(measured);
   for (auto& s : supplementaries_) {
     s.view->removeFromSuperview();
-    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view); hf && !hf->reuseIdentifier().empty())
+    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view);
+        hf && !hf->reuseIdentifier().empty())
       headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
   }
   supplementaries_.clear();
@@ -508,11 +555,14 @@ Rect TableView::headerFrame(int64_t section) const {
 
 std::shared_ptr<View> TableView::makeSupplementaryView(int64_t section, bool header) {
   std::shared_ptr<View> view;
-  if (auto d = delegate_.lock()) view = header ? d->viewForHeaderInSection(*this, section) : d->viewForFooterInSection(*this, section);
+  if (auto d = delegate_.lock())
+    view = header ? d->viewForHeaderInSection(*this, section)
+                  : d->viewForFooterInSection(*this, section);
   if (view) return view;
   auto ds = dataSource_.lock();
   if (!ds) return nullptr;
-  auto title = header ? ds->titleForHeaderInSection(*this, section) : ds->titleForFooterInSection(*this, section);
+  auto title = header ? ds->titleForHeaderInSection(*this, section)
+                      : ds->titleForFooterInSection(*this, section);
   if (!title) return nullptr;
   auto hf = std::make_shared<TableViewHeaderFooterView>();
   hf->textLabel()->setText(*title);
@@ -565,7 +615,8 @@ void TableView::layoutContent() {
         if (!ds) break;
         cell = ds->cellForRowAtIndexPath(*this, p);
         if (!cell)
-          throw InconsistencyError("table view dataSource must return a cell from cellForRowAtIndexPath " + toString(p));
+          throw InconsistencyError(
+              "table view dataSource must return a cell from cellForRowAtIndexPath " + toString(p));
         cells_[p] = cell;
         cell->setSelected(selected_.count(p) > 0);
         cell->setSeparatorInset(separatorInset_);
@@ -605,7 +656,9 @@ void TableView::layoutContent() {
       auto section = static_cast<int64_t>(s);
       Rect f = header ? headerFrame(section) : Rect(0, g.footerTop, width, g.footerHeight);
       if (f.height() <= 0 || f.maxY() <= visible.minY() || f.minY() >= visible.maxY()) continue;
-      auto kept = std::find_if(old.begin(), old.end(), [&](const Supplementary& o) { return o.section == section && o.header == header; });
+      auto kept = std::find_if(old.begin(), old.end(), [&](const Supplementary& o) {
+        return o.section == section && o.header == header;
+      });
       std::shared_ptr<View> view;
       if (kept != old.end()) {
         view = kept->view;
@@ -628,7 +681,8 @@ void TableView::layoutContent() {
   }
   for (auto& o : old) {
     o.view->removeFromSuperview();
-    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view); hf && !hf->reuseIdentifier().empty())
+    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view);
+        hf && !hf->reuseIdentifier().empty())
       headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
   }
 }
@@ -685,7 +739,8 @@ std::optional<IndexPath> TableView::rowAt(Point point) {
   for (size_t s = 0; s < geometry_.size(); ++s) {
     const auto& g = geometry_[s];
     for (size_t r = 0; r < g.rowTops.size(); ++r)
-      if (point.y >= g.rowTops[r] && point.y < g.rowTops[r] + g.rowHeights[r] && point.x >= 0 && point.x < bounds().width())
+      if (point.y >= g.rowTops[r] && point.y < g.rowTops[r] + g.rowHeights[r] && point.x >= 0 &&
+          point.x < bounds().width())
         return IndexPath{static_cast<int64_t>(s), static_cast<int64_t>(r)};
   }
   return std::nullopt;
@@ -703,7 +758,8 @@ std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) {
     const auto& g = geometry_[s];
     for (size_t r = 0; r < g.rowTops.size(); ++r) {
       Rect f(0, g.rowTops[r], bounds().width(), g.rowHeights[r]);
-      if (f.maxY() > rect.minY() && f.minY() < rect.maxY()) out.push_back({static_cast<int64_t>(s), static_cast<int64_t>(r)});
+      if (f.maxY() > rect.minY() && f.minY() < rect.maxY())
+        out.push_back({static_cast<int64_t>(s), static_cast<int64_t>(r)});
     }
   }
   return out;
@@ -737,7 +793,8 @@ View* TableView::footerViewForSection(int64_t section) {
   return nullptr;
 }
 
-void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position, bool animated) {
+void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPosition position,
+                                       bool animated) {
   computeGeometryIfNeeded();
   checkIndexPath(p, "attempt to scroll to an invalid index path");
   Rect f = rectForRowAtIndexPath(p);
@@ -745,10 +802,18 @@ void TableView::scrollToRowAtIndexPath(const IndexPath& p, TableViewScrollPositi
   double visibleHeight = bounds().height() - in.top - in.bottom;
   Point o = contentOffset();
   switch (position) {
-    case TableViewScrollPosition::None: scrollRectToVisible(f, animated); return;
-    case TableViewScrollPosition::Top: o.y = f.minY() - in.top; break;
-    case TableViewScrollPosition::Middle: o.y = f.midY() - in.top - visibleHeight / 2; break;
-    case TableViewScrollPosition::Bottom: o.y = f.maxY() - in.top - visibleHeight; break;
+    case TableViewScrollPosition::None:
+      scrollRectToVisible(f, animated);
+      return;
+    case TableViewScrollPosition::Top:
+      o.y = f.minY() - in.top;
+      break;
+    case TableViewScrollPosition::Middle:
+      o.y = f.midY() - in.top - visibleHeight / 2;
+      break;
+    case TableViewScrollPosition::Bottom:
+      o.y = f.maxY() - in.top - visibleHeight;
+      break;
   }
   Point min = minimumContentOffset(), max = maximumContentOffset();
   o.y = std::clamp(o.y, min.y, max.y);
@@ -777,10 +842,13 @@ void TableView::selectRowAtIndexPath(const std::optional<IndexPath>& indexPath, 
     for (auto p : std::set<IndexPath>(selected_))
       if (p != *indexPath) setCellSelected(p, false);
   setCellSelected(*indexPath, true);
-  if (position != TableViewScrollPosition::None) scrollToRowAtIndexPath(*indexPath, position, animated);
+  if (position != TableViewScrollPosition::None)
+    scrollToRowAtIndexPath(*indexPath, position, animated);
 }
 
-void TableView::deselectRowAtIndexPath(const IndexPath& indexPath, bool) { setCellSelected(indexPath, false); }
+void TableView::deselectRowAtIndexPath(const IndexPath& indexPath, bool) {
+  setCellSelected(indexPath, false);
+}
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const {
   if (selected_.empty()) return std::nullopt;
@@ -799,7 +867,8 @@ void TableView::selectRowAsUser(const IndexPath& indexPath) {
   auto d = delegate_.lock();
   if (d && !d->shouldHighlightRowAtIndexPath(*this, indexPath)) return;
   if (allowsMultipleSelection_ && selected_.count(indexPath)) {
-    std::optional<IndexPath> target = d ? d->willDeselectRowAtIndexPath(*this, indexPath) : indexPath;
+    std::optional<IndexPath> target =
+        d ? d->willDeselectRowAtIndexPath(*this, indexPath) : indexPath;
     if (!target) return;
     setCellSelected(*target, false);
     if (d) d->didDeselectRowAtIndexPath(*this, *target);

@@ -47,12 +47,15 @@ class TableViewDataSource {
     return 1;
   }
   virtual int64_t numberOfRowsInSection(TableView& tableView, int64_t section) = 0;
-  virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) = 0;
-  virtual std::optional<std::string> titleForHeaderInSection(TableView& tableView, int64_t section) {
+  virtual std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView,
+                                                               const IndexPath& indexPath) = 0;
+  virtual std::optional<std::string> titleForHeaderInSection(TableView& tableView,
+                                                             int64_t section) {
     (void)tableView, (void)section;
     return std::nullopt;
   }
-  virtual std::optional<std::string> titleForFooterInSection(TableView& tableView, int64_t section) {
+  virtual std::optional<std::string> titleForFooterInSection(TableView& tableView,
+                                                             int64_t section) {
     (void)tableView, (void)section;
     return std::nullopt;
   }
@@ -60,7 +63,8 @@ class TableViewDataSource {
     (void)tableView, (void)indexPath;
     return false;
   }
-  virtual void commitEditingStyle(TableView& tableView, TableViewCellEditingStyle style, const IndexPath& indexPath) {
+  virtual void commitEditingStyle(TableView& tableView, TableViewCellEditingStyle style,
+                                  const IndexPath& indexPath) {
     (void)tableView, (void)style, (void)indexPath;
   }
 };
@@ -68,11 +72,13 @@ class TableViewDataSource {
 // Every call is optional. Heights answer nullopt when the delegate leaves them to the table.
 class TableViewDelegate : public ScrollViewDelegate {
  public:
-  virtual std::optional<double> heightForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+  virtual std::optional<double> heightForRowAtIndexPath(TableView& tableView,
+                                                        const IndexPath& indexPath) {
     (void)tableView, (void)indexPath;
     return std::nullopt;
   }
-  virtual std::optional<double> estimatedHeightForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+  virtual std::optional<double> estimatedHeightForRowAtIndexPath(TableView& tableView,
+                                                                 const IndexPath& indexPath) {
     (void)tableView, (void)indexPath;
     return std::nullopt;
   }
@@ -92,10 +98,12 @@ class TableViewDelegate : public ScrollViewDelegate {
     (void)tableView, (void)section;
     return nullptr;
   }
-  virtual void willDisplayCell(TableView& tableView, TableViewCell& cell, const IndexPath& indexPath) {
+  virtual void willDisplayCell(TableView& tableView, TableViewCell& cell,
+                               const IndexPath& indexPath) {
     (void)tableView, (void)cell, (void)indexPath;
   }
-  virtual void didEndDisplayingCell(TableView& tableView, TableViewCell& cell, const IndexPath& indexPath) {
+  virtual void didEndDisplayingCell(TableView& tableView, TableViewCell& cell,
+                                    const IndexPath& indexPath) {
     (void)tableView, (void)cell, (void)indexPath;
   }
   virtual void willDisplayHeaderView(TableView& tableView, View& view, int64_t section) {
@@ -109,21 +117,24 @@ class TableViewDelegate : public ScrollViewDelegate {
     return true;
   }
   // The row to select instead (the same by default); nullopt refuses the selection.
-  virtual std::optional<IndexPath> willSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+  virtual std::optional<IndexPath> willSelectRowAtIndexPath(TableView& tableView,
+                                                            const IndexPath& indexPath) {
     (void)tableView;
     return indexPath;
   }
   virtual void didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     (void)tableView, (void)indexPath;
   }
-  virtual std::optional<IndexPath> willDeselectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+  virtual std::optional<IndexPath> willDeselectRowAtIndexPath(TableView& tableView,
+                                                              const IndexPath& indexPath) {
     (void)tableView;
     return indexPath;
   }
   virtual void didDeselectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     (void)tableView, (void)indexPath;
   }
-  virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
+  virtual TableViewCellEditingStyle editingStyleForRowAtIndexPath(TableView& tableView,
+                                                                  const IndexPath& indexPath) {
     (void)tableView, (void)indexPath;
     return TableViewCellEditingStyle::Delete;
   }
@@ -175,23 +186,28 @@ class TableView : public ScrollView {
   void registerClass(const std::string& reuseIdentifier, CellFactory factory);
   template <typename T>
   void registerClass(const std::string& reuseIdentifier) {
-    registerClass(reuseIdentifier, [reuseIdentifier] { return std::make_shared<T>(TableViewCellStyle::Default, reuseIdentifier); });
+    registerClass(reuseIdentifier, [reuseIdentifier] {
+      return std::make_shared<T>(TableViewCellStyle::Default, reuseIdentifier);
+    });
   }
   // Cells from an interface file whose first top-level object is the cell.
   void registerNib(const std::shared_ptr<Nib>& nib, const std::string& reuseIdentifier);
   void registerHeaderFooterClass(const std::string& reuseIdentifier, HeaderFooterFactory factory);
   template <typename T>
   void registerHeaderFooterClass(const std::string& reuseIdentifier) {
-    registerHeaderFooterClass(reuseIdentifier, [reuseIdentifier] { return std::make_shared<T>(reuseIdentifier); });
+    registerHeaderFooterClass(reuseIdentifier,
+                              [reuseIdentifier] { return std::make_shared<T>(reuseIdentifier); });
   }
   void registerHeaderFooterNib(const std::shared_ptr<Nib>& nib, const std::string& reuseIdentifier);
   // A cell put aside (prepared for reuse), else a new one of the registered class or file, else
   // nullptr.
-  std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier);
+  std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(
+      const std::string& reuseIdentifier);
   // The same, but an identifier that was never registered is an InconsistencyError.
-  std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(const std::string& reuseIdentifier,
-                                                                   const IndexPath& indexPath);
-  std::shared_ptr<TableViewHeaderFooterView> dequeueReusableHeaderFooterViewWithIdentifier(const std::string& reuseIdentifier);
+  std::shared_ptr<TableViewCell> dequeueReusableCellWithIdentifier(
+      const std::string& reuseIdentifier, const IndexPath& indexPath);
+  std::shared_ptr<TableViewHeaderFooterView> dequeueReusableHeaderFooterViewWithIdentifier(
+      const std::string& reuseIdentifier);
 
   // Data.
   void reloadData();
@@ -199,14 +215,21 @@ class TableView : public ScrollView {
   int64_t numberOfRowsInSection(int64_t section);
   void beginUpdates();
   void endUpdates();
-  void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion = nullptr);
-  void insertRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
-  void deleteRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
-  void reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
+  void performBatchUpdates(const std::function<void()>& updates,
+                           std::function<void(bool)> completion = nullptr);
+  void insertRowsAtIndexPaths(const std::vector<IndexPath>& paths,
+                              TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
+  void deleteRowsAtIndexPaths(const std::vector<IndexPath>& paths,
+                              TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
+  void reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths,
+                              TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
   void moveRowAtIndexPath(const IndexPath& from, const IndexPath& to);
-  void insertSections(const std::set<int64_t>& sections, TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
-  void deleteSections(const std::set<int64_t>& sections, TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
-  void reloadSections(const std::set<int64_t>& sections, TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
+  void insertSections(const std::set<int64_t>& sections,
+                      TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
+  void deleteSections(const std::set<int64_t>& sections,
+                      TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
+  void reloadSections(const std::set<int64_t>& sections,
+                      TableViewRowAnimation animation = TableViewRowAnimation::Automatic);
 
   // Geometry and cells (laying out first when needed).
   Rect rectForRowAtIndexPath(const IndexPath& indexPath);
@@ -224,7 +247,8 @@ class TableView : public ScrollView {
   std::vector<IndexPath> indexPathsForVisibleRows();
   View* headerViewForSection(int64_t section);
   View* footerViewForSection(int64_t section);
-  void scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScrollPosition position, bool animated);
+  void scrollToRowAtIndexPath(const IndexPath& indexPath, TableViewScrollPosition position,
+                              bool animated);
 
   // Selection.
   bool allowsSelection() const { return allowsSelection_; }
@@ -234,7 +258,8 @@ class TableView : public ScrollView {
   bool allowsSelectionDuringEditing() const { return allowsSelectionDuringEditing_; }
   void setAllowsSelectionDuringEditing(bool on) { allowsSelectionDuringEditing_ = on; }
   // Selecting and deselecting in code tells the delegate nothing. Selecting nullopt clears.
-  void selectRowAtIndexPath(const std::optional<IndexPath>& indexPath, bool animated, TableViewScrollPosition position);
+  void selectRowAtIndexPath(const std::optional<IndexPath>& indexPath, bool animated,
+                            TableViewScrollPosition position);
   void deselectRowAtIndexPath(const IndexPath& indexPath, bool animated);
   std::optional<IndexPath> indexPathForSelectedRow() const;
   std::vector<IndexPath> indexPathsForSelectedRows() const;

@@ -59,7 +59,9 @@ double fittingHeight(View& container, double width) {
 // ---- TableViewCell ----
 
 TableViewCell::TableViewCell(TableViewCellStyle style, std::string reuseIdentifier)
-    : View(Rect(0, 0, 320, kDefaultRowHeight)), style_(style), reuseIdentifier_(std::move(reuseIdentifier)) {
+    : View(Rect(0, 0, 320, kDefaultRowHeight)),
+      style_(style),
+      reuseIdentifier_(std::move(reuseIdentifier)) {
   setBackgroundColor(Color::whiteColor());
   contentView_ = std::make_shared<View>(bounds());
   contentView_->setBackgroundColor(Color::clear());
@@ -91,8 +93,12 @@ Label* TableViewCell::detailTextLabel() {
         detailTextLabel_ = makeLabel(17, Color::gray());
         detailTextLabel_->setTextAlignment(TextAlignment::Right);
         break;
-      case TableViewCellStyle::Subtitle: detailTextLabel_ = makeLabel(12, Color::black()); break;
-      default: detailTextLabel_ = makeLabel(12, Color::black()); break;
+      case TableViewCellStyle::Subtitle:
+        detailTextLabel_ = makeLabel(12, Color::black());
+        break;
+      default:
+        detailTextLabel_ = makeLabel(12, Color::black());
+        break;
     }
     contentView_->addSubview(detailTextLabel_);
     setNeedsLayout();
@@ -183,7 +189,8 @@ void TableViewCell::layoutSubviews() {
   contentView_->setFrame(Rect(0, 0, std::max(0.0, b.width() - accessory), b.height()));
   if (accessoryView_) {
     Rect f = accessoryView_->frame();
-    accessoryView_->setFrame(Rect(b.width() - kMargin - f.width(), (b.height() - f.height()) / 2, f.width(), f.height()));
+    accessoryView_->setFrame(Rect(b.width() - kMargin - f.width(), (b.height() - f.height()) / 2,
+                                  f.width(), f.height()));
   }
   if (backgroundView_) backgroundView_->setFrame(b);
   if (selectedBackgroundView_) selectedBackgroundView_->setFrame(b);
@@ -209,7 +216,9 @@ void TableViewCell::layoutSubviews() {
     case TableViewCellStyle::Value2: {
       double titleWidth = std::min(w, 67.0);
       if (free(textLabel_)) textLabel_->setFrame(Rect(x, 0, titleWidth, c.height()));
-      if (free(detailTextLabel_)) detailTextLabel_->setFrame(Rect(x + titleWidth + 6, 0, std::max(0.0, w - titleWidth - 6), c.height()));
+      if (free(detailTextLabel_))
+        detailTextLabel_->setFrame(
+            Rect(x + titleWidth + 6, 0, std::max(0.0, w - titleWidth - 6), c.height()));
       break;
     }
     case TableViewCellStyle::Subtitle: {

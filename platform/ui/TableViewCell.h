@@ -14,7 +14,13 @@ namespace ui {
 
 enum class TableViewCellStyle { Default, Value1, Value2, Subtitle };
 enum class TableViewCellSelectionStyle { None, Blue, Gray, Default };
-enum class TableViewCellAccessoryType { None, DisclosureIndicator, DetailDisclosureButton, Checkmark, DetailButton };
+enum class TableViewCellAccessoryType {
+  None,
+  DisclosureIndicator,
+  DetailDisclosureButton,
+  Checkmark,
+  DetailButton
+};
 enum class TableViewCellEditingStyle { None, Delete, Insert };
 
 // The height a view needs at a width for its subviews to fit: their constraints are resolved at
@@ -24,7 +30,8 @@ double fittingHeight(View& container, double width);
 
 class TableViewCell : public View {
  public:
-  explicit TableViewCell(TableViewCellStyle style = TableViewCellStyle::Default, std::string reuseIdentifier = "");
+  explicit TableViewCell(TableViewCellStyle style = TableViewCellStyle::Default,
+                         std::string reuseIdentifier = "");
   ~TableViewCell() override;
 
   const std::string& reuseIdentifier() const { return reuseIdentifier_; }

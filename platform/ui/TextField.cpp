@@ -17,7 +17,8 @@ constexpr double kClearButtonSize = 19;
 constexpr double kRoundedInset = 7;
 
 void post(const char* name, const View& v) {
-  os::NotificationCenter::defaultCenter().post(name, os::Value(), os::Value(), dynamic_cast<const void*>(&v));
+  os::NotificationCenter::defaultCenter().post(name, os::Value(), os::Value(),
+                                               dynamic_cast<const void*>(&v));
 }
 }  // namespace
 
@@ -108,7 +109,8 @@ void TextField::setSecureTextEntry(bool s) {
 
 void TextField::textStorageDidChange() {
   if (attributedText_ && attributedText_->string() != text_) {
-    TextAttributes a = attributedText_->length() ? attributedText_->attributesAt(0) : TextAttributes{};
+    TextAttributes a =
+        attributedText_->length() ? attributedText_->attributesAt(0) : TextAttributes{};
     attributedText_ = AttributedString(text_, a);
   }
   setNeedsLayout();
@@ -155,10 +157,14 @@ void TextField::setClearButtonMode(TextFieldViewMode m) {
 
 bool TextField::showsFor(TextFieldViewMode mode) const {
   switch (mode) {
-    case TextFieldViewMode::Never: return false;
-    case TextFieldViewMode::WhileEditing: return isEditing();
-    case TextFieldViewMode::UnlessEditing: return !isEditing();
-    case TextFieldViewMode::Always: return true;
+    case TextFieldViewMode::Never:
+      return false;
+    case TextFieldViewMode::WhileEditing:
+      return isEditing();
+    case TextFieldViewMode::UnlessEditing:
+      return !isEditing();
+    case TextFieldViewMode::Always:
+      return true;
   }
   return false;
 }
@@ -172,23 +178,27 @@ Rect TextField::leftViewRectForBounds(const Rect& bounds) const {
 Rect TextField::rightViewRectForBounds(const Rect& bounds) const {
   if (!rightView_) return Rect(bounds.maxX(), bounds.minY(), 0, 0);
   Size s = rightView_->frame().size;
-  return Rect(bounds.maxX() - s.width, bounds.minY() + (bounds.height() - s.height) / 2, s.width, s.height);
+  return Rect(bounds.maxX() - s.width, bounds.minY() + (bounds.height() - s.height) / 2, s.width,
+              s.height);
 }
 
 Rect TextField::clearButtonRectForBounds(const Rect& bounds) const {
   double right = bounds.maxX() - 5;
   if (rightView_ && showsFor(rightViewMode_)) right = rightViewRectForBounds(bounds).minX();
-  return Rect(right - kClearButtonSize, bounds.minY() + (bounds.height() - kClearButtonSize) / 2, kClearButtonSize,
-              kClearButtonSize);
+  return Rect(right - kClearButtonSize, bounds.minY() + (bounds.height() - kClearButtonSize) / 2,
+              kClearButtonSize, kClearButtonSize);
 }
 
 Rect TextField::textRectForBounds(const Rect& bounds) const {
   Rect r = bounds;
   if (borderStyle_ != TextBorderStyle::None) r = r.inset({0, kRoundedInset, 0, kRoundedInset});
   double left = r.minX(), right = r.maxX();
-  if (leftView_ && showsFor(leftViewMode_)) left = std::max(left, leftViewRectForBounds(bounds).maxX());
-  if (rightView_ && showsFor(rightViewMode_)) right = std::min(right, rightViewRectForBounds(bounds).minX());
-  if (showsFor(clearButtonMode_) && !text_.empty()) right = std::min(right, clearButtonRectForBounds(bounds).minX());
+  if (leftView_ && showsFor(leftViewMode_))
+    left = std::max(left, leftViewRectForBounds(bounds).maxX());
+  if (rightView_ && showsFor(rightViewMode_))
+    right = std::min(right, rightViewRectForBounds(bounds).minX());
+  if (showsFor(clearButtonMode_) && !text_.empty())
+    right = std::min(right, clearButtonRectForBounds(bounds).minX());
   return Rect(left, r.minY(), std::max(0.0, right - left), r.height());
 }
 
@@ -214,7 +224,8 @@ Rect TextField::caretRectForPosition(size_t position) const {
   position = std::min(position, n);
   std::string before = isSecureTextEntry() ? std::string() : os::utf16Substring(text_, 0, position);
   if (isSecureTextEntry())
-    for (size_t i = 0; i < os::composedCharacterCount(os::utf16Substring(text_, 0, position)); ++i) before += "\u2022";
+    for (size_t i = 0; i < os::composedCharacterCount(os::utf16Substring(text_, 0, position)); ++i)
+      before += "\u2022";
   double full = ui::textWidth(shown, font_);
   double x = r.minX();
   if (alignment_ == TextAlignment::Center) x += (r.width() - full) / 2;
@@ -261,7 +272,8 @@ bool TextField::becomeFirstResponder() {
 bool TextField::resignFirstResponder() {
   if (!isFirstResponder()) return Control::resignFirstResponder();
   auto keep = weak_from_this().lock();
-  if (auto d = delegate_.lock(); d && !d->textFieldShouldEndEditing(*this) && !isEndForced()) return false;
+  if (auto d = delegate_.lock(); d && !d->textFieldShouldEndEditing(*this) && !isEndForced())
+    return false;
   Control::resignFirstResponder();
   if (marked_) {
     marked_.reset();
@@ -308,7 +320,8 @@ void TextField::showEditMenu() {
 
 void TextField::touchesEnded(const Touches& touches, const Event& event) {
   Control::touchesEnded(touches, event);
-  if (isEnabled() && !touches.empty() && bounds().contains(touches.front()->locationIn(this))) becomeFirstResponder();
+  if (isEnabled() && !touches.empty() && bounds().contains(touches.front()->locationIn(this)))
+    becomeFirstResponder();
 }
 
 // ---- Size and drawing ----
@@ -330,7 +343,8 @@ void TextField::draw(GraphicsContext& ctx, const Rect&) const {
     Rect line(r.minX(), r.midY() - h / 2, r.width(), h);
     AttributedString p = attributedPlaceholder();
     TextAttributes a = p.length() ? p.attributesAt(0) : TextAttributes{};
-    ctx.drawText(p, line, a.font.value_or(font_), a.foregroundColor ? a.foregroundColor : Color::white(0.7), alignment_, 1,
+    ctx.drawText(p, line, a.font.value_or(font_),
+                 a.foregroundColor ? a.foregroundColor : Color::white(0.7), alignment_, 1,
                  LineBreakMode::TruncatingTail);
     return;
   }

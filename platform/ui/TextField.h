@@ -40,7 +40,8 @@ class TextFieldDelegate {
     return true;
   }
   virtual void textFieldDidEndEditing(TextField& textField) { (void)textField; }
-  virtual bool shouldChangeCharactersInRange(TextField& textField, os::Range range, const std::string& replacement) {
+  virtual bool shouldChangeCharactersInRange(TextField& textField, os::Range range,
+                                             const std::string& replacement) {
     (void)textField, (void)range, (void)replacement;
     return true;
   }
@@ -63,7 +64,8 @@ class TextField : public Control, public TextInput {
   std::weak_ptr<TextFieldDelegate> delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<TextFieldDelegate> d) { delegate_ = std::move(d); }
 
-  // Setting the text in code is not a change a person made: no delegate call, event or notification.
+  // Setting the text in code is not a change a person made: no delegate call, event or
+  // notification.
   virtual void setText(const std::string& text);
   AttributedString attributedText() const;
   void setAttributedText(const AttributedString& text);
@@ -105,7 +107,9 @@ class TextField : public Control, public TextInput {
   // Where things are drawn; subclasses may move them.
   virtual Rect borderRectForBounds(const Rect& bounds) const { return bounds; }
   virtual Rect textRectForBounds(const Rect& bounds) const;
-  virtual Rect placeholderRectForBounds(const Rect& bounds) const { return textRectForBounds(bounds); }
+  virtual Rect placeholderRectForBounds(const Rect& bounds) const {
+    return textRectForBounds(bounds);
+  }
   virtual Rect editingRectForBounds(const Rect& bounds) const { return textRectForBounds(bounds); }
   virtual Rect clearButtonRectForBounds(const Rect& bounds) const;
   virtual Rect leftViewRectForBounds(const Rect& bounds) const;

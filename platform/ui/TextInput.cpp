@@ -19,10 +19,18 @@ struct ForcedEnd {
 };
 }  // namespace
 
-TextInput::FocusMove::FocusMove() { ++focusMoves; }
-TextInput::FocusMove::~FocusMove() { --focusMoves; }
-bool TextInput::isFocusMoving() { return focusMoves > 0; }
-bool TextInput::isEndForced() { return forcedEnds > 0; }
+TextInput::FocusMove::FocusMove() {
+  ++focusMoves;
+}
+TextInput::FocusMove::~FocusMove() {
+  --focusMoves;
+}
+bool TextInput::isFocusMoving() {
+  return focusMoves > 0;
+}
+bool TextInput::isEndForced() {
+  return forcedEnds > 0;
+}
 
 void TextInput::setSelectedRange(os::Range range) {
   size_t n = os::utf16Length(text_);
@@ -36,7 +44,8 @@ std::string TextInput::markedText() const {
   return os::utf16Substring(text_, marked_->location, marked_->length);
 }
 
-bool TextInput::edit(os::Range range, const std::string& replacement, std::optional<os::Range> markedSelection) {
+bool TextInput::edit(os::Range range, const std::string& replacement,
+                     std::optional<os::Range> markedSelection) {
   size_t n = os::utf16Length(text_);
   range.location = std::min(range.location, n);
   range.length = std::min(range.length, n - range.location);
@@ -63,7 +72,9 @@ void TextInput::replaceAllText(const std::string& text) {
   textStorageDidChange();
 }
 
-void TextInput::insertText(const std::string& text) { edit(marked_ ? *marked_ : selection_, text, std::nullopt); }
+void TextInput::insertText(const std::string& text) {
+  edit(marked_ ? *marked_ : selection_, text, std::nullopt);
+}
 
 void TextInput::deleteBackward() {
   if (marked_) {
@@ -100,7 +111,8 @@ bool TextInput::canPerformAction(const std::string& action, os::Object*) {
   bool hasSelection = selection_.length > 0;
   if (action == kActionPaste) return Pasteboard::general().string().has_value();
   if (action == kActionCopy || action == kActionCut) return hasSelection && !secure_;
-  if (action == kActionSelect || action == kActionSelectAll) return !text_.empty() && selection_.length < os::utf16Length(text_);
+  if (action == kActionSelect || action == kActionSelectAll)
+    return !text_.empty() && selection_.length < os::utf16Length(text_);
   if (action == kActionDelete) return hasSelection;
   return false;
 }
@@ -113,7 +125,8 @@ void TextInput::paste() {
 
 void TextInput::copy() {
   if (selection_.length == 0 || secure_) return;
-  Pasteboard::general().setString(os::utf16Substring(text_, selection_.location, selection_.length));
+  Pasteboard::general().setString(
+      os::utf16Substring(text_, selection_.location, selection_.length));
 }
 
 void TextInput::cut() {
@@ -122,9 +135,13 @@ void TextInput::cut() {
   edit(selection_, "", std::nullopt);
 }
 
-void TextInput::selectAll() { selection_ = {0, os::utf16Length(text_)}; }
+void TextInput::selectAll() {
+  selection_ = {0, os::utf16Length(text_)};
+}
 
-void TextInput::showKeyboard() { Keyboard::shared().show(inputView_.get(), inputAccessoryView_.get()); }
+void TextInput::showKeyboard() {
+  Keyboard::shared().show(inputView_.get(), inputAccessoryView_.get());
+}
 
 void TextInput::hideKeyboardUnlessFocusMoves() {
   if (!isFocusMoving()) Keyboard::shared().hide();

@@ -21,8 +21,32 @@ namespace ui {
 
 class View;
 
-enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad, EmailAddress, DecimalPad, WebSearch };
-enum class ReturnKeyType { Default, Go, Google, Join, Next, Route, Search, Send, Yahoo, Done, EmergencyCall, Continue };
+enum class KeyboardType {
+  Default,
+  ASCIICapable,
+  NumbersAndPunctuation,
+  URL,
+  NumberPad,
+  PhonePad,
+  NamePhonePad,
+  EmailAddress,
+  DecimalPad,
+  WebSearch
+};
+enum class ReturnKeyType {
+  Default,
+  Go,
+  Google,
+  Join,
+  Next,
+  Route,
+  Search,
+  Send,
+  Yahoo,
+  Done,
+  EmergencyCall,
+  Continue
+};
 enum class TextAutocapitalizationType { None, Words, Sentences, AllCharacters };
 enum class TextAutocorrectionType { Default, No, Yes };
 enum class KeyboardAppearance { Default, Dark, Light };
@@ -99,7 +123,8 @@ class TextInput {
   virtual View& inputHostView() = 0;
 
   // One edit round; answers whether the change was made.
-  bool edit(os::Range range, const std::string& replacement, std::optional<os::Range> markedSelection);
+  bool edit(os::Range range, const std::string& replacement,
+            std::optional<os::Range> markedSelection);
   // Sets the text without a round (setText): caret at the end, nothing marked.
   void replaceAllText(const std::string& text);
 
@@ -132,11 +157,17 @@ class TextInput {
 };
 
 // Notifications of text inputs (the object is the input's sender identity).
-inline constexpr const char* kTextFieldTextDidBeginEditingNotification = "UITextFieldTextDidBeginEditingNotification";
-inline constexpr const char* kTextFieldTextDidChangeNotification = "UITextFieldTextDidChangeNotification";
-inline constexpr const char* kTextFieldTextDidEndEditingNotification = "UITextFieldTextDidEndEditingNotification";
-inline constexpr const char* kTextViewTextDidBeginEditingNotification = "UITextViewTextDidBeginEditingNotification";
-inline constexpr const char* kTextViewTextDidChangeNotification = "UITextViewTextDidChangeNotification";
-inline constexpr const char* kTextViewTextDidEndEditingNotification = "UITextViewTextDidEndEditingNotification";
+inline constexpr const char* kTextFieldTextDidBeginEditingNotification =
+    "UITextFieldTextDidBeginEditingNotification";
+inline constexpr const char* kTextFieldTextDidChangeNotification =
+    "UITextFieldTextDidChangeNotification";
+inline constexpr const char* kTextFieldTextDidEndEditingNotification =
+    "UITextFieldTextDidEndEditingNotification";
+inline constexpr const char* kTextViewTextDidBeginEditingNotification =
+    "UITextViewTextDidBeginEditingNotification";
+inline constexpr const char* kTextViewTextDidChangeNotification =
+    "UITextViewTextDidChangeNotification";
+inline constexpr const char* kTextViewTextDidEndEditingNotification =
+    "UITextViewTextDidEndEditingNotification";
 
 }  // namespace ui

@@ -18,14 +18,17 @@ std::function<void(TextView&)>& layoutExtension() {
 }
 
 void post(const char* name, const View& v) {
-  os::NotificationCenter::defaultCenter().post(name, os::Value(), os::Value(), dynamic_cast<const void*>(&v));
+  os::NotificationCenter::defaultCenter().post(name, os::Value(), os::Value(),
+                                               dynamic_cast<const void*>(&v));
 }
 
 }  // namespace
 
 TextView::TextView() : TextView(Rect()) {}
 
-TextView::TextView(const Rect& frame) : ScrollView(frame) { setBackgroundColor(Color::whiteColor()); }
+TextView::TextView(const Rect& frame) : ScrollView(frame) {
+  setBackgroundColor(Color::whiteColor());
+}
 
 TextView::~TextView() = default;
 
@@ -86,11 +89,14 @@ void TextView::setTextContainerInset(const EdgeInsets& in) {
   textStorageDidChange();
 }
 
-void TextView::textContainerDidChange() { textStorageDidChange(); }
+void TextView::textContainerDidChange() {
+  textStorageDidChange();
+}
 
 void TextView::textStorageDidChange() {
   if (attributedText_ && attributedText_->string() != text_) {
-    TextAttributes a = attributedText_->length() ? attributedText_->attributesAt(0) : TextAttributes{};
+    TextAttributes a =
+        attributedText_->length() ? attributedText_->attributesAt(0) : TextAttributes{};
     attributedText_ = AttributedString(text_, a);
   }
   updateContentSize();
@@ -101,17 +107,18 @@ void TextView::textStorageDidChange() {
 // ---- Layout ----
 
 double TextView::layoutWidth(double viewWidth) const {
-  return std::max(0.0, viewWidth - textContainerInset_.left - textContainerInset_.right - 2 * container_.lineFragmentPadding);
+  return std::max(0.0, viewWidth - textContainerInset_.left - textContainerInset_.right -
+                           2 * container_.lineFragmentPadding);
 }
 
 TextLayoutResult TextView::textLayout() const {
-  return layoutText(attributedText(), font_, layoutWidth(bounds().width()), container_.maximumNumberOfLines,
-                    container_.lineBreakMode);
+  return layoutText(attributedText(), font_, layoutWidth(bounds().width()),
+                    container_.maximumNumberOfLines, container_.lineBreakMode);
 }
 
 Size TextView::sizeThatFits(Size size) const {
-  auto r = layoutText(attributedText(), font_, layoutWidth(size.width), container_.maximumNumberOfLines,
-                      container_.lineBreakMode);
+  auto r = layoutText(attributedText(), font_, layoutWidth(size.width),
+                      container_.maximumNumberOfLines, container_.lineBreakMode);
   // An empty text still has the height of one line.
   double textHeight = text_.empty() ? font_.lineHeight() : r.size.height;
   return {size.width, std::ceil(textHeight + textContainerInset_.top + textContainerInset_.bottom)};
@@ -127,7 +134,9 @@ Size TextView::intrinsicContentSizeForWidth(double width) const {
   return {kNoIntrinsicMetric, sizeThatFits({width, 0}).height};
 }
 
-void TextView::updateContentSize() { setContentSize({bounds().width(), sizeThatFits(bounds().size).height}); }
+void TextView::updateContentSize() {
+  setContentSize({bounds().width(), sizeThatFits(bounds().size).height});
+}
 
 void TextView::layoutSubviews() {
   updateContentSize();
@@ -151,8 +160,10 @@ Rect TextView::caretRectForPosition(size_t position) const {
   // A caret right after a line feed stands at the start of the next (empty) line.
   if (position == os::utf16Length(text_) && !text_.empty() && text_.back() == '\n')
     return Rect(x0, y0 + line->y + line->height, 2, h);
-  std::string before = os::utf16Substring(text_, line->range.location, position - std::min(position, line->range.location));
-  return Rect(x0 + ui::textWidth(before, font_), y0 + line->y, 2, line->height > 0 ? line->height : h);
+  std::string before = os::utf16Substring(text_, line->range.location,
+                                          position - std::min(position, line->range.location));
+  return Rect(x0 + ui::textWidth(before, font_), y0 + line->y, 2,
+              line->height > 0 ? line->height : h);
 }
 
 void TextView::scrollRangeToVisible(os::Range range) {
@@ -163,9 +174,11 @@ void TextView::scrollRangeToVisible(os::Range range) {
 void TextView::draw(GraphicsContext& ctx, const Rect&) const {
   if (text_.empty()) return;
   Rect b(Point{}, contentSize());
-  Rect area = b.inset({textContainerInset_.top, textContainerInset_.left + container_.lineFragmentPadding,
-                       textContainerInset_.bottom, textContainerInset_.right + container_.lineFragmentPadding});
-  ctx.drawText(attributedText(), area, font_, textColor_, alignment_, container_.maximumNumberOfLines, container_.lineBreakMode);
+  Rect area = b.inset(
+      {textContainerInset_.top, textContainerInset_.left + container_.lineFragmentPadding,
+       textContainerInset_.bottom, textContainerInset_.right + container_.lineFragmentPadding});
+  ctx.drawText(attributedText(), area, font_, textColor_, alignment_,
+               container_.maximumNumberOfLines, container_.lineBreakMode);
 }
 
 // ---- Editing ----
@@ -200,7 +213,8 @@ bool TextView::becomeFirstResponder() {
 bool TextView::resignFirstResponder() {
   if (!isFirstResponder()) return ScrollView::resignFirstResponder();
   auto keep = weak_from_this().lock();
-  if (auto d = delegate_.lock(); d && !d->textViewShouldEndEditing(*this) && !isEndForced()) return false;
+  if (auto d = delegate_.lock(); d && !d->textViewShouldEndEditing(*this) && !isEndForced())
+    return false;
   ScrollView::resignFirstResponder();
   if (marked_) {
     marked_.reset();
@@ -215,7 +229,8 @@ bool TextView::resignFirstResponder() {
 
 void TextView::touchesEnded(const Touches& touches, const Event& event) {
   (void)event;
-  if (!touches.empty() && bounds().contains(touches.front()->locationIn(this))) becomeFirstResponder();
+  if (!touches.empty() && bounds().contains(touches.front()->locationIn(this)))
+    becomeFirstResponder();
 }
 
 }  // namespace ui

@@ -33,7 +33,8 @@ class TextViewDelegate : public ScrollViewDelegate {
     return true;
   }
   virtual void textViewDidEndEditing(TextView& textView) { (void)textView; }
-  virtual bool shouldChangeTextInRange(TextView& textView, os::Range range, const std::string& replacement) {
+  virtual bool shouldChangeTextInRange(TextView& textView, os::Range range,
+                                       const std::string& replacement) {
     (void)textView, (void)range, (void)replacement;
     return true;
   }

@@ -15,15 +15,23 @@ using ui::Rect;
 struct Recorder : ui::ScrollViewDelegate {
   std::vector<std::string> calls;
   std::shared_ptr<ui::View> zoomView;
-  void scrollViewWillBeginDragging(ui::ScrollView&) override { calls.push_back("willBeginDragging"); }
+  void scrollViewWillBeginDragging(ui::ScrollView&) override {
+    calls.push_back("willBeginDragging");
+  }
   void scrollViewDidEndDragging(ui::ScrollView&, bool decelerate) override {
     calls.push_back(decelerate ? "didEndDragging(decelerate)" : "didEndDragging");
   }
-  void scrollViewDidEndDecelerating(ui::ScrollView&) override { calls.push_back("didEndDecelerating"); }
-  void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override { calls.push_back("didEndScrollingAnimation"); }
+  void scrollViewDidEndDecelerating(ui::ScrollView&) override {
+    calls.push_back("didEndDecelerating");
+  }
+  void scrollViewDidEndScrollingAnimation(ui::ScrollView&) override {
+    calls.push_back("didEndScrollingAnimation");
+  }
   ui::View* viewForZoomingInScrollView(ui::ScrollView&) override { return zoomView.get(); }
   void scrollViewDidZoom(ui::ScrollView&) override { calls.push_back("didZoom"); }
-  void scrollViewDidEndZooming(ui::ScrollView&, ui::View*, double) override { calls.push_back("didEndZooming"); }
+  void scrollViewDidEndZooming(ui::ScrollView&, ui::View*, double) override {
+    calls.push_back("didEndZooming");
+  }
 };
 
 // A 300 x 400 scroll view in the middle of a plain screen.
@@ -82,7 +90,8 @@ TEST(ScrollView, ReportsADragAndItsDecelerationInOrder) {
   EXPECT_GT(s.scroll->contentOffset().y, 200);
   EXPECT_LE(s.scroll->contentOffset().y, 1600);
   EXPECT_EQ(s.recorder->calls,
-            (std::vector<std::string>{"willBeginDragging", "didEndDragging(decelerate)", "didEndDecelerating"}));
+            (std::vector<std::string>{"willBeginDragging", "didEndDragging(decelerate)",
+                                      "didEndDecelerating"}));
 
   s.recorder->calls.clear();
   s.scroll->setContentOffset({0, 0}, true);
@@ -96,7 +105,8 @@ TEST(ScrollView, ADefaultTimerWaitsForTheDragToEnd) {
   s.scroll->setContentSize({300, 2000});
   int defaultFires = 0, commonFires = 0;
   auto t1 = os::Timer::scheduled(0.2, false, [&](os::Timer&) { ++defaultFires; });
-  auto t2 = os::Timer::scheduled(0.2, false, [&](os::Timer&) { ++commonFires; }, os::RunLoopMode::Common);
+  auto t2 = os::Timer::scheduled(
+      0.2, false, [&](os::Timer&) { ++commonFires; }, os::RunLoopMode::Common);
   Point from = s.scroll->convertPointTo({150, 300}, nullptr);
   auto touch = s.h.drag(from, from + Point{0, -150}, 0.1, 5, false);
   EXPECT_TRUE(s.scroll->isDragging());

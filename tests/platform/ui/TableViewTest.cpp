@@ -41,22 +41,33 @@ struct ListScreen : ui::ViewController, ui::TableViewDataSource, ui::TableViewDe
     table->setDelegate(self<ListScreen>());
     view()->addSubview(table);
   }
-  int64_t numberOfSectionsInTableView(ui::TableView&) override { return static_cast<int64_t>(rows.size()); }
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t s) override { return static_cast<int64_t>(rows[s].size()); }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv, const IndexPath& p) override {
+  int64_t numberOfSectionsInTableView(ui::TableView&) override {
+    return static_cast<int64_t>(rows.size());
+  }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t s) override {
+    return static_cast<int64_t>(rows[s].size());
+  }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv,
+                                                           const IndexPath& p) override {
     ++cellRequests;
     auto cell = tv.dequeueReusableCellWithIdentifier("row", p);
     cell->textLabel()->setText(rows[p.section][p.row]);
     return cell;
   }
-  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const IndexPath&) override { return fixedHeight; }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const IndexPath&) override {
+    return fixedHeight;
+  }
   std::optional<IndexPath> willSelectRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
     calls.push_back("willSelect " + ui::toString(p));
     if (refuseSelection) return std::nullopt;
     return p;
   }
-  void didSelectRowAtIndexPath(ui::TableView&, const IndexPath& p) override { calls.push_back("didSelect " + ui::toString(p)); }
-  void didDeselectRowAtIndexPath(ui::TableView&, const IndexPath& p) override { calls.push_back("didDeselect " + ui::toString(p)); }
+  void didSelectRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
+    calls.push_back("didSelect " + ui::toString(p));
+  }
+  void didDeselectRowAtIndexPath(ui::TableView&, const IndexPath& p) override {
+    calls.push_back("didDeselect " + ui::toString(p));
+  }
 
   void fill(int64_t section, int count, const std::string& prefix = "row ") {
     if (static_cast<int64_t>(rows.size()) <= section) rows.resize(section + 1);
@@ -97,7 +108,8 @@ TEST(TableView, ReuseHandsBackPreparedCellsAndVisibleCellsFollowTheOffset) {
   EXPECT_EQ(s.screen->visibleTexts().front(), "row 10");
   // Rows that left gave their cells back: at most one more cell was made.
   EXPECT_LE(s.screen->cellsMade, made + 1);
-  auto* cell = dynamic_cast<CountingCell*>(s.table().cellForRowAtIndexPath(IndexPath::forRow(12, 0)));
+  auto* cell =
+      dynamic_cast<CountingCell*>(s.table().cellForRowAtIndexPath(IndexPath::forRow(12, 0)));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->prepared, 1);
   EXPECT_EQ(cell->frame(), Rect(0, 12 * 44, 375, 44));
@@ -122,7 +134,8 @@ TEST(TableView, UpdatesMustMatchTheDataSourcesCounts) {
          s.table->insertRowsAtIndexPaths({IndexPath::forRow(1, 0)});
        },
        false},
-      {"insert without the row", [](ListScreen& s) { s.table->insertRowsAtIndexPaths({IndexPath::forRow(1, 0)}); }, true},
+      {"insert without the row",
+       [](ListScreen& s) { s.table->insertRowsAtIndexPaths({IndexPath::forRow(1, 0)}); }, true},
       {"delete with the row removed",
        [](ListScreen& s) {
          s.rows[0].erase(s.rows[0].begin());
@@ -187,16 +200,19 @@ TEST(TableView, RowsKeepTheirCellsAndSelectionThroughAnInsert) {
   EXPECT_EQ(third->frame().minY(), 3 * 44);
   EXPECT_TRUE(third->isSelected());
   EXPECT_EQ(s.table().indexPathForSelectedRow(), IndexPath::forRow(3, 0));
-  EXPECT_EQ(s.screen->visibleTexts(), (std::vector<std::string>{"first", "row 0", "row 1", "row 2", "row 3", "row 4"}));
+  EXPECT_EQ(s.screen->visibleTexts(),
+            (std::vector<std::string>{"first", "row 0", "row 1", "row 2", "row 3", "row 4"}));
 }
 
 TEST(TableView, ATapSelectsTheRowAndTellsTheDelegate) {
   ListScene s;
   s.h.tapRow(s.screen->table.get(), IndexPath::forRow(1, 0));
   s.h.tapRow(s.screen->table.get(), IndexPath::forRow(3, 0));
-  EXPECT_EQ(s.screen->calls, (std::vector<std::string>{"willSelect [0, 1]", "didSelect [0, 1]", "willSelect [0, 3]",
-                                                       "didDeselect [0, 1]", "didSelect [0, 3]"}));
-  EXPECT_EQ(s.table().indexPathsForSelectedRows(), (std::vector<IndexPath>{IndexPath::forRow(3, 0)}));
+  EXPECT_EQ(s.screen->calls,
+            (std::vector<std::string>{"willSelect [0, 1]", "didSelect [0, 1]", "willSelect [0, 3]",
+                                      "didDeselect [0, 1]", "didSelect [0, 3]"}));
+  EXPECT_EQ(s.table().indexPathsForSelectedRows(),
+            (std::vector<IndexPath>{IndexPath::forRow(3, 0)}));
   EXPECT_TRUE(s.table().cellForRowAtIndexPath(IndexPath::forRow(3, 0))->isSelected());
 
   // A row far down is scrolled into view first.
@@ -212,7 +228,8 @@ TEST(TableView, ATapSelectsTheRowAndTellsTheDelegate) {
   EXPECT_EQ(s.table().indexPathForSelectedRow(), IndexPath::forRow(60, 0));
   s.screen->refuseSelection = false;
   s.screen->calls.clear();
-  s.table().scrollToRowAtIndexPath(IndexPath::forRow(62, 0), ui::TableViewScrollPosition::Middle, false);
+  s.table().scrollToRowAtIndexPath(IndexPath::forRow(62, 0), ui::TableViewScrollPosition::Middle,
+                                   false);
   auto* cell = s.table().cellForRowAtIndexPath(IndexPath::forRow(62, 0));
   ASSERT_NE(cell, nullptr);
   int pressed = 0;
@@ -231,7 +248,9 @@ struct NoteCell : ui::TableViewCell {
     note->setFont(ui::Font::systemFont(10));
     note->setNumberOfLines(0);
     contentView().addSubview(note);
-    note->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(contentView()).insets({12, 15, 12, 15}); });
+    note->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.edges().equalTo(contentView()).insets({12, 15, 12, 15});
+    });
   }
   std::shared_ptr<ui::Label> note;
 };
@@ -241,8 +260,10 @@ struct NoteScreen : ListScreen {
     ListScreen::viewDidLoad();
     table->registerClass<NoteCell>("note");
   }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv, const IndexPath& p) override {
-    auto cell = std::dynamic_pointer_cast<NoteCell>(tv.dequeueReusableCellWithIdentifier("note", p));
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv,
+                                                           const IndexPath& p) override {
+    auto cell =
+        std::dynamic_pointer_cast<NoteCell>(tv.dequeueReusableCellWithIdentifier("note", p));
     cell->note->setText(rows[p.section][p.row]);
     return cell;
   }
@@ -306,10 +327,12 @@ TEST(TableView, CellsComeFromRegisteredClassesOrInterfaceFiles) {
   Harness h;
   auto table = std::make_shared<ui::TableView>(Rect(0, 0, 375, 400));
   EXPECT_EQ(table->dequeueReusableCellWithIdentifier("cell"), nullptr);
-  EXPECT_THROW(table->dequeueReusableCellWithIdentifier("cell", IndexPath{}), ui::InconsistencyError);
+  EXPECT_THROW(table->dequeueReusableCellWithIdentifier("cell", IndexPath{}),
+               ui::InconsistencyError);
   ui::Nib::registerView<NibCell>("NibCell");
   table->registerNib(ui::Nib::nibWithName("NibCell"), "NibCell");
-  auto cell = std::dynamic_pointer_cast<NibCell>(table->dequeueReusableCellWithIdentifier("NibCell", IndexPath{}));
+  auto cell = std::dynamic_pointer_cast<NibCell>(
+      table->dequeueReusableCellWithIdentifier("NibCell", IndexPath{}));
   ASSERT_NE(cell, nullptr);
   EXPECT_TRUE(cell->awoken);
   EXPECT_EQ(cell->reuseIdentifier(), "NibCell");
