@@ -16,7 +16,8 @@ namespace {
 // ---- flags ----
 
 template <typename Row>
-void carryFlags(const std::vector<std::shared_ptr<Row>>& receiver, const std::vector<std::shared_ptr<Row>>& stored) {
+void carryFlags(const std::vector<std::shared_ptr<Row>>& receiver,
+                const std::vector<std::shared_ptr<Row>>& stored) {
   for (const auto& row : receiver) {
     if (!row) continue;
     row->setUpFlag(1);
@@ -33,8 +34,9 @@ void carryFlags(const std::vector<std::shared_ptr<Row>>& receiver, const std::ve
 // ---- grouping ----
 
 template <typename Row, typename Name>
-std::vector<std::vector<std::shared_ptr<Row>>> groupByBatch(const std::vector<std::shared_ptr<Row>>& receiver,
-                                                            const std::vector<std::shared_ptr<Row>>& rows, Name name) {
+std::vector<std::vector<std::shared_ptr<Row>>> groupByBatch(
+    const std::vector<std::shared_ptr<Row>>& receiver,
+    const std::vector<std::shared_ptr<Row>>& rows, Name name) {
   std::vector<std::vector<std::shared_ptr<Row>>> groups;
   if (receiver.empty()) return groups;
   std::vector<std::shared_ptr<Row>> remaining;
@@ -50,7 +52,8 @@ std::vector<std::vector<std::shared_ptr<Row>>> groupByBatch(const std::vector<st
       return true;
     });
     std::stable_sort(group.begin(), group.end(), [&](const auto& a, const auto& b) {
-      return PLArray::compareBuildingNames((*a).*name ? *((*a).*name) : "", (*b).*name ? *((*b).*name) : "") < 0;
+      return PLArray::compareBuildingNames((*a).*name ? *((*a).*name) : "",
+                                           (*b).*name ? *((*b).*name) : "") < 0;
     });
     groups.push_back(std::move(group));
   }
@@ -69,7 +72,9 @@ icu::UnicodeString comparable(const std::string& text) {
   return out;
 }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // ---- keys ----
 
@@ -80,7 +85,8 @@ std::optional<std::string> keyOf(const std::shared_ptr<Row>& row) {
 }
 
 template <typename Row>
-std::shared_ptr<Row> firstWithKey(const std::vector<std::shared_ptr<Row>>& rows, const std::optional<std::string>& key) {
+std::shared_ptr<Row> firstWithKey(const std::vector<std::shared_ptr<Row>>& rows,
+                                  const std::optional<std::string>& key) {
   if (!key) return nullptr;
   for (const auto& row : rows) {
     if (keyOf(row) == key) return row;
@@ -181,13 +187,18 @@ std::vector<std::shared_ptr<Row>> compareWithServer(const std::vector<std::share
 
 namespace PLArray {
 
-void upItemsFlagFromItems(const InfoRows& receiver, const InfoRows& stored) { carryFlags(receiver, stored); }
-void upItemsRXlFlagFromItems(const RXInfoRows& receiver, const RXInfoRows& stored) { carryFlags(receiver, stored); }
+void upItemsFlagFromItems(const InfoRows& receiver, const InfoRows& stored) {
+  carryFlags(receiver, stored);
+}
+void upItemsRXlFlagFromItems(const RXInfoRows& receiver, const RXInfoRows& stored) {
+  carryFlags(receiver, stored);
+}
 
 void upItemsInfoFromItems(const InfoRows& receiver, const InfoRows& rows) {
   for (const auto& row : receiver) {
     if (!row) continue;
-    auto match = std::find_if(rows.begin(), rows.end(), [&](const auto& other) { return other && other->ID == row->ID; });
+    auto match = std::find_if(rows.begin(), rows.end(),
+                              [&](const auto& other) { return other && other->ID == row->ID; });
     if (match == rows.end()) continue;
     row->buildName = (*match)->buildName;
     row->batchName = (*match)->batchName;
@@ -213,25 +224,31 @@ std::vector<RXInfoRows> filterWithRXDataArray(const RXInfoRows& receiver, const 
   return groupByBatch(receiver, rows, &PLRXBaseInfoModel::buildingName);
 }
 
-std::shared_ptr<PLBaseInfoModel> filterByBatchBuildingID(const InfoRows& rows, const std::string& batchBuildingId) {
+std::shared_ptr<PLBaseInfoModel> filterByBatchBuildingID(const InfoRows& rows,
+                                                         const std::string& batchBuildingId) {
   for (const auto& row : rows) {
     if (row && row->batchBuildingId == batchBuildingId) return row;
   }
   return nullptr;
 }
 
-std::shared_ptr<PLRXBaseInfoModel> filterByBatchBuildingId(const RXInfoRows& rows, const std::string& batchBuildingId) {
+std::shared_ptr<PLRXBaseInfoModel> filterByBatchBuildingId(const RXInfoRows& rows,
+                                                           const std::string& batchBuildingId) {
   for (const auto& row : rows) {
     if (row && row->batchBuildingId == batchBuildingId) return row;
   }
   return nullptr;
 }
 
-InfoRows intersectionWithOtherItems(const InfoRows& receiver, const InfoRows& rows) { return intersection(receiver, rows); }
+InfoRows intersectionWithOtherItems(const InfoRows& receiver, const InfoRows& rows) {
+  return intersection(receiver, rows);
+}
 RXInfoRows intersectionWithOtherItems(const RXInfoRows& receiver, const RXInfoRows& rows) {
   return intersection(receiver, rows);
 }
-InfoRows complementaryWithOtherItems(const InfoRows& receiver, const InfoRows& rows) { return complement(receiver, rows); }
+InfoRows complementaryWithOtherItems(const InfoRows& receiver, const InfoRows& rows) {
+  return complement(receiver, rows);
+}
 RXInfoRows complementaryWithOtherItems(const RXInfoRows& receiver, const RXInfoRows& rows) {
   return complement(receiver, rows);
 }

@@ -38,8 +38,10 @@ std::vector<InfoRows> filterWithDataArray(const InfoRows& receiver, const InfoRo
 std::vector<RXInfoRows> filterWithRXDataArray(const RXInfoRows& receiver, const RXInfoRows& rows);
 
 // The first row with that batch-building id, or nothing.
-std::shared_ptr<PLBaseInfoModel> filterByBatchBuildingID(const InfoRows& rows, const std::string& batchBuildingId);
-std::shared_ptr<PLRXBaseInfoModel> filterByBatchBuildingId(const RXInfoRows& rows, const std::string& batchBuildingId);
+std::shared_ptr<PLBaseInfoModel> filterByBatchBuildingID(const InfoRows& rows,
+                                                         const std::string& batchBuildingId);
+std::shared_ptr<PLRXBaseInfoModel> filterByBatchBuildingId(const RXInfoRows& rows,
+                                                           const std::string& batchBuildingId);
 
 // For each argument row in order, the first receiver row with its batch-building id.
 InfoRows intersectionWithOtherItems(const InfoRows& receiver, const InfoRows& rows);
@@ -68,22 +70,26 @@ int compareBuildingNames(const std::string& a, const std::string& b);
 // The first element whose `ID` equals `id`, or nothing. The house screens look up positions,
 // parts, problems and records with them.
 template <typename Row>
-std::shared_ptr<Row> findPostionWithID(const std::vector<std::shared_ptr<Row>>& rows, std::int64_t id) {
+std::shared_ptr<Row> findPostionWithID(const std::vector<std::shared_ptr<Row>>& rows,
+                                       std::int64_t id) {
   for (const auto& row : rows) {
     if (row && row->ID == id) return row;
   }
   return nullptr;
 }
 template <typename Row>
-std::shared_ptr<Row> findPosProductionWithID(const std::vector<std::shared_ptr<Row>>& rows, std::int64_t id) {
+std::shared_ptr<Row> findPosProductionWithID(const std::vector<std::shared_ptr<Row>>& rows,
+                                             std::int64_t id) {
   return findPostionWithID(rows, id);
 }
 template <typename Row>
-std::shared_ptr<Row> findProblemWithID(const std::vector<std::shared_ptr<Row>>& rows, std::int64_t id) {
+std::shared_ptr<Row> findProblemWithID(const std::vector<std::shared_ptr<Row>>& rows,
+                                       std::int64_t id) {
   return findPostionWithID(rows, id);
 }
 template <typename Row>
-std::shared_ptr<Row> findRecordWithID(const std::vector<std::shared_ptr<Row>>& rows, std::int64_t id) {
+std::shared_ptr<Row> findRecordWithID(const std::vector<std::shared_ptr<Row>>& rows,
+                                      std::int64_t id) {
   return findPostionWithID(rows, id);
 }
 

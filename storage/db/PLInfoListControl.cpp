@@ -3,7 +3,8 @@
 namespace {
 
 template <typename Row>
-void queryRows(PLDBManager* db, const char* sql, const std::function<void(const std::vector<std::shared_ptr<Row>>&)>& completion) {
+void queryRows(PLDBManager* db, const char* sql,
+               const std::function<void(const std::vector<std::shared_ptr<Row>>&)>& completion) {
   if (!db) return;
   std::vector<std::shared_ptr<Row>> rows;
   db->query(sql, [&](PLResultSet& cursor) {
@@ -33,7 +34,8 @@ void PLInfoListControl::setupDBWithType(std::int64_t type) {
 }
 
 void PLInfoListControl::queryFromDB(const std::function<void(const Rows&)>& completion) {
-  queryRows<PLBaseInfoModel>(dbm().get(), "SELECT * FROM InfoListTable ORDER BY batchId DESC", completion);
+  queryRows<PLBaseInfoModel>(dbm().get(), "SELECT * FROM InfoListTable ORDER BY batchId DESC",
+                             completion);
 }
 
 std::shared_ptr<PLResourceControl> PLInfoListControl::resourceControl() {
@@ -59,7 +61,8 @@ void PLRXInfoListControl::setupDBWithType(std::int64_t type) {
 }
 
 void PLRXInfoListControl::queryFromDB(const std::function<void(const Rows&)>& completion) {
-  queryRows<PLRXBaseInfoModel>(dbm().get(), "SELECT * FROM RXInfoListTable ORDER BY batchId DESC", completion);
+  queryRows<PLRXBaseInfoModel>(dbm().get(), "SELECT * FROM RXInfoListTable ORDER BY batchId DESC",
+                               completion);
 }
 
 std::shared_ptr<PLResourceControl> PLRXInfoListControl::resourceControl() {

@@ -19,9 +19,12 @@ class PLInfoListControl : public PLModelControl<PLInfoListControl> {
 
   // The table's definition, used when the upgrade left it missing.
   static constexpr const char* kTableDefinition =
-      "id integer,batchBuildingId text,batchName text,buildName text,last_modified_time double,recordType "
-      "integer,isOnline integer,batchId integer,building integer,dbUrl text,stageId double,status integer,"
-      "operateType integer,upFlag integer,is_deleted integer,isRemoteInspection integer,companyId text";
+      "id integer,batchBuildingId text,batchName text,buildName text,last_modified_time "
+      "double,recordType "
+      "integer,isOnline integer,batchId integer,building integer,dbUrl text,stageId double,status "
+      "integer,"
+      "operateType integer,upFlag integer,is_deleted integer,isRemoteInspection integer,companyId "
+      "text";
 
   // The house list database (type 0).
   void init() override;
@@ -47,8 +50,10 @@ class PLRXInfoListControl : public PLModelControl<PLRXInfoListControl> {
   using Rows = std::vector<std::shared_ptr<PLRXBaseInfoModel>>;
 
   static constexpr const char* kTableDefinition =
-      "id integer(30,0),batchBuildingId text(256,0),batchName text,buildingName text,lastModifiedTime double,"
-      "batchId integer,buildingId integer,dbUrl text,companyId integer,projectId integer,stageId integer,"
+      "id integer(30,0),batchBuildingId text(256,0),batchName text,buildingName "
+      "text,lastModifiedTime double,"
+      "batchId integer,buildingId integer,dbUrl text,companyId integer,projectId integer,stageId "
+      "integer,"
       "upFlag integer,is_deleted integer,isRemoteInspection integer,isNeedImg integer";
 
   // Both open the second-line list database (type 5).

@@ -1,13 +1,14 @@
 #include "storage/db/PLResourceControl.h"
 
+#include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
-#include "storage/transfer/PLBatchFileKeys.h"
 
 void PLResourceControl::clearFilesWithPrefixs(const std::vector<std::string>& prefixes) {
   for (const auto& prefix : prefixes) {
-    const auto local = PLBatchFileKeys::localPath(prefix);
-    const auto temporary = PLBatchFileKeys::temporaryPath(prefix);
+    const auto local = PLLocalObjectFiles::currentUserPathForKey(prefix);
+    const auto temporary = PLLocalObjectFiles::pathForKey(PLCurrentUserTempFilesPath(), prefix);
     if (!local || !temporary) {
       os::logWarning("refused to remove the files of prefix \"" + prefix + "\"");
       continue;

@@ -16,11 +16,14 @@ std::string appendComponent(const std::string& path, const std::string& componen
   return out + "/" + component.substr(start);
 }
 
-bool hasKey(const std::optional<std::string>& key) { return key && !key->empty(); }
+bool hasKey(const std::optional<std::string>& key) {
+  return key && !key->empty();
+}
 
 }  // namespace
 
-std::shared_ptr<PLOSSDirectories> PLOSSDirectories::modelWithBaseInfoModel(std::shared_ptr<PLBaseInfoModel> batch) {
+std::shared_ptr<PLOSSDirectories> PLOSSDirectories::modelWithBaseInfoModel(
+    std::shared_ptr<PLBaseInfoModel> batch) {
   auto layout = model();
   layout->baseInfomodel = std::move(batch);
   return layout;
@@ -53,9 +56,12 @@ std::string PLOSSDirectories::ossDirctoryTypeName() const {
     if (baseInfomodel) return getOSSDBPath(baseInfomodel->dbUrl);
     if (uiBaseInfomodel) return getOSSDBPath(uiBaseInfomodel->db_file);
     if (rxBaseInfomodel) return getOSSDBPath(rxBaseInfomodel->dbUrl);
-    if (auto house = session.currentInfoModel(); house && hasKey(house->dbUrl)) return getOSSDBPath(house->dbUrl);
-    if (auto cka = session.currentUIInfoModel(); cka && hasKey(cka->db_file)) return getOSSDBPath(cka->db_file);
-    if (auto rx = session.currentRXInfoModel(); rx && hasKey(rx->dbUrl)) return getOSSDBPath(rx->dbUrl);
+    if (auto house = session.currentInfoModel(); house && hasKey(house->dbUrl))
+      return getOSSDBPath(house->dbUrl);
+    if (auto cka = session.currentUIInfoModel(); cka && hasKey(cka->db_file))
+      return getOSSDBPath(cka->db_file);
+    if (auto rx = session.currentRXInfoModel(); rx && hasKey(rx->dbUrl))
+      return getOSSDBPath(rx->dbUrl);
     return "";
   }
   if (dirType < kProblemLogPre || dirType > kResidenceDesign) return "Engineer";
@@ -69,9 +75,11 @@ std::string PLOSSDirectories::ossDirctoryTypeName() const {
     case kProblemLogPost:
       return os::format("Problem_Log_POST/%ld_%ld", house->building, house->batchId);
     case kReceptionInfo:
-      return os::format("Building/%ld/House_Inspection/%ld/Reception_Info", house->building, house->batchId);
+      return os::format("Building/%ld/House_Inspection/%ld/Reception_Info", house->building,
+                        house->batchId);
     case kDeliveryInfo:
-      return os::format("Building/%ld/House_Inspection/%ld/Delivery_info", house->building, house->batchId);
+      return os::format("Building/%ld/House_Inspection/%ld/Delivery_info", house->building,
+                        house->batchId);
     default:
       return os::format("Project/%@/Residence_Design", house->projectId);
   }

@@ -33,9 +33,12 @@ class PLOSSDirectories final : public PLModel<PLOSSDirectories> {
   std::shared_ptr<PLUIBaseInfoModel> uiBaseInfomodel;
   std::shared_ptr<PLRXBaseInfoModel> rxBaseInfomodel;
 
-  static std::shared_ptr<PLOSSDirectories> modelWithBaseInfoModel(std::shared_ptr<PLBaseInfoModel> batch);
-  static std::shared_ptr<PLOSSDirectories> modelWithUIBaseInfoModel(std::shared_ptr<PLUIBaseInfoModel> batch);
-  static std::shared_ptr<PLOSSDirectories> modelWithRXBaseInfoModel(std::shared_ptr<PLRXBaseInfoModel> batch);
+  static std::shared_ptr<PLOSSDirectories> modelWithBaseInfoModel(
+      std::shared_ptr<PLBaseInfoModel> batch);
+  static std::shared_ptr<PLOSSDirectories> modelWithUIBaseInfoModel(
+      std::shared_ptr<PLUIBaseInfoModel> batch);
+  static std::shared_ptr<PLOSSDirectories> modelWithRXBaseInfoModel(
+      std::shared_ptr<PLRXBaseInfoModel> batch);
 
   // The task identifier of the last prefix built with one.
   const std::optional<std::string>& taskID() const { return taskID_; }

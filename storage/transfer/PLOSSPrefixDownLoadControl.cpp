@@ -1,23 +1,25 @@
 #include "storage/transfer/PLOSSPrefixDownLoadControl.h"
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/Log.h"
 #include "storage/db/house/PLPositionModel.h"
 #include "storage/db/house/PLReceptioninfoModel.h"
-#include "storage/transfer/PLBatchFileKeys.h"
 
 namespace {
 
 // ⌊(done − errors) / total × scale⌋ in whole numbers, so that 2/3 × 200 is 133 and not 133.33…
-std::uint64_t share(std::uint64_t done, std::uint64_t errors, std::uint64_t total, std::uint64_t scale) {
+std::uint64_t share(std::uint64_t done, std::uint64_t errors, std::uint64_t total,
+                    std::uint64_t scale) {
   if (total == 0 || errors > done) return 0;
   return (done - errors) * scale / total;
 }
 
 }  // namespace
 
-PLOSSPrefixDownLoadControl::PLOSSPrefixDownLoadControl() : downQueue_(os::DispatchQueue::serial(kQueueName)) {}
+PLOSSPrefixDownLoadControl::PLOSSPrefixDownLoadControl()
+    : downQueue_(os::DispatchQueue::serial(kQueueName)) {}
 
 std::shared_ptr<PLOSSManager> PLOSSPrefixDownLoadControl::ossManager() const {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -70,8 +72,8 @@ void PLOSSPrefixDownLoadControl::resetCounts(std::uint64_t total) {
 
 // ---- key lists ----
 
-bool PLOSSPrefixDownLoadControl::downLoadPrefixs(const std::vector<std::string>& prefixes, bool shouldCompared,
-                                                 ResultBlock block) {
+bool PLOSSPrefixDownLoadControl::downLoadPrefixs(const std::vector<std::string>& prefixes,
+                                                 bool shouldCompared, ResultBlock block) {
   if (!ossManager()) {
     if (block) block(true, 0);
     return false;
@@ -119,10 +121,11 @@ void PLOSSPrefixDownLoadControl::step(const std::string& key, Scale scale) {
     return;
   }
   auto self = this->self<PLOSSPrefixDownLoadControl>();
-  manager->getObject(key, [self, key, scale](const std::optional<os::Data>&, const std::optional<std::string>&,
-                                             const std::optional<PLOSSError>& error) {
-    self->advance(key, error.has_value(), scale);
-  });
+  manager->getObject(
+      key, [self, key, scale](const std::optional<os::Data>&, const std::optional<std::string>&,
+                              const std::optional<PLOSSError>& error) {
+        self->advance(key, error.has_value(), scale);
+      });
 }
 
 void PLOSSPrefixDownLoadControl::advance(const std::string& key, bool failed, Scale scale) {
@@ -154,19 +157,21 @@ bool PLOSSPrefixDownLoadControl::downLoadDBPrefixs(const std::string& dbKey, Res
     auto self = weak.lock();
     auto manager = self ? self->ossManager() : nullptr;
     if (!manager) return;
-    manager->getObject(dbKey, [self](const std::optional<os::Data>&, const std::optional<std::string>&,
-                                     const std::optional<PLOSSError>& error) {
-      if (error) {
-        self->report(true, 0);
-      } else {
-        self->report(false, 20);
-      }
-    });
+    manager->getObject(dbKey,
+                       [self](const std::optional<os::Data>&, const std::optional<std::string>&,
+                              const std::optional<PLOSSError>& error) {
+                         if (error) {
+                           self->report(true, 0);
+                         } else {
+                           self->report(false, 20);
+                         }
+                       });
   });
   return true;
 }
 
-bool PLOSSPrefixDownLoadControl::newDownLoadDBBlockWithPath(const std::string& dbKey, ResultBlock block) {
+bool PLOSSPrefixDownLoadControl::newDownLoadDBBlockWithPath(const std::string& dbKey,
+                                                            ResultBlock block) {
   setResult(std::move(block));
   const auto keys = catchNewNeedDownloadFilesWithPath(dbKey);
   resetCounts(keys.size());
@@ -178,9 +183,10 @@ bool PLOSSPrefixDownLoadControl::newDownLoadDBBlockWithPath(const std::string& d
   return true;
 }
 
-std::vector<std::string> PLOSSPrefixDownLoadControl::catchNewNeedDownloadFilesWithPath(const std::string& dbKey) {
+std::vector<std::string> PLOSSPrefixDownLoadControl::catchNewNeedDownloadFilesWithPath(
+    const std::string& dbKey) {
   std::vector<std::string> keys;
-  const auto path = PLBatchFileKeys::localPath(dbKey);
+  const auto path = PLLocalObjectFiles::currentUserPathForKey(dbKey);
   setDbm(path ? PLDBManager::openDBManagerAtPath(*path) : nullptr);
   if (!dbm()) return keys;
   auto collect = [&](const char* table, auto mapRow) {
@@ -191,10 +197,15 @@ std::vector<std::string> PLOSSPrefixDownLoadControl::catchNewNeedDownloadFilesWi
       }
     });
   };
-  collect("base_project_layout", [](const os::Value& row) { return PLResidenceDesignModel::fromDictionary(row)->img_url; });
-  collect("hi_delivery_record", [](const os::Value& row) { return PLDeliveryModel::fromDictionary(row)->signed_file_url; });
-  collect("hi_reception_record",
-          [](const os::Value& row) { return PLReceptioninfoModel::fromDictionary(row)->signed_file_url; });
+  collect("base_project_layout", [](const os::Value& row) {
+    return PLResidenceDesignModel::fromDictionary(row)->img_url;
+  });
+  collect("hi_delivery_record", [](const os::Value& row) {
+    return PLDeliveryModel::fromDictionary(row)->signed_file_url;
+  });
+  collect("hi_reception_record", [](const os::Value& row) {
+    return PLReceptioninfoModel::fromDictionary(row)->signed_file_url;
+  });
   dbm()->close();
   return keys;
 }

@@ -35,7 +35,8 @@ class PLOSSPrefixDownLoadControl final : public PLModelControl<PLOSSPrefixDownLo
 
   // Downloads every key of the list. No client: (finished, 0) and false. An empty list:
   // (finished, 100). `shouldCompared` is recorded only: every key is downloaded again.
-  bool downLoadPrefixs(const std::vector<std::string>& prefixes, bool shouldCompared, ResultBlock block);
+  bool downLoadPrefixs(const std::vector<std::string>& prefixes, bool shouldCompared,
+                       ResultBlock block);
   // Starts the run of `needDownLoadPrefixs`: each report is (all reported, ⌊(done − errors) /
   // total × 100⌋), made when errors were counted or ⌊(done − errors) / total × 200⌋ is even, so the
   // last one always is.
@@ -59,7 +60,9 @@ class PLOSSPrefixDownLoadControl final : public PLModelControl<PLOSSPrefixDownLo
   void setResult(ResultBlock block);
   const std::shared_ptr<os::DispatchQueue>& downQueue() const { return downQueue_; }
   const std::vector<std::string>& needDownLoadPrefixs() const { return needDownLoadPrefixs_; }
-  void setNeedDownLoadPrefixs(std::vector<std::string> prefixes) { needDownLoadPrefixs_ = std::move(prefixes); }
+  void setNeedDownLoadPrefixs(std::vector<std::string> prefixes) {
+    needDownLoadPrefixs_ = std::move(prefixes);
+  }
   std::uint64_t totalCount() const;
   std::uint64_t currentCount() const;
   std::uint64_t errorCount() const;

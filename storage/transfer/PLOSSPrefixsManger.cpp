@@ -1,9 +1,9 @@
 #include "storage/transfer/PLOSSPrefixsManger.h"
 
+#include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/Log.h"
 #include "storage/db/house/PLBuildingControl.h"
-#include "storage/transfer/PLBatchFileKeys.h"
 #include "storage/transfer/PLOSSDirectories.h"
 
 namespace {
@@ -26,41 +26,49 @@ std::vector<std::string> folders(const std::shared_ptr<PLBaseInfoModel>& batch,
 }
 
 template <typename Row>
-void appendSignatures(std::vector<std::string>& keys, const std::vector<std::shared_ptr<Row>>& rows) {
+void appendSignatures(std::vector<std::string>& keys,
+                      const std::vector<std::shared_ptr<Row>>& rows) {
   for (const auto& row : rows) {
     if (row && !PLString::isNilOrEmpty(row->signed_file_url)) keys.push_back(*row->signed_file_url);
   }
 }
 
 template <typename Row, typename Key>
-void appendPairs(PLOSSPrefixsManger::Pairs& pairs, const std::vector<std::shared_ptr<Row>>& rows, Key key) {
+void appendPairs(PLOSSPrefixsManger::Pairs& pairs, const std::vector<std::shared_ptr<Row>>& rows,
+                 Key key) {
   for (const auto& row : rows) {
-    if (row && !PLString::isNilOrEmpty((*row).*key)) PLOSSPrefixsManger::appendPair(pairs, (*row).*key);
+    if (row && !PLString::isNilOrEmpty((*row).*key))
+      PLOSSPrefixsManger::appendPair(pairs, (*row).*key);
   }
 }
 
 }  // namespace
 
-std::vector<std::string> PLOSSPrefixsManger::firstDownLoadPrefixs(const std::shared_ptr<PLBaseInfoModel>& batch) {
+std::vector<std::string> PLOSSPrefixsManger::firstDownLoadPrefixs(
+    const std::shared_ptr<PLBaseInfoModel>& batch) {
   using D = PLOSSDirectories;
   return folders(batch, {D::kDatabase, D::kResidenceDesign, D::kProblemLogPre, D::kProblemLogPost,
                          D::kReceptionInfo, D::kDeliveryInfo});
 }
 
-std::string PLOSSPrefixsManger::firstDownLoadDBPrefix(const std::shared_ptr<PLBaseInfoModel>& batch) {
+std::string PLOSSPrefixsManger::firstDownLoadDBPrefix(
+    const std::shared_ptr<PLBaseInfoModel>& batch) {
   if (!hasBuilding(batch)) return "";
   auto layout = PLOSSDirectories::modelWithBaseInfoModel(batch);
   layout->dirType = PLOSSDirectories::kDatabase;
   return layout->getOSSFilePathPrefix(std::nullopt);
 }
 
-std::vector<std::string> PLOSSPrefixsManger::firstDownLoadFilesPrefix(const std::shared_ptr<PLBaseInfoModel>& batch) {
+std::vector<std::string> PLOSSPrefixsManger::firstDownLoadFilesPrefix(
+    const std::shared_ptr<PLBaseInfoModel>& batch) {
   using D = PLOSSDirectories;
-  return folders(batch, {D::kResidenceDesign, D::kProblemLogPre, D::kReceptionInfo, D::kDeliveryInfo});
+  return folders(batch,
+                 {D::kResidenceDesign, D::kProblemLogPre, D::kReceptionInfo, D::kDeliveryInfo});
 }
 
 std::vector<std::string> PLOSSPrefixsManger::updateDownLoadPrefixs(
-    const std::shared_ptr<PLBaseInfoModel>& batch, const std::vector<std::shared_ptr<PLProblemlogModel>>&,
+    const std::shared_ptr<PLBaseInfoModel>& batch,
+    const std::vector<std::shared_ptr<PLProblemlogModel>>&,
     const std::vector<std::shared_ptr<PLReceptioninfoModel>>& receptions,
     const std::vector<std::shared_ptr<PLDeliveryModel>>& deliverys) {
   std::vector<std::string> keys;
@@ -71,17 +79,19 @@ std::vector<std::string> PLOSSPrefixsManger::updateDownLoadPrefixs(
 }
 
 void PLOSSPrefixsManger::appendPair(Pairs& pairs, const std::optional<std::string>& key) {
-  auto local = key ? PLBatchFileKeys::localPath(*key) : std::nullopt;
-  if (!local) {
+  // The object lies under the key without its leading "/", as downloads store it.
+  const auto relative = key ? PLLocalObjectFiles::relativePathForKey(*key) : std::nullopt;
+  const auto local = key ? PLLocalObjectFiles::currentUserPathForKey(*key) : std::nullopt;
+  if (!relative || !local) {
     os::logWarning("upload pair refused for key \"" + key.value_or("") + "\"");
     return;
   }
-  // The object lies under the key without its leading "/", as downloads store it.
-  pairs.push_back({{kPLUploadPathKey, PLOSSDirectories::getOSSDBPath(key)}, {kPLTempleLocalPathKey, *local}});
+  pairs.push_back({{kPLUploadPathKey, *relative}, {kPLTempleLocalPathKey, *local}});
 }
 
 PLOSSPrefixsManger::Pairs PLOSSPrefixsManger::uploadPrefixs(
-    const std::shared_ptr<PLBaseInfoModel>& batch, const std::vector<std::shared_ptr<PLProblemlogModel>>& problemlogs,
+    const std::shared_ptr<PLBaseInfoModel>& batch,
+    const std::vector<std::shared_ptr<PLProblemlogModel>>& problemlogs,
     const std::vector<std::shared_ptr<PLReceptioninfoModel>>& receptions,
     const std::vector<std::shared_ptr<PLDeliveryModel>>& deliverys) {
   Pairs pairs;
@@ -91,7 +101,8 @@ PLOSSPrefixsManger::Pairs PLOSSPrefixsManger::uploadPrefixs(
     for (const auto& log : problemlogs) {
       if (!log) continue;
       for (std::int64_t kind : {10, 20, 30}) {
-        for (const auto& photo : control->queryImageModelsWithProblemUnid(log->unid.value_or(""), kind)) {
+        for (const auto& photo :
+             control->queryImageModelsWithProblemUnid(log->unid.value_or(""), kind)) {
           appendPair(pairs, photo->img_url);
         }
       }
@@ -103,7 +114,8 @@ PLOSSPrefixsManger::Pairs PLOSSPrefixsManger::uploadPrefixs(
 }
 
 PLOSSPrefixsManger::Pairs PLOSSPrefixsManger::uploadUIPrefixs(
-    const std::shared_ptr<PLUIBaseInfoModel>&, const std::vector<std::shared_ptr<PLUIPhotosModel>>& ckaOrderimgsList,
+    const std::shared_ptr<PLUIBaseInfoModel>&,
+    const std::vector<std::shared_ptr<PLUIPhotosModel>>& ckaOrderimgsList,
     const std::vector<std::shared_ptr<PLCkaOrderChecklogImgModel>>& ckaOrderCheckLogImgsList) {
   Pairs pairs;
   appendPairs(pairs, ckaOrderimgsList, &PLUIPhotosModel::file_path);
@@ -112,7 +124,8 @@ PLOSSPrefixsManger::Pairs PLOSSPrefixsManger::uploadUIPrefixs(
 }
 
 PLOSSPrefixsManger::Pairs PLOSSPrefixsManger::uploadRXPrefixs(
-    const std::shared_ptr<PLRXBaseInfoModel>&, const std::vector<std::shared_ptr<PLRXCkaBatchCheckImg>>& ckaOrderimgsList) {
+    const std::shared_ptr<PLRXBaseInfoModel>&,
+    const std::vector<std::shared_ptr<PLRXCkaBatchCheckImg>>& ckaOrderimgsList) {
   Pairs pairs;
   appendPairs(pairs, ckaOrderimgsList, &PLRXCkaBatchCheckImg::img_url);
   return pairs;

@@ -30,11 +30,13 @@ class PLOSSPrefixsManger final : public PLModelControl<PLOSSPrefixsManger> {
   // The folders of a batch, in order: database key, floor plans, problem logs before and after,
   // reception and delivery records. Empty when `building` or `batchId` is 0. An empty entry (a
   // batch without a database key) is left out: it would name the whole Files folder.
-  static std::vector<std::string> firstDownLoadPrefixs(const std::shared_ptr<PLBaseInfoModel>& batch);
+  static std::vector<std::string> firstDownLoadPrefixs(
+      const std::shared_ptr<PLBaseInfoModel>& batch);
   // The database key alone; "" when `building` or `batchId` is 0.
   static std::string firstDownLoadDBPrefix(const std::shared_ptr<PLBaseInfoModel>& batch);
   // Floor plans, problem logs before, reception and delivery records.
-  static std::vector<std::string> firstDownLoadFilesPrefix(const std::shared_ptr<PLBaseInfoModel>& batch);
+  static std::vector<std::string> firstDownLoadFilesPrefix(
+      const std::shared_ptr<PLBaseInfoModel>& batch);
 
   // The signatures of the changed reception records, then of the changed delivery records. The
   // problem logs are not read: their photos are fetched when shown.
@@ -52,11 +54,13 @@ class PLOSSPrefixsManger final : public PLModelControl<PLOSSPrefixsManger> {
                              const std::vector<std::shared_ptr<PLReceptioninfoModel>>& receptions,
                              const std::vector<std::shared_ptr<PLDeliveryModel>>& deliverys);
   // Problem photos (`file_path`), then review-log photos (`img_url`).
-  static Pairs uploadUIPrefixs(const std::shared_ptr<PLUIBaseInfoModel>& batch,
-                               const std::vector<std::shared_ptr<PLUIPhotosModel>>& ckaOrderimgsList,
-                               const std::vector<std::shared_ptr<PLCkaOrderChecklogImgModel>>& ckaOrderCheckLogImgsList);
-  static Pairs uploadRXPrefixs(const std::shared_ptr<PLRXBaseInfoModel>& batch,
-                               const std::vector<std::shared_ptr<PLRXCkaBatchCheckImg>>& ckaOrderimgsList);
+  static Pairs uploadUIPrefixs(
+      const std::shared_ptr<PLUIBaseInfoModel>& batch,
+      const std::vector<std::shared_ptr<PLUIPhotosModel>>& ckaOrderimgsList,
+      const std::vector<std::shared_ptr<PLCkaOrderChecklogImgModel>>& ckaOrderCheckLogImgsList);
+  static Pairs uploadRXPrefixs(
+      const std::shared_ptr<PLRXBaseInfoModel>& batch,
+      const std::vector<std::shared_ptr<PLRXCkaBatchCheckImg>>& ckaOrderimgsList);
 
   // The pair of one key, appended to `pairs`; an empty key, or one that would leave the Files
   // folder, gives no pair.

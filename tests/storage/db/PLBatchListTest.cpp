@@ -10,8 +10,8 @@ namespace {
 using PLArray::InfoRows;
 using PLArray::RXInfoRows;
 
-std::shared_ptr<PLBaseInfoModel> house(std::int64_t batchId, std::int64_t building, std::int64_t flag = 0,
-                                       std::string name = "") {
+std::shared_ptr<PLBaseInfoModel> house(std::int64_t batchId, std::int64_t building,
+                                       std::int64_t flag = 0, std::string name = "") {
   auto row = PLBaseInfoModel::model();
   row->batchId = batchId;
   row->building = building;
@@ -21,7 +21,8 @@ std::shared_ptr<PLBaseInfoModel> house(std::int64_t batchId, std::int64_t buildi
   return row;
 }
 
-std::shared_ptr<PLRXBaseInfoModel> rx(std::int64_t batchId, std::int64_t building, std::int64_t flag = 0) {
+std::shared_ptr<PLRXBaseInfoModel> rx(std::int64_t batchId, std::int64_t building,
+                                      std::int64_t flag = 0) {
   auto row = PLRXBaseInfoModel::model();
   row->batchId = batchId;
   row->building = building;
@@ -84,7 +85,8 @@ TEST_F(BatchListTest, NamesTakenFromMatchingRows) {
 }
 
 TEST_F(BatchListTest, GroupsByBatchWithNumericNames) {
-  InfoRows rows = {house(5, 1, 0, "10号楼"), house(7, 2, 0, "1号楼"), house(5, 3, 0, "2号楼"), house(5, 4, 0, "9号楼")};
+  InfoRows rows = {house(5, 1, 0, "10号楼"), house(7, 2, 0, "1号楼"), house(5, 3, 0, "2号楼"),
+                   house(5, 4, 0, "9号楼")};
   const auto groups = PLArray::filterWithDataArray(rows, rows);
   ASSERT_EQ(groups.size(), 2u);
   ASSERT_EQ(groups[0].size(), 3u);
@@ -110,9 +112,9 @@ TEST_F(BatchListTest, BuildingNameComparison) {
     int expected;
   };
   const Case cases[] = {
-      {"2", "10", -1},         {"A2", "a10", -1},     {"abc", "ABD", -1},        {"Ｂ", "a", 1},
-      {"楼１０", "楼9", 1},    {"007", "7", -1},      {"1-2", "1-10", -1},       {"", "a", -1},
-      {"ａ", "a", 1},          {"a", "A", 1},         {"x", "x", 0},
+      {"2", "10", -1},      {"A2", "a10", -1}, {"abc", "ABD", -1},  {"Ｂ", "a", 1},
+      {"楼１０", "楼9", 1}, {"007", "7", -1},  {"1-2", "1-10", -1}, {"", "a", -1},
+      {"ａ", "a", 1},       {"a", "A", 1},     {"x", "x", 0},
   };
   for (const auto& c : cases) {
     const int result = PLArray::compareBuildingNames(c.a, c.b);
@@ -164,7 +166,8 @@ TEST_F(BatchListTest, ListControlsOpenTheirDatabases) {
 
 TEST_F(BatchListTest, StoredRowsHighestBatchFirst) {
   auto control = PLInfoListControl::modelControl();
-  for (auto row : {house(3, 1), house(9, 1), house(5, 1)}) ASSERT_TRUE(control->updateObjByBatchBuildingId(row, "InfoListTable"));
+  for (auto row : {house(3, 1), house(9, 1), house(5, 1)})
+    ASSERT_TRUE(control->updateObjByBatchBuildingId(row, "InfoListTable"));
   std::vector<std::int64_t> batches;
   int calls = 0;
   control->queryFromDB([&](const InfoRows& rows) {
@@ -189,8 +192,8 @@ class CompareTest : public BatchListTest {
   }
 
   // A stored batch with its database file and a problem-log file.
-  std::shared_ptr<PLBaseInfoModel> storedBatch(std::int64_t batchId, std::int64_t building, std::int64_t flag,
-                                               std::string key) {
+  std::shared_ptr<PLBaseInfoModel> storedBatch(std::int64_t batchId, std::int64_t building,
+                                               std::int64_t flag, std::string key) {
     auto row = house(batchId, building, flag);
     row->batchBuildingId = std::move(key);
     row->dbUrl = "/db/" + *row->batchBuildingId + ".db";
@@ -221,7 +224,8 @@ class CompareTest : public BatchListTest {
            !os::fs::exists(filesPath(os::format("Problem_Log_PRE/%ld_%ld", building, batchId))) &&
            !os::fs::exists(tempFilesPath(os::format("Problem_Log_PRE/%ld_%ld", building, batchId)));
   }
-  static std::shared_ptr<PLBaseInfoModel> serverRow(std::int64_t batchId, std::int64_t building, std::string key) {
+  static std::shared_ptr<PLBaseInfoModel> serverRow(std::int64_t batchId, std::int64_t building,
+                                                    std::string key) {
     auto row = house(batchId, building);
     row->batchBuildingId = std::move(key);
     return row;
@@ -237,7 +241,8 @@ TEST_F(CompareTest, UnsentChangesKeepABatchTheServerDropped) {
   storedBatch(4, 40, 1, "400");
 
   // The server lists only 400 and a new 500.
-  auto result = PLArray::compareOtherItems(stored(), {serverRow(4, 40, "400"), serverRow(5, 50, "500")});
+  auto result =
+      PLArray::compareOtherItems(stored(), {serverRow(4, 40, "400"), serverRow(5, 50, "500")});
   std::vector<std::string> keys;
   for (const auto& row : result) keys.push_back(*row->batchBuildingId);
   EXPECT_EQ(keys, (std::vector<std::string>{"400", "300", "200", "500"}));
@@ -261,7 +266,8 @@ TEST_F(CompareTest, UnsentChangesKeepABatchTheServerDropped) {
 
 TEST_F(CompareTest, NewBatchesKeyedByBatchBuildingId) {
   // batch 1 building 23 and batch 12 building 3 would both read 123 when joined as numbers.
-  auto result = PLArray::compareOtherItems({}, {serverRow(1, 23, "7001"), serverRow(12, 3, "7002")});
+  auto result =
+      PLArray::compareOtherItems({}, {serverRow(1, 23, "7001"), serverRow(12, 3, "7002")});
   ASSERT_EQ(result.size(), 2u);
   EXPECT_EQ(storedKeys(), (std::vector<std::string>{"7001", "7002"}));
   const auto rows = stored();
@@ -285,7 +291,8 @@ TEST_F(CompareTest, SecondLineForm) {
   auto drop = rx(3, 4, 4);
   drop->dbUrl = "outer/rx_cka_batchId/3/4.db";
   writeFile(filesPath(*drop->dbUrl));
-  for (const auto& row : {keep, drop}) ASSERT_TRUE(rxList->updateObjByBatchBuildingId(row, "RXInfoListTable"));
+  for (const auto& row : {keep, drop})
+    ASSERT_TRUE(rxList->updateObjByBatchBuildingId(row, "RXInfoListTable"));
 
   const auto result = PLArray::compareOtherItems(RXInfoRows{keep, drop}, RXInfoRows{});
   ASSERT_EQ(result.size(), 1u);

@@ -15,8 +15,8 @@ TEST_F(ResourceTest, RemovesPrefixesInBothFoldersAndRefusesUnsafeOnes) {
   writeFile(outside);
 
   PLResourceControl::modelControl()->clearFilesWithPrefixs(
-      {"Problem_Log_PRE/12_345", "/db/b1.db", "missing/folder", "", "/", ".", "../DBs", "keep/../../DBs",
-       std::string("keep\0", 5)});
+      {"Problem_Log_PRE/12_345", "/db/b1.db", "missing/folder", "", "/", ".", "../DBs",
+       "keep/../../DBs", std::string("keep\0", 5)});
 
   EXPECT_FALSE(os::fs::exists(filesPath("Problem_Log_PRE/12_345")));
   EXPECT_FALSE(os::fs::exists(tempFilesPath("Problem_Log_PRE/12_345")));

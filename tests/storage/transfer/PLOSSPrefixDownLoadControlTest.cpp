@@ -19,10 +19,12 @@ class DownloadTest : public ObjectStorageSession {
   void SetUp() override {
     ObjectStorageSession::SetUp();
     PLInstallDownloadedDatabaseChecks();
-    PLUIServices::install([this](const std::string& text) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      toasts_.push_back(text);
-    }, {});
+    PLUIServices::install(
+        [this](const std::string& text) {
+          std::lock_guard<std::mutex> lock(mutex_);
+          toasts_.push_back(text);
+        },
+        {});
     control_ = PLOSSPrefixDownLoadControl::modelControl();
   }
 
@@ -46,7 +48,8 @@ class DownloadTest : public ObjectStorageSession {
       return !r.empty() && r.back().first;
     });
   }
-  // A house-inspection database naming 2 floor plans and 1 delivery signature, as the server holds it.
+  // A house-inspection database naming 2 floor plans and 1 delivery signature, as the server holds
+  // it.
   void putHouseDatabase(const std::string& key) {
     const std::string path = os::fs::join(root, "made.db");
     {
@@ -58,7 +61,8 @@ class DownloadTest : public ObjectStorageSession {
           "INSERT INTO base_project_layout VALUES (2, '');"
           "INSERT INTO base_project_layout VALUES (3, '/Project/p9/Residence_Design/b.png');"
           "CREATE TABLE hi_delivery_record (id INTEGER, signed_file_url TEXT);"
-          "INSERT INTO hi_delivery_record VALUES (1, 'Building/12/House_Inspection/345/Delivery_info/s.png');"
+          "INSERT INTO hi_delivery_record VALUES (1, "
+          "'Building/12/House_Inspection/345/Delivery_info/s.png');"
           "INSERT INTO hi_delivery_record VALUES (2, '(null)');"
           "CREATE TABLE hi_reception_record (id INTEGER, signed_file_url TEXT);"
           "INSERT INTO hi_reception_record VALUES (1, NULL);"));
@@ -81,10 +85,12 @@ TEST_F(DownloadTest, KeyListProgress) {
   const Case cases[] = {
       {{"k/1.png", "k/2.png", "k/3.png"}, {{false, 33}, {true, 100}}},
       {{"k/1.png", "k/missing.png", "k/3.png"}, {{false, 33}, {true, 100}}},
-      {{"k/1.png", "k/2.png", "k/3.png", "k/4.png"}, {{false, 25}, {false, 50}, {false, 75}, {true, 100}}},
+      {{"k/1.png", "k/2.png", "k/3.png", "k/4.png"},
+       {{false, 25}, {false, 50}, {false, 75}, {true, 100}}},
       {{"k/1.png", "../escape.png"}, {{false, 50}, {true, 100}}},
   };
-  for (const char* key : {"k/1.png", "k/2.png", "k/3.png", "k/4.png"}) server.putObject(key, "bytes");
+  for (const char* key : {"k/1.png", "k/2.png", "k/3.png", "k/4.png"})
+    server.putObject(key, "bytes");
   for (const auto& c : cases) {
     reports_.clear();
     control_->setOssManager(manager());
@@ -117,7 +123,8 @@ TEST_F(DownloadTest, DatabaseThenTheFilesItNames) {
   EXPECT_EQ(reports(), (Reports{{false, 20}}));
 
   EXPECT_EQ(control_->catchNewNeedDownloadFilesWithPath("/db/b1.db"),
-            (std::vector<std::string>{"Project/p9/Residence_Design/a.png", "/Project/p9/Residence_Design/b.png",
+            (std::vector<std::string>{"Project/p9/Residence_Design/a.png",
+                                      "/Project/p9/Residence_Design/b.png",
                                       "Building/12/House_Inspection/345/Delivery_info/s.png"}));
   reports_.clear();
   EXPECT_TRUE(control_->newDownLoadDBBlockWithPath("/db/b1.db", recorder()));

@@ -4,7 +4,8 @@
 
 namespace {
 
-std::shared_ptr<PLBaseInfoModel> houseBatch(std::int64_t building = 12, std::optional<std::string> dbUrl = "/db/b1.db") {
+std::shared_ptr<PLBaseInfoModel> houseBatch(std::int64_t building = 12,
+                                            std::optional<std::string> dbUrl = "/db/b1.db") {
   auto batch = PLBaseInfoModel::model();
   batch->building = building;
   batch->batchId = 345;
@@ -36,12 +37,14 @@ using PrefixTest = TransferTest;
 
 TEST_F(PrefixTest, FolderListsOfABatch) {
   EXPECT_EQ(PLOSSPrefixsManger::firstDownLoadPrefixs(houseBatch()),
-            (Strings{"db/b1.db", "Project/p9/Residence_Design", "Problem_Log_PRE/12_345", "Problem_Log_POST/12_345",
-                     "Building/12/House_Inspection/345/Reception_Info", "Building/12/House_Inspection/345/Delivery_info"}));
+            (Strings{"db/b1.db", "Project/p9/Residence_Design", "Problem_Log_PRE/12_345",
+                     "Problem_Log_POST/12_345", "Building/12/House_Inspection/345/Reception_Info",
+                     "Building/12/House_Inspection/345/Delivery_info"}));
   EXPECT_EQ(PLOSSPrefixsManger::firstDownLoadDBPrefix(houseBatch()), "db/b1.db");
   EXPECT_EQ(PLOSSPrefixsManger::firstDownLoadFilesPrefix(houseBatch()),
             (Strings{"Project/p9/Residence_Design", "Problem_Log_PRE/12_345",
-                     "Building/12/House_Inspection/345/Reception_Info", "Building/12/House_Inspection/345/Delivery_info"}));
+                     "Building/12/House_Inspection/345/Reception_Info",
+                     "Building/12/House_Inspection/345/Delivery_info"}));
 
   // Building 0: nothing, whatever else the batch holds.
   EXPECT_TRUE(PLOSSPrefixsManger::firstDownLoadPrefixs(houseBatch(0)).empty());
@@ -61,13 +64,15 @@ TEST_F(PrefixTest, DownloadKeysOfChangedRecords) {
        signedRow<PLReceptioninfoModel>("r/2.png")},
       {signedRow<PLDeliveryModel>("d/1.png")});
   EXPECT_EQ(keys, (Strings{"r/1.png", "r/2.png", "d/1.png"}));
-  EXPECT_TRUE(PLOSSPrefixsManger::updateDownLoadPrefixs(nullptr, {}, {signedRow<PLReceptioninfoModel>("r/1.png")}, {})
+  EXPECT_TRUE(PLOSSPrefixsManger::updateDownLoadPrefixs(
+                  nullptr, {}, {signedRow<PLReceptioninfoModel>("r/1.png")}, {})
                   .empty());
 }
 
 TEST_F(PrefixTest, HouseUploadPairsGroupedByLogAndKind) {
   makeDatabase("db/b1.db",
-               "CREATE TABLE hi_order_img (id INTEGER, unid TEXT, order_unid TEXT, img_type INTEGER, img_url TEXT,"
+               "CREATE TABLE hi_order_img (id INTEGER, unid TEXT, order_unid TEXT, img_type "
+               "INTEGER, img_url TEXT,"
                " upflag INTEGER, is_deleted INTEGER, last_modified_time INTEGER);"
                "INSERT INTO hi_order_img VALUES (1, 'a', 'L1', 30, 'p/L1-30.png', 2, 0, 0);"
                "INSERT INTO hi_order_img VALUES (2, 'b', 'L1', 10, 'p/L1-10a.png', 2, 0, 0);"
@@ -83,11 +88,12 @@ TEST_F(PrefixTest, HouseUploadPairsGroupedByLogAndKind) {
     return row;
   };
   const auto pairs = PLOSSPrefixsManger::uploadPrefixs(
-      houseBatch(), {log("L1"), log("L2")}, {signedRow<PLReceptioninfoModel>("r/1.png"), signedRow<PLReceptioninfoModel>("(null)")},
+      houseBatch(), {log("L1"), log("L2")},
+      {signedRow<PLReceptioninfoModel>("r/1.png"), signedRow<PLReceptioninfoModel>("(null)")},
       {signedRow<PLDeliveryModel>(""), signedRow<PLDeliveryModel>("d/1.png")});
   // The ".." key gives no pair; a leading "/" is not part of the object key.
-  EXPECT_EQ(keysOf(pairs), (Strings{"p/L1-10a.png", "p/L1-10b.png", "p/L1-30.png", "p/L2-10a.png", "p/L2-10b.png",
-                                    "p/L2-30.png", "r/1.png", "d/1.png"}));
+  EXPECT_EQ(keysOf(pairs), (Strings{"p/L1-10a.png", "p/L1-10b.png", "p/L1-30.png", "p/L2-10a.png",
+                                    "p/L2-10b.png", "p/L2-30.png", "r/1.png", "d/1.png"}));
 }
 
 TEST_F(PrefixTest, CheckAcceptanceAndSecondLinePairs) {
@@ -106,10 +112,12 @@ TEST_F(PrefixTest, CheckAcceptanceAndSecondLinePairs) {
     row->img_url = std::move(url);
     return row;
   };
-  EXPECT_EQ(keysOf(PLOSSPrefixsManger::uploadUIPrefixs(nullptr, {photo("c/1.png"), photo(std::nullopt), photo("c/2.png")},
-                                                       {review("(null)"), review("c/3.png")})),
+  EXPECT_EQ(keysOf(PLOSSPrefixsManger::uploadUIPrefixs(
+                nullptr, {photo("c/1.png"), photo(std::nullopt), photo("c/2.png")},
+                {review("(null)"), review("c/3.png")})),
             (Strings{"c/1.png", "c/2.png", "c/3.png"}));
-  EXPECT_EQ(keysOf(PLOSSPrefixsManger::uploadRXPrefixs(nullptr, {rx("x/1.png"), rx(""), rx(std::string("x/a\0b.png", 9))})),
+  EXPECT_EQ(keysOf(PLOSSPrefixsManger::uploadRXPrefixs(
+                nullptr, {rx("x/1.png"), rx(""), rx(std::string("x/a\0b.png", 9))})),
             (Strings{"x/1.png"}));
 }
 

@@ -18,7 +18,9 @@ class TransferTest : public ::testing::Test {
     os::fs::removeItem(root_);
   }
 
-  static std::string filesPath(const std::string& relative) { return os::fs::join(PLCurrentUserFilesPath(), relative); }
+  static std::string filesPath(const std::string& relative) {
+    return os::fs::join(PLCurrentUserFilesPath(), relative);
+  }
   static std::string tempFilesPath(const std::string& relative) {
     return os::fs::join(PLCurrentUserTempFilesPath(), relative);
   }
