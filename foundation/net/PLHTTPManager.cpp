@@ -107,10 +107,15 @@ PLHTTPManager::PLHTTPManager() : baseUrl_(baseUrlForConfig(os::Bundle::main().co
 
 std::string PLHTTPManager::baseUrlForConfig(const os::Value& config) {
   // The endpoints (scheme and host) belong to the deployment and live in the same resource.
+  auto endpoint = [&](const char* key) {
+    std::string root = os::stringOr(os::member(config, key));
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    return root;
+  };
   const std::string env = os::stringOr(os::member(config, "PackageEnv"));
-  if (env == "dev") return os::stringOr(os::member(config, "DevEndpoint")) + "/v1/";
-  if (env == "test") return os::stringOr(os::member(config, "TestEndpoint")) + "/outer/api/v1/";
-  return os::stringOr(os::member(config, "ProdEndpoint")) + "/api/v1/";
+  if (env == "dev") return endpoint("DevEndpoint") + "/v1/";
+  if (env == "test") return endpoint("TestEndpoint") + "/outer/api/v1/";
+  return endpoint("ProdEndpoint") + "/api/v1/";
 }
 
 std::string PLHTTPManager::baseUrl() const {

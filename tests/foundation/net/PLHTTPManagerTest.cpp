@@ -11,7 +11,7 @@ using HTTPManager = NetTest;
 TEST_F(HTTPManager, BaseUrlFollowsPackageEnv) {
   const os::Value hosts = {{"DevEndpoint", "https://pre.example"},
                            {"TestEndpoint", "https://test.example"},
-                           {"ProdEndpoint", "https://api.example"}};
+                           {"ProdEndpoint", "https://api.example/"}};
   struct Case {
     os::Value env;
     std::string base;
