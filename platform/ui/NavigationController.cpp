@@ -172,6 +172,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
   auto self = std::static_pointer_cast<NavigationController>(shared_from_this());
   ++transitioning_;
   auto d = delegate_.lock();
+  to->view();  // the coming screen loads before the appearance calls
   if (d) d->willShowViewController(*this, *to, animated);
   from->beginAppearanceTransition(false, animated);
   to->beginAppearanceTransition(true, animated);

@@ -105,6 +105,7 @@ void TabBarController::show(size_t index) {
   bool shown = isViewLoaded() && viewIfLoaded()->window() && isAppeared();
   selected_ = index;
   if (isViewLoaded()) {
+    next->view();  // the new tab loads before the appearance calls
     if (shown && old) old->beginAppearanceTransition(false, false);
     if (shown) next->beginAppearanceTransition(true, false);
     if (old && old->isViewLoaded()) old->viewIfLoaded()->removeFromSuperview();

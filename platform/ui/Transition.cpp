@@ -50,12 +50,14 @@ void TransitionContext::completeTransition(bool didComplete) {
   if (completed_) return;
   completed_ = true;
   auto keep = shared_from_this();
+  self_.reset();
   if (animator_) animator_->animationEnded(didComplete);
   if (auto c = std::move(completion_)) c(didComplete);
 }
 
 void TransitionContext::start(const std::shared_ptr<InteractiveTransitioning>& interaction) {
   auto keep = shared_from_this();
+  if (!completed_) self_ = std::static_pointer_cast<TransitionContext>(keep);
   interaction_ = interaction;
   if (interaction) {
     interactive_ = true;

@@ -88,7 +88,7 @@ class TransitionContext final : public os::Object {
   void setInteractive(bool on) { interactive_ = on; }
   void setCompletion(std::function<void(bool)> c) { completion_ = std::move(c); }
   // Runs the transition: the interaction controller when given, else the animator; without an
-  // animator the views are placed at once and the transition completes.
+  // animator the transition completes at once. The context keeps itself alive until completed.
   void start(const std::shared_ptr<InteractiveTransitioning>& interaction);
 
  private:
@@ -104,6 +104,7 @@ class TransitionContext final : public os::Object {
   bool completed_ = false;
   double percent_ = 0;
   std::function<void(bool)> completion_;
+  std::shared_ptr<TransitionContext> self_;  // alive from start() until completeTransition()
 };
 
 // Drives a transition by a fraction, as a finger does.

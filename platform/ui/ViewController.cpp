@@ -67,7 +67,6 @@ struct ViewController::Presentation {
   std::weak_ptr<View> hostParent;
   size_t hostIndex = 0;
   bool removesPresenter = false;
-  std::shared_ptr<TransitionContext> context;
   std::function<void()> presentCompletion;
   std::function<void()> dismissCompletion;
 };
@@ -272,7 +271,6 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
     }
   if (!animator) animator = std::make_shared<ModalAnimator>(true);
   ctx->setAnimator(animator);
-  p->context = ctx;
   std::weak_ptr<ViewController> weak = controller;
   ctx->setCompletion([weak](bool done) {
     if (auto vc = weak.lock()) vc->finishPresentation(done);
@@ -349,7 +347,6 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
     }
   if (!animator) animator = std::make_shared<ModalAnimator>(false);
   ctx->setAnimator(animator);
-  p->context = ctx;
   std::weak_ptr<ViewController> weak = target;
   ctx->setCompletion([weak](bool done) {
     if (auto vc = weak.lock()) vc->finishDismissal(done);

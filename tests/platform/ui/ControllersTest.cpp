@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/AlertController.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TabBarController.h"
+#include "support/Harness.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A screen that writes its life-cycle calls into a shared log.
+class Logged : public ui::ViewController {
+ public:
+  Logged(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+  void viewDidLoad() override { log_.push_back(name_ + ".load"); }
+  void viewWillAppear(bool) override { log_.push_back(name_ + ".willAppear"); }
+  void viewDidAppear(bool) override { log_.push_back(name_ + ".didAppear"); }
+  void viewWillDisappear(bool) override { log_.push_back(name_ + ".willDisappear"); }
+  void viewDidDisappear(bool) override { log_.push_back(name_ + ".didDisappear"); }
+
+ private:
+  std::string name_;
+  Log& log_;
+};
+
+TEST(Navigation, PushAndPopCallTheAppearanceMethodsInOrder) {
+  for (bool animated : {true, false}) {
+    SCOPED_TRACE(animated ? "animated" : "not animated");
+    Harness h;
+    Log log;
+    auto a = std::make_shared<Logged>("A", log);
+    auto b = std::make_shared<Logged>("B", log);
+    auto nav = std::make_shared<ui::NavigationController>(a);
+    h.setRoot(nav);
+    EXPECT_EQ(log, (Log{"A.load", "A.willAppear", "A.didAppear"}));
+    log.clear();
+
+    nav->pushViewController(b, animated);
+    EXPECT_EQ(nav->topViewController(), b.get());  // the stack changes at once
+    if (animated) {
+      EXPECT_EQ(log, (Log{"B.load", "A.willDisappear", "B.willAppear"}));
+      h.advance(ui::NavigationController::kTransitionDuration);
+    }
+    EXPECT_EQ(log, (Log{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}));
+    EXPECT_EQ(h.visibleController(), b.get());
+    EXPECT_FALSE(a->view()->window());
+    log.clear();
+
+    nav->popViewController(animated);
+    h.advance(animated ? ui::NavigationController::kTransitionDuration : 0);
+    EXPECT_EQ(log, (Log{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
+    EXPECT_EQ(nav->viewControllers().size(), 1u);
+    EXPECT_EQ(b->parentViewController(), nullptr);
+  }
+}
+
+TEST(Navigation, TheBackButtonAndTheEdgeSwipePop) {
+  Harness h;
+  auto a = std::make_shared<ui::ViewController>();
+  a->setTitle("首页");
+  auto b = std::make_shared<ui::ViewController>();
+  b->setTitle("详情");
+  auto nav = std::make_shared<ui::NavigationController>(a);
+  h.setRoot(nav);
+  nav->pushViewController(b, false);
+  EXPECT_NE(h.label("详情"), nullptr);
+  h.tap(h.button("首页"));
+  h.advance(0.35);
+  EXPECT_EQ(nav->topViewController(), a.get());
+
+  // A swipe from the left edge let go before half the width slides back; past it, pops.
+  nav->pushViewController(b, false);
+  h.drag({5, 400}, {140, 400}, 0.5);
+  h.advance(0.35);
+  EXPECT_EQ(nav->topViewController(), b.get());
+  EXPECT_EQ(b->view()->frame().minX(), 0);
+  h.drag({5, 400}, {250, 400}, 0.5);
+  h.advance(0.35);
+  EXPECT_EQ(nav->topViewController(), a.get());
+}
+
+TEST(Navigation, APushedScreenIsLaidOutUnderTheBar) {
+  Harness h;
+  auto a = std::make_shared<ui::ViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(a);
+  h.setRoot(nav);
+  EXPECT_EQ(nav->navigationBar().frame(), ui::Rect(0, 44, 375, 44));
+  EXPECT_EQ(a->view()->safeAreaInsets(), (ui::EdgeInsets{88, 0, 34, 0}));
+  nav->setNavigationBarHidden(true);
+  h.pump();
+  EXPECT_EQ(a->view()->safeAreaInsets(), (ui::EdgeInsets{44, 0, 34, 0}));
+}
+
+TEST(Tabs, SelectingATabMovesTheAppearance) {
+  Harness h;
+  Log log;
+  auto a = std::make_shared<Logged>("A", log);
+  auto b = std::make_shared<Logged>("B", log);
+  a->setTitle("工作台");
+  b->setTitle("我的");
+  auto tabs = std::make_shared<ui::TabBarController>();
+  tabs->setViewControllers({a, b});
+  h.setRoot(tabs);
+  log.clear();
+  h.tap(h.button("我的"));
+  EXPECT_EQ(log, (Log{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}));
+  EXPECT_EQ(tabs->selectedIndex(), 1u);
+  EXPECT_EQ(b->view()->safeAreaInsets().bottom, 49 + 34);
+}
+
+// A presentation that slides in from the right and can be dismissed by a left-edge drag that
+// follows the finger.
+class SlideTransition : public ui::ViewControllerTransitioningDelegate,
+                        public std::enable_shared_from_this<SlideTransition> {
+ public:
+  class Animator : public ui::AnimatedTransitioning {
+   public:
+    explicit Animator(bool presenting) : presenting(presenting) {}
+    double transitionDuration(const ui::TransitionContext*) const override { return 0.4; }
+    void animateTransition(ui::TransitionContext& ctx) override {
+      double w = ctx.containerView().bounds().width();
+      auto weak = std::weak_ptr<ui::TransitionContext>(std::static_pointer_cast<ui::TransitionContext>(ctx.shared_from_this()));
+      auto done = [weak](bool) {
+        if (auto c = weak.lock()) c->completeTransition(!c->transitionWasCancelled());
+      };
+      if (presenting) {
+        auto to = ctx.viewForKey(ui::TransitionKey::To);
+        ui::Rect final = ctx.finalFrame(*ctx.viewControllerForKey(ui::TransitionKey::To));
+        ctx.containerView().addSubview(to);
+        to->setFrame(final.offsetBy(w, 0));
+        ui::View::animate(0.4, [=] { to->setFrame(final); }, done);
+      } else {
+        auto from = ctx.viewForKey(ui::TransitionKey::From);
+        ui::Rect start = ctx.initialFrame(*ctx.viewControllerForKey(ui::TransitionKey::From));
+        ui::View::animate(0.4, [=] { from->setFrame(start.offsetBy(w, 0)); }, done);
+      }
+    }
+    bool presenting;
+  };
+
+  void attach(ui::ViewController& presented) {
+    auto edge = std::make_shared<ui::ScreenEdgePanGestureRecognizer>();
+    edge->edges = ui::EdgeLeft;
+    ui::ViewController* vc = &presented;
+    edge->addTarget([this, vc](ui::GestureRecognizer& g) {
+      auto& pan = static_cast<ui::PanGestureRecognizer&>(g);
+      double w = vc->view()->bounds().width();
+      switch (g.state()) {
+        case ui::GestureState::Began:
+          interacting = true;
+          driver = std::make_shared<ui::PercentDrivenInteractiveTransition>();
+          vc->dismiss(true);
+          break;
+        case ui::GestureState::Changed:
+          driver->updateInteractiveTransition(pan.translationIn(nullptr).x / w);
+          break;
+        default:
+          interacting = false;
+          if (driver->percentComplete() > 0.5 && g.state() == ui::GestureState::Ended)
+            driver->finishInteractiveTransition();
+          else
+            driver->cancelInteractiveTransition();
+      }
+    });
+    presented.view()->addGestureRecognizer(edge);
+  }
+  std::shared_ptr<ui::AnimatedTransitioning> animationControllerForPresented(ui::ViewController&, ui::ViewController&,
+                                                                             ui::ViewController&) override {
+    return std::make_shared<Animator>(true);
+  }
+  std::shared_ptr<ui::AnimatedTransitioning> animationControllerForDismissed(ui::ViewController&) override {
+    return std::make_shared<Animator>(false);
+  }
+  std::shared_ptr<ui::InteractiveTransitioning> interactionControllerForDismissal(ui::AnimatedTransitioning&) override {
+    return interacting ? driver : nullptr;
+  }
+  bool interacting = false;
+  std::shared_ptr<ui::PercentDrivenInteractiveTransition> driver;
+};
+
+TEST(Presentation, AnInteractiveDismissalCompletesPastItsThresholdAndCancelsBefore) {
+  Harness h;
+  Log log;
+  auto root = std::make_shared<Logged>("root", log);
+  h.setRoot(root);
+  auto transition = std::make_shared<SlideTransition>();
+  auto shown = std::make_shared<Logged>("shown", log);
+  shown->setModalPresentationStyle(ui::ModalPresentationStyle::Custom);
+  shown->setTransitioningDelegate(transition);
+  transition->attach(*shown);
+  root->present(shown, true);
+  EXPECT_EQ(shown->view()->frame().minX(), 0);  // final at once
+  h.advance(0.4);
+  EXPECT_EQ(root->presentedViewController(), shown);
+  log.clear();
+
+  // Let go at 40 %: the screen slides back and stays presented.
+  h.drag({5, 400}, {150, 400}, 0.3);
+  EXPECT_EQ(shown->view()->frame().minX(), 0);
+  h.advance(0.4);
+  EXPECT_EQ(root->presentedViewController(), shown);
+  EXPECT_EQ(log, (Log{"shown.willDisappear", "shown.willAppear", "shown.didAppear"}));
+  log.clear();
+
+  // Let go at 60 %: the dismissal completes after the rest of its time.
+  h.drag({5, 400}, {225, 400}, 0.3);
+  EXPECT_EQ(root->presentedViewController(), shown);
+  h.advance(0.2);  // the remaining 41 % of 0.4 s
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_FALSE(shown->view()->window());
+  EXPECT_EQ(log, (Log{"shown.willDisappear", "shown.didDisappear"}));  // a custom style leaves the root in place
+}
+
+TEST(Presentation, FullScreenTakesThePresentingViewAwayUntilDismissed) {
+  Harness h;
+  Log log;
+  auto root = std::make_shared<Logged>("root", log);
+  h.setRoot(root);
+  log.clear();
+  auto shown = std::make_shared<Logged>("shown", log);
+  root->present(shown, true);
+  h.advance(0.3);
+  EXPECT_EQ(log, (Log{"shown.load", "root.willDisappear", "shown.willAppear", "shown.didAppear", "root.didDisappear"}));
+  EXPECT_FALSE(root->view()->window());
+  EXPECT_EQ(h.visibleController(), shown.get());
+  log.clear();
+  bool done = false;
+  shown->dismiss(false, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(log, (Log{"shown.willDisappear", "root.willAppear", "root.didAppear", "shown.didDisappear"}));
+  EXPECT_TRUE(root->view()->window());
+}
+
+TEST(Alerts, AnActionsHandlerRunsAfterTheAlertHasGone) {
+  Harness h;
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto alert = ui::AlertController::make(std::string("提示"), std::string("确定退出？"));
+  bool stillPresentedInHandler = true;
+  int handled = 0;
+  alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
+  alert->addAction(ui::AlertAction::make("确定", ui::AlertActionStyle::Default, [&](ui::AlertAction&) {
+    ++handled;
+    stillPresentedInHandler = root->presentedViewController() != nullptr;
+  }));
+  root->present(alert, true);
+  EXPECT_EQ(h.alertTitle(), "提示");
+  EXPECT_EQ(h.alertMessage(), "确定退出？");
+  EXPECT_EQ(h.alertActions(), (std::vector<std::string>{"取消", "确定"}));
+  h.tap(h.button("确定"));
+  EXPECT_EQ(handled, 0);  // not before the alert has gone
+  h.advance(0.3);
+  EXPECT_EQ(handled, 1);
+  EXPECT_FALSE(stillPresentedInHandler);
+  EXPECT_EQ(h.alertTitle(), std::nullopt);
+}
+
+TEST(Alerts, ActionSheetCancelsOnATapOutside) {
+  Harness h;
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto sheet = ui::AlertController::make(std::nullopt, std::nullopt, ui::AlertControllerStyle::ActionSheet);
+  std::string chosen;
+  sheet->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel, [&](ui::AlertAction& a) { chosen = a.title(); }));
+  sheet->addAction(ui::AlertAction::make("拍照", ui::AlertActionStyle::Default, [&](ui::AlertAction& a) { chosen = a.title(); }));
+  root->present(sheet, true);
+  h.advance(0.3);
+  // The cancel action is listed last.
+  EXPECT_GT(h.button("取消")->frame().minY(), h.button("拍照")->frame().minY());
+  h.tapAt(sheet->view().get(), {100, 100});
+  h.advance(0.3);
+  EXPECT_EQ(chosen, "取消");
+}
+
+TEST(Application, OpeningUrlsAndTerminationAreRecorded) {
+  Harness h;
+  auto& app = ui::Application::shared();
+  bool opened = false;
+  app.setURLOpener([](const std::string& url) { return url.rfind("https:", 0) == 0; });
+  app.openURL("https://example.com/app", {}, [&](bool ok) { opened = ok; });
+  app.openURL("weixin://", {}, [&](bool ok) { opened = opened && !ok; });
+  h.pump();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(h.openedURLs(), (std::vector<std::string>{"https://example.com/app", "weixin://"}));
+  EXPECT_FALSE(h.terminated());
+  app.terminate();
+  EXPECT_TRUE(h.terminated());
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/PopupPresenter.h"
+#include "platform/ui/ProgressHUD.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/Switch.h"
+#include "support/Harness.h"
+
+namespace {
+
+using ui::Rect;
+
+struct Screen {
+  Screen() {
+    vc = std::make_shared<ui::ViewController>();
+    h.setRoot(vc);
+    root = vc->view();
+  }
+  Harness h;
+  std::shared_ptr<ui::ViewController> vc;
+  std::shared_ptr<ui::View> root;
+};
+
+TEST(Button, ShowsTheValuesOfItsState) {
+  ui::Button b(ui::ButtonType::Custom);
+  b.setTitle(std::string("全选"));
+  b.setTitle(std::string("取消全选"), ui::StateSelected);
+  b.setTitleColor(ui::Color::rgba255(0, 186, 145));
+  EXPECT_EQ(b.currentTitle(), "全选");
+  b.setSelected(true);
+  EXPECT_EQ(b.currentTitle(), "取消全选");
+  EXPECT_EQ(b.titleLabel().text(), "取消全选");
+  // Without a selected colour, the normal one applies; highlighted-and-selected falls back to selected.
+  EXPECT_EQ(b.currentTitleColor(), ui::Color::rgba255(0, 186, 145));
+  b.setHighlighted(true);
+  EXPECT_EQ(b.currentTitle(), "取消全选");
+  b.setSelected(false);
+  b.setHighlighted(false);
+  b.setTitle(std::nullopt);
+  EXPECT_EQ(b.currentTitle(), std::nullopt);
+  EXPECT_TRUE(b.titleLabel().isHidden());
+}
+
+TEST(Button, LaysImageThenTitleOutInsideItsInsets) {
+  Screen s;
+  auto b = std::make_shared<ui::Button>();
+  b->setImage(ui::Image::filled(ui::Color::redColor(), {20, 20}, 2));
+  b->setTitle(std::string("复制"));
+  b->titleLabel().setFont(ui::Font::systemFont(14));
+  b->setContentEdgeInsets({0, 10, 0, 10});
+  EXPECT_EQ(b->intrinsicContentSize(), (ui::Size{20 + 28 + 20, 20}));
+  b->setFrame(Rect(0, 0, 100, 44));
+  s.root->addSubview(b);
+  s.h.pump();
+  EXPECT_EQ(b->imageView().frame(), Rect(26, 12, 20, 20));
+  EXPECT_EQ(b->titleLabel().frame(), Rect(46, 12, 28, 20));
+}
+
+TEST(Controls, SwitchSegmentsProgressAndIndicator) {
+  Screen s;
+  auto sw = std::make_shared<ui::Switch>();
+  int changes = 0;
+  sw->addAction([&](ui::Control&) { ++changes; }, ui::ValueChanged);
+  s.root->addSubview(sw);
+  s.h.tap(sw);
+  EXPECT_TRUE(sw->isOn());
+  EXPECT_EQ(changes, 1);
+  sw->setOn(false);
+  EXPECT_EQ(changes, 1);  // setting it sends nothing
+
+  auto seg = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{"全部", "待办", "已办"});
+  seg->setFrame(Rect(0, 200, 300, 32));
+  s.root->addSubview(seg);
+  long chosen = -1;
+  seg->addAction([&](ui::Control& c) { chosen = static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex(); },
+                 ui::ValueChanged);
+  s.h.tap(s.h.label("已办"));
+  EXPECT_EQ(chosen, 2);
+  seg->setEnabled(false, 1);
+  s.h.tap(seg->labelForSegment(1));
+  EXPECT_EQ(seg->selectedSegmentIndex(), 2);
+
+  ui::ProgressView progress;
+  progress.setProgress(1.5);
+  EXPECT_EQ(progress.progress(), 1.0);
+
+  ui::ActivityIndicatorView spinner;
+  EXPECT_TRUE(spinner.isHidden());
+  spinner.startAnimating();
+  EXPECT_FALSE(spinner.isHidden());
+  EXPECT_TRUE(spinner.layer().animationForKey("rotation"));
+  spinner.stopAnimating();
+  EXPECT_TRUE(spinner.isHidden());
+}
+
+TEST(Gestures, LongPressPanAndPinch) {
+  Screen s;
+  auto target = std::make_shared<ui::View>(Rect(50, 300, 200, 200));
+  s.root->addSubview(target);
+  std::vector<ui::GestureState> pressStates;
+  target->addGestureRecognizer(std::make_shared<ui::LongPressGestureRecognizer>(
+      [&](ui::GestureRecognizer& g) { pressStates.push_back(g.state()); }));
+  s.h.longPress(target.get(), 0.4);
+  EXPECT_TRUE(pressStates.empty());  // released before half a second
+  s.h.longPress(target.get(), 0.6);
+  EXPECT_EQ(pressStates, (std::vector<ui::GestureState>{ui::GestureState::Began, ui::GestureState::Ended}));
+
+  ui::Point moved;
+  auto pan = std::make_shared<ui::PanGestureRecognizer>();
+  pan->addTarget([&](ui::GestureRecognizer& g) { moved = static_cast<ui::PanGestureRecognizer&>(g).translationIn(target.get()); });
+  target->addGestureRecognizer(pan);
+  s.h.drag({100, 350}, {160, 430}, 0.2);
+  EXPECT_EQ(moved, (ui::Point{60, 80}));
+
+  double scale = 1;
+  target->addGestureRecognizer(std::make_shared<ui::PinchGestureRecognizer>(
+      [&](ui::GestureRecognizer& g) { scale = static_cast<ui::PinchGestureRecognizer&>(g).scale; }));
+  s.h.pinch(target.get(), 2.0);
+  EXPECT_DOUBLE_EQ(scale, 2.0);
+}
+
+TEST(Popup, ShowsCentredOrAtTheBottomAndGoesOnAMaskTap) {
+  Screen s;
+  auto content = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto popup = ui::PopupPresenter::make(content);
+  int dismissed = 0;
+  popup->didDismiss = [&] { ++dismissed; };
+  popup->show(nullptr, 0.25, true);
+  EXPECT_EQ(content->frame(), Rect(37.5, 306, 300, 200));
+  s.h.tapAt(&popup->maskView(), {10, 10});
+  EXPECT_FALSE(popup->isPresenting());
+  s.h.advance(0.25);
+  EXPECT_EQ(dismissed, 1);
+  EXPECT_FALSE(content->window());
+
+  popup->layout = ui::PopupLayout::Bottom;
+  popup->slideStyle = ui::PopupSlideStyle::FromBottom;
+  popup->dismissOnMaskTouched = false;
+  popup->show();
+  EXPECT_EQ(content->frame(), Rect(37.5, 612, 300, 200));
+  s.h.tapAt(&popup->maskView(), {10, 10});
+  EXPECT_TRUE(popup->isPresenting());
+  s.h.tapAt(content.get(), {10, 10});  // a tap on the content is not a mask tap
+  EXPECT_TRUE(popup->isPresenting());
+  popup->dismiss(0);
+  s.h.pump();
+  EXPECT_EQ(dismissed, 2);
+}
+
+TEST(HUD, ShowsOverAViewAndHidesAfterADelay) {
+  Screen s;
+  auto hud = ui::ProgressHUD::showOn(*s.root, true);
+  hud->setMode(ui::HUDMode::Text);
+  hud->label().setText("保存成功");
+  bool completed = false;
+  hud->completionBlock = [&] { completed = true; };
+  EXPECT_EQ(ui::ProgressHUD::hudFor(*s.root), hud.get());
+  EXPECT_NE(s.h.label("保存成功"), nullptr);
+  hud->hide(true, 1.5);
+  s.h.advance(1.5);
+  EXPECT_FALSE(completed);  // the fade is still running
+  s.h.advance(0.3);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(hud->superview(), nullptr);
+  EXPECT_FALSE(ui::ProgressHUD::hideFor(*s.root, false));
+}
+
+TEST(Pasteboard, KeepsTheLastText) {
+  Harness h;
+  auto& board = ui::Pasteboard::general();
+  EXPECT_EQ(board.string(), std::nullopt);
+  board.setString("REQ-42");
+  EXPECT_EQ(board.string(), "REQ-42");
+  EXPECT_EQ(board.changeCount(), 1);
+}
+
+}  // namespace
