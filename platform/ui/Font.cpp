@@ -3,6 +3,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/os/Bundle.h"
+
 namespace ui {
 
 namespace {
@@ -60,8 +62,15 @@ Font Font::named(const std::string& name, double size) {
 
 bool Font::exists(const std::string& name) {
   if (name.rfind(".SFUI-", 0) == 0) return true;
-  std::lock_guard<std::mutex> lock(gMutex);
-  return installed().count(name) > 0;
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (installed().count(name) > 0) return true;
+  }
+  // A font file the application carries among its resources is known by its name.
+  if (name.empty()) return false;
+  bool carried = os::Bundle::main().pathForResource(name, "ttf") || os::Bundle::main().pathForResource(name, "otf");
+  if (carried) registerFont(name);
+  return carried;
 }
 
 void Font::registerFont(const std::string& name) {

@@ -94,6 +94,48 @@ TEST(Navigation, APushedScreenIsLaidOutUnderTheBar) {
   EXPECT_EQ(a->view()->safeAreaInsets(), (ui::EdgeInsets{44, 0, 34, 0}));
 }
 
+// A screen that refuses the swipe back in a band of its view and takes shakes as first responder.
+class Guarded : public ui::ViewController, public ui::GestureRecognizerDelegate {
+ public:
+  bool gestureRecognizerShouldBegin(ui::GestureRecognizer& g) override {
+    double y = g.locationIn(view().get()).y;
+    return y > 230 || y < 160;
+  }
+  bool canBecomeFirstResponder() const override { return true; }
+  void viewWillAppear(bool) override { becomeFirstResponder(); }
+  void motionBegan(ui::MotionType m) override {
+    if (m == ui::MotionType::Shake) ++shakes;
+  }
+  int shakes = 0;
+};
+
+TEST(Navigation, AScreenCanRefuseTheSwipeBackWhereItChooses) {
+  Harness h;
+  auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  h.setRoot(nav);
+  auto guarded = std::make_shared<Guarded>();
+  nav->pushViewController(guarded, false);
+  nav->interactivePopGestureRecognizer().setDelegate(guarded);
+  h.drag({5, 200}, {300, 200}, 0.3);
+  h.advance(0.35);
+  EXPECT_EQ(nav->topViewController(), guarded.get());
+  h.drag({5, 300}, {300, 300}, 0.3);
+  h.advance(0.35);
+  EXPECT_NE(nav->topViewController(), guarded.get());
+}
+
+TEST(Responders, AShakeGoesToTheFirstResponder) {
+  Harness h;
+  auto screen = std::make_shared<Guarded>();
+  h.setRoot(screen);
+  EXPECT_TRUE(screen->isFirstResponder());
+  h.shake();
+  EXPECT_EQ(screen->shakes, 1);
+  screen->resignFirstResponder();
+  h.shake();
+  EXPECT_EQ(screen->shakes, 1);
+}
+
 TEST(Tabs, SelectingATabMovesTheAppearance) {
   Harness h;
   Log log;
