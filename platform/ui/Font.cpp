@@ -34,6 +34,9 @@ std::set<std::string>& installed() {
       "HelveticaNeue-Light",   "Arial",               "Arial-BoldMT",       "Courier",
       "Menlo-Regular",         "DINAlternate-Bold",   "DINCondensed-Bold",  "Georgia",
       "TimesNewRomanPSMT",
+      // The number face the application carries among its resources; the platform registers
+      // the application's fonts at launch, so it is known from the start like the others.
+      "BebasNeue-Regular",
   };
   return names;
 }
