@@ -54,6 +54,7 @@ Harness::Harness() {
   window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
   window->makeKeyAndVisible();
   PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
+  installWidgets();
 }
 
 Harness::~Harness() {

@@ -38,6 +38,9 @@ class Harness {
   FakeBackend backend;
   std::string sandboxRoot;
   std::shared_ptr<ui::Window> window;
+  // The application delegate whose window is `window`, where the toast and the loading indicator
+  // show; a test of the application's own delegate replaces it.
+  std::shared_ptr<ui::ApplicationDelegate> appDelegate;
 
   // Shows the controller as the key window's root and runs the main queue.
   void setRoot(std::shared_ptr<ui::ViewController> controller);
@@ -137,10 +140,17 @@ class Harness {
   const std::vector<std::string>& openedURLs() const { return ui::Application::shared().openedURLs(); }
   bool terminated() const { return ui::Application::shared().wasTerminated(); }
 
+  // The process-wide toast, read after running the main queue: its text while it is on screen,
+  // "" when none is. Toasts of every layer show there from the harness's start.
+  std::string toast();
+  bool toastVisible();
+
   // A short description of a view for messages: class, text and frame in the window.
   static std::string describe(const ui::View* view);
 
  protected:
+  // Makes `window` the application delegate's and starts the toast and the loading indicator.
+  void installWidgets();
   void forEachVisible(const std::function<void(ui::View&)>& visit);
   // Whether a touch at the window point would reach the view; the reason when not.
   std::optional<std::string> blockedReason(const ui::View* view, ui::Point windowPoint);
