@@ -3,7 +3,6 @@
 #include "foundation/net/PLNetworkingManager.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
@@ -93,11 +92,6 @@ void placeLabel(ui::View& label, const ui::View& area, double textTop) {
   });
 }
 
-std::shared_ptr<ui::Window> applicationWindow() {
-  auto delegate = ui::Application::shared().delegate().lock();
-  return delegate ? delegate->window() : nullptr;
-}
-
 }  // namespace
 
 // ---- PLLoading ----
@@ -134,7 +128,7 @@ void PLLoading::show(const PLString::Nullable& text, std::int64_t style, double 
     os::MainQueue::after(kReshowDelay, [again, style] { showLoadingHUD(again, style); });
     return;
   }
-  auto window = applicationWindow();
+  auto window = PLApplicationWindow();
   if (!backView_) build(PLStringOrDefault(text, kDefaultText), style);
   animationView_->play();
   if (window) {

@@ -9,7 +9,6 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/os/Value.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
@@ -25,11 +24,6 @@ constexpr double kScreenPadding = 60;  // the widest box leaves this much of the
 constexpr double kMinimumHeight = 32;
 constexpr double kVerticalPadding = 12;  // added to a text taller than the minimum box
 constexpr double kTopFraction = 0.81;    // the box's top, as a part of the screen height
-
-std::shared_ptr<ui::Window> applicationWindow() {
-  auto delegate = ui::Application::shared().delegate().lock();
-  return delegate ? delegate->window() : nullptr;
-}
 
 }  // namespace
 
@@ -131,7 +125,7 @@ void PLToast::display(const std::string& text, double seconds) {
       {(screen.width() - boxWidth) / 2, kTopFraction * screen.height(), boxWidth, boxHeight});
 
   // Without a window yet the box stays outside any window until the next display.
-  if (auto window = applicationWindow()) {
+  if (auto window = PLApplicationWindow()) {
     window->addSubview(box);
     window->bringSubviewToFront(box.get());
   }

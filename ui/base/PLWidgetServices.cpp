@@ -1,10 +1,16 @@
 #include "ui/base/PLWidgetServices.h"
 
 #include "foundation/hooks/PLUIServices.h"
+#include "platform/ui/Application.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
 
 void PLInstallWidgetServices() {
   PLUIServices::install([](const std::string& text) { PLToast::shareInstance().showMessage(text); },
                         [] { PLLoading::dismissLoadingHUD(); });
+}
+
+std::shared_ptr<ui::Window> PLApplicationWindow() {
+  auto delegate = ui::Application::shared().delegate().lock();
+  return delegate ? delegate->window() : nullptr;
 }

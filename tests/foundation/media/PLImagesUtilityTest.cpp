@@ -5,22 +5,15 @@
 #include <filesystem>
 
 #include "foundation/session/PLSingleton.h"
+#include "foundation/session/SessionFixture.h"
 #include "platform/os/FileSystem.h"
-#include "platform/os/Process.h"
-#include "platform/os/Sandbox.h"
 
 namespace {
 
 enum class Format { None, Png, Jpeg };
 
-class PLImagesUtilityTest : public ::testing::Test {
+class PLImagesUtilityTest : public SessionFixture {
  protected:
-  void SetUp() override { root_ = os::Sandbox::useTemporaryRoot(); }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
-  }
-
   static ui::ImagePtr image(ui::Color color = ui::Color::rgba255(0, 186, 145)) {
     return ui::Image::filled(color, {4, 4});
   }
@@ -40,8 +33,6 @@ class PLImagesUtilityTest : public ::testing::Test {
   void touch(const std::string& relative, const std::string& user = "U1") const {
     ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(files(user), relative), "x"));
   }
-
-  std::string root_;
 };
 
 TEST_F(PLImagesUtilityTest, WritesEachImageUnderItsKeyInTheFormatTheFolderStateChooses) {
