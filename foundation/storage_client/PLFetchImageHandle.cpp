@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/storage_client/PLOSSManager.h"
@@ -64,7 +65,7 @@ void PLFetchImageHandle::OSSDownLoadImagesWithPathsArray(const std::vector<os::V
             if (refresh) refresh(image, index, key);
             if (!toWrite.empty()) {
               auto user = PLSingleton::shareInstance().user();
-              PLLocalObjectFiles::writeImages(toWrite, toWriteKeys, user && user->accountId ? *user->accountId : "");
+              PLImagesUtility::writeImageToDiskWithImages(toWrite, toWriteKeys, user && user->accountId ? *user->accountId : "");
             }
           });
         }

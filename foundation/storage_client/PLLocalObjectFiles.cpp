@@ -30,32 +30,4 @@ std::string filesFolderForUser(const std::string& userId) {
   return os::fs::join(os::fs::join(PLDocumentsPath(), PLAccountFolderName(userId)), "Files");
 }
 
-void writeImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& keys,
-                 const std::string& userId) {
-  const std::string folder = filesFolderForUser(userId);
-  const bool existed = os::fs::isDirectory(folder);
-  if (!existed) os::fs::createDirectories(folder);
-  for (size_t i = 0; i < images.size() && i < keys.size(); ++i) {
-    auto path = pathForKey(folder, keys[i]);
-    if (!path || !images[i]) continue;
-    if (existed && os::fs::exists(*path)) continue;
-    bool png = !existed || path->find("jpg") != std::string::npos;
-    os::Data bytes = png ? images[i]->pngData() : images[i]->jpegData(1.0);
-    if (bytes.empty()) continue;
-    // Written through a temporary file and renamed, so a failure leaves nothing behind.
-    os::fs::writeFileAtomically(*path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  }
-}
-
-std::vector<std::string> missingImageKeys(const std::vector<std::string>& keys, const std::string& userId) {
-  const std::string folder = filesFolderForUser(userId);
-  std::vector<std::string> missing;
-  for (const auto& key : keys) {
-    if (key.size() < 8) continue;
-    auto path = pathForKey(folder, key);
-    if (path && !os::fs::exists(*path)) missing.push_back(key);
-  }
-  return missing;
-}
-
 }  // namespace PLLocalObjectFiles

@@ -7,13 +7,10 @@
 // that is empty, holds a ".." component or a NUL, or is still absolute, is refused, and the joined
 // path must stay inside its folder. Callers treat a refused key as a failed key.
 //
-// The local image files of downloaded photos live here too, so that the object-storage layer can
-// keep and find them without reaching up to the base screens. Callable from any thread.
+// The local image files of downloaded photos (PLImagesUtility) follow the same rule. Callable
+// from any thread.
 #include <optional>
 #include <string>
-#include <vector>
-
-#include "platform/ui/Image.h"
 
 namespace PLLocalObjectFiles {
 
@@ -25,16 +22,5 @@ std::optional<std::string> pathForKey(const std::string& folder, const std::stri
 std::optional<std::string> currentUserPathForKey(const std::string& key);
 // Documents/<user folder>/Files of a user id (the same folder rule as the session's).
 std::string filesFolderForUser(const std::string& userId);
-
-// Writes image i as the file of key i below the user's Files folder. Into an existing folder a key
-// whose file is already there is left alone, and an image is stored as PNG when its path contains
-// "jpg" and as JPEG (quality 1.0) otherwise; into a new folder every image is stored as PNG.
-// Readers take the format from the bytes. A failed write leaves no partial file; refused keys and
-// images that give no bytes are skipped.
-void writeImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& keys,
-                 const std::string& userId);
-// The keys, in order, whose files are not yet below the user's Files folder (found by the key's
-// relative path). Keys shorter than 8 characters and refused keys are left out.
-std::vector<std::string> missingImageKeys(const std::vector<std::string>& keys, const std::string& userId);
 
 }  // namespace PLLocalObjectFiles

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/storage_client/PLOSSManager.h"
@@ -128,7 +129,7 @@ std::vector<ui::ImagePtr> PLMissionOSSHandle::catchLocalImagesToShowWithPaths(co
 void PLMissionOSSHandle::downloadMissionImageFromOSSByPath(const std::vector<std::string>& keys,
                                                           ImagesBlock resultSuccess, FailureBlock faild) {
   const std::string accountId = signedInAccountId();
-  auto missing = PLLocalObjectFiles::missingImageKeys(keys, accountId);
+  auto missing = PLImagesUtility::filterImageKeysBySuffixKeys(keys, accountId, false);
   if (missing.empty()) {
     if (resultSuccess) resultSuccess(catchLocalImagesToShowWithPaths(keys, ""));
     return;
@@ -140,7 +141,7 @@ void PLMissionOSSHandle::downloadMissionImageFromOSSByPath(const std::vector<std
                                                                                  const std::vector<std::string>& fetched,
                                                                                  const std::optional<PLOSSError>&) {
           os::MainQueue::sync([&] {
-            PLLocalObjectFiles::writeImages(images, fetched, accountId);
+            PLImagesUtility::writeImageToDiskWithImages(images, fetched, accountId);
             if (resultSuccess) resultSuccess(catchLocalImagesToShowWithPaths(keys, ""));
           });
         });

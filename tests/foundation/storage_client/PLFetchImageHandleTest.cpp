@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLFetchImageHandle.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
@@ -29,7 +30,7 @@ class FetchImageHandle : public ObjectStorageSession {
     };
   }
   void store(const std::string& key, int width) {
-    PLLocalObjectFiles::writeImages({testPicture(width, 10, false)}, {key}, "A1");
+    PLImagesUtility::writeImageToDiskWithImages({testPicture(width, 10, false)}, {key}, "A1");
   }
   void serve(const std::string& key, int width) {
     auto png = testPicture(width, 10, false)->pngData();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/storage_client/PLMissionOSSHandle.h"
@@ -95,7 +96,7 @@ TEST_F(MissionOSSHandle, AFailedImageAnswersNoOnceAndEmptiesTheList) {
 TEST_F(MissionOSSHandle, DisplayFetchesOnlyWhatIsMissingAndKeepsIt) {
   auto red = testPicture(40, 20, false);
   auto png = testPicture(700, 350, false)->pngData();
-  PLLocalObjectFiles::writeImages({red, red}, {"new/info/0001.png", "new/info/0003.png"}, "A1");
+  PLImagesUtility::writeImageToDiskWithImages({red, red}, {"new/info/0001.png", "new/info/0003.png"}, "A1");
   server.putObject("new/info/0002.png", std::string(png.begin(), png.end()));
   server.putObject("new/info/0004.png", std::string(png.begin(), png.end()));
   const std::vector<std::string> keys{"new/info/0001.png", "new/info/0002.png", "new/info/0003.png",
@@ -136,7 +137,7 @@ TEST_F(MissionOSSHandle, DisplayFetchesOnlyWhatIsMissingAndKeepsIt) {
 
 TEST_F(MissionOSSHandle, LocalImagesUseThePlaceholderForWhatIsMissing) {
   auto image = testPicture(9, 9, false);
-  PLLocalObjectFiles::writeImages({image}, {"new/x/0001.png"}, "A1");
+  PLImagesUtility::writeImageToDiskWithImages({image}, {"new/x/0001.png"}, "A1");
   os::fs::writeFileAtomically(os::fs::join(filesFolder(), "new/x/broken.png"), "not an image");
   auto shown = PLMissionOSSHandle::catchLocalImagesToShowWithPaths(
       {"new/x/0001.png", "new/x/none.png", "new/x/broken.png"}, "");
