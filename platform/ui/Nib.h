@@ -29,12 +29,17 @@ class Nib final : public os::Object {
   static std::shared_ptr<Nib> nibWithName(const std::string& name);
   // The top-level objects of the named file; empty (and logged) when there is none.
   static Objects loadNibNamed(const std::string& name);
+  // The first of the objects that is a T.
+  template <typename T>
+  static std::shared_ptr<T> firstOf(const Objects& objects) {
+    for (auto& o : objects)
+      if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
+    return nullptr;
+  }
   // The first top-level object of the named file that is a T.
   template <typename T>
   static std::shared_ptr<T> loadFirst(const std::string& name) {
-    for (auto& o : loadNibNamed(name))
-      if (auto t = std::dynamic_pointer_cast<T>(o)) return t;
-    return nullptr;
+    return firstOf<T>(loadNibNamed(name));
   }
 
   explicit Nib(std::string name, Factory factory)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Nib.h"
 
@@ -13,21 +12,7 @@ namespace {
 constexpr double kDefaultRowHeight = 44;
 constexpr double kTitledSupplementaryHeight = 28;
 constexpr double kGroupedSpacing = 18;
-
-template <typename... Args>
-std::string format(const char* fmt, Args... args) {
-  return os::format(fmt, static_cast<long long>(args)...);
-}
 }  // namespace
-
-// The changes of one batch, in the indexes the platform uses: deletions and reloads name rows
-// and sections before the batch, insertions and move targets name them after it.
-struct TableView::Update {
-  std::vector<IndexPath> insertedRows, deletedRows, reloadedRows;
-  std::vector<std::pair<IndexPath, IndexPath>> movedRows;
-  std::set<int64_t> insertedSections, deletedSections, reloadedSections;
-  std::vector<std::function<void(bool)>> completions;
-};
 
 TableView::TableView(const Rect& frame, TableViewStyle style) : ScrollView(frame), style_(style) {
   setAlwaysBounceVertical(true);
@@ -140,63 +125,40 @@ void TableView::setBackgroundView(std::shared_ptr<View> view) {
 // ---- Reuse ----
 
 void TableView::registerClass(const std::string& reuseIdentifier, CellFactory factory) {
-  cellFactories_[reuseIdentifier] = std::move(factory);
+  cellQueue_.registerFactory(reuseIdentifier, std::move(factory));
 }
 
 void TableView::registerNib(const std::shared_ptr<Nib>& nib, const std::string& reuseIdentifier) {
-  if (!nib) {
-    cellFactories_.erase(reuseIdentifier);
-    return;
-  }
-  cellFactories_[reuseIdentifier] = [nib] {
-    for (auto& o : nib->instantiate())
-      if (auto cell = std::dynamic_pointer_cast<TableViewCell>(o)) return cell;
-    throw InconsistencyError(
-        "invalid nib registered for identifier - nib must contain exactly one top level object "
-        "which must be a UITableViewCell instance (" +
-        nib->name() + ")");
-  };
+  if (!nib) return cellQueue_.registerFactory(reuseIdentifier, nullptr);
+  cellQueue_.registerFactory(reuseIdentifier, [nib] {
+    if (auto cell = Nib::firstOf<TableViewCell>(nib->instantiate())) return cell;
+    throw InconsistencyError("invalid nib registered for identifier (" + nib->name() +
+                             ") - nib must contain a UITableViewCell instance");
+  });
 }
 
 void TableView::registerHeaderFooterClass(const std::string& reuseIdentifier,
                                           HeaderFooterFactory factory) {
-  headerFooterFactories_[reuseIdentifier] = std::move(factory);
+  headerFooterQueue_.registerFactory(reuseIdentifier, std::move(factory));
 }
 
 void TableView::registerHeaderFooterNib(const std::shared_ptr<Nib>& nib,
                                         const std::string& reuseIdentifier) {
-  if (!nib) {
-    headerFooterFactories_.erase(reuseIdentifier);
-    return;
-  }
-  headerFooterFactories_[reuseIdentifier] = [nib]() -> std::shared_ptr<TableViewHeaderFooterView> {
-    for (auto& o : nib->instantiate())
-      if (auto v = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o)) return v;
-    throw InconsistencyError(
-        "invalid nib registered for header/footer - it holds no header footer view (" +
-        nib->name() + ")");
-  };
+  if (!nib) return headerFooterQueue_.registerFactory(reuseIdentifier, nullptr);
+  headerFooterQueue_.registerFactory(reuseIdentifier, [nib] {
+    if (auto view = Nib::firstOf<TableViewHeaderFooterView>(nib->instantiate())) return view;
+    throw InconsistencyError("invalid nib registered for a header or footer (" + nib->name() + ")");
+  });
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(
     const std::string& reuseIdentifier) {
-  auto& pool = cellPool_[reuseIdentifier];
-  if (!pool.empty()) {
-    auto cell = pool.back();
-    pool.pop_back();
-    cell->prepareForReuse();
-    return cell;
-  }
-  auto it = cellFactories_.find(reuseIdentifier);
-  if (it == cellFactories_.end()) return nullptr;
-  auto cell = it->second();
-  if (cell) cell->setReuseIdentifier(reuseIdentifier);
-  return cell;
+  return cellQueue_.dequeue(reuseIdentifier);
 }
 
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(
     const std::string& reuseIdentifier, const IndexPath&) {
-  auto cell = dequeueReusableCellWithIdentifier(reuseIdentifier);
+  auto cell = cellQueue_.dequeue(reuseIdentifier);
   if (!cell)
     throw InconsistencyError("unable to dequeue a cell with identifier " + reuseIdentifier +
                              " - must register a nib or a class for the identifier");
@@ -205,38 +167,29 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCellWithIdentifier(
 
 std::shared_ptr<TableViewHeaderFooterView> TableView::dequeueReusableHeaderFooterViewWithIdentifier(
     const std::string& reuseIdentifier) {
-  auto& pool = headerFooterPool_[reuseIdentifier];
-  if (!pool.empty()) {
-    auto v = pool.back();
-    pool.pop_back();
-    v->prepareForReuse();
-    return v;
-  }
-  auto it = headerFooterFactories_.find(reuseIdentifier);
-  if (it == headerFooterFactories_.end()) return nullptr;
-  auto v = it->second();
-  if (v) v->setReuseIdentifier(reuseIdentifier);
-  return v;
+  return headerFooterQueue_.dequeue(reuseIdentifier);
 }
 
 void TableView::enqueueCell(const std::shared_ptr<TableViewCell>& cell, const IndexPath& path) {
   if (auto d = delegate_.lock()) d->didEndDisplayingCell(*this, *cell, path);
   cell->removeFromSuperview();
   cell->setHighlighted(false);
-  if (!cell->reuseIdentifier().empty()) cellPool_[cell->reuseIdentifier()].push_back(cell);
+  cellQueue_.enqueue(cell);
+}
+
+void TableView::recycleSupplementaries() {
+  for (auto& s : supplementaries_) {
+    s.view->removeFromSuperview();
+    headerFooterQueue_.enqueue(std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view));
+  }
+  supplementaries_.clear();
 }
 
 void TableView::dropAllCells() {
   auto cells = std::move(cells_);
   cells_.clear();
   for (auto& [path, cell] : cells) enqueueCell(cell, path);
-  for (auto& s : supplementaries_) {
-    s.view->removeFromSuperview();
-    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view);
-        hf && !hf->reuseIdentifier().empty())
-      headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
-  }
-  supplementaries_.clear();
+  recycleSupplementaries();
 }
 
 // ---- Data ----
@@ -281,191 +234,73 @@ void TableView::checkIndexPath(const IndexPath& p, const char* what) const {
 }
 
 void TableView::beginUpdates() {
-  if (updateDepth_++ == 0) pending_ = std::make_unique<Update>();
+  if (updateDepth_++ == 0) pending_ = std::make_unique<ListUpdate>();
 }
 
 void TableView::endUpdates() {
-  if (updateDepth_ == 0) return;
-  if (--updateDepth_ > 0) return;
+  if (updateDepth_ == 0 || --updateDepth_ > 0) return;
   auto update = std::move(pending_);
-  if (!update) return;
-  applyUpdate(*update);
-  for (auto& c : update->completions) {
-    auto done = std::move(c);
-    os::MainQueue::after(0.3, [done] { done(true); });
-  }
+  auto done = std::move(completions_);
+  completions_.clear();
+  if (update) applyUpdate(*update);
+  for (auto& c : done) os::MainQueue::after(0.3, [c] { c(true); });
 }
 
 void TableView::performBatchUpdates(const std::function<void()>& updates,
                                     std::function<void(bool)> completion) {
   beginUpdates();
-  if (completion) pending_->completions.push_back(std::move(completion));
+  if (completion) completions_.push_back(std::move(completion));
   if (updates) updates();
   endUpdates();
 }
 
-void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+void TableView::edit(const std::function<void(ListUpdate&)>& change) {
   beginUpdates();
-  pending_->insertedRows.insert(pending_->insertedRows.end(), paths.begin(), paths.end());
+  change(*pending_);
   endUpdates();
+}
+
+void TableView::insertRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  edit([&](ListUpdate& u) { u.inserted.insert(u.inserted.end(), paths.begin(), paths.end()); });
 }
 
 void TableView::deleteRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
-  beginUpdates();
-  pending_->deletedRows.insert(pending_->deletedRows.end(), paths.begin(), paths.end());
-  endUpdates();
+  edit([&](ListUpdate& u) { u.deleted.insert(u.deleted.end(), paths.begin(), paths.end()); });
 }
 
 void TableView::reloadRowsAtIndexPaths(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
-  beginUpdates();
-  pending_->reloadedRows.insert(pending_->reloadedRows.end(), paths.begin(), paths.end());
-  endUpdates();
+  edit([&](ListUpdate& u) { u.reloaded.insert(u.reloaded.end(), paths.begin(), paths.end()); });
 }
 
 void TableView::moveRowAtIndexPath(const IndexPath& from, const IndexPath& to) {
-  beginUpdates();
-  pending_->movedRows.push_back({from, to});
-  endUpdates();
+  edit([&](ListUpdate& u) { u.moved.push_back({from, to}); });
 }
 
 void TableView::insertSections(const std::set<int64_t>& sections, TableViewRowAnimation) {
-  beginUpdates();
-  pending_->insertedSections.insert(sections.begin(), sections.end());
-  endUpdates();
+  edit([&](ListUpdate& u) { u.insertedSections.insert(sections.begin(), sections.end()); });
 }
 
 void TableView::deleteSections(const std::set<int64_t>& sections, TableViewRowAnimation) {
-  beginUpdates();
-  pending_->deletedSections.insert(sections.begin(), sections.end());
-  endUpdates();
+  edit([&](ListUpdate& u) { u.deletedSections.insert(sections.begin(), sections.end()); });
 }
 
 void TableView::reloadSections(const std::set<int64_t>& sections, TableViewRowAnimation) {
-  beginUpdates();
-  pending_->reloadedSections.insert(sections.begin(), sections.end());
-  endUpdates();
+  edit([&](ListUpdate& u) { u.reloadedSections.insert(sections.begin(), sections.end()); });
 }
 
-void TableView::applyUpdate(Update& u) {
+void TableView::applyUpdate(const ListUpdate& update) {
   // A table that has not shown its data yet simply loads the new data.
   if (!countsLoaded_) {
     reloadData();
     return;
   }
-  auto ds = dataSource_.lock();
-  const std::vector<int64_t> before = rowCounts_;
-  const int64_t oldSections = static_cast<int64_t>(before.size());
-
-  for (int64_t s : u.deletedSections)
-    if (s < 0 || s >= oldSections)
-      throw InconsistencyError(format(
-          "attempt to delete section %lld, but there are only %lld sections before the update", s,
-          oldSections));
-  for (int64_t s : u.reloadedSections)
-    if (s < 0 || s >= oldSections)
-      throw InconsistencyError(format(
-          "attempt to reload section %lld, but there are only %lld sections before the update", s,
-          oldSections));
-  for (auto& p : u.deletedRows)
-    checkIndexPath(p, "attempt to delete a row that does not exist before the update");
-  for (auto& p : u.reloadedRows)
-    checkIndexPath(p, "attempt to reload a row that does not exist before the update");
-  for (auto& m : u.movedRows)
-    checkIndexPath(m.first, "attempt to move a row that does not exist before the update");
-
   std::vector<int64_t> after;
-  int64_t newSections = ds ? std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this)) : 0;
-  for (int64_t s = 0; s < newSections; ++s)
-    after.push_back(ds ? std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)) : 0);
-
-  int64_t insertedSections = static_cast<int64_t>(u.insertedSections.size());
-  int64_t deletedSections = static_cast<int64_t>(u.deletedSections.size());
-  if (newSections != oldSections + insertedSections - deletedSections)
-    throw InconsistencyError(format(
-        "Invalid update: invalid number of sections. The number of sections contained in the table "
-        "view after the "
-        "update (%lld) must be equal to the number of sections contained in the table view before "
-        "the update (%lld), "
-        "plus or minus the number of sections inserted or deleted (%lld inserted, %lld deleted).",
-        newSections, oldSections, insertedSections, deletedSections));
-  for (int64_t s : u.insertedSections)
-    if (s < 0 || s >= newSections)
-      throw InconsistencyError(
-          format("attempt to insert section %lld but there are only %lld sections after the update",
-                 s, newSections));
-
-  // Old sections that survive, in order, fill the new positions that were not inserted.
-  std::vector<int64_t> sectionMap(oldSections, -1);  // old -> new
-  {
-    int64_t next = 0;
-    for (int64_t s = 0; s < oldSections; ++s) {
-      if (u.deletedSections.count(s)) continue;
-      while (u.insertedSections.count(next)) ++next;
-      sectionMap[s] = next++;
-    }
+  if (auto ds = dataSource_.lock()) {
+    int64_t sections = std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this));
+    for (int64_t s = 0; s < sections; ++s)
+      after.push_back(std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)));
   }
-  for (auto& p : u.insertedRows)
-    if (p.section < 0 || p.section >= newSections || p.row < 0 || p.row >= after[p.section])
-      throw InconsistencyError(
-          format("attempt to insert row %lld into section %lld, but there are only %lld rows in "
-                 "section %lld after the update",
-                 p.row, p.section, p.section < 0 || p.section >= newSections ? 0 : after[p.section],
-                 p.section));
-  for (auto& m : u.movedRows)
-    if (m.second.section < 0 || m.second.section >= newSections || m.second.row < 0 ||
-        m.second.row >= after[m.second.section])
-      throw InconsistencyError(
-          format("attempt to move a row to row %lld of section %lld, which does not exist after "
-                 "the update",
-                 m.second.row, m.second.section));
-
-  // Each surviving, not reloaded section must hold its old rows plus and minus the changes.
-  std::map<IndexPath, IndexPath> rowMap;  // old -> new, for rows that keep their identity
-  for (int64_t s = 0; s < oldSections; ++s) {
-    int64_t ns = sectionMap[s];
-    if (ns < 0 || u.reloadedSections.count(s)) continue;
-    auto in = [&](const std::vector<IndexPath>& v, int64_t section) {
-      return std::count_if(v.begin(), v.end(),
-                           [&](const IndexPath& p) { return p.section == section; });
-    };
-    int64_t inserted = in(u.insertedRows, ns), deleted = in(u.deletedRows, s);
-    int64_t movedIn = std::count_if(u.movedRows.begin(), u.movedRows.end(),
-                                    [&](auto& m) { return m.second.section == ns; });
-    int64_t movedOut = std::count_if(u.movedRows.begin(), u.movedRows.end(),
-                                     [&](auto& m) { return m.first.section == s; });
-    int64_t expected = before[s] + inserted - deleted + movedIn - movedOut;
-    if (after[ns] != expected)
-      throw InconsistencyError(
-          format("Invalid update: invalid number of rows in section %lld. The number of rows "
-                 "contained in an existing section "
-                 "after the update (%lld) must be equal to the number of rows contained in that "
-                 "section before the update "
-                 "(%lld), plus or minus the number of rows inserted or deleted from that section "
-                 "(%lld inserted, %lld "
-                 "deleted) and plus or minus the number of rows moved into or out of that section "
-                 "(%lld moved in, %lld moved out).",
-                 ns, after[ns], before[s], inserted, deleted, movedIn, movedOut));
-    // Surviving rows fill, in order, the new positions that are neither inserted nor move targets.
-    std::set<int64_t> taken;
-    for (auto& p : u.insertedRows)
-      if (p.section == ns) taken.insert(p.row);
-    for (auto& m : u.movedRows)
-      if (m.second.section == ns) taken.insert(m.second.row);
-    int64_t next = 0;
-    for (int64_t r = 0; r < before[s]; ++r) {
-      IndexPath old{s, r};
-      bool gone =
-          std::find(u.deletedRows.begin(), u.deletedRows.end(), old) != u.deletedRows.end() ||
-          std::any_of(u.movedRows.begin(), u.movedRows.end(),
-                      [&](auto& m) { return m.first == old; });
-      if (gone) continue;
-      while (taken.count(next)) ++next;
-      IndexPath now{ns, next++};
-      if (std::find(u.reloadedRows.begin(), u.reloadedRows.end(), old) == u.reloadedRows.end())
-        rowMap[old] = now;
-    }
-  }
-  for (auto& m : u.movedRows) rowMap[m.first] = m.second;
+  auto rowMap = update.apply(rowCounts_, after, "row", "table view");
 
   // Cells, selection and measured heights follow their rows; the rest goes.
   auto oldCells = std::move(cells_);
@@ -485,13 +320,7 @@ void TableView::applyUpdate(Update& u) {
   for (auto& [p, h] : measuredHeights_)
     if (auto it = rowMap.find(p); it != rowMap.end()) measured[it->second] = h;
   measuredHeights_ = std::move(measured);
-  for (auto& s : supplementaries_) {
-    s.view->removeFromSuperview();
-    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view);
-        hf && !hf->reuseIdentifier().empty())
-      headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
-  }
-  supplementaries_.clear();
+  recycleSupplementaries();
 
   rowCounts_ = std::move(after);
   geometryValid_ = false;
@@ -681,9 +510,7 @@ void TableView::layoutContent() {
   }
   for (auto& o : old) {
     o.view->removeFromSuperview();
-    if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view);
-        hf && !hf->reuseIdentifier().empty())
-      headerFooterPool_[hf->reuseIdentifier()].push_back(hf);
+    headerFooterQueue_.enqueue(std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view));
   }
 }
 

@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/ListUpdate.h"
+#include "platform/ui/ReuseQueue.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -282,7 +284,6 @@ class TableView : public ScrollView {
     std::vector<double> rowTops, rowHeights;
     double footerTop = 0, footerHeight = 0;
   };
-  struct Update;
   struct Supplementary {
     std::shared_ptr<View> view;
     bool header;
@@ -299,7 +300,9 @@ class TableView : public ScrollView {
   Rect headerFrame(int64_t section) const;
   void enqueueCell(const std::shared_ptr<TableViewCell>& cell, const IndexPath& path);
   void dropAllCells();
-  void applyUpdate(Update& update);
+  void edit(const std::function<void(ListUpdate&)>& change);
+  void applyUpdate(const ListUpdate& update);
+  void recycleSupplementaries();
   void checkIndexPath(const IndexPath& p, const char* what) const;
   void setCellSelected(const IndexPath& p, bool selected);
   std::optional<IndexPath> rowAt(Point point);
@@ -320,10 +323,8 @@ class TableView : public ScrollView {
   std::shared_ptr<View> tableFooterView_;
   std::shared_ptr<View> backgroundView_;
 
-  std::map<std::string, CellFactory> cellFactories_;
-  std::map<std::string, HeaderFooterFactory> headerFooterFactories_;
-  std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> cellPool_;
-  std::map<std::string, std::vector<std::shared_ptr<TableViewHeaderFooterView>>> headerFooterPool_;
+  ReuseQueue<TableViewCell> cellQueue_;
+  ReuseQueue<TableViewHeaderFooterView> headerFooterQueue_;
 
   bool countsLoaded_ = false;
   bool geometryValid_ = false;
@@ -334,7 +335,8 @@ class TableView : public ScrollView {
   std::vector<Supplementary> supplementaries_;
   std::set<IndexPath> selected_;
   int updateDepth_ = 0;
-  std::unique_ptr<Update> pending_;
+  std::unique_ptr<ListUpdate> pending_;
+  std::vector<std::function<void(bool)>> completions_;
   bool laying_ = false;
 
   bool allowsSelection_ = true;

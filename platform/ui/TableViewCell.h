@@ -8,6 +8,7 @@
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ReuseQueue.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -75,7 +76,8 @@ class TableViewCell : public View {
   void layoutSubviews() override;
 
  private:
-  friend class TableView;
+  template <typename T>
+  friend class ReuseQueue;
   void setReuseIdentifier(std::string id) { reuseIdentifier_ = std::move(id); }
   double accessoryWidth() const;
   void updateSelectionLook();
@@ -115,7 +117,8 @@ class TableViewHeaderFooterView : public View {
   void layoutSubviews() override;
 
  private:
-  friend class TableView;
+  template <typename T>
+  friend class ReuseQueue;
   void setReuseIdentifier(std::string id) { reuseIdentifier_ = std::move(id); }
   std::string reuseIdentifier_;
   std::shared_ptr<View> contentView_;

@@ -459,6 +459,56 @@ void Harness::tapRow(ui::TableView* table, const ui::IndexPath& path) {
   tap(table->cellForRowAtIndexPath(path));
 }
 
+void Harness::tapItem(ui::CollectionView* collection, const ui::IndexPath& path) {
+  pump();
+  if (!collection) {
+    ADD_FAILURE() << "tapItem: there is no collection view";
+    return;
+  }
+  if (path.section < 0 || path.section >= collection->numberOfSections() || path.row < 0 ||
+      path.row >= collection->numberOfItemsInSection(path.section)) {
+    ADD_FAILURE() << "tapItem: the collection view has no item " << ui::toString(path);
+    return;
+  }
+  auto attributes = collection->layoutAttributesForItemAtIndexPath(path);
+  ui::EdgeInsets in = collection->adjustedContentInset();
+  if (attributes && !collection->bounds().inset(in).contains(attributes->frame)) {
+    collection->scrollToItemAtIndexPath(path, ui::ScrollPositionNone, false);
+    pump();
+  }
+  tap(collection->cellForItemAtIndexPath(path));
+}
+
+// ---- Pickers ----
+
+void Harness::selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component) {
+  pump();
+  if (!picker || !isVisible(picker)) {
+    ADD_FAILURE() << "selectPickerRow: " << describe(picker) << " is not on screen";
+    return;
+  }
+  if (row < 0 || row >= picker->numberOfRowsInComponent(component)) {
+    ADD_FAILURE() << "selectPickerRow: wheel " << component << " has no row " << row;
+    return;
+  }
+  picker->selectRowAsUser(row, component);
+  pump();
+}
+
+void Harness::pickDate(ui::DatePicker* picker, double date) {
+  pump();
+  if (!picker || !isVisible(picker)) {
+    ADD_FAILURE() << "pickDate: " << describe(picker) << " is not on screen";
+    return;
+  }
+  if (!picker->isEnabled()) {
+    ADD_FAILURE() << "pickDate: " << describe(picker) << " is disabled";
+    return;
+  }
+  picker->setDateAsUser(date);
+  pump();
+}
+
 // ---- Scrolling ----
 
 void Harness::dragScrollView(ui::ScrollView* sv, ui::Point translation, bool fling) {

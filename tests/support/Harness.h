@@ -16,8 +16,11 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -83,6 +86,11 @@ class Harness {
 
   // Lists. The row or item is scrolled into view first, as a person would, then tapped.
   void tapRow(ui::TableView* table, const ui::IndexPath& path);
+  void tapItem(ui::CollectionView* collection, const ui::IndexPath& path);
+
+  // Pickers: a person turns a wheel to a row, or the date wheels to a date (seconds since 1970).
+  void selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component = 0);
+  void pickDate(ui::DatePicker* picker, double date);
 
   // Scrolling. A drag of the scroll view's content by `translation` (finger movement), from
   // where it fits on screen; without `fling` the finger stops before it lifts, so the content

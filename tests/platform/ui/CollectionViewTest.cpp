@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/CollectionView.h"
+#include "support/Harness.h"
+
+namespace {
+
+using ui::IndexPath;
+using ui::Rect;
+using ui::Size;
+
+struct Tile : ui::CollectionViewCell {
+  int prepared = 0;
+  int64_t item = -1;
+  void prepareForReuse() override {
+    ui::CollectionViewCell::prepareForReuse();
+    ++prepared;
+  }
+};
+
+struct Header : ui::CollectionReusableView {};
+
+// A grid screen: `counts[s]` items per section; remembers taps.
+struct GridScreen : ui::ViewController, ui::CollectionViewDataSource, ui::CollectionViewDelegate {
+  std::vector<int64_t> counts{20};
+  std::shared_ptr<ui::CollectionViewLayout> layout =
+      std::make_shared<ui::CollectionViewFlowLayout>();
+  std::shared_ptr<ui::CollectionView> grid;
+  std::vector<std::string> calls;
+  std::optional<Size> firstItemSize;
+
+  void viewDidLoad() override {
+    grid = std::make_shared<ui::CollectionView>(Rect(0, 100, 375, 400), layout);
+    grid->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Never);
+    grid->registerClass<Tile>("tile");
+    grid->registerSupplementaryClass<Header>(ui::kCollectionElementKindSectionHeader, "header");
+    grid->setDataSource(self<GridScreen>());
+    grid->setDelegate(self<GridScreen>());
+    view()->addSubview(grid);
+  }
+  int64_t numberOfSectionsInCollectionView(ui::CollectionView&) override {
+    return static_cast<int64_t>(counts.size());
+  }
+  int64_t numberOfItemsInSection(ui::CollectionView&, int64_t s) override { return counts[s]; }
+  std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(ui::CollectionView& cv,
+                                                                 const IndexPath& p) override {
+    auto tile =
+        std::static_pointer_cast<Tile>(cv.dequeueReusableCellWithReuseIdentifier("tile", p));
+    tile->item = p.item();
+    return tile;
+  }
+  std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElementOfKind(
+      ui::CollectionView& cv, const std::string& kind, const IndexPath& p) override {
+    return cv.dequeueReusableSupplementaryViewOfKind(kind, "header", p);
+  }
+  std::optional<Size> sizeForItemAtIndexPath(ui::CollectionView&, ui::CollectionViewLayout&,
+                                             const IndexPath& p) override {
+    if (p == IndexPath{0, 0} && firstItemSize) return firstItemSize;
+    return std::nullopt;
+  }
+  void didSelectItemAtIndexPath(ui::CollectionView&, const IndexPath& p) override {
+    calls.push_back("didSelect " + ui::toString(p));
+  }
+  void didDeselectItemAtIndexPath(ui::CollectionView&, const IndexPath& p) override {
+    calls.push_back("didDeselect " + ui::toString(p));
+  }
+};
+
+std::shared_ptr<ui::CollectionViewFlowLayout> flow(Size item, double line, double interitem,
+                                                   ui::EdgeInsets inset) {
+  auto f = std::make_shared<ui::CollectionViewFlowLayout>();
+  f->itemSize = item;
+  f->minimumLineSpacing = line;
+  f->minimumInteritemSpacing = interitem;
+  f->sectionInset = inset;
+  return f;
+}
+
+TEST(CollectionView, TheFlowLayoutFillsLinesAsThePlatformDoes) {
+  Harness h;
+  auto screen = std::make_shared<GridScreen>();
+  auto layout = flow({100, 80}, 10, 10, {5, 15, 5, 15});
+  layout->headerReferenceSize = {0, 30};
+  screen->layout = layout;
+  screen->counts = {4, 1};
+  screen->firstItemSize = Size{100, 100};
+  h.setRoot(screen);
+  auto frame = [&](int64_t s, int64_t i) {
+    return screen->grid->layoutAttributesForItemAtIndexPath({s, i})->frame;
+  };
+  // 345 points of line: three items, spread so the last ends at the right inset; the first item
+  // is taller, so the line is 100 high and the others are centred on it.
+  EXPECT_EQ(frame(0, 0), Rect(15, 35, 100, 100));
+  EXPECT_EQ(frame(0, 1), Rect(137.5, 45, 100, 80));
+  EXPECT_EQ(frame(0, 2), Rect(260, 45, 100, 80));
+  // A line of one item is centred.
+  EXPECT_EQ(frame(0, 3), Rect(137.5, 145, 100, 80));
+  EXPECT_EQ(screen->grid->collectionViewLayout()
+                .layoutAttributesForSupplementaryViewOfKind(ui::kCollectionElementKindSectionHeader,
+                                                            {1, 0})
+                ->frame,
+            Rect(0, 230, 375, 30));
+  EXPECT_EQ(frame(1, 0), Rect(137.5, 265, 100, 80));
+  EXPECT_EQ(screen->grid->contentSize(), (Size{375, 350}));
+  EXPECT_NE(screen->grid->supplementaryViewForElementKind(ui::kCollectionElementKindSectionHeader,
+                                                          {0, 0}),
+            nullptr);
+}
+
+TEST(CollectionView, ReuseHandsBackPreparedCellsAndVisibleItemsFollowTheOffset) {
+  Harness h;
+  auto screen = std::make_shared<GridScreen>();
+  screen->layout = flow({125, 100}, 0, 0, {});
+  screen->counts = {60};  // 20 lines of three
+  h.setRoot(screen);
+  auto& grid = *screen->grid;
+  EXPECT_EQ(grid.indexPathsForVisibleItems().size(), 12u);  // four lines in 400
+  grid.setContentOffset({0, 1000});
+  h.pump();
+  auto visible = grid.indexPathsForVisibleItems();
+  ASSERT_EQ(visible.size(), 12u);
+  EXPECT_EQ(visible.front(), IndexPath::forItem(30, 0));
+  auto* tile = static_cast<Tile*>(grid.cellForItemAtIndexPath({0, 31}));
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->item, 31);
+  EXPECT_EQ(tile->prepared, 1);
+  EXPECT_EQ(tile->frame(), Rect(125, 1000, 125, 100));
+  EXPECT_EQ(grid.indexPathForItemAtPoint({260, 1150}), IndexPath::forItem(35, 0));
+}
+
+TEST(CollectionView, UpdatesAreCheckedAndTapsSelect) {
+  Harness h;
+  auto screen = std::make_shared<GridScreen>();
+  screen->counts = {3};
+  h.setRoot(screen);
+  auto& grid = *screen->grid;
+  EXPECT_THROW(grid.insertItemsAtIndexPaths({{0, 3}}), ui::InconsistencyError);
+  screen->counts = {4};
+  grid.insertItemsAtIndexPaths({{0, 0}});
+  h.pump();
+  EXPECT_EQ(grid.numberOfItemsInSection(0), 4);
+
+  h.tapItem(screen->grid.get(), {0, 1});
+  h.tapItem(screen->grid.get(), {0, 2});
+  EXPECT_EQ(screen->calls, (std::vector<std::string>{"didSelect [0, 1]", "didDeselect [0, 1]",
+                                                     "didSelect [0, 2]"}));
+  EXPECT_EQ(grid.indexPathsForSelectedItems(), (std::vector<IndexPath>{{0, 2}}));
+  EXPECT_TRUE(grid.cellForItemAtIndexPath({0, 2})->isSelected());
+  EXPECT_THROW(grid.dequeueReusableCellWithReuseIdentifier("nothing", {0, 0}),
+               ui::InconsistencyError);
+}
+
+// A custom layout: one column of items as tall as their item number + 1 times 10.
+struct StairsLayout : ui::CollectionViewLayout {
+  std::vector<ui::LayoutAttributesPtr> all;
+  int prepared = 0;
+  void prepareLayout() override {
+    ++prepared;
+    all.clear();
+    double y = 0;
+    for (int64_t i = 0; i < collectionView()->numberOfItemsInSection(0); ++i) {
+      auto a = ui::CollectionViewLayoutAttributes::forCell({0, i});
+      a->frame = Rect(0, y, 50, 10.0 * (i + 1));
+      y += a->frame.height();
+      all.push_back(a);
+    }
+  }
+  std::vector<ui::LayoutAttributesPtr> layoutAttributesForElementsInRect(const Rect&) override {
+    return all;
+  }
+  ui::LayoutAttributesPtr layoutAttributesForItemAtIndexPath(const IndexPath& p) override {
+    return all.at(p.item());
+  }
+  Size collectionViewContentSize() override {
+    return {50, all.empty() ? 0 : all.back()->frame.maxY()};
+  }
+};
+
+TEST(CollectionView, ACustomLayoutPlacesTheItemsAndIsPreparedAgainWhenInvalidated) {
+  Harness h;
+  auto screen = std::make_shared<GridScreen>();
+  auto stairs = std::make_shared<StairsLayout>();
+  screen->layout = stairs;
+  screen->counts = {4};
+  h.setRoot(screen);
+  EXPECT_EQ(screen->grid->contentSize(), (Size{50, 100}));
+  EXPECT_EQ(screen->grid->cellForItemAtIndexPath({0, 3})->frame(), Rect(0, 60, 50, 40));
+  int prepared = stairs->prepared;
+  h.pump();
+  EXPECT_EQ(stairs->prepared, prepared);
+  screen->counts = {5};
+  screen->grid->reloadData();
+  h.pump();
+  EXPECT_EQ(stairs->prepared, prepared + 1);
+  EXPECT_EQ(screen->grid->contentSize(), (Size{50, 150}));
+  stairs->invalidateLayout();
+  h.pump();
+  EXPECT_EQ(stairs->prepared, prepared + 2);
+}
+
+}  // namespace
