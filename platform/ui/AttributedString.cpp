@@ -49,26 +49,23 @@ void AttributedString::splitAt(size_t index) {
   }
 }
 
-void AttributedString::addAttributes(const TextAttributes& attributes, os::Range range) {
+void AttributedString::applyOver(os::Range range, const std::function<void(TextAttributes&)>& change) {
   size_t start = std::min(range.location, length_);
   size_t end = std::min(range.end(), length_);
   if (start >= end) return;
   splitAt(start);
   splitAt(end);
   for (auto& r : runs_)
-    if (r.range.location >= start && r.range.end() <= end) r.attributes.merge(attributes);
+    if (r.range.location >= start && r.range.end() <= end) change(r.attributes);
   normalize();
 }
 
+void AttributedString::addAttributes(const TextAttributes& attributes, os::Range range) {
+  applyOver(range, [&](TextAttributes& a) { a.merge(attributes); });
+}
+
 void AttributedString::setAttributes(const TextAttributes& attributes, os::Range range) {
-  size_t start = std::min(range.location, length_);
-  size_t end = std::min(range.end(), length_);
-  if (start >= end) return;
-  splitAt(start);
-  splitAt(end);
-  for (auto& r : runs_)
-    if (r.range.location >= start && r.range.end() <= end) r.attributes = attributes;
-  normalize();
+  applyOver(range, [&](TextAttributes& a) { a = attributes; });
 }
 
 void AttributedString::append(const AttributedString& other) {

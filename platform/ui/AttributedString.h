@@ -1,6 +1,7 @@
 #pragma once
 // Text with attributes over UTF-16 ranges. The runs always cover the whole text, in order, and
 // adjacent runs with equal attributes are merged.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ class AttributedString {
 
  private:
   void normalize();
+  void applyOver(os::Range range, const std::function<void(TextAttributes&)>& change);
   void splitAt(size_t index);
   std::string text_;
   size_t length_ = 0;

@@ -34,8 +34,8 @@ std::set<std::string>& installed() {
       "HelveticaNeue-Light",   "Arial",               "Arial-BoldMT",       "Courier",
       "Menlo-Regular",         "DINAlternate-Bold",   "DINCondensed-Bold",  "Georgia",
       "TimesNewRomanPSMT",
-      // The number face the application carries among its resources; the platform registers
-      // the application's fonts at launch, so it is known from the start like the others.
+      // The number face the application carries. The stand-in draws no glyphs and ships no
+      // font file for it, so it is known here, also where no resources folder is at hand.
       "BebasNeue-Regular",
   };
   return names;

@@ -52,6 +52,13 @@ void GestureRecognizer::touchesCancelled(const Touches&, const Event&) {
     setState(GestureState::Failed);
 }
 
+void GestureRecognizer::endContinuous() {
+  if (state_ == GestureState::Began || state_ == GestureState::Changed)
+    setState(GestureState::Ended);
+  else if (state_ == GestureState::Possible)
+    setState(GestureState::Failed);
+}
+
 void GestureRecognizer::reset() {
   state_ = GestureState::Possible;
   touches_.clear();
@@ -147,12 +154,7 @@ void LongPressGestureRecognizer::touchesMoved(const Touches& touches, const Even
   }
 }
 
-void LongPressGestureRecognizer::touchesEnded(const Touches&, const Event&) {
-  if (state() == GestureState::Began || state() == GestureState::Changed)
-    setState(GestureState::Ended);
-  else if (state() == GestureState::Possible)
-    setState(GestureState::Failed);
-}
+void LongPressGestureRecognizer::touchesEnded(const Touches&, const Event&) { endContinuous(); }
 
 void LongPressGestureRecognizer::reset() {
   GestureRecognizer::reset();
@@ -208,12 +210,7 @@ void PanGestureRecognizer::touchesMoved(const Touches& touches, const Event&) {
   }
 }
 
-void PanGestureRecognizer::touchesEnded(const Touches&, const Event&) {
-  if (state() == GestureState::Began || state() == GestureState::Changed)
-    setState(GestureState::Ended);
-  else if (state() == GestureState::Possible)
-    setState(GestureState::Failed);
-}
+void PanGestureRecognizer::touchesEnded(const Touches&, const Event&) { endContinuous(); }
 
 void PanGestureRecognizer::touchesCancelled(const Touches& touches, const Event& event) {
   GestureRecognizer::touchesCancelled(touches, event);
@@ -255,12 +252,7 @@ void PinchGestureRecognizer::touchesMoved(const Touches&, const Event&) {
   }
 }
 
-void PinchGestureRecognizer::touchesEnded(const Touches&, const Event&) {
-  if (state() == GestureState::Began || state() == GestureState::Changed)
-    setState(GestureState::Ended);
-  else if (state() == GestureState::Possible)
-    setState(GestureState::Failed);
-}
+void PinchGestureRecognizer::touchesEnded(const Touches&, const Event&) { endContinuous(); }
 
 void PinchGestureRecognizer::reset() {
   GestureRecognizer::reset();

@@ -90,6 +90,8 @@ class GestureRecognizer : public os::Object {
   explicit GestureRecognizer(bool continuous) : continuous_(continuous) {}
   const std::vector<Touch*>& activeTouches() const { return touches_; }
   bool mayBegin();
+  // The fingers lifted: a gesture under way ends, one that never began fails.
+  void endContinuous();
 
  private:
   friend class View;
