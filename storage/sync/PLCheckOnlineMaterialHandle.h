@@ -1,0 +1,67 @@
+#pragma once
+// Sends the material files of online room checks (photos and videos in the device's materials
+// folder) to object storage under "new/onlineInspection/<file name>", one at a time, and records
+// each file that has arrived in its row (upload flag 2, approval status 0, the object key, the
+// modification time), saved by unid through the control the handle was made with.
+//
+// The completion is called with a failure text for each failed file ("Token获取失败" or the
+// request's text when no storage client came, in which case nothing follows), and once without
+// text after the last file's transfer has ended. The progress block gets (materials of the upload,
+// keys not yet complete, share of the current file sent) on every progress step; the second value
+// reaches 0 only when every file arrived.
+//
+// One upload at a time per handle. Progress and completions come on the storage client's worker
+// thread; the handle's lists are guarded, so any thread may call it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/storage_client/PLOSSManager.h"
+#include "storage/db/PLRootModelControl.h"
+#include "storage/db/house/PLInspectMaterialModel.h"
+
+class PLCheckOnlineMaterialHandle final
+    : public PLOSSManagerDelegate,
+      public std::enable_shared_from_this<PLCheckOnlineMaterialHandle> {
+ public:
+  using Completion = std::function<void(const std::optional<std::string>& failure)>;
+  using ProgressBlock =
+      std::function<void(std::int64_t count, std::int64_t remaining, double fraction)>;
+  static constexpr const char* kKeyFolder = "new/onlineInspection";
+  static constexpr const char* kNoClientMessage = "Token获取失败";
+
+  // A handle saving the rows it has sent through `materialControl`.
+  static std::shared_ptr<PLCheckOnlineMaterialHandle> initWithMaterialControl(
+      std::shared_ptr<PLRootModelControl> materialControl);
+  explicit PLCheckOnlineMaterialHandle(std::shared_ptr<PLRootModelControl> materialControl);
+
+  void uploadMaterialsWithMaterials(
+      const std::vector<std::shared_ptr<PLInspectMaterialModel>>& materials,
+      Completion completionHandler);
+  // Drops the transfers that have not started; the running one ends normally.
+  void cancelUploadTask();
+
+  void setUploadProgressBlock(ProgressBlock block);
+  std::vector<std::string> uploadingQueue() const;
+  const std::shared_ptr<PLRootModelControl>& materialControl() const { return materialControl_; }
+  std::shared_ptr<PLOSSManager> ossManager() const;
+
+  // The object key of a material file name.
+  static std::string objectKey(const std::optional<std::string>& localUrl);
+
+  void ossManagerPutObjectPath(PLOSSManager& manager, const std::string& key,
+                               std::uint64_t bytesSent, std::uint64_t totalByteSent,
+                               std::uint64_t totalBytesExpectedToSend) override;
+
+ private:
+  const std::shared_ptr<PLRootModelControl> materialControl_;
+  mutable std::mutex mutex_;  // guards the fields below
+  ProgressBlock uploadProgressBlock_;
+  std::vector<std::string> uploadingQueue_;
+  std::vector<std::shared_ptr<PLInspectMaterialModel>> currentMaterials_;
+  std::shared_ptr<PLOSSManager> ossManager_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// Brings a downloaded batch database up to date: sends, per table, the newest modification time
+// the local table holds, and hands the server's changed rows to the merge control of the kind.
+// Reports: (not finished, 25) when the server has answered, (not finished, 75) for house
+// inspection when the merge starts, (finished, 100) once the merge is stored. Every failure ends
+// the run with (finished, 25): a failed request, a reply that is not a dictionary, a merge that
+// was rolled back. The task shows no toast.
+//
+// Started on the main thread; every report is made on the main queue. The request and merge
+// callbacks keep the task alive until they have run.
+#include <memory>
+
+#include "platform/os/Value.h"
+#include "storage/sync/PLSyncTask.h"
+
+class PLBaseInfoModel;
+class PLUIBaseInfoModel;
+class PLRXBaseInfoModel;
+class PLBuildingDataRefreshControl;
+class PLUIDataRefreshControl;
+class PLRXDataRefreshControl;
+class PLRefreshMergeControl;
+class PLBuildingmodifyModel;
+class PLUImodifyModel;
+class PLmodifyRXModel;
+
+class PLRefreshTask : public PLModelControl<PLRefreshTask, PLSyncTask> {
+ public:
+  virtual void startTask(const std::shared_ptr<PLBaseInfoModel>& model, PLSyncTaskResult result);
+  virtual void startUItask(const std::shared_ptr<PLUIBaseInfoModel>& model,
+                           PLSyncTaskResult result);
+  virtual void startRXtask(const std::shared_ptr<PLRXBaseInfoModel>& model,
+                           PLSyncTaskResult result);
+  // The request step of each kind.
+  void refreshDBData();
+  void refreshUIDBData();
+  void refreshRXDBData();
+  // Releases the merge controls: a reply that arrives afterwards is not merged and the run ends
+  // with (finished, 25).
+  void clear() override;
+
+  const PLSyncTaskResult& result() const { return result_; }
+  const std::shared_ptr<PLBaseInfoModel>& model() const { return model_; }
+  const std::shared_ptr<PLUIBaseInfoModel>& UImodel() const { return UImodel_; }
+  const std::shared_ptr<PLRXBaseInfoModel>& RXmodel() const { return RXmodel_; }
+  const std::shared_ptr<PLBuildingDataRefreshControl>& dataControl() const { return dataControl_; }
+  const std::shared_ptr<PLUIDataRefreshControl>& UIDataControl() const { return UIDataControl_; }
+  const std::shared_ptr<PLRXDataRefreshControl>& RXDataControl() const { return RXDataControl_; }
+  const std::shared_ptr<PLBuildingmodifyModel>& bodyModel() const { return bodyModel_; }
+  const std::shared_ptr<PLUImodifyModel>& UIbodyModel() const { return UIbodyModel_; }
+  const std::shared_ptr<PLmodifyRXModel>& RXbodyModel() const { return RXbodyModel_; }
+
+ private:
+  // The reply of the request step: merged by `control` (taken at the reply, so a clear() made
+  // meanwhile is seen); `reportMerging` adds the house-only 75.
+  void merge(std::shared_ptr<PLRefreshMergeControl> control, const os::Value& reply,
+             bool reportMerging);
+  void finish(std::uint64_t progress);
+
+  PLSyncTaskResult result_;
+  bool finished_ = false;
+  std::shared_ptr<PLBaseInfoModel> model_;
+  std::shared_ptr<PLUIBaseInfoModel> UImodel_;
+  std::shared_ptr<PLRXBaseInfoModel> RXmodel_;
+  std::shared_ptr<PLBuildingDataRefreshControl> dataControl_;
+  std::shared_ptr<PLUIDataRefreshControl> UIDataControl_;
+  std::shared_ptr<PLRXDataRefreshControl> RXDataControl_;
+  std::shared_ptr<PLBuildingmodifyModel> bodyModel_;
+  std::shared_ptr<PLUImodifyModel> UIbodyModel_;
+  std::shared_ptr<PLmodifyRXModel> RXbodyModel_;
+};
