@@ -4,6 +4,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# Every object is built with a precompiled header; without these ccache refuses to cache any.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
 # configure BUILD_DIR [cmake args...]
 configure() {
