@@ -1,0 +1,193 @@
+#include "storage/db/PLUIPhotosControl.h"
+
+#include "foundation/net/PLCurrentTimeInterval.h"
+#include "foundation/session/PLSingleton.h"
+#include "foundation/text/PLString.h"
+#include "platform/os/DispatchQueue.h"
+#include "platform/os/Format.h"
+
+namespace {
+
+constexpr const char* kPhotoTable = "cka_order_imgs";
+constexpr const char* kEngineerSysTable = "cka_batch_engineer_sys";
+
+std::uint64_t nowMilliseconds() {
+  return static_cast<std::uint64_t>(PLCurrentTimeInterval() * 1000);
+}
+
+std::int64_t currentBatchID() {
+  auto batch = PLSingleton::shareInstance().currentUIInfoModel();
+  return batch ? batch->ID : 0;
+}
+
+// The flag as the number the column holds when the text is one, else the text itself.
+os::Value flagValue(const std::string& flag) {
+  const std::int64_t number = os::integerValue(os::Value(flag));
+  if (std::to_string(number) == flag) return number;
+  return flag;
+}
+
+}  // namespace
+
+std::shared_ptr<PLUIPhotosControl> PLUIPhotosControl::modelControl() {
+  auto control = std::make_shared<PLUIPhotosControl>();
+  control->init();
+  return control;
+}
+
+void PLUIPhotosControl::init() {
+  PLRootModelControl::init();
+  auto batch = PLSingleton::shareInstance().currentUIInfoModel();
+  openBatchDatabase(batch ? batch->path() : std::nullopt);
+}
+
+void PLUIPhotosControl::reloadDelegate(const Images& images, std::int64_t type) {
+  if (auto receiver = delegate()) receiver->reloadWithImages(images, type);
+}
+
+std::string PLUIPhotosControl::newPhotoPath(const std::string& unid) const {
+  return os::format("%@/%@.png", kProblemFolder, unid);
+}
+
+// ---- reading rows ----
+
+std::vector<std::string> PLUIPhotosControl::queryImagePathsWithProblemUnid(
+    const std::string& problemUnid) {
+  std::vector<std::string> paths;
+  if (!dbm()) return paths;
+  dbm()->query(
+      "*", kPhotoTable, PLSqlCondition().equal("order_unid", problemUnid).notEqual("is_deleted", 1),
+      [&](PLResultSet& rows) {
+        while (rows.next()) {
+          paths.push_back(
+              PLUIPhotosModel::fromDictionary(rows.resultDictionary())->file_path.value_or(""));
+        }
+      });
+  return paths;
+}
+
+std::vector<std::string> PLUIPhotosControl::queryImagePathsWithProblemCheckLogUnid(
+    const std::string& checkLogUnid) {
+  std::vector<std::string> paths;
+  if (!dbm()) return paths;
+  dbm()->query("*", "cka_order_checklog_img", PLSqlCondition().equal("checklog_unid", checkLogUnid),
+               [&](PLResultSet& rows) {
+                 while (rows.next()) {
+                   auto row = PLCkaOrderChecklogImgModel::fromDictionary(rows.resultDictionary());
+                   if (row->is_deleted == 0) paths.push_back(row->img_url.value_or(""));
+                 }
+               });
+  return paths;
+}
+
+void PLUIPhotosControl::queryImageArray(const std::string& flag,
+                                        const std::function<void(const PhotoRows&)>& result) {
+  if (!dbm()) return;
+  Rows rows;
+  dbm()->query("*", kPhotoTable, PLSqlCondition().equal("upflag", flagValue(flag)),
+               [&](PLResultSet& cursor) {
+                 while (cursor.next())
+                   rows.push_back(PLUIPhotosModel::fromDictionary(cursor.resultDictionary()));
+               });
+  dbm()->close();
+  setList(rows);
+  PhotoRows copy;
+  for (const auto& row : list()) copy.push_back(std::static_pointer_cast<PLUIPhotosModel>(row));
+  if (result) result(copy);
+}
+
+PLUIPhotosControl::PhotoRows PLUIPhotosControl::queryUIImageModelsWithProblemUnid(
+    const std::string& problemUnid, std::int64_t) {
+  PhotoRows photos;
+  if (!dbm()) return photos;
+  dbm()->query("*", kPhotoTable, PLSqlCondition().equal("order_unid", problemUnid),
+               [&](PLResultSet& rows) {
+                 while (rows.next()) {
+                   auto row = PLUIPhotosModel::fromDictionary(rows.resultDictionary());
+                   if (row->is_deleted == 0 && row->upFlag() == 2) photos.push_back(row);
+                 }
+               });
+  dbm()->close();
+  return photos;
+}
+
+// ---- replacing photos ----
+
+bool PLUIPhotosControl::unid(const std::string& problemUnid, const Images& photoArray) {
+  if (dbm())
+    dbm()->updateTable(kPhotoTable, {{"is_deleted", 1}, {"upflag", 2}},
+                       {{"order_unid", problemUnid}});
+  if (photoArray.empty()) return true;
+  bool inserted = false;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < photoArray.size(); ++i) {
+    auto row = PLUIPhotosModel::model();
+    row->unid = PLString::generateUuidStringNeedRemovePartition(true);
+    row->order_unid = problemUnid;
+    row->file_path = newPhotoPath(*row->unid);
+    row->local_path = row->file_path;
+    row->setUpFlag(2);
+    row->created_time = nowMilliseconds();
+    row->batch_info_id = currentBatchID();
+    os::Value dictionary = row->toDictionary();
+    dictionary.erase("id");
+    inserted = dbm() && dbm()->insertInTable(kPhotoTable, dictionary);
+    names.push_back(*row->unid + ".png");
+  }
+  savePhotos(photoArray, problemUnid, names);
+  return inserted;
+}
+
+bool PLUIPhotosControl::unid(const std::string& checkLogUnid, const std::string& tableName,
+                             const Images& photoArray) {
+  if (dbm()) dbm()->deleteColumnInTable(tableName, {{"checklog_unid", checkLogUnid}});
+  if (photoArray.empty()) return true;
+  bool inserted = false;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < photoArray.size(); ++i) {
+    auto row = PLCkaOrderChecklogImgModel::model();
+    row->unid = PLString::generateUuidStringNeedRemovePartition(true);
+    row->checklog_unid = checkLogUnid;
+    row->img_url = newPhotoPath(*row->unid);
+    row->local_path = row->img_url;
+    row->setUpFlag(2);
+    row->created_time = nowMilliseconds();
+    row->batch_info_id = currentBatchID();
+    os::Value dictionary = row->toDictionary();
+    dictionary.erase("id");
+    inserted = dbm() && dbm()->insertInTable(tableName, dictionary);
+    names.push_back(*row->unid + ".png");
+  }
+  savePhotos(photoArray, checkLogUnid, names);
+  return inserted;
+}
+
+void PLUIPhotosControl::updateMaterialUpFlagTo(std::int64_t flag,
+                                               const std::vector<std::string>& unids) {
+  if (!dbm()) return;
+  std::vector<os::Value> values(unids.begin(), unids.end());
+  dbm()->executeUpdateWhere("UPDATE cka_order_imgs SET upflag = ?", {flag},
+                            PLSqlCondition().in("unid", values));
+}
+
+std::shared_ptr<PLCkaBatchEngineerSysModel> PLUIPhotosControl::engineerSysModel(
+    std::shared_ptr<PLCkaBatchEngineerSysModel> model, const ui::ImagePtr& signPhoto) {
+  if (!model) return model;
+  model->local_sign_path = model->sign_path;
+  model->setUpFlag(2);
+  model->sign_time = static_cast<std::int64_t>(nowMilliseconds());
+  auto user = PLSingleton::shareInstance().user();
+  model->sign_by_account_id = user ? os::integerValue(os::Value(user->accountId.value_or(""))) : 0;
+  if (dbm())
+    dbm()->updateTable(kEngineerSysTable, model->toDictionary(),
+                       {{"id", os::format("%ld", model->ID)}});
+  auto self = this->self<PLUIPhotosControl>();
+  os::DispatchQueue::global()->async([self, signPhoto, path = model->sign_path.value_or("")] {
+    self->saveDeliveryPhoto(signPhoto, path);
+  });
+  return model;
+}
+
+bool PLUIPhotosControl::deleteImgURL(const os::Value&) {
+  return true;
+}

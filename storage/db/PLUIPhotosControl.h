@@ -1,0 +1,86 @@
+#pragma once
+// The check-acceptance photo store: problem and review photos under "outer/cka/problem",
+// signatures under "outer/cka/sign", and the photo rows of the batch database that was current
+// when the store was created (`cka_order_imgs`, `cka_order_checklog_img`, the signatures of
+// `cka_batch_engineer_sys`). Without that database the row operations answer empty lists or do
+// nothing. Used on one thread at a time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/db/PLPhotosControl.h"
+#include "storage/db/cka/PLCkaBatchInfoModel.h"
+#include "storage/db/cka/PLCkaOrderModel.h"
+#include "storage/db/cka/PLUIBaseInfoModel.h"
+
+// Receives the photos fetched for a check-acceptance store.
+class PLUIPhotosControlDelegate {
+ public:
+  virtual ~PLUIPhotosControlDelegate() = default;
+  virtual void reloadWithImages(const std::vector<ui::ImagePtr>& images, std::int64_t type) {
+    (void)images, (void)type;
+  }
+};
+
+class PLUIPhotosControl final : public PLPhotoFilesControl {
+ public:
+  using PhotoRows = std::vector<std::shared_ptr<PLUIPhotosModel>>;
+  static constexpr const char* kProblemFolder = "outer/cka/problem";
+  static constexpr const char* kSignFolder = "outer/cka/sign";
+
+  static std::shared_ptr<PLUIPhotosControl> modelControl();
+  // Opens the database of the session's current check-acceptance batch.
+  void init() override;
+
+  std::shared_ptr<PLUIBaseInfoModel> baseInfo;  // the batch of the photos, set by the caller
+  std::shared_ptr<PLUIPhotosControlDelegate> delegate() const { return delegate_.lock(); }
+  void setDelegate(const std::shared_ptr<PLUIPhotosControlDelegate>& delegate) {
+    delegate_ = delegate;
+  }
+
+  std::string problemFolder() const override { return kProblemFolder; }
+  std::string signFolder() const override { return kSignFolder; }
+
+  // `file_path` of the problem's photos not marked deleted, in query order.
+  std::vector<std::string> queryImagePathsWithProblemUnid(const std::string& problemUnid);
+  // `img_url` of the review's photos whose `is_deleted` is 0.
+  std::vector<std::string> queryImagePathsWithProblemCheckLogUnid(const std::string& checkLogUnid);
+  // The problem photos whose flag is `flag` (decimal text), kept in `list` and handed over as a
+  // copy; closes the connection after reading.
+  void queryImageArray(const std::string& flag,
+                       const std::function<void(const PhotoRows&)>& result);
+  // The problem's photos with `is_deleted` 0 and flag exactly 2; closes the connection after
+  // reading. The image type is not used.
+  PhotoRows queryUIImageModelsWithProblemUnid(const std::string& problemUnid,
+                                              std::int64_t imageType);
+
+  // Replaces the photos of a problem: every earlier row is marked deleted and waits for upload,
+  // then one new row (flag 2) and one new file <unid>.png per image. The last insert's success;
+  // YES without images.
+  bool unid(const std::string& problemUnid, const Images& photoArray);
+  // Replaces the photos of a review: its earlier rows of `tableName` are removed, then one new
+  // row and file per image, as above.
+  bool unid(const std::string& checkLogUnid, const std::string& tableName,
+            const Images& photoArray);
+  // Sets the flag of exactly the problem photos with these unids.
+  void updateMaterialUpFlagTo(std::int64_t flag, const std::vector<std::string>& unids);
+  // Signs the engineer's row (flag 2, sign time now, signed by the signed-in user), writes it,
+  // and writes the signature file at its `sign_path` on a background queue. Returns the row at
+  // once, before the file is written.
+  std::shared_ptr<PLCkaBatchEngineerSysModel> engineerSysModel(
+      std::shared_ptr<PLCkaBatchEngineerSysModel> model, const ui::ImagePtr& signPhoto);
+  // Does nothing; YES.
+  bool deleteImgURL(const os::Value& any);
+
+ protected:
+  void reloadDelegate(const Images& images, std::int64_t type) override;
+
+ private:
+  // "<folder>/<unid>.png" for a new photo.
+  std::string newPhotoPath(const std::string& unid) const;
+
+  std::weak_ptr<PLUIPhotosControlDelegate> delegate_;
+};
