@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/storage_client/PLTokenRequest.h"
@@ -106,8 +107,8 @@ void PLPhotoFilesControl::downloadOSSImagesByImagePathArray(const std::vector<st
                                            const std::optional<PLOSSError>&) {
               // Answers arrive on the main queue.
               auto user = PLSingleton::shareInstance().user();
-              PLLocalObjectFiles::writeImages(images, imageKeys,
-                                              user ? user->accountId.value_or("") : "");
+              PLImagesUtility::writeImageToDiskWithImages(
+                  images, imageKeys, user ? user->accountId.value_or("") : "");
               Images all = haveImages;
               all.insert(all.end(), images.begin(), images.end());
               self->reloadDelegate(all, type);
