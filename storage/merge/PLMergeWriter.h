@@ -1,0 +1,87 @@
+#pragma once
+// The write side of one refresh merge: a single IMMEDIATE transaction on a batch database in
+// which server rows are looked up by a key column and inserted or updated. Only the members of a
+// row that are real columns of the table (compared without regard to case) are written, every
+// value is a bound parameter, and each statement is compiled once per shape of row and reused,
+// so a large reply costs little more than the rows themselves.
+//
+// Two kinds of failure are told apart. A statement refused for its row (a constraint, a value of
+// the wrong kind) leaves that row unwritten and the merge goes on. A database-level error (I/O,
+// busy or locked, full, corrupt, out of memory, read-only) stops every later write, and finish()
+// rolls the whole merge back. A writer that was never begun runs each statement on its own.
+//
+// Used on one thread at a time; the database must stay open until the writer is gone.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/os/Value.h"
+#include "storage/db/PLDatabase.h"
+
+class PLMergeWriter final {
+ public:
+  // How long the merge waits for another connection's write lock (a screen saving a row of the
+  // same batch): far longer than any merge or screen write holds it.
+  static constexpr double kBusyTimeout = 60.0;
+
+  explicit PLMergeWriter(PLDatabase& database);
+  // Rolls back a transaction that finish() did not end.
+  ~PLMergeWriter();
+  PLMergeWriter(const PLMergeWriter&) = delete;
+  PLMergeWriter& operator=(const PLMergeWriter&) = delete;
+
+  // Takes the write lock now (BEGIN IMMEDIATE); false, and failed(), when it could not.
+  bool begin();
+  // Commits, or rolls back after a database-level error; true when the merge is stored.
+  bool finish();
+  // A database-level error happened: nothing more is written.
+  bool failed() const { return failed_; }
+
+  bool tableExists(const std::string& table);
+  // Whether the lower-case name of some column of the table contains `part`.
+  bool hasColumnContaining(const std::string& table, std::string_view part);
+  // Whether a row whose `column` equals `value` exists. Null, arrays and objects match nothing.
+  bool exists(const std::string& table, const std::string& column, const os::Value& value);
+  // Inserts the row's members that are columns; false when none is or the row was refused.
+  bool insert(const std::string& table, const os::Value& row);
+  // Sets the row's members that are columns on the rows whose `column` equals `value`. As in
+  // every dictionary-built update, "vid" names "id", "signed" names "is_signed" and "indexPath"
+  // is never written. False when nothing is set or the statement was refused.
+  bool update(const std::string& table, const os::Value& row, const std::string& column,
+              const os::Value& value);
+  // Deletes every row of the table.
+  bool deleteAll(const std::string& table);
+
+ private:
+  struct Table {
+    bool exists = false;
+    std::vector<std::string> columns;                         // declared spelling
+    std::unordered_map<std::string, std::size_t> byLowerName;  // lower-case name -> index
+  };
+  struct Assignment {
+    std::size_t column;
+    const os::Value* value;
+  };
+
+  const Table& table(const std::string& name);
+  // The row's members that are columns, one per column (a later member naming the same column
+  // wins), in the row's order.
+  std::vector<Assignment> assignments(const Table& table, const os::Value& row, bool renames);
+  // A compiled statement for `sql`, reset and unbound; nullptr when it does not compile.
+  sqlite3_stmt* statement(const std::string& sql);
+  // Steps a bound statement to its end. A database-level error marks the writer failed.
+  int run(sqlite3_stmt* statement);
+  void noteError(int code);
+  void rollbackQuietly();
+
+  PLDatabase& database_;
+  std::unordered_map<std::string, Table> tables_;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  double savedBusyTimeout_ = 0;
+  bool inTransaction_ = false;
+  bool failed_ = false;
+};
