@@ -143,12 +143,12 @@ std::shared_ptr<PLBuildingmodifyModel> PLBuildingDataRefreshControl::modifyModel
   return body;
 }
 
-void PLBuildingDataRefreshControl::updateChangeInfo(const os::Value& reply,
-                                                    std::function<void(bool)> result) {
+void PLBuildingDataRefreshControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
   runMerge(
-      [this, reply](PLMergeWriter& writer) {
-        mergeBaseTables(writer, reply);
-        mergeHouseTables(writer, reply);
+      std::move(reply),
+      [this](PLMergeWriter& writer, const os::Value& data) {
+        mergeBaseTables(writer, data);
+        mergeHouseTables(writer, data);
       },
       std::move(result));
 }

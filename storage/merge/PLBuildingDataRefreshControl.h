@@ -104,9 +104,10 @@ class PLBuildingDataRefreshControl final
   // room-check batch building (isRemoteInspection 1); every table but the materials otherwise.
   std::shared_ptr<PLBuildingmodifyModel> modifyModel() const;
 
-  // Merges the reply in the background and returns at once; `result` runs once on the main
-  // queue with YES when the merge was stored, NO when it was rolled back.
-  void updateChangeInfo(const os::Value& reply, std::function<void(bool)> result);
+  // Merges the reply in the background and returns at once (move the reply in: it is kept, not
+  // copied); `result` runs once on the main queue with YES when the merge was stored, NO when
+  // it was rolled back.
+  void updateChangeInfo(os::Value reply, std::function<void(bool)> result);
   // The eight base tables of the reply, on the caller's thread; whether they were stored.
   bool updateBaseTableWithHouseInspectiondata(const os::Value& reply);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "platform/os/Log.h"
 
@@ -83,10 +84,11 @@ void PLMergeWriter::rollbackQuietly() {
   inTransaction_ = false;
 }
 
-const PLMergeWriter::Table& PLMergeWriter::table(const std::string& name) {
+PLMergeWriter::Table& PLMergeWriter::table(const std::string& name) {
   auto found = tables_.find(name);
   if (found != tables_.end()) return found->second;
   Table entry;
+  entry.name = name;
   entry.columns = database_.columnNames(name);
   entry.exists = !entry.columns.empty();
   for (std::size_t i = 0; i < entry.columns.size(); ++i)
@@ -94,49 +96,51 @@ const PLMergeWriter::Table& PLMergeWriter::table(const std::string& name) {
   return tables_.emplace(name, std::move(entry)).first->second;
 }
 
-bool PLMergeWriter::tableExists(const std::string& name) { return table(name).exists; }
-
-bool PLMergeWriter::hasColumnContaining(const std::string& name, std::string_view part) {
-  const std::string lowered = lowercase(part);
-  for (const auto& [lower, index] : table(name).byLowerName) {
-    if (lower.find(lowered) != std::string::npos) return true;
-  }
-  return false;
+std::size_t PLMergeWriter::columnOf(Table& t, const std::string& member) {
+  auto known = t.byMemberName.find(member);
+  if (known != t.byMemberName.end()) return known->second;
+  auto column = t.byLowerName.find(lowercase(member));
+  const std::size_t index = column == t.byLowerName.end() ? kNoColumn : column->second;
+  t.byMemberName.emplace(member, index);
+  return index;
 }
 
-std::vector<PLMergeWriter::Assignment> PLMergeWriter::assignments(const Table& t,
-                                                                  const os::Value& row,
+std::vector<PLMergeWriter::Assignment> PLMergeWriter::assignments(Table& t, const os::Value& row,
                                                                   bool renames) {
+  static const std::string kId = "id";
+  static const std::string kIsSigned = "is_signed";
   std::vector<Assignment> out;
   if (!row.is_object()) return out;
   out.reserve(row.size());
   for (auto it = row.begin(); it != row.end(); ++it) {
-    std::string_view key = it.key();
+    const std::string* member = &it.key();
     if (renames) {
-      if (key == "indexPath") continue;
-      if (key == "vid") key = "id";
-      if (key == "signed") key = "is_signed";
+      if (*member == "indexPath") continue;
+      if (*member == "vid") member = &kId;
+      if (*member == "signed") member = &kIsSigned;
     }
-    auto column = t.byLowerName.find(lowercase(key));
-    if (column == t.byLowerName.end()) continue;
+    const std::size_t column = columnOf(t, *member);
+    if (column == kNoColumn) continue;
     auto same = std::find_if(out.begin(), out.end(),
-                             [&](const Assignment& a) { return a.column == column->second; });
+                             [&](const Assignment& a) { return a.column == column; });
     if (same != out.end()) {
       same->value = &it.value();
     } else {
-      out.push_back({column->second, &it.value()});
+      out.push_back({column, &it.value()});
     }
   }
   return out;
 }
 
-sqlite3_stmt* PLMergeWriter::statement(const std::string& sql) {
-  auto found = statements_.find(sql);
+template <typename BuildSql>
+sqlite3_stmt* PLMergeWriter::statement(const std::string& key, const BuildSql& buildSql) {
+  auto found = statements_.find(key);
   if (found != statements_.end()) return found->second;
   if (!database_.open()) {
     failed_ = true;
     return nullptr;
   }
+  const std::string sql = buildSql();
   sqlite3_stmt* stmt = nullptr;
   const int rc = sqlite3_prepare_v3(database_.handle(), sql.c_str(), static_cast<int>(sql.size()),
                                     SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
@@ -146,7 +150,7 @@ sqlite3_stmt* PLMergeWriter::statement(const std::string& sql) {
     noteError(rc);
     return nullptr;
   }
-  statements_.emplace(sql, stmt);
+  statements_.emplace(key, stmt);
   return stmt;
 }
 
@@ -167,15 +171,35 @@ void PLMergeWriter::noteError(int code) {
   if (isDatabaseLevel(code)) failed_ = true;
 }
 
+namespace {
+
+// A statement's cache key: its kind, its table and the columns it names, in order.
+std::string shapeKey(char kind, const std::string& table, std::size_t column,
+                     const std::vector<std::size_t>& more = {}) {
+  std::string key(1, kind);
+  key += table;
+  key += '\0';
+  auto add = [&](std::size_t index) {
+    key += static_cast<char>((index & 0x7f) | 0x80);
+    key += static_cast<char>(((index >> 7) & 0x7f) | 0x80);
+  };
+  add(column);
+  for (std::size_t index : more) add(index);
+  return key;
+}
+
+}  // namespace
+
 bool PLMergeWriter::exists(const std::string& name, const std::string& column,
                            const os::Value& value) {
   if (failed_ || value.is_null() || value.is_array() || value.is_object()) return false;
-  const Table& t = table(name);
-  auto c = t.byLowerName.find(lowercase(column));
-  if (c == t.byLowerName.end()) return false;
-  sqlite3_stmt* stmt =
-      statement("SELECT 1 FROM " + PLDatabase::quoteIdentifier(name) + " WHERE " +
-                PLDatabase::quoteIdentifier(t.columns[c->second]) + " = ? LIMIT 1");
+  Table& t = table(name);
+  const std::size_t c = columnOf(t, column);
+  if (c == kNoColumn) return false;
+  sqlite3_stmt* stmt = statement(shapeKey('E', name, c), [&] {
+    return "SELECT 1 FROM " + PLDatabase::quoteIdentifier(name) + " WHERE " +
+           PLDatabase::quoteIdentifier(t.columns[c]) + " = ? LIMIT 1";
+  });
   if (!stmt) return false;
   PLDatabase::bindValue(stmt, 1, value);
   const int rc = sqlite3_step(stmt);
@@ -191,22 +215,26 @@ bool PLMergeWriter::exists(const std::string& name, const std::string& column,
 
 bool PLMergeWriter::insert(const std::string& name, const os::Value& row) {
   if (failed_) return false;
-  const Table& t = table(name);
+  Table& t = table(name);
   if (!t.exists) return false;
   const auto values = assignments(t, row, false);
   if (values.empty()) return false;
-  std::string sql = "INSERT INTO " + PLDatabase::quoteIdentifier(name) + " (";
-  std::string placeholders;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i) {
-      sql += ',';
-      placeholders += ',';
+  std::vector<std::size_t> columns;
+  columns.reserve(values.size());
+  for (const auto& a : values) columns.push_back(a.column);
+  sqlite3_stmt* stmt = statement(shapeKey('I', name, columns.size(), columns), [&] {
+    std::string sql = "INSERT INTO " + PLDatabase::quoteIdentifier(name) + " (";
+    std::string placeholders;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i) {
+        sql += ',';
+        placeholders += ',';
+      }
+      sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]);
+      placeholders += '?';
     }
-    sql += PLDatabase::quoteIdentifier(t.columns[values[i].column]);
-    placeholders += '?';
-  }
-  sql += ") VALUES (" + placeholders + ")";
-  sqlite3_stmt* stmt = statement(sql);
+    return sql + ") VALUES (" + placeholders + ")";
+  });
   if (!stmt) return false;
   for (std::size_t i = 0; i < values.size(); ++i)
     PLDatabase::bindValue(stmt, static_cast<int>(i + 1), *values[i].value);
@@ -216,18 +244,22 @@ bool PLMergeWriter::insert(const std::string& name, const os::Value& row) {
 bool PLMergeWriter::update(const std::string& name, const os::Value& row,
                            const std::string& column, const os::Value& value) {
   if (failed_) return false;
-  const Table& t = table(name);
-  auto key = t.byLowerName.find(lowercase(column));
-  if (key == t.byLowerName.end()) return false;
+  Table& t = table(name);
+  const std::size_t key = columnOf(t, column);
+  if (key == kNoColumn) return false;
   const auto values = assignments(t, row, true);
   if (values.empty()) return false;
-  std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(name) + " SET ";
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i) sql += ',';
-    sql += PLDatabase::quoteIdentifier(t.columns[values[i].column]) + " = ?";
-  }
-  sql += " WHERE " + PLDatabase::quoteIdentifier(t.columns[key->second]) + " = ?";
-  sqlite3_stmt* stmt = statement(sql);
+  std::vector<std::size_t> columns;
+  columns.reserve(values.size());
+  for (const auto& a : values) columns.push_back(a.column);
+  sqlite3_stmt* stmt = statement(shapeKey('U', name, key, columns), [&] {
+    std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(name) + " SET ";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i) sql += ',';
+      sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]) + " = ?";
+    }
+    return sql + " WHERE " + PLDatabase::quoteIdentifier(t.columns[key]) + " = ?";
+  });
   if (!stmt) return false;
   int index = 1;
   for (const auto& a : values) PLDatabase::bindValue(stmt, index++, *a.value);
@@ -237,6 +269,8 @@ bool PLMergeWriter::update(const std::string& name, const os::Value& row,
 
 bool PLMergeWriter::deleteAll(const std::string& name) {
   if (failed_ || !table(name).exists) return false;
-  sqlite3_stmt* stmt = statement("DELETE FROM " + PLDatabase::quoteIdentifier(name));
+  sqlite3_stmt* stmt = statement(shapeKey('D', name, 0), [&] {
+    return "DELETE FROM " + PLDatabase::quoteIdentifier(name);
+  });
   return stmt && run(stmt) == SQLITE_DONE;
 }

@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -41,9 +40,6 @@ class PLMergeWriter final {
   // A database-level error happened: nothing more is written.
   bool failed() const { return failed_; }
 
-  bool tableExists(const std::string& table);
-  // Whether the lower-case name of some column of the table contains `part`.
-  bool hasColumnContaining(const std::string& table, std::string_view part);
   // Whether a row whose `column` equals `value` exists. Null, arrays and objects match nothing.
   bool exists(const std::string& table, const std::string& column, const os::Value& value);
   // Inserts the row's members that are columns; false when none is or the row was refused.
@@ -57,22 +53,29 @@ class PLMergeWriter final {
   bool deleteAll(const std::string& table);
 
  private:
+  static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
   struct Table {
+    std::string name;
     bool exists = false;
     std::vector<std::string> columns;                         // declared spelling
     std::unordered_map<std::string, std::size_t> byLowerName;  // lower-case name -> index
+    // Member names as rows spell them -> column index or kNoColumn, learnt as rows arrive.
+    std::unordered_map<std::string, std::size_t> byMemberName;
   };
   struct Assignment {
     std::size_t column;
     const os::Value* value;
   };
 
-  const Table& table(const std::string& name);
+  Table& table(const std::string& name);
+  std::size_t columnOf(Table& table, const std::string& member);
   // The row's members that are columns, one per column (a later member naming the same column
   // wins), in the row's order.
-  std::vector<Assignment> assignments(const Table& table, const os::Value& row, bool renames);
-  // A compiled statement for `sql`, reset and unbound; nullptr when it does not compile.
-  sqlite3_stmt* statement(const std::string& sql);
+  std::vector<Assignment> assignments(Table& table, const os::Value& row, bool renames);
+  // The compiled statement cached under `key`, made from the SQL that `sql` builds the first
+  // time; reset and unbound. nullptr when it does not compile.
+  template <typename BuildSql>
+  sqlite3_stmt* statement(const std::string& key, const BuildSql& sql);
   // Steps a bound statement to its end. A database-level error marks the writer failed.
   int run(sqlite3_stmt* statement);
   void noteError(int code);

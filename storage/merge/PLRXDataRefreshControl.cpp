@@ -85,12 +85,12 @@ std::shared_ptr<PLmodifyRXModel> PLRXDataRefreshControl::modifyModel() const {
   return body;
 }
 
-void PLRXDataRefreshControl::updateChangeInfo(const os::Value& reply,
-                                              std::function<void(bool)> result) {
+void PLRXDataRefreshControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
   runMerge(
-      [this, reply](PLMergeWriter& writer) {
-        firstPass(writer, reply);
-        secondPass(writer, reply);
+      std::move(reply),
+      [this](PLMergeWriter& writer, const os::Value& data) {
+        firstPass(writer, data);
+        secondPass(writer, data);
       },
       std::move(result));
 }

@@ -103,11 +103,12 @@ bool PLRefreshMergeControl::runPass(const std::function<void(PLMergeWriter&)>& m
   return writer.finish();
 }
 
-void PLRefreshMergeControl::runMerge(std::function<void(PLMergeWriter&)> merge,
+void PLRefreshMergeControl::runMerge(os::Value reply, Merge merge,
                                      std::function<void(bool)> result) {
   auto self = this->self<PLRefreshMergeControl>();
-  os::DispatchQueue::global()->async([self, merge = std::move(merge), result = std::move(result)] {
-    const bool stored = self->runPass(merge);
+  auto kept = std::make_shared<const os::Value>(std::move(reply));
+  os::DispatchQueue::global()->async([self, kept, merge = std::move(merge), result = std::move(result)] {
+    const bool stored = self->runPass([&](PLMergeWriter& writer) { merge(writer, *kept); });
     os::MainQueue::sync([&] {
       if (result) result(stored);
     });

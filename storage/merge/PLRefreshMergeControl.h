@@ -57,9 +57,11 @@ class PLRefreshMergeControl : public PLRootModelControl {
   // Closes the open database, then opens the batch database at `path` (none without one).
   void openDatabase(const std::optional<std::string>& path);
 
-  // Starts `merge` on the global queue inside one transaction and returns at once; `result`, when
-  // given, runs once on the main queue with whether the merge was stored.
-  void runMerge(std::function<void(PLMergeWriter&)> merge, std::function<void(bool)> result);
+  using Merge = std::function<void(PLMergeWriter& writer, const os::Value& reply)>;
+  // Starts `merge` of the reply on the global queue inside one transaction and returns at once;
+  // `result`, when given, runs once on the main queue with whether the merge was stored. The
+  // reply is kept, not copied, until the merge has ended.
+  void runMerge(os::Value reply, Merge merge, std::function<void(bool)> result);
   // Runs `pass` on the caller's thread: inside the running merge, or in a transaction of its own.
   bool runPass(const std::function<void(PLMergeWriter&)>& pass);
   // The generic row operations on one server row: looked up by the server row's `match` value;

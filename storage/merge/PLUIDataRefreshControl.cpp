@@ -136,12 +136,12 @@ std::shared_ptr<PLUImodifyModel> PLUIDataRefreshControl::modifyModel() const {
   return body;
 }
 
-void PLUIDataRefreshControl::updateChangeInfo(const os::Value& reply,
-                                              std::function<void(bool)> result) {
+void PLUIDataRefreshControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
   runMerge(
-      [this, reply](PLMergeWriter& writer) {
-        firstPass(writer, reply);
-        secondPass(writer, reply);
+      std::move(reply),
+      [this](PLMergeWriter& writer, const os::Value& data) {
+        firstPass(writer, data);
+        secondPass(writer, data);
       },
       std::move(result));
 }

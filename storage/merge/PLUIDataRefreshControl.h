@@ -103,9 +103,10 @@ class PLUIDataRefreshControl final
   // one, the batch id (the `ID` of the batch).
   std::shared_ptr<PLUImodifyModel> modifyModel() const;
 
-  // Merges the reply in the background and returns at once; `result` runs once on the main
-  // queue with YES when both passes were stored, NO when the merge was rolled back.
-  void updateChangeInfo(const os::Value& reply, std::function<void(bool)> result);
+  // Merges the reply in the background and returns at once (move the reply in: it is kept, not
+  // copied); `result` runs once on the main queue with YES when both passes were stored, NO
+  // when the merge was rolled back.
+  void updateChangeInfo(os::Value reply, std::function<void(bool)> result);
   // The first pass, on the caller's thread; whether it was stored.
   bool updateBaseTableWithHouseInspectiondata(const os::Value& reply);
 

@@ -1,0 +1,235 @@
+// The house-inspection refresh merge against the plainest way to store the same rows: one
+// prepared upsert statement per table, in one transaction. Both start from the same batch file
+// (half of the reply's rows already stored, so half are updates) and write the same 50,000
+// rows; the file's keys are indexed (id primary key, unid unique), which both sides need.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/Sandbox.h"
+#include "storage/db/house/PLBaseInfoModel.h"
+#include "storage/merge/PLBuildingDataRefreshControl.h"
+
+namespace {
+
+constexpr int kRows = 50000;
+constexpr const char* kBatchKey = "bench/hi/db/1/1.db";
+
+struct Column {
+  std::string name;
+  bool text;
+};
+
+struct Table {
+  const char* name;
+  const char* key;  // "id" or "unid"
+  int rows;
+  // The row record's columns as "T:name" (text) or "I:name" (integer), besides the row base's.
+  const char* columns;
+  std::vector<Column> all;  // parsed, with id, upflag, last_modified_time and is_deleted
+};
+
+std::vector<Table> makeTables() {
+  std::vector<Table> tables = {
+      {"hi_inspection_room", "id", 5000,
+       "I:batch_id I:building_id I:room_id I:house_layout_id T:room_num T:room_name T:floor_no "
+       "T:unit_no T:customer_name T:customer_phone T:status_code T:product_type "
+       "I:online_inspection_materials_status T:online_inspection_materials_remark I:floor_sort",
+       {}},
+      {"hi_order", "unid", 25000,
+       "T:unid I:batch_id T:company_id I:project_id I:stage_id I:room_id I:inspection_room_id "
+       "T:position_id I:pos_production_id I:problem_id I:responsibility_party_id "
+       "I:maintenance_party_id I:engineer_id T:status T:order_title T:order_remark T:remark "
+       "I:accepted_time I:assignment_time I:cancelled_time I:cancelled_engineer_id "
+       "T:cancelled_reason I:finished_time I:fixed_finished_time I:fixed_engineer_id "
+       "T:fixed_remark I:recheck_time I:recheck_engineer_id T:recheck_remark "
+       "I:abnormal_closed_engineer_id I:abnormal_closed_time T:abnormal_closed_reason "
+       "I:is_givein_acception I:is_onsite_finished I:is_compensation_need T:coordinate_x "
+       "T:coordinate_y",
+       {}},
+      {"hi_order_img", "unid", 10000, "T:unid T:order_unid I:img_type T:img_url T:photo_url", {}},
+      {"hi_reception_record", "id", 5000,
+       "I:batch_id I:room_id I:inspection_room_id I:status I:reception_time T:engineer_id "
+       "T:photo_url T:signed_file_url",
+       {}},
+      {"hi_delivery_record", "id", 5000,
+       "I:inspection_room_id I:room_id I:batch_id I:house_type T:company_id T:cst_reaction_code "
+       "T:engineer_id T:engineer_phone T:status_code T:situation_code "
+       "T:delivery_situation_description I:visit_time I:delivery_time I:express_sign_time "
+       "I:advicenote_mail_time I:first_contact_recheck_time T:room_receiver T:img_url "
+       "T:signed_file_url T:description T:remark T:gas_meter_degree T:gas_meter_num "
+       "T:watermeter_degree T:watermeter_num T:ammeter_degree T:ammeter_num I:is_key_left "
+       "T:key_info",
+       {}},
+  };
+  for (auto& t : tables) {
+    t.all = {{"id", false}, {"upflag", false}, {"last_modified_time", false}, {"is_deleted", false}};
+    std::istringstream words(t.columns);
+    for (std::string word; words >> word;) t.all.push_back({word.substr(2), word[0] == 'T'});
+  }
+  return tables;
+}
+
+// Row i of a table as the server sends it: every column, with a key of its own.
+os::Value serverRow(const Table& t, int i, const std::string& version) {
+  os::Value row = os::Value::object();
+  for (const auto& c : t.all) {
+    if (c.name == "id") {
+      row[c.name] = i + 1;
+    } else if (c.name == "unid") {
+      row[c.name] = std::string(t.name) + "-" + std::to_string(i);
+    } else if (c.text) {
+      row[c.name] = c.name + " " + version + " " + std::to_string(i);
+    } else {
+      row[c.name] = static_cast<std::int64_t>(1700000000000LL + i);
+    }
+  }
+  return row;
+}
+
+std::string createTable(const Table& t) {
+  std::string sql = std::string("CREATE TABLE ") + t.name + " (";
+  for (std::size_t i = 0; i < t.all.size(); ++i) {
+    const auto& c = t.all[i];
+    if (i) sql += ", ";
+    sql += c.name + (c.text ? " TEXT" : " INTEGER");
+    if (c.name == t.key) sql += c.name == "id" ? " PRIMARY KEY" : " UNIQUE";
+  }
+  return sql + ");";
+}
+
+// The reply, and a batch file that already holds the even rows (in an older version).
+struct Fixture {
+  std::vector<Table> tables = makeTables();
+  os::Value reply = os::Value::object();
+  std::string templatePath;
+  std::string workPath;
+
+  Fixture() {
+    os::Sandbox::useTemporaryRoot();
+    const std::string files = os::fs::join(os::Sandbox::documents(), "test/Files");
+    workPath = os::fs::join(files, kBatchKey);
+    templatePath = workPath + ".template";
+    os::fs::createDirectories(os::fs::parent(workPath));
+    os::fs::removeItem(templatePath);
+
+    PLDatabase db(templatePath);
+    db.open();
+    db.executeStatements("BEGIN");
+    for (const auto& t : tables) {
+      db.executeStatements(createTable(t));
+      os::Value rows = os::Value::array();
+      for (int i = 0; i < t.rows; ++i) {
+        if (i % 2 == 0) insert(db, t, serverRow(t, i, "old"));
+        rows.push_back(serverRow(t, i, "new"));
+      }
+      reply[t.name] = os::Value{{"result", std::move(rows)}};
+    }
+    db.executeStatements("COMMIT");
+    db.setUserVersion(3);  // upgrades already applied
+    db.close();
+  }
+
+  static void insert(PLDatabase& db, const Table& t, const os::Value& row) {
+    std::string columns, marks;
+    std::vector<os::Value> values;
+    for (const auto& c : t.all) {
+      columns += (values.empty() ? "" : ",") + c.name;
+      marks += values.empty() ? "?" : ",?";
+      values.push_back(row[c.name]);
+    }
+    db.executeUpdate(std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" + marks + ")",
+                     values);
+  }
+
+  void freshCopy() const {
+    os::fs::removeItem(workPath);
+    os::fs::copyItem(templatePath, workPath);
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+void BM_HouseRefreshMerge(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.freshCopy();
+    auto building = PLBaseInfoModel::model();
+    building->dbUrl = kBatchKey;
+    auto control = PLBuildingDataRefreshControl::modelControl();
+    control->setCheckModel(building);
+    bool done = false;
+    bool stored = false;
+    os::Value reply = f.reply;  // as the request layer hands it over
+    state.ResumeTiming();
+
+    control->updateChangeInfo(std::move(reply), [&](bool ok) {
+      stored = ok;
+      done = true;
+    });
+    os::MainQueue::runUntil([&] { return done; }, 600);
+
+    if (!stored) state.SkipWithError("the merge was not stored");
+  }
+  state.counters["rows/s"] =
+      benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_PlainPreparedUpsert(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.freshCopy();
+    sqlite3* db = nullptr;
+    sqlite3_open(f.workPath.c_str(), &db);
+    state.ResumeTiming();
+
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const auto& t : f.tables) {
+      std::string columns, marks, updates;
+      for (const auto& c : t.all) {
+        if (!columns.empty()) {
+          columns += ',';
+          marks += ',';
+          updates += ',';
+        }
+        columns += c.name;
+        marks += '?';
+        updates += c.name + "=excluded." + c.name;
+      }
+      const std::string sql = std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" +
+                              marks + ") ON CONFLICT(" + t.key + ") DO UPDATE SET " + updates;
+      sqlite3_stmt* stmt = nullptr;
+      sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+      for (const auto& row : f.reply[t.name]["result"]) {
+        int index = 1;
+        for (const auto& c : t.all) PLDatabase::bindValue(stmt, index++, row[c.name]);
+        if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(stmt);
+      }
+      sqlite3_finalize(stmt);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
+    state.PauseTiming();
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+  state.counters["rows/s"] =
+      benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_HouseRefreshMerge)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainPreparedUpsert)->Unit(benchmark::kMillisecond)->UseRealTime();

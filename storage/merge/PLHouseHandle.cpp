@@ -1,0 +1,95 @@
+#include "storage/merge/PLHouseHandle.h"
+
+#include "foundation/session/PLSingleton.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/Format.h"
+#include "platform/os/PropertyList.h"
+#include "storage/merge/PLHouseRequests.h"
+
+namespace {
+
+// Passes on a result that is a dictionary; anything else reaches neither block.
+PLRequest::Success onlyDictionary(PLRequest::Success success) {
+  return [success = std::move(success)](const os::Value& result) {
+    if (result.is_object() && success) success(result);
+  };
+}
+
+// The signed-in user's pending-record file of a kind; the account id becomes a file name by the
+// rule of the user folders.
+std::string pendingRecordPath(std::int64_t kind) {
+  auto user = PLSingleton::shareInstance().user();
+  const std::string account = user && user->accountId ? *user->accountId : "";
+  return os::fs::join(PLDocumentsPath(), os::format("record/%@/%@.text",
+                                                    kind ? "reception" : "delivery",
+                                                    PLAccountFolderName(account)));
+}
+
+}  // namespace
+
+void PLHouseHandle::fetchHouseHiBatchInfoDataByModel(std::shared_ptr<PLHouseRequestModel> body,
+                                                     Success success, Failure failure) {
+  auto request = std::make_shared<PLHouseGetHiBatchRequest>(std::move(body));
+  request->fetchHouseHiBatchInfoData(onlyDictionary(std::move(success)), std::move(failure));
+}
+
+void PLHouseHandle::fetchHouseHiManageDataInsertByModel(std::shared_ptr<PLHouseRequestModel> body,
+                                                        Success success, Failure failure) {
+  auto request = std::make_shared<PLHouseHiDataInsertRequest>(std::move(body));
+  request->uploadRequest(onlyDictionary(std::move(success)), std::move(failure));
+}
+
+void PLHouseHandle::fetchHouseHiManageDataUpdateByModel(std::shared_ptr<PLBuildingmodifyModel> body,
+                                                        Success success, Failure failure) {
+  auto request = std::make_shared<PLHouseHiDataUpdateRequest>(std::move(body));
+  request->fetchRequest(onlyDictionary(std::move(success)), std::move(failure));
+}
+
+void PLHouseHandle::fetchHouseProblemOrderDeleteCostCheck(std::shared_ptr<PLRequestRootModel> body,
+                                                          Success success, Failure failure) {
+  auto request = std::make_shared<PLHouseProblemDelCostCheckRequest>(std::move(body));
+  request->fetchRequest(
+      [success = std::move(success)](const os::Value& result) {
+        if (success) success(result.is_array() ? result : os::Value());
+      },
+      std::move(failure));
+}
+
+void PLHouseHandle::fetchHouseRecordOnlineDeliveryOrReceptionByType(std::int64_t kind,
+                                                                    const Records& records,
+                                                                    std::function<void()> success,
+                                                                    Failure failure) {
+  auto request = std::make_shared<PLRequest>(PLRequest::Records(records.begin(), records.end()));
+  request->setUrl(kind ? "/app/hi/recordOnline/reception" : "/app/hi/recordOnline/delivery");
+  request->setIsNeedBodyToSendParas(true);
+  request->startRequest(
+      [success = std::move(success)](const os::Value&) {
+        if (success) success();
+      },
+      std::move(failure));
+}
+
+void PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(
+    std::int64_t kind, std::shared_ptr<PLCheckHouseHomeDeliveryRequestModel> record) {
+  const std::string path = pendingRecordPath(kind);
+  Records waiting;
+  if (auto stored = os::plist::readFile(path))
+    waiting = PLCheckHouseHomeDeliveryRequestModel::fromArray(*stored);
+  if (record) {
+    for (auto it = waiting.begin(); it != waiting.end(); ++it) {
+      if ((*it)->id == record->id && (*it)->action == record->action) {
+        waiting.erase(it);
+        break;
+      }
+    }
+    waiting.push_back(record);
+  }
+  if (waiting.empty()) return;
+
+  os::Value list = os::Value::array();
+  for (const auto& r : waiting) list.push_back(r->toDictionary());
+  os::fs::createDirectories(os::fs::parent(path));
+  os::plist::writeFile(path, list);
+  fetchHouseRecordOnlineDeliveryOrReceptionByType(
+      kind, waiting, [path] { os::fs::removeItem(path); }, [](const std::optional<std::string>&) {});
+}
