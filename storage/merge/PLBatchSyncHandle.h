@@ -1,9 +1,9 @@
 #pragma once
-// The server calls that refresh and upload one batch, for the inspection kinds whose request
-// services live with their subsystems above the storage layer: check-acceptance ("PLUIHandle")
-// and the second line ("PLRXHandle"). Those classes register under their names with
-// os::ClassRegistry; the offline engine makes a new handle for each call with create() and sends
-// its bodies through this interface.
+// The server calls that refresh and upload one batch, one handle class per inspection kind. The
+// house-inspection handle lives in this layer (PLHouseHandle); the check-acceptance ("PLUIHandle")
+// and second-line ("PLRXHandle") handles live with their subsystems above it, register under
+// their names with os::ClassRegistry, and the offline engine makes one for each call with
+// create().
 //
 // Calls start on the caller's thread; the blocks run on the main queue, as the request layer
 // delivers them. Which results reach `success` is the handle's rule (see each handle).
@@ -25,10 +25,16 @@ class PLBatchSyncHandle {
   // A new handle of the class registered under `className`; nullptr when none is.
   static std::shared_ptr<PLBatchSyncHandle> create(const std::string& className);
 
-  // The refresh request with its watermark body (PLUImodifyModel, PLmodifyRXModel).
+  // The refresh request with its watermark body (PLBuildingmodifyModel, PLUImodifyModel,
+  // PLmodifyRXModel).
   virtual void fetchManageDataUpdateByModel(std::shared_ptr<PLRequestRootModel> body,
                                             Success success, Failure failure) = 0;
-  // The upload request with the collected rows (PLUIRequestModel, PLRXRequestModel).
+  // The upload request with the collected rows (PLHouseRequestModel,
+  // PLUIRequestModel, PLRXRequestModel).
   virtual void fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body,
                                             Success success, Failure failure) = 0;
+
+  // `success` for handles that pass on dictionaries only: any other result reaches neither
+  // block.
+  static Success whenDictionary(Success success);
 };

@@ -102,29 +102,21 @@ std::span<const PLRefreshMergeControl::Watermark> PLBuildingDataRefreshControl::
   return kWatermarks;
 }
 
-void PLBuildingDataRefreshControl::setCheckModel(std::shared_ptr<PLBaseInfoModel> model) {
-  checkModel_ = std::move(model);
-  setupDB();
-}
-
-void PLBuildingDataRefreshControl::setupDB() {
-  openDatabase(checkModel_ ? checkModel_->path() : std::nullopt);
-}
-
 std::shared_ptr<PLBuildingmodifyModel> PLBuildingDataRefreshControl::modifyModel() const {
   auto body = PLBuildingmodifyModel::model();
+  const auto& building = checkModel();
   auto entry = [&](const char* key) {
     auto e = PLModifyModel::model();
-    if (checkModel_) {
-      e->batch_id = checkModel_->batchId;
-      e->building_id = checkModel_->building;
+    if (building) {
+      e->batch_id = building->batchId;
+      e->building_id = building->building;
     }
     e->last_modified_time = static_cast<std::int64_t>(maxUptime(key));
     return e;
   };
   body->hi_inspection_room_map = entry("rel_room_maxUptime");
   body->base_position_map = entry("position_maxUptime");
-  if (checkModel_ && checkModel_->isRemoteInspection == 1) {
+  if (building && building->isRemoteInspection == 1) {
     body->hi_online_inspect_room_materials_map = entry("inspect_materials_maxUptime");
     return body;
   }
@@ -143,21 +135,7 @@ std::shared_ptr<PLBuildingmodifyModel> PLBuildingDataRefreshControl::modifyModel
   return body;
 }
 
-void PLBuildingDataRefreshControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
-  runMerge(
-      std::move(reply),
-      [this](PLMergeWriter& writer, const os::Value& data) {
-        mergeBaseTables(writer, data);
-        mergeHouseTables(writer, data);
-      },
-      std::move(result));
-}
-
-bool PLBuildingDataRefreshControl::updateBaseTableWithHouseInspectiondata(const os::Value& reply) {
-  return runPass([&](PLMergeWriter& writer) { mergeBaseTables(writer, reply); });
-}
-
-void PLBuildingDataRefreshControl::mergeBaseTables(PLMergeWriter& writer, const os::Value& reply) {
+void PLBuildingDataRefreshControl::firstPass(PLMergeWriter& writer, const os::Value& reply) {
   for (const auto& t : kBaseTables) {
     const os::Value& rows = os::member(os::member(reply, t.table), "result");
     if (!rows.is_array()) continue;
@@ -168,8 +146,7 @@ void PLBuildingDataRefreshControl::mergeBaseTables(PLMergeWriter& writer, const 
   }
 }
 
-void PLBuildingDataRefreshControl::mergeHouseTables(PLMergeWriter& writer,
-                                                    const os::Value& reply) {
+void PLBuildingDataRefreshControl::secondPass(PLMergeWriter& writer, const os::Value& reply) {
   for (const auto& t : kHouseTables) {
     const os::Value& member = os::member(reply, t.table);
     if (!member.is_object()) continue;

@@ -14,6 +14,7 @@
 
 #include "foundation/net/PLRequestRootModel.h"
 #include "storage/db/house/PLBaseInfoModel.h"
+#include "storage/merge/PLBatchBoundControl.h"
 #include "storage/merge/PLRefreshMergeControl.h"
 
 // The watermark of one table, sent as one entry of the refresh body.
@@ -67,14 +68,12 @@ class PLBuildingmodifyModel final : public PLModel<PLBuildingmodifyModel, PLRequ
   }
 };
 
+// The first pass merges the eight base tables (updateBaseTableWithHouseInspectiondata), the
+// second the house-inspection tables.
 class PLBuildingDataRefreshControl final
-    : public PLModelControl<PLBuildingDataRefreshControl, PLRefreshMergeControl> {
+    : public PLModelControl<PLBuildingDataRefreshControl,
+                            PLBatchBoundControl<PLBaseInfoModel, PLRefreshMergeControl>> {
  public:
-  const std::shared_ptr<PLBaseInfoModel>& checkModel() const { return checkModel_; }
-  // Stores the batch building and opens its database (closing the one open before).
-  void setCheckModel(std::shared_ptr<PLBaseInfoModel> model);
-  void setupDB();
-
   // The watermarks, 0 until measured (and for an empty or missing table).
   std::uint64_t rel_room_maxUptime() const { return maxUptime("rel_room_maxUptime"); }
   std::uint64_t problem_log_maxUptime() const { return maxUptime("problem_log_maxUptime"); }
@@ -104,19 +103,8 @@ class PLBuildingDataRefreshControl final
   // room-check batch building (isRemoteInspection 1); every table but the materials otherwise.
   std::shared_ptr<PLBuildingmodifyModel> modifyModel() const;
 
-  // Merges the reply in the background and returns at once (move the reply in: it is kept, not
-  // copied); `result` runs once on the main queue with YES when the merge was stored, NO when
-  // it was rolled back.
-  void updateChangeInfo(os::Value reply, std::function<void(bool)> result);
-  // The eight base tables of the reply, on the caller's thread; whether they were stored.
-  bool updateBaseTableWithHouseInspectiondata(const os::Value& reply);
-
  protected:
   std::span<const Watermark> watermarks() const override;
-
- private:
-  void mergeBaseTables(PLMergeWriter& writer, const os::Value& reply);
-  void mergeHouseTables(PLMergeWriter& writer, const os::Value& reply);
-
-  std::shared_ptr<PLBaseInfoModel> checkModel_;
+  void firstPass(PLMergeWriter& writer, const os::Value& reply) override;
+  void secondPass(PLMergeWriter& writer, const os::Value& reply) override;
 };

@@ -46,19 +46,6 @@ void applyVerdicts(PLBuildingDataUploadControl& control, const PLUploadRows::Row
 
 }  // namespace
 
-void PLBuildingDataUploadControl::setCheckModel(std::shared_ptr<PLBaseInfoModel> model) {
-  checkModel_ = std::move(model);
-  if (dbm()) {
-    dbm()->close();
-    setDbm(nullptr);
-  }
-  if (checkModel_) setupDB();
-}
-
-void PLBuildingDataUploadControl::setupDB() {
-  openBatchDatabase(checkModel_ ? checkModel_->path() : std::nullopt);
-}
-
 PLSqlCondition PLBuildingDataUploadControl::changedCondition() {
   return PLSqlCondition("\"upflag\" = ? AND \"is_deleted\" <> 1", {2});
 }

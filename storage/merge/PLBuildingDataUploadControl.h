@@ -20,20 +20,17 @@
 #include "storage/db/house/PLInspectMaterialModel.h"
 #include "storage/db/house/PLRealRoomModel.h"
 #include "storage/db/house/PLReceptioninfoModel.h"
+#include "storage/merge/PLBatchBoundControl.h"
 #include "storage/merge/PLUploadRows.h"
 
-class PLBuildingDataUploadControl final : public PLModelControl<PLBuildingDataUploadControl> {
+class PLBuildingDataUploadControl final
+    : public PLModelControl<PLBuildingDataUploadControl, PLBatchBoundControl<PLBaseInfoModel>> {
  public:
   template <typename R>
   using Rows = PLUploadRows::Rows<R>;
   // Called with the selected rows; the second argument is always null.
   using MaterialsBlock =
       std::function<void(const Rows<PLInspectMaterialModel>& materials, const os::Value& other)>;
-
-  const std::shared_ptr<PLBaseInfoModel>& checkModel() const { return checkModel_; }
-  // Stores the batch building and opens its database (closing the one open before).
-  void setCheckModel(std::shared_ptr<PLBaseInfoModel> model);
-  void setupDB();
 
   // YES after a collection that found at least one row.
   bool needUpload() const { return needUpload_; }
@@ -86,7 +83,6 @@ class PLBuildingDataUploadControl final : public PLModelControl<PLBuildingDataUp
   static PLSqlCondition changedCondition();
   void queryMaterials(const PLSqlCondition& condition, const MaterialsBlock& block);
 
-  std::shared_ptr<PLBaseInfoModel> checkModel_;
   bool needUpload_ = false;
   Rows<PLRealRoomModel> hi_inspection_room_;
   Rows<PLProblemlogModel> hi_order_;

@@ -8,13 +8,6 @@
 
 namespace {
 
-// Passes on a result that is a dictionary; anything else reaches neither block.
-PLRequest::Success onlyDictionary(PLRequest::Success success) {
-  return [success = std::move(success)](const os::Value& result) {
-    if (result.is_object() && success) success(result);
-  };
-}
-
 // The signed-in user's pending-record file of a kind; the account id becomes a file name by the
 // rule of the user folders.
 std::string pendingRecordPath(std::int64_t kind) {
@@ -30,19 +23,29 @@ std::string pendingRecordPath(std::int64_t kind) {
 void PLHouseHandle::fetchHouseHiBatchInfoDataByModel(std::shared_ptr<PLHouseRequestModel> body,
                                                      Success success, Failure failure) {
   auto request = std::make_shared<PLHouseGetHiBatchRequest>(std::move(body));
-  request->fetchHouseHiBatchInfoData(onlyDictionary(std::move(success)), std::move(failure));
+  request->fetchHouseHiBatchInfoData(whenDictionary(std::move(success)), std::move(failure));
 }
 
 void PLHouseHandle::fetchHouseHiManageDataInsertByModel(std::shared_ptr<PLHouseRequestModel> body,
                                                         Success success, Failure failure) {
-  auto request = std::make_shared<PLHouseHiDataInsertRequest>(std::move(body));
-  request->uploadRequest(onlyDictionary(std::move(success)), std::move(failure));
+  fetchManageDataInsertByModel(std::move(body), std::move(success), std::move(failure));
 }
 
 void PLHouseHandle::fetchHouseHiManageDataUpdateByModel(std::shared_ptr<PLBuildingmodifyModel> body,
                                                         Success success, Failure failure) {
+  fetchManageDataUpdateByModel(std::move(body), std::move(success), std::move(failure));
+}
+
+void PLHouseHandle::fetchManageDataUpdateByModel(std::shared_ptr<PLRequestRootModel> body,
+                                                 Success success, Failure failure) {
   auto request = std::make_shared<PLHouseHiDataUpdateRequest>(std::move(body));
-  request->fetchRequest(onlyDictionary(std::move(success)), std::move(failure));
+  request->fetchRequest(whenDictionary(std::move(success)), std::move(failure));
+}
+
+void PLHouseHandle::fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body,
+                                                 Success success, Failure failure) {
+  auto request = std::make_shared<PLHouseHiDataInsertRequest>(std::move(body));
+  request->uploadRequest(whenDictionary(std::move(success)), std::move(failure));
 }
 
 void PLHouseHandle::fetchHouseProblemOrderDeleteCostCheck(std::shared_ptr<PLRequestRootModel> body,

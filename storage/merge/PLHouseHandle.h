@@ -18,6 +18,7 @@
 
 #include "foundation/net/PLObject.h"
 #include "foundation/net/PLRequest.h"
+#include "storage/merge/PLBatchSyncHandle.h"
 #include "storage/merge/PLBuildingDataRefreshControl.h"
 #include "storage/merge/PLHouseRequestModel.h"
 
@@ -32,10 +33,8 @@ class PLCheckHouseHomeDeliveryRequestModel final
   static Fields fields() { return {PL_FIELD(action), PL_FIELD(id), PL_FIELD(time)}; }
 };
 
-class PLHouseHandle final : public PLObject {
+class PLHouseHandle final : public PLObject, public PLBatchSyncHandle {
  public:
-  using Success = PLRequest::Success;
-  using Failure = PLRequest::Failure;
   using Records = std::vector<std::shared_ptr<PLCheckHouseHomeDeliveryRequestModel>>;
 
   // Batch list (form fields), upload and refresh (JSON): `success` gets the result only when it
@@ -46,6 +45,10 @@ class PLHouseHandle final : public PLObject {
                                            Success success, Failure failure = {});
   void fetchHouseHiManageDataUpdateByModel(std::shared_ptr<PLBuildingmodifyModel> body,
                                            Success success, Failure failure = {});
+  void fetchManageDataUpdateByModel(std::shared_ptr<PLRequestRootModel> body, Success success,
+                                    Failure failure) override;
+  void fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body, Success success,
+                                    Failure failure) override;
   // Every success gets the result when it is an array, else null.
   void fetchHouseProblemOrderDeleteCostCheck(std::shared_ptr<PLRequestRootModel> body,
                                              Success success, Failure failure);

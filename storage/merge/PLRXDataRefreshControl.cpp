@@ -52,15 +52,6 @@ std::span<const PLRefreshMergeControl::Watermark> PLRXDataRefreshControl::waterm
   return kWatermarks;
 }
 
-void PLRXDataRefreshControl::setCheckModel(std::shared_ptr<PLRXBaseInfoModel> model) {
-  checkModel_ = std::move(model);
-  setupDB();
-}
-
-void PLRXDataRefreshControl::setupDB() {
-  openDatabase(checkModel_ ? checkModel_->path() : std::nullopt);
-}
-
 std::shared_ptr<PLmodifyRXModel> PLRXDataRefreshControl::modifyModel() const {
   auto entry = [&](const char* key) {
     auto e = PLRXmodifyModel::model();
@@ -68,10 +59,10 @@ std::shared_ptr<PLmodifyRXModel> PLRXDataRefreshControl::modifyModel() const {
     return e;
   };
   auto body = PLmodifyRXModel::model();
-  if (checkModel_) {
-    body->batch_id = checkModel_->batchId;
-    body->project_id = checkModel_->projectId;
-    body->building_id = checkModel_->building;
+  if (const auto& building = checkModel()) {
+    body->batch_id = building->batchId;
+    body->project_id = building->projectId;
+    body->building_id = building->building;
   }
   body->rx_cka_batch_check_img_map = entry("rx_cka_batch_check_img_maxUptime");
   body->rx_cka_batch_check_order_map = entry("rx_cka_batch_check_order_maxUptime");
@@ -83,20 +74,6 @@ std::shared_ptr<PLmodifyRXModel> PLRXDataRefreshControl::modifyModel() const {
   body->rx_cka_batch_engineer_major_info_map = entry("rx_cka_batch_engineer_major_info_maxUptime");
   body->cka_corpus_map = entry("rx_cka_corpus_maxUptime");
   return body;
-}
-
-void PLRXDataRefreshControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
-  runMerge(
-      std::move(reply),
-      [this](PLMergeWriter& writer, const os::Value& data) {
-        firstPass(writer, data);
-        secondPass(writer, data);
-      },
-      std::move(result));
-}
-
-bool PLRXDataRefreshControl::updateBaseTableWithHouseInspectiondata(const os::Value& reply) {
-  return runPass([&](PLMergeWriter& writer) { firstPass(writer, reply); });
 }
 
 void PLRXDataRefreshControl::firstPass(PLMergeWriter& writer, const os::Value& reply) {

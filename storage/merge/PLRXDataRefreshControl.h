@@ -14,6 +14,7 @@
 
 #include "foundation/net/PLRequestRootModel.h"
 #include "storage/db/rx/PLRXBaseInfoModel.h"
+#include "storage/merge/PLBatchBoundControl.h"
 #include "storage/merge/PLRefreshMergeControl.h"
 
 // The watermark of one table in the second-line refresh body.
@@ -61,13 +62,8 @@ class RXUpdateSuccessDelegate {
 };
 
 class PLRXDataRefreshControl final
-    : public PLModelControl<PLRXDataRefreshControl, PLRefreshMergeControl> {
+    : public PLModelControl<PLRXDataRefreshControl, PLBatchBoundControl<PLRXBaseInfoModel, PLRefreshMergeControl>> {
  public:
-  const std::shared_ptr<PLRXBaseInfoModel>& checkModel() const { return checkModel_; }
-  // Stores the batch building and opens its database (closing the one open before).
-  void setCheckModel(std::shared_ptr<PLRXBaseInfoModel> model);
-  void setupDB();
-
   const std::weak_ptr<RXUpdateSuccessDelegate>& delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<RXUpdateSuccessDelegate> delegate) {
     delegate_ = std::move(delegate);
@@ -79,20 +75,11 @@ class PLRXDataRefreshControl final
   // The refresh body: the batch building's ids and the eight table entries.
   std::shared_ptr<PLmodifyRXModel> modifyModel() const;
 
-  // Merges the reply in the background and returns at once (move the reply in: it is kept, not
-  // copied); `result` runs once on the main queue with YES when both passes were stored, NO
-  // when the merge was rolled back.
-  void updateChangeInfo(os::Value reply, std::function<void(bool)> result);
-  // The first pass, on the caller's thread; whether it was stored.
-  bool updateBaseTableWithHouseInspectiondata(const os::Value& reply);
-
  protected:
   std::span<const Watermark> watermarks() const override;
+  void firstPass(PLMergeWriter& writer, const os::Value& reply) override;
+  void secondPass(PLMergeWriter& writer, const os::Value& reply) override;
 
  private:
-  void firstPass(PLMergeWriter& writer, const os::Value& reply);
-  void secondPass(PLMergeWriter& writer, const os::Value& reply);
-
-  std::shared_ptr<PLRXBaseInfoModel> checkModel_;
   std::weak_ptr<RXUpdateSuccessDelegate> delegate_;
 };

@@ -13,19 +13,6 @@ std::size_t sizeOf(const std::optional<PLUploadRows::Rows<R>>& rows) {
 
 }  // namespace
 
-void PLRXDataUploadControl::setCheckModel(std::shared_ptr<PLRXBaseInfoModel> model) {
-  checkModel_ = std::move(model);
-  if (dbm()) {
-    dbm()->close();
-    setDbm(nullptr);
-  }
-  setupDB();
-}
-
-void PLRXDataUploadControl::setupDB() {
-  if (checkModel_) openBatchDatabase(checkModel_->path());
-}
-
 void PLRXDataUploadControl::queryChangeInfo(
     const std::function<void(const os::Value&, const os::Value&)>& block) {
   queryChangeInfoFromTable<PLRXCkaBatchCheckOrder>(kOrderTable,

@@ -22,6 +22,7 @@
 #include "storage/db/PLRootModelControl.h"
 #include "storage/db/rx/PLRXBaseInfoModel.h"
 #include "storage/db/rx/PLRXCkaBatchRoom.h"
+#include "storage/merge/PLBatchBoundControl.h"
 #include "storage/merge/PLUploadRows.h"
 
 // The body of the second-line upload (and batch list). `requsteTpye` picks the request's path
@@ -50,17 +51,13 @@ class PLRXRequestModel final : public PLModel<PLRXRequestModel, PLRequestRootMod
   }
 };
 
-class PLRXDataUploadControl final : public PLModelControl<PLRXDataUploadControl> {
+class PLRXDataUploadControl final
+    : public PLModelControl<PLRXDataUploadControl, PLBatchBoundControl<PLRXBaseInfoModel>> {
  public:
   template <typename R>
   using Rows = PLUploadRows::Rows<R>;
   template <typename R>
   using List = std::optional<Rows<R>>;
-
-  const std::shared_ptr<PLRXBaseInfoModel>& checkModel() const { return checkModel_; }
-  // Stores the batch building and opens its database (closing the one open before).
-  void setCheckModel(std::shared_ptr<PLRXBaseInfoModel> model);
-  void setupDB();
 
   // YES when the last collection found at least one photo.
   bool needUpload() const { return needUpload_; }
@@ -92,7 +89,6 @@ class PLRXDataUploadControl final : public PLModelControl<PLRXDataUploadControl>
   void applyAnswers(const Rows<R>& rows, const os::Value& answers, const std::string& table,
                     bool& missing);
 
-  std::shared_ptr<PLRXBaseInfoModel> checkModel_;
   bool needUpload_ = false;
   List<PLRXCkaBatchCheckOrder> orders_;
   List<PLRXCkaBatchCheckRecord> records_;

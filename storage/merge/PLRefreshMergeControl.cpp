@@ -5,14 +5,6 @@
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/MainQueue.h"
 
-void PLRefreshMergeControl::openDatabase(const std::optional<std::string>& path) {
-  if (dbm()) {
-    dbm()->close();
-    setDbm(nullptr);
-  }
-  openBatchDatabase(path);
-}
-
 void PLRefreshMergeControl::queryMaxUptime() {
   for (const auto& w : watermarks()) queryMaxUptimeFromTable(w.table, w.key);
 }
@@ -103,14 +95,20 @@ bool PLRefreshMergeControl::runPass(const std::function<void(PLMergeWriter&)>& m
   return writer.finish();
 }
 
-void PLRefreshMergeControl::runMerge(os::Value reply, Merge merge,
-                                     std::function<void(bool)> result) {
+void PLRefreshMergeControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
   auto self = this->self<PLRefreshMergeControl>();
   auto kept = std::make_shared<const os::Value>(std::move(reply));
-  os::DispatchQueue::global()->async([self, kept, merge = std::move(merge), result = std::move(result)] {
-    const bool stored = self->runPass([&](PLMergeWriter& writer) { merge(writer, *kept); });
+  os::DispatchQueue::global()->async([self, kept, result = std::move(result)] {
+    const bool stored = self->runPass([&](PLMergeWriter& writer) {
+      self->firstPass(writer, *kept);
+      self->secondPass(writer, *kept);
+    });
     os::MainQueue::sync([&] {
       if (result) result(stored);
     });
   });
+}
+
+bool PLRefreshMergeControl::updateBaseTableWithHouseInspectiondata(const os::Value& reply) {
+  return runPass([&](PLMergeWriter& writer) { firstPass(writer, reply); });
 }

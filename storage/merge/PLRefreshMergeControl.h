@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -50,29 +49,34 @@ class PLRefreshMergeControl : public PLRootModelControl {
   bool updateBaseTablesWithTableName(const std::string& table, const os::Value& row,
                                      const std::string& column = "id");
 
+  // Merges the reply, both passes, on the global queue and returns at once (move the reply in:
+  // it is kept, not copied, until the merge has ended); `result`, when given, runs once on the
+  // main queue with YES when the merge was stored, NO when it was rolled back.
+  void updateChangeInfo(os::Value reply, std::function<void(bool)> result);
+  // The first pass alone, on the caller's thread, in a transaction of its own; whether it was
+  // stored.
+  bool updateBaseTableWithHouseInspectiondata(const os::Value& reply);
+
  protected:
   // The control's watermarks, in the order of measurement.
   virtual std::span<const Watermark> watermarks() const = 0;
+  // The passes of the kind over one reply, in this order. They stop early once the writer has
+  // failed.
+  virtual void firstPass(PLMergeWriter& writer, const os::Value& reply) = 0;
+  virtual void secondPass(PLMergeWriter& writer, const os::Value& reply) = 0;
 
-  // Closes the open database, then opens the batch database at `path` (none without one).
-  void openDatabase(const std::optional<std::string>& path);
-
-  using Merge = std::function<void(PLMergeWriter& writer, const os::Value& reply)>;
-  // Starts `merge` of the reply on the global queue inside one transaction and returns at once;
-  // `result`, when given, runs once on the main queue with whether the merge was stored. The
-  // reply is kept, not copied, until the merge has ended.
-  void runMerge(os::Value reply, Merge merge, std::function<void(bool)> result);
-  // Runs `pass` on the caller's thread: inside the running merge, or in a transaction of its own.
-  bool runPass(const std::function<void(PLMergeWriter&)>& pass);
   // The generic row operations on one server row: looked up by the server row's `match` value;
   // the written form then updates the rows with its own value (nothing when it lacks the
   // member), or is inserted.
   static void writeRow(PLMergeWriter& writer, const std::string& table, const std::string& match,
                        const os::Value& serverRow, const os::Value& form);
+
+ private:
+  // Runs `pass` inside the running merge, or in a transaction of its own.
+  bool runPass(const std::function<void(PLMergeWriter&)>& pass);
   // `operation` on the running merge's writer, or on a writer of its own outside a merge.
   bool withWriter(const std::function<bool(PLMergeWriter&)>& operation);
 
- private:
   std::map<std::string, std::uint64_t> values_;
   PLMergeWriter* writer_ = nullptr;  // set while a merge runs
 };

@@ -84,17 +84,8 @@ std::span<const PLRefreshMergeControl::Watermark> PLUIDataRefreshControl::waterm
   return kWatermarks;
 }
 
-void PLUIDataRefreshControl::setCheckModel(std::shared_ptr<PLUIBaseInfoModel> model) {
-  checkModel_ = std::move(model);
-  setupDB();
-}
-
-void PLUIDataRefreshControl::setupDB() {
-  openDatabase(checkModel_ ? checkModel_->path() : std::nullopt);
-}
-
 std::shared_ptr<PLUImodifyModel> PLUIDataRefreshControl::modifyModel() const {
-  const std::int64_t batchId = checkModel_ ? checkModel_->ID : 0;
+  const std::int64_t batchId = checkModel() ? checkModel()->ID : 0;
   auto time = [&](const char* table) {
     return static_cast<std::int64_t>(maxUptime(std::string(table) + "_maxUptime"));
   };
@@ -134,20 +125,6 @@ std::shared_ptr<PLUImodifyModel> PLUIDataRefreshControl::modifyModel() const {
   body->cka_batch_sys = byBatch("cka_batch_sys");
   body->cka_batch_building = byBatch("cka_batch_building");
   return body;
-}
-
-void PLUIDataRefreshControl::updateChangeInfo(os::Value reply, std::function<void(bool)> result) {
-  runMerge(
-      std::move(reply),
-      [this](PLMergeWriter& writer, const os::Value& data) {
-        firstPass(writer, data);
-        secondPass(writer, data);
-      },
-      std::move(result));
-}
-
-bool PLUIDataRefreshControl::updateBaseTableWithHouseInspectiondata(const os::Value& reply) {
-  return runPass([&](PLMergeWriter& writer) { firstPass(writer, reply); });
 }
 
 void PLUIDataRefreshControl::firstPass(PLMergeWriter& writer, const os::Value& reply) {

@@ -15,6 +15,7 @@
 
 #include "foundation/net/PLRequestRootModel.h"
 #include "storage/db/cka/PLUIBaseInfoModel.h"
+#include "storage/merge/PLBatchBoundControl.h"
 #include "storage/merge/PLRefreshMergeControl.h"
 
 // Entries of the refresh body; every number is sent as a JSON number.
@@ -85,13 +86,8 @@ class UIUpdateSuccessDelegate {
 };
 
 class PLUIDataRefreshControl final
-    : public PLModelControl<PLUIDataRefreshControl, PLRefreshMergeControl> {
+    : public PLModelControl<PLUIDataRefreshControl, PLBatchBoundControl<PLUIBaseInfoModel, PLRefreshMergeControl>> {
  public:
-  const std::shared_ptr<PLUIBaseInfoModel>& checkModel() const { return checkModel_; }
-  // Stores the batch and opens its database (closing the one open before).
-  void setCheckModel(std::shared_ptr<PLUIBaseInfoModel> model);
-  void setupDB();
-
   const std::weak_ptr<UIUpdateSuccessDelegate>& delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<UIUpdateSuccessDelegate> delegate) {
     delegate_ = std::move(delegate);
@@ -103,20 +99,11 @@ class PLUIDataRefreshControl final
   // one, the batch id (the `ID` of the batch).
   std::shared_ptr<PLUImodifyModel> modifyModel() const;
 
-  // Merges the reply in the background and returns at once (move the reply in: it is kept, not
-  // copied); `result` runs once on the main queue with YES when both passes were stored, NO
-  // when the merge was rolled back.
-  void updateChangeInfo(os::Value reply, std::function<void(bool)> result);
-  // The first pass, on the caller's thread; whether it was stored.
-  bool updateBaseTableWithHouseInspectiondata(const os::Value& reply);
-
  protected:
   std::span<const Watermark> watermarks() const override;
+  void firstPass(PLMergeWriter& writer, const os::Value& reply) override;
+  void secondPass(PLMergeWriter& writer, const os::Value& reply) override;
 
  private:
-  void firstPass(PLMergeWriter& writer, const os::Value& reply);
-  void secondPass(PLMergeWriter& writer, const os::Value& reply);
-
-  std::shared_ptr<PLUIBaseInfoModel> checkModel_;
   std::weak_ptr<UIUpdateSuccessDelegate> delegate_;
 };

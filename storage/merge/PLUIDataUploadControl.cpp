@@ -30,19 +30,6 @@ std::size_t sizeOf(const std::optional<PLUploadRows::Rows<R>>& rows) {
 
 }  // namespace
 
-void PLUIDataUploadControl::setCheckModel(std::shared_ptr<PLUIBaseInfoModel> model) {
-  checkModel_ = std::move(model);
-  if (dbm()) {
-    dbm()->close();
-    setDbm(nullptr);
-  }
-  setupDB();
-}
-
-void PLUIDataUploadControl::setupDB() {
-  if (checkModel_) openBatchDatabase(checkModel_->path());
-}
-
 void PLUIDataUploadControl::queryImageTableChangeInfoFromTable(
     const std::string& table, const std::vector<std::string>& orderUnids,
     const std::function<void(const Rows<PLUIPhotosModel>&)>& result) {

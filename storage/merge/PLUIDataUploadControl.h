@@ -18,6 +18,7 @@
 #include "storage/db/cka/PLCkaBatchInfoModel.h"
 #include "storage/db/cka/PLCkaOrderModel.h"
 #include "storage/db/cka/PLUIBaseInfoModel.h"
+#include "storage/merge/PLBatchBoundControl.h"
 #include "storage/merge/PLUploadRows.h"
 
 // The upload body of "/yqxcka/cka/app/orders/upload"; unset lists and an absent batch row are
@@ -39,17 +40,13 @@ class PLUIRequestModel final : public PLModel<PLUIRequestModel, PLRequestRootMod
   }
 };
 
-class PLUIDataUploadControl final : public PLModelControl<PLUIDataUploadControl> {
+class PLUIDataUploadControl final
+    : public PLModelControl<PLUIDataUploadControl, PLBatchBoundControl<PLUIBaseInfoModel>> {
  public:
   template <typename R>
   using Rows = PLUploadRows::Rows<R>;
   template <typename R>
   using List = std::optional<Rows<R>>;
-
-  const std::shared_ptr<PLUIBaseInfoModel>& checkModel() const { return checkModel_; }
-  // Stores the batch and opens its database (closing the one open before).
-  void setCheckModel(std::shared_ptr<PLUIBaseInfoModel> model);
-  void setupDB();
 
   // The collection: problems, reviews, the batch row, the photos of the collected reviews, the
   // photos of the collected problems. A table missing from the file leaves its list as it was
@@ -86,7 +83,6 @@ class PLUIDataUploadControl final : public PLModelControl<PLUIDataUploadControl>
   static os::Value uploadResult(const os::Value& reply);
 
  private:
-  std::shared_ptr<PLUIBaseInfoModel> checkModel_;
   List<PLCkaOrderModel> cka_order_;
   List<PLCkaOrderCheckLogModel> cka_order_checklog_;
   std::shared_ptr<PLCkaBatchInfoModel> cka_batch_info_;

@@ -1,29 +1,14 @@
 // The check-acceptance and second-line request services that the offline engine creates by name.
 #include <gtest/gtest.h>
 
-#include "foundation/net/PLHTTPManager.h"
 #include "inspection/acceptance/service/PLUIHandle.h"
 #include "inspection/rx/PLRXHandle.h"
-#include "platform/os/Clock.h"
-#include "platform/os/FileSystem.h"
-#include "platform/os/MainQueue.h"
-#include "platform/os/Process.h"
-#include "platform/os/Sandbox.h"
-#include "support/FakeBackend.h"
+#include "tests/foundation/net/NetTest.h"
 
 namespace {
 
-class CheckHandlesTest : public ::testing::Test {
+class CheckHandlesTest : public NetTest {
  protected:
-  void SetUp() override {
-    root_ = os::Sandbox::useTemporaryRoot();
-    os::Clock::useVirtual();
-    PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
-  }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
-  }
 
   // Sends one call through `send` and waits until its request has let go of the blocks; answers
   // what reached them: the result's JSON, "failure: <text>", or "" when neither ran.
@@ -33,12 +18,9 @@ class CheckHandlesTest : public ::testing::Test {
     auto token = std::make_shared<int>();
     send([&, token](const os::Value& result) { got = os::toJSON(result); },
          [&, token](const std::optional<std::string>& text) { got = "failure: " + text.value_or(""); });
-    EXPECT_TRUE(os::MainQueue::runUntil([&] { return token.use_count() == 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return token.use_count() == 1; }));
     return got;
   }
-
-  FakeBackend backend;
-  std::string root_;
 };
 
 TEST_F(CheckHandlesTest, CheckAcceptanceCallsPassOnDictionariesOnly) {

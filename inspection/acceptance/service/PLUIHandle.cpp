@@ -8,12 +8,6 @@ namespace {
 
 const os::RegisterClass<PLUIHandle> registration(PLBatchSyncHandle::kCheckAcceptance);
 
-PLRequest::Success onlyDictionary(PLRequest::Success success) {
-  return [success = std::move(success)](const os::Value& result) {
-    if (result.is_object() && success) success(result);
-  };
-}
-
 }  // namespace
 
 void PLUIHandle::fetchUIManageDataUpdateByModel(std::shared_ptr<PLUImodifyModel> body,
@@ -29,11 +23,11 @@ void PLUIHandle::fetchUIManageDataInsertByModel(std::shared_ptr<PLUIRequestModel
 void PLUIHandle::fetchManageDataUpdateByModel(std::shared_ptr<PLRequestRootModel> body,
                                               Success success, Failure failure) {
   auto request = std::make_shared<PLUICkaDataUpdateRequest>(std::move(body));
-  request->fetchUIRequest(onlyDictionary(std::move(success)), std::move(failure));
+  request->fetchUIRequest(whenDictionary(std::move(success)), std::move(failure));
 }
 
 void PLUIHandle::fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body,
                                               Success success, Failure failure) {
   auto request = std::make_shared<PLUICkaDataInsertRequest>(std::move(body));
-  request->uploadUIRequest(onlyDictionary(std::move(success)), std::move(failure));
+  request->uploadUIRequest(whenDictionary(std::move(success)), std::move(failure));
 }

@@ -1,40 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "foundation/net/PLHTTPManager.h"
-#include "foundation/session/PLSingleton.h"
-#include "platform/os/Clock.h"
-#include "platform/os/FileSystem.h"
-#include "platform/os/MainQueue.h"
-#include "platform/os/Process.h"
-#include "platform/os/PropertyList.h"
-#include "platform/os/Sandbox.h"
 #include "storage/merge/PLHouseHandle.h"
-#include "support/FakeBackend.h"
+#include "tests/foundation/net/NetTest.h"
 
 namespace {
 
-class HouseHandleTest : public ::testing::Test {
+class HouseHandleTest : public NetTest {
  protected:
   void SetUp() override {
-    root_ = os::Sandbox::useTemporaryRoot();
-    os::Clock::useVirtual();
-    PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
+    NetTest::SetUp();
     auto user = PLUserModel::model();
     user->accountId = "u7";
     PLSingleton::shareInstance().setUser(user);
-  }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
   }
 
   // Waits until the requests whose blocks hold a copy of `token` have finished and let go of
   // them, whether or not a block ran.
   static bool finished(const std::shared_ptr<int>& token) {
-    return os::MainQueue::runUntil([&] { return token.use_count() == 1; });
+    return pumpUntil([&] { return token.use_count() == 1; });
   }
   bool arrived(const std::string& path, std::size_t count) {
-    return os::MainQueue::runUntil([&] { return backend.requests(path).size() >= count; });
+    return pumpUntil([&] { return backend.requests(path).size() >= count; });
   }
   static std::string pending(const char* kind) {
     return os::fs::join(PLDocumentsPath(), std::string("record/") + kind + "/u7.text");
@@ -48,9 +34,6 @@ class HouseHandleTest : public ::testing::Test {
     r->time = time;
     return r;
   }
-
-  FakeBackend backend;
-  std::string root_;
 };
 
 TEST_F(HouseHandleTest, SyncCallsHandOnlyDictionaryResultsToSuccess) {
@@ -100,7 +83,7 @@ TEST_F(HouseHandleTest, BatchListGoesAsFormFieldsAndCostCheckAnswersArraysOnly) 
   body->isRemoteInspection = 1;
   os::Value list;
   PLHouseHandle().fetchHouseHiBatchInfoDataByModel(body, [&](const os::Value& r) { list = r; });
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !list.is_null(); }));
+  ASSERT_TRUE(pumpUntil([&] { return !list.is_null(); }));
   auto sent = backend.lastRequest("app/hi/hiManage/getHiBatchByAppAccount");
   ASSERT_TRUE(sent);
   EXPECT_NE(sent->body.find("recordType=2"), std::string::npos);
@@ -113,7 +96,7 @@ TEST_F(HouseHandleTest, BatchListGoesAsFormFieldsAndCostCheckAnswersArraysOnly) 
         PLRequestRootModel::model(), [&](const os::Value& r) { answers.push_back(r); },
         [](const std::optional<std::string>&) {});
     const std::size_t before = answers.size();
-    ASSERT_TRUE(os::MainQueue::runUntil([&] { return answers.size() > before; }));
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() > before; }));
   }
   EXPECT_EQ(os::toJSON(os::Value(answers)), R"([null,[{"cost":1}]])");
 }
@@ -140,7 +123,7 @@ TEST_F(HouseHandleTest, PendingStatusRecordsWaitUntilASendSucceeds) {
   // The next occasion sends the same records again; a success removes the file.
   backend.reply("app/hi/recordOnline/reception", R"({"success":1,"result":{}})");
   PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, nullptr);
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !os::fs::exists(pending("reception")); }));
+  ASSERT_TRUE(pumpUntil([&] { return !os::fs::exists(pending("reception")); }));
   EXPECT_EQ(backend.requests("app/hi/recordOnline/reception").size(), 5u);
   EXPECT_EQ(os::toJSON(backend.lastRequest("app/hi/recordOnline/reception")->json()), waiting);
 
