@@ -37,12 +37,16 @@ struct Table {
 
 std::vector<Table> makeTables() {
   std::vector<Table> tables = {
-      {"hi_inspection_room", "id", 5000,
+      {"hi_inspection_room",
+       "id",
+       5000,
        "I:batch_id I:building_id I:room_id I:house_layout_id T:room_num T:room_name T:floor_no "
        "T:unit_no T:customer_name T:customer_phone T:status_code T:product_type "
        "I:online_inspection_materials_status T:online_inspection_materials_remark I:floor_sort",
        {}},
-      {"hi_order", "unid", 25000,
+      {"hi_order",
+       "unid",
+       25000,
        "T:unid I:batch_id T:company_id I:project_id I:stage_id I:room_id I:inspection_room_id "
        "T:position_id I:pos_production_id I:problem_id I:responsibility_party_id "
        "I:maintenance_party_id I:engineer_id T:status T:order_title T:order_remark T:remark "
@@ -54,11 +58,15 @@ std::vector<Table> makeTables() {
        "T:coordinate_y",
        {}},
       {"hi_order_img", "unid", 10000, "T:unid T:order_unid I:img_type T:img_url T:photo_url", {}},
-      {"hi_reception_record", "id", 5000,
+      {"hi_reception_record",
+       "id",
+       5000,
        "I:batch_id I:room_id I:inspection_room_id I:status I:reception_time T:engineer_id "
        "T:photo_url T:signed_file_url",
        {}},
-      {"hi_delivery_record", "id", 5000,
+      {"hi_delivery_record",
+       "id",
+       5000,
        "I:inspection_room_id I:room_id I:batch_id I:house_type T:company_id T:cst_reaction_code "
        "T:engineer_id T:engineer_phone T:status_code T:situation_code "
        "T:delivery_situation_description I:visit_time I:delivery_time I:express_sign_time "
@@ -69,7 +77,8 @@ std::vector<Table> makeTables() {
        {}},
   };
   for (auto& t : tables) {
-    t.all = {{"id", false}, {"upflag", false}, {"last_modified_time", false}, {"is_deleted", false}};
+    t.all = {
+        {"id", false}, {"upflag", false}, {"last_modified_time", false}, {"is_deleted", false}};
     std::istringstream words(t.columns);
     for (std::string word; words >> word;) t.all.push_back({word.substr(2), word[0] == 'T'});
   }
@@ -144,8 +153,8 @@ struct Fixture {
       marks += values.empty() ? "?" : ",?";
       values.push_back(row[c.name]);
     }
-    db.executeUpdate(std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" + marks + ")",
-                     values);
+    db.executeUpdate(
+        std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" + marks + ")", values);
   }
 
   void freshCopy() const {

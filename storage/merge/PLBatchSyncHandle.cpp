@@ -3,7 +3,8 @@
 #include "platform/os/ClassRegistry.h"
 
 std::shared_ptr<PLBatchSyncHandle> PLBatchSyncHandle::create(const std::string& className) {
-  return std::dynamic_pointer_cast<PLBatchSyncHandle>(os::ClassRegistry::shared().create(className));
+  return std::dynamic_pointer_cast<PLBatchSyncHandle>(
+      os::ClassRegistry::shared().create(className));
 }
 
 PLBatchSyncHandle::Success PLBatchSyncHandle::whenDictionary(Success success) {

@@ -11,8 +11,7 @@ constexpr const char* kMaterialsTable = "hi_online_inspect_room_materials";
 // text. An accepted problem order takes the server's id when the verdict gives one.
 template <typename R>
 void applyVerdicts(PLBuildingDataUploadControl& control, const PLUploadRows::Rows<R>& rows,
-                   const os::Value& reply, const std::string& table, bool byUnid,
-                   bool& partial) {
+                   const os::Value& reply, const std::string& table, bool byUnid, bool& partial) {
   const os::Value& verdicts = PLUploadRows::verdicts(reply, table);
   const char* key = byUnid ? "unid" : "id";
   for (const auto& row : rows) {
@@ -62,7 +61,8 @@ void PLBuildingDataUploadControl::queryChangeInfo(
     const std::function<void(const os::Value&, const os::Value&)>& block) {
   queryChangeInfoFromTable<PLRealRoomModel>("hi_inspection_room",
                                             [&](const auto& rows) { hi_inspection_room_ = rows; });
-  queryChangeInfoFromTable<PLProblemlogModel>("hi_order", [&](const auto& rows) { hi_order_ = rows; });
+  queryChangeInfoFromTable<PLProblemlogModel>("hi_order",
+                                              [&](const auto& rows) { hi_order_ = rows; });
   queryChangeInfoFromTable<PLReceptioninfoModel>(
       "hi_reception_record", [&](const auto& rows) { hi_reception_record_ = rows; });
   queryChangeInfoFromTable<PLUnacceptedReasonModel>(
@@ -124,8 +124,8 @@ void PLBuildingDataUploadControl::queryMaterialNeedToUploadServer(const Material
   queryMaterials(PLSqlCondition("\"upflag\" = ?", {2}), block);
 }
 
-void PLBuildingDataUploadControl::updateRoomApprovalStatusTo(std::int64_t status,
-                                                             const std::vector<std::string>& unids) {
+void PLBuildingDataUploadControl::updateRoomApprovalStatusTo(
+    std::int64_t status, const std::vector<std::string>& unids) {
   if (!dbm() || unids.empty()) return;
   // The rooms first, then one update over them: each IN list is bound one value per unid.
   PLSqlCondition byUnid;

@@ -48,9 +48,9 @@ class PLBuildingDataUploadControl final
     if (rows && result) result(*rows);
   }
   // As queryChangeInfoFromTable, keeping the photos whose `order_unid` is one of `orderUnids`.
-  void queryImageTableChangeInfoFromTable(const std::string& table,
-                                          const std::vector<std::string>& orderUnids,
-                                          const std::function<void(const Rows<PLHousePhotosModel>&)>& result);
+  void queryImageTableChangeInfoFromTable(
+      const std::string& table, const std::vector<std::string>& orderUnids,
+      const std::function<void(const Rows<PLHousePhotosModel>&)>& result);
 
   const Rows<PLRealRoomModel>& hi_inspection_room() const { return hi_inspection_room_; }
   const Rows<PLProblemlogModel>& hi_order() const { return hi_order_; }

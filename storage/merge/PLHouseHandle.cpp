@@ -13,9 +13,9 @@ namespace {
 std::string pendingRecordPath(std::int64_t kind) {
   auto user = PLSingleton::shareInstance().user();
   const std::string account = user && user->accountId ? *user->accountId : "";
-  return os::fs::join(PLDocumentsPath(), os::format("record/%@/%@.text",
-                                                    kind ? "reception" : "delivery",
-                                                    PLAccountFolderName(account)));
+  return os::fs::join(PLDocumentsPath(),
+                      os::format("record/%@/%@.text", kind ? "reception" : "delivery",
+                                 PLAccountFolderName(account)));
 }
 
 }  // namespace
@@ -94,5 +94,6 @@ void PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(
   os::fs::createDirectories(os::fs::parent(path));
   os::plist::writeFile(path, list);
   fetchHouseRecordOnlineDeliveryOrReceptionByType(
-      kind, waiting, [path] { os::fs::removeItem(path); }, [](const std::optional<std::string>&) {});
+      kind, waiting, [path] { os::fs::removeItem(path); },
+      [](const std::optional<std::string>&) {});
 }

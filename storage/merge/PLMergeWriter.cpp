@@ -241,8 +241,8 @@ bool PLMergeWriter::insert(const std::string& name, const os::Value& row) {
   return run(stmt) == SQLITE_DONE;
 }
 
-bool PLMergeWriter::update(const std::string& name, const os::Value& row,
-                           const std::string& column, const os::Value& value) {
+bool PLMergeWriter::update(const std::string& name, const os::Value& row, const std::string& column,
+                           const os::Value& value) {
   if (failed_) return false;
   Table& t = table(name);
   const std::size_t key = columnOf(t, column);
@@ -269,8 +269,7 @@ bool PLMergeWriter::update(const std::string& name, const os::Value& row,
 
 bool PLMergeWriter::deleteAll(const std::string& name) {
   if (failed_ || !table(name).exists) return false;
-  sqlite3_stmt* stmt = statement(shapeKey('D', name, 0), [&] {
-    return "DELETE FROM " + PLDatabase::quoteIdentifier(name);
-  });
+  sqlite3_stmt* stmt = statement(
+      shapeKey('D', name, 0), [&] { return "DELETE FROM " + PLDatabase::quoteIdentifier(name); });
   return stmt && run(stmt) == SQLITE_DONE;
 }

@@ -62,7 +62,8 @@ class RXUpdateSuccessDelegate {
 };
 
 class PLRXDataRefreshControl final
-    : public PLModelControl<PLRXDataRefreshControl, PLBatchBoundControl<PLRXBaseInfoModel, PLRefreshMergeControl>> {
+    : public PLModelControl<PLRXDataRefreshControl,
+                            PLBatchBoundControl<PLRXBaseInfoModel, PLRefreshMergeControl>> {
  public:
   const std::weak_ptr<RXUpdateSuccessDelegate>& delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<RXUpdateSuccessDelegate> delegate) {

@@ -39,9 +39,9 @@ void PLRXDataUploadControl::applyAnswers(const Rows<R>& rows, const os::Value& a
         continue;
       }
       // Written back only while the stored row is still the one that was sent (and still there).
-      auto stored = PLUploadRows::select<R>(dbm(), table, PLSqlCondition().equal("unid", *row->unid));
-      if (!stored || stored->size() != 1 ||
-          stored->front()->toDictionary() != row->toDictionary())
+      auto stored =
+          PLUploadRows::select<R>(dbm(), table, PLSqlCondition().equal("unid", *row->unid));
+      if (!stored || stored->size() != 1 || stored->front()->toDictionary() != row->toDictionary())
         continue;
       row->setUpFlag(0);
       saveObjByUnid(row, table);

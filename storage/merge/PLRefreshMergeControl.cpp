@@ -16,8 +16,8 @@ void PLRefreshMergeControl::queryMaxUptimeFromTable(const std::string& table,
   for (const auto& w : watermarks()) {
     if (table == w.table) timeColumn = w.timeColumn;
   }
-  dbm()->query("max(" + PLDatabase::quoteIdentifier(timeColumn) + ") as last_modified_time",
-               table, PLSqlCondition(), [&](PLResultSet& rows) {
+  dbm()->query("max(" + PLDatabase::quoteIdentifier(timeColumn) + ") as last_modified_time", table,
+               PLSqlCondition(), [&](PLResultSet& rows) {
                  if (rows.next()) {
                    const os::Value newest =
                        os::member(rows.resultDictionary(), "last_modified_time");
@@ -56,7 +56,8 @@ bool PLRefreshMergeControl::withWriter(const std::function<bool(PLMergeWriter&)>
 bool PLRefreshMergeControl::existBaseTablesWithTableName(const std::string& table,
                                                          const os::Value& row,
                                                          const std::string& column) {
-  return withWriter([&](PLMergeWriter& w) { return w.exists(table, column, os::member(row, column)); });
+  return withWriter(
+      [&](PLMergeWriter& w) { return w.exists(table, column, os::member(row, column)); });
 }
 
 bool PLRefreshMergeControl::insertBaseTablesWithTableName(const std::string& table,

@@ -55,9 +55,9 @@ const CkaTable kTables[] = {
 
 // The second pass takes every table but the batch row again, in this order, and finds rows by id.
 constexpr const char* kSecondPass[] = {
-    "cka_batch_sys",      "cka_check_project",  "cka_check_sys",     "cka_order",
-    "cka_batch_engineer", kEngineerSysTable,    "cka_batch_building", "cka_check_position",
-    "cka_check_problem",  "cka_check_standard", "cka_order_imgs",    "cka_batch_manager",
+    "cka_batch_sys",      "cka_check_project",     "cka_check_sys",      "cka_order",
+    "cka_batch_engineer", kEngineerSysTable,       "cka_batch_building", "cka_check_position",
+    "cka_check_problem",  "cka_check_standard",    "cka_order_imgs",     "cka_batch_manager",
     "cka_order_checklog", "cka_order_checklog_img"};
 
 const CkaTable& tableNamed(std::string_view name) {

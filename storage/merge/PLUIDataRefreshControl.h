@@ -86,7 +86,8 @@ class UIUpdateSuccessDelegate {
 };
 
 class PLUIDataRefreshControl final
-    : public PLModelControl<PLUIDataRefreshControl, PLBatchBoundControl<PLUIBaseInfoModel, PLRefreshMergeControl>> {
+    : public PLModelControl<PLUIDataRefreshControl,
+                            PLBatchBoundControl<PLUIBaseInfoModel, PLRefreshMergeControl>> {
  public:
   const std::weak_ptr<UIUpdateSuccessDelegate>& delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<UIUpdateSuccessDelegate> delegate) {

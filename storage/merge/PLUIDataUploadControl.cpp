@@ -51,7 +51,8 @@ void PLUIDataUploadControl::queryImageTableChangeCheckLogImgFromTable(
 
 void PLUIDataUploadControl::queryChangeInfo(
     const std::function<void(const os::Value&, const os::Value&)>& block) {
-  queryChangeInfoFromTable<PLCkaOrderModel>("cka_order", [&](const auto& rows) { cka_order_ = rows; });
+  queryChangeInfoFromTable<PLCkaOrderModel>("cka_order",
+                                            [&](const auto& rows) { cka_order_ = rows; });
   queryChangeInfoFromTable<PLCkaOrderCheckLogModel>(
       "cka_order_checklog", [&](const auto& rows) { cka_order_checklog_ = rows; });
   queryChangeInfoFromTable<PLCkaBatchInfoModel>("cka_batch_info", [&](const auto& rows) {
@@ -83,7 +84,8 @@ bool PLUIDataUploadControl::saveAllUploadObjectsWithDictionary(const os::Value& 
                      cka_order_checklog_img_.size();
   // A problem without a server id yet is marked in memory only: it is not written back, so it
   // stays flagged and goes again with the next upload.
-  applyAnswers(cka_order_, orders, partial, [&](const auto& row) { updateObjByID(row, "cka_order"); });
+  applyAnswers(cka_order_, orders, partial,
+               [&](const auto& row) { updateObjByID(row, "cka_order"); });
   applyAnswers(cka_order_checklog_, reviews, partial,
                [&](const auto& row) { saveObjByUnid(row, "cka_order_checklog"); });
   return partial;

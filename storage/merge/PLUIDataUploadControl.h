@@ -61,9 +61,9 @@ class PLUIDataUploadControl final
   }
   // The changed problem photos whose `order_unid`, or review photos whose `checklog_unid`, is
   // one of the unids, in storage order.
-  void queryImageTableChangeInfoFromTable(const std::string& table,
-                                          const std::vector<std::string>& orderUnids,
-                                          const std::function<void(const Rows<PLUIPhotosModel>&)>& result);
+  void queryImageTableChangeInfoFromTable(
+      const std::string& table, const std::vector<std::string>& orderUnids,
+      const std::function<void(const Rows<PLUIPhotosModel>&)>& result);
   void queryImageTableChangeCheckLogImgFromTable(
       const std::string& table, const std::vector<std::string>& checklogUnids,
       const std::function<void(const Rows<PLCkaOrderChecklogImgModel>&)>& result);

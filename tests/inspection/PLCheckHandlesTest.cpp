@@ -9,7 +9,6 @@ namespace {
 
 class CheckHandlesTest : public NetTest {
  protected:
-
   // Sends one call through `send` and waits until its request has let go of the blocks; answers
   // what reached them: the result's JSON, "failure: <text>", or "" when neither ran.
   static std::string outcome(
@@ -17,7 +16,9 @@ class CheckHandlesTest : public NetTest {
     std::string got;
     auto token = std::make_shared<int>();
     send([&, token](const os::Value& result) { got = os::toJSON(result); },
-         [&, token](const std::optional<std::string>& text) { got = "failure: " + text.value_or(""); });
+         [&, token](const std::optional<std::string>& text) {
+           got = "failure: " + text.value_or("");
+         });
     EXPECT_TRUE(pumpUntil([&] { return token.use_count() == 1; }));
     return got;
   }
@@ -40,7 +41,8 @@ TEST_F(CheckHandlesTest, CheckAcceptanceCallsPassOnDictionariesOnly) {
   EXPECT_EQ(sent->json(), *os::parseJSON(R"({"cka_check_sys":{"last_modified_time":12}})"));
 
   backend.reply(download, R"({"success":1,"result":[]})");
-  EXPECT_EQ(outcome([&](auto s, auto f) { handle.fetchUIManageDataUpdateByModel(body, s, f); }), "");
+  EXPECT_EQ(outcome([&](auto s, auto f) { handle.fetchUIManageDataUpdateByModel(body, s, f); }),
+            "");
 
   backend.reply(upload, R"({"success":0,"error":"上传失败"})");
   EXPECT_EQ(outcome([&](auto s, auto f) {

@@ -86,7 +86,8 @@ class MergeTest : public DBTest {
                                const std::string& columns) {
     PLDatabase db(path);
     EXPECT_TRUE(db.open());
-    return os::toJSON(os::Value(rows(db, "SELECT " + columns + " FROM " + table + " ORDER BY rowid")));
+    return os::toJSON(
+        os::Value(rows(db, "SELECT " + columns + " FROM " + table + " ORDER BY rowid")));
   }
 
   // Every row of every table, to compare a whole file before and after.
@@ -94,9 +95,11 @@ class MergeTest : public DBTest {
     PLDatabase db(path);
     EXPECT_TRUE(db.open());
     std::string out;
-    for (const auto& t : rows(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+    for (const auto& t :
+         rows(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
       const std::string name = os::stringOr(t["name"]);
-      out += name + os::toJSON(os::Value(rows(db, "SELECT * FROM \"" + name + "\" ORDER BY rowid")));
+      out +=
+          name + os::toJSON(os::Value(rows(db, "SELECT * FROM \"" + name + "\" ORDER BY rowid")));
     }
     return out;
   }

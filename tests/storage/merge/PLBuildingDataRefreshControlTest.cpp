@@ -30,9 +30,10 @@ class HouseRefreshTest : public MergeTest {
 };
 
 TEST_F(HouseRefreshTest, WatermarksAreTheNewestTimesAndTheBodyCarriesThem) {
-  open("INSERT INTO hi_order (unid, last_modified_time) VALUES ('a', 1700000000123), ('b', 5);"
-       "INSERT INTO hi_online_inspect_room_materials (unid, lastModifiedTime) VALUES ('m', 77);"
-       "INSERT INTO base_position (id, last_modified_time) VALUES (1, NULL);");
+  open(
+      "INSERT INTO hi_order (unid, last_modified_time) VALUES ('a', 1700000000123), ('b', 5);"
+      "INSERT INTO hi_online_inspect_room_materials (unid, lastModifiedTime) VALUES ('m', 77);"
+      "INSERT INTO base_position (id, last_modified_time) VALUES (1, NULL);");
   control_->queryMaxUptime();
   EXPECT_EQ(control_->problem_log_maxUptime(), 1700000000123u);
   EXPECT_EQ(control_->inspect_materials_maxUptime(), 77u);  // its own time column
@@ -59,12 +60,17 @@ TEST_F(HouseRefreshTest, WatermarksAreTheNewestTimesAndTheBodyCarriesThem) {
 }
 
 TEST_F(HouseRefreshTest, RowsUpdateByTheirKeyOrAreInsertedWhateverTheLocalFlag) {
-  open("INSERT INTO hi_inspection_room (id, room_name, status_code, upflag) VALUES (5, '101', 'YZ10', 2);"
-       "INSERT INTO hi_order (id, unid, status, order_title, upflag) VALUES (0, 'u1', 'ZT10', 'local', 2);"
-       "INSERT INTO hi_order_img (id, unid, img_url, upflag) VALUES (0, 'p1', 'old.png', 2);");
+  open(
+      "INSERT INTO hi_inspection_room (id, room_name, status_code, upflag) VALUES (5, '101', "
+      "'YZ10', 2);"
+      "INSERT INTO hi_order (id, unid, status, order_title, upflag) VALUES (0, 'u1', 'ZT10', "
+      "'local', 2);"
+      "INSERT INTO hi_order_img (id, unid, img_url, upflag) VALUES (0, 'p1', 'old.png', 2);");
   const os::Value reply = {
-      {"hi_inspection_room", member(R"([{"id":5,"room_name":"101A"},{"id":"6","room_name":"102"}])")},
-      {"hi_order", member(R"([{"id":40,"unid":"u1","status":"ZT20"},{"unid":"u2","order_title":"new"}])")},
+      {"hi_inspection_room",
+       member(R"([{"id":5,"room_name":"101A"},{"id":"6","room_name":"102"}])")},
+      {"hi_order",
+       member(R"([{"id":40,"unid":"u1","status":"ZT20"},{"unid":"u2","order_title":"new"}])")},
       {"hi_order_img", member(R"([{"id":3,"unid":"p1","img_url":"new.png"}])")},
   };
   EXPECT_EQ(merge(*control_, reply), true);
@@ -75,13 +81,15 @@ TEST_F(HouseRefreshTest, RowsUpdateByTheirKeyOrAreInsertedWhateverTheLocalFlag) 
   EXPECT_EQ(table("hi_order", "id, unid, status, order_title, upflag"),
             R"([{"id":40,"unid":"u1","status":"ZT20","order_title":"local","upflag":2},)"
             R"({"id":null,"unid":"u2","status":null,"order_title":"new","upflag":null}])");
-  EXPECT_EQ(table("hi_order_img", "id, unid, img_url"), R"([{"id":3,"unid":"p1","img_url":"new.png"}])");
+  EXPECT_EQ(table("hi_order_img", "id, unid, img_url"),
+            R"([{"id":3,"unid":"p1","img_url":"new.png"}])");
 }
 
 TEST_F(HouseRefreshTest, ExistingRowsAreUpdatedOnlyWhenTheirKeyQualifies) {
-  open("INSERT INTO hi_reception_record (id, status) VALUES (0, 1);"
-       "INSERT INTO hi_order (unid, status) VALUES ('', 'ZT10');"
-       "INSERT INTO hi_order_img (id, unid, img_url) VALUES (9, 'p1', 'old.png');");
+  open(
+      "INSERT INTO hi_reception_record (id, status) VALUES (0, 1);"
+      "INSERT INTO hi_order (unid, status) VALUES ('', 'ZT10');"
+      "INSERT INTO hi_order_img (id, unid, img_url) VALUES (9, 'p1', 'old.png');");
   const os::Value reply = {
       // Found by id 0 (a missing id counts as 0), but an id of 0 is never updated.
       {"hi_reception_record", member(R"([{"status":2}])")},
@@ -98,25 +106,29 @@ TEST_F(HouseRefreshTest, ExistingRowsAreUpdatedOnlyWhenTheirKeyQualifies) {
 
 TEST_F(HouseRefreshTest, MembersThatAreNotColumnsAreLeftOutAndTheRestLands) {
   open("INSERT INTO hi_delivery_record (id, status_code) VALUES (3, 'JT10');");
-  const os::Value reply = {{"hi_delivery_record",
-                            member(R"([{"id":3,"status_code":"JT30","createddate":1,"Upflag":4},)"
-                                   R"({"id":4,"createddate":2,"STATUS_CODE":"JT20"}])")}};
+  const os::Value reply = {
+      {"hi_delivery_record", member(R"([{"id":3,"status_code":"JT30","createddate":1,"Upflag":4},)"
+                                    R"({"id":4,"createddate":2,"STATUS_CODE":"JT20"}])")}};
   EXPECT_EQ(merge(*control_, reply), true);
   // Column names match without regard to case.
-  EXPECT_EQ(table("hi_delivery_record", "id, status_code, upflag"),
-            R"([{"id":3,"status_code":"JT30","upflag":4},{"id":4,"status_code":"JT20","upflag":null}])");
+  EXPECT_EQ(
+      table("hi_delivery_record", "id, status_code, upflag"),
+      R"([{"id":3,"status_code":"JT30","upflag":4},{"id":4,"status_code":"JT20","upflag":null}])");
 }
 
 TEST_F(HouseRefreshTest, FlagRulesOfNotAcceptedReasonsAndBaseRows) {
-  open("INSERT INTO hi_unaccepted_record (unid, remark, upflag) VALUES ('r1', 'local', 2), ('r2', 'x', 2);"
-       "INSERT INTO base_position (id, name, upflag) VALUES (1, 'old', 2);");
+  open(
+      "INSERT INTO hi_unaccepted_record (unid, remark, upflag) VALUES ('r1', 'local', 2), ('r2', "
+      "'x', 2);"
+      "INSERT INTO base_position (id, name, upflag) VALUES (1, 'old', 2);");
   const os::Value reply = {
       // Not-accepted reasons go through their row record: its fields only, its flag (0 when the
       // server row has none; a server 0 is stored as 4).
       {"hi_unaccepted_record",
        member(R"([{"unid":"r1","remark":"srv","extra":"x"},{"unid":"r2","upFlag":0}])")},
       // Base rows never write the flag, also when the server row carries one.
-      {"base_position", member(R"([{"id":1,"name":"hall","upflag":4},{"id":2,"name":"bath","upflag":4}])")},
+      {"base_position",
+       member(R"([{"id":1,"name":"hall","upflag":4},{"id":2,"name":"bath","upflag":4}])")},
       {"base_problem", os::Value::array()},  // not an object: skipped
   };
   EXPECT_EQ(merge(*control_, reply), true);

@@ -36,11 +36,12 @@ class HouseUploadTest : public MergeTest {
 };
 
 TEST_F(HouseUploadTest, CollectionTakesChangedRowsThatAreNotDeleted) {
-  open("INSERT INTO hi_inspection_room (id, upflag, is_deleted) VALUES"
-       " (1, 2, 0), (2, 2, 1), (3, 2, NULL), (4, 4, 0);"
-       "INSERT INTO hi_order (id, unid, upflag, is_deleted) VALUES (0, 'o1', 2, 0), (0, 'o2', 4, 0);"
-       "INSERT INTO hi_order_img (unid, order_unid, upflag, is_deleted) VALUES"
-       " ('p1', 'o1', 2, 0), ('p2', 'o2', 2, 0), ('p3', 'o1', 4, 0);");
+  open(
+      "INSERT INTO hi_inspection_room (id, upflag, is_deleted) VALUES"
+      " (1, 2, 0), (2, 2, 1), (3, 2, NULL), (4, 4, 0);"
+      "INSERT INTO hi_order (id, unid, upflag, is_deleted) VALUES (0, 'o1', 2, 0), (0, 'o2', 4, 0);"
+      "INSERT INTO hi_order_img (unid, order_unid, upflag, is_deleted) VALUES"
+      " ('p1', 'o1', 2, 0), ('p2', 'o2', 2, 0), ('p3', 'o1', 4, 0);");
   control_->queryChangeInfo();
   EXPECT_EQ(keys(control_->hi_inspection_room()), "1 ");
   EXPECT_EQ(keys(control_->hi_order()), "o1 ");
@@ -50,8 +51,9 @@ TEST_F(HouseUploadTest, CollectionTakesChangedRowsThatAreNotDeleted) {
 }
 
 TEST_F(HouseUploadTest, NeedUploadAndPhotosFollowTheChangedRows) {
-  open("INSERT INTO hi_reception_record (id, upflag, is_deleted) VALUES (5, 2, 0);"
-       "INSERT INTO hi_order_img (unid, order_unid, upflag, is_deleted) VALUES ('p1', 'o1', 2, 0);");
+  open(
+      "INSERT INTO hi_reception_record (id, upflag, is_deleted) VALUES (5, 2, 0);"
+      "INSERT INTO hi_order_img (unid, order_unid, upflag, is_deleted) VALUES ('p1', 'o1', 2, 0);");
   int calls = 0;
   control_->queryChangeInfo([&](const os::Value& a, const os::Value& b) {
     EXPECT_TRUE(a.is_null() && b.is_null());
@@ -67,9 +69,11 @@ TEST_F(HouseUploadTest, NeedUploadAndPhotosFollowTheChangedRows) {
 }
 
 TEST_F(HouseUploadTest, VerdictsMarkAcceptedRowsAndWriteServerIdsBack) {
-  open("INSERT INTO hi_inspection_room (id, room_name, upflag, is_deleted) VALUES (12, 'a', 2, 0), (13, 'b', 2, 0);"
-       "INSERT INTO hi_order (id, unid, order_title, upflag, is_deleted) VALUES"
-       " (0, 'o1', 't1', 2, 0), (0, 'o2', 't2', 2, 0);");
+  open(
+      "INSERT INTO hi_inspection_room (id, room_name, upflag, is_deleted) VALUES (12, 'a', 2, 0), "
+      "(13, 'b', 2, 0);"
+      "INSERT INTO hi_order (id, unid, order_title, upflag, is_deleted) VALUES"
+      " (0, 'o1', 't1', 2, 0), (0, 'o2', 't2', 2, 0);");
   control_->queryChangeInfo();
   const os::Value reply = *os::parseJSON(R"({
     "hi_inspection_room": [{"id": "12", "resultCode": 1}, {"id": 13, "resultCode": 0}],
@@ -78,7 +82,8 @@ TEST_F(HouseUploadTest, VerdictsMarkAcceptedRowsAndWriteServerIdsBack) {
   })");
   // Room 13 is refused: the answer is partial and that room keeps its flag.
   EXPECT_TRUE(control_->saveAllUploadObjectsWithDictionary(reply));
-  EXPECT_EQ(table("hi_inspection_room", "id, upflag"), R"([{"id":12,"upflag":4},{"id":13,"upflag":2}])");
+  EXPECT_EQ(table("hi_inspection_room", "id, upflag"),
+            R"([{"id":12,"upflag":4},{"id":13,"upflag":2}])");
   EXPECT_EQ(table("hi_order", "id, unid, upflag"),
             R"([{"id":501,"unid":"o1","upflag":4},{"id":502,"unid":"o2","upflag":4}])");
   // The next collection finds the refused room only.
@@ -88,28 +93,35 @@ TEST_F(HouseUploadTest, VerdictsMarkAcceptedRowsAndWriteServerIdsBack) {
 }
 
 TEST_F(HouseUploadTest, AnswerCompletenessDecidesTheResult) {
-  open("INSERT INTO hi_order (id, unid, upflag, is_deleted) VALUES (0, 'o1', 2, 0), (0, 'o2', 2, 0);");
+  open(
+      "INSERT INTO hi_order (id, unid, upflag, is_deleted) VALUES (0, 'o1', 2, 0), (0, 'o2', 2, "
+      "0);");
   struct Case {
     const char* reply;
     bool partial;
   };
   const Case cases[] = {
-      {R"({"hi_order": [{"unid": "o1", "resultCode": 1}, {"unid": "o2", "resultCode": 1}]})", false},
+      {R"({"hi_order": [{"unid": "o1", "resultCode": 1}, {"unid": "o2", "resultCode": 1}]})",
+       false},
       {R"({"hi_order": [{"unid": "o1", "resultCode": 1}]})", true},  // one verdict fewer
       {R"({})", true},
-      {R"({"hi_order": [{"unid": "o1", "resultCode": 1}, {"unid": "o9", "resultCode": 5}]})", false},
+      {R"({"hi_order": [{"unid": "o1", "resultCode": 1}, {"unid": "o9", "resultCode": 5}]})",
+       false},
   };
   for (const auto& c : cases) {
     control_->dbm()->executeStatements("UPDATE hi_order SET upflag = 2");
     control_->queryChangeInfo();
-    EXPECT_EQ(control_->saveAllUploadObjectsWithDictionary(*os::parseJSON(c.reply)), c.partial) << c.reply;
+    EXPECT_EQ(control_->saveAllUploadObjectsWithDictionary(*os::parseJSON(c.reply)), c.partial)
+        << c.reply;
   }
 }
 
 TEST_F(HouseUploadTest, PhotoRowsAreMarkedByTheirObjectPath) {
-  open("INSERT INTO hi_order (unid, upflag, is_deleted) VALUES ('o1', 2, 0);"
-       "INSERT INTO hi_order_img (unid, order_unid, img_url, upflag, is_deleted) VALUES"
-       " ('p1', 'o1', 'k/a.png', 2, 0), ('p2', 'o1', 'k/a.png', 2, 0), ('p3', 'o1', 'k/b.png', 2, 0);");
+  open(
+      "INSERT INTO hi_order (unid, upflag, is_deleted) VALUES ('o1', 2, 0);"
+      "INSERT INTO hi_order_img (unid, order_unid, img_url, upflag, is_deleted) VALUES"
+      " ('p1', 'o1', 'k/a.png', 2, 0), ('p2', 'o1', 'k/a.png', 2, 0), ('p3', 'o1', 'k/b.png', 2, "
+      "0);");
   control_->queryChangeInfo();
   control_->updateDbImageDatasWithImagePaths("k/a.png");
   EXPECT_EQ(table("hi_order_img", "unid, upflag"),
@@ -117,9 +129,13 @@ TEST_F(HouseUploadTest, PhotoRowsAreMarkedByTheirObjectPath) {
 }
 
 TEST_F(HouseUploadTest, MaterialsAreSelectedAndUpdatedByUnidWithBoundValues) {
-  open("INSERT INTO hi_inspection_room (id, online_inspection_materials_status) VALUES (1, 0), (2, 0), (3, 0);"
-       "INSERT INTO hi_online_inspect_room_materials (unid, inspectionRoomId, approvalStatus, upflag, isDeleted) VALUES"
-       " ('m1', 1, -1, 2, 0), ('m2', 2, 0, 2, 0), ('m3', 3, -1, 1, 1), ('x\") OR (\"1', 3, 0, 1, 0);");
+  open(
+      "INSERT INTO hi_inspection_room (id, online_inspection_materials_status) VALUES (1, 0), (2, "
+      "0), (3, 0);"
+      "INSERT INTO hi_online_inspect_room_materials (unid, inspectionRoomId, approvalStatus, "
+      "upflag, isDeleted) VALUES"
+      " ('m1', 1, -1, 2, 0), ('m2', 2, 0, 2, 0), ('m3', 3, -1, 1, 1), ('x\") OR (\"1', 3, 0, 1, "
+      "0);");
   std::string oss;
   control_->queryMaterialNeedToUploadOSS(
       [&](const auto& rows, const os::Value&) { oss = keys(rows); });

@@ -30,11 +30,15 @@ class CheckUploadTest : public MergeTest {
 };
 
 TEST_F(CheckUploadTest, CollectionTakesFlaggedRowsDeletedOnesIncludedAndTheirPhotos) {
-  open("INSERT INTO cka_order (id, unid, upflag, is_deleted) VALUES (1, 'o1', 2, 1), (2, 'o2', 4, 0);"
-       "INSERT INTO cka_order_imgs (unid, order_unid, upflag) VALUES ('p1', 'o1', 2), ('p2', 'o2', 2);"
-       "INSERT INTO cka_order_checklog (id, unid, upflag) VALUES (3, 'c1', 2);"
-       "INSERT INTO cka_order_checklog_img (unid, checklog_unid, upflag) VALUES ('i1', 'c1', 2), ('i2', 'c9', 2);"
-       "INSERT INTO cka_batch_info (id, upflag) VALUES (9, 2);");
+  open(
+      "INSERT INTO cka_order (id, unid, upflag, is_deleted) VALUES (1, 'o1', 2, 1), (2, 'o2', 4, "
+      "0);"
+      "INSERT INTO cka_order_imgs (unid, order_unid, upflag) VALUES ('p1', 'o1', 2), ('p2', 'o2', "
+      "2);"
+      "INSERT INTO cka_order_checklog (id, unid, upflag) VALUES (3, 'c1', 2);"
+      "INSERT INTO cka_order_checklog_img (unid, checklog_unid, upflag) VALUES ('i1', 'c1', 2), "
+      "('i2', 'c9', 2);"
+      "INSERT INTO cka_batch_info (id, upflag) VALUES (9, 2);");
   control_->queryChangeInfo();
   ASSERT_TRUE(control_->cka_order());
   EXPECT_EQ(unids(*control_->cka_order()), "o1 ");
@@ -55,8 +59,9 @@ TEST_F(CheckUploadTest, CollectionTakesFlaggedRowsDeletedOnesIncludedAndTheirPho
 }
 
 TEST_F(CheckUploadTest, AnswersClearAcceptedProblemsAndReviewsAndTellPartialUploads) {
-  open("INSERT INTO cka_order (id, unid, upflag) VALUES (1, 'o1', 2), (2, 'o2', 2), (0, 'o3', 2);"
-       "INSERT INTO cka_order_checklog (id, unid, upflag) VALUES (3, 'c1', 2);");
+  open(
+      "INSERT INTO cka_order (id, unid, upflag) VALUES (1, 'o1', 2), (2, 'o2', 2), (0, 'o3', 2);"
+      "INSERT INTO cka_order_checklog (id, unid, upflag) VALUES (3, 'c1', 2);");
   control_->queryChangeInfo();
   const os::Value reply = *os::parseJSON(R"({
     "cka_order": [{"id": 1, "result_code": 1}, {"id": "2", "result_code": 0, "result_msg": "bad"},
@@ -67,8 +72,10 @@ TEST_F(CheckUploadTest, AnswersClearAcceptedProblemsAndReviewsAndTellPartialUplo
   // A problem without a server id stays flagged; problems store flag 0 unchanged.
   EXPECT_EQ(tableJSON(path_, "cka_order", "unid, upflag"),
             R"([{"unid":"o1","upflag":0},{"unid":"o2","upflag":2},{"unid":"o3","upflag":2}])");
-  EXPECT_EQ(tableJSON(path_, "cka_order_checklog", "unid, upflag"), R"([{"unid":"c1","upflag":0}])");
-  EXPECT_EQ(control_->uploadResult(reply), *os::parseJSON(R"({"id":"2","result_code":0,"result_msg":"bad"})"));
+  EXPECT_EQ(tableJSON(path_, "cka_order_checklog", "unid, upflag"),
+            R"([{"unid":"c1","upflag":0}])");
+  EXPECT_EQ(control_->uploadResult(reply),
+            *os::parseJSON(R"({"id":"2","result_code":0,"result_msg":"bad"})"));
   EXPECT_EQ(control_->uploadResult(os::Value::object()), os::Value::object());
 }
 
@@ -88,10 +95,11 @@ class RXUploadTest : public MergeTest {
 };
 
 TEST_F(RXUploadTest, CollectionAndAnswers) {
-  open("INSERT INTO rx_cka_batch_check_order (unid, remark, upflag, is_deleted) VALUES"
-       " ('o1', 'a', 2, 1), ('o2', 'b', 2, 0), ('o3', 'c', 4, 0);"
-       "INSERT INTO rx_cka_batch_check_record (unid, upflag) VALUES ('r1', 2);"
-       "INSERT INTO rx_cka_batch_check_img (unid, img_url, upflag) VALUES ('i1', '', 2);");
+  open(
+      "INSERT INTO rx_cka_batch_check_order (unid, remark, upflag, is_deleted) VALUES"
+      " ('o1', 'a', 2, 1), ('o2', 'b', 2, 0), ('o3', 'c', 4, 0);"
+      "INSERT INTO rx_cka_batch_check_record (unid, upflag) VALUES ('r1', 2);"
+      "INSERT INTO rx_cka_batch_check_img (unid, img_url, upflag) VALUES ('i1', '', 2);");
   control_->queryChangeInfo();
   EXPECT_EQ(unids(*control_->rx_cka_batch_check_order_list()), "o1 o2 ");
   EXPECT_TRUE(control_->needUpload());
@@ -110,7 +118,9 @@ TEST_F(RXUploadTest, CollectionAndAnswers) {
 }
 
 TEST_F(RXUploadTest, ARowChangedAfterTheCollectionKeepsItsFlag) {
-  open("INSERT INTO rx_cka_batch_check_order (unid, remark, upflag) VALUES ('o1', 'sent', 2), ('o2', 'sent', 2);");
+  open(
+      "INSERT INTO rx_cka_batch_check_order (unid, remark, upflag) VALUES ('o1', 'sent', 2), "
+      "('o2', 'sent', 2);");
   control_->queryChangeInfo();
   // Edited on the device while the upload was on its way; o2 was deleted meanwhile.
   control_->dbm()->executeStatements(
@@ -129,8 +139,9 @@ TEST_F(RXUploadTest, TheUploadBodyCarriesIdsAsTextsAndNoPathChoice) {
   body->building_id = "6";
   body->project_id = "50";
   body->rx_cka_batch_check_order_list.emplace();
-  EXPECT_EQ(os::toJSON(body->bodyDictionary()),
-            R"({"batch_id":"5","project_id":"50","building_id":"6","rx_cka_batch_check_order_list":[]})");
+  EXPECT_EQ(
+      os::toJSON(body->bodyDictionary()),
+      R"({"batch_id":"5","project_id":"50","building_id":"6","rx_cka_batch_check_order_list":[]})");
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(HouseHandleTest, SyncCallsHandOnlyDictionaryResultsToSuccess) {
     PLRequest::Failure onFailure = [&, token](const std::optional<std::string>& text) {
       failures.push_back(text.value_or(""));
     };
-    handle.fetchHouseHiManageDataUpdateByModel(PLBuildingmodifyModel::model(), onSuccess, onFailure);
+    handle.fetchHouseHiManageDataUpdateByModel(PLBuildingmodifyModel::model(), onSuccess,
+                                               onFailure);
     handle.fetchHouseHiManageDataInsertByModel(PLHouseRequestModel::model(), onSuccess, onFailure);
     onSuccess = nullptr;
     onFailure = nullptr;
@@ -77,7 +78,8 @@ TEST_F(HouseHandleTest, SyncCallsHandOnlyDictionaryResultsToSuccess) {
 }
 
 TEST_F(HouseHandleTest, BatchListGoesAsFormFieldsAndCostCheckAnswersArraysOnly) {
-  backend.reply("app/hi/hiManage/getHiBatchByAppAccount", R"({"success":1,"result":{"buildingList":[]}})");
+  backend.reply("app/hi/hiManage/getHiBatchByAppAccount",
+                R"({"success":1,"result":{"buildingList":[]}})");
   auto body = PLHouseRequestModel::model();
   body->recordType = "2";
   body->isRemoteInspection = 1;
@@ -90,7 +92,8 @@ TEST_F(HouseHandleTest, BatchListGoesAsFormFieldsAndCostCheckAnswersArraysOnly) 
   EXPECT_NE(sent->body.find("isRemoteInspection=1"), std::string::npos);
 
   std::vector<os::Value> answers;
-  for (const char* reply : {R"({"success":1,"result":{"cost":1}})", R"({"success":1,"result":[{"cost":1}]})"}) {
+  for (const char* reply :
+       {R"({"success":1,"result":{"cost":1}})", R"({"success":1,"result":[{"cost":1}]})"}) {
     backend.reply("app/hi/adjust/csOrderDelCostCheck", reply);
     PLHouseHandle().fetchHouseProblemOrderDeleteCostCheck(
         PLRequestRootModel::model(), [&](const os::Value& r) { answers.push_back(r); },
@@ -108,14 +111,18 @@ TEST_F(HouseHandleTest, PendingStatusRecordsWaitUntilASendSucceeds) {
   EXPECT_FALSE(os::fs::exists(pending("reception")));
 
   backend.reply("app/hi/recordOnline/reception", R"({"success":0,"error":"网络异常"})");
-  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("5", "doing", 100));
-  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("6", "doing", 200));
+  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1,
+                                                                       record("5", "doing", 100));
+  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1,
+                                                                       record("6", "doing", 200));
   // The same id and action again replaces the stored one and goes last; another action stays.
-  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("5", "doing", 300));
+  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1,
+                                                                       record("5", "doing", 300));
   PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("5", "done", 400));
   ASSERT_TRUE(arrived("app/hi/recordOnline/reception", 4));
-  const char* waiting = R"([{"action":"doing","id":"6","time":200},{"action":"doing","id":"5","time":300},)"
-                        R"({"action":"done","id":"5","time":400}])";
+  const char* waiting =
+      R"([{"action":"doing","id":"6","time":200},{"action":"doing","id":"5","time":300},)"
+      R"({"action":"done","id":"5","time":400}])";
   EXPECT_EQ(os::toJSON(*os::plist::readFile(pending("reception"))), waiting);
   ASSERT_EQ(backend.requests("app/hi/recordOnline/reception").size(), 4u);
   EXPECT_EQ(os::toJSON(backend.lastRequest("app/hi/recordOnline/reception")->json()), waiting);

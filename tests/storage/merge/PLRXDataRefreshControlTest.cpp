@@ -27,8 +27,9 @@ class RXRefreshTest : public MergeTest {
 };
 
 TEST_F(RXRefreshTest, TheBodyCarriesTheIdsAndEightEntries) {
-  open("INSERT INTO cka_corpus (id, last_modified_time) VALUES (1, 40);"
-       "INSERT INTO rx_cka_batch_check_order (unid, last_modified_time) VALUES ('o', 90);");
+  open(
+      "INSERT INTO cka_corpus (id, last_modified_time) VALUES (1, 40);"
+      "INSERT INTO rx_cka_batch_check_order (unid, last_modified_time) VALUES ('o', 90);");
   control_->queryMaxUptime();
   EXPECT_EQ(control_->maxUptime("rx_cka_corpus_maxUptime"), 40u);
   EXPECT_EQ(control_->maxUptime("rx_cka_all_major_item_maxUptime"), 0u);  // no time column
@@ -65,8 +66,10 @@ TEST_F(RXRefreshTest, TheDisciplineTableIsReplacedOnlyByAReplyThatCarriesIt) {
 }
 
 TEST_F(RXRefreshTest, FlagRulesPerTable) {
-  open("INSERT INTO rx_cka_batch_check_record (id, unid, check_status, upflag) VALUES (1, 'r1', 'A', 2), (2, 'r2', 'A', 2);"
-       "INSERT INTO rx_cka_batch_room (id, name, upflag) VALUES (3, 'old', 2);");
+  open(
+      "INSERT INTO rx_cka_batch_check_record (id, unid, check_status, upflag) VALUES (1, 'r1', "
+      "'A', 2), (2, 'r2', 'A', 2);"
+      "INSERT INTO rx_cka_batch_room (id, name, upflag) VALUES (3, 'old', 2);");
   const os::Value reply = *os::parseJSON(R"({
     "rx_cka_batch_check_record": [{"unid": "r1", "check_status": "B", "upFlag": 0},
                                   {"unid": "r2", "check_status": "C"}],
@@ -75,18 +78,22 @@ TEST_F(RXRefreshTest, FlagRulesPerTable) {
   })");
   EXPECT_EQ(merge(*control_, reply), true);
   // Check records carry the record's flag (a server 0 stored as 4; 0 without one).
-  EXPECT_EQ(table("rx_cka_batch_check_record", "unid, check_status, upflag"),
-            R"([{"unid":"r1","check_status":"B","upflag":4},{"unid":"r2","check_status":"C","upflag":0}])");
+  EXPECT_EQ(
+      table("rx_cka_batch_check_record", "unid, check_status, upflag"),
+      R"([{"unid":"r1","check_status":"B","upflag":4},{"unid":"r2","check_status":"C","upflag":0}])");
   // Rooms never write the flag.
-  EXPECT_EQ(table("rx_cka_batch_room", "id, name, upflag"), R"([{"id":3,"name":"new","upflag":2}])");
+  EXPECT_EQ(table("rx_cka_batch_room", "id, name, upflag"),
+            R"([{"id":3,"name":"new","upflag":2}])");
   // Corpus rows are written first without, then with the record's flag.
-  EXPECT_EQ(table("cka_corpus", "id, problem_desc, upflag"), R"([{"id":8,"problem_desc":"crack","upflag":2}])");
+  EXPECT_EQ(table("cka_corpus", "id, problem_desc, upflag"),
+            R"([{"id":8,"problem_desc":"crack","upflag":2}])");
 }
 
 TEST_F(RXRefreshTest, AMemberThatIsNotAnArrayWritesNothing) {
   open("INSERT INTO rx_cka_batch_check_record (unid, check_status) VALUES ('r1', 'A');");
   const std::string before = dump(path_);
-  EXPECT_EQ(merge(*control_, *os::parseJSON(R"({"rx_cka_batch_check_record": {"unid": "r1"}})")), true);
+  EXPECT_EQ(merge(*control_, *os::parseJSON(R"({"rx_cka_batch_check_record": {"unid": "r1"}})")),
+            true);
   EXPECT_EQ(merge(*control_, os::Value("not an object")), true);
   EXPECT_EQ(dump(path_), before);
 }

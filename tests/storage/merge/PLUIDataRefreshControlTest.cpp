@@ -25,9 +25,10 @@ class CheckRefreshTest : public MergeTest {
 };
 
 TEST_F(CheckRefreshTest, EveryBodyEntryCarriesItsOwnTablesWatermark) {
-  open("INSERT INTO cka_order (unid, last_modified_time) VALUES ('a', 300), ('b', 700);"
-       "INSERT INTO cka_check_sys (id, last_modified_time) VALUES (1, 50);"
-       "INSERT INTO cka_batch_info (id, last_modified_time) VALUES (9, 11);");
+  open(
+      "INSERT INTO cka_order (unid, last_modified_time) VALUES ('a', 300), ('b', 700);"
+      "INSERT INTO cka_check_sys (id, last_modified_time) VALUES (1, 50);"
+      "INSERT INTO cka_batch_info (id, last_modified_time) VALUES (9, 11);");
   control_->queryMaxUptime();
   EXPECT_EQ(control_->maxUptime("cka_order_maxUptime"), 700u);
   EXPECT_EQ(control_->maxUptime("cka_batch_engineer_maxUptime"), 0u);  // table missing
@@ -55,9 +56,11 @@ TEST_F(CheckRefreshTest, EveryBodyEntryCarriesItsOwnTablesWatermark) {
 }
 
 TEST_F(CheckRefreshTest, FlagRulesPerTable) {
-  open("INSERT INTO cka_order (id, unid, problem_desc, status, upflag) VALUES (0, 'o1', 'local', 'A', 2);"
-       "INSERT INTO cka_check_standard (id, name, upflag) VALUES (4, 'old', 2);"
-       "INSERT INTO cka_check_sys (id, name, upflag) VALUES (6, 'old', 2);");
+  open(
+      "INSERT INTO cka_order (id, unid, problem_desc, status, upflag) VALUES (0, 'o1', 'local', "
+      "'A', 2);"
+      "INSERT INTO cka_check_standard (id, name, upflag) VALUES (4, 'old', 2);"
+      "INSERT INTO cka_check_sys (id, name, upflag) VALUES (6, 'old', 2);");
   const os::Value reply = *os::parseJSON(R"({
     "cka_order": [{"id": 70, "unid": "o1", "status": "B"}, {"id": 71, "unid": "o2", "upflag": 0}],
     "cka_check_standard": [{"id": 4, "name": "new", "upFlag": 4}, {"id": 5, "name": "added"}],
@@ -74,7 +77,8 @@ TEST_F(CheckRefreshTest, FlagRulesPerTable) {
   // Standards and systems never write the flag: an update keeps it, an insert takes the default.
   EXPECT_EQ(table("cka_check_standard", "id, name, upflag"),
             R"([{"id":4,"name":"new","upflag":2},{"id":5,"name":"added","upflag":7}])");
-  EXPECT_EQ(table("cka_check_sys", "id, name, level, upflag"), R"([{"id":6,"name":"sys","level":3,"upflag":2}])");
+  EXPECT_EQ(table("cka_check_sys", "id, name, level, upflag"),
+            R"([{"id":6,"name":"sys","level":3,"upflag":2}])");
   // The batch row follows the row base: a server 0 is stored as 4.
   EXPECT_EQ(table("cka_batch_info", "id, name, upflag"), R"([{"id":9,"name":"batch","upflag":4}])");
 }
@@ -90,12 +94,14 @@ TEST_F(CheckRefreshTest, RowsWithoutAServerIdAreWrittenOnceByUnid) {
   // them again.
   EXPECT_EQ(table("cka_order_checklog", "id, unid, remark"),
             R"([{"id":0,"unid":"c1","remark":"srv"},{"id":0,"unid":"c2","remark":"new"}])");
-  EXPECT_EQ(table("cka_order_imgs", "id, unid, file_path"), R"([{"id":12,"unid":"p1","file_path":"k.png"}])");
+  EXPECT_EQ(table("cka_order_imgs", "id, unid, file_path"),
+            R"([{"id":12,"unid":"p1","file_path":"k.png"}])");
 }
 
 TEST_F(CheckRefreshTest, EngineerSignaturePathsAreEmptiedOnlyWhenTheServerRowLacksThem) {
-  open("INSERT INTO cka_batch_engineer_sys (id, sign_path, local_sign_path) VALUES"
-       " (1, 'a.png', '/local/a.png'), (2, 'b.png', '/local/b.png');");
+  open(
+      "INSERT INTO cka_batch_engineer_sys (id, sign_path, local_sign_path) VALUES"
+      " (1, 'a.png', '/local/a.png'), (2, 'b.png', '/local/b.png');");
   const os::Value reply = *os::parseJSON(R"({"cka_batch_engineer_sys": [
     {"id": 1, "engineer_name": "Li"},
     {"id": 2, "engineer_name": "Wu", "sign_path": ""}
@@ -120,7 +126,8 @@ TEST_F(CheckRefreshTest, TheFirstPassRunsOnItsOwn) {
   open();
   EXPECT_TRUE(control_->updateBaseTableWithHouseInspectiondata(
       *os::parseJSON(R"({"cka_order": [{"id": 3, "unid": "o1"}]})")));
-  EXPECT_TRUE(control_->existBaseTablesWithTableName("cka_order", os::Value{{"unid", "o1"}}, "unid"));
+  EXPECT_TRUE(
+      control_->existBaseTablesWithTableName("cka_order", os::Value{{"unid", "o1"}}, "unid"));
   EXPECT_FALSE(control_->existBaseTablesWithTableName("cka_order", os::Value{{"id", 4}}));
   EXPECT_FALSE(control_->updateBaseTablesWithTableName("cka_order", os::Value{{"status", "x"}}));
 }
