@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "storage/merge/PLHouseHandle.h"
@@ -124,8 +125,12 @@ TEST_F(HouseHandleTest, PendingStatusRecordsWaitUntilASendSucceeds) {
       R"([{"action":"doing","id":"6","time":200},{"action":"doing","id":"5","time":300},)"
       R"({"action":"done","id":"5","time":400}])";
   EXPECT_EQ(os::toJSON(*os::plist::readFile(pending("reception"))), waiting);
-  ASSERT_EQ(backend.requests("app/hi/recordOnline/reception").size(), 4u);
-  EXPECT_EQ(os::toJSON(backend.lastRequest("app/hi/recordOnline/reception")->json()), waiting);
+  // Each call sent what waited at its time; the four sends run side by side and may reach the
+  // server in any order, so the newest set is looked for among them.
+  const auto sent = backend.requests("app/hi/recordOnline/reception");
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_TRUE(std::any_of(sent.begin(), sent.end(),
+                          [&](const auto& r) { return os::toJSON(r.json()) == waiting; }));
 
   // The next occasion sends the same records again; a success removes the file.
   backend.reply("app/hi/recordOnline/reception", R"({"success":1,"result":{}})");
