@@ -285,6 +285,31 @@ TEST_F(CompareTest, NewBatchesKeyedByBatchBuildingId) {
   EXPECT_EQ(PLArray::filterByBatchBuildingID(stored(), *again[0]->batchBuildingId)->upFlag(), 4);
 }
 
+TEST_F(CompareTest, MatchedByBatchBuildingIdNotByNumbers) {
+  // Batch 1 building 23 and batch 12 building 3 carry the same number 123; only their
+  // batch-building ids tell them apart.
+  auto old = storedBatch(1, 23, 4, "7001");
+  auto rows = stored();
+  ASSERT_EQ(rows.size(), 1u);
+  rows[0]->ID = 123;
+  auto listed = serverRow(12, 3, "7002");
+  listed->ID = 123;
+
+  const auto result = PLArray::compareOtherItems(rows, {listed});
+  ASSERT_EQ(result.size(), 1u);
+  EXPECT_EQ(result[0]->batchBuildingId, "7002");
+  EXPECT_EQ(storedKeys(), (std::vector<std::string>{"7002"}));
+  EXPECT_TRUE(hasNoFiles(1, 23, "7001"));
+
+  // The same batch-building id is the same batch, whatever its number.
+  auto again = serverRow(12, 3, "7002");
+  again->ID = 999;
+  const auto same = PLArray::compareOtherItems(stored(), {again});
+  ASSERT_EQ(same.size(), 1u);
+  EXPECT_EQ(same[0]->ID, 7002);
+  EXPECT_EQ(storedKeys(), (std::vector<std::string>{"7002"}));
+}
+
 TEST_F(CompareTest, SecondLineForm) {
   auto rxList = PLRXInfoListControl::modelControl();
   auto keep = rx(1, 2, 2);

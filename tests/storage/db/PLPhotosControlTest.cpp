@@ -74,12 +74,16 @@ TEST_F(PhotoStoreTest, ReadingShowsThePlaceholderAndFetchesOnlyMissingKeys) {
   auto receiver = std::make_shared<Receiver>();
   store_->setDelegate(receiver);
 
+  // A path with ".." is refused even where it would name a present file, and is not fetched.
   const auto images = store_->readPhotosByImagePathsArray(
-      {"outer/cka/problem/1.png", "outer/cka/problem/2.png", "outer/cka/problem/3.png"}, 20);
-  ASSERT_EQ(images.size(), 3u);
+      {"outer/cka/problem/1.png", "outer/cka/problem/2.png", "outer/cka/problem/3.png",
+       "outer/cka/../cka/problem/1.png"},
+      20);
+  ASSERT_EQ(images.size(), 4u);
   EXPECT_TRUE(images[0] && images[2]);
   ASSERT_TRUE(images[1]);
   EXPECT_EQ(images[1], ui::Image::named(PLPhotoFilesControl::kPlaceholderImage));
+  EXPECT_EQ(images[3], images[1]);
 
   waitFor([&] { return !receiver->calls.empty(); });
   ASSERT_EQ(receiver->calls.size(), 1u);

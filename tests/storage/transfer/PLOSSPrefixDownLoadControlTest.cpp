@@ -186,6 +186,18 @@ TEST_F(ReleasedClientTest, EachPendingKeyStepReportsAndToastsOnce) {
   EXPECT_EQ(toasts(), (std::vector<std::string>(3, "下载器已释放")));
 }
 
+TEST_F(ReleasedClientTest, NamedFileStepsReportTheProgressSoFarNotTheDatabaseShare) {
+  // The database is already here; it names three files.
+  putHouseDatabase("db/b1.db");
+  ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(filesFolder(), "db/b1.db"),
+                                          *os::fs::readFile(os::fs::join(root, "made.db"))));
+  EXPECT_TRUE(control_->newDownLoadDBBlockWithPath("db/b1.db", recorder()));
+  release();
+  // No file came in: 0, not the 20 the database step had reached.
+  EXPECT_EQ(reports(), (Reports{{true, 0}, {true, 0}, {true, 0}}));
+  EXPECT_EQ(toasts(), (std::vector<std::string>(3, "下载器已释放")));
+}
+
 TEST_F(ReleasedClientTest, DatabaseStepThatFindsNoClientReportsNothing) {
   EXPECT_TRUE(control_->downLoadDBPrefixs("db/b1.db", recorder()));
   release();
