@@ -1,5 +1,9 @@
 #include "storage/db/PLInfoListControl.h"
 
+#include "foundation/hooks/PLUIServices.h"
+#include "platform/os/Format.h"
+#include "storage/merge/PLHouseHandle.h"
+
 namespace {
 
 template <typename Row>
@@ -36,6 +40,18 @@ void PLInfoListControl::setupDBWithType(std::int64_t type) {
 void PLInfoListControl::queryFromDB(const std::function<void(const Rows&)>& completion) {
   queryRows<PLBaseInfoModel>(dbm().get(), "SELECT * FROM InfoListTable ORDER BY batchId DESC",
                              completion);
+}
+
+void PLInfoListControl::queryWithType(std::int64_t type,
+                                      std::function<void(const Rows&)> completion) {
+  auto body = PLHouseRequestModel::model();
+  body->recordType = os::format("%ld", type);
+  PLHouseHandle().fetchHouseHiBatchInfoDataByModel(
+      body,
+      [completion](const os::Value& result) {
+        if (completion) completion(PLBaseInfoModel::fromArray(os::member(result, "buildingList")));
+      },
+      [](const std::optional<std::string>& text) { PLUIServices::showToast(text.value_or("")); });
 }
 
 std::shared_ptr<PLResourceControl> PLInfoListControl::resourceControl() {

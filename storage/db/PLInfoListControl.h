@@ -37,6 +37,10 @@ class PLInfoListControl : public PLModelControl<PLInfoListControl> {
   // The stored rows, highest `batchId` first, handed to `completion` once (an empty list when the
   // query failed). Without a database the completion is not called.
   void queryFromDB(const std::function<void(const Rows&)>& completion);
+  // Asks the server for the user's batch buildings of the record type (sent as its decimal text)
+  // and hands `completion` the result's "buildingList" as rows, on the main queue. A failure
+  // shows its text as a toast and does not call `completion`.
+  void queryWithType(std::int64_t type, std::function<void(const Rows&)> completion);
 
   // Removes batch files for the list comparison; made on first use.
   std::shared_ptr<PLResourceControl> resourceControl();

@@ -107,8 +107,8 @@ void PLPhotoFilesControl::downloadOSSImagesByImagePathArray(const std::vector<st
                                            const std::optional<PLOSSError>&) {
               // Answers arrive on the main queue.
               auto user = PLSingleton::shareInstance().user();
-              PLImagesUtility::writeImageToDiskWithImages(
-                  images, imageKeys, user ? user->accountId.value_or("") : "");
+              PLImagesUtility::writeImageToDiskWithImages(images, imageKeys,
+                                                          user ? user->accountId.value_or("") : "");
               Images all = haveImages;
               all.insert(all.end(), images.begin(), images.end());
               self->reloadDelegate(all, type);
