@@ -11,6 +11,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/RunLoop.h"
 #include "platform/os/Sandbox.h"
+#include "storage/db/PLDownloadedDatabaseChecks.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, onSignal);
 
   os::Sandbox::setRoot(os::Sandbox::home());
+  // Downloaded databases are checked by the database layer, above the object-storage layer.
+  PLInstallDownloadedDatabaseChecks();
   auto& bundle = os::Bundle::main();
   std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
               bundle.shortVersion().c_str(), bundle.buildNumber().c_str(), os::Sandbox::home().c_str());

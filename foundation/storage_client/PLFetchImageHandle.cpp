@@ -11,7 +11,8 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
 
-void PLFetchImageHandle::downLoadImageWithImagePaths(const std::vector<std::string>& keys, RefreshBlock refresh) {
+void PLFetchImageHandle::downLoadImageWithImagePaths(const std::vector<std::string>& keys,
+                                                     RefreshBlock refresh) {
   if (keys.empty()) return;
   std::vector<os::Value> missing;
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -23,10 +24,12 @@ void PLFetchImageHandle::downLoadImageWithImagePaths(const std::vector<std::stri
     }
   }
   if (missing.empty()) return;
-  std::make_shared<PLFetchImageHandle>()->OSSDownLoadImagesWithPathsArray(missing, std::move(refresh));
+  std::make_shared<PLFetchImageHandle>()->OSSDownLoadImagesWithPathsArray(missing,
+                                                                          std::move(refresh));
 }
 
-void PLFetchImageHandle::OSSDownLoadImagesWithPathsArray(const std::vector<os::Value>& entries, RefreshBlock refresh) {
+void PLFetchImageHandle::OSSDownLoadImagesWithPathsArray(const std::vector<os::Value>& entries,
+                                                         RefreshBlock refresh) {
   if (entries.empty()) return;
   auto request = std::make_shared<PLTokenRequest>();
   request->tokenRequest(
@@ -43,32 +46,37 @@ void PLFetchImageHandle::OSSDownLoadImagesWithPathsArray(const std::vector<os::V
           if (!entry.is_object() || entry.empty()) continue;
           const std::int64_t index = os::integerValue(os::Value(entry.begin().key()));
           const std::string key = os::stringOr(entry.begin().value());
-          manager->asyncGetObjectsWithKey({key}, [shared, total, index, refresh](const std::vector<ui::ImagePtr>& images,
-                                                                                const std::vector<std::string>& keys,
-                                                                                const std::optional<PLOSSError>& error) {
-            if (error) return;  // the closing report of the same key follows
-            ui::ImagePtr image = images.empty() ? nullptr : images.front();
-            std::optional<std::string> key = keys.empty() ? std::nullopt : std::optional<std::string>(keys.front());
-            std::vector<ui::ImagePtr> toWrite;
-            std::vector<std::string> toWriteKeys;
-            {
-              std::lock_guard<std::mutex> lock(shared->mutex);
-              if (image && key) {
-                shared->images.push_back(image);
-                shared->keys.push_back(*key);
-              }
-              if (++shared->finished == total && !shared->images.empty()) {
-                toWrite = shared->images;
-                toWriteKeys = shared->keys;
-              }
-            }
-            if (refresh) refresh(image, index, key);
-            if (!toWrite.empty()) {
-              auto user = PLSingleton::shareInstance().user();
-              PLImagesUtility::writeImageToDiskWithImages(toWrite, toWriteKeys, user && user->accountId ? *user->accountId : "");
-            }
-          });
+          manager->asyncGetObjectsWithKey(
+              {key}, [shared, total, index, refresh](const std::vector<ui::ImagePtr>& images,
+                                                     const std::vector<std::string>& keys,
+                                                     const std::optional<PLOSSError>& error) {
+                if (error) return;  // the closing report of the same key follows
+                ui::ImagePtr image = images.empty() ? nullptr : images.front();
+                std::optional<std::string> key =
+                    keys.empty() ? std::nullopt : std::optional<std::string>(keys.front());
+                std::vector<ui::ImagePtr> toWrite;
+                std::vector<std::string> toWriteKeys;
+                {
+                  std::lock_guard<std::mutex> lock(shared->mutex);
+                  if (image && key) {
+                    shared->images.push_back(image);
+                    shared->keys.push_back(*key);
+                  }
+                  if (++shared->finished == total && !shared->images.empty()) {
+                    toWrite = shared->images;
+                    toWriteKeys = shared->keys;
+                  }
+                }
+                if (refresh) refresh(image, index, key);
+                if (!toWrite.empty()) {
+                  auto user = PLSingleton::shareInstance().user();
+                  PLImagesUtility::writeImageToDiskWithImages(
+                      toWrite, toWriteKeys, user && user->accountId ? *user->accountId : "");
+                }
+              });
         }
       },
-      [](const std::optional<std::string>& message) { PLUIServices::showToast(message.value_or("")); });
+      [](const std::optional<std::string>& message) {
+        PLUIServices::showToast(message.value_or(""));
+      });
 }

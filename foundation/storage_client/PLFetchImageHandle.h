@@ -17,12 +17,13 @@ class PLFetchImageHandle final : public PLObject {
  public:
   // The image (none when a download gave none), its position in the caller's key list, the key
   // (none when the download failed).
-  using RefreshBlock =
-      std::function<void(const ui::ImagePtr& image, std::int64_t index, const std::optional<std::string>& key)>;
+  using RefreshBlock = std::function<void(const ui::ImagePtr& image, std::int64_t index,
+                                          const std::optional<std::string>& key)>;
 
   // Main thread. Stored images are delivered before this returns; the others on the main queue
   // after their download, each position once. Works on a new handle.
-  static void downLoadImageWithImagePaths(const std::vector<std::string>& keys, RefreshBlock refresh);
+  static void downLoadImageWithImagePaths(const std::vector<std::string>& keys,
+                                          RefreshBlock refresh);
   // Downloads the missing images: each entry is a one-entry dictionary from the position (its
   // decimal text) to the key. A credential failure shows its text as a toast and ends here.
   void OSSDownLoadImagesWithPathsArray(const std::vector<os::Value>& entries, RefreshBlock refresh);

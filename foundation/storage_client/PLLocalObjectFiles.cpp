@@ -8,7 +8,8 @@ namespace PLLocalObjectFiles {
 std::optional<std::string> relativePathForKey(const std::string& key) {
   std::string_view relative = key;
   if (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
-  if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos) {
+  if (relative.empty() || relative.front() == '/' ||
+      relative.find('\0') != std::string_view::npos) {
     return std::nullopt;
   }
   // Validated against a neutral base: the same rules as every real join.

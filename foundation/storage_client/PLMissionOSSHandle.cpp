@@ -5,6 +5,7 @@
 #include "foundation/hooks/PLUIServices.h"
 #include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLInstalledHook.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/storage_client/PLOSSManager.h"
 #include "foundation/storage_client/PLTokenRequest.h"
@@ -17,9 +18,8 @@
 
 namespace {
 
-std::mutex gDurationMutex;
-PLMissionOSSHandle::DurationReader& durationSlot() {
-  static PLMissionOSSHandle::DurationReader reader;
+PLInstalledHook<PLMissionOSSHandle::DurationReader>& durationReader() {
+  static PLInstalledHook<PLMissionOSSHandle::DurationReader> reader;
   return reader;
 }
 
@@ -37,18 +37,19 @@ std::string nameOfKey(const std::string& key) {
 }  // namespace
 
 void PLMissionOSSHandle::setDurationReader(DurationReader reader) {
-  std::lock_guard<std::mutex> lock(gDurationMutex);
-  durationSlot() = std::move(reader);
+  durationReader().set(std::move(reader));
 }
 
 PLMissionOSSHandle::Keys* PLMissionOSSHandle::listForPath(const std::string& path) {
   if (path == "new/customerService/progressReport/sign" || path == "new/engineer/feedback" ||
-      path == "new/engineer/head" || path == "new/snatch" || path == "outer/cka/problem" || path == "outer/cka/sign") {
+      path == "new/engineer/head" || path == "new/snatch" || path == "outer/cka/problem" ||
+      path == "outer/cka/sign") {
     return &ossSignArray_;
   }
   if (path == "new/customerService/progressReport/img") return &ossImageArray_;
   if (path == "new/customerService/progressReport/beforeImg") return &ossBeforeImageArray_;
-  if (path == "new/customerService/progressReport/proofImg" || path == "new/customerService/progressReport/approveImg") {
+  if (path == "new/customerService/progressReport/proofImg" ||
+      path == "new/customerService/progressReport/approveImg") {
     return &ossSideImageArray_;
   }
   if (path == "new/customerService/info") return &ossMissionNewUpArray_;
@@ -59,11 +60,12 @@ PLMissionOSSHandle::Keys* PLMissionOSSHandle::listForPath(const std::string& pat
 
 // ---- upload -------------------------------------------------------------------------------------
 
-std::vector<std::string> PLMissionOSSHandle::handelPathsWithImages(const std::vector<ui::ImagePtr>& images,
-                                                                 const std::string& path) {
+std::vector<std::string> PLMissionOSSHandle::handelPathsWithImages(
+    const std::vector<ui::ImagePtr>& images, const std::string& path) {
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < images.size(); ++i) {
-    keys.push_back(os::format("%@/%@.png", path, PLString::generateUuidStringNeedRemovePartition(true)));
+    keys.push_back(
+        os::format("%@/%@.png", path, PLString::generateUuidStringNeedRemovePartition(true)));
   }
   if (Keys* list = listForPath(path)) *list = keys;
   return keys;
@@ -73,8 +75,9 @@ void PLMissionOSSHandle::handlePathsToNilWhenFailureWithPath(const std::string& 
   if (Keys* list = listForPath(path)) list->reset();
 }
 
-void PLMissionOSSHandle::uploadMissionImageToOSS(const std::vector<ui::ImagePtr>& images, const std::string& path,
-                                                 bool needAnimation, SuccessBlock success) {
+void PLMissionOSSHandle::uploadMissionImageToOSS(const std::vector<ui::ImagePtr>& images,
+                                                 const std::string& path, bool needAnimation,
+                                                 SuccessBlock success) {
   auto keys = handelPathsWithImages(images, path);
   if (images.empty()) {
     // Nothing to send has nothing to fail; the caller still hears back once.
@@ -88,19 +91,21 @@ void PLMissionOSSHandle::uploadMissionImageToOSS(const std::vector<ui::ImagePtr>
   request->tokenRequest(
       [weak, images, keys, path, needAnimation, success](std::shared_ptr<PLOSSManager> manager) {
         auto failed = std::make_shared<bool>(false);
-        manager->asyncUploadImages(images, keys, [weak, path, needAnimation, success, failed](const std::optional<PLOSSError>& error) {
-          os::MainQueue::async([weak, path, needAnimation, success, failed, error] {
-            if (*failed) return;  // one answer per upload
-            if (error) {
-              *failed = true;
-              if (needAnimation) PLUIServices::showToast("图片上传失败");
-              if (success) success(false);
-              if (auto handle = weak.lock()) handle->handlePathsToNilWhenFailureWithPath(path);
-              return;
-            }
-            if (success) success(true);
-          });
-        });
+        manager->asyncUploadImages(
+            images, keys,
+            [weak, path, needAnimation, success, failed](const std::optional<PLOSSError>& error) {
+              os::MainQueue::async([weak, path, needAnimation, success, failed, error] {
+                if (*failed) return;  // one answer per upload
+                if (error) {
+                  *failed = true;
+                  if (needAnimation) PLUIServices::showToast("图片上传失败");
+                  if (success) success(false);
+                  if (auto handle = weak.lock()) handle->handlePathsToNilWhenFailureWithPath(path);
+                  return;
+                }
+                if (success) success(true);
+              });
+            });
       },
       [weak, path, needAnimation, success](const std::optional<std::string>& message) {
         if (needAnimation) PLUIServices::showToast(os::format("图片上传失败，原因%@", message));
@@ -111,8 +116,8 @@ void PLMissionOSSHandle::uploadMissionImageToOSS(const std::vector<ui::ImagePtr>
 
 // ---- images for display -------------------------------------------------------------------------
 
-std::vector<ui::ImagePtr> PLMissionOSSHandle::catchLocalImagesToShowWithPaths(const std::vector<std::string>& keys,
-                                                                             const std::string& replaceImage) {
+std::vector<ui::ImagePtr> PLMissionOSSHandle::catchLocalImagesToShowWithPaths(
+    const std::vector<std::string>& keys, const std::string& replaceImage) {
   const std::string placeholder = PLString::isNilOrEmpty(replaceImage) ? "占位图" : replaceImage;
   std::vector<ui::ImagePtr> images;
   for (const auto& key : keys) {
@@ -127,7 +132,8 @@ std::vector<ui::ImagePtr> PLMissionOSSHandle::catchLocalImagesToShowWithPaths(co
 }
 
 void PLMissionOSSHandle::downloadMissionImageFromOSSByPath(const std::vector<std::string>& keys,
-                                                          ImagesBlock resultSuccess, FailureBlock faild) {
+                                                           ImagesBlock resultSuccess,
+                                                           FailureBlock faild) {
   const std::string accountId = signedInAccountId();
   auto missing = PLImagesUtility::filterImageKeysBySuffixKeys(keys, accountId, false);
   if (missing.empty()) {
@@ -137,14 +143,15 @@ void PLMissionOSSHandle::downloadMissionImageFromOSSByPath(const std::vector<std
   auto request = std::make_shared<PLTokenRequest>();
   request->tokenRequest(
       [keys, missing, accountId, resultSuccess](std::shared_ptr<PLOSSManager> manager) {
-        manager->asyncGetObjectsWithKey(missing, [keys, accountId, resultSuccess](const std::vector<ui::ImagePtr>& images,
-                                                                                 const std::vector<std::string>& fetched,
-                                                                                 const std::optional<PLOSSError>&) {
-          os::MainQueue::sync([&] {
-            PLImagesUtility::writeImageToDiskWithImages(images, fetched, accountId);
-            if (resultSuccess) resultSuccess(catchLocalImagesToShowWithPaths(keys, ""));
-          });
-        });
+        manager->asyncGetObjectsWithKey(
+            missing, [keys, accountId, resultSuccess](const std::vector<ui::ImagePtr>& images,
+                                                      const std::vector<std::string>& fetched,
+                                                      const std::optional<PLOSSError>&) {
+              os::MainQueue::sync([&] {
+                PLImagesUtility::writeImageToDiskWithImages(images, fetched, accountId);
+                if (resultSuccess) resultSuccess(catchLocalImagesToShowWithPaths(keys, ""));
+              });
+            });
       },
       [faild](const std::optional<std::string>& message) {
         if (faild) faild(message);
@@ -152,13 +159,17 @@ void PLMissionOSSHandle::downloadMissionImageFromOSSByPath(const std::vector<std
 }
 
 std::optional<std::string> PLMissionOSSHandle::returnLoaclPathByPath(const std::string& path) {
-  static const char* const kPaths[] = {
-      "new/customerService/progressReport/sign", "new/customerService/progressReport/img",
-      "new/customerService/info",                "new/customerService/notDeal",
-      "new/customerService/progressReport/audio", "new/engineer/feedback",
-      "new/engineer/head",                       "new/snatch",
-      "outer/cka/problem",                       "outer/cka/sign",
-      "new/customerService/progressReport/approveImg"};
+  static const char* const kPaths[] = {"new/customerService/progressReport/sign",
+                                       "new/customerService/progressReport/img",
+                                       "new/customerService/info",
+                                       "new/customerService/notDeal",
+                                       "new/customerService/progressReport/audio",
+                                       "new/engineer/feedback",
+                                       "new/engineer/head",
+                                       "new/snatch",
+                                       "outer/cka/problem",
+                                       "outer/cka/sign",
+                                       "new/customerService/progressReport/approveImg"};
   for (const char* candidate : kPaths) {
     if (path.find(candidate) != std::string::npos) return std::string(candidate);
   }
@@ -168,7 +179,8 @@ std::optional<std::string> PLMissionOSSHandle::returnLoaclPathByPath(const std::
 // ---- recordings ---------------------------------------------------------------------------------
 
 void PLMissionOSSHandle::downloadVidoInfosFromOSSByPath(const std::vector<std::string>& keys,
-                                                       VidiosBlock resultSuccess, FailureBlock faild) {
+                                                        VidiosBlock resultSuccess,
+                                                        FailureBlock faild) {
   if (keys.empty()) return;
   auto self = this->self<PLMissionOSSHandle>();
   auto request = std::make_shared<PLTokenRequest>();
@@ -182,32 +194,35 @@ void PLMissionOSSHandle::downloadVidoInfosFromOSSByPath(const std::vector<std::s
         auto shared = std::make_shared<Shared>();
         const std::size_t total = keys.size();
         for (const auto& key : keys) {
-          manager->asyncGetVidioWithKey(key, [self, shared, total, resultSuccess, faild](
-                                                 const std::optional<std::string>& url, const std::string& key,
-                                                 const std::optional<os::Value>& meta,
-                                                 const std::optional<PLOSSError>& error) {
-            if (error && faild) faild(std::string("音频获取失败"));
-            auto model = std::make_shared<PLVidioMessagesModel>();
-            model->Key = key;
-            model->name = nameOfKey(key);
-            model->url = url.value_or("");
-            model->isPlaying = false;
-            std::string modified = meta ? os::stringOr(os::member(*meta, "Last-Modified")) : "";
-            if (auto date = os::objectstorage::parseHttpDate(modified)) {
-              model->LastModified = PLString::timeWithTimeIntervalString(
-                  std::to_string(static_cast<long long>(*date) * 1000), "yyyy-MM-dd HH:mm:ss");
-            }
-            float length = meta ? static_cast<float>(os::integerValue(os::member(*meta, "Content-Length"))) : 0.0f;
-            model->Size = os::format("%.2fM", static_cast<double>(length / 1024.0f / 1024.0f));
-            std::vector<std::shared_ptr<PLVidioMessagesModel>> done;
-            {
-              std::lock_guard<std::mutex> lock(shared->mutex);
-              shared->models.push_back(model);
-              if (++shared->answered != total) return;
-              done = shared->models;
-            }
-            self->toGetTimeAndSizesOfVidios(done, resultSuccess);
-          });
+          manager->asyncGetVidioWithKey(
+              key,
+              [self, shared, total, resultSuccess, faild](
+                  const std::optional<std::string>& url, const std::string& key,
+                  const std::optional<os::Value>& meta, const std::optional<PLOSSError>& error) {
+                if (error && faild) faild(std::string("音频获取失败"));
+                auto model = std::make_shared<PLVidioMessagesModel>();
+                model->Key = key;
+                model->name = nameOfKey(key);
+                model->url = url.value_or("");
+                model->isPlaying = false;
+                std::string modified = meta ? os::stringOr(os::member(*meta, "Last-Modified")) : "";
+                if (auto date = os::objectstorage::parseHttpDate(modified)) {
+                  model->LastModified = PLString::timeWithTimeIntervalString(
+                      std::to_string(static_cast<long long>(*date) * 1000), "yyyy-MM-dd HH:mm:ss");
+                }
+                float length =
+                    meta ? static_cast<float>(os::integerValue(os::member(*meta, "Content-Length")))
+                         : 0.0f;
+                model->Size = os::format("%.2fM", static_cast<double>(length / 1024.0f / 1024.0f));
+                std::vector<std::shared_ptr<PLVidioMessagesModel>> done;
+                {
+                  std::lock_guard<std::mutex> lock(shared->mutex);
+                  shared->models.push_back(model);
+                  if (++shared->answered != total) return;
+                  done = shared->models;
+                }
+                self->toGetTimeAndSizesOfVidios(done, resultSuccess);
+              });
         }
       },
       [faild](const std::optional<std::string>& message) {
@@ -215,12 +230,14 @@ void PLMissionOSSHandle::downloadVidoInfosFromOSSByPath(const std::vector<std::s
       });
 }
 
-void PLMissionOSSHandle::toGetTimeAndSizesOfVidios(const std::vector<std::shared_ptr<PLVidioMessagesModel>>& models,
-                                                   VidiosBlock resultSuccess) {
+void PLMissionOSSHandle::toGetTimeAndSizesOfVidios(
+    const std::vector<std::shared_ptr<PLVidioMessagesModel>>& models, VidiosBlock resultSuccess) {
   for (const auto& model : models) {
-    std::uint64_t s = durationWithVideo(model->url.empty() ? std::nullopt : std::optional<std::string>(model->url));
-    std::string minutes = s < 60 ? "00" : s < 600 ? os::format("0%zd", static_cast<std::size_t>(s / 60))
-                                                  : os::format("%zd", static_cast<std::size_t>(s / 60));
+    std::uint64_t s = durationWithVideo(
+        model->url.empty() ? std::nullopt : std::optional<std::string>(model->url));
+    std::string minutes = s < 60    ? "00"
+                          : s < 600 ? os::format("0%zd", static_cast<std::size_t>(s / 60))
+                                    : os::format("%zd", static_cast<std::size_t>(s / 60));
     std::string seconds = s % 60 < 10 ? os::format("0%zd", static_cast<std::size_t>(s % 60))
                                       : os::format("%zd", static_cast<std::size_t>(s % 60));
     model->time = s;
@@ -231,10 +248,6 @@ void PLMissionOSSHandle::toGetTimeAndSizesOfVidios(const std::vector<std::shared
 
 std::uint64_t PLMissionOSSHandle::durationWithVideo(const std::optional<std::string>& url) {
   if (!url || url->empty()) return 0;
-  DurationReader reader;
-  {
-    std::lock_guard<std::mutex> lock(gDurationMutex);
-    reader = durationSlot();
-  }
+  DurationReader reader = durationReader().get();
   return reader ? reader(*url) : 0;
 }

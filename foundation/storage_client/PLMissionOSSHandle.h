@@ -40,7 +40,8 @@ class PLMissionOSSHandle final : public PLObject {
   using SuccessBlock = std::function<void(bool succeeded)>;
   using ImagesBlock = std::function<void(const std::vector<ui::ImagePtr>& images)>;
   using FailureBlock = std::function<void(const std::optional<std::string>& message)>;
-  using VidiosBlock = std::function<void(const std::vector<std::shared_ptr<PLVidioMessagesModel>>& models)>;
+  using VidiosBlock =
+      std::function<void(const std::vector<std::shared_ptr<PLVidioMessagesModel>>& models)>;
   using Keys = std::optional<std::vector<std::string>>;
 
   // Reads the duration of a recording at a web address in whole seconds (0 when it cannot be
@@ -52,10 +53,11 @@ class PLMissionOSSHandle final : public PLObject {
   // the images one at a time as JPEG of at most 512000 bytes. `success` runs once on the main
   // queue: YES when every image went up, NO at the first failure (the path's list is emptied
   // then). `needAnimation` only governs the failure toasts. No images succeed at once.
-  void uploadMissionImageToOSS(const std::vector<ui::ImagePtr>& images, const std::string& path, bool needAnimation,
-                               SuccessBlock success);
+  void uploadMissionImageToOSS(const std::vector<ui::ImagePtr>& images, const std::string& path,
+                               bool needAnimation, SuccessBlock success);
   // One new key per image, stored (as a copy) in the list of the path.
-  std::vector<std::string> handelPathsWithImages(const std::vector<ui::ImagePtr>& images, const std::string& path);
+  std::vector<std::string> handelPathsWithImages(const std::vector<ui::ImagePtr>& images,
+                                                 const std::string& path);
   // Empties (sets to none) the list of the path.
   void handlePathsToNilWhenFailureWithPath(const std::string& path);
 
@@ -63,20 +65,20 @@ class PLMissionOSSHandle final : public PLObject {
   // locally; otherwise after the missing ones were fetched (resized) and stored, once per report
   // of the fetch (so once more for each key that failed), on the main queue. Each call carries one
   // image per displayable key, in key order. Works on a new handle each time.
-  static void downloadMissionImageFromOSSByPath(const std::vector<std::string>& keys, ImagesBlock resultSuccess,
-                                                FailureBlock faild);
+  static void downloadMissionImageFromOSSByPath(const std::vector<std::string>& keys,
+                                                ImagesBlock resultSuccess, FailureBlock faild);
   // The locally stored image of each key, or the placeholder image (`replaceImage`, "占位图"
   // when empty) for a key without a file; a file that does not decode gives no entry.
-  static std::vector<ui::ImagePtr> catchLocalImagesToShowWithPaths(const std::vector<std::string>& keys,
-                                                                   const std::string& replaceImage);
+  static std::vector<ui::ImagePtr> catchLocalImagesToShowWithPaths(
+      const std::vector<std::string>& keys, const std::string& replaceImage);
   // The first business path the text contains, in a fixed order; none when none does.
   static std::optional<std::string> returnLoaclPathByPath(const std::string& path);
 
   // Head fields and signed links of the recordings, then durations; the list is in order of the
   // answers and a failed key keeps an entry with its key and name ("音频获取失败" goes to `faild`
   // once per failed key). An empty list answers nothing. Answers on the main queue.
-  void downloadVidoInfosFromOSSByPath(const std::vector<std::string>& keys, VidiosBlock resultSuccess,
-                                      FailureBlock faild);
+  void downloadVidoInfosFromOSSByPath(const std::vector<std::string>& keys,
+                                      VidiosBlock resultSuccess, FailureBlock faild);
   // Fills `time` and `timeString` from the duration of each link and hands the list on.
   void toGetTimeAndSizesOfVidios(const std::vector<std::shared_ptr<PLVidioMessagesModel>>& models,
                                  VidiosBlock resultSuccess);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLInstalledHook.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
@@ -11,15 +12,9 @@
 
 namespace {
 
-std::mutex gHooksMutex;
-PLOSSManager::DatabaseHooks& hooksSlot() {
-  static PLOSSManager::DatabaseHooks hooks;
+PLInstalledHook<PLOSSManager::DatabaseHooks>& databaseHooks() {
+  static PLInstalledHook<PLOSSManager::DatabaseHooks> hooks;
   return hooks;
-}
-
-PLOSSManager::DatabaseHooks databaseHooks() {
-  std::lock_guard<std::mutex> lock(gHooksMutex);
-  return hooksSlot();
 }
 
 PLOSSError ownError(std::int64_t code, const std::string& message) {
@@ -27,7 +22,8 @@ PLOSSError ownError(std::int64_t code, const std::string& message) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // "content-length" -> "Content-Length", as the platform presents head fields.
@@ -35,7 +31,8 @@ std::string canonicalHeaderName(const std::string& name) {
   std::string out = name;
   bool start = true;
   for (auto& c : out) {
-    c = static_cast<char>(start ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+    c = static_cast<char>(start ? std::toupper(static_cast<unsigned char>(c))
+                                : std::tolower(static_cast<unsigned char>(c)));
     start = c == '-';
   }
   return out;
@@ -57,14 +54,16 @@ void removeDatabaseSidecars(const std::string& path) {
 
 }  // namespace
 
-PLOSSError PLOSSMissingKeyError() { return PLOSSError{"", -101, "the object key is missing", "", ""}; }
-
-void PLOSSManager::setDatabaseHooks(DatabaseHooks hooks) {
-  std::lock_guard<std::mutex> lock(gHooksMutex);
-  hooksSlot() = std::move(hooks);
+PLOSSError PLOSSMissingKeyError() {
+  return PLOSSError{"", -101, "the object key is missing", "", ""};
 }
 
-std::shared_ptr<PLOSSManager> PLOSSManager::managerWithFederationToken(std::shared_ptr<PLTokenModel> token) {
+void PLOSSManager::setDatabaseHooks(DatabaseHooks hooks) {
+  databaseHooks().set(std::move(hooks));
+}
+
+std::shared_ptr<PLOSSManager> PLOSSManager::managerWithFederationToken(
+    std::shared_ptr<PLTokenModel> token) {
   auto manager = std::make_shared<PLOSSManager>();
   manager->aToken_ = std::move(token);
   manager->setupClient();
@@ -72,14 +71,17 @@ std::shared_ptr<PLOSSManager> PLOSSManager::managerWithFederationToken(std::shar
 }
 
 PLOSSManager::PLOSSManager() {
-  predicate_ = [](const os::Value& entry) { return os::integerValue(os::member(entry, "Size")) > 0; };
+  predicate_ = [](const os::Value& entry) {
+    return os::integerValue(os::member(entry, "Size")) > 0;
+  };
 }
 
 PLOSSManager::~PLOSSManager() = default;
 
 void PLOSSManager::setupClient() {
   client_.reset();
-  auto configuration = os::ObjectStorageClient::defaultConfiguration(aToken_ ? aToken_->OSSBucketName : "");
+  auto configuration =
+      os::ObjectStorageClient::defaultConfiguration(aToken_ ? aToken_->OSSBucketName : "");
   client_ = std::make_shared<os::ObjectStorageClient>(configuration, refreshToken());
 }
 
@@ -94,12 +96,14 @@ os::ObjectStorageClient::CredentialProvider PLOSSManager::refreshToken() const {
 
 // ---- held requests ------------------------------------------------------------------------------
 
-void PLOSSManager::hold(os::ObjectStorageClient::ReplyTask& slot, const os::ObjectStorageClient::ReplyTask& task) {
+void PLOSSManager::hold(os::ObjectStorageClient::ReplyTask& slot,
+                        const os::ObjectStorageClient::ReplyTask& task) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!task->isFinished()) slot = task;
 }
 
-void PLOSSManager::release(os::ObjectStorageClient::ReplyTask& slot, const os::ObjectStorageClient::ReplyTask& task) {
+void PLOSSManager::release(os::ObjectStorageClient::ReplyTask& slot,
+                           const os::ObjectStorageClient::ReplyTask& task) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (slot == task) slot.reset();
 }
@@ -152,12 +156,14 @@ void PLOSSManager::listPage(ListBlock completion) {
 }
 
 void PLOSSManager::getObjectKeysResult(KeysBlock completion) {
-  getList([completion](const std::optional<std::vector<os::Value>>& list, const std::optional<PLOSSError>&) {
+  getList([completion](const std::optional<std::vector<os::Value>>& list,
+                       const std::optional<PLOSSError>&) {
     std::vector<std::string> keys;
     for (const auto& entry : list.value_or(std::vector<os::Value>{})) {
       if (!entry.is_object()) continue;
       std::string key = os::stringOr(os::member(entry, "Key"));
-      if (endsWith(key, ".png") || endsWith(key, ".jpg") || endsWith(key, ".jpeg")) keys.push_back(key);
+      if (endsWith(key, ".png") || endsWith(key, ".jpg") || endsWith(key, ".jpeg"))
+        keys.push_back(key);
     }
     if (completion) completion(keys, std::nullopt);
   });
@@ -165,7 +171,9 @@ void PLOSSManager::getObjectKeysResult(KeysBlock completion) {
 
 // ---- downloads into the user's folder -----------------------------------------------------------
 
-void PLOSSManager::getObject(const std::string& key, ResultBlock result) { download(key, true, std::move(result)); }
+void PLOSSManager::getObject(const std::string& key, ResultBlock result) {
+  download(key, true, std::move(result));
+}
 
 void PLOSSManager::getOtherObject(const std::string& key, ResultBlock result) {
   download(key, false, std::move(result));
@@ -187,7 +195,8 @@ void PLOSSManager::download(const std::string& key, bool isDatabaseAware, Result
   auto final = PLLocalObjectFiles::currentUserPathForKey(key);
   if (!relative || !final) {
     os::logWarning("object storage: refused the key \"%s\"", key.c_str());
-    answer(std::nullopt, ownError(kPLOSSKeyRefused, "the object key names no place in the user's files"));
+    answer(std::nullopt,
+           ownError(kPLOSSKeyRefused, "the object key names no place in the user's files"));
     return;
   }
   // The key's own folders (not PLCreateDirectory, which would make a key without an extension
@@ -200,41 +209,47 @@ void PLOSSManager::download(const std::string& key, bool isDatabaseAware, Result
   os::ObjectStorageGetOptions options;
   options.toFile = temporary;
   options.progress = [self, key](std::uint64_t step, std::uint64_t total, std::uint64_t expected) {
-    if (auto delegate = self->delegate()) delegate->ossManagerGetObjectName(*self, key, step, total, expected);
+    if (auto delegate = self->delegate())
+      delegate->ossManagerGetObjectName(*self, key, step, total, expected);
   };
   bool database = isDatabaseAware && endsWith(key, "db");
   auto task = std::make_shared<os::ObjectStorageClient::ReplyTask>();
-  *task = client_->getObject(*relative, options, [self, task, key, temporary, final = *final, database,
-                                            answer](const os::ObjectStorageReply& reply) {
-    self->release(self->getRequest_, *task);
-    if (reply.error) {
-      os::fs::removeItem(temporary);
-      answer(std::nullopt, reply.error);
-      return;
-    }
-    os::DispatchQueue::global()->async([self, key, temporary, final, database, answer] {
-      auto error = self->install(key, temporary, final, database);
-      if (error) {
-        answer(std::nullopt, error);
-      } else {
-        answer(final, std::nullopt);
-      }
-    });
-  });
+  *task = client_->getObject(
+      *relative, options,
+      [self, task, key, temporary, final = *final, database,
+       answer](const os::ObjectStorageReply& reply) {
+        self->release(self->getRequest_, *task);
+        if (reply.error) {
+          os::fs::removeItem(temporary);
+          answer(std::nullopt, reply.error);
+          return;
+        }
+        os::DispatchQueue::global()->async([self, key, temporary, final, database, answer] {
+          auto error = self->install(key, temporary, final, database);
+          if (error) {
+            answer(std::nullopt, error);
+          } else {
+            answer(final, std::nullopt);
+          }
+        });
+      });
   hold(getRequest_, *task);
 }
 
-std::optional<PLOSSError> PLOSSManager::install(const std::string& key, const std::string& temporary,
+std::optional<PLOSSError> PLOSSManager::install(const std::string& key,
+                                                const std::string& temporary,
                                                 const std::string& final, bool database) {
   auto refuse = [&](const char* why) {
-    os::logWarning("object storage: the downloaded database \"%s\" was refused: %s", key.c_str(), why);
+    os::logWarning("object storage: the downloaded database \"%s\" was refused: %s", key.c_str(),
+                   why);
     os::fs::removeItem(temporary);
     removeDatabaseSidecars(temporary);
     return ownError(kPLOSSDatabaseRefused, "the downloaded database could not be opened");
   };
-  DatabaseHooks hooks = databaseHooks();
+  DatabaseHooks hooks = databaseHooks().get();
   if (database) {
-    if (!hooks.passesQuickCheck || !hooks.openAndUpgrade) return refuse("no database checks are installed");
+    if (!hooks.passesQuickCheck || !hooks.openAndUpgrade)
+      return refuse("no database checks are installed");
     if (!hooks.passesQuickCheck(temporary)) return refuse("it failed the integrity check");
     // Upgraded under the temporary name, which keeps the whole key, so the chain is the key's.
     if (!hooks.openAndUpgrade(temporary)) return refuse("it did not open");
@@ -253,7 +268,8 @@ std::optional<PLOSSError> PLOSSManager::install(const std::string& key, const st
 
 // ---- into memory --------------------------------------------------------------------------------
 
-void PLOSSManager::asyncGetObjectWithKey(const std::string& key, const std::string& ossProcess, DataBlock complete) {
+void PLOSSManager::asyncGetObjectWithKey(const std::string& key, const std::string& ossProcess,
+                                         DataBlock complete) {
   if (key.empty()) {
     os::MainQueue::async([complete] {
       if (complete) complete(std::nullopt, std::nullopt, PLOSSMissingKeyError());
@@ -264,15 +280,16 @@ void PLOSSManager::asyncGetObjectWithKey(const std::string& key, const std::stri
   os::ObjectStorageGetOptions options;
   options.process = ossProcess;
   auto task = std::make_shared<os::ObjectStorageClient::ReplyTask>();
-  *task = client_->getObject(key, options, [self, task, key, complete](const os::ObjectStorageReply& reply) {
-    self->release(self->getRequest_, *task);
-    if (!complete) return;
-    if (reply.error) {
-      complete(std::nullopt, std::nullopt, reply.error);
-    } else {
-      complete(os::Data(reply.data.begin(), reply.data.end()), key, std::nullopt);
-    }
-  });
+  *task = client_->getObject(
+      key, options, [self, task, key, complete](const os::ObjectStorageReply& reply) {
+        self->release(self->getRequest_, *task);
+        if (!complete) return;
+        if (reply.error) {
+          complete(std::nullopt, std::nullopt, reply.error);
+        } else {
+          complete(os::Data(reply.data.begin(), reply.data.end()), key, std::nullopt);
+        }
+      });
   hold(getRequest_, *task);
 }
 
@@ -280,7 +297,8 @@ void PLOSSManager::asyncGetObjectWithKey(const std::string& key, DataBlock compl
   asyncGetObjectWithKey(key, kImageProcess, std::move(complete));
 }
 
-void PLOSSManager::asyncGetObjectsWithKey(const std::vector<std::string>& keys, ImagesBlock complete) {
+void PLOSSManager::asyncGetObjectsWithKey(const std::vector<std::string>& keys,
+                                          ImagesBlock complete) {
   if (keys.empty()) return;
   struct Shared {
     std::mutex mutex;
@@ -341,20 +359,22 @@ void PLOSSManager::asyncGetVidioWithKey(const std::string& key, VidioBlock compl
   }
   auto self = this->self<PLOSSManager>();
   auto task = std::make_shared<os::ObjectStorageClient::ReplyTask>();
-  *task = client_->headObject(key, [self, task, key, complete](const os::ObjectStorageReply& reply) {
-    self->release(self->headRequest_, *task);
-    if (reply.error) {
-      if (complete) complete(std::nullopt, key, std::nullopt, reply.error);
-      return;
-    }
-    os::Value meta = os::Value::object();
-    for (const auto& [name, value] : reply.headers) meta[canonicalHeaderName(name)] = value;
-    self->getVidioUrlWithObjectKey(key, meta, complete);
-  });
+  *task =
+      client_->headObject(key, [self, task, key, complete](const os::ObjectStorageReply& reply) {
+        self->release(self->headRequest_, *task);
+        if (reply.error) {
+          if (complete) complete(std::nullopt, key, std::nullopt, reply.error);
+          return;
+        }
+        os::Value meta = os::Value::object();
+        for (const auto& [name, value] : reply.headers) meta[canonicalHeaderName(name)] = value;
+        self->getVidioUrlWithObjectKey(key, meta, complete);
+      });
   hold(headRequest_, *task);
 }
 
-void PLOSSManager::getVidioUrlWithObjectKey(const std::string& key, const os::Value& objectMeta, VidioBlock complete) {
+void PLOSSManager::getVidioUrlWithObjectKey(const std::string& key, const os::Value& objectMeta,
+                                            VidioBlock complete) {
   auto link = client_->presignedGetUrl(key, kSignedLinkLifetime);
   if (!complete) return;
   if (link.error) {
@@ -393,13 +413,14 @@ std::optional<PLOSSError> PLOSSManager::putAndWait(const std::string& key, const
   return task->result().error;
 }
 
-void PLOSSManager::putObject(const std::optional<os::Data>& data, const std::string& key, ErrorBlock result) {
+void PLOSSManager::putObject(const std::optional<os::Data>& data, const std::string& key,
+                             ErrorBlock result) {
   std::optional<PLOSSError> error;
   ui::ImagePtr image = data && !key.empty() ? ui::Image::fromData(*data) : nullptr;
   if (!data || key.empty()) {
     error = PLOSSMissingKeyError();
   } else if (!image) {
-    error = ownError(kPLOSSInvalidImage, "the bytes are not an image");
+    error = ownError(kPLOSSInvalidInput, "the bytes are not an image");
   } else {
     error = putAndWait(key, compressQualityWithOldData(*image, kSinglePutCap));
   }
@@ -408,11 +429,12 @@ void PLOSSManager::putObject(const std::optional<os::Data>& data, const std::str
   });
 }
 
-void PLOSSManager::uploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
-                                bool isAsync, ErrorBlock complete) {
+void PLOSSManager::uploadImages(const std::vector<ui::ImagePtr>& images,
+                                const std::vector<std::string>& paths, bool isAsync,
+                                ErrorBlock complete) {
   auto queue = os::DispatchQueue::serial("PLOSSManager.imageBatch");
   if (images.size() != paths.size()) {
-    auto error = ownError(kPLOSSInvalidImage, "the images and keys do not pair up");
+    auto error = ownError(kPLOSSInvalidInput, "the images and keys do not pair up");
     if (isAsync) {
       queue->async([queue, complete, error] {
         if (complete) complete(error);
@@ -429,7 +451,7 @@ void PLOSSManager::uploadImages(const std::vector<ui::ImagePtr>& images, const s
     queue->async([queue, self, image = images[i], key = paths[i], last, isAsync, complete] {
       std::optional<PLOSSError> error;
       if (!image) {
-        error = ownError(kPLOSSInvalidImage, "there is no image to upload");
+        error = ownError(kPLOSSInvalidInput, "there is no image to upload");
       } else {
         error = self->putAndWait(key, compressQualityWithOldData(*image, kBatchPutCap));
       }
@@ -443,12 +465,13 @@ void PLOSSManager::uploadImages(const std::vector<ui::ImagePtr>& images, const s
   }
 }
 
-void PLOSSManager::asyncUploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
-                                     ErrorBlock complete) {
+void PLOSSManager::asyncUploadImages(const std::vector<ui::ImagePtr>& images,
+                                     const std::vector<std::string>& paths, ErrorBlock complete) {
   uploadImages(images, paths, true, std::move(complete));
 }
 
-void PLOSSManager::asyncUploadImage(const ui::ImagePtr& image, const std::string& path, ErrorBlock complete) {
+void PLOSSManager::asyncUploadImage(const ui::ImagePtr& image, const std::string& path,
+                                    ErrorBlock complete) {
   uploadImages({image}, {path}, false, std::move(complete));
 }
 
@@ -456,16 +479,17 @@ void PLOSSManager::asyncUploadImage(const ui::ImagePtr& image, const std::string
 
 std::shared_ptr<os::DispatchQueue> PLOSSManager::fileQueue() {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!fileUploadQueue_) fileUploadQueue_ = os::DispatchQueue::serial("PLOSSManager.fileUploadQueue");
+  if (!fileUploadQueue_)
+    fileUploadQueue_ = os::DispatchQueue::serial("PLOSSManager.fileUploadQueue");
   return fileUploadQueue_;
 }
 
-void PLOSSManager::uploadFiles(const std::vector<std::string>& files, const std::vector<std::string>& remotePaths,
-                               ErrorBlock complete) {
+void PLOSSManager::uploadFiles(const std::vector<std::string>& files,
+                               const std::vector<std::string>& remotePaths, ErrorBlock complete) {
   auto queue = fileQueue();
   if (files.size() != remotePaths.size()) {
     queue->async([complete] {
-      if (complete) complete(ownError(kPLOSSInvalidImage, "the files and keys do not pair up"));
+      if (complete) complete(ownError(kPLOSSInvalidInput, "the files and keys do not pair up"));
     });
     return;
   }
@@ -490,8 +514,8 @@ void PLOSSManager::uploadFiles(const std::vector<std::string>& files, const std:
   }
 }
 
-void PLOSSManager::uploadFile(const std::string& file, const std::string& key, bool last, std::uint64_t generation,
-                              const ErrorBlock& complete) {
+void PLOSSManager::uploadFile(const std::string& file, const std::string& key, bool last,
+                              std::uint64_t generation, const ErrorBlock& complete) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (generation != fileGeneration_) return;  // cancelled before it started
@@ -501,8 +525,10 @@ void PLOSSManager::uploadFile(const std::string& file, const std::string& key, b
   } else {
     auto self = this->self<PLOSSManager>();
     os::ObjectStoragePutOptions options;
-    options.progress = [self, key](std::uint64_t step, std::uint64_t total, std::uint64_t expected) {
-      if (auto delegate = self->delegate()) delegate->ossManagerPutObjectPath(*self, key, step, total, expected);
+    options.progress = [self, key](std::uint64_t step, std::uint64_t total,
+                                   std::uint64_t expected) {
+      if (auto delegate = self->delegate())
+        delegate->ossManagerPutObjectPath(*self, key, step, total, expected);
     };
     auto task = client_->putObjectFromFile(key, file, options);
     task->waitUntilFinished();
@@ -511,12 +537,14 @@ void PLOSSManager::uploadFile(const std::string& file, const std::string& key, b
   if (last && complete) complete(std::nullopt);
 }
 
-void PLOSSManager::asyncUploadFiles(const std::vector<std::string>& files, const std::vector<std::string>& remotePaths,
+void PLOSSManager::asyncUploadFiles(const std::vector<std::string>& files,
+                                    const std::vector<std::string>& remotePaths,
                                     ErrorBlock complete) {
   uploadFiles(files, remotePaths, std::move(complete));
 }
 
-void PLOSSManager::asyncUploadFile(const std::string& file, const std::string& remotePath, ErrorBlock complete) {
+void PLOSSManager::asyncUploadFile(const std::string& file, const std::string& remotePath,
+                                   ErrorBlock complete) {
   uploadFiles({file}, {remotePath}, std::move(complete));
 }
 
@@ -546,7 +574,8 @@ void PLOSSManager::deleteProfileWithObjectKey(const std::string& key, ErrorBlock
   head->waitUntilFinished();
   auto exists = head->result();
   if (exists.error) {
-    bool absent = exists.error->domain == os::kObjectStorageServerErrorDomain && exists.error->code == 404;
+    bool absent =
+        exists.error->domain == os::kObjectStorageServerErrorDomain && exists.error->code == 404;
     if (complete) complete(absent ? std::nullopt : exists.error);
     return;
   }

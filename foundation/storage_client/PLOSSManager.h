@@ -40,21 +40,24 @@ inline constexpr const char* kPLOSSManagerErrorDomain = "PLOSSManagerErrorDomain
 inline constexpr std::int64_t kPLOSSDatabaseRefused = -102;
 // A key that names no place inside the user's Files folder.
 inline constexpr std::int64_t kPLOSSKeyRefused = -103;
-// Image bytes that do not decode, or image and key lists that do not pair up.
-inline constexpr std::int64_t kPLOSSInvalidImage = -104;
+// Image bytes that do not decode, or lists of images or files and keys that do not pair up.
+inline constexpr std::int64_t kPLOSSInvalidInput = -104;
 
 // Receives transfer progress, on the transfer thread. Both operations are optional.
 class PLOSSManagerDelegate {
  public:
   virtual ~PLOSSManagerDelegate() = default;
   // A download to a file: the key, then bytes of this step, so far, expected.
-  virtual void ossManagerGetObjectName(PLOSSManager& manager, const std::string& key, std::uint64_t bytesWritten,
-                                       std::uint64_t totalBytesWritten, std::uint64_t totalBytesExpectedToWrite) {
-    (void)manager, (void)key, (void)bytesWritten, (void)totalBytesWritten, (void)totalBytesExpectedToWrite;
+  virtual void ossManagerGetObjectName(PLOSSManager& manager, const std::string& key,
+                                       std::uint64_t bytesWritten, std::uint64_t totalBytesWritten,
+                                       std::uint64_t totalBytesExpectedToWrite) {
+    (void)manager, (void)key, (void)bytesWritten, (void)totalBytesWritten,
+        (void)totalBytesExpectedToWrite;
   }
   // A file upload: the key, then bytes of this step, so far, expected.
-  virtual void ossManagerPutObjectPath(PLOSSManager& manager, const std::string& key, std::uint64_t bytesSent,
-                                       std::uint64_t totalByteSent, std::uint64_t totalBytesExpectedToSend) {
+  virtual void ossManagerPutObjectPath(PLOSSManager& manager, const std::string& key,
+                                       std::uint64_t bytesSent, std::uint64_t totalByteSent,
+                                       std::uint64_t totalBytesExpectedToSend) {
     (void)manager, (void)key, (void)bytesSent, (void)totalByteSent, (void)totalBytesExpectedToSend;
   }
 };
@@ -73,7 +76,9 @@ class PLOSSObjectInfo : public PLModel<PLOSSObjectInfo> {
   std::string Key;
   std::string LastModified;
   double Size = 0;
-  static Fields fields() { return {PL_FIELD(ETag), PL_FIELD(Key), PL_FIELD(LastModified), PL_FIELD(Size)}; }
+  static Fields fields() {
+    return {PL_FIELD(ETag), PL_FIELD(Key), PL_FIELD(LastModified), PL_FIELD(Size)};
+  }
 };
 
 class PLOSSManager final : public PLObject {
@@ -83,20 +88,24 @@ class PLOSSManager final : public PLObject {
   // ({"DisplayName", "ID"}), as the service lists them.
   using ListBlock = std::function<void(const std::optional<std::vector<os::Value>>& list,
                                        const std::optional<PLOSSError>& error)>;
-  using KeysBlock = std::function<void(const std::vector<std::string>& keys, const std::optional<PLOSSError>& error)>;
+  using KeysBlock = std::function<void(const std::vector<std::string>& keys,
+                                       const std::optional<PLOSSError>& error)>;
   // A download into the user's folder: bytes (never filled: files are written directly), the
   // local path, the error.
-  using ResultBlock = std::function<void(const std::optional<os::Data>& data, const std::optional<std::string>& path,
+  using ResultBlock = std::function<void(const std::optional<os::Data>& data,
+                                         const std::optional<std::string>& path,
                                          const std::optional<PLOSSError>& error)>;
-  using DataBlock = std::function<void(const std::optional<os::Data>& data, const std::optional<std::string>& key,
-                                       const std::optional<PLOSSError>& error)>;
+  using DataBlock =
+      std::function<void(const std::optional<os::Data>& data, const std::optional<std::string>& key,
+                         const std::optional<PLOSSError>& error)>;
   // A recording: the signed link, the key, the object's head fields ("Content-Length",
   // "Last-Modified", ...), the error.
-  using ImagesBlock = std::function<void(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& keys,
+  using ImagesBlock = std::function<void(const std::vector<ui::ImagePtr>& images,
+                                         const std::vector<std::string>& keys,
                                          const std::optional<PLOSSError>& error)>;
-  using VidioBlock = std::function<void(const std::optional<std::string>& url, const std::string& key,
-                                        const std::optional<os::Value>& objectMeta,
-                                        const std::optional<PLOSSError>& error)>;
+  using VidioBlock = std::function<void(
+      const std::optional<std::string>& url, const std::string& key,
+      const std::optional<os::Value>& objectMeta, const std::optional<PLOSSError>& error)>;
 
   // How a downloaded database is checked and opened. The database layer lives above this one and
   // installs them at start-up (PLInstallDownloadedDatabaseChecks); without them a downloaded
@@ -118,7 +127,8 @@ class PLOSSManager final : public PLObject {
   static constexpr std::size_t kBatchPutCap = 512000;
 
   // A manager with `aToken` set and its client made.
-  static std::shared_ptr<PLOSSManager> managerWithFederationToken(std::shared_ptr<PLTokenModel> token);
+  static std::shared_ptr<PLOSSManager> managerWithFederationToken(
+      std::shared_ptr<PLTokenModel> token);
   PLOSSManager();
   ~PLOSSManager() override;
 
@@ -148,7 +158,8 @@ class PLOSSManager final : public PLObject {
 
   // ---- into memory (any thread; answers on the main queue) ----
 
-  void asyncGetObjectWithKey(const std::string& key, const std::string& ossProcess, DataBlock complete);
+  void asyncGetObjectWithKey(const std::string& key, const std::string& ossProcess,
+                             DataBlock complete);
   // With the process "image/resize,w_600,h_600".
   void asyncGetObjectWithKey(const std::string& key, DataBlock complete);
   // Fetches every entry (a key, resized; or a web address starting with "http", fetched plainly)
@@ -161,7 +172,8 @@ class PLOSSManager final : public PLObject {
 
   // The head fields and a signed link valid for 7200 seconds.
   void asyncGetVidioWithKey(const std::string& key, VidioBlock complete);
-  void getVidioUrlWithObjectKey(const std::string& key, const os::Value& objectMeta, VidioBlock complete);
+  void getVidioUrlWithObjectKey(const std::string& key, const os::Value& objectMeta,
+                                VidioBlock complete);
 
   // ---- image uploads: always JPEG, capped ----
 
@@ -178,10 +190,10 @@ class PLOSSManager final : public PLObject {
   // without error after its last image (on the batch's thread); a waiting one blocks until all
   // have gone and answers without error on the calling thread. Lists that do not pair up answer
   // one error and upload nothing.
-  void uploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths, bool isAsync,
-                    ErrorBlock complete);
-  void asyncUploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
-                         ErrorBlock complete);
+  void uploadImages(const std::vector<ui::ImagePtr>& images, const std::vector<std::string>& paths,
+                    bool isAsync, ErrorBlock complete);
+  void asyncUploadImages(const std::vector<ui::ImagePtr>& images,
+                         const std::vector<std::string>& paths, ErrorBlock complete);
   // One image; the caller waits.
   void asyncUploadImage(const ui::ImagePtr& image, const std::string& path, ErrorBlock complete);
 
@@ -191,10 +203,10 @@ class PLOSSManager final : public PLObject {
   // across calls. Each failed pair answers with its error (a missing file with ("error", 404));
   // after the call's last pair one closing answer without error follows. Answers on the file
   // queue's thread. Lists of different lengths answer one error and upload nothing.
-  void uploadFiles(const std::vector<std::string>& files, const std::vector<std::string>& remotePaths,
-                   ErrorBlock complete);
-  void asyncUploadFiles(const std::vector<std::string>& files, const std::vector<std::string>& remotePaths,
-                        ErrorBlock complete);
+  void uploadFiles(const std::vector<std::string>& files,
+                   const std::vector<std::string>& remotePaths, ErrorBlock complete);
+  void asyncUploadFiles(const std::vector<std::string>& files,
+                        const std::vector<std::string>& remotePaths, ErrorBlock complete);
   void asyncUploadFile(const std::string& file, const std::string& remotePath, ErrorBlock complete);
   // Drops the file uploads that have not started; the running one ends normally.
   void cancelFileUploadTasks();
@@ -233,16 +245,18 @@ class PLOSSManager final : public PLObject {
   void download(const std::string& key, bool isDatabaseAware, ResultBlock result);
   // Checks (and for a database, opens) the finished temporary file and moves it over the final
   // one. Runs off the main thread.
-  std::optional<PLOSSError> install(const std::string& key, const std::string& temporary, const std::string& final,
-                                    bool database);
+  std::optional<PLOSSError> install(const std::string& key, const std::string& temporary,
+                                    const std::string& final, bool database);
   void listPage(ListBlock completion);
-  void hold(os::ObjectStorageClient::ReplyTask& slot, const os::ObjectStorageClient::ReplyTask& task);
-  void release(os::ObjectStorageClient::ReplyTask& slot, const os::ObjectStorageClient::ReplyTask& task);
+  void hold(os::ObjectStorageClient::ReplyTask& slot,
+            const os::ObjectStorageClient::ReplyTask& task);
+  void release(os::ObjectStorageClient::ReplyTask& slot,
+               const os::ObjectStorageClient::ReplyTask& task);
   std::shared_ptr<os::DispatchQueue> fileQueue();
   // Puts bytes and waits; the error or none.
   std::optional<PLOSSError> putAndWait(const std::string& key, const os::Data& jpeg);
-  void uploadFile(const std::string& file, const std::string& key, bool last, std::uint64_t generation,
-                  const ErrorBlock& complete);
+  void uploadFile(const std::string& file, const std::string& key, bool last,
+                  std::uint64_t generation, const ErrorBlock& complete);
 
   std::shared_ptr<os::ObjectStorageClient> client_;
   std::weak_ptr<PLOSSManagerDelegate> delegate_;

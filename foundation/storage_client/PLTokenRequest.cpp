@@ -1,27 +1,25 @@
 #include "foundation/storage_client/PLTokenRequest.h"
 
-#include <mutex>
-
 #include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLInstalledHook.h"
 #include "platform/os/Clock.h"
 
 namespace {
 
-std::mutex gClearerMutex;
-std::function<void()>& clearerSlot() {
-  static std::function<void()> clear;
+PLInstalledHook<std::function<void()>>& cacheClearer() {
+  static PLInstalledHook<std::function<void()>> clear;
   return clear;
 }
 
 }  // namespace
 
-PLTokenRequest::PLTokenRequest(std::shared_ptr<PLRequestRootModel> bodyModel) : PLRequest(std::move(bodyModel)) {
+PLTokenRequest::PLTokenRequest(std::shared_ptr<PLRequestRootModel> bodyModel)
+    : PLRequest(std::move(bodyModel)) {
   setUrl(std::string(kPath));
 }
 
 void PLTokenRequest::setRemoteImageCacheClearer(std::function<void()> clear) {
-  std::lock_guard<std::mutex> lock(gClearerMutex);
-  clearerSlot() = std::move(clear);
+  cacheClearer().set(std::move(clear));
 }
 
 bool PLTokenRequest::isTokenRefreshNeeded() const {
@@ -41,12 +39,7 @@ void PLTokenRequest::tokenRequest(TokenSuccess success, TokenFailure failure) {
   }
   getRequest(
       [success, failure](const os::Value& result) {
-        std::function<void()> clear;
-        {
-          std::lock_guard<std::mutex> lock(gClearerMutex);
-          clear = clearerSlot();
-        }
-        if (clear) clear();
+        if (auto clear = cacheClearer().get()) clear();
         auto token = PLTokenModel::fromDictionary(result);
         if (token->tToken.empty()) {
           if (failure) failure(std::string("token为空"));

@@ -157,7 +157,8 @@ std::optional<XmlNode> parseXml(const std::string& text) {
     auto* builder = static_cast<XmlBuilder*>(data);
     if (!builder->stack.empty()) builder->stack.back()->text.append(s, static_cast<size_t>(len));
   });
-  bool ok = XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK;
+  bool ok =
+      XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK;
   XML_ParserFree(parser);
   if (!ok || b.root.name.empty()) return std::nullopt;
   return b.root;
@@ -319,7 +320,8 @@ class Transport final {
     return n;
   }
 
-  static int onProgress(void* data, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow) {
+  static int onProgress(void* data, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal,
+                        curl_off_t ulNow) {
     auto* a = static_cast<Active*>(data);
     if (!a->spec.progress) return 0;
     auto now = static_cast<std::uint64_t>(a->spec.progressIsUpload ? ulNow : dlNow);
@@ -352,9 +354,11 @@ class Transport final {
     if (!Clock::isVirtual()) {
       // Under a virtual clock the client measures the limits itself.
       curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(a.spec.resourceTimeout * 1000));
-      curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(a.spec.requestTimeout * 1000));
+      curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                       static_cast<long>(a.spec.requestTimeout * 1000));
       curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-      curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1.0, a.spec.requestTimeout)));
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                       static_cast<long>(std::max(1.0, a.spec.requestTimeout)));
     }
     for (const auto& [name, value] : a.spec.headers) {
       a.headerList = curl_slist_append(a.headerList, (name + ": " + value).c_str());
@@ -396,7 +400,8 @@ class Transport final {
     } else if (abort == Abort::TimedOut || code == CURLE_OPERATION_TIMEDOUT) {
       a.outcome.error = clientError(ObjectStorageErrorCode::TimedOut, "the request timed out");
     } else if (a.fileFailed) {
-      a.outcome.error = clientError(ObjectStorageErrorCode::FileError, "a local file could not be read or written");
+      a.outcome.error = clientError(ObjectStorageErrorCode::FileError,
+                                    "a local file could not be read or written");
     } else if (code != CURLE_OK) {
       a.outcome.error = clientError(ObjectStorageErrorCode::Network, curl_easy_strerror(code));
     }
@@ -410,7 +415,8 @@ class Transport final {
         if (f) {
           std::fclose(f);
         } else {
-          a.outcome.error = clientError(ObjectStorageErrorCode::FileError, "the local file could not be created");
+          a.outcome.error =
+              clientError(ObjectStorageErrorCode::FileError, "the local file could not be created");
         }
       }
     }
@@ -482,7 +488,9 @@ class Transport final {
   std::thread worker_;
 };
 
-std::shared_ptr<Transport> transport() { return Singleton<Transport>::shared(); }
+std::shared_ptr<Transport> transport() {
+  return Singleton<Transport>::shared();
+}
 
 ObjectStorageError serverError(const TransferOutcome& o) {
   ObjectStorageError e{kObjectStorageServerErrorDomain, o.status, "", "", ""};
@@ -512,7 +520,8 @@ ObjectListing readListing(const ObjectStorageReply& reply) {
   }
   auto xml = parseXml(reply.data);
   if (!xml || xml->name != "ListBucketResult") {
-    result.error = clientError(ObjectStorageErrorCode::InvalidResponse, "the listing could not be read");
+    result.error =
+        clientError(ObjectStorageErrorCode::InvalidResponse, "the listing could not be read");
     return result;
   }
   result.prefix = xml->childText("Prefix");
@@ -563,7 +572,8 @@ std::string ObjectStorageClient::defaultEndpoint() {
     if (settings().endpoint) return *settings().endpoint;
   }
   const Value& configured = member(Bundle::main().config(), "OSSEndpoint");
-  if (configured.is_string() && !configured.get<std::string>().empty()) return configured.get<std::string>();
+  if (configured.is_string() && !configured.get<std::string>().empty())
+    return configured.get<std::string>();
   return kPublicEndpoint;
 }
 
@@ -578,7 +588,8 @@ void ObjectStorageClient::setDefaultTimeouts(double requestTimeout, double resou
   settings().resourceTimeout = resourceTimeout;
 }
 
-ObjectStorageClient::Configuration ObjectStorageClient::defaultConfiguration(const std::string& bucket) {
+ObjectStorageClient::Configuration ObjectStorageClient::defaultConfiguration(
+    const std::string& bucket) {
   Configuration c;
   c.endpoint = defaultEndpoint();
   c.bucket = bucket;
@@ -591,22 +602,26 @@ ObjectStorageClient::Configuration ObjectStorageClient::defaultConfiguration(con
 ObjectStorageClient::ObjectStorageClient(Configuration configuration, CredentialProvider provider)
     : configuration_(std::move(configuration)), provider_(std::move(provider)) {}
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::missingKey(Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::missingKey(
+    Completion<ObjectStorageReply> completion) {
   ObjectStorageReply reply;
   reply.error = clientError(ObjectStorageErrorCode::InvalidArgument, "an object key is required");
   auto task = std::make_shared<ObjectStorageTask<ObjectStorageReply>>();
   task->finish(reply);
-  if (completion) MainQueue::async([completion = std::move(completion), reply] { completion(reply); });
+  if (completion)
+    MainQueue::async([completion = std::move(completion), reply] { completion(reply); });
   return task;
 }
 
 std::optional<ObjectStorageError> ObjectStorageClient::prepare(Prepared& r) const {
   auto endpoint = parseEndpoint(configuration_.endpoint);
   if (!endpoint || configuration_.bucket.empty()) {
-    return clientError(ObjectStorageErrorCode::InvalidArgument, "no endpoint or bucket is configured");
+    return clientError(ObjectStorageErrorCode::InvalidArgument,
+                       "no endpoint or bucket is configured");
   }
   if (endpoint->scheme != "https" && !isLoopback(endpoint->host)) {
-    return clientError(ObjectStorageErrorCode::SecureConnectionRequired, "plain http is refused for this endpoint");
+    return clientError(ObjectStorageErrorCode::SecureConnectionRequired,
+                       "plain http is refused for this endpoint");
   }
   auto credential = provider_ ? provider_() : std::nullopt;
   if (!credential || credential->accessKeyId.empty() || credential->accessKeySecret.empty()) {
@@ -617,11 +632,13 @@ std::optional<ObjectStorageError> ObjectStorageClient::prepare(Prepared& r) cons
   headers.emplace_back("Date", date);
   if (!r.contentType.empty()) headers.emplace_back("Content-Type", r.contentType);
   if (!r.contentMd5.empty()) headers.emplace_back("Content-MD5", r.contentMd5);
-  if (!credential->securityToken.empty()) headers.emplace_back("x-oss-security-token", credential->securityToken);
+  if (!credential->securityToken.empty())
+    headers.emplace_back("x-oss-security-token", credential->securityToken);
   std::string resource = sig::canonicalResource(configuration_.bucket, r.key, r.query);
-  std::string text = sig::stringToSign(r.verb, r.contentMd5, r.contentType, date, headers, resource);
-  headers.emplace_back("Authorization",
-                       "OSS " + credential->accessKeyId + ":" + sig::sign(credential->accessKeySecret, text));
+  std::string text =
+      sig::stringToSign(r.verb, r.contentMd5, r.contentType, date, headers, resource);
+  headers.emplace_back("Authorization", "OSS " + credential->accessKeyId + ":" +
+                                            sig::sign(credential->accessKeySecret, text));
   r.headers = std::move(headers);
 
   std::string url = objectUrl(*endpoint, configuration_.bucket, r.key);
@@ -689,19 +706,21 @@ std::function<void()> ObjectStorageClient::send(Prepared request, Finished finis
   };
 }
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::start(Prepared request, Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::start(
+    Prepared request, Completion<ObjectStorageReply> completion) {
   auto task = std::make_shared<ObjectStorageTask<ObjectStorageReply>>();
-  auto cancel = send(std::move(request), [task, completion](ObjectStorageReply reply, bool deliver) {
-    if (!task->finish(reply) || !deliver || !completion) return;
-    MainQueue::async([completion, reply = std::move(reply)] { completion(reply); });
-  });
+  auto cancel =
+      send(std::move(request), [task, completion](ObjectStorageReply reply, bool deliver) {
+        if (!task->finish(reply) || !deliver || !completion) return;
+        MainQueue::async([completion, reply = std::move(reply)] { completion(reply); });
+      });
   task->setCancel(std::move(cancel));
   return task;
 }
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::putObject(const std::string& key, std::string bytes,
-                                                              ObjectStoragePutOptions options,
-                                                              Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::putObject(
+    const std::string& key, std::string bytes, ObjectStoragePutOptions options,
+    Completion<ObjectStorageReply> completion) {
   if (key.empty()) return missingKey(std::move(completion));
   Prepared p;
   p.verb = "PUT";
@@ -714,9 +733,9 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::putObject(const std::string&
   return start(std::move(p), std::move(completion));
 }
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::putObjectFromFile(const std::string& key, const std::string& path,
-                                                                      ObjectStoragePutOptions options,
-                                                                      Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::putObjectFromFile(
+    const std::string& key, const std::string& path, ObjectStoragePutOptions options,
+    Completion<ObjectStorageReply> completion) {
   if (key.empty() || path.empty()) return missingKey(std::move(completion));
   Prepared p;
   p.verb = "PUT";
@@ -728,8 +747,9 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::putObjectFromFile(const std:
   return start(std::move(p), std::move(completion));
 }
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::getObject(const std::string& key, ObjectStorageGetOptions options,
-                                                              Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::getObject(
+    const std::string& key, ObjectStorageGetOptions options,
+    Completion<ObjectStorageReply> completion) {
   if (key.empty()) return missingKey(std::move(completion));
   Prepared p;
   p.key = key;
@@ -739,8 +759,8 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::getObject(const std::string&
   return start(std::move(p), std::move(completion));
 }
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::headObject(const std::string& key,
-                                                               Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::headObject(
+    const std::string& key, Completion<ObjectStorageReply> completion) {
   if (key.empty()) return missingKey(std::move(completion));
   Prepared p;
   p.verb = "HEAD";
@@ -748,8 +768,8 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::headObject(const std::string
   return start(std::move(p), std::move(completion));
 }
 
-ObjectStorageClient::ReplyTask ObjectStorageClient::deleteObject(const std::string& key,
-                                                                 Completion<ObjectStorageReply> completion) {
+ObjectStorageClient::ReplyTask ObjectStorageClient::deleteObject(
+    const std::string& key, Completion<ObjectStorageReply> completion) {
   if (key.empty()) return missingKey(std::move(completion));
   Prepared p;
   p.verb = "DELETE";
@@ -757,8 +777,8 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::deleteObject(const std::stri
   return start(std::move(p), std::move(completion));
 }
 
-ObjectStorageClient::ListingTask ObjectStorageClient::listObjects(ObjectStorageListOptions options,
-                                                                  Completion<ObjectListing> completion) {
+ObjectStorageClient::ListingTask ObjectStorageClient::listObjects(
+    ObjectStorageListOptions options, Completion<ObjectListing> completion) {
   Prepared p;
   p.query["prefix"] = options.prefix;
   if (!options.marker.empty()) p.query["marker"] = options.marker;
@@ -782,20 +802,24 @@ PresignedUrl ObjectStorageClient::presignedGetUrl(const std::string& key, double
   }
   auto endpoint = parseEndpoint(configuration_.endpoint);
   if (!endpoint || configuration_.bucket.empty()) {
-    out.error = clientError(ObjectStorageErrorCode::InvalidArgument, "no endpoint or bucket is configured");
+    out.error =
+        clientError(ObjectStorageErrorCode::InvalidArgument, "no endpoint or bucket is configured");
     return out;
   }
   auto credential = provider_ ? provider_() : std::nullopt;
   if (!credential || credential->accessKeyId.empty() || credential->accessKeySecret.empty()) {
-    out.error = clientError(ObjectStorageErrorCode::CredentialMissing, "no credential to sign with");
+    out.error =
+        clientError(ObjectStorageErrorCode::CredentialMissing, "no credential to sign with");
     return out;
   }
   std::string expires = std::to_string(static_cast<long long>(Clock::now() + expiresIn));
   std::map<std::string, std::string> subResources;
-  if (!credential->securityToken.empty()) subResources["security-token"] = credential->securityToken;
+  if (!credential->securityToken.empty())
+    subResources["security-token"] = credential->securityToken;
   if (!process.empty()) subResources["x-oss-process"] = process;
   std::string resource = sig::canonicalResource(configuration_.bucket, key, subResources);
-  std::string signature = sig::sign(credential->accessKeySecret, sig::stringToSign("GET", "", "", expires, {}, resource));
+  std::string signature = sig::sign(credential->accessKeySecret,
+                                    sig::stringToSign("GET", "", "", expires, {}, resource));
   std::map<std::string, std::string> query = subResources;
   query["OSSAccessKeyId"] = credential->accessKeyId;
   query["Expires"] = expires;

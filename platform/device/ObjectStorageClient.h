@@ -205,23 +205,28 @@ class ObjectStorageClient final : public std::enable_shared_from_this<ObjectStor
 
   const Configuration& configuration() const { return configuration_; }
 
-  ReplyTask putObject(const std::string& key, std::string bytes, ObjectStoragePutOptions options = {},
+  ReplyTask putObject(const std::string& key, std::string bytes,
+                      ObjectStoragePutOptions options = {},
                       Completion<ObjectStorageReply> completion = nullptr);
   // Streams a local file; fails with FileError when it cannot be read.
-  ReplyTask putObjectFromFile(const std::string& key, const std::string& path, ObjectStoragePutOptions options = {},
+  ReplyTask putObjectFromFile(const std::string& key, const std::string& path,
+                              ObjectStoragePutOptions options = {},
                               Completion<ObjectStorageReply> completion = nullptr);
 
   ReplyTask getObject(const std::string& key, ObjectStorageGetOptions options = {},
                       Completion<ObjectStorageReply> completion = nullptr);
   // The object's head fields (404 comes back as a server error with code 404).
   ReplyTask headObject(const std::string& key, Completion<ObjectStorageReply> completion = nullptr);
-  ReplyTask deleteObject(const std::string& key, Completion<ObjectStorageReply> completion = nullptr);
+  ReplyTask deleteObject(const std::string& key,
+                         Completion<ObjectStorageReply> completion = nullptr);
 
-  ListingTask listObjects(ObjectStorageListOptions options, Completion<ObjectListing> completion = nullptr);
+  ListingTask listObjects(ObjectStorageListOptions options,
+                          Completion<ObjectListing> completion = nullptr);
 
   // A GET URL for the key signed with the current credential, valid until now + `expiresIn`
   // seconds (os::Clock). Made locally; nothing is sent.
-  PresignedUrl presignedGetUrl(const std::string& key, double expiresIn, const std::string& process = "") const;
+  PresignedUrl presignedGetUrl(const std::string& key, double expiresIn,
+                               const std::string& process = "") const;
 
  private:
   struct Prepared;

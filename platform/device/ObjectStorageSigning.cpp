@@ -34,14 +34,46 @@ constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May",
 }  // namespace
 
 bool isSubResource(const std::string& name) {
-  static const std::set<std::string> names{
-      "acl", "uploads", "location", "cors", "logging", "website", "referer", "lifecycle", "delete",
-      "append", "tagging", "objectMeta", "uploadId", "partNumber", "security-token", "position",
-      "img", "style", "styleName", "replication", "replicationProgress", "replicationLocation",
-      "cname", "bucketInfo", "comp", "qos", "live", "status", "vod", "startTime", "endTime",
-      "symlink", "x-oss-process", "response-content-type", "response-content-language",
-      "response-expires", "response-cache-control", "response-content-disposition",
-      "response-content-encoding", "restore"};
+  static const std::set<std::string> names{"acl",
+                                           "uploads",
+                                           "location",
+                                           "cors",
+                                           "logging",
+                                           "website",
+                                           "referer",
+                                           "lifecycle",
+                                           "delete",
+                                           "append",
+                                           "tagging",
+                                           "objectMeta",
+                                           "uploadId",
+                                           "partNumber",
+                                           "security-token",
+                                           "position",
+                                           "img",
+                                           "style",
+                                           "styleName",
+                                           "replication",
+                                           "replicationProgress",
+                                           "replicationLocation",
+                                           "cname",
+                                           "bucketInfo",
+                                           "comp",
+                                           "qos",
+                                           "live",
+                                           "status",
+                                           "vod",
+                                           "startTime",
+                                           "endTime",
+                                           "symlink",
+                                           "x-oss-process",
+                                           "response-content-type",
+                                           "response-content-language",
+                                           "response-expires",
+                                           "response-cache-control",
+                                           "response-content-disposition",
+                                           "response-content-encoding",
+                                           "restore"};
   return names.count(name) > 0;
 }
 
@@ -86,7 +118,8 @@ std::string stringToSign(const std::string& verb, const std::string& contentMd5,
 std::string base64(const std::string& bytes) {
   std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
   int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                          reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+                          reinterpret_cast<const unsigned char*>(bytes.data()),
+                          static_cast<int>(bytes.size()));
   out.resize(static_cast<size_t>(n));
   return out;
 }
@@ -112,15 +145,16 @@ std::string httpDate(double secondsSince1970) {
   gmtime_r(&t, &tm);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[tm.tm_wday],
-                tm.tm_mday, kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+                tm.tm_mday, kMonths[tm.tm_mon], tm.tm_year + 1900, tm.tm_hour, tm.tm_min,
+                tm.tm_sec);
   return buffer;
 }
 
 std::optional<double> parseHttpDate(const std::string& text) {
   char day[4] = {}, month[4] = {}, zone[4] = {};
   int dd = 0, yyyy = 0, hh = 0, mm = 0, ss = 0;
-  if (std::sscanf(text.c_str(), "%3s, %d %3s %d %d:%d:%d %3s", day, &dd, month, &yyyy, &hh, &mm, &ss,
-                  zone) != 8 ||
+  if (std::sscanf(text.c_str(), "%3s, %d %3s %d %d:%d:%d %3s", day, &dd, month, &yyyy, &hh, &mm,
+                  &ss, zone) != 8 ||
       std::strcmp(zone, "GMT") != 0) {
     return std::nullopt;
   }
@@ -143,7 +177,8 @@ std::string percentEncode(const std::string& text, bool keepSlash) {
   static const char* hex = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || (keepSlash && c == '/')) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' ||
+        (keepSlash && c == '/')) {
       out += static_cast<char>(c);
     } else {
       out += '%';

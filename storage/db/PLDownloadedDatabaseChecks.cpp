@@ -10,14 +10,16 @@ bool PLDownloadedDatabasePassesQuickCheck(const std::string& path) {
   // SQLite takes a missing or empty file for a new empty database; a download must be a real one.
   std::ifstream in(path, std::ios::binary);
   char header[16] = {};
-  if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", sizeof header) != 0) return false;
+  if (!in.read(header, sizeof header) || std::memcmp(header, "SQLite format 3", sizeof header) != 0)
+    return false;
   in.close();
   PLDatabase db(path);
   db.setDefensive(true);
   db.setLogsErrors(false);
   if (!db.open()) return false;
   auto rows = db.queryRows("PRAGMA quick_check");
-  bool ok = rows && rows->size() == 1 && os::stringOr(os::member(rows->front(), "quick_check")) == "ok";
+  bool ok =
+      rows && rows->size() == 1 && os::stringOr(os::member(rows->front(), "quick_check")) == "ok";
   db.close();
   return ok;
 }

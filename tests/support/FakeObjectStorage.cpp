@@ -26,12 +26,23 @@ std::string xmlEscape(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -42,8 +53,8 @@ std::string isoDate(double seconds) {
   std::tm tm{};
   gmtime_r(&t, &tm);
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.000Z", tm.tm_year + 1900, tm.tm_mon + 1,
-                tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.000Z", tm.tm_year + 1900,
+                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
   return buffer;
 }
 
@@ -72,7 +83,8 @@ std::string processed(const std::string& bytes, const std::string& process) {
   }
   auto image = ui::Image::fromData(os::Data(bytes.begin(), bytes.end()));
   if (!image || w <= 0 || h <= 0) return bytes;
-  double factor = std::min({1.0, double(w) / image->pixelWidth(), double(h) / image->pixelHeight()});
+  double factor =
+      std::min({1.0, double(w) / image->pixelWidth(), double(h) / image->pixelHeight()});
   if (factor >= 1.0) return bytes;
   auto small = image->resized({std::max(1.0, std::round(image->pixelWidth() * factor)),
                                std::max(1.0, std::round(image->pixelHeight() * factor))},
@@ -115,7 +127,8 @@ struct FakeObjectStorage::Impl {
   std::vector<Request> log;
   int nextRequestId = 0;
 
-  void errorReply(httplib::Response& res, int status, const std::string& code, const std::string& message) {
+  void errorReply(httplib::Response& res, int status, const std::string& code,
+                  const std::string& message) {
     std::string id = "FAKE" + std::to_string(++nextRequestId);
     res.status = status;
     res.set_header("x-oss-request-id", id);
@@ -126,8 +139,10 @@ struct FakeObjectStorage::Impl {
   }
 
   // Checks the signature and the token; answers the refusal itself and returns false.
-  bool authorise(const httplib::Request& req, const std::string& key, const std::map<std::string, std::string>& query,
-                 std::vector<std::pair<std::string, std::string>>& headers, httplib::Response& res) {
+  bool authorise(const httplib::Request& req, const std::string& key,
+                 const std::map<std::string, std::string>& query,
+                 std::vector<std::pair<std::string, std::string>>& headers,
+                 httplib::Response& res) {
     auto find = [&](const std::string& name) -> std::string {
       for (const auto& [n, v] : headers) {
         if (lower(n) == name) return v;
@@ -163,11 +178,13 @@ struct FakeObjectStorage::Impl {
       id = authorization.substr(4, colon - 4);
       signature = authorization.substr(colon + 1);
       presentedToken = find("x-oss-security-token");
-      expected = sig::sign(secret, sig::stringToSign(req.method, find("content-md5"), find("content-type"),
-                                                     find("date"), headers, resource));
+      expected =
+          sig::sign(secret, sig::stringToSign(req.method, find("content-md5"), find("content-type"),
+                                              find("date"), headers, resource));
     }
     if (id != accessKeyId) {
-      errorReply(res, 403, "InvalidAccessKeyId", "The OSS Access Key Id you provided does not exist in our records.");
+      errorReply(res, 403, "InvalidAccessKeyId",
+                 "The OSS Access Key Id you provided does not exist in our records.");
       return false;
     }
     if (!token.empty() && presentedToken != token) {
@@ -175,7 +192,8 @@ struct FakeObjectStorage::Impl {
       return false;
     }
     if (signature != expected) {
-      errorReply(res, 403, "SignatureDoesNotMatch", "The request signature we calculated does not match the signature you provided.");
+      errorReply(res, 403, "SignatureDoesNotMatch",
+                 "The request signature we calculated does not match the signature you provided.");
       return false;
     }
     return true;
@@ -193,9 +211,10 @@ struct FakeObjectStorage::Impl {
       }
     }
     maxKeys = std::clamp(maxKeys, 1, 1000);
-    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ListBucketResult><Name>" + xmlEscape(bucket) +
-                       "</Name><Prefix>" + xmlEscape(prefix) + "</Prefix><Marker>" + xmlEscape(marker) +
-                       "</Marker><MaxKeys>" + std::to_string(maxKeys) + "</MaxKeys><Delimiter></Delimiter>";
+    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ListBucketResult><Name>" +
+                       xmlEscape(bucket) + "</Name><Prefix>" + xmlEscape(prefix) +
+                       "</Prefix><Marker>" + xmlEscape(marker) + "</Marker><MaxKeys>" +
+                       std::to_string(maxKeys) + "</MaxKeys><Delimiter></Delimiter>";
     std::string contents;
     int count = 0;
     bool truncated = false;
@@ -207,10 +226,11 @@ struct FakeObjectStorage::Impl {
         break;
       }
       const Object& o = it->second;
-      contents += "<Contents><Key>" + xmlEscape(it->first) + "</Key><LastModified>" + isoDate(o.lastModified) +
-                  "</LastModified><ETag>&quot;" + md5Hex(o.bytes) + "&quot;</ETag><Type>Normal</Type><Size>" +
-                  std::to_string(o.bytes.size()) +
-                  "</Size><StorageClass>Standard</StorageClass><Owner><ID>1000</ID><DisplayName>1000</DisplayName>"
+      contents += "<Contents><Key>" + xmlEscape(it->first) + "</Key><LastModified>" +
+                  isoDate(o.lastModified) + "</LastModified><ETag>&quot;" + md5Hex(o.bytes) +
+                  "&quot;</ETag><Type>Normal</Type><Size>" + std::to_string(o.bytes.size()) +
+                  "</Size><StorageClass>Standard</StorageClass><Owner><ID>1000</"
+                  "ID><DisplayName>1000</DisplayName>"
                   "</Owner></Contents>";
       last = it->first;
       ++count;
@@ -241,7 +261,8 @@ struct FakeObjectStorage::Impl {
       std::string part = rawQuery.substr(start, end - start);
       size_t eq = part.find('=');
       std::string name = sig::percentDecode(part.substr(0, eq)).value_or("");
-      std::string value = eq == std::string::npos ? "" : sig::percentDecode(part.substr(eq + 1)).value_or("");
+      std::string value =
+          eq == std::string::npos ? "" : sig::percentDecode(part.substr(eq + 1)).value_or("");
       if (!name.empty()) seen.query[name] = value;
       start = end + 1;
     }
@@ -278,7 +299,8 @@ struct FakeObjectStorage::Impl {
         if (it->second == 404) {
           errorReply(res, 404, "NoSuchKey", "The specified key does not exist.");
         } else {
-          errorReply(res, it->second, "InternalError", "We encountered an internal error. Please try again.");
+          errorReply(res, it->second, "InternalError",
+                     "We encountered an internal error. Please try again.");
         }
         record();
         return;
@@ -286,7 +308,8 @@ struct FakeObjectStorage::Impl {
     }
 
     if (req.method == "PUT" && putsUntilFailure > 0 && --putsUntilFailure == 0) {
-      errorReply(res, putFailureStatus, "InternalError", "We encountered an internal error. Please try again.");
+      errorReply(res, putFailureStatus, "InternalError",
+                 "We encountered an internal error. Please try again.");
     } else if (req.method == "PUT") {
       std::string md5 = req.get_header_value("Content-MD5");
       if (!md5.empty() && md5 != sig::contentMd5(req.body)) {
@@ -301,7 +324,8 @@ struct FakeObjectStorage::Impl {
       res.status = 204;
     } else if (req.method == "GET" && key.empty()) {
       if (listPagesUntilFailure > 0 && --listPagesUntilFailure == 0) {
-        errorReply(res, listFailureStatus, "InternalError", "We encountered an internal error. Please try again.");
+        errorReply(res, listFailureStatus, "InternalError",
+                   "We encountered an internal error. Please try again.");
       } else {
         listing(seen.query, res);
       }
@@ -313,12 +337,15 @@ struct FakeObjectStorage::Impl {
         res.status = 200;
         res.set_header("ETag", "\"" + md5Hex(it->second.bytes) + "\"");
         res.set_header("Last-Modified", sig::httpDate(it->second.lastModified));
-        std::string type = it->second.contentType.empty() ? "application/octet-stream" : it->second.contentType;
-        std::string process = seen.query.count("x-oss-process") ? seen.query.at("x-oss-process") : "";
+        std::string type =
+            it->second.contentType.empty() ? "application/octet-stream" : it->second.contentType;
+        std::string process =
+            seen.query.count("x-oss-process") ? seen.query.at("x-oss-process") : "";
         res.set_content(processed(it->second.bytes, process), type.c_str());
       }
     } else {
-      errorReply(res, 405, "MethodNotAllowed", "The specified method is not allowed against this resource.");
+      errorReply(res, 405, "MethodNotAllowed",
+                 "The specified method is not allowed against this resource.");
     }
     record();
   }
@@ -326,7 +353,9 @@ struct FakeObjectStorage::Impl {
 
 FakeObjectStorage::FakeObjectStorage(std::string bucket) : impl_(std::make_unique<Impl>()) {
   impl_->bucket = std::move(bucket);
-  auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); };
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    impl_->handle(req, res);
+  };
   impl_->server.Get(".*", handler);
   impl_->server.Put(".*", handler);
   impl_->server.Delete(".*", handler);
@@ -347,9 +376,15 @@ FakeObjectStorage::~FakeObjectStorage() {
   impl_->thread.join();
 }
 
-int FakeObjectStorage::port() const { return impl_->port; }
-std::string FakeObjectStorage::endpoint() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
-const std::string& FakeObjectStorage::bucket() const { return impl_->bucket; }
+int FakeObjectStorage::port() const {
+  return impl_->port;
+}
+std::string FakeObjectStorage::endpoint() const {
+  return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
+const std::string& FakeObjectStorage::bucket() const {
+  return impl_->bucket;
+}
 
 void FakeObjectStorage::setCredential(const std::string& accessKeyId, const std::string& secret,
                                       const std::string& token) {
@@ -372,7 +407,8 @@ std::string FakeObjectStorage::securityToken() const {
   return impl_->token;
 }
 
-void FakeObjectStorage::putObject(const std::string& key, const std::string& bytes, const std::string& contentType) {
+void FakeObjectStorage::putObject(const std::string& key, const std::string& bytes,
+                                  const std::string& contentType) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->objects[key] = Object{bytes, contentType, os::Clock::now()};
 }
@@ -452,7 +488,8 @@ std::vector<FakeObjectStorage::Request> FakeObjectStorage::requests() const {
   return impl_->log;
 }
 
-std::vector<FakeObjectStorage::Request> FakeObjectStorage::requests(const std::string& method) const {
+std::vector<FakeObjectStorage::Request> FakeObjectStorage::requests(
+    const std::string& method) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   std::vector<Request> out;
   for (const auto& r : impl_->log) {

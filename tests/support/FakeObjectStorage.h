@@ -19,7 +19,7 @@ class FakeObjectStorage final {
  public:
   struct Request {
     std::string method;
-    std::string key;  // decoded; "" for a bucket-level request (a listing)
+    std::string key;                           // decoded; "" for a bucket-level request (a listing)
     std::map<std::string, std::string> query;  // decoded
     std::vector<std::pair<std::string, std::string>> headers;
     bool authorised = false;  // the signature and the token were accepted
@@ -44,13 +44,15 @@ class FakeObjectStorage final {
 
   // The one credential the server accepts; an empty token accepts requests without one.
   // Defaults: "test-access-key-id", "test-access-key-secret", "test-security-token".
-  void setCredential(const std::string& accessKeyId, const std::string& secret, const std::string& token);
+  void setCredential(const std::string& accessKeyId, const std::string& secret,
+                     const std::string& token);
   std::string accessKeyId() const;
   std::string secret() const;
   std::string securityToken() const;
 
   // Objects.
-  void putObject(const std::string& key, const std::string& bytes, const std::string& contentType = "");
+  void putObject(const std::string& key, const std::string& bytes,
+                 const std::string& contentType = "");
   std::optional<Object> object(const std::string& key) const;
   std::vector<std::string> keys() const;  // sorted
   void removeAll();

@@ -51,14 +51,17 @@ std::shared_ptr<PLOSSManager> ObjectStorageSession::manager() const {
 }
 
 void ObjectStorageSession::replyCredential(double expiresIn) {
-  backend.reply("uaa/app/base/auth/getOssAccessToken", os::Value{{"success", 1}, {"result", token(expiresIn)->toDictionary()}});
+  backend.reply("uaa/app/base/auth/getOssAccessToken",
+                os::Value{{"success", 1}, {"result", token(expiresIn)->toDictionary()}});
 }
 
 size_t ObjectStorageSession::credentialRequests() const {
   return backend.requests("uaa/app/base/auth/getOssAccessToken").size();
 }
 
-std::string ObjectStorageSession::filesFolder() const { return PLCurrentUserFilesPath(); }
+std::string ObjectStorageSession::filesFolder() const {
+  return PLCurrentUserFilesPath();
+}
 
 void ObjectStorageSession::waitFor(const std::function<bool()>& done) {
   ASSERT_TRUE(os::MainQueue::runUntil(done, 20));

@@ -25,7 +25,8 @@ class FetchImageHandle : public ObjectStorageSession {
     replyCredential();
   }
   PLFetchImageHandle::RefreshBlock recorder() {
-    return [this](const ui::ImagePtr& image, std::int64_t index, const std::optional<std::string>& key) {
+    return [this](const ui::ImagePtr& image, std::int64_t index,
+                  const std::optional<std::string>& key) {
       refreshes.push_back({image, index, key});
     };
   }
@@ -45,7 +46,8 @@ TEST_F(FetchImageHandle, StoredImagesArriveBeforeTheCallReturns) {
   store("p/0000001.png", 11);
   store("p/0000002.png", 12);
   store("p/0000003.png", 13);
-  PLFetchImageHandle::downLoadImageWithImagePaths({"p/0000001.png", "p/0000002.png", "p/0000003.png"}, recorder());
+  PLFetchImageHandle::downLoadImageWithImagePaths(
+      {"p/0000001.png", "p/0000002.png", "p/0000003.png"}, recorder());
   ASSERT_EQ(refreshes.size(), 3u);
   for (std::int64_t i = 0; i < 3; ++i) {
     EXPECT_EQ(refreshes[static_cast<size_t>(i)].index, i);

@@ -21,7 +21,8 @@ class MissionOSSHandle : public ObjectStorageSession {
     ObjectStorageSession::SetUp();
     placeholder = testPicture(3, 3, false);
     auto png = placeholder->pngData();
-    os::fs::writeFileAtomically(os::fs::join(resources, "占位图.png"), std::string(png.begin(), png.end()));
+    os::fs::writeFileAtomically(os::fs::join(resources, "占位图.png"),
+                                std::string(png.begin(), png.end()));
     PLUIServices::install([this](const std::string& text) { toasts.push_back(text); }, nullptr);
     replyCredential();
     handle = std::make_shared<PLMissionOSSHandle>();
@@ -32,10 +33,12 @@ class MissionOSSHandle : public ObjectStorageSession {
   }
 
   // Uploads and waits for the one answer.
-  std::vector<bool> upload(const std::vector<ui::ImagePtr>& images, const std::string& path, bool animation,
+  std::vector<bool> upload(const std::vector<ui::ImagePtr>& images, const std::string& path,
+                           bool animation,
                            std::optional<std::vector<std::string>>* keysBeforeTransfer = nullptr) {
     std::vector<bool> answers;
-    handle->uploadMissionImageToOSS(images, path, animation, [&](bool ok) { answers.push_back(ok); });
+    handle->uploadMissionImageToOSS(images, path, animation,
+                                    [&](bool ok) { answers.push_back(ok); });
     if (keysBeforeTransfer) *keysBeforeTransfer = handle->ossSignArray();
     waitFor([&] { return !answers.empty(); });
     os::MainQueue::pump();
@@ -49,7 +52,8 @@ class MissionOSSHandle : public ObjectStorageSession {
 
 TEST_F(MissionOSSHandle, UploadFillsTheListOfItsPathBeforeAnyTransfer) {
   std::optional<std::vector<std::string>> before;
-  auto images = {testPicture(20, 20, false), testPicture(30, 30, false), testPicture(900, 900, true)};
+  auto images = {testPicture(20, 20, false), testPicture(30, 30, false),
+                 testPicture(900, 900, true)};
   EXPECT_EQ(upload(images, "new/engineer/head", true, &before), std::vector<bool>{true});
   ASSERT_TRUE(before);
   ASSERT_EQ(before->size(), 3u);
@@ -76,16 +80,20 @@ TEST_F(MissionOSSHandle, AFailedImageAnswersNoOnceAndEmptiesTheList) {
     SCOPED_TRACE(animation);
     toasts.clear();
     server.failPut(2, 500);
-    auto images = {testPicture(10, 10, false), testPicture(11, 11, false), testPicture(12, 12, false)};
-    EXPECT_EQ(upload(images, "new/customerService/progressReport/img", animation), std::vector<bool>{false});
+    auto images = {testPicture(10, 10, false), testPicture(11, 11, false),
+                   testPicture(12, 12, false)};
+    EXPECT_EQ(upload(images, "new/customerService/progressReport/img", animation),
+              std::vector<bool>{false});
     EXPECT_FALSE(handle->ossImageArray());
-    EXPECT_EQ(toasts, animation ? std::vector<std::string>{"图片上传失败"} : std::vector<std::string>{});
+    EXPECT_EQ(toasts,
+              animation ? std::vector<std::string>{"图片上传失败"} : std::vector<std::string>{});
   }
 
   toasts.clear();
   backend.reply("uaa/app/base/auth/getOssAccessToken", R"({"success":0,"error":"无权限"})");
   PLSingleton::shareInstance().setOssToken(nullptr);
-  EXPECT_EQ(upload({testPicture(10, 10, false)}, "new/customerService/notDeal", true), std::vector<bool>{false});
+  EXPECT_EQ(upload({testPicture(10, 10, false)}, "new/customerService/notDeal", true),
+            std::vector<bool>{false});
   EXPECT_FALSE(handle->ossNotDealArray());
   EXPECT_EQ(toasts, std::vector<std::string>{"图片上传失败，原因无权限"});
 
@@ -121,15 +129,16 @@ TEST_F(MissionOSSHandle, DisplayFetchesOnlyWhatIsMissingAndKeepsIt) {
   // Everything is local now: answered at once, nothing fetched.
   server.clearRequests();
   calls.clear();
-  PLMissionOSSHandle::downloadMissionImageFromOSSByPath(keys, [&](const auto& images) { calls.push_back(images); },
-                                                        nullptr);
+  PLMissionOSSHandle::downloadMissionImageFromOSSByPath(
+      keys, [&](const auto& images) { calls.push_back(images); }, nullptr);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_TRUE(server.requests().empty());
 
   // A key that cannot be fetched answers once more and shows the placeholder.
   calls.clear();
   PLMissionOSSHandle::downloadMissionImageFromOSSByPath(
-      {"new/info/0001.png", "new/info/gone.png"}, [&](const auto& images) { calls.push_back(images); }, nullptr);
+      {"new/info/0001.png", "new/info/gone.png"},
+      [&](const auto& images) { calls.push_back(images); }, nullptr);
   waitFor([&] { return calls.size() == 2; });
   ASSERT_EQ(calls[1].size(), 2u);
   EXPECT_EQ(calls[1][1]->pixels(), placeholder->pixels());
@@ -154,10 +163,12 @@ TEST_F(MissionOSSHandle, BusinessPathOfAKey) {
   const Case cases[] = {
       {"new/customerService/progressReport/sign/AB.png", "new/customerService/progressReport/sign"},
       {"x/new/snatch/1.png", "new/snatch"},
-      {"new/customerService/progressReport/approveImg/1.png", "new/customerService/progressReport/approveImg"},
+      {"new/customerService/progressReport/approveImg/1.png",
+       "new/customerService/progressReport/approveImg"},
       {"new/houseInspection/problem/1.png", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(PLMissionOSSHandle::returnLoaclPathByPath(c.text), c.path) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(PLMissionOSSHandle::returnLoaclPathByPath(c.text), c.path) << c.text;
 }
 
 TEST_F(MissionOSSHandle, RecordingDetailsAndDurations) {
@@ -172,7 +183,8 @@ TEST_F(MissionOSSHandle, RecordingDetailsAndDurations) {
   std::vector<std::shared_ptr<PLVidioMessagesModel>> models;
   std::vector<std::string> failures;
   handle->downloadVidoInfosFromOSSByPath(
-      {base + "r1.aac", base + "gone.aac", base + "r2.aac"}, [&](const auto& list) { models = list; },
+      {base + "r1.aac", base + "gone.aac", base + "r2.aac"},
+      [&](const auto& list) { models = list; },
       [&](const std::optional<std::string>& text) { failures.push_back(text.value_or("")); });
   waitFor([&] { return !models.empty(); });
   EXPECT_EQ(failures, std::vector<std::string>{"音频获取失败"});
@@ -197,7 +209,8 @@ TEST_F(MissionOSSHandle, RecordingDetailsAndDurations) {
   EXPECT_EQ(one[0]->timeString, "00'45\"");
 
   models.clear();
-  handle->downloadVidoInfosFromOSSByPath({}, [&](const auto& list) { models = list; }, nullptr);
+  handle->downloadVidoInfosFromOSSByPath(
+      {}, [&](const auto& list) { models = list; }, nullptr);
   os::MainQueue::pump();
   EXPECT_TRUE(models.empty());
 }

@@ -47,7 +47,8 @@ TEST_F(OSSManager, ListingOfManyPagesArrivesInOneCompletion) {
   m->setPrefix("rank/head/");
   int calls = 0;
   std::vector<os::Value> got;
-  m->getList([&](const std::optional<std::vector<os::Value>>& list, const std::optional<PLOSSError>& error) {
+  m->getList([&](const std::optional<std::vector<os::Value>>& list,
+                 const std::optional<PLOSSError>& error) {
     ++calls;
     EXPECT_FALSE(error);
     got = list.value_or(std::vector<os::Value>{});
@@ -56,7 +57,8 @@ TEST_F(OSSManager, ListingOfManyPagesArrivesInOneCompletion) {
   os::MainQueue::pump();
   EXPECT_EQ(calls, 1);
   ASSERT_EQ(got.size(), 2500u);
-  for (int i = 0; i < 2500; ++i) ASSERT_EQ(got[static_cast<size_t>(i)]["Key"], os::format("rank/head/%04d.png", i));
+  for (int i = 0; i < 2500; ++i)
+    ASSERT_EQ(got[static_cast<size_t>(i)]["Key"], os::format("rank/head/%04d.png", i));
   EXPECT_EQ(got[0]["Size"], "1");
   EXPECT_EQ(got[0]["Owner"]["ID"], "1000");
   EXPECT_EQ(server.requests("GET").size(), 3u);  // 999 + 999 + 502 (and the placeholder)
@@ -93,10 +95,11 @@ TEST_F(OSSManager, ListingThatFailsOnALaterPageGivesOnlyTheError) {
     auto km = manager();
     km->setPrefix(prefix);
     std::optional<std::vector<std::string>> keys;
-    km->getObjectKeysResult([&](const std::vector<std::string>& k, const std::optional<PLOSSError>& e) {
-      EXPECT_FALSE(e);
-      keys = k;
-    });
+    km->getObjectKeysResult(
+        [&](const std::vector<std::string>& k, const std::optional<PLOSSError>& e) {
+          EXPECT_FALSE(e);
+          keys = k;
+        });
     waitFor([&] { return keys.has_value(); });
     return *keys;
   };
@@ -163,7 +166,8 @@ TEST_F(OSSManager, EmptyKeysAreAnsweredOnce) {
   auto m = manager();
   int calls = 0;
   std::optional<PLOSSError> error;
-  auto result = [&](const std::optional<os::Data>&, const std::optional<std::string>&, const std::optional<PLOSSError>& e) {
+  auto result = [&](const std::optional<os::Data>&, const std::optional<std::string>&,
+                    const std::optional<PLOSSError>& e) {
     ++calls;
     error = e;
   };
@@ -179,10 +183,11 @@ TEST_F(OSSManager, EmptyKeysAreAnsweredOnce) {
     ++others;
     EXPECT_TRUE(e);
   });
-  m->asyncGetVidioWithKey("", [&](const auto&, const std::string&, const auto&, const std::optional<PLOSSError>& e) {
-    ++others;
-    EXPECT_TRUE(e);
-  });
+  m->asyncGetVidioWithKey(
+      "", [&](const auto&, const std::string&, const auto&, const std::optional<PLOSSError>& e) {
+        ++others;
+        EXPECT_TRUE(e);
+      });
   m->deleteProfileWithObjectKey("", [&](const std::optional<PLOSSError>& e) {
     ++others;
     EXPECT_TRUE(e);
@@ -199,12 +204,13 @@ TEST_F(OSSManager, MemoryFetchSendsTheResizeProcess) {
   std::optional<os::Data> data;
   std::optional<std::string> key;
   int calls = 0;
-  m->asyncGetObjectWithKey("new/engineer/head/x.png", [&](const auto& d, const auto& k, const auto& e) {
-    ++calls;
-    EXPECT_FALSE(e);
-    data = d;
-    key = k;
-  });
+  m->asyncGetObjectWithKey("new/engineer/head/x.png",
+                           [&](const auto& d, const auto& k, const auto& e) {
+                             ++calls;
+                             EXPECT_FALSE(e);
+                             data = d;
+                             key = k;
+                           });
   waitFor([&] { return calls > 0; });
   EXPECT_EQ(std::string(data->begin(), data->end()), "IMG");
   EXPECT_EQ(key, "new/engineer/head/x.png");
@@ -231,8 +237,10 @@ TEST_F(OSSManager, RecordingHeadAndSignedLink) {
     std::optional<PLOSSError> error;
   };
   std::vector<Answer> answers;
-  auto record = [&](const std::optional<std::string>& url, const std::string& key, const std::optional<os::Value>& meta,
-                    const std::optional<PLOSSError>& error) { answers.push_back({url, key, meta, error}); };
+  auto record = [&](const std::optional<std::string>& url, const std::string& key,
+                    const std::optional<os::Value>& meta, const std::optional<PLOSSError>& error) {
+    answers.push_back({url, key, meta, error});
+  };
   m->asyncGetVidioWithKey("new/customerService/progressReport/audio/r1.mp3", record);
   m->asyncGetVidioWithKey("new/customerService/progressReport/audio/gone.mp3", record);
   waitFor([&] { return answers.size() == 2; });
@@ -244,8 +252,9 @@ TEST_F(OSSManager, RecordingHeadAndSignedLink) {
   EXPECT_EQ((*ok.meta)["Content-Length"], "1572864");
   EXPECT_TRUE(os::objectstorage::parseHttpDate((*ok.meta)["Last-Modified"].get<std::string>()));
   EXPECT_EQ(server.fetch(*ok.url).status, 200);
-  EXPECT_NE(ok.url->find(os::format("Expires=%lld", static_cast<long long>(os::Clock::now() + 7200))),
-            std::string::npos);
+  EXPECT_NE(
+      ok.url->find(os::format("Expires=%lld", static_cast<long long>(os::Clock::now() + 7200))),
+      std::string::npos);
   EXPECT_EQ(bad.key, "new/customerService/progressReport/audio/gone.mp3");
   EXPECT_FALSE(bad.url);
   EXPECT_EQ(bad.error->code, 404);
@@ -259,11 +268,14 @@ TEST_F(OSSManager, FileUploadsGoOneAtATimeWithOneClosingCall) {
   auto m = manager();
   std::vector<std::string> reports;
   auto report = [&](const std::optional<PLOSSError>& e) {
-    reports.push_back(e ? os::format("%s %lld", e->domain.c_str(), static_cast<long long>(e->code)) : "done");
+    reports.push_back(e ? os::format("%s %lld", e->domain.c_str(), static_cast<long long>(e->code))
+                        : "done");
   };
-  m->uploadFiles({os::fs::join(dir, "1.jpg"), os::fs::join(dir, "2.jpg"), os::fs::join(dir, "3.jpg")},
-                 {"k/1.jpg", "k/2.jpg", "k/3.jpg"}, report);
-  m->asyncUploadFiles({os::fs::join(dir, "4.jpg"), os::fs::join(dir, "5.jpg")}, {"k/4.jpg", "k/5.jpg"}, report);
+  m->uploadFiles(
+      {os::fs::join(dir, "1.jpg"), os::fs::join(dir, "2.jpg"), os::fs::join(dir, "3.jpg")},
+      {"k/1.jpg", "k/2.jpg", "k/3.jpg"}, report);
+  m->asyncUploadFiles({os::fs::join(dir, "4.jpg"), os::fs::join(dir, "5.jpg")},
+                      {"k/4.jpg", "k/5.jpg"}, report);
   EXPECT_EQ(reports, (std::vector<std::string>{"error 404", "done", "error 404", "done"}));
   std::vector<std::string> order;
   for (const auto& r : server.requests("PUT")) order.push_back(r.key);
@@ -273,7 +285,8 @@ TEST_F(OSSManager, FileUploadsGoOneAtATimeWithOneClosingCall) {
   server.failKey("k/6.jpg", 500);
   reports.clear();
   m->asyncUploadFile(os::fs::join(dir, "4.jpg"), "k/6.jpg", report);
-  EXPECT_EQ(reports, (std::vector<std::string>{os::format("%s 500", os::kObjectStorageServerErrorDomain), "done"}));
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         os::format("%s 500", os::kObjectStorageServerErrorDomain), "done"}));
 }
 
 TEST_F(OSSManager, ExistenceAndDeletion) {
@@ -288,7 +301,8 @@ TEST_F(OSSManager, ExistenceAndDeletion) {
     const char* key;
     bool failsWith500;
   };
-  for (Case c : {Case{"del/a.png", false}, Case{"del/none.png", false}, Case{"del/broken.png", true}}) {
+  for (Case c :
+       {Case{"del/a.png", false}, Case{"del/none.png", false}, Case{"del/broken.png", true}}) {
     SCOPED_TRACE(c.key);
     int calls = 0;
     std::optional<PLOSSError> error;
@@ -305,12 +319,12 @@ TEST_F(OSSManager, ExistenceAndDeletion) {
 TEST_F(OSSManager, ProgressReachesTheDelegate) {
   struct Delegate : PLOSSManagerDelegate {
     std::atomic<std::uint64_t> got{0}, sent{0};
-    void ossManagerGetObjectName(PLOSSManager&, const std::string&, std::uint64_t, std::uint64_t total,
-                                 std::uint64_t) override {
+    void ossManagerGetObjectName(PLOSSManager&, const std::string&, std::uint64_t,
+                                 std::uint64_t total, std::uint64_t) override {
       got = total;
     }
-    void ossManagerPutObjectPath(PLOSSManager&, const std::string&, std::uint64_t, std::uint64_t total,
-                                 std::uint64_t) override {
+    void ossManagerPutObjectPath(PLOSSManager&, const std::string&, std::uint64_t,
+                                 std::uint64_t total, std::uint64_t) override {
       sent = total;
     }
   };
@@ -361,7 +375,7 @@ TEST_F(OSSManager, SinglePutIsCappedJpegAndRefusesWhatIsNoImage) {
   EXPECT_TRUE(isJpegData(stored->bytes));
   EXPECT_LE(stored->bytes.size(), 307200u);
   EXPECT_EQ(stored->contentType, "image/jpeg");
-  EXPECT_EQ(answers[1]->code, kPLOSSInvalidImage);
+  EXPECT_EQ(answers[1]->code, kPLOSSInvalidInput);
   EXPECT_TRUE(answers[2] && answers[3]);
   EXPECT_EQ(server.requests("PUT").size(), 1u);
 }
@@ -373,11 +387,13 @@ TEST_F(OSSManager, ImageBatchReportsEachFailureThenEnds) {
   auto record = [&](const std::optional<PLOSSError>& e) {
     reports.push_back(e ? os::format("error %lld", static_cast<long long>(e->code)) : "done");
   };
-  m->asyncUploadImages({testPicture(900, 900, true), testPicture(50, 50, false), testPicture(60, 60, false)},
-                       {"batch/1.png", "batch/2.png", "batch/3.png"}, record);
+  m->asyncUploadImages(
+      {testPicture(900, 900, true), testPicture(50, 50, false), testPicture(60, 60, false)},
+      {"batch/1.png", "batch/2.png", "batch/3.png"}, record);
   EXPECT_EQ(reports, (std::vector<std::string>{"error 500", "done"}));
   EXPECT_LE(server.object("batch/1.png")->bytes.size(), 512000u);
-  EXPECT_GT(server.object("batch/1.png")->bytes.size(), 307200u);  // the batch cap, not the single one
+  EXPECT_GT(server.object("batch/1.png")->bytes.size(),
+            307200u);  // the batch cap, not the single one
   EXPECT_TRUE(server.object("batch/3.png"));
   std::vector<std::string> order;
   for (const auto& r : server.requests("PUT")) order.push_back(r.key);
@@ -388,7 +404,8 @@ TEST_F(OSSManager, ImageBatchReportsEachFailureThenEnds) {
   EXPECT_EQ(reports, (std::vector<std::string>{"done"}));
   reports.clear();
   m->asyncUploadImages({testPicture(10, 10, false)}, {}, record);
-  EXPECT_EQ(reports, (std::vector<std::string>{os::format("error %lld", static_cast<long long>(kPLOSSInvalidImage))}));
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         os::format("error %lld", static_cast<long long>(kPLOSSInvalidInput))}));
 }
 
 TEST_F(OSSManager, FetchingSeveralImagesAnswersErrorsThenTheLists) {
@@ -405,10 +422,11 @@ TEST_F(OSSManager, FetchingSeveralImagesAnswersErrorsThenTheLists) {
     std::optional<PLOSSError> error;
   };
   std::vector<Call> calls;
-  manager()->asyncGetObjectsWithKey({"img/a.jpg", "img/missing.jpg", "img/not-an-image.png", address},
-                                    [&](const auto& images, const auto& keys, const auto& error) {
-                                      calls.push_back({images, keys, error});
-                                    });
+  manager()->asyncGetObjectsWithKey(
+      {"img/a.jpg", "img/missing.jpg", "img/not-an-image.png", address},
+      [&](const auto& images, const auto& keys, const auto& error) {
+        calls.push_back({images, keys, error});
+      });
   waitFor([&] { return calls.size() == 2; });
   os::MainQueue::pump();
   ASSERT_EQ(calls.size(), 2u);

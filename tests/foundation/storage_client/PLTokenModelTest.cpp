@@ -20,8 +20,9 @@ TEST(PLTokenModel, ReadsTheCredentialReplyAndItsExpiry) {
     const char* text;
     std::optional<double> date;
   };
-  for (const Case& c : {Case{"2026-01-01T20:00:00+0800", 1767268800.0}, Case{"2026-01-01T12:00:00+00:00", 1767268800.0},
-                        Case{"", std::nullopt}, Case{"2026-01-01 12:00:00", std::nullopt}}) {
+  for (const Case& c : {Case{"2026-01-01T20:00:00+0800", 1767268800.0},
+                        Case{"2026-01-01T12:00:00+00:00", 1767268800.0}, Case{"", std::nullopt},
+                        Case{"2026-01-01 12:00:00", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     token->expirationTimeInGMTFormat = c.text;
     EXPECT_EQ(token->expirationDate(), c.date);

@@ -55,10 +55,8 @@ TEST_F(TokenRequest, ReusesAStoredCredentialUntilTheMargin) {
     bool reused;
   };
   const Case cases[] = {
-      {"30 minutes left", 1800, true, true},
-      {"exactly 600 s left", 600, true, true},
-      {"599 s left", 599, true, false},
-      {"expired yesterday", -86400, true, false},
+      {"30 minutes left", 1800, true, true},      {"exactly 600 s left", 600, true, true},
+      {"599 s left", 599, true, false},           {"expired yesterday", -86400, true, false},
       {"no security token", 86400, false, false},
   };
   for (const Case& c : cases) {
@@ -121,8 +119,9 @@ TEST_F(TokenRequest, FailuresStoreNothing) {
   auto previous = token(100);  // due, so a request is sent
   PLSingleton::shareInstance().setOssToken(previous);
 
-  backend.reply("uaa/app/base/auth/getOssAccessToken",
-                R"({"success":1,"result":{"accessKeyId":"id","accessKeySecret":"s","expiration":"2099-01-01T00:00:00Z"}})");
+  backend.reply(
+      "uaa/app/base/auth/getOssAccessToken",
+      R"({"success":1,"result":{"accessKeyId":"id","accessKeySecret":"s","expiration":"2099-01-01T00:00:00Z"}})");
   Outcome noToken = ask();
   EXPECT_EQ(noToken.calls, 1);
   EXPECT_FALSE(noToken.manager);

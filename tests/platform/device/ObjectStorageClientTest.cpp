@@ -26,18 +26,23 @@ TEST(ObjectStorageSigning, HmacSha1AndMd5MatchKnownAnswers) {
 
 TEST(ObjectStorageSigning, StringToSignCanonicalisesHeadersAndResource) {
   std::vector<std::pair<std::string, std::string>> headers{
-      {"X-OSS-Meta-Name", "  TaoBao "}, {"x-oss-security-token", "tok"}, {"Content-Type", "text/html"},
-      {"Date", "Thu, 01 Jan 2026 00:00:00 GMT"}, {"X-Other", "ignored"}, {"x-oss-date", "d"}};
-  std::map<std::string, std::string> query{
-      {"x-oss-process", "image/resize,w_600,h_600"}, {"prefix", "a/"}, {"marker", "m"}, {"acl", ""}};
+      {"X-OSS-Meta-Name", "  TaoBao "}, {"x-oss-security-token", "tok"},
+      {"Content-Type", "text/html"},    {"Date", "Thu, 01 Jan 2026 00:00:00 GMT"},
+      {"X-Other", "ignored"},           {"x-oss-date", "d"}};
+  std::map<std::string, std::string> query{{"x-oss-process", "image/resize,w_600,h_600"},
+                                           {"prefix", "a/"},
+                                           {"marker", "m"},
+                                           {"acl", ""}};
   std::string resource = sig::canonicalResource("bucket", "dir/a b.png", query);
   EXPECT_EQ(resource, "/bucket/dir/a b.png?acl&x-oss-process=image/resize,w_600,h_600");
-  EXPECT_EQ(sig::stringToSign("PUT", "md5==", "text/html", "Thu, 01 Jan 2026 00:00:00 GMT", headers, resource),
+  EXPECT_EQ(sig::stringToSign("PUT", "md5==", "text/html", "Thu, 01 Jan 2026 00:00:00 GMT", headers,
+                              resource),
             "PUT\nmd5==\ntext/html\nThu, 01 Jan 2026 00:00:00 GMT\n"
             "x-oss-date:d\nx-oss-meta-name:TaoBao\nx-oss-security-token:tok\n"
             "/bucket/dir/a b.png?acl&x-oss-process=image/resize,w_600,h_600");
   // A bucket-level request (a listing) keeps the trailing slash and drops its paging parameters.
-  EXPECT_EQ(sig::canonicalResource("bucket", "", {{"prefix", "p"}, {"max-keys", "999"}}), "/bucket/");
+  EXPECT_EQ(sig::canonicalResource("bucket", "", {{"prefix", "p"}, {"max-keys", "999"}}),
+            "/bucket/");
 }
 
 TEST(ObjectStorageSigning, DatesAndEncoding) {
@@ -66,7 +71,7 @@ class ObjectStorageClientTest : public ::testing::Test {
   }
 
   std::shared_ptr<os::ObjectStorageClient> makeClient(const std::string& secret,
-                                                       std::string endpoint = "") {
+                                                      std::string endpoint = "") {
     os::ObjectStorageClient::Configuration c;
     c.endpoint = endpoint.empty() ? server.endpoint() : endpoint;
     c.bucket = server.bucket();
@@ -119,12 +124,14 @@ TEST_F(ObjectStorageClientTest, PutGetHeadDeleteRoundTripWithSignedRequests) {
   EXPECT_EQ(got.data, bytes);
   EXPECT_EQ(got.statusCode, 200);
 
-  auto head = await<os::ObjectStorageReply>([&](auto done) { client->headObject("new/engineer/head/A B+é.png", done); });
+  auto head = await<os::ObjectStorageReply>(
+      [&](auto done) { client->headObject("new/engineer/head/A B+é.png", done); });
   ASSERT_FALSE(head.error);
   EXPECT_EQ(head.headers["content-length"], "70000");
   EXPECT_EQ(sig::parseHttpDate(head.headers["last-modified"]), std::floor(os::Clock::now()));
 
-  auto deleted = await<os::ObjectStorageReply>([&](auto done) { client->deleteObject("new/engineer/head/A B+é.png", done); });
+  auto deleted = await<os::ObjectStorageReply>(
+      [&](auto done) { client->deleteObject("new/engineer/head/A B+é.png", done); });
   EXPECT_FALSE(deleted.error);
   EXPECT_FALSE(server.object("new/engineer/head/A B+é.png"));
 
@@ -144,7 +151,8 @@ TEST_F(ObjectStorageClientTest, RefusedCredentialsAndMissingObjectsAreServerErro
   };
   server.putObject("a.txt", "A");
   std::vector<Case> cases{
-      {"wrong secret", [&] { client = makeClient("not-the-secret"); }, 403, "SignatureDoesNotMatch"},
+      {"wrong secret", [&] { client = makeClient("not-the-secret"); }, 403,
+       "SignatureDoesNotMatch"},
       {"wrong token", [&] { credential.securityToken = "stale"; }, 403, "InvalidSecurityToken"},
       {"no token", [&] { credential.securityToken = ""; }, 403, "InvalidSecurityToken"},
       {"unknown key id", [&] { credential.accessKeyId = "someone"; }, 403, "InvalidAccessKeyId"},
@@ -177,11 +185,14 @@ TEST_F(ObjectStorageClientTest, RequestsThatCannotBeMadeAreAnsweredOnceWithoutSe
   };
   std::vector<Case> cases{
       {"empty key", [] {}, "", os::ObjectStorageErrorCode::InvalidArgument},
-      {"no credential", [&] {
+      {"no credential",
+       [&] {
          client = std::make_shared<os::ObjectStorageClient>(client->configuration(),
                                                             [] { return std::nullopt; });
-       }, "a.txt", os::ObjectStorageErrorCode::CredentialMissing},
-      {"plain http off loopback", [&] { client = makeClient(server.secret(), "http://example.com"); }, "a.txt",
+       },
+       "a.txt", os::ObjectStorageErrorCode::CredentialMissing},
+      {"plain http off loopback",
+       [&] { client = makeClient(server.secret(), "http://example.com"); }, "a.txt",
        os::ObjectStorageErrorCode::SecureConnectionRequired},
   };
   for (const auto& c : cases) {
@@ -205,7 +216,9 @@ TEST_F(ObjectStorageClientTest, DownloadToFileLeavesNoPartialFileOnFailure) {
   os::ObjectStorageGetOptions options;
   options.toFile = path;
   std::uint64_t lastProgress = 0;
-  options.progress = [&](std::uint64_t, std::uint64_t total, std::uint64_t) { lastProgress = total; };
+  options.progress = [&](std::uint64_t, std::uint64_t total, std::uint64_t) {
+    lastProgress = total;
+  };
   auto ok = get("ok.bin", options);
   ASSERT_FALSE(ok.error);
   EXPECT_TRUE(ok.data.empty());
@@ -264,7 +277,9 @@ TEST_F(ObjectStorageClientTest, ListingPagesWithMarkers) {
   EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
 
   server.failListPage(1, 500);
-  auto failed = await<os::ObjectListing>([&](auto done) { client->listObjects({"p/", "", 100}, done); });
+  auto failed = await<os::ObjectListing>([&](auto done) {
+    client->listObjects({"p/", "", 100}, done);
+  });
   ASSERT_TRUE(failed.error);
   EXPECT_EQ(failed.error->code, 500);
   EXPECT_TRUE(failed.objects.empty());
@@ -338,8 +353,9 @@ TEST_F(ObjectStorageClientTest, LogsCarryNoSecrets) {
   os::setLogLevel(os::LogLevel::Info);
   ASSERT_FALSE(lines.empty());
   for (const auto& line : lines) {
-    for (const std::string& secret : {server.secret(), std::string("wrong-secret"), server.securityToken(),
-                                      std::string("OSS "), std::string("Signature")}) {
+    for (const std::string& secret :
+         {server.secret(), std::string("wrong-secret"), server.securityToken(), std::string("OSS "),
+          std::string("Signature")}) {
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
   }

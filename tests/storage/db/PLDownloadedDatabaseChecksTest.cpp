@@ -26,10 +26,10 @@ class DownloadedDatabase : public ObjectStorageSession {
     os::fs::removeItem(path);
     PLDatabase db(path);
     EXPECT_TRUE(db.open());
-    EXPECT_TRUE(db.executeStatements(
-        "CREATE TABLE hi_inspection_room (id INTEGER, name TEXT);"
-        "CREATE TABLE hi_unaccepted_record (id INTEGER);"
-        "CREATE TABLE marker (text TEXT);"));
+    EXPECT_TRUE(
+        db.executeStatements("CREATE TABLE hi_inspection_room (id INTEGER, name TEXT);"
+                             "CREATE TABLE hi_unaccepted_record (id INTEGER);"
+                             "CREATE TABLE marker (text TEXT);"));
     EXPECT_TRUE(db.executeUpdate("INSERT INTO marker VALUES (?)", {marker}));
     db.close();
     return *os::fs::readFile(path);
@@ -38,11 +38,12 @@ class DownloadedDatabase : public ObjectStorageSession {
   std::optional<PLOSSError> download(const std::string& key) {
     int calls = 0;
     std::optional<PLOSSError> error;
-    manager()->getObject(key, [&](const auto&, const std::optional<std::string>& path, const auto& e) {
-      ++calls;
-      error = e;
-      EXPECT_EQ(path.has_value(), !e.has_value());
-    });
+    manager()->getObject(key,
+                         [&](const auto&, const std::optional<std::string>& path, const auto& e) {
+                           ++calls;
+                           error = e;
+                           EXPECT_EQ(path.has_value(), !e.has_value());
+                         });
     waitFor([&] { return calls > 0; });
     os::MainQueue::pump();
     EXPECT_EQ(calls, 1);
@@ -64,8 +65,10 @@ TEST_F(DownloadedDatabase, IsUpgradedByTheChainOfItsKey) {
     const char* createdTable;
     const char* absentTable;
   };
-  for (const Case& c : {Case{"hi/batch/12/building_3.db", 3, "hi_online_inspect_room_materials", "cka_order_checklog"},
-                        Case{"outer/cka/db/77.db", 2, "cka_order_checklog", "hi_online_inspect_room_materials"}}) {
+  for (const Case& c :
+       {Case{"hi/batch/12/building_3.db", 3, "hi_online_inspect_room_materials",
+             "cka_order_checklog"},
+        Case{"outer/cka/db/77.db", 2, "cka_order_checklog", "hi_online_inspect_room_materials"}}) {
     SCOPED_TRACE(c.key);
     server.putObject(c.key, batchFile("v1"));
     ASSERT_FALSE(download(c.key));
@@ -91,7 +94,8 @@ TEST_F(DownloadedDatabase, ACorruptDownloadIsRefusedAndTheOldFileKept) {
   std::string good = batchFile("new");
   std::string truncated = good.substr(0, good.size() / 2);
   std::string scrambled = good;
-  for (size_t i = 100; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+  for (size_t i = 100; i < scrambled.size(); i += 7)
+    scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
   for (const std::string& bad : {std::string("this is not a database"), truncated, scrambled}) {
     server.putObject("hi/batch/5/building_1.db", bad);
     auto error = download(key);
