@@ -104,7 +104,8 @@ TEST_F(MissionOSSHandle, AFailedImageAnswersNoOnceAndEmptiesTheList) {
 TEST_F(MissionOSSHandle, DisplayFetchesOnlyWhatIsMissingAndKeepsIt) {
   auto red = testPicture(40, 20, false);
   auto png = testPicture(700, 350, false)->pngData();
-  PLImagesUtility::writeImageToDiskWithImages({red, red}, {"new/info/0001.png", "new/info/0003.png"}, "A1");
+  PLImagesUtility::writeImageToDiskWithImages({red, red},
+                                              {"new/info/0001.png", "new/info/0003.png"}, "A1");
   server.putObject("new/info/0002.png", std::string(png.begin(), png.end()));
   server.putObject("new/info/0004.png", std::string(png.begin(), png.end()));
   const std::vector<std::string> keys{"new/info/0001.png", "new/info/0002.png", "new/info/0003.png",
