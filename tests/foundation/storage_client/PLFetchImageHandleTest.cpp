@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "foundation/hooks/PLUIServices.h"
 #include "foundation/media/PLImagesUtility.h"
 #include "foundation/session/PLSingleton.h"
@@ -82,20 +84,30 @@ TEST_F(FetchImageHandle, MissingImagesFollowAndAreKeptForNextTime) {
 
 TEST_F(FetchImageHandle, AKeyThatCannotBeFetchedGetsAnEmptyRefresh) {
   serve("p/D000004.png", 24);
-  PLFetchImageHandle::downLoadImageWithImagePaths({"p/gone0000.png", "p/D000004.png"}, recorder());
-  waitFor([&] { return refreshes.size() == 2; });
+  serve("escape00.png", 25);
+  // A missing object and a key that names no place in the user's files both fail without
+  // holding up the others.
+  PLFetchImageHandle::downLoadImageWithImagePaths(
+      {"p/gone0000.png", "p/D000004.png", "../../escape00.png"}, recorder());
+  waitFor([&] { return refreshes.size() == 3; });
   os::MainQueue::pump();
-  ASSERT_EQ(refreshes.size(), 2u);
+  ASSERT_EQ(refreshes.size(), 3u);
+  std::set<std::int64_t> positions;
   for (const auto& r : refreshes) {
-    if (r.index == 0) {
+    SCOPED_TRACE(r.index);
+    positions.insert(r.index);
+    if (r.index == 1) {
+      EXPECT_EQ(r.image->pixelWidth(), 24);
+    } else if (r.index == 0) {
       EXPECT_FALSE(r.image);
       EXPECT_FALSE(r.key);
-    } else {
-      EXPECT_EQ(r.image->pixelWidth(), 24);
     }
   }
+  EXPECT_EQ(positions, (std::set<std::int64_t>{0, 1, 2}));
   EXPECT_TRUE(os::fs::exists(os::fs::join(filesFolder(), "p/D000004.png")));
   EXPECT_FALSE(os::fs::exists(os::fs::join(filesFolder(), "p/gone0000.png")));
+  for (const auto& path : os::fs::listRecursive(root))
+    EXPECT_EQ(path.find("escape00"), std::string::npos) << path;
 }
 
 TEST_F(FetchImageHandle, ACredentialFailureIsShownAsAToast) {
