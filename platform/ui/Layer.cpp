@@ -241,15 +241,19 @@ void ShapeLayer::drawContents(GraphicsContext& ctx) const {
     ctx.setLineWidth(lineWidth);
     ctx.setLineCap(lineCap);
     std::vector<double> dash = lineDashPattern;
-    if (dash.empty() && strokeEnd < 1) {
-      // A partly drawn stroke: one dash as long as the drawn fraction.
+    double phase = lineDashPhase;
+    if (dash.empty() && (strokeStart > 0 || strokeEnd < 1)) {
+      // A partly drawn stroke: one dash over the drawn fraction, from strokeStart to strokeEnd.
       double length = 0;
       for (const auto& poly : path->flatten())
         for (size_t i = 1; i < poly.points.size(); ++i)
           length += std::hypot(poly.points[i].x - poly.points[i - 1].x, poly.points[i].y - poly.points[i - 1].y);
-      dash = {length * std::max(strokeEnd, 0.0), length + 1};
+      const double start = std::clamp(strokeStart, 0.0, 1.0);
+      const double end = std::clamp(strokeEnd, start, 1.0);
+      dash = {0, length * start, length * (end - start), length + 1};
+      phase = 0;
     }
-    ctx.setLineDash(dash, lineDashPhase);
+    ctx.setLineDash(dash, phase);
     ctx.strokePath(*path);
   }
 }

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/ui/BezierPath.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Layer.h"
+
+namespace {
+
+using ui::Color;
+using ui::Rect;
+
+// Whether a pixel is painted with (about) the colour; anti-aliased edges are avoided by the cases.
+::testing::AssertionResult paintedWith(const ui::Image& image, int x, int y, Color expected) {
+  const Color got = image.pixelAt(x, y);
+  const bool close = std::abs(got.red() - expected.red()) < 0.03 &&
+                     std::abs(got.green() - expected.green()) < 0.03 &&
+                     std::abs(got.blue() - expected.blue()) < 0.03 &&
+                     std::abs(got.alpha() - expected.alpha()) < 0.03;
+  if (close) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.description()
+                                       << ", expected " << expected.description();
+}
+
+std::shared_ptr<ui::Image> render(const ui::Layer& layer, ui::Size size) {
+  ui::GraphicsContext ctx(size, false, 1);
+  ctx.renderLayer(layer);
+  return ctx.image();
+}
+
+ui::BezierPath line(double y, double fromX, double toX) {
+  ui::BezierPath path;
+  path.moveTo({fromX, y});
+  path.lineTo({toX, y});
+  return path;
+}
+
+TEST(Drawing, ShapeLayersFillStrokeDashAndDrawPartOfTheirPath) {
+  const Color red = Color::redColor(), blue = Color::blueColor(), none = Color::clear();
+  struct Probe {
+    int x;
+    Color color;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(ui::ShapeLayer&)> setUp;
+    std::vector<Probe> probes;  // along y = 10
+  } cases[] = {
+      {"filled rectangle",
+       [&](ui::ShapeLayer& s) {
+         s.path = ui::BezierPath::rect(Rect(10, 0, 30, 20));
+         s.fillColor = red;
+       },
+       {{5, none}, {20, red}, {39, red}, {45, none}}},
+      {"stroke without fill",
+       [&](ui::ShapeLayer& s) {
+         s.path = line(10, 0, 100);
+         s.fillColor = Color::none();
+         s.strokeColor = blue;
+         s.lineWidth = 4;
+       },
+       {{5, blue}, {50, blue}, {95, blue}}},
+      {"dashes of 10 on, 10 off",
+       [&](ui::ShapeLayer& s) {
+         s.path = line(10, 0, 100);
+         s.fillColor = Color::none();
+         s.strokeColor = blue;
+         s.lineWidth = 4;
+         s.lineDashPattern = {10, 10};
+       },
+       {{5, blue}, {15, none}, {25, blue}, {35, none}}},
+      {"the first half of the stroke",
+       [&](ui::ShapeLayer& s) {
+         s.path = line(10, 0, 100);
+         s.fillColor = Color::none();
+         s.strokeColor = blue;
+         s.lineWidth = 4;
+         s.strokeEnd = 0.5;
+       },
+       {{10, blue}, {45, blue}, {55, none}, {90, none}}},
+      {"the stroke from a quarter to three quarters",
+       [&](ui::ShapeLayer& s) {
+         s.path = line(10, 0, 100);
+         s.fillColor = Color::none();
+         s.strokeColor = blue;
+         s.lineWidth = 4;
+         s.strokeStart = 0.25;
+         s.strokeEnd = 0.75;
+       },
+       {{10, none}, {30, blue}, {70, blue}, {90, none}}},
+      {"nothing when the start reaches the end",
+       [&](ui::ShapeLayer& s) {
+         s.path = line(10, 0, 100);
+         s.fillColor = Color::none();
+         s.strokeColor = blue;
+         s.strokeStart = 0.6;
+         s.strokeEnd = 0.6;
+       },
+       {{30, none}, {60, none}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto shape = ui::ShapeLayer::make();
+    shape->setFrame(Rect(0, 0, 100, 20));
+    c.setUp(*shape);
+    auto image = render(*shape, {100, 20});
+    for (const auto& probe : c.probes) EXPECT_TRUE(paintedWith(*image, probe.x, 10, probe.color));
+  }
+}
+
+TEST(Drawing, GradientLayersBlendBetweenTheirLocations) {
+  auto gradient = ui::GradientLayer::make();
+  gradient->setFrame(Rect(0, 0, 100, 10));
+  gradient->colors = {Color::redColor(), Color::blueColor()};
+  gradient->startPoint = {0, 0.5};
+  gradient->endPoint = {1, 0.5};
+  auto even = render(*gradient, {100, 10});
+  EXPECT_TRUE(paintedWith(*even, 0, 5, Color::redColor()));
+  EXPECT_TRUE(paintedWith(*even, 99, 5, Color::blueColor()));
+  const Color middle = even->pixelAt(50, 5);
+  EXPECT_NEAR(middle.red(), 0.5, 0.05);
+  EXPECT_NEAR(middle.blue(), 0.5, 0.05);
+
+  // With locations the blend ends at 20 %; past it the last colour holds.
+  gradient->locations = {0, 0.2};
+  auto early = render(*gradient, {100, 10});
+  EXPECT_TRUE(paintedWith(*early, 30, 5, Color::blueColor()));
+  EXPECT_NEAR(early->pixelAt(10, 5).red(), 0.5, 0.08);
+
+  // Top to bottom is the default direction.
+  auto vertical = ui::GradientLayer::make();
+  vertical->setFrame(Rect(0, 0, 10, 100));
+  vertical->colors = {Color::whiteColor(), Color::black()};
+  auto down = render(*vertical, {10, 100});
+  EXPECT_GT(down->pixelAt(5, 2).red(), 0.9);
+  EXPECT_LT(down->pixelAt(5, 97).red(), 0.1);
+}
+
+TEST(Drawing, ClipsAndMasksLimitWhatIsPainted) {
+  const Color green = Color::greenColor(), blue = Color::blueColor(), none = Color::clear();
+  ui::GraphicsContext ctx({100, 100}, false, 1);
+  ctx.saveState();
+  ctx.clipToRect(Rect(0, 0, 50, 50));
+  ctx.setFillColor(green);
+  ctx.fillRect(Rect(0, 0, 100, 100));
+  ctx.restoreState();  // the clip ends with the state
+  ctx.setFillColor(blue);
+  ctx.fillRect(Rect(60, 60, 10, 10));
+  auto clipped = ctx.image();
+  EXPECT_TRUE(paintedWith(*clipped, 25, 25, green));
+  EXPECT_TRUE(paintedWith(*clipped, 75, 25, none));
+  EXPECT_TRUE(paintedWith(*clipped, 65, 65, blue));
+
+  // A mask layer over the left half lets only that half of the layer show.
+  auto layer = ui::Layer::make();
+  layer->setFrame(Rect(0, 0, 100, 100));
+  layer->setBackgroundColor(Color::redColor());
+  auto mask = ui::Layer::make();
+  mask->setFrame(Rect(0, 0, 50, 100));
+  mask->setBackgroundColor(Color::black());
+  layer->setMask(mask);
+  auto masked = render(*layer, {100, 100});
+  EXPECT_TRUE(paintedWith(*masked, 25, 50, Color::redColor()));
+  EXPECT_TRUE(paintedWith(*masked, 75, 50, none));
+
+  // Rounded corners clip the corner pixels of a layer that masks to its bounds.
+  auto rounded = ui::Layer::make();
+  rounded->setFrame(Rect(0, 0, 100, 100));
+  rounded->setBackgroundColor(Color::redColor());
+  rounded->setCornerRadius(30);
+  rounded->setMasksToBounds(true);
+  auto corners = render(*rounded, {100, 100});
+  EXPECT_TRUE(paintedWith(*corners, 2, 2, none));
+  EXPECT_TRUE(paintedWith(*corners, 50, 2, Color::redColor()));
+}
+
+}  // namespace
