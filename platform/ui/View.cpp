@@ -141,7 +141,7 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
     Window* oldWindow = view->window();
     Window* newWindow = window();
     view->willMoveToSuperview(this);
-    if (oldWindow != newWindow) view->propagateWindowChange(oldWindow, newWindow);
+    if (oldWindow != newWindow) view->propagateWindowChange(oldWindow, newWindow, view.get());
     if (view->superview_) view->detachFromSuperview();
   }
   index = std::min(index, subviews_.size());
@@ -157,7 +157,7 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
   setNeedsLayout();
   if (reorder) return;
   view->needsLayout_ = true;
-  if (Window* w = window()) view->didMoveToWindowTree(w);
+  if (Window* w = window()) view->didMoveToWindowTree(w, view.get());
   view->didMoveToSuperview();
   didAddSubview(view.get());
 }
@@ -194,7 +194,7 @@ void View::removeFromSuperview() {
   auto keep = superview_->subviewPtr(this);  // alive until the end of this call
   Window* oldWindow = window();
   willMoveToSuperview(nullptr);
-  if (oldWindow) propagateWindowChange(oldWindow, nullptr);
+  if (oldWindow) propagateWindowChange(oldWindow, nullptr, this);
   // A first responder inside leaves with the view.
   if (oldWindow) {
     Responder* first = Application::shared().firstResponder();
@@ -212,21 +212,23 @@ void View::removeFromSuperview() {
     if (c->secondItem().view && (!second || !second->isDescendantOf(this))) outside.push_back(c.get());
   }
   for (auto* c : outside) removeConstraint(c);
-  if (oldWindow) didMoveToWindowTree(nullptr);
+  if (oldWindow) didMoveToWindowTree(nullptr, this);
   didMoveToSuperview();
 }
 
-void View::propagateWindowChange(Window* oldWindow, Window* newWindow) {
+void View::propagateWindowChange(Window* oldWindow, Window* newWindow, const View* movingRoot) {
   (void)oldWindow;
   willMoveToWindow(newWindow);
-  for (auto& s : subviews_) s->propagateWindowChange(oldWindow, newWindow);
+  if (viewController_) viewController_->rootViewWillMoveToWindow(newWindow, movingRoot);
+  for (auto& s : subviews_) s->propagateWindowChange(oldWindow, newWindow, movingRoot);
 }
 
-void View::didMoveToWindowTree(Window* window) {
+void View::didMoveToWindowTree(Window* window, const View* movingRoot) {
   didMoveToWindow();
   if (window && needsLayout_) window->scheduleLayoutPass();
+  if (viewController_) viewController_->rootViewDidMoveToWindow();
   auto subs = subviews_;
-  for (auto& s : subs) s->didMoveToWindowTree(window);
+  for (auto& s : subs) s->didMoveToWindowTree(window, movingRoot);
 }
 
 void View::bringSubviewToFront(const View* view) {

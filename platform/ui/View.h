@@ -261,8 +261,9 @@ class View : public Responder, public LayerDelegate {
   friend class ConstraintSolver;
   void attach(View* superview);
   void detachFromSuperview();
-  void propagateWindowChange(Window* oldWindow, Window* newWindow);
-  void didMoveToWindowTree(Window* window);
+  // `movingRoot` is the view whose subtree enters or leaves the window.
+  void propagateWindowChange(Window* oldWindow, Window* newWindow, const View* movingRoot);
+  void didMoveToWindowTree(Window* window, const View* movingRoot);
   void resizeSubviews(Size oldSize);
   void scheduleLayoutPass();
 

@@ -146,6 +146,25 @@ void ViewController::appearanceDidChange(bool appearing, bool animated) {
   for (auto& c : children) c->endAppearanceTransition();
 }
 
+void ViewController::rootViewWillMoveToWindow(const Window* newWindow, const View* movingRoot) {
+  if (!parent_ || parent_->shownChildViewController() || !parent_->shouldAutomaticallyForwardAppearanceMethods())
+    return;
+  // The parent itself moving is the parent's own transition, which it forwards.
+  if (parent_->appearance_ != Appearance::Appeared || !parent_->view_ || !movingRoot ||
+      parent_->view_->isDescendantOf(movingRoot))
+    return;
+  const bool appearing = newWindow != nullptr;
+  if (appearance_ != (appearing ? Appearance::Disappeared : Appearance::Appeared)) return;
+  appearanceFollowsWindow_ = true;
+  beginAppearanceTransition(appearing, false);
+}
+
+void ViewController::rootViewDidMoveToWindow() {
+  if (!appearanceFollowsWindow_) return;
+  appearanceFollowsWindow_ = false;
+  endAppearanceTransition();
+}
+
 // ---- Items ----
 
 void ViewController::setTitle(const std::string& title) {

@@ -149,8 +149,14 @@ class ViewController : public Responder {
   virtual void appearanceDidChange(bool appearing, bool animated);
 
  private:
+  friend class View;
   enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
   struct Presentation;
+  // A child whose root view is put into (or taken out of) a plain parent's view while the parent
+  // is on screen appears (or disappears) with that move, as the platform does; containers that
+  // show one child at a time make these calls themselves. `movingRoot` is the subtree that moves.
+  void rootViewWillMoveToWindow(const Window* newWindow, const View* movingRoot);
+  void rootViewDidMoveToWindow();
   void finishPresentation(bool completed);
   void finishDismissal(bool completed);
 
@@ -158,6 +164,7 @@ class ViewController : public Responder {
   bool loadingView_ = false;
   Appearance appearance_ = Appearance::Disappeared;
   bool transitionAnimated_ = false;
+  bool appearanceFollowsWindow_ = false;  // a transition begun by a window move, ended by it
   bool beingPresented_ = false;
   bool beingDismissed_ = false;
   bool movingToParent_ = false;
