@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "support/Harness.h"
+
+namespace {
+
+using ui::Point;
+
+TEST(ControlEvents, AFingerThatLeavesTheControlEndsOutsideIt) {
+  struct Case {
+    const char* what;
+    std::vector<Point> path;  // window points; the finger goes down on the first, up on the last
+    std::vector<std::string> events;
+  } cases[] = {
+      {"released inside", {{140, 120}, {150, 125}}, {"down", "up inside"}},
+      {"dragged away", {{140, 120}, {140, 300}}, {"down", "exit", "up outside"}},
+      {"dragged away and back", {{140, 120}, {140, 300}, {140, 118}}, {"down", "exit", "enter", "up inside"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h;
+    auto screen = std::make_shared<ui::ViewController>();
+    h.setRoot(screen);
+    auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(100, 100, 80, 40));
+    screen->view()->addSubview(button);
+    std::vector<std::string> events;
+    const std::pair<unsigned, const char*> names[] = {
+        {ui::TouchDown, "down"},          {ui::TouchDragExit, "exit"},
+        {ui::TouchDragEnter, "enter"},    {ui::TouchUpInside, "up inside"},
+        {ui::TouchUpOutside, "up outside"},
+    };
+    for (const auto& [event, name] : names) {
+      std::string text = name;
+      button->addAction([&events, text](ui::Control&) { events.push_back(text); }, event);
+    }
+    h.pump();
+
+    auto touch = h.window->touchDown(c.path[0]);
+    h.pump();
+    EXPECT_TRUE(button->isHighlighted());
+    for (size_t i = 1; i < c.path.size(); ++i) {
+      h.advance(0.05);
+      h.window->touchMove(touch, c.path[i]);
+      h.pump();
+      // While the finger is down the control is highlighted only when the finger is over it.
+      EXPECT_EQ(button->isHighlighted(), button->frame().contains(c.path[i])) << i;
+    }
+    h.release(touch);
+    EXPECT_EQ(events, c.events);
+    EXPECT_FALSE(button->isHighlighted());
+  }
+}
+
+}  // namespace
