@@ -6,49 +6,22 @@
 #include "storage/sync/PLRefreshTask.h"
 #include "storage/sync/PLUploadTask.h"
 
-std::shared_ptr<PLInfoListDSManager> PLInfoListDSManager::model() {
-  auto manager = std::make_shared<PLInfoListDSManager>();
-  manager->observeSession();
-  return manager;
-}
-
-PLInfoListDSManager::PLInfoListDSManager() : PLSyncManagerBase(Kind::House) {}
-
-void PLInfoListDSManager::downLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows) {
-  queueAll(recordType, PLRootModelControl::upcast(rows), true);
-}
-
-void PLInfoListDSManager::upLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows) {
-  queueAll(recordType, PLRootModelControl::upcast(rows), false);
-}
-
-std::size_t PLInfoListDSManager::allNeedDownLoadCountWithBatchArray(const Rows& rows) const {
-  return countAll(PLRootModelControl::upcast(rows), true);
-}
-
-std::size_t PLInfoListDSManager::allNeedUpLoadCountWithBatchArray(const Rows& rows) const {
-  return countAll(PLRootModelControl::upcast(rows), false);
-}
-
-std::shared_ptr<PLBaseInfoModel> PLInfoListDSManager::house(const Row& row) {
-  // Every row the manager works on comes from its own list.
-  return std::static_pointer_cast<PLBaseInfoModel>(row);
-}
+PLInfoListDSManager::PLInfoListDSManager() : PLListSyncManager(Kind::House) {}
 
 PLSyncManagerBase::Row PLInfoListDSManager::rowWithId(const std::string& batchBuildingId) const {
   return PLArray::filterByBatchBuildingID(localList_, batchBuildingId);
 }
 
 std::string PLInfoListDSManager::idOf(const PLDBBaseModel& row) const {
-  return static_cast<const PLBaseInfoModel&>(row).batchBuildingId.value_or("");
+  return typed(row).batchBuildingId.value_or("");
 }
 
 std::int64_t PLInfoListDSManager::recordTypeOf(const PLDBBaseModel& row) const {
-  return static_cast<const PLBaseInfoModel&>(row).recordType;
+  return typed(row).recordType;
 }
 
 bool PLInfoListDSManager::isRemoteInspection(const PLDBBaseModel& row) const {
-  return static_cast<const PLBaseInfoModel&>(row).isRemoteInspection == 1;
+  return typed(row).isRemoteInspection == 1;
 }
 
 void PLInfoListDSManager::saveRow(const Row& row) {
@@ -65,29 +38,24 @@ void PLInfoListDSManager::reportCleared() {
   for (std::int64_t recordType : {0, 1, 2}) infoListChanged_(recordType, 0, "-1", true);
 }
 
-void PLInfoListDSManager::dropListAndControl() {
-  localList_.clear();
-  control_.reset();
-}
-
 void PLInfoListDSManager::startDownload(PLDownLoadTask& task, const Row& row,
                                         PLSyncTaskResult result) {
-  task.startTask(house(row), std::move(result));
+  task.startTask(typed(row), std::move(result));
 }
 
 void PLInfoListDSManager::startRefresh(PLRefreshTask& task, const Row& row,
                                        PLSyncTaskResult result) {
-  task.startTask(house(row), std::move(result));
+  task.startTask(typed(row), std::move(result));
 }
 
 void PLInfoListDSManager::startUpload(PLUploadTask& task, const Row& row,
                                       PLUploadTaskResult result) {
-  task.startTask(house(row), std::move(result));
+  task.startTask(typed(row), std::move(result));
 }
 
 void PLInfoListDSManager::materialReport(std::int64_t recordType, std::int64_t total,
-                                         std::int64_t done, double fraction,
-                                         const std::string& id, bool finished) {
+                                         std::int64_t done, double fraction, const std::string& id,
+                                         bool finished) {
   if (materialListChanged_) materialListChanged_(recordType, total, done, fraction, id, finished);
 }
 
@@ -105,24 +73,24 @@ void PLInfoListDSManager::materialUploadTask(const Row& row) {
   mutask_ = task;
   const std::int64_t recordType = recordTypeOf(*row);
   materialReport(recordType, 1, 0, 0.0, id, false);
-  task->startTask(
-      house(row),
-      reportsTo<bool, std::int64_t, std::int64_t, double>(
-          token, false,
-          [row, recordType](PLSyncManagerBase& base, bool finished, std::int64_t done,
-                            std::int64_t total, double fraction) {
-            auto& self = static_cast<PLInfoListDSManager&>(base);
-            self.materialReport(recordType, total, done, fraction, self.batchBuildingId_,
-                                finished);
-            if (!finished) return;
-            if (done >= total) {
-              row->setUpFlag(PLListFlag::kDownloaded);
-              self.stampAndSave(row);
-              showToast("上传成功");
-            } else {
-              // Some materials did not reach the server: the change bit stays so they go again.
-              showToast("上传失败");
-            }
-            self.finishTaskWith(recordType);
-          }));
+  task->startTask(typed(row),
+                  reportsTo<bool, std::int64_t, std::int64_t, double>(
+                      token, false,
+                      [row, recordType](PLSyncManagerBase& base, bool finished, std::int64_t done,
+                                        std::int64_t total, double fraction) {
+                        auto& self = static_cast<PLInfoListDSManager&>(base);
+                        self.materialReport(recordType, total, done, fraction,
+                                            self.batchBuildingId_, finished);
+                        if (!finished) return;
+                        if (done >= total) {
+                          row->setUpFlag(PLListFlag::kDownloaded);
+                          self.stampAndSave(row);
+                          showToast("上传成功");
+                        } else {
+                          // Some materials did not reach the server: the change bit stays so they
+                          // go again.
+                          showToast("上传失败");
+                        }
+                        self.finishTaskWith(recordType);
+                      }));
 }

@@ -12,29 +12,23 @@
 
 #include "storage/db/PLInfoListControl.h"
 #include "storage/db/house/PLBaseInfoModel.h"
-#include "storage/sync/PLSyncManagerBase.h"
+#include "storage/sync/PLListSyncManager.h"
 
-class PLInfoListDSManager final : public PLSyncManagerBase {
+class PLInfoListDSManager final
+    : public PLListSyncManager<PLInfoListDSManager, PLBaseInfoModel, PLInfoListControl> {
  public:
-  using Rows = std::vector<std::shared_ptr<PLBaseInfoModel>>;
   // (record type, progress 0 to 100, batch building id, finished).
-  using InfoListChangedCallback = std::function<void(
-      std::int64_t recordType, std::uint64_t progress, const std::string& batchBuildingId,
-      bool finished)>;
+  using InfoListChangedCallback =
+      std::function<void(std::int64_t recordType, std::uint64_t progress,
+                         const std::string& batchBuildingId, bool finished)>;
   // (record type, materials in all, materials sent, share of the current file, batch building
   // id, finished).
-  using MaterialListChangedCallback = std::function<void(
-      std::int64_t recordType, std::int64_t total, std::int64_t done, double fraction,
-      const std::string& batchBuildingId, bool finished)>;
+  using MaterialListChangedCallback =
+      std::function<void(std::int64_t recordType, std::int64_t total, std::int64_t done,
+                         double fraction, const std::string& batchBuildingId, bool finished)>;
 
-  // A new idle manager that resets itself on the session notifications.
-  static std::shared_ptr<PLInfoListDSManager> model();
   PLInfoListDSManager();
 
-  const Rows& localList() const { return localList_; }
-  void setLocalList(Rows rows) { localList_ = std::move(rows); }
-  const std::shared_ptr<PLInfoListControl>& control() const { return control_; }
-  void setControl(std::shared_ptr<PLInfoListControl> control) { control_ = std::move(control); }
   const InfoListChangedCallback& infoListChangedCallback() const { return infoListChanged_; }
   void setInfoListChangedCallback(InfoListChangedCallback callback) {
     infoListChanged_ = std::move(callback);
@@ -46,14 +40,6 @@ class PLInfoListDSManager final : public PLSyncManagerBase {
     materialListChanged_ = std::move(callback);
   }
 
-  // Queue every row that needs a download (flag exactly 1) or an upload (flag exactly 2, or bit
-  // 4) and is neither running nor waiting; then report (recordType, progress, running id, false).
-  void downLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows);
-  void upLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows);
-  // How many rows the operations above would queue.
-  std::size_t allNeedDownLoadCountWithBatchArray(const Rows& rows) const;
-  std::size_t allNeedUpLoadCountWithBatchArray(const Rows& rows) const;
-
  protected:
   Row rowWithId(const std::string& batchBuildingId) const override;
   std::string idOf(const PLDBBaseModel& row) const override;
@@ -63,19 +49,15 @@ class PLInfoListDSManager final : public PLSyncManagerBase {
   void report(std::int64_t recordType, std::uint64_t progress, const std::string& id,
               bool finished) override;
   void reportCleared() override;
-  void dropListAndControl() override;
   void startDownload(PLDownLoadTask& task, const Row& row, PLSyncTaskResult result) override;
   void startRefresh(PLRefreshTask& task, const Row& row, PLSyncTaskResult result) override;
   void startUpload(PLUploadTask& task, const Row& row, PLUploadTaskResult result) override;
   void materialUploadTask(const Row& row) override;
 
  private:
-  static std::shared_ptr<PLBaseInfoModel> house(const Row& row);
   void materialReport(std::int64_t recordType, std::int64_t total, std::int64_t done,
                       double fraction, const std::string& id, bool finished);
 
-  Rows localList_;
-  std::shared_ptr<PLInfoListControl> control_;
   InfoListChangedCallback infoListChanged_;
   MaterialListChangedCallback materialListChanged_;
 };

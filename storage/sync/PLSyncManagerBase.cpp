@@ -21,11 +21,13 @@ namespace {
 bool rowsReachedServer(std::uint64_t progress, PLUploadStep step) {
   if (step != PLUploadStep::Rows) return false;
   return progress == PLSyncOutcome::kSuccess || progress == PLSyncOutcome::kUploadPartial ||
-         progress == PLSyncOutcome::kUploadNextBatch ||
-         progress == PLSyncOutcome::kUploadRefused || progress == PLSyncOutcome::kUploadNoResult;
+         progress == PLSyncOutcome::kUploadNextBatch || progress == PLSyncOutcome::kUploadRefused ||
+         progress == PLSyncOutcome::kUploadNoResult;
 }
 
-std::uint64_t half(std::uint64_t progress) { return progress / 2; }
+std::uint64_t half(std::uint64_t progress) {
+  return progress / 2;
+}
 
 }  // namespace
 
@@ -206,7 +208,9 @@ void PLSyncManagerBase::clearFlag(PLDBBaseModel& row, std::int64_t bits) {
   if ((row.upFlag() & bits) != 0) row.setUpFlag(row.upFlag() & ~bits);
 }
 
-void PLSyncManagerBase::showToast(const std::string& text) { PLUIServices::showToast(text); }
+void PLSyncManagerBase::showToast(const std::string& text) {
+  PLUIServices::showToast(text);
+}
 
 // ---- download ----
 
@@ -218,35 +222,35 @@ void PLSyncManagerBase::downloadTask(const Row& row) {
   const std::uint64_t token = beginStage();
   auto task = PLSyncTaskMakers::makeDownLoadTask();
   dtask_ = task;
-  startDownload(*task, row,
-                reportsTo<bool, std::uint64_t>(
-                    token, false,
-                    [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress) {
-                      const std::int64_t recordType = self.recordTypeOf(*row);
-                      self.progress_ = progress;
-                      if (!finished) {
-                        self.report(recordType, progress, self.batchBuildingId_, false);
-                        return;
-                      }
-                      clearFlag(*row, kDownloading);
-                      if (self.kind_ == Kind::House) {
-                        self.houseDownloadEnded(row, progress);
-                        return;
-                      }
-                      if (progress != PLSyncOutcome::kSuccess) {
-                        showToast("下载失败");
-                        self.finishTaskWith(recordType);
-                        return;
-                      }
-                      if ((row->upFlag() & kNotDownloaded) != 0) {
-                        clearFlag(*row, kNotDownloaded);
-                        self.stampAndSave(row);
-                        self.didDownloadNewBatch(row);
-                      }
-                      showToast("下载成功");
-                      self.backgroundRefresh(row, false);
-                      self.finishTaskWith(recordType);
-                    }));
+  startDownload(
+      *task, row,
+      reportsTo<bool, std::uint64_t>(
+          token, false, [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress) {
+            const std::int64_t recordType = self.recordTypeOf(*row);
+            self.progress_ = progress;
+            if (!finished) {
+              self.report(recordType, progress, self.batchBuildingId_, false);
+              return;
+            }
+            clearFlag(*row, kDownloading);
+            if (self.kind_ == Kind::House) {
+              self.houseDownloadEnded(row, progress);
+              return;
+            }
+            if (progress != PLSyncOutcome::kSuccess) {
+              showToast("下载失败");
+              self.finishTaskWith(recordType);
+              return;
+            }
+            if ((row->upFlag() & kNotDownloaded) != 0) {
+              clearFlag(*row, kNotDownloaded);
+              self.stampAndSave(row);
+              self.didDownloadNewBatch(row);
+            }
+            showToast("下载成功");
+            self.backgroundRefresh(row, false);
+            self.finishTaskWith(recordType);
+          }));
 }
 
 // House inspection: the run goes on with the refresh and ends with it.
@@ -297,8 +301,7 @@ void PLSyncManagerBase::backgroundRefresh(const Row& row, bool afterUpload) {
         if (!finished) {
           // Only an idle manager shows them: a batch that runs meanwhile keeps its own progress.
           if (afterUpload && !self.isDataSyncing_) {
-            self.report(self.recordTypeOf(*row), half(progress) + 50, self.batchBuildingId_,
-                        false);
+            self.report(self.recordTypeOf(*row), half(progress) + 50, self.batchBuildingId_, false);
           }
           return;
         }
@@ -333,18 +336,20 @@ void PLSyncManagerBase::uploadTask(const Row& row) {
   rtask_.reset();
   markOperation(idOf(*row), "2");
   beginRun(row, kUploading);
+  startUploadStage(row, [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress,
+                              PLUploadStep step) {
+    self.progress_ = progress;
+    self.report(self.recordTypeOf(*row), progress, self.batchBuildingId_, false);
+    if (finished) self.uploadEnded(row, progress, step);
+  });
+}
+
+void PLSyncManagerBase::startUploadStage(const Row& row, UploadHandler handle) {
   const std::uint64_t token = beginStage();
   auto task = PLSyncTaskMakers::makeUploadTask();
   utask_ = task;
   startUpload(*task, row,
-              reportsTo<bool, std::uint64_t, PLUploadStep>(
-                  token, false,
-                  [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress,
-                        PLUploadStep step) {
-                    self.progress_ = progress;
-                    self.report(self.recordTypeOf(*row), progress, self.batchBuildingId_, false);
-                    if (finished) self.uploadEnded(row, progress, step);
-                  }));
+              reportsTo<bool, std::uint64_t, PLUploadStep>(token, false, std::move(handle)));
 }
 
 void PLSyncManagerBase::uploadEnded(const Row& row, std::uint64_t progress, PLUploadStep step) {
@@ -401,19 +406,12 @@ void PLSyncManagerBase::uploadThenRefeshTask(const Row& row) {
   utask_.reset();
   markOperation(idOf(*row), "3");
   beginRun(row, kUploading);
-  const std::uint64_t token = beginStage();
-  auto task = PLSyncTaskMakers::makeUploadTask();
-  utask_ = task;
-  startUpload(*task, row,
-              reportsTo<bool, std::uint64_t, PLUploadStep>(
-                  token, false,
-                  [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress,
-                        PLUploadStep step) {
-                    self.progress_ = half(progress);
-                    self.report(self.recordTypeOf(*row), self.progress_, self.batchBuildingId_,
-                                false);
-                    if (finished) self.uploadStageEnded(row, progress, step);
-                  }));
+  startUploadStage(row, [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress,
+                              PLUploadStep step) {
+    self.progress_ = half(progress);
+    self.report(self.recordTypeOf(*row), self.progress_, self.batchBuildingId_, false);
+    if (finished) self.uploadStageEnded(row, progress, step);
+  });
 }
 
 void PLSyncManagerBase::uploadStageEnded(const Row& row, std::uint64_t progress,
@@ -467,23 +465,22 @@ void PLSyncManagerBase::refrshTask(const Row& row) {
   if (!row) return;
   rtask_.reset();
   beginRun(row, kUploading);
-  startRefreshStage(
-      row, beginStage(), false,
-      [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress) {
-        const std::int64_t recordType = self.recordTypeOf(*row);
-        if (!finished) {
-          self.progress_ = progress;
-          self.report(recordType, progress, self.batchBuildingId_, false);
-          return;
-        }
-        clearFlag(*row, kUploading);
-        if (progress == PLSyncOutcome::kSuccess) {
-          clearFlag(*row, kDownloaded);
-          self.stampAndSave(row);
-          showToast("更新成功");
-        } else {
-          showToast("更新失败");
-        }
-        self.finishTaskWith(recordType);
-      });
+  startRefreshStage(row, beginStage(), false,
+                    [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress) {
+                      const std::int64_t recordType = self.recordTypeOf(*row);
+                      if (!finished) {
+                        self.progress_ = progress;
+                        self.report(recordType, progress, self.batchBuildingId_, false);
+                        return;
+                      }
+                      clearFlag(*row, kUploading);
+                      if (progress == PLSyncOutcome::kSuccess) {
+                        clearFlag(*row, kDownloaded);
+                        self.stampAndSave(row);
+                        showToast("更新成功");
+                      } else {
+                        showToast("更新失败");
+                      }
+                      self.finishTaskWith(recordType);
+                    });
 }

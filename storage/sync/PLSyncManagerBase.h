@@ -32,9 +32,12 @@
 
 // The session notifications on which every sync manager drops all its work.
 inline constexpr const char* kPLSyncResetNotifications[] = {
-    "com.willremovecurrentuserfiles.notification.pelor", "com.tokeninvalid.notification.pelor",
-    "com.tokenexpired.notification.pelor",               "com.userinvalid.notification.pelor",
-    "com.userlogout.notification.pelor",                 "com.userisforbidden.notification.pelor"};
+    "com.willremovecurrentuserfiles.notification.pelor",
+    "com.tokeninvalid.notification.pelor",
+    "com.tokenexpired.notification.pelor",
+    "com.userinvalid.notification.pelor",
+    "com.userlogout.notification.pelor",
+    "com.userisforbidden.notification.pelor"};
 
 // Posted by the check-acceptance manager when its problem lists may have changed.
 inline constexpr const char* kPLUIProblemListNotification = "com.UIProblemList.notification.pelor";
@@ -159,6 +162,9 @@ class PLSyncManagerBase : public PLObject {
   // Replaces `rtask` by a new refresh of the row whose reports go to `handle` under `token`.
   void startRefreshStage(const Row& row, std::uint64_t token, bool background,
                          RefreshHandler handle);
+  using UploadHandler = std::function<void(PLSyncManagerBase&, bool, std::uint64_t, PLUploadStep)>;
+  // Replaces `utask` by a new upload of the row whose reports go to `handle`.
+  void startUploadStage(const Row& row, UploadHandler handle);
   void houseDownloadEnded(const Row& row, std::uint64_t progress);
   void backgroundRefresh(const Row& row, bool afterUpload);
   void backgroundRefreshEnded(const Row& row);

@@ -11,33 +11,21 @@
 
 #include "storage/db/PLRootModelControl.h"
 #include "storage/db/cka/PLUIBaseInfoModel.h"
-#include "storage/sync/PLSyncManagerBase.h"
+#include "storage/sync/PLListSyncManager.h"
 
-class PLUIInfoListDSManager final : public PLSyncManagerBase {
+class PLUIInfoListDSManager final
+    : public PLListSyncManager<PLUIInfoListDSManager, PLUIBaseInfoModel, PLRootModelControl> {
  public:
-  using Rows = std::vector<std::shared_ptr<PLUIBaseInfoModel>>;
   // (progress 0 to 100, batch id, finished).
   using InfoListChangedCallback =
       std::function<void(std::uint64_t progress, const std::string& batchID, bool finished)>;
 
-  static std::shared_ptr<PLUIInfoListDSManager> model();
   PLUIInfoListDSManager();
 
-  const Rows& localList() const { return localList_; }
-  void setLocalList(Rows rows) { localList_ = std::move(rows); }
-  // The control of the list table "UIInfoListTable" through which rows are saved.
-  const std::shared_ptr<PLRootModelControl>& control() const { return control_; }
-  void setControl(std::shared_ptr<PLRootModelControl> control) { control_ = std::move(control); }
   const InfoListChangedCallback& infoListChangedCallback() const { return infoListChanged_; }
   void setInfoListChangedCallback(InfoListChangedCallback callback) {
     infoListChanged_ = std::move(callback);
   }
-
-  // The record type is not used.
-  void downLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows);
-  void upLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows);
-  std::size_t allNeedDownLoadCountWithBatchArray(const Rows& rows) const;
-  std::size_t allNeedUpLoadCountWithBatchArray(const Rows& rows) const;
 
  protected:
   Row rowWithId(const std::string& batchID) const override;
@@ -47,15 +35,10 @@ class PLUIInfoListDSManager final : public PLSyncManagerBase {
   void report(std::int64_t recordType, std::uint64_t progress, const std::string& id,
               bool finished) override;
   void reportCleared() override;
-  void dropListAndControl() override;
   void startDownload(PLDownLoadTask& task, const Row& row, PLSyncTaskResult result) override;
   void startRefresh(PLRefreshTask& task, const Row& row, PLSyncTaskResult result) override;
   void startUpload(PLUploadTask& task, const Row& row, PLUploadTaskResult result) override;
 
  private:
-  static std::shared_ptr<PLUIBaseInfoModel> batch(const Row& row);
-
-  Rows localList_;
-  std::shared_ptr<PLRootModelControl> control_;
   InfoListChangedCallback infoListChanged_;
 };

@@ -18,11 +18,11 @@ struct DecisionCase {
 
 TEST_F(SyncManagerTest, FlagDecidesTheTask) {
   const DecisionCase cases[] = {
-      {0x1, 0, "download", "1"},   {0x101, 0, "download", "1"}, {0x201, 0, "", ""},
-      {0x2, 0, "upload", "2"},     {0x202, 0, "upload", "2"},   {0x6, 0, "upload", "3"},
-      {0x4, 0, "upload", "3"},     {0x204, 0, "upload", "3"},   {0x10, 0, "", ""},
-      {0x100, 0, "", ""},          {0x6, 1, "material", "2"},   {0x2, 1, "material", "2"},
-      {0x4, 1, "upload", "3"},     {0x1, 1, "download", "1"},
+      {0x1, 0, "download", "1"}, {0x101, 0, "download", "1"}, {0x201, 0, "", ""},
+      {0x2, 0, "upload", "2"},   {0x202, 0, "upload", "2"},   {0x6, 0, "upload", "3"},
+      {0x4, 0, "upload", "3"},   {0x204, 0, "upload", "3"},   {0x10, 0, "", ""},
+      {0x100, 0, "", ""},        {0x6, 1, "material", "2"},   {0x2, 1, "material", "2"},
+      {0x4, 1, "upload", "3"},   {0x1, 1, "download", "1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(os::format("flag 0x%llx remote %lld", static_cast<long long>(c.flag),
@@ -116,7 +116,7 @@ TEST_F(SyncManagerTest, WaitingEntriesWithoutTaskOrRow) {
 
 TEST_F(SyncManagerTest, QueueAllTakesTheRowsThatNeedIt) {
   auto manager = houseManager();
-  const Rows rows = {houseRow("a", 1), houseRow("b", 2), houseRow("c", 4), houseRow("d", 6),
+  const Rows rows = {houseRow("a", 1),     houseRow("b", 2), houseRow("c", 4),    houseRow("d", 6),
                      houseRow("e", 0x101), houseRow("f", 1), houseRow("g", 0x202)};
   manager->setLocalList(rows);
   EXPECT_EQ(manager->allNeedDownLoadCountWithBatchArray(rows), 2u);
@@ -149,8 +149,7 @@ TEST_F(SyncManagerTest, DownloadThenRefresh) {
     std::vector<std::string> reports;
   };
   const Case cases[] = {
-      {100, 100, 4, true, "下载成功",
-       {"1/0/a", "1/20/a", "1/50/a", "1/75/a", "1/100/a/end"}},
+      {100, 100, 4, true, "下载成功", {"1/0/a", "1/20/a", "1/50/a", "1/75/a", "1/100/a/end"}},
       // The database is in but the batch was not brought up to date: offered again.
       {100, 25, 1, false, "下载失败", {"1/0/a", "1/20/a", "1/50/a", "1/75/a", "1/100/a/end"}},
       {0, 0, 1, false, "下载失败", {"1/0/a", "1/20/a", "1/0/a/end"}},
@@ -242,11 +241,11 @@ TEST_F(SyncManagerTest, UploadThenRefreshKeepsUnsentChanges) {
   };
   using S = PLUploadStep;
   const Case cases[] = {
-      {100, S::Rows, 100, 4, "更新成功"},  {99, S::Rows, 100, 2, "更新成功"},
-      {25, S::Rows, 100, 2, "更新成功"},   {1, S::Rows, 100, 2, "更新成功"},
-      {50, S::Rows, 100, 2, "更新成功"},   {100, S::Rows, 25, 4, "更新失败"},
-      {99, S::Rows, 25, 6, "更新失败"},    {0, S::Rows, 0, 6, "更新失败"},
-      {25, S::Files, 0, 6, "更新失败"},    {1, S::Files, 0, 6, "更新失败"},
+      {100, S::Rows, 100, 4, "更新成功"}, {99, S::Rows, 100, 2, "更新成功"},
+      {25, S::Rows, 100, 2, "更新成功"},  {1, S::Rows, 100, 2, "更新成功"},
+      {50, S::Rows, 100, 2, "更新成功"},  {100, S::Rows, 25, 4, "更新失败"},
+      {99, S::Rows, 25, 6, "更新失败"},   {0, S::Rows, 0, 6, "更新失败"},
+      {25, S::Files, 0, 6, "更新失败"},   {1, S::Files, 0, 6, "更新失败"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(os::format("%llu%s then %llu", static_cast<unsigned long long>(c.outcome),
@@ -307,15 +306,13 @@ TEST_F(SyncManagerTest, RefreshAlone) {
 TEST_F(SyncManagerTest, MaterialUpload) {
   std::vector<std::string> materialReports;
   auto manager = houseManager();
-  manager->setMaterialListChangedCallback(
-      [&](std::int64_t type, std::int64_t total, std::int64_t done, double fraction,
-          const std::string& id, bool finished) {
-        materialReports.push_back(os::format("%lld/%lld/%lld/%.1f/%s%s",
-                                             static_cast<long long>(type),
-                                             static_cast<long long>(total),
-                                             static_cast<long long>(done), fraction, id.c_str(),
-                                             finished ? "/end" : ""));
-      });
+  manager->setMaterialListChangedCallback([&](std::int64_t type, std::int64_t total,
+                                              std::int64_t done, double fraction,
+                                              const std::string& id, bool finished) {
+    materialReports.push_back(os::format(
+        "%lld/%lld/%lld/%.1f/%s%s", static_cast<long long>(type), static_cast<long long>(total),
+        static_cast<long long>(done), fraction, id.c_str(), finished ? "/end" : ""));
+  });
   auto ok = houseRow("ok", 6, 1);
   auto bad = houseRow("bad", 2, 1);
   manager->setLocalList(listed({ok, bad}));

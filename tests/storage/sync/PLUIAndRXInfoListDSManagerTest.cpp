@@ -73,12 +73,9 @@ TEST_F(SyncManagerTest, CheckAcceptanceUploadOutcomes) {
   };
   using S = PLUploadStep;
   const Case cases[] = {
-      {100, S::Rows, 4, {}, 0},
-      {99, S::Rows, 2, {"部分上传成功"}, 0},
-      {1, S::Rows, 2, {}, 0},
-      {1, S::Files, 2, {"上传失败"}, 1},
-      {0, S::Rows, 2, {"上传失败"}, 1},
-      {50, S::Rows, 2, {"上传失败"}, 1},
+      {100, S::Rows, 4, {}, 0},         {99, S::Rows, 2, {"部分上传成功"}, 0},
+      {1, S::Rows, 2, {}, 0},           {1, S::Files, 2, {"上传失败"}, 1},
+      {0, S::Rows, 2, {"上传失败"}, 1}, {50, S::Rows, 2, {"上传失败"}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(os::format("%llu", static_cast<unsigned long long>(c.outcome)));
@@ -122,8 +119,7 @@ TEST_F(SyncManagerTest, CheckAcceptanceRefreshAfterUpload) {
     EXPECT_EQ(reports.back(), "30/12");
     EXPECT_EQ(manager->progress(), 30u);
     background->report(true, refresh);
-    EXPECT_EQ(toasts,
-              (std::vector<std::string>{refresh == 100 ? "上传成功" : "更新失败"}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{refresh == 100 ? "上传成功" : "更新失败"}));
     EXPECT_EQ(problemListPosts, 1);
     EXPECT_EQ(manager->batchBuildingId(), "12");
     EXPECT_EQ(reports.back(), "30/12");

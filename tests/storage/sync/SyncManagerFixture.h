@@ -44,7 +44,9 @@ struct StubRun {
 };
 using StubRunPtr = std::shared_ptr<StubRun>;
 
-inline std::string idOf(const std::optional<std::string>& id) { return id.value_or(""); }
+inline std::string idOf(const std::optional<std::string>& id) {
+  return id.value_or("");
+}
 
 class StubDownLoadTask final : public PLDownLoadTask {
  public:
@@ -118,8 +120,7 @@ class StubUploadTask final : public PLUploadTask {
 class StubMaterialUploadTask final : public PLMaterialUploadTask {
  public:
   explicit StubMaterialUploadTask(StubRunPtr run) : run_(std::move(run)) {}
-  void startTask(const std::shared_ptr<PLBaseInfoModel>& m,
-                 PLMaterialUploadTaskResult r) override {
+  void startTask(const std::shared_ptr<PLBaseInfoModel>& m, PLMaterialUploadTaskResult r) override {
     run_->start = "startTask";
     run_->id = idOf(m->batchBuildingId);
     run_->materialResult = std::move(r);
