@@ -102,43 +102,50 @@ os::Value serverRow(const Table& t, int i, const std::string& version) {
   return row;
 }
 
-std::string createTable(const Table& t) {
+std::string createTable(const Table& t, bool indexed) {
   std::string sql = std::string("CREATE TABLE ") + t.name + " (";
   for (std::size_t i = 0; i < t.all.size(); ++i) {
     const auto& c = t.all[i];
     if (i) sql += ", ";
     sql += c.name + (c.text ? " TEXT" : " INTEGER");
-    if (c.name == t.key) sql += c.name == "id" ? " PRIMARY KEY" : " UNIQUE";
+    if (indexed && c.name == t.key) sql += c.name == "id" ? " PRIMARY KEY" : " UNIQUE";
   }
   return sql + ");";
 }
 
-// The reply, and a batch file that already holds the even rows (in an older version).
+// The reply, and batch files that already hold the even rows (in an older version): one with
+// its keys indexed, one without (a file whose schema declares no key).
 struct Fixture {
   std::vector<Table> tables = makeTables();
   os::Value reply = os::Value::object();
-  std::string templatePath;
+  std::string indexedTemplate;
+  std::string plainTemplate;
   std::string workPath;
 
   Fixture() {
     os::Sandbox::useTemporaryRoot();
     const std::string files = os::fs::join(os::Sandbox::documents(), "test/Files");
     workPath = os::fs::join(files, kBatchKey);
-    templatePath = workPath + ".template";
+    indexedTemplate = workPath + ".indexed";
+    plainTemplate = workPath + ".plain";
     os::fs::createDirectories(os::fs::parent(workPath));
-    os::fs::removeItem(templatePath);
+    for (const auto& t : tables) {
+      os::Value rows = os::Value::array();
+      for (int i = 0; i < t.rows; ++i) rows.push_back(serverRow(t, i, "new"));
+      reply[t.name] = os::Value{{"result", std::move(rows)}};
+    }
+    makeTemplate(indexedTemplate, true);
+    makeTemplate(plainTemplate, false);
+  }
 
-    PLDatabase db(templatePath);
+  void makeTemplate(const std::string& path, bool indexed) const {
+    os::fs::removeItem(path);
+    PLDatabase db(path);
     db.open();
     db.executeStatements("BEGIN");
     for (const auto& t : tables) {
-      db.executeStatements(createTable(t));
-      os::Value rows = os::Value::array();
-      for (int i = 0; i < t.rows; ++i) {
-        if (i % 2 == 0) insert(db, t, serverRow(t, i, "old"));
-        rows.push_back(serverRow(t, i, "new"));
-      }
-      reply[t.name] = os::Value{{"result", std::move(rows)}};
+      db.executeStatements(createTable(t, indexed));
+      for (int i = 0; i < t.rows; i += 2) insert(db, t, serverRow(t, i, "old"));
     }
     db.executeStatements("COMMIT");
     db.setUserVersion(3);  // upgrades already applied
@@ -157,9 +164,9 @@ struct Fixture {
         std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" + marks + ")", values);
   }
 
-  void freshCopy() const {
+  void freshCopy(bool indexed = true) const {
     os::fs::removeItem(workPath);
-    os::fs::copyItem(templatePath, workPath);
+    os::fs::copyItem(indexed ? indexedTemplate : plainTemplate, workPath);
   }
 };
 
@@ -168,11 +175,12 @@ Fixture& fixture() {
   return f;
 }
 
+// Argument 1: the file's keys are indexed; 0: they are not.
 void BM_HouseRefreshMerge(benchmark::State& state) {
   Fixture& f = fixture();
   for (auto _ : state) {
     state.PauseTiming();
-    f.freshCopy();
+    f.freshCopy(state.range(0) != 0);
     auto building = PLBaseInfoModel::model();
     building->dbUrl = kBatchKey;
     auto control = PLBuildingDataRefreshControl::modelControl();
@@ -210,11 +218,11 @@ void BM_PlainPreparedUpsert(benchmark::State& state) {
         if (!columns.empty()) {
           columns += ',';
           marks += ',';
-          updates += ',';
         }
+        if (!updates.empty() && c.name != t.key) updates += ',';
         columns += c.name;
         marks += '?';
-        updates += c.name + "=excluded." + c.name;
+        if (c.name != t.key) updates += c.name + "=excluded." + c.name;
       }
       const std::string sql = std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" +
                               marks + ") ON CONFLICT(" + t.key + ") DO UPDATE SET " + updates;
@@ -240,5 +248,6 @@ void BM_PlainPreparedUpsert(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_HouseRefreshMerge)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainPreparedUpsert)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The merge runs on the global queue, so CPU time is the whole process's, on both sides.
+BENCHMARK(BM_HouseRefreshMerge)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainPreparedUpsert)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -66,6 +66,12 @@ bool PLMergeWriter::finish() {
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
   if (!inTransaction_) return !failed_;
+  for (const auto& index : ownIndexes_) {
+    // Whatever the error, the writer's own index must not reach the file.
+    if (failed_ || !database_.executeStatements("DROP INDEX " + PLDatabase::quoteIdentifier(index)))
+      failed_ = true;
+  }
+  ownIndexes_.clear();
   // SQLite may have ended the transaction itself after an I/O or memory error.
   if (!database_.inTransaction()) failed_ = true;
   if (failed_) {
@@ -93,6 +99,8 @@ PLMergeWriter::Table& PLMergeWriter::table(const std::string& name) {
   entry.exists = !entry.columns.empty();
   for (std::size_t i = 0; i < entry.columns.size(); ++i)
     entry.byLowerName.emplace(lowercase(entry.columns[i]), i);
+  entry.lookups.assign(entry.columns.size(), Lookup::Unknown);
+  entry.scanningLookups.assign(entry.columns.size(), 0);
   return tables_.emplace(name, std::move(entry)).first->second;
 }
 
@@ -190,12 +198,43 @@ std::string shapeKey(char kind, const std::string& table, std::size_t column,
 
 }  // namespace
 
+void PLMergeWriter::serveLookups(Table& t, std::size_t c) {
+  // Scanning a few times costs less than building an index for a merge of a few rows.
+  constexpr int kScansBeforeIndexing = 32;
+  if (!inTransaction_ || t.lookups[c] == Lookup::Indexed) return;
+  const std::string lookup = "SELECT 1 FROM " + PLDatabase::quoteIdentifier(t.name) + " WHERE " +
+                             PLDatabase::quoteIdentifier(t.columns[c]) + " = ? LIMIT 1";
+  if (t.lookups[c] == Lookup::Unknown) {
+    // The query planner says whether the lookup searches an index (or the row id) or scans.
+    t.lookups[c] = Lookup::Indexed;
+    auto plan = database_.queryRows("EXPLAIN QUERY PLAN " + lookup, {os::Value()});
+    if (!plan) return;
+    for (const auto& step : *plan) {
+      if (os::stringOr(os::member(step, "detail")).rfind("SCAN", 0) == 0)
+        t.lookups[c] = Lookup::Scanning;
+    }
+    return;
+  }
+  if (++t.scanningLookups[c] < kScansBeforeIndexing) return;
+  t.lookups[c] = Lookup::Indexed;  // tried once, whatever the outcome
+  const std::string index = "pl_merge_lookup_" + t.name + "_" + t.columns[c];
+  if (database_.executeStatements("CREATE INDEX " + PLDatabase::quoteIdentifier(index) + " ON " +
+                                  PLDatabase::quoteIdentifier(t.name) + " (" +
+                                  PLDatabase::quoteIdentifier(t.columns[c]) + ")")) {
+    ownIndexes_.push_back(index);
+  } else {
+    noteError(database_.lastErrorCode());
+  }
+}
+
 bool PLMergeWriter::exists(const std::string& name, const std::string& column,
                            const os::Value& value) {
   if (failed_ || value.is_null() || value.is_array() || value.is_object()) return false;
   Table& t = table(name);
   const std::size_t c = columnOf(t, column);
   if (c == kNoColumn) return false;
+  serveLookups(t, c);
+  if (failed_) return false;
   sqlite3_stmt* stmt = statement(shapeKey('E', name, c), [&] {
     return "SELECT 1 FROM " + PLDatabase::quoteIdentifier(name) + " WHERE " +
            PLDatabase::quoteIdentifier(t.columns[c]) + " = ? LIMIT 1";

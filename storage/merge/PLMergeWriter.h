@@ -10,6 +10,10 @@
 // busy or locked, full, corrupt, out of memory, read-only) stops every later write, and finish()
 // rolls the whole merge back. A writer that was never begun runs each statement on its own.
 //
+// Looking rows up by a column that no index serves would scan the table once per server row; in
+// a begun merge such a column gets an index of the writer's own after a few lookups, and
+// finish() drops it again before committing, so the file's schema is left as it was.
+//
 // Used on one thread at a time; the database must stay open until the writer is gone.
 #include <sqlite3.h>
 
@@ -54,9 +58,13 @@ class PLMergeWriter final {
 
  private:
   static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+  // How lookups by one column are served.
+  enum class Lookup { Unknown, Indexed, Scanning };
   struct Table {
     std::string name;
     bool exists = false;
+    std::vector<Lookup> lookups;        // per column
+    std::vector<int> scanningLookups;   // per column: lookups made by scanning so far
     std::vector<std::string> columns;                          // declared spelling
     std::unordered_map<std::string, std::size_t> byLowerName;  // lower-case name -> index
     // Member names as rows spell them -> column index or kNoColumn, learnt as rows arrive.
@@ -76,6 +84,8 @@ class PLMergeWriter final {
   // time; reset and unbound. nullptr when it does not compile.
   template <typename BuildSql>
   sqlite3_stmt* statement(const std::string& key, const BuildSql& sql);
+  // Makes lookups by the column use an index once scanning has been seen to repeat.
+  void serveLookups(Table& table, std::size_t column);
   // Steps a bound statement to its end. A database-level error marks the writer failed.
   int run(sqlite3_stmt* statement);
   void noteError(int code);
@@ -84,6 +94,7 @@ class PLMergeWriter final {
   PLDatabase& database_;
   std::unordered_map<std::string, Table> tables_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  std::vector<std::string> ownIndexes_;  // created by this merge, dropped before it commits
   double savedBusyTimeout_ = 0;
   bool inTransaction_ = false;
   bool failed_ = false;

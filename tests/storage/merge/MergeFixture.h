@@ -90,11 +90,12 @@ class MergeTest : public DBTest {
         os::Value(rows(db, "SELECT " + columns + " FROM " + table + " ORDER BY rowid")));
   }
 
-  // Every row of every table, to compare a whole file before and after.
+  // The schema and every row of every table, to compare a whole file before and after.
   static std::string dump(const std::string& path) {
     PLDatabase db(path);
     EXPECT_TRUE(db.open());
-    std::string out;
+    std::string out = os::toJSON(
+        os::Value(rows(db, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name")));
     for (const auto& t :
          rows(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
       const std::string name = os::stringOr(t["name"]);

@@ -116,6 +116,26 @@ TEST_F(HouseRefreshTest, MembersThatAreNotColumnsAreLeftOutAndTheRestLands) {
       R"([{"id":3,"status_code":"JT30","upflag":4},{"id":4,"status_code":"JT20","upflag":null}])");
 }
 
+TEST_F(HouseRefreshTest, ALargeReplyOnKeysWithoutAnIndexFindsEveryRowAndLeavesTheSchema) {
+  // The file declares no key: the merge indexes the lookup column for itself while it runs.
+  std::string stored;
+  for (int i = 0; i < 100; i += 2) stored += os::format("('u%d', 'old'),", i);
+  stored.back() = ';';
+  open("INSERT INTO hi_order (unid, status) VALUES " + stored);
+  os::Value reply = os::Value::array();
+  for (int i = 0; i < 100; ++i)
+    reply.push_back({{"unid", "u" + std::to_string(i)}, {"status", "new"}});
+  const std::string schemaBefore = tableJSON(path_, "sqlite_master", "type, name, sql");
+
+  EXPECT_EQ(merge(*control_, os::Value{{"hi_order", {{"result", reply}}}}), true);
+  PLDatabase db(path_);
+  ASSERT_TRUE(db.open());
+  EXPECT_EQ(os::toJSON(os::Value(rows(db, "SELECT count(*) AS n, count(DISTINCT unid) AS keys,"
+                                          " min(status) AS status FROM hi_order"))),
+            R"([{"n":100,"keys":100,"status":"new"}])");
+  EXPECT_EQ(tableJSON(path_, "sqlite_master", "type, name, sql"), schemaBefore);
+}
+
 TEST_F(HouseRefreshTest, FlagRulesOfNotAcceptedReasonsAndBaseRows) {
   open(
       "INSERT INTO hi_unaccepted_record (unid, remark, upflag) VALUES ('r1', 'local', 2), ('r2', "
