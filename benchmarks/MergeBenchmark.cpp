@@ -249,5 +249,13 @@ void BM_PlainPreparedUpsert(benchmark::State& state) {
 }  // namespace
 
 // The merge runs on the global queue, so CPU time is the whole process's, on both sides.
-BENCHMARK(BM_HouseRefreshMerge)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK(BM_PlainPreparedUpsert)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_HouseRefreshMerge)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PlainPreparedUpsert)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();

@@ -63,9 +63,9 @@ class PLMergeWriter final {
   struct Table {
     std::string name;
     bool exists = false;
-    std::vector<Lookup> lookups;        // per column
-    std::vector<int> scanningLookups;   // per column: lookups made by scanning so far
-    std::vector<std::string> columns;                          // declared spelling
+    std::vector<Lookup> lookups;       // per column
+    std::vector<int> scanningLookups;  // per column: lookups made by scanning so far
+    std::vector<std::string> columns;  // declared spelling
     std::unordered_map<std::string, std::size_t> byLowerName;  // lower-case name -> index
     // Member names as rows spell them -> column index or kNoColumn, learnt as rows arrive.
     std::unordered_map<std::string, std::size_t> byMemberName;

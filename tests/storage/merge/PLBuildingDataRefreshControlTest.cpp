@@ -130,8 +130,9 @@ TEST_F(HouseRefreshTest, ALargeReplyOnKeysWithoutAnIndexFindsEveryRowAndLeavesTh
   EXPECT_EQ(merge(*control_, os::Value{{"hi_order", {{"result", reply}}}}), true);
   PLDatabase db(path_);
   ASSERT_TRUE(db.open());
-  EXPECT_EQ(os::toJSON(os::Value(rows(db, "SELECT count(*) AS n, count(DISTINCT unid) AS keys,"
-                                          " min(status) AS status FROM hi_order"))),
+  EXPECT_EQ(os::toJSON(os::Value(rows(db,
+                                      "SELECT count(*) AS n, count(DISTINCT unid) AS keys,"
+                                      " min(status) AS status FROM hi_order"))),
             R"([{"n":100,"keys":100,"status":"new"}])");
   EXPECT_EQ(tableJSON(path_, "sqlite_master", "type, name, sql"), schemaBefore);
 }

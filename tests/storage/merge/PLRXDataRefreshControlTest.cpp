@@ -98,4 +98,21 @@ TEST_F(RXRefreshTest, AMemberThatIsNotAnArrayWritesNothing) {
   EXPECT_EQ(dump(path_), before);
 }
 
+TEST_F(RXRefreshTest, AFailureAfterTheDisciplineTableWasEmptiedBringsItBack) {
+  open("INSERT INTO rx_cka_all_major_item (id, major_name, item_name) VALUES (1, 'M', 'I');");
+  const std::string before = dump(path_);
+  // The file may grow by a few pages only; the corpus rows fill it after the table was emptied.
+  auto& db = *control_->dbm();
+  const auto pages = os::integerValue(db.queryRows("PRAGMA page_count")->front()["page_count"]);
+  ASSERT_TRUE(db.executeStatements(os::format("PRAGMA max_page_count = %lld", pages + 3)));
+  os::Value corpus = os::Value::array();
+  for (int i = 0; i < 40; ++i)
+    corpus.push_back({{"id", i + 1}, {"problem_desc", std::string(3000, 'x')}});
+  os::setLogSink([](os::LogLevel, const std::string&) {});
+  EXPECT_EQ(merge(*control_,
+                  os::Value{{"rx_cka_all_major_item", os::Value::array()}, {"cka_corpus", corpus}}),
+            false);
+  EXPECT_EQ(dump(path_), before);
+}
+
 }  // namespace
