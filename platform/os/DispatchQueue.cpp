@@ -54,7 +54,15 @@ std::shared_ptr<DispatchQueue> DispatchQueue::global() {
   return globalSlot();
 }
 
-void DispatchQueue::setInline(bool on) { gInline = on; }
+void DispatchQueue::setInline(bool on) {
+  // The switch ends with the process even when no global queue was ever made.
+  static bool once = [] {
+    onEveryProcessReset([] { gInline = false; });
+    return true;
+  }();
+  (void)once;
+  gInline = on;
+}
 bool DispatchQueue::isInline() { return gInline; }
 
 std::string DispatchQueue::currentName() {

@@ -76,7 +76,12 @@ class Application final : public Responder {
   ApplicationState applicationState() const { return state_; }
   void setApplicationState(ApplicationState s) { state_ = s; }
   bool isRegisteredForRemoteNotifications() const { return registeredForRemote_; }
-  void registerForRemoteNotifications() { registeredForRemote_ = true; }
+  void registerForRemoteNotifications() {
+    registeredForRemote_ = true;
+    ++remoteRegistrationRequests_;
+  }
+  // How many times registration for remote notifications was asked for.
+  int remoteRegistrationRequests() const { return remoteRegistrationRequests_; }
 
   // Opening URLs. The answer comes from the opener (default: every URL with a scheme opens);
   // the completion gets it on the main queue. Every request is recorded.
@@ -104,6 +109,7 @@ class Application final : public Responder {
   StatusBarStyle statusBarStyle_ = StatusBarStyle::Default;
   bool statusBarHidden_ = false;
   ApplicationState state_ = ApplicationState::Active;
+  int remoteRegistrationRequests_ = 0;
   bool registeredForRemote_ = false;
   std::function<bool(const std::string&)> opener_;
   std::vector<std::string> opened_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/Log.h"
+#include "platform/os/Process.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
@@ -87,6 +88,7 @@ std::shared_ptr<View> ViewController::view() {
     loadView();
     if (!view_) setView(std::make_shared<View>(Screen::main().bounds()));
     loadingView_ = false;
+    if (screenHooks().didLoad) screenHooks().didLoad(*this);
     viewDidLoad();
   }
   return view_;
@@ -126,9 +128,10 @@ void ViewController::endAppearanceTransition() {
 }
 
 void ViewController::appearanceWillChange(bool appearing, bool animated) {
-  if (appearing)
+  if (appearing) {
+    if (screenHooks().willAppear) screenHooks().willAppear(*this);
     viewWillAppear(animated);
-  else
+  } else
     viewWillDisappear(animated);
   if (!shouldAutomaticallyForwardAppearanceMethods()) return;
   auto children = children_;
@@ -139,8 +142,10 @@ void ViewController::appearanceWillChange(bool appearing, bool animated) {
 void ViewController::appearanceDidChange(bool appearing, bool animated) {
   if (appearing)
     viewDidAppear(animated);
-  else
+  else {
     viewDidDisappear(animated);
+    if (screenHooks().didDisappear) screenHooks().didDisappear(*this);
+  }
   if (!shouldAutomaticallyForwardAppearanceMethods()) return;
   auto children = children_;
   for (auto& c : children) c->endAppearanceTransition();
@@ -163,6 +168,51 @@ void ViewController::rootViewDidMoveToWindow() {
   if (!appearanceFollowsWindow_) return;
   appearanceFollowsWindow_ = false;
   endAppearanceTransition();
+}
+
+// ---- Screen hooks, orientation and status bar ----
+
+namespace {
+ViewController::ScreenHooks& hooksStore() {
+  static ViewController::ScreenHooks hooks;
+  static bool registered = [] {
+    os::onEveryProcessReset([] { hooksStore() = {}; });
+    return true;
+  }();
+  (void)registered;
+  return hooks;
+}
+}  // namespace
+
+void ViewController::setScreenHooks(ScreenHooks hooks) { hooksStore() = std::move(hooks); }
+const ViewController::ScreenHooks& ViewController::screenHooks() { return hooksStore(); }
+
+namespace {
+const ViewController* answering(const ViewController& c) {
+  const auto& hooks = ViewController::screenHooks();
+  return hooks.answeringChild ? hooks.answeringChild(c) : nullptr;
+}
+}  // namespace
+
+bool ViewController::shouldAutorotate() const {
+  if (auto* child = answering(*this)) return child->shouldAutorotate();
+  return true;
+}
+
+unsigned ViewController::supportedInterfaceOrientations() const {
+  if (auto* child = answering(*this)) return child->supportedInterfaceOrientations();
+  return OrientationMaskAllButUpsideDown;
+}
+
+InterfaceOrientation ViewController::preferredInterfaceOrientationForPresentation() const {
+  if (auto* child = answering(*this)) return child->preferredInterfaceOrientationForPresentation();
+  return InterfaceOrientation::Portrait;
+}
+
+StatusBarStyle ViewController::preferredStatusBarStyle() const {
+  if (auto* child = answering(*this)) return child->preferredStatusBarStyle();
+  const auto& hooks = screenHooks();
+  return hooks.defaultStatusBarStyle ? hooks.defaultStatusBarStyle(*this) : StatusBarStyle::Default;
 }
 
 // ---- Items ----

@@ -106,10 +106,12 @@ class ViewController : public Responder {
   void setAdditionalSafeAreaInsets(const EdgeInsets& insets);
 
   // Orientation and status bar.
-  virtual bool shouldAutorotate() const { return true; }
-  virtual unsigned supportedInterfaceOrientations() const { return OrientationMaskAllButUpsideDown; }
-  virtual InterfaceOrientation preferredInterfaceOrientationForPresentation() const { return InterfaceOrientation::Portrait; }
-  virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::Default; }
+  // A controller that does not answer these itself defers to screenHooks().answeringChild when
+  // that names one, else gives the defaults (the status-bar style from the hooks when set).
+  virtual bool shouldAutorotate() const;
+  virtual unsigned supportedInterfaceOrientations() const;
+  virtual InterfaceOrientation preferredInterfaceOrientationForPresentation() const;
+  virtual StatusBarStyle preferredStatusBarStyle() const;
   virtual bool prefersStatusBarHidden() const { return false; }
   void setNeedsStatusBarAppearanceUpdate() {}
 
@@ -140,6 +142,20 @@ class ViewController : public Responder {
 
   // Responder chain: the view's superview (a root controller's: the window).
   Responder* nextResponder() const override;
+
+  // Behaviour the application gives every controller, its own screens and the platform's
+  // containers alike, run inside each controller's steps whatever its overrides do. Main thread
+  // only; cleared by a process reset.
+  struct ScreenHooks {
+    std::function<void(ViewController&)> didLoad;       // just before viewDidLoad
+    std::function<void(ViewController&)> willAppear;    // just before viewWillAppear
+    std::function<void(ViewController&)> didDisappear;  // just after viewDidDisappear
+    // The controller that answers status-bar and rotation questions in this one's place.
+    std::function<ViewController*(const ViewController&)> answeringChild;
+    std::function<StatusBarStyle(const ViewController&)> defaultStatusBarStyle;
+  };
+  static void setScreenHooks(ScreenHooks hooks);
+  static const ScreenHooks& screenHooks();
   // The window the view is in (nullptr when not shown).
   Window* viewWindow() const { return view_ ? view_->window() : nullptr; }
 

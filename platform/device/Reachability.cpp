@@ -1,0 +1,29 @@
+#include "platform/device/Reachability.h"
+
+#include "platform/os/Process.h"
+
+namespace os {
+
+Reachability& Reachability::shared() { return Singleton<Reachability>::get(); }
+
+std::optional<unsigned> Reachability::flags() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return flags_;
+}
+
+void Reachability::setFlags(std::optional<unsigned> flags) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  flags_ = flags;
+}
+
+std::optional<RadioAccessTechnology> Reachability::radioAccessTechnology() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return radio_;
+}
+
+void Reachability::setRadioAccessTechnology(std::optional<RadioAccessTechnology> technology) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  radio_ = technology;
+}
+
+}  // namespace os
