@@ -1,0 +1,79 @@
+#include "foundation/media/PLColor.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/os/Format.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Window.h"
+
+namespace PLColor {
+
+namespace {
+
+// Whitespace and line breaks off both ends, upper case, no blanks inside.
+std::string cleaned(const std::string& text) {
+  auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  size_t begin = 0, end = text.size();
+  while (begin < end && space(text[begin])) ++begin;
+  while (end > begin && space(text[end - 1])) --end;
+  std::string out;
+  for (size_t i = begin; i < end; ++i)
+    if (text[i] != ' ') out += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
+  return out;
+}
+
+}  // namespace
+
+ui::Color colorWithHex(const std::optional<std::string>& hex) {
+  if (!hex || hex->empty()) return ui::Color::none();
+  std::string s = cleaned(*hex);
+  if (s.size() < 6 || s.size() > 8) return ui::Color::clear();
+  if (s.rfind("0X", 0) == 0)
+    s.erase(0, 2);
+  else if (s.rfind("#", 0) == 0)
+    s.erase(0, 1);
+  else if (s.size() != 6)
+    return ui::Color::clear();
+  if (s.size() < 6) return ui::Color::clear();
+  int components[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::string pair = s.substr(static_cast<size_t>(i) * 2, 2);
+    if (!std::isxdigit(static_cast<unsigned char>(pair[0])) || !std::isxdigit(static_cast<unsigned char>(pair[1])))
+      return ui::Color::clear();
+    components[i] = static_cast<int>(std::strtol(pair.c_str(), nullptr, 16));
+  }
+  return ui::Color(components[0] / 255.0, components[1] / 255.0, components[2] / 255.0, 1.0);
+}
+
+ui::Color colorWithRGBString(const std::optional<std::string>& rgb) {
+  if (!rgb || rgb->empty()) return ui::Color::none();
+  const std::string s = cleaned(*rgb);
+  if (s.size() != 9 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    return ui::Color::clear();
+  std::string hex = "#";
+  for (int i = 0; i < 3; ++i) {
+    const int value = std::atoi(s.substr(static_cast<size_t>(i) * 3, 3).c_str());
+    if (value > 255) return ui::Color::clear();
+    hex += os::format("%02X", value);
+  }
+  return colorWithHex(hex);
+}
+
+}  // namespace PLColor
+
+ui::Color PLColorFromHex(const std::optional<std::string>& hex) { return PLColor::colorWithHex(hex); }
+
+ui::Color PLColorFromRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
+  return ui::Color(red / 255.0, green / 255.0, blue / 255.0, alpha);
+}
+
+bool PLIsIPhoneXSeries() {
+  if (std::atoi(ui::Device::current().systemVersion.c_str()) < 11) return false;
+  ui::Window* window = nullptr;
+  if (auto delegate = ui::Application::shared().delegate().lock()) window = delegate->window().get();
+  if (!window) window = ui::Application::shared().keyWindow();
+  return window && window->safeAreaInsets().bottom > 0;
+}
