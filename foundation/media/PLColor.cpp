@@ -72,8 +72,6 @@ ui::Color PLColorFromRGBA(int32_t red, int32_t green, int32_t blue, int32_t alph
 
 bool PLIsIPhoneXSeries() {
   if (std::atoi(ui::Device::current().systemVersion.c_str()) < 11) return false;
-  ui::Window* window = nullptr;
-  if (auto delegate = ui::Application::shared().delegate().lock()) window = delegate->window().get();
-  if (!window) window = ui::Application::shared().keyWindow();
+  auto window = ui::Application::shared().mainWindow();
   return window && window->safeAreaInsets().bottom > 0;
 }

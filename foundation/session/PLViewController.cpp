@@ -39,13 +39,6 @@ const Observed kObserved[] = {
     {kPLSystemMaintenanceNotification, &pl_systemMaintenance},
 };
 
-std::shared_ptr<ui::Window> mainWindow() {
-  auto& app = ui::Application::shared();
-  if (auto delegate = app.delegate().lock())
-    if (auto window = delegate->window()) return window;
-  return app.keyWindowPtr();
-}
-
 bool mayAct(const ui::ViewController& controller) {
   return isCurrentViewController(controller) && !hadPresentLoginAgain(controller);
 }
@@ -121,7 +114,7 @@ void pl_loginAgain(ui::ViewController& controller) {
   session.removeTokens();
   session.removeInfos();
   auto login = os::ClassRegistry::shared().create<ui::ViewController>(kLoginClass);
-  auto window = mainWindow();
+  auto window = ui::Application::shared().mainWindow();
   if (login && window) window->setRootViewController(std::make_shared<ui::NavigationController>(login));
   os::NotificationCenter::defaultCenter().post(kPLUserLogoutNotification);
 }
@@ -138,7 +131,7 @@ void pl_UserIsForbidden(ui::ViewController& controller) {
 void pl_systemMaintenance(ui::ViewController& controller, const os::Notification& notification) {
   if (!mayAct(controller)) return;
   auto notice = os::ClassRegistry::shared().create<ui::ViewController>(kMaintenanceClass);
-  auto window = mainWindow();
+  auto window = ui::Application::shared().mainWindow();
   if (!notice || !window) return;
   if (auto* receiver = dynamic_cast<PLSystemMaintenanceScreen*>(notice.get()))
     receiver->setTimeDictionary(notification.object);

@@ -24,6 +24,12 @@ std::vector<std::shared_ptr<Window>> Application::windows() const {
 Window* Application::keyWindow() const { return key_.lock().get(); }
 std::shared_ptr<Window> Application::keyWindowPtr() const { return key_.lock(); }
 
+std::shared_ptr<Window> Application::mainWindow() const {
+  if (auto delegate = delegate_.lock())
+    if (auto window = delegate->window()) return window;
+  return keyWindowPtr();
+}
+
 void Application::addWindow(const std::shared_ptr<Window>& window) {
   windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const auto& w) { return w.expired(); }), windows_.end());
   for (auto& w : windows_)

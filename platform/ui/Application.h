@@ -47,6 +47,8 @@ class Application final : public Responder {
   std::vector<std::shared_ptr<Window>> windows() const;
   Window* keyWindow() const;
   std::shared_ptr<Window> keyWindowPtr() const;
+  // The delegate's window (the application's main window); the key window while there is none.
+  std::shared_ptr<Window> mainWindow() const;
   void addWindow(const std::shared_ptr<Window>& window);
   void setKeyWindow(const std::shared_ptr<Window>& window);
   // The screen changed size: every window takes the new bounds.

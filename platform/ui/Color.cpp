@@ -20,6 +20,13 @@ Color Color::withAlpha(double a) const {
   return Color(r_, g_, b_, a);
 }
 
+Color Color::withPatternImage(std::shared_ptr<const Image> image) {
+  if (!image) return none();
+  Color c(0, 0, 0, 1);
+  c.pattern_ = std::move(image);
+  return c;
+}
+
 std::uint8_t Color::red8() const { return none_ ? 0 : to8(r_); }
 std::uint8_t Color::green8() const { return none_ ? 0 : to8(g_); }
 std::uint8_t Color::blue8() const { return none_ ? 0 : to8(b_); }
@@ -27,11 +34,13 @@ std::uint8_t Color::alpha8() const { return none_ ? 0 : to8(a_); }
 
 bool Color::operator==(const Color& o) const {
   if (none_ || o.none_) return none_ == o.none_;
+  if (pattern_ != o.pattern_) return false;
   return red8() == o.red8() && green8() == o.green8() && blue8() == o.blue8() && alpha8() == o.alpha8();
 }
 
 std::string Color::description() const {
   if (none_) return "none";
+  if (pattern_) return "pattern";
   return os::format("#%02X%02X%02X%02X", red8(), green8(), blue8(), alpha8());
 }
 

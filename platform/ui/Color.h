@@ -2,9 +2,12 @@
 // An RGBA colour with components 0...1, or "no colour" (what an unset background or tint reads
 // as). Clear is a colour: transparent black, distinct from no colour.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace ui {
+
+class Image;
 
 class Color {
  public:
@@ -25,6 +28,10 @@ class Color {
   // The platform's default tint (system blue) and default label colour.
   static Color systemBlue() { return rgba255(0, 122, 255); }
   static Color label() { return black(); }
+  // A colour that repeats the image from the origin of what it fills (opaque where the image is);
+  // no colour for no image.
+  static Color withPatternImage(std::shared_ptr<const Image> image);
+  const std::shared_ptr<const Image>& patternImage() const { return pattern_; }
 
   bool isNone() const { return none_; }
   explicit operator bool() const { return !none_; }
@@ -38,13 +45,14 @@ class Color {
   std::uint8_t green8() const;
   std::uint8_t blue8() const;
   std::uint8_t alpha8() const;
-  // Equal when both are no colour, or when the 8-bit components match.
+  // Equal when both are no colour, or when the 8-bit components and the pattern image match.
   bool operator==(const Color& o) const;
   std::string description() const;  // "#RRGGBBAA" or "none"
 
  private:
   bool none_ = true;
   double r_ = 0, g_ = 0, b_ = 0, a_ = 0;
+  std::shared_ptr<const Image> pattern_;
 };
 
 }  // namespace ui
