@@ -1,0 +1,105 @@
+// The window watermark: text image, tile and the one overlay over the harness' window.
+#include "foundation/device/PLAppWatermark.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "support/Harness.h"
+
+namespace {
+
+bool drawn(const ui::Image& image, double x, double y) {
+  const double s = image.scale();
+  return image.pixelAt(static_cast<int>(x * s), static_cast<int>(y * s)).alpha8() > 0;
+}
+
+// The watermarks the application lays: grey at alpha 0.2, kerning 1, 3 columns and 5 rows.
+PLWatermarkModel applicationModel(const std::string& text) {
+  PLWatermarkModel model;
+  model.text = text;
+  model.fontKerning = 1;
+  model.fontColor = ui::Color::gray().withAlpha(0.2);
+  model.columns = 3;
+  model.rows = 5;
+  return model;
+}
+
+std::shared_ptr<ui::View> topSubview(const ui::Window& window) { return window.subviews().back(); }
+
+TEST(PLAppWatermark, TextImageTakesItsKernedSizeRoundedUp) {
+  Harness h;
+  PLWatermarkModel model;  // "这是水印", 10 points, kerning 3
+  auto text = PLAppWatermark::watemarkWithModel(model);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->size(), (ui::Size{52, 14}));  // four characters of 10 + 3; a line of 1.4 x 10
+  model.text = "pelor2501011230";
+  model.fontKerning = 1;
+  text = PLAppWatermark::watemarkWithModel(model);
+  EXPECT_EQ(text->size(), (ui::Size{90, 14}));  // 15 x (5 + 1)
+  EXPECT_EQ(text->scale(), 3);
+}
+
+TEST(PLAppWatermark, TileDividesTheScreenAndTurnsTheTextToRiseToTheRight) {
+  Harness h;
+  auto model = applicationModel("pelor2501011230");
+  auto text = PLAppWatermark::watemarkWithModel(model);
+  auto tile = PLAppWatermark::rotatedImage(*text, model);
+  ASSERT_TRUE(tile);
+  // 375 / 3 by 812 / 5 = 125 x 162.4 points, in whole pixels at scale 3.
+  EXPECT_EQ(tile->pixelWidth(), 375);
+  EXPECT_EQ(tile->pixelHeight(), 488);
+  // The text (90 points, wider than the tile's diagonal allows) runs from the lower left to the
+  // upper right through the centre, and is cut at the tile's edges.
+  const double cx = 62.5, cy = 81.2;
+  EXPECT_TRUE(drawn(*tile, cx, cy));
+  EXPECT_TRUE(drawn(*tile, cx + 20, cy - 20));
+  EXPECT_TRUE(drawn(*tile, cx - 20, cy + 20));
+  EXPECT_FALSE(drawn(*tile, cx + 20, cy + 20));
+  EXPECT_FALSE(drawn(*tile, cx - 20, cy - 20));
+}
+
+TEST(PLAppWatermark, OneOverlayOnTopRepeatsTheTileAndLetsTouchesThrough) {
+  Harness h;
+  auto below = std::make_shared<ui::Label>(ui::Rect(0, 0, 100, 40));
+  h.window->addSubview(below);
+
+  PLAppWatermark::addWatermark(std::nullopt);
+  auto overlay = topSubview(*h.window);
+  ASSERT_NE(overlay, below);
+  EXPECT_EQ(overlay->frame(), h.window->bounds());
+  EXPECT_FALSE(overlay->isUserInteractionEnabled());
+  ASSERT_TRUE(overlay->backgroundColor().patternImage());
+  auto first = overlay->backgroundColor().patternImage();
+  EXPECT_EQ(first->pixelWidth(), 375);  // the default three by three
+  EXPECT_EQ(first->pixelHeight(), 812);
+
+  // Another view comes over it; the second watermark brings the same overlay back to the top
+  // with the new pattern.
+  auto later = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(0, 100, 100, 40));
+  later->setTitle("下面");
+  int taps = 0;
+  later->addAction([&](ui::Control&) { ++taps; }, ui::TouchUpInside);
+  h.window->addSubview(later);
+  PLAppWatermark::addWatermarkWithModel(applicationModel("pelor2501011230"));
+  EXPECT_EQ(topSubview(*h.window), overlay);
+  size_t overlays = 0;
+  for (const auto& v : h.window->subviews()) overlays += v == overlay;
+  EXPECT_EQ(overlays, 1u);
+  auto second = overlay->backgroundColor().patternImage();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+
+  // Three columns by five rows: the text is drawn at the centre of each of the 15 tiles.
+  auto shown = overlay->snapshotImage(3);
+  const double tw = 125, th = 488 / 3.0;
+  for (int row = 0; row < 5; ++row)
+    for (int column = 0; column < 3; ++column)
+      EXPECT_TRUE(drawn(*shown, column * tw + tw / 2, row * th + th / 2)) << column << "," << row;
+
+  // Touches reach the view below the overlay.
+  h.tap(later);
+  EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
