@@ -12,7 +12,10 @@ std::optional<std::uint32_t> SystemSound::create(const std::string& path) {
   std::string local = path;
   if (path.rfind("/System/", 0) == 0) {
     if (systemRoot_.empty()) return std::nullopt;
-    local = fs::join(systemRoot_, path.substr(1));
+    // A name with ".." must not reach beyond the platform's own files.
+    auto inside = fs::confinedJoin(systemRoot_, path.substr(1));
+    if (!inside) return std::nullopt;
+    local = *inside;
   }
   if (local.empty() || !fs::exists(local) || fs::isDirectory(local)) return std::nullopt;
   const std::uint32_t id = nextId_++;
