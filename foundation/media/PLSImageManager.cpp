@@ -6,6 +6,7 @@
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Layer.h"
 
 os::Data PLSImageManager::base64Encoded(const os::Data& data) {
   std::string text = PLString::base64String(std::string(data.begin(), data.end()));
@@ -42,6 +43,66 @@ std::shared_ptr<ui::Image> PLSImageManager::subImageFromImage(const ui::Image& i
   auto cut = image.cropped(pixelRect);
   if (!cut) return nullptr;
   return std::make_shared<ui::Image>(cut->pixelWidth(), cut->pixelHeight(), 1.0, cut->pixels());
+}
+
+std::shared_ptr<ui::Image> PLSImageManager::screenShotForIndexPaths(const std::vector<ui::IndexPath>& indexPaths,
+                                                                    ui::TableView& tableView,
+                                                                    const std::vector<double>& heights) const {
+  const ui::Point offset = tableView.contentOffset();
+  auto step = [&](size_t i) {
+    if (heights.empty()) return tableView.rowHeight();
+    return i < heights.size() ? heights[i] : 0.0;
+  };
+  // Without heights the rows are as high as the table's rows, so the canvas is made for them.
+  double height = 0;
+  const size_t steps = heights.empty() ? indexPaths.size() : heights.size();
+  for (size_t i = 0; i < steps; ++i) height += step(i);
+  const double width = tableView.bounds().width();
+  if (width <= 0 || height <= 0) return nullptr;
+
+  ui::GraphicsContext ctx({width, height}, false, 0);
+  double y = 0;
+  for (size_t i = 0; i < indexPaths.size(); ++i) {
+    tableView.scrollToRowAtIndexPath(indexPaths[i], ui::TableViewScrollPosition::None, false);
+    if (ui::TableViewCell* cell = tableView.cellForRowAtIndexPath(indexPaths[i])) {
+      ctx.saveState();
+      ctx.translate(0, y);
+      cell->layer().render(ctx);
+      ctx.restoreState();
+    }
+    y += step(i);
+  }
+  auto image = ctx.image();
+  tableView.setContentOffset(offset);
+  return image;
+}
+
+std::shared_ptr<ui::Image> PLSImageManager::captureView(ui::View& view) const {
+  auto* scroll = dynamic_cast<ui::ScrollView*>(&view);
+  const ui::Size size = scroll ? scroll->contentSize() : view.frame().size;
+  if (size.width <= 0 || size.height <= 0) return nullptr;
+  ui::GraphicsContext ctx(size, true, 0);
+  const ui::Rect bounds = view.bounds();
+  ctx.translate(-bounds.minX(), -bounds.minY());
+  view.layer().render(ctx);
+  return ctx.image();
+}
+
+std::shared_ptr<ui::Image> PLSImageManager::captureScrollView(ui::ScrollView& scrollView) const {
+  const ui::Size size = scrollView.contentSize();
+  if (size.width <= 0 || size.height <= 0) return nullptr;
+  const ui::Point offset = scrollView.contentOffset();
+  const ui::Rect frame = scrollView.frame();
+  scrollView.setContentOffset({0, 0});
+  scrollView.setFrame(ui::Rect({0, 0}, size));
+  // Lists make the cells of the rows that have come into view only in a layout pass.
+  scrollView.layoutIfNeeded();
+  ui::GraphicsContext ctx(size, true, 0);
+  scrollView.layer().render(ctx);
+  scrollView.setContentOffset(offset);
+  scrollView.setFrame(frame);
+  scrollView.layoutIfNeeded();
+  return ctx.image();
 }
 
 std::shared_ptr<ui::Image> PLSImageManager::composeWithHeader(const ui::Image& header, const ui::Image& content,
