@@ -132,6 +132,10 @@ TEST_F(Images, QRImagesCarryTheModulesOfTheirText) {
       EXPECT_TRUE(qr->isDark(fx + 3, fy + 3));
     }
     EXPECT_FALSE(qr->isDark(0, 0));
+    // The format information beside the top-left finder starts with the level bits: masked,
+    // level M reads dark, light.
+    EXPECT_TRUE(qr->isDark(1 + 0, 1 + 8));
+    EXPECT_FALSE(qr->isDark(1 + 1, 1 + 8));
   }
   // Longer texts need more modules (versions grow with the payload).
   EXPECT_GT(PLString::generateQRCode(std::string(300, 'x'))->width, PLString::generateQRCode("x")->width);

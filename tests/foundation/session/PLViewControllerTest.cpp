@@ -15,6 +15,7 @@
 #include "platform/ui/TabBarController.h"
 #include "support/FakeBackend.h"
 #include "support/Harness.h"
+#include "ui/base/PLToast.h"
 
 namespace {
 
@@ -29,7 +30,13 @@ class SessionScreens : public ::testing::Test {
   void SetUp() override {
     PLViewController::install();
     PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
-    PLUIServices::install([this](const std::string& text) { toasts.push_back(text); }, [] {});
+    // Every text goes on to the one toast of the window, as in the application.
+    PLUIServices::install(
+        [this](const std::string& text) {
+          toasts.push_back(text);
+          PLToast::shareInstance().showMessage(text);
+        },
+        [] {});
     observers.observe(kPLUserLogoutNotification, [this](const os::Notification&) { ++logouts; });
     observers.observe(kPLSystemMaintenanceNotification, [this](const os::Notification&) { ++maintenances; });
     observers.observe(kPLTokenInvalidNotification, [this](const os::Notification&) { ++tokenInvalids; });
@@ -98,9 +105,13 @@ TEST_F(SessionScreens, A403OnTheDetailAndAgainOnTheListShownAgainEndsTheSession)
     ASSERT_NE(rootTop(), nullptr);
     EXPECT_EQ(PLViewController::className(*rootTop()), "PLLoginViewController");
     EXPECT_EQ(logouts, 1);
-    // Every observer on display shows the same text through the one toast: one toast is seen.
+    // Every observer on display shows the same text through the one toast: one toast is seen,
+    // for the toast's two seconds.
     ASSERT_FALSE(toasts.empty());
     for (const auto& t : toasts) EXPECT_EQ(t, kEnded);
+    EXPECT_EQ(h.toast(), kEnded);
+    h.advance(2.1);
+    EXPECT_FALSE(h.toastVisible());
     EXPECT_EQ(PLSingleton::shareInstance().userToken(), "");
     EXPECT_TRUE(storedUserInfo().is_null());
     signIn();
