@@ -7,7 +7,9 @@ namespace {
 os::RegisterClass<PLLoginViewController> registration("PLLoginViewController");
 }  // namespace
 
-PLLoginViewController::PLLoginViewController() { setTitle("登录"); }
+PLLoginViewController::PLLoginViewController() {
+  setTitle("登录");
+}
 
 void PLLoginViewController::viewDidLoad() {
   ui::ViewController::viewDidLoad();

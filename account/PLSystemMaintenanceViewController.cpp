@@ -5,7 +5,8 @@
 #include "platform/ui/Label.h"
 
 namespace {
-os::RegisterClass<PLSystemMaintenanceViewController> registration("PLSystemMaintenanceViewController");
+os::RegisterClass<PLSystemMaintenanceViewController> registration(
+    "PLSystemMaintenanceViewController");
 }  // namespace
 
 void PLSystemMaintenanceViewController::viewDidLoad() {
@@ -15,8 +16,8 @@ void PLSystemMaintenanceViewController::viewDidLoad() {
   auto member = [&](const char* key) {
     return os::stringValue(timeDictionary_.value(key, os::Value())).value_or("");
   };
-  auto label = std::make_shared<ui::Label>(
-      ui::Rect({20, 200}, {view()->bounds().size.width - 40, 40}));
+  auto label =
+      std::make_shared<ui::Label>(ui::Rect({20, 200}, {view()->bounds().size.width - 40, 40}));
   label->setText(member("start") + " - " + member("end"));
   view()->addSubview(label);
 }

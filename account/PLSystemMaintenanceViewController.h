@@ -6,7 +6,8 @@
 #include "platform/os/Value.h"
 #include "platform/ui/ViewController.h"
 
-class PLSystemMaintenanceViewController : public ui::ViewController, public PLSystemMaintenanceScreen {
+class PLSystemMaintenanceViewController : public ui::ViewController,
+                                          public PLSystemMaintenanceScreen {
  public:
   // Keeps a copy of the dictionary the maintenance notification carried (null when none).
   void setTimeDictionary(const os::Value& dictionary) override { timeDictionary_ = dictionary; }

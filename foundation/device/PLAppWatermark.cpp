@@ -37,7 +37,8 @@ void PLAppWatermark::addWatermarkWithModel(const PLWatermarkModel& model) {
   window->addSubview(overlay);
   overlay->setUserInteractionEnabled(false);
   auto text = watemarkWithModel(model);
-  overlay->setBackgroundColor(text ? ui::Color::withPatternImage(rotatedImage(*text, model)) : ui::Color::clear());
+  overlay->setBackgroundColor(text ? ui::Color::withPatternImage(rotatedImage(*text, model))
+                                   : ui::Color::clear());
 }
 
 std::shared_ptr<ui::Image> PLAppWatermark::watemarkWithModel(const PLWatermarkModel& model) {
@@ -45,18 +46,20 @@ std::shared_ptr<ui::Image> PLAppWatermark::watemarkWithModel(const PLWatermarkMo
   attributes.font = ui::Font::systemFont(model.fontSize);
   attributes.foregroundColor = model.fontColor;
   attributes.kern = model.fontKerning;
-  const ui::Size measured = ui::boundingRect(model.text, {ui::kGreatestFiniteMagnitude, ui::kGreatestFiniteMagnitude},
-                                             0, attributes)
-                                .size;
+  const ui::Size measured =
+      ui::boundingRect(model.text, {ui::kGreatestFiniteMagnitude, ui::kGreatestFiniteMagnitude}, 0,
+                       attributes)
+          .size;
   const ui::Size size{std::ceil(measured.width), std::ceil(measured.height)};
   if (size.width <= 0 || size.height <= 0) return nullptr;
   ui::GraphicsContext ctx(size, false, ui::Screen::main().scale());
-  ctx.drawText(ui::AttributedString(model.text, attributes), ui::Rect({0, 0}, size), *attributes.font,
-               model.fontColor);
+  ctx.drawText(ui::AttributedString(model.text, attributes), ui::Rect({0, 0}, size),
+               *attributes.font, model.fontColor);
   return ctx.image();
 }
 
-std::shared_ptr<ui::Image> PLAppWatermark::rotatedImage(const ui::Image& image, const PLWatermarkModel& model) {
+std::shared_ptr<ui::Image> PLAppWatermark::rotatedImage(const ui::Image& image,
+                                                        const PLWatermarkModel& model) {
   const ui::Rect screen = ui::Screen::main().bounds();
   const ui::Size tile{screen.width() / static_cast<double>(std::max<int64_t>(model.columns, 1)),
                       screen.height() / static_cast<double>(std::max<int64_t>(model.rows, 1))};

@@ -16,7 +16,7 @@ class PLWatermarkModel final {
   std::string text = "这是水印";
   ui::Color fontColor = ui::Color::redColor().withAlpha(0.5);
   double fontSize = 10;
-  double fontKerning = 3;  // points between characters
+  double fontKerning = 3;      // points between characters
   double rotatingAngle = -45;  // degrees; negative turns the text to rise to the right
   int64_t rows = 3;
   int64_t columns = 3;
@@ -33,5 +33,6 @@ class PLAppWatermark final {
   // One tile of the pattern: the screen divided into columns and rows, the text image turned by
   // the model's angle about the tile's centre and cut at its edges. Rows and columns below 1 count
   // as 1.
-  static std::shared_ptr<ui::Image> rotatedImage(const ui::Image& image, const PLWatermarkModel& model);
+  static std::shared_ptr<ui::Image> rotatedImage(const ui::Image& image,
+                                                 const PLWatermarkModel& model);
 };

@@ -12,10 +12,14 @@ constexpr const char* kName = "PLBlackContentTableViewCell";
 
 ui::RegisterNib<PLBlackContentTableViewCell> nib(kName);
 
-ui::Font phraseFont() { return ui::Font::named("PingFangSC-Regular", 14); }
+ui::Font phraseFont() {
+  return ui::Font::named("PingFangSC-Regular", 14);
+}
 
 // A row keeps 17 points above and below the text, and is never lower than 54.
-double rowFor(double textHeight) { return textHeight < 5 ? 54 : textHeight + 34; }
+double rowFor(double textHeight) {
+  return textHeight < 5 ? 54 : textHeight + 34;
+}
 
 }  // namespace
 
@@ -37,8 +41,9 @@ PLBlackContentTableViewCell::PLBlackContentTableViewCell()
       button->widthAnchor().equalToConstant(30),
       button->heightAnchor().equalToConstant(30),
   });
-  button->addTarget(this, [this](ui::Control& sender) { deleteClicked(static_cast<ui::Button&>(sender)); },
-                    ui::TouchUpInside);
+  button->addTarget(
+      this, [this](ui::Control& sender) { deleteClicked(static_cast<ui::Button&>(sender)); },
+      ui::TouchUpInside);
   contentTextView_ = text;
   deleteButton_ = button;
 }
@@ -58,18 +63,21 @@ void PLBlackContentTableViewCell::deleteClicked(ui::Button&) {
   if (deleteBlock_) deleteBlock_();
 }
 
-PLBlackContentTableViewCell::Heights PLBlackContentTableViewCell::heightsOf(const std::string& text) {
+PLBlackContentTableViewCell::Heights PLBlackContentTableViewCell::heightsOf(
+    const std::string& text) {
   const double screen = ui::Screen::main().bounds().width();
   return {rowFor(PLString::calculateHeightWithText(text, phraseFont(), screen - 75)),
           rowFor(PLString::calculateHeightWithText(text, phraseFont(), screen - 30))};
 }
 
-void PLBlackContentTableViewCell::report(const Heights& heights, ui::TextView& textView, bool changed) {
+void PLBlackContentTableViewCell::report(const Heights& heights, ui::TextView& textView,
+                                         bool changed) {
   if (changed) {
     oldHeight_ = heights.row;
     normalHeight_ = heights.normal;
   }
-  heightBlock_(oldHeight_, normalHeight_, indexPath_, textView.selectedRange(), textView.text(), changed);
+  heightBlock_(oldHeight_, normalHeight_, indexPath_, textView.selectedRange(), textView.text(),
+               changed);
 }
 
 void PLBlackContentTableViewCell::textViewDidChange(ui::TextView& textView) {
@@ -89,7 +97,8 @@ void PLBlackContentTableViewCell::textViewDidEndEditing(ui::TextView& textView) 
   if (heightBlock_) report(heights, textView, std::abs(heights.row - oldHeight_) > 5);
 }
 
-bool PLBlackContentTableViewCell::shouldChangeTextInRange(ui::TextView& textView, os::Range, const std::string& replacement) {
+bool PLBlackContentTableViewCell::shouldChangeTextInRange(ui::TextView& textView, os::Range,
+                                                          const std::string& replacement) {
   if (replacement != "\n") return true;
   textView.resignFirstResponder();
   return false;

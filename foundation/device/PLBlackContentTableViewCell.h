@@ -19,8 +19,8 @@
 class PLBlackContentTableViewCell final : public ui::TableViewCell, public ui::TextViewDelegate {
  public:
   // (height, normal height, index path, selected range, text, changed)
-  using HeightBlock =
-      std::function<void(double, double, const ui::IndexPath&, os::Range, const std::string&, bool)>;
+  using HeightBlock = std::function<void(double, double, const ui::IndexPath&, os::Range,
+                                         const std::string&, bool)>;
 
   PLBlackContentTableViewCell();
   // The text view's set-up: no padding or insets, this cell as its delegate, regular 14.
@@ -32,7 +32,9 @@ class PLBlackContentTableViewCell final : public ui::TableViewCell, public ui::T
   void setDeleteBlock(std::function<void()> block) { deleteBlock_ = std::move(block); }
   ui::TextView* contentTextView() const { return contentTextView_.lock().get(); }
   // The text view's right edge against the row's: -60 beside the button, -15 without it.
-  ui::LayoutConstraint* contentTextViewRightConst() const { return contentTextViewRightConst_.get(); }
+  ui::LayoutConstraint* contentTextViewRightConst() const {
+    return contentTextViewRightConst_.get();
+  }
   void setHeightBlock(HeightBlock block) { heightBlock_ = std::move(block); }
   double oldHeight() const { return oldHeight_; }
   void setOldHeight(double height) { oldHeight_ = height; }
@@ -46,7 +48,8 @@ class PLBlackContentTableViewCell final : public ui::TableViewCell, public ui::T
 
   void textViewDidChange(ui::TextView& textView) override;
   void textViewDidEndEditing(ui::TextView& textView) override;
-  bool shouldChangeTextInRange(ui::TextView& textView, os::Range range, const std::string& replacement) override;
+  bool shouldChangeTextInRange(ui::TextView& textView, os::Range range,
+                               const std::string& replacement) override;
 
  private:
   struct Heights {

@@ -13,11 +13,14 @@ constexpr double kDefaultRowHeight = 20;
 
 ui::RegisterNib<PLBranchTableViewCell> cellNib(kCellName);
 
-ui::Font regularFont(double size) { return ui::Font::named("PingFangSC-Regular", size); }
+ui::Font regularFont(double size) {
+  return ui::Font::named("PingFangSC-Regular", size);
+}
 
 }  // namespace
 
-PLBranchTableViewCell::PLBranchTableViewCell() : ui::TableViewCell(ui::TableViewCellStyle::Default, kCellName) {
+PLBranchTableViewCell::PLBranchTableViewCell()
+    : ui::TableViewCell(ui::TableViewCellStyle::Default, kCellName) {
   auto title = std::make_shared<ui::Label>();
   auto score = std::make_shared<ui::Label>();
   score->setFont(regularFont(14));
@@ -39,16 +42,18 @@ void PLBranchTableViewCell::layoutSubviews() {
   if (title) title->setFrame(ui::Rect(0, 0, bounds.width() - scoreWidth, bounds.height()));
 }
 
-class PLBranchTextTableView::Rows final : public ui::TableViewDataSource, public ui::TableViewDelegate {
+class PLBranchTextTableView::Rows final : public ui::TableViewDataSource,
+                                          public ui::TableViewDelegate {
  public:
   explicit Rows(PLBranchTextTableView& list) : list_(list) {}
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
     return static_cast<int64_t>(list_.titleArray_.size());
   }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
-                                                           const ui::IndexPath& indexPath) override {
-    auto cell = std::dynamic_pointer_cast<PLBranchTableViewCell>(table.dequeueReusableCellWithIdentifier(kCellName));
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(
+      ui::TableView& table, const ui::IndexPath& indexPath) override {
+    auto cell = std::dynamic_pointer_cast<PLBranchTableViewCell>(
+        table.dequeueReusableCellWithIdentifier(kCellName));
     if (!cell) cell = ui::Nib::loadFirst<PLBranchTableViewCell>(kCellName);
     if (cell) list_.fill(*cell, static_cast<size_t>(indexPath.row));
     return cell;
@@ -61,7 +66,9 @@ class PLBranchTextTableView::Rows final : public ui::TableViewDataSource, public
   PLBranchTextTableView& list_;  // owns this object
 };
 
-PLBranchTextTableView::PLBranchTextTableView(const ui::Rect& frame) : ui::TableView(frame) { setUp(); }
+PLBranchTextTableView::PLBranchTextTableView(const ui::Rect& frame) : ui::TableView(frame) {
+  setUp();
+}
 
 void PLBranchTextTableView::awakeFromNib() {
   ui::TableView::awakeFromNib();

@@ -9,13 +9,15 @@ std::shared_ptr<PLMsgPlaySound> PLMsgPlaySound::initSystemShake() {
   return player;
 }
 
-std::shared_ptr<PLMsgPlaySound> PLMsgPlaySound::initSystemSoundWithName(const std::string& name,
-                                                                        const std::string& soundType) {
+std::shared_ptr<PLMsgPlaySound> PLMsgPlaySound::initSystemSoundWithName(
+    const std::string& name, const std::string& soundType) {
   auto player = std::make_shared<PLMsgPlaySound>();
-  const auto made =
-      os::SystemSound::shared().create(os::format("/System/Library/Audio/UISounds/%@.%@", name, soundType));
+  const auto made = os::SystemSound::shared().create(
+      os::format("/System/Library/Audio/UISounds/%@.%@", name, soundType));
   player->sound_ = made.value_or(kFallbackSound);
   return player;
 }
 
-void PLMsgPlaySound::play() const { os::SystemSound::shared().play(sound_); }
+void PLMsgPlaySound::play() const {
+  os::SystemSound::shared().play(sound_);
+}

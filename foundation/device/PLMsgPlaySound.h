@@ -14,7 +14,8 @@ class PLMsgPlaySound final : public PLObject {
   // The vibration (4095).
   static std::shared_ptr<PLMsgPlaySound> initSystemShake();
   // The file "/System/Library/Audio/UISounds/<name>.<type>".
-  static std::shared_ptr<PLMsgPlaySound> initSystemSoundWithName(const std::string& name, const std::string& soundType);
+  static std::shared_ptr<PLMsgPlaySound> initSystemSoundWithName(const std::string& name,
+                                                                 const std::string& soundType);
 
   std::uint32_t sound() const { return sound_; }
   void play() const;

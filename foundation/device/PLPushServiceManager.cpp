@@ -17,7 +17,9 @@ namespace {
 
 constexpr int32_t kMaxRetries = 3;
 
-int systemMajorVersion() { return std::atoi(ui::Device::current().systemVersion.c_str()); }
+int systemMajorVersion() {
+  return std::atoi(ui::Device::current().systemVersion.c_str());
+}
 
 // A value of the build configuration ("Config.plist" in the bundle); null when absent.
 os::Value configValue(const std::string& key) {
@@ -40,11 +42,13 @@ void PLPushServiceManager::initJPushService(const os::Value& launchOptions) {
   auto& client = os::PushClient::shared();
   const int version = systemMajorVersion();
   if (version >= 8)
-    client.registerForRemoteNotificationConfig(os::PushAlert | os::PushBadge | os::PushSound, weak_from_this());
+    client.registerForRemoteNotificationConfig(os::PushAlert | os::PushBadge | os::PushSound,
+                                               weak_from_this());
 
   const bool production = os::stringValue(configValue("PackageEnv")).value_or("") == "prod";
   const std::string appKey = os::stringValue(configValue("PushAppKey")).value_or("");
-  client.setupWithOption(launchOptions, appKey, production ? "Pelor App Store" : "Pelor Test", production);
+  client.setupWithOption(launchOptions, appKey, production ? "Pelor App Store" : "Pelor Test",
+                         production);
 
   std::weak_ptr<PLPushServiceManager> weak = weak_from_this();
   client.registrationIDCompletionHandler([weak, launchOptions](int code, const std::string&) {
@@ -66,7 +70,8 @@ void PLPushServiceManager::initJPushService(const os::Value& launchOptions) {
 }
 
 void PLPushServiceManager::setAlias(const std::string& alias) {
-  os::PushClient::shared().setAlias(alias, [](int, const std::string&, int64_t) {}, seq());
+  os::PushClient::shared().setAlias(
+      alias, [](int, const std::string&, int64_t) {}, seq());
 }
 
 void PLPushServiceManager::cancelPushService() {
@@ -84,10 +89,12 @@ void PLPushServiceManager::handleJpushInfo(const os::Value& userInfo, bool needN
   (void)needNotice;
   if (!userInfo.is_object()) return;
   auto model = PLJPushModel::fromDictionary(userInfo);
-  os::NotificationCenter::defaultCenter().post(kPLJPushDidClickInfoNotification, model->toDictionary());
+  os::NotificationCenter::defaultCenter().post(kPLJPushDidClickInfoNotification,
+                                               model->toDictionary());
 }
 
-void PLPushServiceManager::playCustomNotoficationSoundWithSoundName(const std::optional<std::string>& soundName) {
+void PLPushServiceManager::playCustomNotoficationSoundWithSoundName(
+    const std::optional<std::string>& soundName) {
   if (os::UserDefaults::standard().boolForKey(kPLAppSoundControlKey)) return;
   const std::string file = soundName && !soundName->empty() ? *soundName : "sound.caf";
   const std::string ext = os::fs::extension(file);
@@ -98,9 +105,12 @@ void PLPushServiceManager::playCustomNotoficationSoundWithSoundName(const std::o
   if (auto id = sounds.create(*path)) sounds.play(*id);
 }
 
-int64_t PLPushServiceManager::seq() { return ++seq_; }
+int64_t PLPushServiceManager::seq() {
+  return ++seq_;
+}
 
-void PLPushServiceManager::didRegisterForRemoteNotificationsWithDeviceToken(const os::Data& deviceToken) {
+void PLPushServiceManager::didRegisterForRemoteNotificationsWithDeviceToken(
+    const os::Data& deviceToken) {
   os::PushClient::shared().registerDeviceToken(deviceToken);
 }
 
@@ -108,7 +118,8 @@ void PLPushServiceManager::didReceiveRemoteNotification(const os::Value& userInf
   if (systemMajorVersion() < 10) os::PushClient::shared().handleRemoteNotification(userInfo);
 }
 
-void PLPushServiceManager::didReceiveRemoteNotification(const os::Value& userInfo, std::function<void()> completion) {
+void PLPushServiceManager::didReceiveRemoteNotification(const os::Value& userInfo,
+                                                        std::function<void()> completion) {
   if (systemMajorVersion() < 10) {
     switch (ui::Application::shared().applicationState()) {
       case ui::ApplicationState::Active:
@@ -133,7 +144,8 @@ void PLPushServiceManager::willPresentNotification(const os::PushMessage& messag
     const os::Value& info = message.userInfo;
     if (info.is_object() && info.contains("aps") && info["aps"].is_object()) {
       const os::Value& aps = info["aps"];
-      if (aps.contains("sound") && aps["sound"].is_string()) sound = aps["sound"].get<std::string>();
+      if (aps.contains("sound") && aps["sound"].is_string())
+        sound = aps["sound"].get<std::string>();
     }
     playCustomNotoficationSoundWithSoundName(sound);
     os::PushClient::shared().handleRemoteNotification(info);

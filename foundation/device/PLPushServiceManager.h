@@ -53,8 +53,10 @@ class PLPushServiceManager final : public PLPushServiceHook,
   void didReceiveRemoteNotification(const os::Value& userInfo, std::function<void()> completion);
 
   // Push-client delegate.
-  void willPresentNotification(const os::PushMessage& message, std::function<void(unsigned)> present) override;
-  void didReceiveNotificationResponse(const os::PushMessage& message, std::function<void()> completion) override;
+  void willPresentNotification(const os::PushMessage& message,
+                               std::function<void(unsigned)> present) override;
+  void didReceiveNotificationResponse(const os::PushMessage& message,
+                                      std::function<void()> completion) override;
   void openSettingsForNotification(const std::optional<os::PushMessage>& message) override;
 
   int32_t registrationRetries() const { return retries_; }

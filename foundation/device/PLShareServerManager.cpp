@@ -7,7 +7,9 @@
 
 namespace {
 
-int64_t sceneOf(int32_t type) { return type == 2 ? 1 : 0; }
+int64_t sceneOf(int32_t type) {
+  return type == 2 ? 1 : 0;
+}
 
 os::Data decodeBase64Lenient(const std::string& text) {
   auto value = [](char c) -> int {
@@ -34,8 +36,9 @@ os::Data decodeBase64Lenient(const std::string& text) {
   return out;
 }
 
-void sendMedia(int64_t scene, const std::string& title, const std::string& description, const os::Data& thumb,
-               const os::Data& image, const std::optional<std::string>& url) {
+void sendMedia(int64_t scene, const std::string& title, const std::string& description,
+               const os::Data& thumb, const os::Data& image,
+               const std::optional<std::string>& url) {
   os::ChatShareRequest request;
   request.scene = scene;
   request.title = title;
@@ -52,8 +55,8 @@ void PLShareServerManager::share(uint64_t kind, int64_t scene, const PLShareMana
                                  const std::function<void(int)>&) {
   switch (kind) {
     case WebPage:
-      sendMedia(scene, p.title, p.descriptionStr, p.shareImg ? p.shareImg->pngData() : os::Data(), {},
-                p.webLingkUrl);
+      sendMedia(scene, p.title, p.descriptionStr, p.shareImg ? p.shareImg->pngData() : os::Data(),
+                {}, p.webLingkUrl);
       break;
     case Image:
       sendMedia(scene, p.title, p.descriptionStr, p.imgThumb, p.imgShare, std::nullopt);
@@ -83,19 +86,21 @@ void PLWeiChatUtils::shareBase64StrImage(const std::string& text, int32_t type) 
   sendMedia(sceneOf(type), "", "", data, data, std::nullopt);
 }
 
-void PLWeiChatUtils::shareNetURL(const std::string& url, const std::string& title, const std::string& dec,
-                                 int32_t type, const std::string& imageName) {
+void PLWeiChatUtils::shareNetURL(const std::string& url, const std::string& title,
+                                 const std::string& dec, int32_t type,
+                                 const std::string& imageName) {
   if (url.empty()) return;
   auto thumb = ui::Image::named(imageName.empty() ? "shareImg" : imageName);
   sendMedia(sceneOf(type), title, dec, thumb ? thumb->pngData() : os::Data(), {}, url);
 }
 
-std::shared_ptr<ui::Image> PLWeiChatUtils::compressImage(const std::shared_ptr<ui::Image>& image, uint64_t maxBytes) {
+std::shared_ptr<ui::Image> PLWeiChatUtils::compressImage(const std::shared_ptr<ui::Image>& image,
+                                                         uint64_t maxBytes) {
   return compressed(image, maxBytes).first;
 }
 
-std::pair<std::shared_ptr<ui::Image>, os::Data> PLWeiChatUtils::compressed(const std::shared_ptr<ui::Image>& image,
-                                                                          uint64_t maxBytes) {
+std::pair<std::shared_ptr<ui::Image>, os::Data> PLWeiChatUtils::compressed(
+    const std::shared_ptr<ui::Image>& image, uint64_t maxBytes) {
   if (!image) return {nullptr, {}};
   const double limit = static_cast<double>(maxBytes);
   os::Data data = image->jpegData(1.0);
@@ -116,7 +121,8 @@ std::pair<std::shared_ptr<ui::Image>, os::Data> PLWeiChatUtils::compressed(const
     const size_t before = data.size();
     const float ratio = std::sqrt(static_cast<float>(limit / static_cast<double>(data.size())));
     const ui::Size s = result->size();
-    result = PLImage::redraw(*result, {std::floor(s.width * ratio), std::floor(s.height * ratio)}, result->scale());
+    result = PLImage::redraw(*result, {std::floor(s.width * ratio), std::floor(s.height * ratio)},
+                             result->scale());
     data = result->jpegData(q);
     if (static_cast<double>(data.size()) <= limit || data.size() == before) break;
   }

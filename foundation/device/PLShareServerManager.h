@@ -43,13 +43,14 @@ class PLWeiChatUtils final {
   // The text after its first 22 characters, decoded as Base64 ignoring other characters.
   static void shareBase64StrImage(const std::string& text, int32_t type);
   // Nothing for an empty address; the bundle image "shareImg" when `imageName` is empty.
-  static void shareNetURL(const std::string& url, const std::string& title, const std::string& dec, int32_t type,
-                          const std::string& imageName);
+  static void shareNetURL(const std::string& url, const std::string& title, const std::string& dec,
+                          int32_t type, const std::string& imageName);
   // An image whose JPEG fits `maxBytes` as closely as a quality search and then scaling get.
-  static std::shared_ptr<ui::Image> compressImage(const std::shared_ptr<ui::Image>& image, uint64_t maxBytes);
+  static std::shared_ptr<ui::Image> compressImage(const std::shared_ptr<ui::Image>& image,
+                                                  uint64_t maxBytes);
 
  private:
   // The image and the JPEG bytes the search ended with.
-  static std::pair<std::shared_ptr<ui::Image>, os::Data> compressed(const std::shared_ptr<ui::Image>& image,
-                                                                   uint64_t maxBytes);
+  static std::pair<std::shared_ptr<ui::Image>, os::Data> compressed(
+      const std::shared_ptr<ui::Image>& image, uint64_t maxBytes);
 };

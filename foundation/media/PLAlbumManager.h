@@ -17,13 +17,16 @@ inline constexpr const char* kPLAlbumName = "现场助手";
 
 namespace PLAssetsLibrary {
 
-using ImageCompletion = std::function<void(const std::shared_ptr<ui::Image>&, const std::optional<std::string>& error)>;
+using ImageCompletion =
+    std::function<void(const std::shared_ptr<ui::Image>&, const std::optional<std::string>& error)>;
 // Writes the image into the saved photos, then adds it to the album (made when missing).
-void writeImage(const std::shared_ptr<os::PhotoLibrary>& library, const std::shared_ptr<ui::Image>& image,
-                const std::string& albumName, ImageCompletion completion);
+void writeImage(const std::shared_ptr<os::PhotoLibrary>& library,
+                const std::shared_ptr<ui::Image>& image, const std::string& albumName,
+                ImageCompletion completion);
 // Adds the asset to the last album enumerated with the name, creating one when there is none.
 void addAssetURL(const std::shared_ptr<os::PhotoLibrary>& library, const std::string& assetURL,
-                 const std::string& albumName, std::function<void(const std::optional<std::string>&)> completion);
+                 const std::string& albumName,
+                 std::function<void(const std::optional<std::string>&)> completion);
 
 }  // namespace PLAssetsLibrary
 

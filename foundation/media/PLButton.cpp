@@ -19,18 +19,24 @@ struct ParamStore {
   std::map<const ui::Button*, std::pair<std::weak_ptr<ui::Button>, os::Value>> entries;
 };
 
-ParamStore& params() { return os::Singleton<ParamStore>::get(); }
+ParamStore& params() {
+  return os::Singleton<ParamStore>::get();
+}
 
-void setUp(ui::Button& button, std::optional<ui::Color> backgroundColor, std::optional<ui::Color> titleColor,
-           std::optional<ui::Font> font, int64_t numberOfLines, ui::TextAlignment alignment, int64_t tag,
-           const std::optional<std::string>& imageForNormal, const std::optional<std::string>& imgeForSelect,
+void setUp(ui::Button& button, std::optional<ui::Color> backgroundColor,
+           std::optional<ui::Color> titleColor, std::optional<ui::Font> font, int64_t numberOfLines,
+           ui::TextAlignment alignment, int64_t tag,
+           const std::optional<std::string>& imageForNormal,
+           const std::optional<std::string>& imgeForSelect,
            const std::optional<std::string>& titleLabelText) {
   if (!PLString::isNilOrEmpty(titleLabelText)) button.setTitle(*titleLabelText, ui::StateNormal);
   if (titleColor) button.setTitleColor(*titleColor, ui::StateNormal);
   if (backgroundColor) button.setBackgroundColor(*backgroundColor);
   if (font) button.titleLabel().setFont(*font);
-  if (!PLString::isNilOrEmpty(imageForNormal)) button.setImage(ui::Image::named(*imageForNormal), ui::StateNormal);
-  if (!PLString::isNilOrEmpty(imgeForSelect)) button.setImage(ui::Image::named(*imgeForSelect), ui::StateSelected);
+  if (!PLString::isNilOrEmpty(imageForNormal))
+    button.setImage(ui::Image::named(*imageForNormal), ui::StateNormal);
+  if (!PLString::isNilOrEmpty(imgeForSelect))
+    button.setImage(ui::Image::named(*imgeForSelect), ui::StateSelected);
   button.titleLabel().setNumberOfLines(static_cast<int>(numberOfLines));
   button.titleLabel().setTextAlignment(alignment);
   button.setTag(static_cast<long>(tag));
@@ -38,36 +44,39 @@ void setUp(ui::Button& button, std::optional<ui::Color> backgroundColor, std::op
 
 }  // namespace
 
-std::shared_ptr<ui::Button> createButtonByFrame(const ui::Rect& frame, std::optional<ui::Color> backgroundColor,
-                                                std::optional<ui::Color> titleColor, std::optional<ui::Font> font,
-                                                int64_t numberOfLines, ui::TextAlignment alignment, int64_t tag,
+std::shared_ptr<ui::Button> createButtonByFrame(const ui::Rect& frame,
+                                                std::optional<ui::Color> backgroundColor,
+                                                std::optional<ui::Color> titleColor,
+                                                std::optional<ui::Font> font, int64_t numberOfLines,
+                                                ui::TextAlignment alignment, int64_t tag,
                                                 const std::optional<std::string>& imageForNormal,
                                                 const std::optional<std::string>& imgeForSelect,
                                                 const std::optional<std::string>& titleLabelText) {
   auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, frame);
-  setUp(*button, backgroundColor, titleColor, font, numberOfLines, alignment, tag, imageForNormal, imgeForSelect,
-        titleLabelText);
+  setUp(*button, backgroundColor, titleColor, font, numberOfLines, alignment, tag, imageForNormal,
+        imgeForSelect, titleLabelText);
   return button;
 }
 
-std::shared_ptr<ui::Button> createButtonByBackgroundColor(std::optional<ui::Color> backgroundColor,
-                                                          std::optional<ui::Color> titleColor,
-                                                          std::optional<ui::Font> font, int64_t numberOfLines,
-                                                          ui::TextAlignment alignment, int64_t tag,
-                                                          const std::optional<std::string>& imageForNormal,
-                                                          const std::optional<std::string>& imgeForSelect,
-                                                          const std::optional<std::string>& titleLabelText) {
-  return createButtonByFrame(ui::Rect(), backgroundColor, titleColor, font, numberOfLines, alignment, tag,
-                             imageForNormal, imgeForSelect, titleLabelText);
+std::shared_ptr<ui::Button> createButtonByBackgroundColor(
+    std::optional<ui::Color> backgroundColor, std::optional<ui::Color> titleColor,
+    std::optional<ui::Font> font, int64_t numberOfLines, ui::TextAlignment alignment, int64_t tag,
+    const std::optional<std::string>& imageForNormal,
+    const std::optional<std::string>& imgeForSelect,
+    const std::optional<std::string>& titleLabelText) {
+  return createButtonByFrame(ui::Rect(), backgroundColor, titleColor, font, numberOfLines,
+                             alignment, tag, imageForNormal, imgeForSelect, titleLabelText);
 }
 
-ui::Button& createChangeColorWithStartColor(ui::Button& button, ui::Color start, ui::Color end, bool isSetImage) {
+ui::Button& createChangeColorWithStartColor(ui::Button& button, ui::Color start, ui::Color end,
+                                            bool isSetImage) {
   const ui::Layer* below = isSetImage ? &button.imageView().layer() : &button.titleLabel().layer();
   button.layer().insertSublayerBelow(PLView::makeGradientLayer(button, start, end), below);
   return button;
 }
 
-void setButtonShadowStyleWithShadowColor(ui::Button& button, ui::Color color, ui::Size offset, double opacity) {
+void setButtonShadowStyleWithShadowColor(ui::Button& button, ui::Color color, ui::Size offset,
+                                         double opacity) {
   button.layer().setShadowColor(color);
   button.layer().setShadowOffset(offset);
   button.layer().setShadowOpacity(static_cast<float>(opacity));

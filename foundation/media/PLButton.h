@@ -15,25 +15,28 @@ namespace PLButton {
 
 // A custom button: the title unless empty; title colour, background and font when given; the
 // images of the two names unless empty; always the number of lines, the alignment and the tag.
-std::shared_ptr<ui::Button> createButtonByFrame(const ui::Rect& frame, std::optional<ui::Color> backgroundColor,
-                                                std::optional<ui::Color> titleColor, std::optional<ui::Font> font,
-                                                int64_t numberOfLines, ui::TextAlignment alignment, int64_t tag,
+std::shared_ptr<ui::Button> createButtonByFrame(const ui::Rect& frame,
+                                                std::optional<ui::Color> backgroundColor,
+                                                std::optional<ui::Color> titleColor,
+                                                std::optional<ui::Font> font, int64_t numberOfLines,
+                                                ui::TextAlignment alignment, int64_t tag,
                                                 const std::optional<std::string>& imageForNormal,
                                                 const std::optional<std::string>& imgeForSelect,
                                                 const std::optional<std::string>& titleLabelText);
 // The same with a zero frame.
-std::shared_ptr<ui::Button> createButtonByBackgroundColor(std::optional<ui::Color> backgroundColor,
-                                                          std::optional<ui::Color> titleColor,
-                                                          std::optional<ui::Font> font, int64_t numberOfLines,
-                                                          ui::TextAlignment alignment, int64_t tag,
-                                                          const std::optional<std::string>& imageForNormal,
-                                                          const std::optional<std::string>& imgeForSelect,
-                                                          const std::optional<std::string>& titleLabelText);
+std::shared_ptr<ui::Button> createButtonByBackgroundColor(
+    std::optional<ui::Color> backgroundColor, std::optional<ui::Color> titleColor,
+    std::optional<ui::Font> font, int64_t numberOfLines, ui::TextAlignment alignment, int64_t tag,
+    const std::optional<std::string>& imageForNormal,
+    const std::optional<std::string>& imgeForSelect,
+    const std::optional<std::string>& titleLabelText);
 
 // The view gradient, placed directly below the image view's layer (`isSetImage`) or the title
 // label's; returns the button.
-ui::Button& createChangeColorWithStartColor(ui::Button& button, ui::Color start, ui::Color end, bool isSetImage);
-void setButtonShadowStyleWithShadowColor(ui::Button& button, ui::Color color, ui::Size offset, double opacity);
+ui::Button& createChangeColorWithStartColor(ui::Button& button, ui::Color start, ui::Color end,
+                                            bool isSetImage);
+void setButtonShadowStyleWithShadowColor(ui::Button& button, ui::Color color, ui::Size offset,
+                                         double opacity);
 
 // The dictionary a view hands to the button's action; null until set. Held while the button lives.
 void setParamDic(const std::shared_ptr<ui::Button>& button, const os::Value& dictionary);

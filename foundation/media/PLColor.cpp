@@ -41,7 +41,8 @@ ui::Color colorWithHex(const std::optional<std::string>& hex) {
   int components[3];
   for (int i = 0; i < 3; ++i) {
     const std::string pair = s.substr(static_cast<size_t>(i) * 2, 2);
-    if (!std::isxdigit(static_cast<unsigned char>(pair[0])) || !std::isxdigit(static_cast<unsigned char>(pair[1])))
+    if (!std::isxdigit(static_cast<unsigned char>(pair[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(pair[1])))
       return ui::Color::clear();
     components[i] = static_cast<int>(std::strtol(pair.c_str(), nullptr, 16));
   }
@@ -51,7 +52,8 @@ ui::Color colorWithHex(const std::optional<std::string>& hex) {
 ui::Color colorWithRGBString(const std::optional<std::string>& rgb) {
   if (!rgb || rgb->empty()) return ui::Color::none();
   const std::string s = cleaned(*rgb);
-  if (s.size() != 9 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+  if (s.size() != 9 ||
+      !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
     return ui::Color::clear();
   std::string hex = "#";
   for (int i = 0; i < 3; ++i) {
@@ -64,7 +66,9 @@ ui::Color colorWithRGBString(const std::optional<std::string>& rgb) {
 
 }  // namespace PLColor
 
-ui::Color PLColorFromHex(const std::optional<std::string>& hex) { return PLColor::colorWithHex(hex); }
+ui::Color PLColorFromHex(const std::optional<std::string>& hex) {
+  return PLColor::colorWithHex(hex);
+}
 
 ui::Color PLColorFromRGBA(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
   return ui::Color(red / 255.0, green / 255.0, blue / 255.0, alpha);

@@ -5,9 +5,13 @@
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
 
-std::shared_ptr<ui::Image> PLCustomActivity::activityImage() const { return ui::Image::named("phoneCamera"); }
+std::shared_ptr<ui::Image> PLCustomActivity::activityImage() const {
+  return ui::Image::named("phoneCamera");
+}
 
-bool PLCustomActivity::canPerformWithActivityItems(const std::vector<Item>&) const { return true; }
+bool PLCustomActivity::canPerformWithActivityItems(const std::vector<Item>&) const {
+  return true;
+}
 
 void PLCustomActivity::prepareWithActivityItems(const std::vector<Item>& items) {
   semphore_ = std::make_shared<os::Semaphore>(0);
@@ -40,7 +44,8 @@ void PLCustomActivity::saveImage(const std::shared_ptr<ui::Image>& image, int at
   auto me = self<PLCustomActivity>();
   PLAlbumManager::sharedManager().saveImage(
       image, kPLAlbumName,
-      [me, image, attempt](const std::shared_ptr<ui::Image>&, const std::optional<std::string>& error) {
+      [me, image, attempt](const std::shared_ptr<ui::Image>&,
+                           const std::optional<std::string>& error) {
         if (!error) return me->itemDone(true);
         if (attempt < kMaxSaveAttempts) return me->saveImage(image, attempt + 1);
         os::logWarning("The album save of an image failed %d times: %s", attempt, error->c_str());

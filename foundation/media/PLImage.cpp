@@ -10,7 +10,8 @@
 
 namespace PLImage {
 
-std::shared_ptr<ui::Image> redraw(const ui::Image& image, ui::Size size, double scale, bool opaque) {
+std::shared_ptr<ui::Image> redraw(const ui::Image& image, ui::Size size, double scale,
+                                  bool opaque) {
   ui::GraphicsContext ctx(size, opaque, scale);
   ctx.drawImage(image, ui::Rect({0, 0}, size));
   return ctx.image();
@@ -23,7 +24,8 @@ std::shared_ptr<ui::Image> imageWithColor(const ui::Image& image, ui::Color colo
   const auto& px = image.pixels();
   for (int y = 0; y < std::min(ctx.pixelHeight(), image.pixelHeight()); ++y)
     for (int x = 0; x < std::min(ctx.pixelWidth(), image.pixelWidth()); ++x)
-      coverage[static_cast<size_t>(y) * ctx.pixelWidth() + x] = px[(static_cast<size_t>(y) * image.pixelWidth() + x) * 4 + 3];
+      coverage[static_cast<size_t>(y) * ctx.pixelWidth() + x] =
+          px[(static_cast<size_t>(y) * image.pixelWidth() + x) * 4 + 3];
   ctx.clipToMask(coverage);
   ctx.setFillColor(color);
   ctx.fillRect(ui::Rect({0, 0}, image.size()));
@@ -38,7 +40,8 @@ std::shared_ptr<ui::Image> imageWithColor(ui::Color color, ui::Size size) {
   return ctx.image();
 }
 
-std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, double radius, const ui::Rect& rect) {
+std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, double radius,
+                                                        const ui::Rect& rect) {
   const ui::Rect area({0, 0}, rect.size);
   ui::GraphicsContext ctx(rect.size, false, 0);
   ctx.clipToPath(ui::BezierPath::roundedRect(area, radius));
@@ -64,7 +67,8 @@ std::shared_ptr<ui::Image> image(const ui::Image& source, int64_t rotation) {
       } else {
         sx = y, sy = h - 1 - x;  // three quarters counter-clockwise
       }
-      std::copy_n(&in[(static_cast<size_t>(sy) * w + sx) * 4], 4, &out[(static_cast<size_t>(y) * nw + x) * 4]);
+      std::copy_n(&in[(static_cast<size_t>(sy) * w + sx) * 4], 4,
+                  &out[(static_cast<size_t>(y) * nw + x) * 4]);
     }
   return std::make_shared<ui::Image>(nw, nh, 1.0, std::move(out));
 }

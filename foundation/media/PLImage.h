@@ -13,14 +13,16 @@
 namespace PLImage {
 
 // The image redrawn into (0, 0, size) of a new canvas of that size.
-std::shared_ptr<ui::Image> redraw(const ui::Image& image, ui::Size size, double scale, bool opaque = false);
+std::shared_ptr<ui::Image> redraw(const ui::Image& image, ui::Size size, double scale,
+                                  bool opaque = false);
 
 // The receiver in one colour, through its alpha (same size and scale).
 std::shared_ptr<ui::Image> imageWithColor(const ui::Image& image, ui::Color color);
 // A plain image of the size (device scale); nullptr for no colour or a side of 0 or less.
 std::shared_ptr<ui::Image> imageWithColor(ui::Color color, ui::Size size);
 // Drawn into the rectangle's size through rounded corners (device scale); the origin is unused.
-std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, double radius, const ui::Rect& rect);
+std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, double radius,
+                                                        const ui::Rect& rect);
 // 1 half a turn, 2 a quarter turn (counter-clockwise), 3 three quarters; else a copy. Scale 1.
 std::shared_ptr<ui::Image> image(const ui::Image& image, int64_t rotation);
 // JPEG (quality 1) of the image bounded to 1024 points; quality 0.4 when over `maxSizeKB` KiB.

@@ -30,7 +30,8 @@ std::shared_ptr<ui::Image> PLImageScale::scaleImage(const ui::Image& image, floa
   return PLImage::redraw(image, {s.width * scale, s.height * scale}, 1);
 }
 
-std::shared_ptr<ui::Image> PLImageScale::thumbnailWithImage(const std::shared_ptr<ui::Image>& image, double side) {
+std::shared_ptr<ui::Image> PLImageScale::thumbnailWithImage(const std::shared_ptr<ui::Image>& image,
+                                                            double side) {
   if (!image) return nullptr;
   const ui::Size s = image->size();
   if (s.width < side || s.height < side) return image;

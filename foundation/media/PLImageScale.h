@@ -17,5 +17,6 @@ class PLImageScale final : public PLObject {
   static std::shared_ptr<ui::Image> scaleImage(const ui::Image& image, float scale);
   // The shorter side made `side` (canvas scale 1); the image itself when a side is already below
   // it; nullptr for no image.
-  static std::shared_ptr<ui::Image> thumbnailWithImage(const std::shared_ptr<ui::Image>& image, double side);
+  static std::shared_ptr<ui::Image> thumbnailWithImage(const std::shared_ptr<ui::Image>& image,
+                                                       double side);
 };

@@ -11,8 +11,9 @@ constexpr int kQuietZone = 1;
 }
 
 std::optional<QRImage> generateQRCode(const std::string& text) {
-  QRcode* code = QRcode_encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()),
-                                   0, QR_ECLEVEL_M);
+  QRcode* code =
+      QRcode_encodeData(static_cast<int>(text.size()),
+                        reinterpret_cast<const unsigned char*>(text.data()), 0, QR_ECLEVEL_M);
   if (!code) return std::nullopt;
   QRImage qr;
   qr.width = code->width + 2 * kQuietZone;

@@ -12,8 +12,8 @@ namespace PLString {
 
 // A generated QR image: one point per module, a quiet zone of one module on each side included.
 struct QRImage {
-  int width = 0;                 // modules across, quiet zone included
-  std::vector<bool> dark;        // row by row, top row first
+  int width = 0;           // modules across, quiet zone included
+  std::vector<bool> dark;  // row by row, top row first
   bool isDark(int x, int y) const { return dark[static_cast<size_t>(y) * width + x]; }
 };
 

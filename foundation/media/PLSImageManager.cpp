@@ -13,7 +13,8 @@ os::Data PLSImageManager::base64Encoded(const os::Data& data) {
   return os::Data(text.begin(), text.end());
 }
 
-std::shared_ptr<ui::Image> PLSImageManager::getJPEGImagerImg(const ui::Image& image, double maxSide) const {
+std::shared_ptr<ui::Image> PLSImageManager::getJPEGImagerImg(const ui::Image& image,
+                                                             double maxSide) const {
   std::shared_ptr<ui::Image> scaled;
   const ui::Size s = image.size();
   if (s.width > maxSide || s.height > maxSide) {
@@ -35,19 +36,21 @@ std::vector<std::shared_ptr<ui::Image>> PLSImageManager::getJPEGImagerImgArr(
   return out;
 }
 
-std::shared_ptr<ui::Image> PLSImageManager::imageWithImage(const ui::Image& image, ui::Size size) const {
+std::shared_ptr<ui::Image> PLSImageManager::imageWithImage(const ui::Image& image,
+                                                           ui::Size size) const {
   return PLImage::redraw(image, size, 1);
 }
 
-std::shared_ptr<ui::Image> PLSImageManager::subImageFromImage(const ui::Image& image, const ui::Rect& pixelRect) const {
+std::shared_ptr<ui::Image> PLSImageManager::subImageFromImage(const ui::Image& image,
+                                                              const ui::Rect& pixelRect) const {
   auto cut = image.cropped(pixelRect);
   if (!cut) return nullptr;
   return std::make_shared<ui::Image>(cut->pixelWidth(), cut->pixelHeight(), 1.0, cut->pixels());
 }
 
-std::shared_ptr<ui::Image> PLSImageManager::screenShotForIndexPaths(const std::vector<ui::IndexPath>& indexPaths,
-                                                                    ui::TableView& tableView,
-                                                                    const std::vector<double>& heights) const {
+std::shared_ptr<ui::Image> PLSImageManager::screenShotForIndexPaths(
+    const std::vector<ui::IndexPath>& indexPaths, ui::TableView& tableView,
+    const std::vector<double>& heights) const {
   const ui::Point offset = tableView.contentOffset();
   auto step = [&](size_t i) {
     if (heights.empty()) return tableView.rowHeight();
@@ -105,7 +108,8 @@ std::shared_ptr<ui::Image> PLSImageManager::captureScrollView(ui::ScrollView& sc
   return ctx.image();
 }
 
-std::shared_ptr<ui::Image> PLSImageManager::composeWithHeader(const ui::Image& header, const ui::Image& content,
+std::shared_ptr<ui::Image> PLSImageManager::composeWithHeader(const ui::Image& header,
+                                                              const ui::Image& content,
                                                               const ui::Image& footer) const {
   const double width = content.size().width;
   const double h1 = header.size().height, h2 = content.size().height, h3 = footer.size().height;
@@ -118,5 +122,6 @@ std::shared_ptr<ui::Image> PLSImageManager::composeWithHeader(const ui::Image& h
 
 void PLSImageManager::saveImgToPHPhotoLibrary(const std::shared_ptr<ui::Image>& image) const {
   if (!image) return;
-  os::PhotoLibrary::make()->createAsset(image->pngData(), [](bool, const std::optional<std::string>&) {});
+  os::PhotoLibrary::make()->createAsset(image->pngData(),
+                                        [](bool, const std::optional<std::string>&) {});
 }

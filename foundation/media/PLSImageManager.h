@@ -21,12 +21,13 @@ class PLSImageManager {
   // quality 0.5 when PNG gives nothing) and decoded again.
   std::shared_ptr<ui::Image> getJPEGImagerImg(const ui::Image& image, double maxSide) const;
   // The same for each image in order; a side of 0 means 1280.
-  std::vector<std::shared_ptr<ui::Image>> getJPEGImagerImgArr(const std::vector<std::shared_ptr<ui::Image>>& images,
-                                                             double maxSide) const;
+  std::vector<std::shared_ptr<ui::Image>> getJPEGImagerImgArr(
+      const std::vector<std::shared_ptr<ui::Image>>& images, double maxSide) const;
   // Redrawn to the size on a canvas of scale 1.
   std::shared_ptr<ui::Image> imageWithImage(const ui::Image& image, ui::Size size) const;
   // The pixels under the rectangle (in pixels) as an image of scale 1; nullptr when empty.
-  std::shared_ptr<ui::Image> subImageFromImage(const ui::Image& image, const ui::Rect& pixelRect) const;
+  std::shared_ptr<ui::Image> subImageFromImage(const ui::Image& image,
+                                               const ui::Rect& pixelRect) const;
   // The given rows of the table one below the other, each moved down by its height (the table's
   // row height when no heights are given), as wide as the table (screen scale). Each row is
   // scrolled into view to be drawn; the table is left at the offset it had. nullptr when there is

@@ -13,28 +13,65 @@ void changeFrame(ui::View& view, Change change) {
 }
 }  // namespace
 
-double x(const ui::View& view) { return view.frame().origin.x; }
-void setX(ui::View& view, double value) { changeFrame(view, [&](ui::Rect& f) { f.origin.x = value; }); }
-double y(const ui::View& view) { return view.frame().origin.y; }
-void setY(ui::View& view, double value) { changeFrame(view, [&](ui::Rect& f) { f.origin.y = value; }); }
-double width(const ui::View& view) { return view.frame().size.width; }
-void setWidth(ui::View& view, double value) { changeFrame(view, [&](ui::Rect& f) { f.size.width = value; }); }
-double height(const ui::View& view) { return view.frame().size.height; }
-void setHeight(ui::View& view, double value) { changeFrame(view, [&](ui::Rect& f) { f.size.height = value; }); }
-double centerX(const ui::View& view) { return view.center().x; }
-void setCenterX(ui::View& view, double value) { view.setCenter({value, view.center().y}); }
-double centerY(const ui::View& view) { return view.center().y; }
-void setCenterY(ui::View& view, double value) { view.setCenter({view.center().x, value}); }
-ui::Size size(const ui::View& view) { return view.frame().size; }
-void setSize(ui::View& view, ui::Size value) { changeFrame(view, [&](ui::Rect& f) { f.size = value; }); }
-ui::Point origin(const ui::View& view) { return view.frame().origin; }
-void setOrigin(ui::View& view, ui::Point value) { changeFrame(view, [&](ui::Rect& f) { f.origin = value; }); }
-double height_Y(const ui::View& view) { return view.frame().origin.y + view.frame().size.height; }
+double x(const ui::View& view) {
+  return view.frame().origin.x;
+}
+void setX(ui::View& view, double value) {
+  changeFrame(view, [&](ui::Rect& f) { f.origin.x = value; });
+}
+double y(const ui::View& view) {
+  return view.frame().origin.y;
+}
+void setY(ui::View& view, double value) {
+  changeFrame(view, [&](ui::Rect& f) { f.origin.y = value; });
+}
+double width(const ui::View& view) {
+  return view.frame().size.width;
+}
+void setWidth(ui::View& view, double value) {
+  changeFrame(view, [&](ui::Rect& f) { f.size.width = value; });
+}
+double height(const ui::View& view) {
+  return view.frame().size.height;
+}
+void setHeight(ui::View& view, double value) {
+  changeFrame(view, [&](ui::Rect& f) { f.size.height = value; });
+}
+double centerX(const ui::View& view) {
+  return view.center().x;
+}
+void setCenterX(ui::View& view, double value) {
+  view.setCenter({value, view.center().y});
+}
+double centerY(const ui::View& view) {
+  return view.center().y;
+}
+void setCenterY(ui::View& view, double value) {
+  view.setCenter({view.center().x, value});
+}
+ui::Size size(const ui::View& view) {
+  return view.frame().size;
+}
+void setSize(ui::View& view, ui::Size value) {
+  changeFrame(view, [&](ui::Rect& f) { f.size = value; });
+}
+ui::Point origin(const ui::View& view) {
+  return view.frame().origin;
+}
+void setOrigin(ui::View& view, ui::Point value) {
+  changeFrame(view, [&](ui::Rect& f) { f.origin = value; });
+}
+double height_Y(const ui::View& view) {
+  return view.frame().origin.y + view.frame().size.height;
+}
 void setHeight_Y(ui::View&, double) {}
-double width_X(const ui::View& view) { return view.frame().origin.x + view.frame().size.width; }
+double width_X(const ui::View& view) {
+  return view.frame().origin.x + view.frame().size.width;
+}
 void setWidth_X(ui::View&, double) {}
 
-std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::Color start, ui::Color end) {
+std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::Color start,
+                                                     ui::Color end) {
   auto layer = ui::GradientLayer::make();
   layer->colors = {start, end};
   layer->locations = {0, 1};

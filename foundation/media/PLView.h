@@ -30,7 +30,8 @@ void setWidth_X(ui::View& view, double value);
 
 // A gradient layer from `start` (left) to `end` (right), framed to the view as it is now, with
 // corners of half its height. Each call adds one more layer, as the lowest sublayer.
-std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::Color start, ui::Color end);
+std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::Color start,
+                                                     ui::Color end);
 void createChangeColorWithStartColor(ui::View& view, ui::Color start, ui::Color end);
 
 }  // namespace PLView

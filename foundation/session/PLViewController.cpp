@@ -31,9 +31,12 @@ struct Observed {
 };
 
 const Observed kObserved[] = {
-    {kPLTokenInvalidNotification, [](ui::ViewController& c, const os::Notification&) { pl_TokenInvalid(c); }},
-    {kPLTokenExpiredNotification, [](ui::ViewController& c, const os::Notification&) { pl_TokenExpired(c); }},
-    {kPLUserInvalidNotification, [](ui::ViewController& c, const os::Notification&) { pl_UserInvalid(c); }},
+    {kPLTokenInvalidNotification,
+     [](ui::ViewController& c, const os::Notification&) { pl_TokenInvalid(c); }},
+    {kPLTokenExpiredNotification,
+     [](ui::ViewController& c, const os::Notification&) { pl_TokenExpired(c); }},
+    {kPLUserInvalidNotification,
+     [](ui::ViewController& c, const os::Notification&) { pl_UserInvalid(c); }},
     {kPLUserIsForbiddenNotification,
      [](ui::ViewController& c, const os::Notification&) { pl_UserIsForbidden(c); }},
     {kPLSystemMaintenanceNotification, &pl_systemMaintenance},
@@ -59,15 +62,17 @@ void install() {
     auto* navigation = dynamic_cast<const ui::NavigationController*>(&c);
     return navigation ? navigation->topViewController() : nullptr;
   };
-  hooks.defaultStatusBarStyle = [](const ui::ViewController& c) { return preferredStatusBarStyle(c); };
+  hooks.defaultStatusBarStyle = [](const ui::ViewController& c) {
+    return preferredStatusBarStyle(c);
+  };
   ui::ViewController::setScreenHooks(std::move(hooks));
 }
 
 std::string className(const ui::ViewController& controller) {
   const char* mangled = typeid(controller).name();
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
   return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
@@ -115,12 +120,17 @@ void pl_loginAgain(ui::ViewController& controller) {
   session.removeInfos();
   auto login = os::ClassRegistry::shared().create<ui::ViewController>(kLoginClass);
   auto window = ui::Application::shared().mainWindow();
-  if (login && window) window->setRootViewController(std::make_shared<ui::NavigationController>(login));
+  if (login && window)
+    window->setRootViewController(std::make_shared<ui::NavigationController>(login));
   os::NotificationCenter::defaultCenter().post(kPLUserLogoutNotification);
 }
 
-void pl_TokenInvalid(ui::ViewController& controller) { showAfterLoginAgain(controller, kSessionEndedText); }
-void pl_TokenExpired(ui::ViewController& controller) { showAfterLoginAgain(controller, kSessionEndedText); }
+void pl_TokenInvalid(ui::ViewController& controller) {
+  showAfterLoginAgain(controller, kSessionEndedText);
+}
+void pl_TokenExpired(ui::ViewController& controller) {
+  showAfterLoginAgain(controller, kSessionEndedText);
+}
 void pl_UserInvalid(ui::ViewController& controller) {
   showAfterLoginAgain(controller, "该账户已在其它设备登录，请检查并重新登录");
 }
@@ -139,7 +149,8 @@ void pl_systemMaintenance(ui::ViewController& controller, const os::Notification
 }
 
 ui::StatusBarStyle preferredStatusBarStyle(const ui::ViewController& controller) {
-  return className(controller) == kLoginClass ? ui::StatusBarStyle::LightContent : ui::StatusBarStyle::Default;
+  return className(controller) == kLoginClass ? ui::StatusBarStyle::LightContent
+                                              : ui::StatusBarStyle::Default;
 }
 
 }  // namespace PLViewController

@@ -17,7 +17,8 @@
 
 inline constexpr const char* kPLTokenExpiredNotification = "com.tokenexpired.notification.pelor";
 inline constexpr const char* kPLUserInvalidNotification = "com.userinvalid.notification.pelor";
-inline constexpr const char* kPLUserIsForbiddenNotification = "com.userisforbidden.notification.pelor";
+inline constexpr const char* kPLUserIsForbiddenNotification =
+    "com.userisforbidden.notification.pelor";
 inline constexpr const char* kPLUserLogoutNotification = "com.userlogout.notification.pelor";
 inline constexpr const char* kPLWillRemoveCurrentUserFilesNotification =
     "com.willremovecurrentuserfiles.notification.pelor";

@@ -19,7 +19,8 @@ namespace PLString {
 namespace {
 
 constexpr double kUnbounded = FLT_MAX;
-constexpr unsigned kWide = ui::UsesLineFragmentOrigin | ui::UsesFontLeading | ui::TruncatesLastVisibleLine;
+constexpr unsigned kWide =
+    ui::UsesLineFragmentOrigin | ui::UsesFontLeading | ui::TruncatesLastVisibleLine;
 constexpr unsigned kPlain = ui::UsesLineFragmentOrigin;
 
 ui::Size measure(const std::string& text, const ui::Font& font, ui::Size bounds, unsigned options) {
@@ -53,8 +54,8 @@ std::string transliterate(const std::string& text) {
   static std::mutex mutex;
   static std::unique_ptr<icu::Transliterator> translit = [] {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createInstance(
-        "Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
+    std::unique_ptr<icu::Transliterator> t(
+        icu::Transliterator::createInstance("Han-Latin; Latin-ASCII", UTRANS_FORWARD, status));
     return U_SUCCESS(status) ? std::move(t) : nullptr;
   }();
   std::lock_guard<std::mutex> lock(mutex);
@@ -101,8 +102,8 @@ double textWidthWithFont(const std::string& text, const ui::Font& font) {
   return measure(text, font, {kUnbounded, 0}, kWide).width;
 }
 
-ui::AttributedString dealSourceString(const std::string& text, const std::string& separator, ui::Color color,
-                                      int64_t index) {
+ui::AttributedString dealSourceString(const std::string& text, const std::string& separator,
+                                      ui::Color color, int64_t index) {
   ui::AttributedString out(text);
   const size_t length = out.length();
   size_t n = length;
@@ -117,14 +118,16 @@ ui::AttributedString dealSourceString(const std::string& text, const std::string
   return out;
 }
 
-std::optional<ui::AttributedString> attributeString(const std::optional<std::string>& text, const ui::Font& font,
-                                                    ui::Color color, const std::string& sub) {
+std::optional<ui::AttributedString> attributeString(const std::optional<std::string>& text,
+                                                    const ui::Font& font, ui::Color color,
+                                                    const std::string& sub) {
   if (!text || text->empty()) return std::nullopt;
   ui::AttributedString out(*text);
   ui::TextAttributes a = colored(color);
   a.font = font;
   const size_t subLength = os::utf16Length(sub);
-  for (size_t end : calculateSubString(*text, sub)) out.addAttributes(a, {end - subLength, subLength});
+  for (size_t end : calculateSubString(*text, sub))
+    out.addAttributes(a, {end - subLength, subLength});
   return out;
 }
 
@@ -134,14 +137,15 @@ std::vector<size_t> calculateSubString(const std::string& text, const std::strin
   return ends;
 }
 
-ui::AttributedString stringWithHighLightSubstring(const std::string& text, const std::string& sub, ui::Color color) {
+ui::AttributedString stringWithHighLightSubstring(const std::string& text, const std::string& sub,
+                                                  ui::Color color) {
   ui::AttributedString out(text);
   for (const os::Range& r : occurrences(text, sub)) out.addAttributes(colored(color), r);
   return out;
 }
 
-ui::AttributedString stringWithPartHighLightSubstring(const std::string& text, const std::string& key,
-                                                      ui::Color color) {
+ui::AttributedString stringWithPartHighLightSubstring(const std::string& text,
+                                                      const std::string& key, ui::Color color) {
   ui::AttributedString out(text);
   const size_t keyLength = os::utf16Length(key);
   for (size_t i = 0; i < keyLength;) {
@@ -160,9 +164,13 @@ ui::AttributedString stringAddUnderLine(const std::string& text) {
   return ui::AttributedString(text, a);
 }
 
-ui::AttributedString addUnderLineString(const std::string& text) { return stringAddUnderLine(text); }
+ui::AttributedString addUnderLineString(const std::string& text) {
+  return stringAddUnderLine(text);
+}
 
-std::string transformToPinyin(const std::string& text) { return lowerNoBlanks(transliterate(text)); }
+std::string transformToPinyin(const std::string& text) {
+  return lowerNoBlanks(transliterate(text));
+}
 
 std::string transformToPinyinFirstLetter(const std::string& text) {
   std::string out;
@@ -170,7 +178,8 @@ std::string transformToPinyinFirstLetter(const std::string& text) {
   for (size_t i = 0; i < length;) {
     os::Range c = os::composedCharacterRange(text, i);
     if (c.length == 0) break;
-    const std::string latin = lowerNoBlanks(transliterate(os::utf16Substring(text, c.location, c.length)));
+    const std::string latin =
+        lowerNoBlanks(transliterate(os::utf16Substring(text, c.location, c.length)));
     if (!latin.empty()) out += latin.front();
     i = c.end();
   }
@@ -181,7 +190,8 @@ std::string getNetWorkInfo() {
   auto& reachability = os::Reachability::shared();
   const std::optional<unsigned> flags = reachability.flags();
   if (!flags) return "无网络";
-  if (!(*flags & os::ReachabilityReachable) || (*flags & os::ReachabilityConnectionRequired)) return "无网络";
+  if (!(*flags & os::ReachabilityReachable) || (*flags & os::ReachabilityConnectionRequired))
+    return "无网络";
   if (!(*flags & os::ReachabilityIsWWAN)) return "wifi";
   if (std::atoi(ui::Device::current().systemVersion.c_str()) >= 7) {
     auto radio = reachability.radioAccessTechnology();
@@ -196,7 +206,8 @@ std::string getNetWorkInfo() {
         return "3G";
     }
   }
-  const unsigned transientReachable = os::ReachabilityTransientConnection | os::ReachabilityReachable;
+  const unsigned transientReachable =
+      os::ReachabilityTransientConnection | os::ReachabilityReachable;
   if ((*flags & transientReachable) != transientReachable) return "wifi";
   return (*flags & os::ReachabilityConnectionRequired) ? "2G" : "3G";
 }

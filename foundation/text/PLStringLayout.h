@@ -29,18 +29,20 @@ double textWidthWithFont(const std::string& text, const ui::Font& font);
 
 // n = length before the first `separator` (the whole text without one); index 0 colours [0, n),
 // any other index [n, end).
-ui::AttributedString dealSourceString(const std::string& text, const std::string& separator, ui::Color color,
-                                      int64_t index);
+ui::AttributedString dealSourceString(const std::string& text, const std::string& separator,
+                                      ui::Color color, int64_t index);
 // Every occurrence found by calculateSubString gets the font and the colour; nullopt for nil or "".
-std::optional<ui::AttributedString> attributeString(const std::optional<std::string>& text, const ui::Font& font,
-                                                    ui::Color color, const std::string& sub);
+std::optional<ui::AttributedString> attributeString(const std::optional<std::string>& text,
+                                                    const ui::Font& font, ui::Color color,
+                                                    const std::string& sub);
 // End positions of the non-overlapping occurrences, left to right; empty for an empty `sub`.
 std::vector<size_t> calculateSubString(const std::string& text, const std::string& sub);
 // Every non-overlapping occurrence of `sub` in `text` gets the colour.
-ui::AttributedString stringWithHighLightSubstring(const std::string& text, const std::string& sub, ui::Color color);
+ui::AttributedString stringWithHighLightSubstring(const std::string& text, const std::string& sub,
+                                                  ui::Color color);
 // Every occurrence of each character of `key` gets the colour (exact, case-sensitive).
-ui::AttributedString stringWithPartHighLightSubstring(const std::string& text, const std::string& key,
-                                                      ui::Color color);
+ui::AttributedString stringWithPartHighLightSubstring(const std::string& text,
+                                                      const std::string& key, ui::Color color);
 // A single underline over the whole text.
 ui::AttributedString stringAddUnderLine(const std::string& text);
 ui::AttributedString addUnderLineString(const std::string& text);

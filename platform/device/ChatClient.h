@@ -21,7 +21,7 @@ struct ChatShareRequest {
   std::string title;
   std::string description;
   Data thumbData;
-  Data imageData;                       // image object
+  Data imageData;                         // image object
   std::optional<std::string> webpageUrl;  // web-page object
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
-#include "platform/os/FileSystem.h"
 
 namespace os {
 
@@ -20,7 +20,9 @@ struct Store {
   std::map<std::string, std::pair<int, std::string>> failures;
 };
 
-Store& store() { return Singleton<Store>::get(); }
+Store& store() {
+  return Singleton<Store>::get();
+}
 
 // The error of an operation now: no authorisation, or a failure the test asked for.
 std::optional<std::string> errorFor(const std::string& operation) {
@@ -69,7 +71,8 @@ void PhotoLibrary::writeImage(const Data& encoded, int orientation,
   });
 }
 
-void PhotoLibrary::writeVideo(const std::string& fileURL, std::function<void(const std::string&, ErrorText)> done) {
+void PhotoLibrary::writeVideo(const std::string& fileURL,
+                              std::function<void(const std::string&, ErrorText)> done) {
   auto error = errorFor("writeVideo");
   std::string path = fileURL.rfind("file://", 0) == 0 ? fileURL.substr(7) : fileURL;
   auto bytes = error ? std::nullopt : fs::readFile(path);
@@ -108,7 +111,8 @@ void PhotoLibrary::enumerateAlbums(std::function<void(const PhotoAlbum*)> each,
   });
 }
 
-void PhotoLibrary::createAlbum(const std::string& name, std::function<void(std::optional<PhotoAlbum>, ErrorText)> done) {
+void PhotoLibrary::createAlbum(const std::string& name,
+                               std::function<void(std::optional<PhotoAlbum>, ErrorText)> done) {
   auto error = errorFor("createAlbum");
   std::optional<PhotoAlbum> album;
   if (!error) {
@@ -120,7 +124,8 @@ void PhotoLibrary::createAlbum(const std::string& name, std::function<void(std::
   later([done = std::move(done), album, error] { done(album, error); });
 }
 
-void PhotoLibrary::assetForURL(const std::string& url, std::function<void(std::optional<PhotoAsset>, ErrorText)> done) {
+void PhotoLibrary::assetForURL(const std::string& url,
+                               std::function<void(std::optional<PhotoAsset>, ErrorText)> done) {
   auto error = errorFor("assetForURL");
   std::optional<PhotoAsset> found;
   if (!error) {
@@ -134,7 +139,8 @@ void PhotoLibrary::assetForURL(const std::string& url, std::function<void(std::o
 bool PhotoLibrary::addAsset(const std::string& url, const std::string& albumId) {
   auto& s = store();
   std::lock_guard<std::mutex> lock(s.mutex);
-  bool known = std::any_of(s.assets.begin(), s.assets.end(), [&](const PhotoAsset& a) { return a.url == url; });
+  bool known = std::any_of(s.assets.begin(), s.assets.end(),
+                           [&](const PhotoAsset& a) { return a.url == url; });
   for (auto& album : s.albums)
     if (known && album.id == albumId) {
       album.assetURLs.push_back(url);
@@ -152,7 +158,8 @@ std::optional<PhotoAsset> PhotoLibrary::newestAsset() const {
 bool PhotoLibrary::deleteAsset(const std::string& url) {
   auto& s = store();
   std::lock_guard<std::mutex> lock(s.mutex);
-  auto it = std::find_if(s.assets.begin(), s.assets.end(), [&](const PhotoAsset& a) { return a.url == url; });
+  auto it = std::find_if(s.assets.begin(), s.assets.end(),
+                         [&](const PhotoAsset& a) { return a.url == url; });
   if (it == s.assets.end()) return false;
   s.assets.erase(it);
   for (auto& album : s.albums) std::erase(album.assetURLs, url);

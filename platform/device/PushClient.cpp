@@ -5,19 +5,23 @@
 
 namespace os {
 
-PushClient& PushClient::shared() { return Singleton<PushClient>::get(); }
+PushClient& PushClient::shared() {
+  return Singleton<PushClient>::get();
+}
 
-void PushClient::registerForRemoteNotificationConfig(unsigned types, std::weak_ptr<PushClientDelegate> delegate) {
+void PushClient::registerForRemoteNotificationConfig(unsigned types,
+                                                     std::weak_ptr<PushClientDelegate> delegate) {
   types_ = types;
   delegate_ = std::move(delegate);
 }
 
-void PushClient::setupWithOption(const Value& launchOptions, const std::string& appKey, const std::string& channel,
-                                 bool production) {
+void PushClient::setupWithOption(const Value& launchOptions, const std::string& appKey,
+                                 const std::string& channel, bool production) {
   setups_.push_back({launchOptions, appKey, channel, production});
 }
 
-void PushClient::registrationIDCompletionHandler(std::function<void(int, const std::string&)> completion) {
+void PushClient::registrationIDCompletionHandler(
+    std::function<void(int, const std::string&)> completion) {
   ++registrationRequests_;
   int code = 0;
   if (!scripted_.empty()) {
@@ -30,29 +34,43 @@ void PushClient::registrationIDCompletionHandler(std::function<void(int, const s
   });
 }
 
-void PushClient::registerDeviceToken(const Data& token) { tokens_.push_back(token); }
+void PushClient::registerDeviceToken(const Data& token) {
+  tokens_.push_back(token);
+}
 
-void PushClient::setAlias(const std::string& alias, std::function<void(int, const std::string&, int64_t)> completion,
+void PushClient::setAlias(const std::string& alias,
+                          std::function<void(int, const std::string&, int64_t)> completion,
                           int64_t seq) {
   aliasCalls_.push_back({"setAlias", alias, seq});
-  if (completion) MainQueue::async([completion = std::move(completion), alias, seq] { completion(0, alias, seq); });
+  if (completion)
+    MainQueue::async(
+        [completion = std::move(completion), alias, seq] { completion(0, alias, seq); });
 }
 
 void PushClient::cleanTags(std::function<void(int, int64_t)> completion, int64_t seq) {
   aliasCalls_.push_back({"cleanTags", "", seq});
-  if (completion) MainQueue::async([completion = std::move(completion), seq] { completion(0, seq); });
+  if (completion)
+    MainQueue::async([completion = std::move(completion), seq] { completion(0, seq); });
 }
 
-void PushClient::deleteAlias(std::function<void(int, const std::string&, int64_t)> completion, int64_t seq) {
+void PushClient::deleteAlias(std::function<void(int, const std::string&, int64_t)> completion,
+                             int64_t seq) {
   aliasCalls_.push_back({"deleteAlias", "", seq});
-  if (completion) MainQueue::async([completion = std::move(completion), seq] { completion(0, "", seq); });
+  if (completion)
+    MainQueue::async([completion = std::move(completion), seq] { completion(0, "", seq); });
 }
 
-void PushClient::setBadge(int64_t badge) { badge_ = badge; }
+void PushClient::setBadge(int64_t badge) {
+  badge_ = badge;
+}
 
-void PushClient::handleRemoteNotification(const Value& userInfo) { handedOver_.push_back(userInfo); }
+void PushClient::handleRemoteNotification(const Value& userInfo) {
+  handedOver_.push_back(userInfo);
+}
 
-void PushClient::scriptRegistrationResults(std::vector<int> codes) { scripted_.assign(codes.begin(), codes.end()); }
+void PushClient::scriptRegistrationResults(std::vector<int> codes) {
+  scripted_.assign(codes.begin(), codes.end());
+}
 
 std::optional<unsigned> PushClient::deliverInForeground(const PushMessage& message) {
   auto delegate = delegate_.lock();

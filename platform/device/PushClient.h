@@ -21,8 +21,8 @@ namespace os {
 enum PushAuthorizationOptions : unsigned { PushBadge = 1, PushSound = 2, PushAlert = 4 };
 
 struct PushMessage {
-  Value userInfo;       // the payload dictionary ("aps" and the application's own keys)
-  bool remote = true;   // false for a local notification
+  Value userInfo;      // the payload dictionary ("aps" and the application's own keys)
+  bool remote = true;  // false for a local notification
 };
 
 // What the service's client tells the application.
@@ -31,9 +31,11 @@ class PushClientDelegate {
   virtual ~PushClientDelegate() = default;
   // A message arrives while the application is in the foreground; `present` takes the
   // presentation options (PushAuthorizationOptions bits).
-  virtual void willPresentNotification(const PushMessage& message, std::function<void(unsigned)> present) = 0;
+  virtual void willPresentNotification(const PushMessage& message,
+                                       std::function<void(unsigned)> present) = 0;
   // The user tapped a message; `completion` must be called once.
-  virtual void didReceiveNotificationResponse(const PushMessage& message, std::function<void()> completion) = 0;
+  virtual void didReceiveNotificationResponse(const PushMessage& message,
+                                              std::function<void()> completion) = 0;
   virtual void openSettingsForNotification(const std::optional<PushMessage>& message) = 0;
 };
 
@@ -54,14 +56,15 @@ class PushClient final {
   static PushClient& shared();
 
   // ---- the application's side ----
-  void registerForRemoteNotificationConfig(unsigned types, std::weak_ptr<PushClientDelegate> delegate);
-  void setupWithOption(const Value& launchOptions, const std::string& appKey, const std::string& channel,
-                       bool production);
+  void registerForRemoteNotificationConfig(unsigned types,
+                                           std::weak_ptr<PushClientDelegate> delegate);
+  void setupWithOption(const Value& launchOptions, const std::string& appKey,
+                       const std::string& channel, bool production);
   // Answers (result code, registration id) on the main queue.
   void registrationIDCompletionHandler(std::function<void(int, const std::string&)> completion);
   void registerDeviceToken(const Data& token);
-  void setAlias(const std::string& alias, std::function<void(int, const std::string&, int64_t)> completion,
-                int64_t seq);
+  void setAlias(const std::string& alias,
+                std::function<void(int, const std::string&, int64_t)> completion, int64_t seq);
   void cleanTags(std::function<void(int, int64_t)> completion, int64_t seq);
   void deleteAlias(std::function<void(int, const std::string&, int64_t)> completion, int64_t seq);
   void setBadge(int64_t badge);

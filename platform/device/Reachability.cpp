@@ -4,7 +4,9 @@
 
 namespace os {
 
-Reachability& Reachability::shared() { return Singleton<Reachability>::get(); }
+Reachability& Reachability::shared() {
+  return Singleton<Reachability>::get();
+}
 
 std::optional<unsigned> Reachability::flags() const {
   std::lock_guard<std::mutex> lock(mutex_);

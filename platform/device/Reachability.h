@@ -16,7 +16,18 @@ enum ReachabilityFlags : unsigned {
 };
 
 enum class RadioAccessTechnology {
-  GPRS, Edge, WCDMA, HSDPA, HSUPA, CDMA1x, CDMAEVDORev0, CDMAEVDORevA, CDMAEVDORevB, eHRPD, LTE, NR,
+  GPRS,
+  Edge,
+  WCDMA,
+  HSDPA,
+  HSUPA,
+  CDMA1x,
+  CDMAEVDORev0,
+  CDMAEVDORevA,
+  CDMAEVDORevB,
+  eHRPD,
+  LTE,
+  NR,
 };
 
 class Reachability final {

@@ -5,7 +5,9 @@
 
 namespace os {
 
-SystemSound& SystemSound::shared() { return Singleton<SystemSound>::get(); }
+SystemSound& SystemSound::shared() {
+  return Singleton<SystemSound>::get();
+}
 
 std::optional<std::uint32_t> SystemSound::create(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);

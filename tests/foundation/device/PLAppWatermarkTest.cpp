@@ -25,7 +25,9 @@ PLWatermarkModel applicationModel(const std::string& text) {
   return model;
 }
 
-std::shared_ptr<ui::View> topSubview(const ui::Window& window) { return window.subviews().back(); }
+std::shared_ptr<ui::View> topSubview(const ui::Window& window) {
+  return window.subviews().back();
+}
 
 TEST(PLAppWatermark, TextImageTakesItsKernedSizeRoundedUp) {
   Harness h;

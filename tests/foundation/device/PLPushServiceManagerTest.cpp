@@ -29,8 +29,10 @@ class PushService : public ::testing::Test {
     os::fs::writeFileAtomically(os::fs::join(resources_, "sound.caf"), "caf");
     os::fs::writeFileAtomically(os::fs::join(resources_, "ding.caf"), "caf");
     os::Bundle::setResourcesPath(resources_);
-    observers_.observe(kPLJPushDidClickInfoNotification, [this](const os::Notification& n) { clicked_.push_back(n.object); });
-    observers_.observe(kPLJPushInfoHaveGotForegroundNotification, [this](const os::Notification&) { ++foreground_; });
+    observers_.observe(kPLJPushDidClickInfoNotification,
+                       [this](const os::Notification& n) { clicked_.push_back(n.object); });
+    observers_.observe(kPLJPushInfoHaveGotForegroundNotification,
+                       [this](const os::Notification&) { ++foreground_; });
   }
   void TearDown() override {
     os::resetProcess();
@@ -42,7 +44,8 @@ class PushService : public ::testing::Test {
   // The files of the sounds played, in order.
   std::vector<std::string> playedFiles() {
     std::vector<std::string> out;
-    for (auto id : os::SystemSound::shared().played()) out.push_back(os::fs::lastComponent(os::SystemSound::shared().pathOf(id)));
+    for (auto id : os::SystemSound::shared().played())
+      out.push_back(os::fs::lastComponent(os::SystemSound::shared().pathOf(id)));
     return out;
   }
 
@@ -102,7 +105,8 @@ TEST_F(PushService, TappedPushIsPostedWithItsPayload) {
   auto& manager = PLPushServiceManager::sharedPushServiceManager();
   manager.initJPushService(os::Value());
   auto& client = os::PushClient::shared();
-  const os::Value info = {{"aps", {{"alert", "新任务"}}}, {"type", "1"}, {"taskId", 42}, {"id", "u1,u2"}};
+  const os::Value info = {
+      {"aps", {{"alert", "新任务"}}}, {"type", "1"}, {"taskId", 42}, {"id", "u1,u2"}};
   EXPECT_TRUE(client.tap({info, true}));
   ASSERT_EQ(clicked_.size(), 1u);
   auto model = PLJPushModel::fromDictionary(clicked_[0]);
@@ -139,7 +143,8 @@ TEST_F(PushService, ForegroundPushPlaysItsSoundUnlessSwitchedOff) {
     os::UserDefaults::standard().setBool(kPLAppSoundControlKey, c.soundOff);
     EXPECT_EQ(os::PushClient::shared().deliverInForeground(c.message), os::PushAlert);
     auto all = playedFiles();
-    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(played), all.end()), c.played);
+    EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(played), all.end()),
+              c.played);
     EXPECT_EQ(foreground_, c.posts);
     EXPECT_EQ(os::PushClient::shared().handedOver().size() - handed, static_cast<size_t>(c.posts));
   }

@@ -13,7 +13,8 @@ namespace {
 std::shared_ptr<ui::Image> noise(int w, int h) {
   std::mt19937 rng(7);
   std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
-  for (size_t i = 0; i < px.size(); ++i) px[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>(rng());
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>(rng());
   return std::make_shared<ui::Image>(w, h, 1.0, std::move(px));
 }
 
@@ -25,7 +26,8 @@ class ChatShare : public ::testing::Test {
 
 TEST_F(ChatShare, ThumbnailsStayUnderTheLimit) {
   auto small = ui::Image::filled(ui::Color::redColor(), {50, 50});
-  EXPECT_EQ(PLWeiChatUtils::compressImage(small, PLWeiChatUtils::kThumbLimit), small);  // its own thumbnail
+  EXPECT_EQ(PLWeiChatUtils::compressImage(small, PLWeiChatUtils::kThumbLimit),
+            small);  // its own thumbnail
 
   auto big = noise(1600, 1200);  // noise stays far above the limit at any quality
   ASSERT_GT(big->jpegData(1.0 / 64).size(), PLWeiChatUtils::kThumbLimit);

@@ -19,7 +19,8 @@ std::shared_ptr<ui::ViewController> screenWith(const std::shared_ptr<ui::View>& 
 }
 
 PLBranchTableViewCell* row(PLBranchTextTableView& list, int64_t index) {
-  return dynamic_cast<PLBranchTableViewCell*>(list.cellForRowAtIndexPath(ui::IndexPath::forRow(index, 0)));
+  return dynamic_cast<PLBranchTableViewCell*>(
+      list.cellForRowAtIndexPath(ui::IndexPath::forRow(index, 0)));
 }
 
 TEST(PLBranchTextTableView, FixedListSizedByItsTitlesAndFilledWhenTheScoresCome) {
@@ -128,9 +129,9 @@ TEST_F(PhraseRow, ReportsHeightChangesOfMoreThanFivePoints) {
   // full width 345 (24 characters).
   std::string twenty;
   for (int i = 0; i < 20; ++i) twenty += "好";
-  h.type(text(), "好");  // 0 -> 54: reported
+  h.type(text(), "好");    // 0 -> 54: reported
   h.type(text(), twenty);  // 21 characters, still one line: nothing
-  h.type(text(), "好");  // 22 characters: two lines beside the button, one over the full width
+  h.type(text(), "好");    // 22 characters: two lines beside the button, one over the full width
   ASSERT_EQ(reports.size(), 2u);
   EXPECT_EQ(reports[0].height, 54);
   EXPECT_EQ(reports[0].normal, 54);
@@ -198,7 +199,8 @@ TEST_F(PhraseRow, ReturnGivesUpTheKeyboardAndDeleteRunsTheBlock) {
 TEST(PLMsgPlaySound, VibrationSystemFilesAndTheFallbackSound) {
   Harness h;
   const std::string root = os::fs::join(h.sandboxRoot, "platform");
-  ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(root, "System/Library/Audio/UISounds/sms-received1.caf"), "caf"));
+  ASSERT_TRUE(os::fs::writeFileAtomically(
+      os::fs::join(root, "System/Library/Audio/UISounds/sms-received1.caf"), "caf"));
   // A file beside the platform's folder, which a name with ".." would reach.
   ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(h.sandboxRoot, "secret.caf"), "caf"));
   os::SystemSound::shared().setSystemFilesRoot(root);
@@ -208,7 +210,8 @@ TEST(PLMsgPlaySound, VibrationSystemFilesAndTheFallbackSound) {
   auto missing = PLMsgPlaySound::initSystemSoundWithName("no-such-sound", "caf");
   auto outside = PLMsgPlaySound::initSystemSoundWithName("../../../../../secret", "caf");
   EXPECT_EQ(shake->sound(), os::kSystemSoundVibrate);
-  EXPECT_EQ(os::SystemSound::shared().pathOf(known->sound()), "/System/Library/Audio/UISounds/sms-received1.caf");
+  EXPECT_EQ(os::SystemSound::shared().pathOf(known->sound()),
+            "/System/Library/Audio/UISounds/sms-received1.caf");
   EXPECT_EQ(missing->sound(), PLMsgPlaySound::kFallbackSound);
   EXPECT_EQ(outside->sound(), PLMsgPlaySound::kFallbackSound);
   missing->play();

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::shared_ptr<ui::Image> image(ui::Color color) { return ui::Image::filled(color, {4, 4}); }
+std::shared_ptr<ui::Image> image(ui::Color color) {
+  return ui::Image::filled(color, {4, 4});
+}
 
 class Album : public ::testing::Test {
  protected:
@@ -19,12 +21,13 @@ class Album : public ::testing::Test {
   std::optional<std::string> save(const std::shared_ptr<ui::Image>& img) {
     bool done = false;
     std::optional<std::string> error;
-    PLAlbumManager::sharedManager().saveImage(img, kPLAlbumName,
-                                             [&](const std::shared_ptr<ui::Image>& saved, const std::optional<std::string>& e) {
-                                               EXPECT_EQ(saved, img);
-                                               error = e;
-                                               done = true;
-                                             });
+    PLAlbumManager::sharedManager().saveImage(
+        img, kPLAlbumName,
+        [&](const std::shared_ptr<ui::Image>& saved, const std::optional<std::string>& e) {
+          EXPECT_EQ(saved, img);
+          error = e;
+          done = true;
+        });
     EXPECT_TRUE(os::MainQueue::runUntil([&] { return done; }, 10));
     return error;
   }
@@ -45,7 +48,8 @@ TEST_F(Album, TwoSavesMakeTheAlbumOnceAndEachSaveUsesAFreshLibrary) {
 
 TEST_F(Album, TheLastAlbumOfTheNameTakesTheImage) {
   auto library = os::PhotoLibrary::make();
-  for (const char* name : {"现场助手", "其它", "现场助手"}) library->createAlbum(name, [](auto, auto) {});
+  for (const char* name : {"现场助手", "其它", "现场助手"})
+    library->createAlbum(name, [](auto, auto) {});
   os::MainQueue::pump();
   EXPECT_FALSE(save(image(ui::Color::redColor())));
   auto albums = os::PhotoLibrary::albums();
@@ -81,12 +85,14 @@ TEST_F(Album, ShareActivitySavesInOrderAndRetriesAFailureABoundedNumberOfTimes) 
     return finished.value_or(false);
   };
 
-  auto a = image(ui::Color::redColor()), b = image(ui::Color::greenColor()), c = image(ui::Color::blueColor());
+  auto a = image(ui::Color::redColor()), b = image(ui::Color::greenColor()),
+       c = image(ui::Color::blueColor());
   EXPECT_TRUE(run({a, b, c}));
   auto assets = os::PhotoLibrary::assets();
   ASSERT_EQ(assets.size(), 3u);
   for (size_t i = 0; i < 3; ++i)
-    EXPECT_EQ(ui::Image::fromData(assets[i].data)->pixelAt(0, 0), (std::vector{a, b, c}[i])->pixelAt(0, 0));
+    EXPECT_EQ(ui::Image::fromData(assets[i].data)->pixelAt(0, 0),
+              (std::vector{a, b, c}[i])->pixelAt(0, 0));
 
   os::resetProcess();
   os::PhotoLibrary::failNext("writeImage", 2);
@@ -95,7 +101,8 @@ TEST_F(Album, ShareActivitySavesInOrderAndRetriesAFailureABoundedNumberOfTimes) 
 
   os::resetProcess();
   os::PhotoLibrary::setAuthorizationStatus(os::PhotoAuthorization::Denied);
-  EXPECT_FALSE(run({a, std::string("file:///no/such.mov")}));  // every attempt fails: given up, reported
+  EXPECT_FALSE(
+      run({a, std::string("file:///no/such.mov")}));  // every attempt fails: given up, reported
   EXPECT_TRUE(os::PhotoLibrary::assets().empty());
 }
 

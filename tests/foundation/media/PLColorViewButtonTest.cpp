@@ -13,7 +13,9 @@ namespace {
 struct Rgba {
   int r, g, b, a;
 };
-Rgba rgba(const ui::Color& c) { return {c.red8(), c.green8(), c.blue8(), c.alpha8()}; }
+Rgba rgba(const ui::Color& c) {
+  return {c.red8(), c.green8(), c.blue8(), c.alpha8()};
+}
 
 TEST(PLColor, HexTexts) {
   const Rgba green{0x00, 0xBA, 0x91, 255};
@@ -22,19 +24,16 @@ TEST(PLColor, HexTexts) {
     std::optional<std::string> text;
     std::optional<Rgba> expected;  // nullopt: no colour
   } cases[] = {
-      {"#00BA91", green},
-      {"0x00ba91", green},           // lower-case prefix and digits
-      {"0X00BA91", green},
-      {"  00BA91 \n", green},        // blanks and line breaks around
-      {"00 BA 91", green},           // blanks between the pairs
-      {"#00BA91F", green},           // digits after the sixth are ignored
-      {"00BA9", clear},              // five digits without a prefix
-      {"#123456789", clear},         // too long
-      {"0000BA91", clear},           // eight characters without a prefix
-      {"#00BA", clear},              // a prefix with too few digits
-      {"#GG0000", clear},            // not hexadecimal
-      {"", std::nullopt},
-      {std::nullopt, std::nullopt},
+      {"#00BA91", green},    {"0x00ba91", green},     // lower-case prefix and digits
+      {"0X00BA91", green},   {"  00BA91 \n", green},  // blanks and line breaks around
+      {"00 BA 91", green},                            // blanks between the pairs
+      {"#00BA91F", green},                            // digits after the sixth are ignored
+      {"00BA9", clear},                               // five digits without a prefix
+      {"#123456789", clear},                          // too long
+      {"0000BA91", clear},                            // eight characters without a prefix
+      {"#00BA", clear},                               // a prefix with too few digits
+      {"#GG0000", clear},                             // not hexadecimal
+      {"", std::nullopt},    {std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.value_or("(nil)"));
@@ -96,17 +95,20 @@ TEST(PLView, EveryGradientCallAddsALayerAtTheBottom) {
 }
 
 TEST(PLButton, FactoryGradientShadowAndParameters) {
-  auto b = PLButton::createButtonByFrame(ui::Rect({0, 0}, {80, 30}), ui::Color::redColor(), std::nullopt,
-                                         std::nullopt, 2, ui::TextAlignment::Center, 7, "", std::nullopt, "确定");
+  auto b = PLButton::createButtonByFrame(ui::Rect({0, 0}, {80, 30}), ui::Color::redColor(),
+                                         std::nullopt, std::nullopt, 2, ui::TextAlignment::Center,
+                                         7, "", std::nullopt, "确定");
   EXPECT_EQ(b->buttonType(), ui::ButtonType::Custom);
   EXPECT_EQ(b->tag(), 7);
   EXPECT_EQ(b->titleLabel().numberOfLines(), 2);
   EXPECT_EQ(b->titleLabel().textAlignment(), ui::TextAlignment::Center);
   auto empty = PLButton::createButtonByBackgroundColor(std::nullopt, std::nullopt, std::nullopt, 0,
-                                                       ui::TextAlignment::Left, 0, std::nullopt, std::nullopt, "");
+                                                       ui::TextAlignment::Left, 0, std::nullopt,
+                                                       std::nullopt, "");
   EXPECT_EQ(empty->frame(), ui::Rect());
 
-  PLButton::createChangeColorWithStartColor(*b, ui::Color::redColor(), ui::Color::blueColor(), false);
+  PLButton::createChangeColorWithStartColor(*b, ui::Color::redColor(), ui::Color::blueColor(),
+                                            false);
   const auto& layers = b->layer().sublayers();
   for (size_t i = 0; i < layers.size(); ++i)
     if (layers[i].get() == &b->titleLabel().layer()) {
@@ -133,10 +135,8 @@ TEST(PLButton, ImageAndTitleLayoutByStyle) {
     uint64_t style;
     ui::EdgeInsets image, title;
   } cases[] = {
-      {0, {-21, 0, 0, -40}, {0, -20, -35, 0}},
-      {1, {0, -5, 0, 5}, {0, 5, 0, -5}},
-      {2, {0, 0, -21, -40}, {-35, -20, 0, 0}},
-      {3, {0, 45, 0, -45}, {0, -25, 0, 25}},
+      {0, {-21, 0, 0, -40}, {0, -20, -35, 0}}, {1, {0, -5, 0, 5}, {0, 5, 0, -5}},
+      {2, {0, 0, -21, -40}, {-35, -20, 0, 0}}, {3, {0, 45, 0, -45}, {0, -25, 0, 25}},
       {9, {0, 0, 0, 0}, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {

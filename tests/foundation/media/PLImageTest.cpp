@@ -16,7 +16,8 @@ namespace {
 std::shared_ptr<ui::Image> noise(int w, int h, double scale = 1.0, unsigned seed = 1) {
   std::mt19937 rng(seed);
   std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
-  for (size_t i = 0; i < px.size(); ++i) px[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>(rng());
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = (i % 4 == 3) ? 255 : static_cast<std::uint8_t>(rng());
   return std::make_shared<ui::Image>(w, h, scale, std::move(px));
 }
 
@@ -29,10 +30,12 @@ TEST_F(Images, CompressionHalvesTheQualityUntilTheCapOrUntilTheSizeStopsFalling)
   auto image = noise(200, 200);
   const size_t full = image->jpegData(1.0).size();
   // Within the limit: the quality-1 JPEG as it is.
-  EXPECT_EQ(PLImageScale::compressOriginalImage(*image, static_cast<double>(full)), image->jpegData(1.0));
+  EXPECT_EQ(PLImageScale::compressOriginalImage(*image, static_cast<double>(full)),
+            image->jpegData(1.0));
   // Over it: the first quality in 1, 0.5, 0.25, ... that fits.
   const size_t half = image->jpegData(0.5).size();
-  EXPECT_EQ(PLImageScale::compressOriginalImage(*image, static_cast<double>(half)), image->jpegData(0.5));
+  EXPECT_EQ(PLImageScale::compressOriginalImage(*image, static_cast<double>(half)),
+            image->jpegData(0.5));
   // An unreachable limit ends when a step gives the same length as the one before.
   os::Data last = PLImageScale::compressOriginalImage(*image, 1);
   EXPECT_GT(last.size(), 1u);
@@ -51,9 +54,13 @@ TEST_F(Images, BoundedSizes) {
   struct Case {
     int w, h;
     double ew, eh;
-  } bounded[] = {{3000, 2000, 1024, 682.67}, {2000, 3000, 682.67, 1024}, {2048, 2048, 1024, 1024}, {1000, 800, 1000, 800}};
+  } bounded[] = {{3000, 2000, 1024, 682.67},
+                 {2000, 3000, 682.67, 1024},
+                 {2048, 2048, 1024, 1024},
+                 {1000, 800, 1000, 800}};
   for (const auto& c : bounded) {
-    auto out = ui::Image::fromData(PLImage::resetSizeOfImageData(*ui::Image::filled(ui::Color::redColor(), {double(c.w), double(c.h)}), 100000));
+    auto out = ui::Image::fromData(PLImage::resetSizeOfImageData(
+        *ui::Image::filled(ui::Color::redColor(), {double(c.w), double(c.h)}), 100000));
     ASSERT_TRUE(out);
     EXPECT_NEAR(out->size().width, c.ew, 1) << c.w << "x" << c.h;
     EXPECT_NEAR(out->size().height, c.eh, 1) << c.w << "x" << c.h;
@@ -138,7 +145,8 @@ TEST_F(Images, QRImagesCarryTheModulesOfTheirText) {
     EXPECT_FALSE(qr->isDark(1 + 1, 1 + 8));
   }
   // Longer texts need more modules (versions grow with the payload).
-  EXPECT_GT(PLString::generateQRCode(std::string(300, 'x'))->width, PLString::generateQRCode("x")->width);
+  EXPECT_GT(PLString::generateQRCode(std::string(300, 'x'))->width,
+            PLString::generateQRCode("x")->width);
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 
 namespace {
 
-ui::Color shade(int64_t row) { return ui::Color::rgba255(static_cast<int>(row * 6), 100, 200); }
+ui::Color shade(int64_t row) {
+  return ui::Color::rgba255(static_cast<int>(row * 6), 100, 200);
+}
 
 // Forty rows of 44 points, each filled with its own shade.
 class Shades final : public ui::TableViewDataSource {
  public:
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 40; }
-  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table, const ui::IndexPath& path) override {
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath& path) override {
     auto cell = table.dequeueReusableCellWithIdentifier("shade");
     if (!cell) cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "shade");
     cell->setBackgroundColor(shade(path.row));
@@ -42,13 +45,14 @@ class Screenshots : public ::testing::Test {
 
 TEST_F(Screenshots, RowsAreDrawnOneBelowTheOtherAndTheTableStaysWhereItWas) {
   table->setContentOffset({0, 88});
-  const std::vector<ui::IndexPath> rows = {ui::IndexPath::forRow(35, 0), ui::IndexPath::forRow(2, 0)};
+  const std::vector<ui::IndexPath> rows = {ui::IndexPath::forRow(35, 0),
+                                           ui::IndexPath::forRow(2, 0)};
   struct Case {
     const char* name;
     std::vector<double> heights;
     double secondTop;
   } cases[] = {
-      {"given heights", {30, 44}, 30},   // the first row is cut to 30 points
+      {"given heights", {30, 44}, 30},     // the first row is cut to 30 points
       {"the table's row height", {}, 44},  // no heights: each row takes the table's 44
   };
   for (const auto& c : cases) {

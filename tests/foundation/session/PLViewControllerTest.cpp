@@ -38,8 +38,10 @@ class SessionScreens : public ::testing::Test {
         },
         [] {});
     observers.observe(kPLUserLogoutNotification, [this](const os::Notification&) { ++logouts; });
-    observers.observe(kPLSystemMaintenanceNotification, [this](const os::Notification&) { ++maintenances; });
-    observers.observe(kPLTokenInvalidNotification, [this](const os::Notification&) { ++tokenInvalids; });
+    observers.observe(kPLSystemMaintenanceNotification,
+                      [this](const os::Notification&) { ++maintenances; });
+    observers.observe(kPLTokenInvalidNotification,
+                      [this](const os::Notification&) { ++tokenInvalids; });
     signIn();
   }
 
@@ -133,7 +135,8 @@ TEST_F(SessionScreens, MaintenanceNoticeBecomesRootAndKeepsTheSession) {
   auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ListScreen>());
   h.setRoot(nav);
   answer(503, R"({"code":999999,"result":{"start":"22:00","end":"23:00"}})");
-  auto* notice = dynamic_cast<PLSystemMaintenanceViewController*>(h.window->rootViewController().get());
+  auto* notice =
+      dynamic_cast<PLSystemMaintenanceViewController*>(h.window->rootViewController().get());
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->timeDictionary(), (os::Value{{"start", "22:00"}, {"end", "23:00"}}));
   EXPECT_NE(h.label("22:00 - 23:00"), nullptr);
@@ -196,7 +199,8 @@ TEST_F(SessionScreens, DisappearingEndsAlsoTheScreensOwnRegistrationsUnderTheseN
   h.setRoot(nav);
   auto& center = os::NotificationCenter::defaultCenter();
   int own = 0;
-  center.addObserver(list.get(), kPLWillRemoveCurrentUserFilesNotification, [&](const os::Notification&) { ++own; });
+  center.addObserver(list.get(), kPLWillRemoveCurrentUserFilesNotification,
+                     [&](const os::Notification&) { ++own; });
   const size_t before = center.observerCount(kPLUserInvalidNotification);
   nav->pushViewController(std::make_shared<DetailScreen>(), false);
   h.pump();

@@ -31,7 +31,8 @@ TEST(PLStringLayout, Measuring) {
   EXPECT_NEAR(PLString::getLineNum("ab", font, 100), 1.0, 0.01);
   EXPECT_NEAR(PLString::getLineNum("张三丰", font, 30), 2.0, 0.01);
   EXPECT_DOUBLE_EQ(PLString::textWidthWithFont("ab", font), 15);
-  EXPECT_DOUBLE_EQ(PLString::textHeightWithFontSize("ab", 15, 100), PLString::textHeightWithFont("ab", font, 100));
+  EXPECT_DOUBLE_EQ(PLString::textHeightWithFontSize("ab", 15, 100),
+                   PLString::textHeightWithFont("ab", font, 100));
 }
 
 TEST(PLStringLayout, HighlightedRanges) {
@@ -46,7 +47,8 @@ TEST(PLStringLayout, HighlightedRanges) {
       {"no separator, index 0", PLString::dealSourceString("总分90", ":", red, 0), Ranges{{0, 4}}},
       {"no separator, index 1", PLString::dealSourceString("总分90", ":", red, 1), Ranges{}},
       // Two matches at 0 and 2; adjacent runs of equal attributes read as one.
-      {"non-overlapping", PLString::stringWithHighLightSubstring("aaaab", "aa", red), Ranges{{0, 4}}},
+      {"non-overlapping", PLString::stringWithHighLightSubstring("aaaab", "aa", red),
+       Ranges{{0, 4}}},
       {"odd overlap", PLString::stringWithHighLightSubstring("aaa", "aa", red), Ranges{{0, 2}}},
       {"blanks", PLString::stringWithHighLightSubstring("a  b", "  ", red), Ranges{{1, 2}}},
       {"each key character", PLString::stringWithPartHighLightSubstring("张三丰张", "张三", red),
@@ -59,7 +61,8 @@ TEST(PLStringLayout, HighlightedRanges) {
   EXPECT_TRUE(PLString::calculateSubString("abxab", "").empty());
   EXPECT_EQ(PLString::calculateSubString("aaaa", "aa"), (std::vector<size_t>{2, 4}));
   EXPECT_FALSE(PLString::attributeString(std::string(""), ui::Font::systemFont(12), red, "a"));
-  auto withFont = PLString::attributeString(std::string("xaxa"), ui::Font::systemFont(12), red, "a");
+  auto withFont =
+      PLString::attributeString(std::string("xaxa"), ui::Font::systemFont(12), red, "a");
   ASSERT_TRUE(withFont);
   EXPECT_EQ(coloredRanges(*withFont), (Ranges{{1, 1}, {3, 1}}));
   EXPECT_EQ(withFont->attributesAt(3).font->pointSize(), 12);
@@ -93,7 +96,8 @@ TEST(PLStringLayout, NetworkType) {
       {ReachabilityReachable | ReachabilityIsWWAN, RadioAccessTechnology::NR, "16.0", "3G"},
       {ReachabilityReachable | ReachabilityIsWWAN, std::nullopt, "16.0", "wifi"},
       {ReachabilityReachable | ReachabilityIsWWAN, std::nullopt, "6.1", "wifi"},
-      {ReachabilityReachable | ReachabilityIsWWAN | ReachabilityTransientConnection, std::nullopt, "6.1", "3G"},
+      {ReachabilityReachable | ReachabilityIsWWAN | ReachabilityTransientConnection, std::nullopt,
+       "6.1", "3G"},
   };
   for (const auto& c : cases) {
     Reachability::shared().setFlags(c.flags);
