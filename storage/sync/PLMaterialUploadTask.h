@@ -7,11 +7,13 @@
 // one finished report after the server step: (true, n, n, 1.0) when every material reached the
 // server, done below total when a file, the credential, the post or a material's confirmation
 // failed (the list row then keeps its change bit and the materials go again with the next run).
-// "素材上传失败" is shown for a failed file step, the request's text for a failed post. After
-// clear() no report, toast or further step follows.
+// "素材上传失败" is shown for a failed file step, the request's text for a failed post; done is 0
+// when the server step failed. After clear() no report, toast or further step follows, but the
+// materials of a reply already on its way are still marked taken.
 //
 // Started on the main thread. Progress comes on the thread of the handle's reports; the server
 // step's reports on the main queue.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,13 +47,20 @@ class PLMaterialUploadTask : public PLModelControl<PLMaterialUploadTask, PLSyncT
   }
 
  private:
+  // The one finished report of the run; done below total for a failed run.
   void finish(std::int64_t done, std::int64_t total, double fraction);
+  void finishFilesFailed();
+  // The run's count of materials: those sent to storage, or 1 when none had to go.
+  std::int64_t runTotal() const;
 
-  bool isStopped_ = false;
-  bool finished_ = false;
+  std::atomic<bool> isStopped_ = false;
+  std::atomic<bool> finished_ = false;
+  std::atomic<bool> serverStepStarted_ = false;
+  std::atomic<bool> filesFailed_ = false;
+  std::atomic<std::int64_t> done_ = 0;
   PLMaterialUploadTaskResult result_;
   std::shared_ptr<PLBuildingDataUploadControl> dataControl_;
   std::shared_ptr<PLCheckOnlineMaterialHandle> materialHandle_;
   std::vector<std::shared_ptr<PLInspectMaterialModel>> allMaterials_;
-  double fraction_ = 0.0;
+  std::atomic<double> fraction_ = 0.0;
 };

@@ -20,6 +20,8 @@ class PLBuildingDataRefreshControl;
 class PLUIDataRefreshControl;
 class PLRXDataRefreshControl;
 class PLRefreshMergeControl;
+class PLBatchSyncHandle;
+class PLRequestRootModel;
 class PLBuildingmodifyModel;
 class PLUImodifyModel;
 class PLmodifyRXModel;
@@ -51,10 +53,16 @@ class PLRefreshTask : public PLModelControl<PLRefreshTask, PLSyncTask> {
   const std::shared_ptr<PLmodifyRXModel>& RXbodyModel() const { return RXbodyModel_; }
 
  private:
+  enum class Kind { House, CheckAcceptance, SecondLine };
+  // The request step: the body through the kind's handle; the reply goes to merge().
+  void send(const std::shared_ptr<PLBatchSyncHandle>& handle,
+            std::shared_ptr<PLRequestRootModel> body, Kind kind);
+  std::shared_ptr<PLRefreshMergeControl> mergeControl(Kind kind) const;
   // The reply of the request step: merged by `control` (taken at the reply, so a clear() made
   // meanwhile is seen); `reportMerging` adds the house-only 75.
   void merge(std::shared_ptr<PLRefreshMergeControl> control, const os::Value& reply,
              bool reportMerging);
+  // The one finished report of the run.
   void finish(std::uint64_t progress);
 
   PLSyncTaskResult result_;

@@ -16,7 +16,9 @@
 // Started on the main thread. The file step runs on the global queue; its reports and the start
 // of the row step come on the thread of the transfer report. The row step's reports come on the
 // main queue.
+#include <atomic>
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -56,8 +58,8 @@ class PLUploadTask : public PLModelControl<PLUploadTask, PLSyncTask> {
   void uploadDataToUIServer();
   void uploadDataToRXServer();
   // Detaches the storage client from the paths control and releases the controls: a file step
-  // under way ends with its progress so far; a reply that arrives afterwards writes nothing back
-  // and ends the run with (finished, 0).
+  // under way ends with its progress so far. A reply already on its way still has its verdicts
+  // written back, so rows the server confirmed are not sent again.
   void clear() override;
 
   bool isAll() const { return isAll_; }
@@ -78,12 +80,17 @@ class PLUploadTask : public PLModelControl<PLUploadTask, PLSyncTask> {
   void fileStep();
   void rowStep();
   void report(bool finished, std::uint64_t progress, PLUploadStep step);
-  void answer(const os::Value& reply);
+  // The server's verdicts, written through the controls of the run.
+  void answer(const os::Value& reply, const std::shared_ptr<PLBuildingDataUploadControl>& house,
+              const std::shared_ptr<PLUIDataUploadControl>& checkAcceptance,
+              const std::shared_ptr<PLRXDataUploadControl>& secondLine);
 
   Kind kind_ = Kind::House;
   bool isAll_ = true;
-  bool finished_ = false;
+  std::atomic<bool> finished_ = false;
   PLUploadTaskResult result_;
+  std::string batchBuildingId_;
+  std::string batchNumber_;  // of this run's batch, stored once the server has taken it
   std::shared_ptr<PLBuildingDataUploadControl> dataControl_;
   std::shared_ptr<PLUIDataUploadControl> UIdataControl_;
   std::shared_ptr<PLRXDataUploadControl> RXdataControl_;
