@@ -1,0 +1,94 @@
+#pragma once
+// A signed-in user with the fake back-end and the fake object-storage server (ObjectStorageSession),
+// a stored storage credential, toasts recorded, and helpers to make a batch database in the
+// user's Files folder and to record what a task reports.
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundation/hooks/PLUIServices.h"
+#include "foundation/session/PLSingleton.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+#include "storage/db/PLDatabase.h"
+#include "storage/sync/PLSyncTask.h"
+#include "support/ObjectStorageSession.h"
+
+class SyncTaskTest : public ObjectStorageSession {
+ protected:
+  using Report = std::pair<bool, std::uint64_t>;
+  using Reports = std::vector<Report>;
+  static constexpr const char* kInsertPath = "app/hi/hiManage/hiDataInsert";
+  static constexpr const char* kUpdatePath = "app/hi/hiManage/hiDataUpdate";
+  static constexpr const char* kCredentialPath = "uaa/app/base/auth/getOssAccessToken";
+
+  void SetUp() override {
+    ObjectStorageSession::SetUp();
+    replyCredential();
+    PLUIServices::install(
+        [this](const std::string& text) {
+          std::lock_guard<std::mutex> lock(mutex_);
+          toasts_.push_back(text);
+        },
+        {});
+  }
+
+  // The batch database of an object key, made with `sql`; its local path.
+  std::string makeBatch(const std::string& key, const std::string& sql) {
+    const std::string path = os::fs::join(filesFolder(), key);
+    os::fs::createDirectories(os::fs::parent(path));
+    PLDatabase db(path);
+    EXPECT_TRUE(db.open());
+    EXPECT_TRUE(db.executeStatements(sql));
+    return path;
+  }
+  // One value of a query on a database file, as text ("" for none).
+  static std::string scalar(const std::string& path, const std::string& sql) {
+    PLDatabase db(path);
+    EXPECT_TRUE(db.open());
+    auto rows = db.executeQuery(sql);
+    std::string out;
+    if (rows.next()) {
+      const os::Value row = rows.resultDictionary();
+      if (!row.empty()) out = os::stringValue(row.begin().value()).value_or("");
+    }
+    rows.close();
+    return out;
+  }
+
+  PLSyncTaskResult recorder() {
+    return [this](bool finished, std::uint64_t progress) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      reports_.emplace_back(finished, progress);
+    };
+  }
+  Reports reports() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reports_;
+  }
+  std::vector<std::string> toasts() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return toasts_;
+  }
+  void clearRecords() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    reports_.clear();
+    toasts_.clear();
+  }
+  // Pumps until a finished report came, then a little longer so that a second one would show.
+  void waitForEnd() {
+    waitFor([this] {
+      for (const auto& r : reports())
+        if (r.first) return true;
+      return false;
+    });
+    os::MainQueue::runUntil([] { return false; }, 0.05);
+  }
+
+  std::mutex mutex_;
+  Reports reports_;
+  std::vector<std::string> toasts_;
+};
