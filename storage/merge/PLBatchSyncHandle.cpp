@@ -7,8 +7,12 @@ std::shared_ptr<PLBatchSyncHandle> PLBatchSyncHandle::create(const std::string& 
       os::ClassRegistry::shared().create(className));
 }
 
-PLBatchSyncHandle::Success PLBatchSyncHandle::whenDictionary(Success success) {
-  return [success = std::move(success)](const os::Value& result) {
-    if (result.is_object() && success) success(result);
+PLBatchSyncHandle::Success PLBatchSyncHandle::whenDictionary(Success success) const {
+  return [success = std::move(success), other = otherResult_](const os::Value& result) {
+    if (result.is_object()) {
+      if (success) success(result);
+    } else if (other) {
+      other(result);
+    }
   };
 }

@@ -34,7 +34,15 @@ class PLBatchSyncHandle {
   virtual void fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body,
                                             Success success, Failure failure) = 0;
 
-  // `success` for handles that pass on dictionaries only: any other result reaches neither
-  // block.
-  static Success whenDictionary(Success success);
+  // A caller that must hear of every answer sets this before the call: a result that `success`
+  // does not take (it is not a dictionary) goes here instead of nowhere.
+  void setOtherResult(Success block) { otherResult_ = std::move(block); }
+
+ protected:
+  // `success` for handles that pass on dictionaries only: any other result goes to the block of
+  // setOtherResult(), when there is one, and otherwise reaches neither block.
+  Success whenDictionary(Success success) const;
+
+ private:
+  Success otherResult_;
 };
