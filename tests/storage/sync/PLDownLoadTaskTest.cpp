@@ -79,9 +79,9 @@ TEST_F(DownLoadTaskTest, EachKindReadsItsOwnKey) {
 
 TEST_F(DownLoadTaskTest, CredentialFailureReportsOnceAndSilently) {
   PLSingleton::shareInstance().setOssToken(nullptr);
-  const FakeBackend::Reply failures[] = {{.status = 500, .body = "{}"},
-                                         {.body = R"({"success":0,"error":"无权限"})"},
-                                         {.body = R"({"success":1,"result":[1]})"}};
+  const FakeBackend::Reply failures[] = {answer("{}", 500),
+                                         answer(R"({"success":0,"error":"无权限"})"),
+                                         answer(R"({"success":1,"result":[1]})")};
   for (const auto& failure : failures) {
     clearRecords();
     backend.reply(kCredentialPath, failure);

@@ -70,11 +70,11 @@ TEST_F(RefreshTaskTest, FailuresEndWithTwentyFive) {
     Reports expected;
   };
   const Case cases[] = {
-      {"error status", {.status = 500, .body = "{}"}, {{true, 25}}},
-      {"envelope failure", {.body = R"({"success":0,"error":"服务异常"})"}, {{true, 25}}},
-      {"result is a list", {.body = R"({"success":1,"result":[1,2]})"}, {{true, 25}}},
-      {"no result", {.body = R"({"success":1})"}, {{true, 25}}},
-      {"not JSON", {.body = "<html>"}, {{true, 25}}},
+      {"error status", answer("{}", 500), {{true, 25}}},
+      {"envelope failure", answer(R"({"success":0,"error":"服务异常"})"), {{true, 25}}},
+      {"result is a list", answer(R"({"success":1,"result":[1,2]})"), {{true, 25}}},
+      {"no result", answer(R"({"success":1})"), {{true, 25}}},
+      {"not JSON", answer("<html>"), {{true, 25}}},
   };
   for (const auto& c : cases) {
     clearRecords();

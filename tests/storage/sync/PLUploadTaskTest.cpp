@@ -45,7 +45,7 @@ class UploadTaskTest : public SyncTaskTest {
         " (2, 'sign/2.png', 2, 0, 0);");
     for (const char* key : {"sign/1.png", "sign/2.png"}) {
       os::fs::createDirectories(os::fs::join(filesFolder(), "sign"));
-      os::fs::writeFile(os::fs::join(filesFolder(), key), "png");
+      os::fs::writeFileAtomically(os::fs::join(filesFolder(), key), "png");
     }
   }
   void run() {
@@ -111,7 +111,7 @@ TEST_F(UploadTaskTest, FilesFillTheFirstHalf) {
 
 TEST_F(UploadTaskTest, FailedFileEndsWithHalvedProgressAndSendsNoRows) {
   makeSignedReceptions();
-  server.failPut(2, 500);
+  server.failKey("sign/2.png", 500);
   run();
   // One of two files failed: ⌊50 × 50 / 100⌋ = 25, a file failure rather than a batch outcome.
   EXPECT_EQ(uploads(), (UploadReports{{false, 25, Step::Files}, {true, 25, Step::Files}}));
@@ -138,11 +138,11 @@ TEST_F(UploadTaskTest, RowRequestFailures) {
     std::vector<std::string> toasts;
   };
   const Case cases[] = {
-      {"error status", {.status = 502, .body = ""}, 0, {}},
-      {"envelope failure", {.body = R"({"success":0,"error":"上传被拒"})"}, 0, {"上传被拒"}},
-      {"result is a list", {.body = R"({"success":1,"result":[]})"}, 50, {}},
-      {"no result", {.body = R"({"success":1})"}, 50, {}},
-      {"partial", {.body = R"({"success":1,"result":{"hi_reception_record":[]}})"}, 99, {}},
+      {"error status", answer("", 502), 0, {}},
+      {"envelope failure", answer(R"({"success":0,"error":"上传被拒"})"), 0, {"上传被拒"}},
+      {"result is a list", answer(R"({"success":1,"result":[]})"), 50, {}},
+      {"no result", answer(R"({"success":1})"), 50, {}},
+      {"partial", answer(R"({"success":1,"result":{"hi_reception_record":[]}})"), 99, {}},
   };
   for (const auto& c : cases) {
     clearAll();
@@ -154,7 +154,9 @@ TEST_F(UploadTaskTest, RowRequestFailures) {
     EXPECT_EQ(r.back(), (UploadReport{true, c.outcome, Step::Rows})) << c.name;
     EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const auto& x) { return std::get<0>(x); }), 1)
         << c.name;
-    if (!c.toasts.empty()) EXPECT_EQ(toasts(), c.toasts) << c.name;
+    if (!c.toasts.empty()) {
+      EXPECT_EQ(toasts(), c.toasts) << c.name;
+    }
     EXPECT_EQ(changed("hi_reception_record"), "1") << c.name;
   }
 }

@@ -36,6 +36,14 @@ class SyncTaskTest : public ObjectStorageSession {
         {});
   }
 
+  // A scripted back-end reply.
+  static FakeBackend::Reply answer(std::string body, int status = 200) {
+    FakeBackend::Reply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+  }
+
   // The batch database of an object key, made with `sql`; its local path.
   std::string makeBatch(const std::string& key, const std::string& sql) {
     const std::string path = os::fs::join(filesFolder(), key);
