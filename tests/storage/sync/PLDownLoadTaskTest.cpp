@@ -95,9 +95,11 @@ TEST_F(DownLoadTaskTest, CredentialFailureReportsOnceAndSilently) {
   }
 }
 
-TEST_F(DownLoadTaskTest, ClearDuringTheFilesEndsBelowHundred) {
+// Cleared while the database file is on its way: the file still arrives, the named files find
+// no client, and the run ends below 100.
+TEST_F(DownLoadTaskTest, ClearDuringTheTransferEndsBelowHundred) {
   putDatabase("db/c.db", 2);
-  server.holdKey("Project/p9/Residence_Design/0.png");
+  server.holdKey("db/c.db");
   PLSingleton::shareInstance().setOssToken(token());
   auto row = PLBaseInfoModel::model();
   row->dbUrl = "db/c.db";
@@ -105,7 +107,7 @@ TEST_F(DownLoadTaskTest, ClearDuringTheFilesEndsBelowHundred) {
   task->startTask(row, recorder());
   waitFor([this] { return server.waitingCount() == 1; });
   task->clear();
-  server.releaseKey("Project/p9/Residence_Design/0.png");
+  server.releaseKey("db/c.db");
   waitForEnd();
   const auto r = reports();
   ASSERT_FALSE(r.empty());

@@ -40,6 +40,7 @@ class MaterialUploadTaskTest : public SyncTaskTest {
              ", 0, 0);";
       if (waiting) os::fs::writeFileAtomically(os::fs::join(folder, name), "photo " + unid);
     }
+    os::fs::removeItem(os::fs::join(filesFolder(), "db/m.db"));
     path_ = makeBatch("db/m.db", sql);
   }
   // A reply taking the materials m1..mn.
@@ -64,6 +65,7 @@ class MaterialUploadTaskTest : public SyncTaskTest {
     std::lock_guard<std::mutex> lock(mutex_);
     return materials_;
   }
+  // upFlag:approvalStatus of each material.
   std::string flags() {
     return scalar(path_,
                   "SELECT group_concat(upFlag || ':' || approvalStatus, ' ') FROM"
@@ -86,7 +88,9 @@ TEST_F(MaterialUploadTaskTest, FilesThenPostThenOneFinishedReport) {
   EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const auto& x) { return std::get<0>(x); }), 1);
   // The done counts rise to 3 as the files arrive.
   EXPECT_EQ(r[r.size() - 2], (MaterialReport{false, 3, 3}));
-  EXPECT_EQ(flags(), "4:1 4:1 4:1");
+  EXPECT_EQ(flags(), "4:0 4:0 4:0");
+  EXPECT_EQ(scalar(path_, "SELECT online_inspection_materials_status FROM hi_inspection_room"),
+            "1");
   EXPECT_EQ(server.object("new/onlineInspection/F2.jpg")->bytes, "photo m2");
   const os::Value body = backend.lastRequest(kInsertPath)->json();
   EXPECT_EQ(body["isRemoteInspection"], 1);
@@ -105,7 +109,7 @@ TEST_F(MaterialUploadTaskTest, StoredMaterialsArePostedAtOnce) {
   backend.reply(kInsertPath, take(2));
   run();
   EXPECT_EQ(materials(), (MaterialReports{{true, 1, 1}}));
-  EXPECT_EQ(flags(), "4:1 4:1");
+  EXPECT_EQ(flags(), "4:0 4:0");
 }
 
 // Every failure ends the run once with done below total; what the server did not take keeps
@@ -113,7 +117,7 @@ TEST_F(MaterialUploadTaskTest, StoredMaterialsArePostedAtOnce) {
 TEST_F(MaterialUploadTaskTest, FailuresEndBelowTotal) {
   struct Case {
     const char* name;
-    const char* failingKey;  // nullptr: none
+    bool credentialFails;
     FakeBackend::Reply reply;
     std::string toast;
     std::string flags;
@@ -121,18 +125,21 @@ TEST_F(MaterialUploadTaskTest, FailuresEndBelowTotal) {
   const std::string takeAll = os::toJSON(take(2));
   const std::string takeOne = os::toJSON(take(1));
   const Case cases[] = {
-      {"file", "new/onlineInspection/F2.jpg", answer(takeAll), "素材上传失败", "2:0 0:-1"},
-      {"post refused", nullptr, answer(R"({"success":0,"error":"提交失败"})"), "提交失败", "2:0 2:0"},
-      {"error status", nullptr, answer("", 500), "", "2:0 2:0"},
-      {"not a dictionary", nullptr, answer(R"({"success":1,"result":"ok"})"), "", "2:0 2:0"},
-      {"one not taken", nullptr, answer(takeOne), "", "4:1 2:0"},
+      {"credential", true, answer(takeAll), "素材上传失败", "0:-1 0:-1"},
+      {"post refused", false, answer(R"({"success":0,"error":"提交失败"})"), "提交失败", "2:0 2:0"},
+      {"error status", false, answer("", 500), "", "2:0 2:0"},
+      {"not a dictionary", false, answer(R"({"success":1,"result":"ok"})"), "", "2:0 2:0"},
+      {"one not taken", false, answer(takeOne), "", "4:0 2:0"},
   };
   for (const auto& c : cases) {
     clearRecords();
     materials_.clear();
     server.clearFaults();
     makeMaterials(2);
-    if (c.failingKey) server.failKey(c.failingKey, 500);
+    backend.reply(kCredentialPath, answer(c.credentialFails ? R"({"success":0,"error":"x"})"
+                                                            : os::toJSON(os::Value{
+                                                                  {"success", 1},
+                                                                  {"result", token()->toDictionary()}})));
     backend.reply(kInsertPath, c.reply);
     run();
     const auto r = materials();
