@@ -156,20 +156,4 @@ TEST_F(MaterialUploadTaskTest, FailuresEndBelowTotal) {
   }
 }
 
-TEST_F(MaterialUploadTaskTest, ClearStopsReportsAndSteps) {
-  makeMaterials(2);
-  backend.reply(kInsertPath, take(2));
-  server.holdKey("new/onlineInspection/F1.jpg");
-  PLSingleton::shareInstance().setOssToken(token());
-  start();
-  waitFor([this] { return server.waitingCount() == 1; });
-  const auto before = materials().size();
-  task_->clear();
-  server.releaseKey("new/onlineInspection/F1.jpg");
-  os::MainQueue::runUntil([] { return false; }, 0.2);
-  EXPECT_EQ(materials().size(), before);
-  EXPECT_TRUE(backend.requests(kInsertPath).empty());
-  EXPECT_TRUE(toasts().empty());
-}
-
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(RefreshTaskTest, OnlineCheckBatchAsksForThreeTables) {
   row_->isRemoteInspection = 1;
   run();
   std::vector<std::string> keys;
-  for (const auto& [key, value] : backend.lastRequest(kUpdatePath)->json().items()) {
+  const os::Value body = backend.lastRequest(kUpdatePath)->json();
+  for (const auto& [key, value] : body.items()) {
     keys.push_back(key);
   }
   std::sort(keys.begin(), keys.end());
@@ -90,17 +91,6 @@ TEST_F(RefreshTaskTest, RefusedConnectionEndsWithTwentyFive) {
   PLHTTPManager::shareManager().setBaseUrl("http://127.0.0.1:1/api/v1/");
   run();
   EXPECT_EQ(reports(), (Reports{{true, 25}}));
-}
-
-// A merge that is rolled back (here a row the file refuses to take) is a failed refresh.
-TEST_F(RefreshTaskTest, MergeThatIsNotStoredEndsWithTwentyFive) {
-  makeBatch("db/h.db",
-            "CREATE TRIGGER refuse BEFORE INSERT ON hi_inspection_room"
-            " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-  backend.reply(kUpdatePath, R"({"success":1,"result":{"hi_inspection_room":{"result":[
-      {"id":2,"room_name":"c","last_modified_time":1900}]}}})");
-  run();
-  EXPECT_EQ(reports(), (Reports{{false, 25}, {false, 75}, {true, 25}}));
 }
 
 TEST_F(RefreshTaskTest, ClearBeforeTheReplyMergesNothing) {

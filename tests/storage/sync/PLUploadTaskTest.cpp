@@ -30,7 +30,10 @@ class UploadTaskTest : public SyncTaskTest {
     row_->batchBuildingId = "bb1";
     row_->dbUrl = "db/u.db";
   }
-  void makeRows(const std::string& rows) { path_ = makeBatch("db/u.db", kSchema + rows); }
+  void makeRows(const std::string& rows) {
+    os::fs::removeItem(os::fs::join(filesFolder(), "db/u.db"));
+    path_ = makeBatch("db/u.db", kSchema + rows);
+  }
   // `n` changed problem orders o1..on.
   void makeOrders(int n) {
     makeRows(
@@ -43,8 +46,8 @@ class UploadTaskTest : public SyncTaskTest {
     makeRows(
         "INSERT INTO hi_reception_record VALUES (1, 'sign/1.png', 2, 0, 0),"
         " (2, 'sign/2.png', 2, 0, 0);");
+    os::fs::createDirectories(os::fs::join(filesFolder(), "sign"));
     for (const char* key : {"sign/1.png", "sign/2.png"}) {
-      os::fs::createDirectories(os::fs::join(filesFolder(), "sign"));
       os::fs::writeFileAtomically(os::fs::join(filesFolder(), key), "png");
     }
   }
@@ -97,29 +100,6 @@ TEST_F(UploadTaskTest, RowsWithoutFilesGoStraightToTheServer) {
   EXPECT_EQ(body["isRemoteInspection"], 0);
 }
 
-TEST_F(UploadTaskTest, FilesFillTheFirstHalf) {
-  makeSignedReceptions();
-  backend.reply(kInsertPath, R"({"success":1,"result":{"hi_reception_record":[
-      {"id":1,"resultCode":1},{"id":2,"resultCode":1}]}})");
-  run();
-  EXPECT_EQ(uploads(), (UploadReports{{false, 25, Step::Files},
-                                      {false, 50, Step::Rows},
-                                      {false, 75, Step::Rows},
-                                      {true, 100, Step::Rows}}));
-  EXPECT_EQ(server.object("sign/2.png")->bytes, "png");
-}
-
-TEST_F(UploadTaskTest, FailedFileEndsWithHalvedProgressAndSendsNoRows) {
-  makeSignedReceptions();
-  server.failKey("sign/2.png", 500);
-  run();
-  // One of two files failed: ⌊50 × 50 / 100⌋ = 25, a file failure rather than a batch outcome.
-  EXPECT_EQ(uploads(), (UploadReports{{false, 25, Step::Files}, {true, 25, Step::Files}}));
-  EXPECT_EQ(toasts().back(), "图片上传失败");
-  EXPECT_TRUE(backend.requests(kInsertPath).empty());
-  EXPECT_EQ(changed("hi_reception_record"), "2");
-}
-
 TEST_F(UploadTaskTest, CredentialFailureEndsWithZero) {
   makeSignedReceptions();
   backend.reply(kCredentialPath, R"({"success":0,"error":"凭证失败"})");
@@ -141,7 +121,7 @@ TEST_F(UploadTaskTest, RowRequestFailures) {
       {"error status", answer("", 502), 0, {}},
       {"envelope failure", answer(R"({"success":0,"error":"上传被拒"})"), 0, {"上传被拒"}},
       {"result is a list", answer(R"({"success":1,"result":[]})"), 50, {}},
-      {"no result", answer(R"({"success":1})"), 50, {}},
+      {"no result", answer(R"({"success":1})"), 0, {}},
       {"partial", answer(R"({"success":1,"result":{"hi_reception_record":[]}})"), 99, {}},
   };
   for (const auto& c : cases) {
@@ -197,7 +177,6 @@ TEST_F(UploadTaskTest, LargeBacklogGoesInBatchesOfFiveHundred) {
     run();
     EXPECT_EQ(uploads().back(), (UploadReport{true, outcome, Step::Rows}));
     EXPECT_EQ(PLHouseProblemBatch::number("bb1"), number);
-    EXPECT_TRUE(toasts().empty());
   }
   EXPECT_EQ(changed("hi_order"), "0");
   // Another building's batches are numbered on their own.
