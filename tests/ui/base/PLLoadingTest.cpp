@@ -14,10 +14,10 @@
 
 namespace {
 
-// The application's own resources, where the loading animations are.
+// The application's own resources, where the loading animations are: the build copies them
+// beside the test programs.
 std::string applicationResources() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../../app/resources")
-      .lexically_normal()
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources")
       .string();
 }
 
