@@ -176,7 +176,10 @@ int PLMergeWriter::run(sqlite3_stmt* stmt) {
 }
 
 void PLMergeWriter::noteError(int code) {
-  if (isDatabaseLevel(code)) failed_ = true;
+  // A refusal may also end the transaction (a constraint declared ON CONFLICT ROLLBACK, a
+  // trigger's RAISE(ROLLBACK)): whatever came after would be written outside the merge, and the
+  // rows before it are gone, so the merge has failed as a whole.
+  if (isDatabaseLevel(code) || (inTransaction_ && !database_.inTransaction())) failed_ = true;
 }
 
 namespace {

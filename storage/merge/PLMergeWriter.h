@@ -7,8 +7,9 @@
 //
 // Two kinds of failure are told apart. A statement refused for its row (a constraint, a value of
 // the wrong kind) leaves that row unwritten and the merge goes on. A database-level error (I/O,
-// busy or locked, full, corrupt, out of memory, read-only) stops every later write, and finish()
-// rolls the whole merge back. A writer that was never begun runs each statement on its own.
+// busy or locked, full, corrupt, out of memory, read-only), or a refusal that ended the
+// transaction (ON CONFLICT ROLLBACK), stops every later write, and finish() rolls the whole merge
+// back. A writer that was never begun runs each statement on its own.
 //
 // Looking rows up by a column that no index serves would scan the table once per server row; in
 // a begun merge such a column gets an index of the writer's own after a few lookups, and

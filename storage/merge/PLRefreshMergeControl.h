@@ -7,7 +7,10 @@
 // A merge that meets a database-level error is rolled back whole and reports NO, so the
 // watermarks of the next refresh still ask for every row it did not store. Rows the merge skips
 // by its own rules (a key that is missing, a table the file lacks, a member of the wrong shape)
-// are not failures. Without a database a merge writes nothing and reports YES.
+// are not failures, and neither is a row the file itself refuses (a constraint): that refusal
+// would come again with every later reply, so failing the merge for it would keep the batch from
+// ever being refreshed, or opened after a download. Such a row stays on the server only.
+// Without a database a merge writes nothing and reports YES.
 //
 // The operations other than the merge run on the caller's thread. While a merge runs nobody
 // else uses the control; the merge keeps the control, and so its database, alive until it ends.

@@ -191,6 +191,34 @@ TEST_F(HouseRefreshTest, ADatabaseFailureMidMergeLeavesTheFileAsItWasAndReportsN
   EXPECT_EQ(dump(path_), before);
 }
 
+// A row the file refuses is skipped and the merge stands; a refusal that ends the transaction
+// (the schema says ON CONFLICT ROLLBACK) fails the merge as a whole, rows after it included.
+TEST_F(HouseRefreshTest, ARefusedRowIsSkippedUnlessItsRefusalEndsTheTransaction) {
+  struct Case {
+    const char* conflict;
+    bool stored;
+  };
+  const Case cases[] = {{"", true}, {" ON CONFLICT ROLLBACK", false}};
+  const os::Value reply{{"hi_inspection_room", member(R"([{"id":1,"room_name":"101"},
+      {"id":2,"room_name":null},{"id":3,"room_name":"103"}])")}};
+  os::setLogSink([](os::LogLevel, const std::string&) {});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.conflict);
+    os::fs::removeItem(pathInDocuments(std::string("test/Files/") + kHouseKey));
+    open(std::string("DROP TABLE hi_inspection_room;"
+                     "CREATE TABLE hi_inspection_room (id INTEGER, room_name TEXT NOT NULL") +
+         c.conflict + ", upflag INTEGER, last_modified_time INTEGER, is_deleted INTEGER);");
+    const std::string before = dump(path_);
+    EXPECT_EQ(merge(*control_, reply), c.stored);
+    if (c.stored) {
+      EXPECT_EQ(table("hi_inspection_room", "id, room_name"),
+                R"([{"id":1,"room_name":"101"},{"id":3,"room_name":"103"}])");
+    } else {
+      EXPECT_EQ(dump(path_), before);
+    }
+  }
+}
+
 TEST_F(HouseRefreshTest, WithoutADatabaseNothingIsMeasuredOrWrittenAndTheMergeSucceeds) {
   control_ = PLBuildingDataRefreshControl::modelControl();
   control_->setCheckModel(PLBaseInfoModel::model());  // no database key
