@@ -1,7 +1,9 @@
 #include "storage/sync/PLRefreshTask.h"
 
 #include "foundation/net/PLHTTPManager.h"
+#include "platform/os/Log.h"
 #include "storage/db/house/PLBaseInfoModel.h"
+#include "storage/merge/PLBuildingDataRefreshControl.h"
 #include "tests/storage/sync/SyncTaskFixture.h"
 
 namespace {
@@ -85,6 +87,32 @@ TEST_F(RefreshTaskTest, FailuresEndWithTwentyFive) {
     EXPECT_TRUE(toasts().empty()) << c.name;
     EXPECT_EQ(scalar(path_, "SELECT room_name FROM hi_inspection_room"), "a") << c.name;
   }
+}
+
+// The device's storage fills up part way through the merge: the merge is rolled back and
+// answers NO, the run ends with 25, and the next refresh asks for the same rows again.
+TEST_F(RefreshTaskTest, AMergeThatIsNotStoredEndsWithTwentyFive) {
+  os::Value reply = *os::parseJSON(R"({"success":1,"result":{"hi_inspection_room":{"result":[
+      {"id":1,"room_name":"b","last_modified_time":1800}]}}})");
+  reply["result"]["hi_inspection_room"]["result"].push_back(
+      {{"id", 2}, {"room_name", std::string(6000, 'c')}, {"last_modified_time", 1900}});
+  backend.reply(kUpdatePath, reply);
+  os::setLogSink([](os::LogLevel, const std::string&) {});
+  task_ = PLRefreshTask::modelControl();
+  task_->startTask(row_, recorder());
+  fillStorage(*task_->dataControl()->dbm());
+  waitForEnd();
+  EXPECT_EQ(reports(), (Reports{{false, 25}, {false, 75}, {true, 25}}));
+  EXPECT_TRUE(toasts().empty());
+  EXPECT_EQ(scalar(path_, "SELECT group_concat(room_name) FROM hi_inspection_room"), "a");
+
+  clearRecords();
+  run();
+  EXPECT_EQ(reports().back(), (Report{true, 100}));
+  EXPECT_EQ(
+      backend.lastRequest(kUpdatePath)->json()["hi_inspection_room_map"]["last_modified_time"],
+      1700);
+  EXPECT_EQ(scalar(path_, "SELECT count(*) FROM hi_inspection_room"), "2");
 }
 
 TEST_F(RefreshTaskTest, RefusedConnectionEndsWithTwentyFive) {

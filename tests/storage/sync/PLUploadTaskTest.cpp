@@ -1,9 +1,12 @@
 #include "storage/sync/PLUploadTask.h"
 
+#include <set>
 #include <tuple>
 
 #include "foundation/net/PLHTTPManager.h"
+#include "platform/os/Format.h"
 #include "storage/db/house/PLBaseInfoModel.h"
+#include "support/TestImages.h"
 #include "tests/storage/sync/SyncTaskFixture.h"
 
 namespace {
@@ -41,16 +44,19 @@ class UploadTaskTest : public SyncTaskTest {
         std::to_string(n) +
         ") INSERT INTO hi_order (id, unid, upflag, is_deleted) SELECT 0, 'o' || i, 2, 0 FROM k;");
   }
-  // Two changed receptions whose signatures are local files.
-  void makeSignedReceptions() {
-    makeRows(
-        "INSERT INTO hi_reception_record VALUES (1, 'sign/1.png', 2, 0, 0),"
-        " (2, 'sign/2.png', 2, 0, 0);");
+  // `n` changed receptions whose signatures are local pictures "sign/1.png" to "sign/<n>.png".
+  // (The storage client takes only bytes that decode as an image.)
+  void makeSignedReceptions(int n = 2) {
+    std::string rows;
     os::fs::createDirectories(os::fs::join(filesFolder(), "sign"));
-    for (const char* key : {"sign/1.png", "sign/2.png"}) {
-      os::fs::writeFileAtomically(os::fs::join(filesFolder(), key), "png");
+    for (int i = 1; i <= n; ++i) {
+      rows += (i == 1 ? "INSERT INTO hi_reception_record VALUES " : ", ") +
+              os::format("(%d, '%@', 2, 0, 0)", i, signature(i));
+      os::fs::writeFileAtomically(os::fs::join(filesFolder(), signature(i)), picture_);
     }
+    makeRows(rows + ";");
   }
+  static std::string signature(int i) { return "sign/" + std::to_string(i) + ".png"; }
   void run() {
     task_ = PLUploadTask::modelControl();
     task_->startTask(row_, [this](bool finished, std::uint64_t progress, PLUploadStep step) {
@@ -72,13 +78,22 @@ class UploadTaskTest : public SyncTaskTest {
   // A reply accepting the problem orders o1..on (an order not sent in the run is ignored).
   static os::Value acceptOrders(int n) {
     os::Value verdicts = os::Value::array();
-    for (int i = 1; i <= n; ++i) verdicts.push_back({{"unid", "o" + std::to_string(i)}, {"resultCode", 1}});
+    for (int i = 1; i <= n; ++i)
+      verdicts.push_back({{"unid", "o" + std::to_string(i)}, {"resultCode", 1}});
     return {{"success", 1}, {"result", {{"hi_order", verdicts}}}};
+  }
+  // A reply accepting the receptions 1..n.
+  static os::Value acceptReceptions(int n) {
+    os::Value verdicts = os::Value::array();
+    for (int i = 1; i <= n; ++i) verdicts.push_back({{"id", i}, {"resultCode", 1}});
+    return {{"success", 1}, {"result", {{"hi_reception_record", verdicts}}}};
   }
   std::string changed(const std::string& table) {
     return scalar(path_, "SELECT count(*) FROM " + table + " WHERE upflag = 2");
   }
 
+  const os::Data png_ = testPicture(4, 4, false)->pngData();
+  const std::string picture_{png_.begin(), png_.end()};
   std::string path_;
   std::shared_ptr<PLBaseInfoModel> row_;
   std::shared_ptr<PLUploadTask> task_;
@@ -90,14 +105,81 @@ TEST_F(UploadTaskTest, RowsWithoutFilesGoStraightToTheServer) {
   backend.reply(kInsertPath, R"({"success":1,"result":{"hi_reception_record":[
       {"id":1,"resultCode":1}]}})");
   run();
-  EXPECT_EQ(uploads(), (UploadReports{{false, 50, Step::Rows},
-                                      {false, 75, Step::Rows},
-                                      {true, 100, Step::Rows}}));
+  EXPECT_EQ(
+      uploads(),
+      (UploadReports{{false, 50, Step::Rows}, {false, 75, Step::Rows}, {true, 100, Step::Rows}}));
   EXPECT_EQ(changed("hi_reception_record"), "0");
   EXPECT_EQ(credentialRequests(), 0u);
   const os::Value body = backend.lastRequest(kInsertPath)->json();
   EXPECT_EQ(body["hi_reception_record_list"].size(), 1u);
   EXPECT_EQ(body["isRemoteInspection"], 0);
+}
+
+// The file step fills the first half of the progress: ⌊p × 50 / 100⌋ of the share p of files
+// that reached object storage. A run in which a file failed ends there, from the file step, with
+// "图片上传失败", and sends no row.
+TEST_F(UploadTaskTest, FilesFillTheFirstHalfAndAFailedFileEndsTheRun) {
+  struct Case {
+    const char* name;
+    int files;
+    std::set<int> failing;
+    UploadReports expected;  // the file step's reports
+  };
+  const Case cases[] = {
+      {"every file arrives", 2, {}, {{false, 25, Step::Files}}},
+      {"the second of two fails", 2, {2}, {{false, 25, Step::Files}, {true, 25, Step::Files}}},
+      {"the first of two fails", 2, {1}, {{false, 0, Step::Files}, {true, 25, Step::Files}}},
+      // 3 of 8 arrive: 37 %, halved to 18.
+      {"five of eight fail",
+       8,
+       {1, 2, 3, 4, 5},
+       {{false, 0, Step::Files},
+        {false, 0, Step::Files},
+        {false, 0, Step::Files},
+        {false, 0, Step::Files},
+        {false, 0, Step::Files},
+        {false, 6, Step::Files},
+        {false, 12, Step::Files},
+        {true, 18, Step::Files}}},
+      // 4 of 5 arrive: 80 %, halved to 40.
+      {"one of five fails",
+       5,
+       {5},
+       {{false, 10, Step::Files},
+        {false, 20, Step::Files},
+        {false, 30, Step::Files},
+        {false, 40, Step::Files},
+        {true, 40, Step::Files}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearAll();
+    backend.reset();
+    replyCredential();
+    backend.reply(kInsertPath, acceptReceptions(c.files));
+    server.clearFaults();
+    server.removeAll();
+    makeSignedReceptions(c.files);
+    for (int i : c.failing) server.failKey(signature(i), 500);
+    run();
+
+    UploadReports expected = c.expected;
+    if (c.failing.empty()) {
+      expected.insert(expected.end(),
+                      {{false, 50, Step::Rows}, {false, 75, Step::Rows}, {true, 100, Step::Rows}});
+    }
+    EXPECT_EQ(uploads(), expected);
+    for (int i = 1; i <= c.files; ++i) {
+      EXPECT_EQ(server.object(signature(i)).has_value(), c.failing.count(i) == 0) << i;
+    }
+    if (c.failing.empty()) {
+      EXPECT_EQ(changed("hi_reception_record"), "0");
+      continue;
+    }
+    EXPECT_EQ(toasts().back(), "图片上传失败");
+    EXPECT_TRUE(backend.requests(kInsertPath).empty());
+    EXPECT_EQ(changed("hi_reception_record"), std::to_string(c.files));
+  }
 }
 
 TEST_F(UploadTaskTest, CredentialFailureEndsWithZero) {

@@ -1,7 +1,7 @@
 #pragma once
-// A signed-in user with the fake back-end and the fake object-storage server (ObjectStorageSession),
-// a stored storage credential, toasts recorded, and helpers to make a batch database in the
-// user's Files folder and to record what a task reports.
+// A signed-in user with the fake back-end and the fake object-storage server
+// (ObjectStorageSession), a stored storage credential, toasts recorded, and helpers to make a batch
+// database in the user's Files folder and to record what a task reports.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -16,6 +16,15 @@
 #include "storage/db/PLDatabase.h"
 #include "storage/sync/PLSyncTask.h"
 #include "support/ObjectStorageSession.h"
+
+// The database may not grow from now on, as on a device whose storage is full: a write that needs
+// a new page fails with SQLITE_FULL. Holds for this connection only.
+inline void fillStorage(PLDatabase& db) {
+  auto pages = db.queryRows("PRAGMA page_count");
+  ASSERT_TRUE(pages && !pages->empty());
+  ASSERT_TRUE(db.executeStatements("PRAGMA max_page_count = " +
+                                   std::to_string(os::integerValue(pages->front()["page_count"]))));
+}
 
 class SyncTaskTest : public ObjectStorageSession {
  protected:
