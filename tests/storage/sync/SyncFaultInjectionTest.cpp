@@ -438,6 +438,7 @@ TEST_F(SyncFaultInjectionTest, UploadStepFailures) {
     if (c.toast == failed) {
       EXPECT_NE(rowA->upFlag() & PLListFlag::kDownloaded, 0);
     }
+    EXPECT_EQ(rowA->upFlag() & PLListFlag::kUploading, 0);
 
     // A batch that still has rows to send but no refresh due goes as an upload alone.
     runAll({a});
