@@ -13,6 +13,9 @@ namespace os {
 namespace {
 std::atomic<bool> gInline{false};
 thread_local const DispatchQueue* tCurrent = nullptr;
+// A queue destroyed on one of its own workers (its last owner was let go inside one of its
+// blocks): that worker must not touch it again.
+thread_local const DispatchQueue* tEndedHere = nullptr;
 constexpr size_t kConcurrentWidth = 4;
 
 struct CurrentScope {
@@ -83,6 +86,7 @@ DispatchQueue::~DispatchQueue() {
   for (auto& t : threads) {
     if (t.get_id() == std::this_thread::get_id()) {
       t.detach();  // the last owner let go inside one of our own blocks
+      tEndedHere = this;
     } else {
       t.join();
     }
@@ -127,7 +131,11 @@ void DispatchQueue::worker() {
       CurrentScope scope(this);
       item.block();
     }
-    item.block = nullptr;
+    item.block = nullptr;  // may let go of the queue's last owner
+    if (tEndedHere == this) {
+      tEndedHere = nullptr;
+      return;
+    }
     lock.lock();
     --running_;
     if (item.barrier) barrierRunning_ = false;

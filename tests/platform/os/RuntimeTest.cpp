@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "platform/os/Bundle.h"
@@ -122,6 +123,19 @@ TEST_F(Runtime, SerialQueueRunsInOrderAndNamesItself) {
   ASSERT_EQ(seen.size(), 50u);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(seen[i], i);
   EXPECT_EQ(name, "OSSPATHSUPLOADQUEUE");
+}
+
+// A block may hold the last owner of its own queue (a client whose queued work keeps it alive):
+// the queue then ends on its own worker, which must not touch it afterwards.
+TEST_F(Runtime, QueueLetGoInsideItsOwnBlock) {
+  for (int i = 0; i < 50; ++i) {
+    auto queue = os::DispatchQueue::serial("q");
+    std::promise<void> ran;
+    auto done = ran.get_future();
+    queue->async([keep = queue, &ran] { ran.set_value(); });
+    queue.reset();
+    done.wait();
+  }
 }
 
 TEST_F(Runtime, BackgroundPostsReachTheMainQueue) {
