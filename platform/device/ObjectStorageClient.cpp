@@ -674,6 +674,8 @@ std::function<void()> ObjectStorageClient::send(Prepared request, Finished finis
 
   auto ended = std::make_shared<std::atomic<bool>>(false);
   std::string verb = request.verb, key = request.key;
+  // Measured from before the transfer starts: the clock may move on while it is on its way.
+  const double startedAt = Clock::now();
   auto t = transport();
   std::uint64_t id = t->start(std::move(spec), [finished, ended, verb, key](TransferOutcome o) {
     ended->store(true);
@@ -696,7 +698,7 @@ std::function<void()> ObjectStorageClient::send(Prepared request, Finished finis
   std::weak_ptr<Transport> weak = t;
   if (Clock::isVirtual()) {
     double limit = std::min(configuration_.requestTimeout, configuration_.resourceTimeout);
-    MainQueue::after(limit, [weak, id, ended] {
+    MainQueue::after(std::max(0.0, startedAt + limit - Clock::now()), [weak, id, ended] {
       if (ended->load()) return;
       if (auto t = weak.lock()) t->abort(id, Abort::TimedOut);
     });
