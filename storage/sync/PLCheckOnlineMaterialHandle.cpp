@@ -50,7 +50,7 @@ void PLCheckOnlineMaterialHandle::uploadMaterialsWithMaterials(
   auto self = shared_from_this();
   auto request = std::make_shared<PLTokenRequest>();
   request->tokenRequest(
-      [self, paths, keys, completionHandler](std::shared_ptr<PLOSSManager> manager) {
+      [self, materials, paths, keys, completionHandler](std::shared_ptr<PLOSSManager> manager) {
         if (!manager) {
           if (completionHandler) completionHandler(std::string(kNoClientMessage));
           return;
@@ -60,21 +60,43 @@ void PLCheckOnlineMaterialHandle::uploadMaterialsWithMaterials(
           self->ossManager_ = manager;
         }
         manager->setDelegate(self);
-        manager->asyncUploadFiles(paths, keys,
-                                  [completionHandler](const std::optional<PLOSSError>& error) {
-                                    if (!completionHandler) return;
-                                    if (error) {
-                                      completionHandler(error->message);
-                                    } else {
-                                      completionHandler(std::nullopt);
-                                    }
-                                  });
+        if (paths.empty()) {
+          manager->asyncUploadFiles({}, {}, [completionHandler](const auto&) {
+            if (completionHandler) completionHandler(std::nullopt);
+          });
+          return;
+        }
+        // One transfer per material, so that each file's own outcome is known: the server may
+        // refuse a put after it has received every byte. The manager's file queue runs them one
+        // at a time in this order, so the last one's closing answer ends the upload.
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+          manager->asyncUploadFile(
+              paths[i], keys[i],
+              self->fileAnswer(materials[i], keys[i], i + 1 == paths.size(), completionHandler));
+        }
       },
       [completionHandler](const std::optional<std::string>& message) {
         if (completionHandler) completionHandler(message.value_or(kNoClientMessage));
         // The next request fetches a new credential instead of the one that failed.
         PLSingleton::shareInstance().setOssToken(nullptr);
       });
+}
+
+PLOSSManager::ErrorBlock PLCheckOnlineMaterialHandle::fileAnswer(
+    std::shared_ptr<PLInspectMaterialModel> material, std::string key, bool last,
+    Completion completionHandler) {
+  auto failed = std::make_shared<bool>(false);  // the answers of one transfer come in order
+  return [self = shared_from_this(), material = std::move(material), key = std::move(key), last,
+          failed, completionHandler](const std::optional<PLOSSError>& error) {
+    if (error) {
+      *failed = true;
+      if (completionHandler) completionHandler(error->message);
+      return;
+    }
+    // The closing answer: without an error before it the server has the object.
+    if (!*failed) self->fileStored(material, key);
+    if (last && completionHandler) completionHandler(std::nullopt);
+  };
 }
 
 void PLCheckOnlineMaterialHandle::cancelUploadTask() {
@@ -96,39 +118,48 @@ std::shared_ptr<PLOSSManager> PLCheckOnlineMaterialHandle::ossManager() const {
   return ossManager_;
 }
 
-void PLCheckOnlineMaterialHandle::ossManagerPutObjectPath(PLOSSManager&, const std::string& key,
-                                                          std::uint64_t, std::uint64_t totalByteSent,
+void PLCheckOnlineMaterialHandle::ossManagerPutObjectPath(PLOSSManager&, const std::string&,
+                                                          std::uint64_t,
+                                                          std::uint64_t totalByteSent,
                                                           std::uint64_t totalBytesExpectedToSend) {
-  std::shared_ptr<PLInspectMaterialModel> arrived;
+  // Only progress: a file whose bytes have all gone may still be refused by the server.
+  const double fraction = totalBytesExpectedToSend
+                              ? static_cast<double>(totalByteSent) / totalBytesExpectedToSend
+                              : 1.0;
+  reportProgress(fraction);
+}
+
+void PLCheckOnlineMaterialHandle::fileStored(
+    const std::shared_ptr<PLInspectMaterialModel>& material, const std::string& key) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // One occurrence: two materials of one file name each have their own transfer.
+    if (auto it = std::find(uploadingQueue_.begin(), uploadingQueue_.end(), key);
+        it != uploadingQueue_.end()) {
+      uploadingQueue_.erase(it);
+    }
+  }
+  if (material) {
+    material->materialsUrl = key;
+    material->setUpFlag(2);
+    material->approvalStatus = 0;
+    material->last_modified_time = static_cast<std::uint64_t>(os::Clock::now() * 1000);
+    if (materialControl_) materialControl_->saveObjByUnid(material, kPLInspectMaterialTable);
+  } else {
+    os::logDebug("Material not found");
+  }
+  reportProgress(1.0);
+}
+
+void PLCheckOnlineMaterialHandle::reportProgress(double fraction) {
   ProgressBlock block;
   std::int64_t count = 0;
   std::int64_t remaining = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (totalByteSent == totalBytesExpectedToSend) {
-      const std::string name = fileName(key);
-      for (const auto& material : currentMaterials_) {
-        if (material && fileName(material->localUrl.value_or("")) == name) {
-          arrived = material;
-          break;
-        }
-      }
-      if (!arrived) os::logDebug("Material not found");
-      std::erase(uploadingQueue_, key);
-    }
     block = uploadProgressBlock_;
     count = static_cast<std::int64_t>(currentMaterials_.size());
     remaining = static_cast<std::int64_t>(uploadingQueue_.size());
   }
-  if (arrived) {
-    arrived->materialsUrl = key;
-    arrived->setUpFlag(2);
-    arrived->approvalStatus = 0;
-    arrived->last_modified_time = static_cast<std::uint64_t>(os::Clock::now() * 1000);
-    if (materialControl_) materialControl_->saveObjByUnid(arrived, kPLInspectMaterialTable);
-  }
-  const double fraction = totalBytesExpectedToSend
-                              ? static_cast<double>(totalByteSent) / totalBytesExpectedToSend
-                              : 1.0;
   if (block) block(count, remaining, fraction);
 }

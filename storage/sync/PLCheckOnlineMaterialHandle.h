@@ -1,17 +1,20 @@
 #pragma once
 // Sends the material files of online room checks (photos and videos in the device's materials
 // folder) to object storage under "new/onlineInspection/<file name>", one at a time, and records
-// each file that has arrived in its row (upload flag 2, approval status 0, the object key, the
-// modification time), saved by unid through the control the handle was made with.
+// each file the server has confirmed in its row (upload flag 2, approval status 0, the object key,
+// the modification time), saved by unid through the control the handle was made with. A file the
+// server refuses, even after every byte went out, leaves its row and its key in uploadingQueue as
+// they were, so the next upload sends it again.
 //
 // The completion is called with a failure text for each failed file ("Token获取失败" or the
 // request's text when no storage client came, in which case nothing follows), and once without
 // text after the last file's transfer has ended. The progress block gets (materials of the upload,
-// keys not yet complete, share of the current file sent) on every progress step; the second value
-// reaches 0 only when every file arrived.
+// keys not yet confirmed, share of the current file sent) on every progress step and after each
+// confirmed file; the second value reaches 0 only when every file arrived.
 //
-// One upload at a time per handle. Progress and completions come on the storage client's worker
-// thread; the handle's lists are guarded, so any thread may call it.
+// One upload at a time per handle. Progress comes on the storage client's transfer thread,
+// confirmations and completions on its file queue; the handle's lists are guarded, so any thread
+// may call it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,7 +45,8 @@ class PLCheckOnlineMaterialHandle final
   void uploadMaterialsWithMaterials(
       const std::vector<std::shared_ptr<PLInspectMaterialModel>>& materials,
       Completion completionHandler);
-  // Drops the transfers that have not started; the running one ends normally.
+  // Drops the transfers that have not started (no answer follows for them); the running one ends
+  // normally, its row marked when the server confirms it.
   void cancelUploadTask();
 
   void setUploadProgressBlock(ProgressBlock block);
@@ -58,6 +62,14 @@ class PLCheckOnlineMaterialHandle final
                                std::uint64_t totalBytesExpectedToSend) override;
 
  private:
+  // The answer block of one file's transfer: its error goes to the completion; the closing answer
+  // without an error before it records the file, and for the last file ends the upload.
+  PLOSSManager::ErrorBlock fileAnswer(std::shared_ptr<PLInspectMaterialModel> material,
+                                      std::string key, bool last, Completion completionHandler);
+  // A file the server confirmed: its row is marked and saved, its key leaves the queue.
+  void fileStored(const std::shared_ptr<PLInspectMaterialModel>& material, const std::string& key);
+  void reportProgress(double fraction);
+
   const std::shared_ptr<PLRootModelControl> materialControl_;
   mutable std::mutex mutex_;  // guards the fields below
   ProgressBlock uploadProgressBlock_;
