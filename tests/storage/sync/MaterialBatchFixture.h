@@ -2,10 +2,12 @@
 // Online room-check materials for the material upload tests: the SQL of a batch database with one
 // room and its materials, the material files in the device's materials folder, and their object
 // keys. Names carry a prefix so that several batches of one test never share a file or a unid.
+#include <algorithm>
 #include <string>
 
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/FileSystem.h"
+#include "support/FakeObjectStorage.h"
 
 // Materials <prefix>m1..<prefix>m<waiting> still have their files to send (approvalStatus -1,
 // files <prefix>F<i>.jpg written to the materials folder); the next `stored` ones have their files
@@ -44,3 +46,10 @@ inline constexpr const char* kMaterialFlagsQuery =
 inline constexpr const char* kMaterialUrlsQuery =
     "SELECT group_concat(ifnull(materialsUrl, '-'), ' ') FROM"
     " (SELECT * FROM hi_online_inspect_room_materials ORDER BY unid)";
+
+// How many puts of the key the server stored.
+inline int storedPuts(const FakeObjectStorage& server, const std::string& key) {
+  const auto puts = server.requests("PUT");
+  return static_cast<int>(std::count_if(
+      puts.begin(), puts.end(), [&](const auto& r) { return r.key == key && r.status == 200; }));
+}

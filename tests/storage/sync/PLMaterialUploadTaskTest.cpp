@@ -57,6 +57,12 @@ class MaterialUploadTaskTest : public SyncTaskTest {
     start();
     waitForEnd();
   }
+  // Forgets the reports and toasts of earlier runs.
+  void forgetRuns() {
+    clearRecords();
+    std::lock_guard<std::mutex> lock(mutex_);
+    materials_.clear();
+  }
   MaterialReports materials() {
     std::lock_guard<std::mutex> lock(mutex_);
     return materials_;
@@ -70,12 +76,6 @@ class MaterialUploadTaskTest : public SyncTaskTest {
     std::vector<std::string> keys;
     for (const auto& request : server.requests("PUT")) keys.push_back(request.key);
     return keys;
-  }
-  // How many puts of the key the server stored.
-  int storedPuts(const std::string& key) const {
-    const auto all = server.requests("PUT");
-    return static_cast<int>(std::count_if(
-        all.begin(), all.end(), [&](const auto& r) { return r.key == key && r.status == 200; }));
   }
 
   std::string path_;
@@ -140,8 +140,7 @@ TEST_F(MaterialUploadTaskTest, FailuresEndBelowTotal) {
       {"one not taken", false, answer(takeOne), "", "4:0 2:0"},
   };
   for (const auto& c : cases) {
-    clearRecords();
-    materials_.clear();
+    forgetRuns();
     server.clearFaults();
     makeMaterials(2);
     backend.reply(
@@ -227,8 +226,7 @@ TEST_F(MaterialUploadTaskTest, UnconfirmedFileGoesWithTheNextRun) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    clearRecords();
-    materials_.clear();
+    forgetRuns();
     makeMaterials(3, 0, "c" + std::to_string(n++));
     backend.reply(kInsertPath, take(3));
     switch (c.fault) {
@@ -261,8 +259,7 @@ TEST_F(MaterialUploadTaskTest, UnconfirmedFileGoesWithTheNextRun) {
     EXPECT_EQ(flags(), c.flags);
     EXPECT_EQ(backend.requests(kInsertPath).size(), posts);
 
-    clearRecords();
-    materials_.clear();
+    forgetRuns();
     run();
     EXPECT_EQ(materials().back(), (MaterialReport{true, left, left}));
     EXPECT_EQ(flags(), "4:0 4:0 4:0");
@@ -272,7 +269,7 @@ TEST_F(MaterialUploadTaskTest, UnconfirmedFileGoesWithTheNextRun) {
       const bool confirmed =
           std::find(c.unconfirmed.begin(), c.unconfirmed.end(), i) == c.unconfirmed.end();
       if (confirmed) {
-        EXPECT_EQ(storedPuts(key(i)), 1) << i;
+        EXPECT_EQ(storedPuts(server, key(i)), 1) << i;
       }
     }
   }
@@ -321,8 +318,7 @@ TEST_F(MaterialUploadTaskTest, ClearWhileThePostIsOnItsWay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    clearRecords();
-    materials_.clear();
+    forgetRuns();
     makeMaterials(2);
     backend.replyOnce(kInsertPath, c.taken ? answer(os::toJSON(take(2)))
                                            : answer(R"({"success":0,"error":"提交失败"})"));
