@@ -17,14 +17,8 @@ class MaterialSyncFaultTest : public HouseSyncRunTest {
   // A changed online room-check batch with two materials whose files are still on the device.
   std::shared_ptr<PLBaseInfoModel> addBatch(const std::string& id) {
     makeBatch("db/" + id + ".db", materialBatchSql(id, 2));
-    auto row = PLBaseInfoModel::model();
-    row->batchBuildingId = id;
-    row->dbUrl = "db/" + id + ".db";
-    row->batchId = 7;
-    row->building = 1;
-    row->recordType = 1;
+    auto row = batchRow(id, PLListFlag::kChanged | PLListFlag::kDownloaded);
     row->isRemoteInspection = 1;
-    row->setUpFlag(PLListFlag::kChanged | PLListFlag::kDownloaded);
     listRow(row);
     return row;
   }
@@ -70,24 +64,23 @@ TEST_F(MaterialSyncFaultTest, EachStepFails) {
       {"post, not a dictionary", Fault::NotDictionary, kInsertPath},
       {"post, one material not confirmed", std::nullopt, kInsertPath},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
-    const std::string a = "a" + std::to_string(n), b = "b" + std::to_string(n++);
-    PLSingleton::shareInstance().setOssToken(nullptr);
-    rows_.clear();
+    const auto [a, b] = nextCase();
     const auto rowA = addBatch(a);
     addBatch(b);
     backend.reply(kInsertPath, taking({a + "m1", a + "m2", b + "m1", b + "m2"}));
     std::set<std::string> confirmed;  // a's materials the server took in the failing run
+    std::optional<Injection> step;
     if (c.fault) {
-      inject(*c.fault, c.at.empty() ? materialKey(a, 2) : c.at);
+      step = Injection{*c.fault, c.at.empty() ? materialKey(a, 2) : c.at};
+      inject(*step);
     } else {
       backend.replyOnce(kInsertPath, taking({a + "m1"}));
       confirmed.insert(a + "m1");
     }
 
-    runAll({a, b}, c.fault == Fault::TimeOut ? c.at : "");
+    runAll({a, b}, step ? &*step : nullptr);
     heal();
     EXPECT_EQ(ended(), (std::vector<std::string>{a, b}));
     EXPECT_EQ(lastToastOf(a), "上传失败");

@@ -3,22 +3,12 @@
 // batch offered again, hand over to the next waiting batch, and a later good sync must bring every
 // local change to the server exactly once.
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <set>
-#include <utility>
 
-#include "foundation/net/PLHTTPManager.h"
-#include "platform/os/Clock.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
-#include "storage/db/PLInfoListControl.h"
-#include "storage/db/house/PLBaseInfoModel.h"
-#include "storage/merge/PLBuildingDataRefreshControl.h"
-#include "storage/sync/PLInfoListDSManager.h"
-#include "storage/sync/PLRefreshTask.h"
 #include "storage/transfer/PLOSSDirectories.h"
 #include "support/TestImages.h"
-#include "tests/storage/sync/SyncTaskFixture.h"
+#include "tests/storage/sync/HouseSyncRunFixture.h"
 
 namespace {
 
@@ -29,52 +19,12 @@ constexpr const char* kReceptionTable =
     "CREATE TABLE hi_reception_record (id INTEGER, signed_file_url TEXT, upflag INTEGER,"
     " last_modified_time INTEGER, is_deleted INTEGER);";
 
-// How a step fails. Storage and StorageTimeOut: an object-storage request answers 500, or never
-// (the client gives up after its time-out). StorageFull: the device's storage fills up while the
-// refresh merges, so the merge is rolled back and answers NO.
-enum class Fault {
-  Status,
-  Refused,
-  Lost,
-  TimeOut,
-  NotDictionary,
-  Storage,
-  StorageTimeOut,
-  Partial,
-  StorageFull
-};
-
-// A back-end path whose next request gets a faulty reply; object-storage faults are set apart.
-struct Injection {
-  Fault fault;
-  const char* path;  // back-end path, or object key for Fault::Storage and StorageTimeOut
-};
-
-// A real refresh task on a device whose storage is full once the task has opened its batch.
-class FullStorageRefreshTask final : public PLRefreshTask {
- public:
-  void startTask(const std::shared_ptr<PLBaseInfoModel>& model, PLSyncTaskResult result) override {
-    PLRefreshTask::startTask(model, std::move(result));
-    if (dataControl() && dataControl()->dbm()) fillStorage(*dataControl()->dbm());
-  }
-};
-
-class SyncFaultInjectionTest : public SyncTaskTest {
+class SyncFaultInjectionTest : public HouseSyncRunTest {
  protected:
   void SetUp() override {
-    SyncTaskTest::SetUp();
+    HouseSyncRunTest::SetUp();
     PLInstallDownloadedDatabaseChecks();
     backend.reply(kUpdatePath, goodMerge());
-    manager_ = PLInfoListDSManager::model();
-    manager_->setControl(PLInfoListControl::modelControl());
-    manager_->setInfoListChangedCallback(
-        [this](std::int64_t, std::uint64_t progress, const std::string& id, bool finished) {
-          if (!finished) return;
-          std::lock_guard<std::mutex> lock(mutex_);
-          ended_.push_back(id);
-          toastsAtEnd_[id] = toasts_;
-          progressAtEnd_[id] = progress;
-        });
   }
 
   // Rooms 9 and 10; room 10's long text needs pages of its own, so it cannot be stored once the
@@ -90,21 +40,6 @@ class SyncFaultInjectionTest : public SyncTaskTest {
     return scalar(path, "SELECT count(*) FROM hi_inspection_room WHERE id IN (9, 10)");
   }
 
-  std::shared_ptr<PLBaseInfoModel> addRow(const std::string& id, std::int64_t flag,
-                                          std::int64_t batchId = 7) {
-    auto row = PLBaseInfoModel::model();
-    row->batchBuildingId = id;
-    row->dbUrl = "db/" + id + ".db";
-    row->batchId = batchId;
-    row->building = 1;
-    row->recordType = 1;
-    row->setUpFlag(flag);
-    EXPECT_TRUE(
-        PLInfoListControl::modelControl()->updateObjByBatchBuildingId(row, kPLInfoListTable));
-    rows_.push_back(row);
-    manager_->setLocalList(rows_);
-    return row;
-  }
   // A batch database on the server naming `files` floor plans under `id`, each also there.
   void putDatabase(const std::string& id, int files) {
     std::string sql =
@@ -134,118 +69,11 @@ class SyncFaultInjectionTest : public SyncTaskTest {
     return makeBatch("db/" + id + ".db", sql);
   }
 
-  // `at` with "{a}" in its path read as the batch id `a`.
-  static Injection forBatch(Injection at, const std::string& a, std::string& storage) {
-    storage = at.path;
-    const auto mark = storage.find("{a}");
-    if (mark != std::string::npos) storage.replace(mark, 3, a);
-    at.path = storage.c_str();
-    return at;
-  }
-  void inject(const Injection& at) {
-    switch (at.fault) {
-      case Fault::Status:
-        backend.replyOnce(at.path, answer(R"({"message":"down"})", 500));
-        break;
-      case Fault::Refused:
-        PLHTTPManager::shareManager().setBaseUrl("http://127.0.0.1:1/api/v1/");
-        break;
-      case Fault::Lost: {
-        FakeBackend::Reply drop;
-        drop.drop = true;
-        backend.replyOnce(at.path, drop);
-        break;
-      }
-      case Fault::TimeOut: {
-        FakeBackend::Reply hang;
-        hang.hang = true;
-        backend.replyOnce(at.path, hang);
-        break;
-      }
-      case Fault::NotDictionary:
-        backend.replyOnce(at.path, answer(R"({"success":1,"result":[1,2]})"));
-        break;
-      case Fault::Storage:
-        server.failKey(at.path, 500);
-        break;
-      case Fault::StorageTimeOut:
-        server.holdKey(at.path);
-        break;
-      case Fault::StorageFull: {
-        // The next refresh task, and only that one.
-        auto once = std::make_shared<bool>(true);
-        PLSyncTaskMakers::shared().refresh = [once]() -> std::shared_ptr<PLRefreshTask> {
-          if (!std::exchange(*once, false)) return PLRefreshTask::modelControl();
-          auto task = std::make_shared<FullStorageRefreshTask>();
-          task->init();
-          return task;
-        };
-        break;
-      }
-      case Fault::Partial:
-        // The server confirms reception 1 and not 2.
-        backend.replyOnce(at.path, answer(R"({"success":1,"result":{"hi_reception_record":[
-            {"id":1,"resultCode":1}]}})"));
-        break;
-    }
-  }
-  void heal() {
-    server.clearFaults();
-    PLSyncTaskMakers::shared().refresh = nullptr;
-    PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
-  }
-
-  // Queues the ids and pumps until each has ended; a request left without an answer is timed
-  // out on the virtual clock (the back-end's time-out is 60 s, object storage's 100 s).
-  void runAll(const std::vector<std::string>& ids, const Injection* at = nullptr) {
-    clearEnds();
-    const std::size_t hung =
-        at && at->fault == Fault::TimeOut ? backend.requests(at->path).size() : 0;
-    for (const auto& id : ids) manager_->touchTaskWithBatchBuildingId(id);
-    if (at && at->fault == Fault::TimeOut) {
-      waitFor([&] { return backend.requests(at->path).size() > hung; });
-      os::Clock::advance(61);
-    }
-    if (at && at->fault == Fault::StorageTimeOut) {
-      waitFor([&] { return server.waitingCount() > 0; });
-      os::Clock::advance(101);
-    }
-    waitFor([&] {
-      std::lock_guard<std::mutex> lock(mutex_);
-      return ended_.size() >= ids.size();
-    });
-    os::MainQueue::runUntil([] { return false; }, 0.05);
-  }
-  void clearEnds() {
-    clearRecords();
-    std::lock_guard<std::mutex> lock(mutex_);
-    ended_.clear();
-    toastsAtEnd_.clear();
-    progressAtEnd_.clear();
-  }
-  std::vector<std::string> ended() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return ended_;
-  }
-  // The last toast shown before the run of `id` ended.
-  std::string lastToastOf(const std::string& id) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const auto& t = toastsAtEnd_[id];
-    return t.empty() ? "" : t.back();
-  }
-  // The manager's progress in the report that ended the run of `id`.
-  std::uint64_t progressAtEnd(const std::string& id) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return progressAtEnd_[id];
-  }
-  static std::int64_t storedFlag(const std::string& id) {
-    std::int64_t flag = -1;
-    PLInfoListControl::modelControl()->queryFromDB([&](const PLInfoListControl::Rows& rows) {
-      for (const auto& row : rows) {
-        if (row->batchBuildingId == id) flag = row->upFlag();
-      }
-    });
-    return flag;
+  // `step` with "{a}" in its path read as the batch id `a`.
+  static Injection forBatch(Injection step, const std::string& a) {
+    const auto mark = step.at.find("{a}");
+    if (mark != std::string::npos) step.at.replace(mark, 3, a);
+    return step;
   }
   // How many refresh requests the server received for batch `batchId`.
   std::size_t refreshesOf(std::int64_t batchId) const {
@@ -273,11 +101,6 @@ class SyncFaultInjectionTest : public SyncTaskTest {
 
   const os::Data picturePng_ = testPicture(4, 4, false)->pngData();
   const std::string kPicture{picturePng_.begin(), picturePng_.end()};
-  std::shared_ptr<PLInfoListDSManager> manager_;
-  PLInfoListDSManager::Rows rows_;
-  std::vector<std::string> ended_;
-  std::map<std::string, std::vector<std::string>> toastsAtEnd_;
-  std::map<std::string, std::uint64_t> progressAtEnd_;
 };
 
 // Download then refresh of a new batch "a", with "b" waiting behind it.
@@ -303,21 +126,17 @@ TEST_F(SyncFaultInjectionTest, DownloadStepFailures) {
       {"refresh request, not a dictionary", {Fault::NotDictionary, kUpdatePath}},
       {"merge not stored", {Fault::StorageFull, kUpdatePath}},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
-    const std::string a = "a" + std::to_string(n), b = "b" + std::to_string(n++);
-    PLSingleton::shareInstance().setOssToken(nullptr);
-    rows_.clear();
+    const auto [a, b] = nextCase();
     putDatabase(a, 2);
     putDatabase(b, 0);
     const auto rowA = addRow(a, PLListFlag::kNotDownloaded);
     addRow(b, PLListFlag::kNotDownloaded);
 
-    std::string storage;
-    const Injection at = forBatch(c.at, a, storage);
-    inject(at);
-    runAll({a, b}, &at);
+    const Injection step = forBatch(c.at, a);
+    inject(step);
+    runAll({a, b}, &step);
     heal();
     EXPECT_EQ(ended(), (std::vector<std::string>{a, b}));
     if (!c.fails) {
@@ -327,7 +146,7 @@ TEST_F(SyncFaultInjectionTest, DownloadStepFailures) {
     }
     EXPECT_EQ(lastToastOf(a), "下载失败");
     // A failed refresh ends the run at 100 all the same; a failed transfer ends below.
-    if (at.path == std::string(kUpdatePath)) {
+    if (step.at == kUpdatePath) {
       EXPECT_EQ(progressAtEnd(a), 100u);
       EXPECT_EQ(mergedRooms(*rowA->path()), "0");
     } else {
@@ -336,7 +155,7 @@ TEST_F(SyncFaultInjectionTest, DownloadStepFailures) {
     EXPECT_EQ(storedFlag(a) & PLListFlag::kNotDownloaded, PLListFlag::kNotDownloaded);
     EXPECT_EQ(rowA->upFlag(), PLListFlag::kNotDownloaded);
     // The waiting batch had its turn (it fails too while every request is refused).
-    if (at.fault != Fault::Refused) {
+    if (step.fault != Fault::Refused) {
       EXPECT_EQ(lastToastOf(b), "下载成功");
     }
 
@@ -399,27 +218,23 @@ TEST_F(SyncFaultInjectionTest, UploadStepFailures) {
        62},
       {"merge not stored", {Fault::StorageFull, kUpdatePath}, failed, {1, 2}, true, 62},
   };
-  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
-    const std::string a = "a" + std::to_string(n), b = "b" + std::to_string(n++);
+    const auto [a, b] = nextCase();
     backend.reset();
     replyCredential();
     backend.reply(kUpdatePath, goodMerge());
     backend.reply(kInsertPath, R"({"success":1,"result":{"hi_reception_record":[
         {"id":1,"resultCode":1},{"id":2,"resultCode":1},{"id":3,"resultCode":1}]}})");
-    PLSingleton::shareInstance().setOssToken(nullptr);
-    rows_.clear();
     const std::string pathA = localBatch(a, {1, 2}, true);
     localBatch(b, {3}, false);
     const std::int64_t changedAndDownloaded = PLListFlag::kChanged | PLListFlag::kDownloaded;
     const auto rowA = addRow(a, changedAndDownloaded);
     addRow(b, changedAndDownloaded, 8);
 
-    std::string storage;
-    const Injection at = forBatch(c.at, a, storage);
-    inject(at);
-    runAll({a, b}, &at);
+    const Injection step = forBatch(c.at, a);
+    inject(step);
+    runAll({a, b}, &step);
     heal();
     EXPECT_EQ(lastToastOf(a), c.toast);
     EXPECT_EQ(progressAtEnd(a), c.end);
@@ -427,7 +242,7 @@ TEST_F(SyncFaultInjectionTest, UploadStepFailures) {
     // Only a refresh that was stored brings the server's rooms.
     EXPECT_EQ(mergedRooms(pathA), c.toast == "更新成功" ? "2" : "0");
     EXPECT_EQ(ended(), (std::vector<std::string>{a, b}));
-    if (at.fault != Fault::Refused) {
+    if (step.fault != Fault::Refused) {
       EXPECT_EQ(lastToastOf(b), "更新成功");
     }
     // Unless the server took every row, the batch is still offered for upload; a failed refresh
