@@ -28,7 +28,10 @@ PLCheckOnlineMaterialHandle::PLCheckOnlineMaterialHandle(
 
 std::string PLCheckOnlineMaterialHandle::objectKey(const std::optional<std::string>& localUrl) {
   // Only the file name counts: a stored name cannot point the key, or the file, elsewhere.
-  return std::string(kKeyFolder) + "/" + fileName(localUrl.value_or(""));
+  std::string key = kKeyFolder;
+  key += '/';
+  key += fileName(localUrl.value_or(""));
+  return key;
 }
 
 void PLCheckOnlineMaterialHandle::uploadMaterialsWithMaterials(

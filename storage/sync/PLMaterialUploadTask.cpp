@@ -82,18 +82,19 @@ void PLMaterialUploadTask::uploadToServer() {
   body->isRemoteInspection = 1;
   body->hi_online_inspect_room_materials_list = posted;
   auto self = this->self<PLMaterialUploadTask>();
-  auto failed = [self, n](const std::optional<std::string>& message) {
+  auto fail = [self, n] { self->finish(0, n, 1.0); };
+  auto failed = [self, fail](const std::optional<std::string>& message) {
     if (self->isStopped()) return;
     if (message && !message->empty()) PLUIServices::showToast(*message);
-    self->finish(0, n, 1.0);
+    fail();
   };
   auto handle = std::make_shared<PLHouseHandle>();
-  handle->setOtherResult([failed](const os::Value&) { failed(std::nullopt); });
+  handle->setOtherResult([fail](const os::Value&) { fail(); });
   handle->fetchHouseHiManageDataInsertByModel(
       body,
-      [self, control, posted, n, failed](const os::Value& reply) {
+      [self, control, posted, n, fail](const os::Value& reply) {
         if (!reply.is_object()) {
-          failed(std::nullopt);
+          fail();
           return;
         }
         std::vector<std::string> unids;
