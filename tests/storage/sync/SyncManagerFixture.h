@@ -34,6 +34,23 @@ struct StubRun {
   PLMaterialUploadTaskResult materialResult;
   int clears = 0;
 
+  // How the manager started the task.
+  void begin(const char* how, std::string rowId, PLSyncTaskResult r) {
+    start = how;
+    id = std::move(rowId);
+    result = std::move(r);
+  }
+  void begin(const char* how, std::string rowId, PLUploadTaskResult r) {
+    start = how;
+    id = std::move(rowId);
+    uploadResult = std::move(r);
+  }
+  void begin(const char* how, std::string rowId, PLMaterialUploadTaskResult r) {
+    start = how;
+    id = std::move(rowId);
+    materialResult = std::move(r);
+  }
+
   void report(bool finished, std::uint64_t progress) { result(finished, progress); }
   void upload(bool finished, std::uint64_t progress, PLUploadStep step = PLUploadStep::Rows) {
     uploadResult(finished, progress, step);
@@ -52,22 +69,17 @@ class StubDownLoadTask final : public PLDownLoadTask {
  public:
   explicit StubDownLoadTask(StubRunPtr run) : run_(std::move(run)) {}
   void startTask(const std::shared_ptr<PLBaseInfoModel>& m, PLSyncTaskResult r) override {
-    begin("startTask", idOf(m->batchBuildingId), std::move(r));
+    run_->begin("startTask", idOf(m->batchBuildingId), std::move(r));
   }
   void startTask(const std::shared_ptr<PLRXBaseInfoModel>& m, PLSyncTaskResult r) override {
-    begin("startTask", idOf(m->batchBuildingId), std::move(r));
+    run_->begin("startTask", idOf(m->batchBuildingId), std::move(r));
   }
   void startUITask(const std::shared_ptr<PLUIBaseInfoModel>& m, PLSyncTaskResult r) override {
-    begin("startUITask", idOf(m->batchID), std::move(r));
+    run_->begin("startUITask", idOf(m->batchID), std::move(r));
   }
   void clear() override { ++run_->clears; }
 
  private:
-  void begin(const char* start, std::string id, PLSyncTaskResult r) {
-    run_->start = start;
-    run_->id = std::move(id);
-    run_->result = std::move(r);
-  }
   StubRunPtr run_;
 };
 
@@ -75,22 +87,17 @@ class StubRefreshTask final : public PLRefreshTask {
  public:
   explicit StubRefreshTask(StubRunPtr run) : run_(std::move(run)) {}
   void startTask(const std::shared_ptr<PLBaseInfoModel>& m, PLSyncTaskResult r) override {
-    begin("startTask", idOf(m->batchBuildingId), std::move(r));
+    run_->begin("startTask", idOf(m->batchBuildingId), std::move(r));
   }
   void startUItask(const std::shared_ptr<PLUIBaseInfoModel>& m, PLSyncTaskResult r) override {
-    begin("startUItask", idOf(m->batchID), std::move(r));
+    run_->begin("startUItask", idOf(m->batchID), std::move(r));
   }
   void startRXtask(const std::shared_ptr<PLRXBaseInfoModel>& m, PLSyncTaskResult r) override {
-    begin("startRXtask", idOf(m->batchBuildingId), std::move(r));
+    run_->begin("startRXtask", idOf(m->batchBuildingId), std::move(r));
   }
   void clear() override { ++run_->clears; }
 
  private:
-  void begin(const char* start, std::string id, PLSyncTaskResult r) {
-    run_->start = start;
-    run_->id = std::move(id);
-    run_->result = std::move(r);
-  }
   StubRunPtr run_;
 };
 
@@ -98,22 +105,17 @@ class StubUploadTask final : public PLUploadTask {
  public:
   explicit StubUploadTask(StubRunPtr run) : run_(std::move(run)) {}
   void startTask(const std::shared_ptr<PLBaseInfoModel>& m, PLUploadTaskResult r) override {
-    begin("startTask", idOf(m->batchBuildingId), std::move(r));
+    run_->begin("startTask", idOf(m->batchBuildingId), std::move(r));
   }
   void startUITask(const std::shared_ptr<PLUIBaseInfoModel>& m, PLUploadTaskResult r) override {
-    begin("startUITask", idOf(m->batchID), std::move(r));
+    run_->begin("startUITask", idOf(m->batchID), std::move(r));
   }
   void startRXTask(const std::shared_ptr<PLRXBaseInfoModel>& m, PLUploadTaskResult r) override {
-    begin("startRXTask", idOf(m->batchBuildingId), std::move(r));
+    run_->begin("startRXTask", idOf(m->batchBuildingId), std::move(r));
   }
   void clear() override { ++run_->clears; }
 
  private:
-  void begin(const char* start, std::string id, PLUploadTaskResult r) {
-    run_->start = start;
-    run_->id = std::move(id);
-    run_->uploadResult = std::move(r);
-  }
   StubRunPtr run_;
 };
 
@@ -121,9 +123,7 @@ class StubMaterialUploadTask final : public PLMaterialUploadTask {
  public:
   explicit StubMaterialUploadTask(StubRunPtr run) : run_(std::move(run)) {}
   void startTask(const std::shared_ptr<PLBaseInfoModel>& m, PLMaterialUploadTaskResult r) override {
-    run_->start = "startTask";
-    run_->id = idOf(m->batchBuildingId);
-    run_->materialResult = std::move(r);
+    run_->begin("startTask", idOf(m->batchBuildingId), std::move(r));
   }
   void clear() override { ++run_->clears; }
 

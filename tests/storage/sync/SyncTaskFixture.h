@@ -1,6 +1,6 @@
 #pragma once
 // A signed-in user with the fake back-end and the fake object-storage server
-// (ObjectStorageSession), a stored storage credential, toasts recorded, and helpers to make a batch
+// (RecordingStorageSession), a stored storage credential, toasts recorded, and helpers to make a batch
 // database in the user's Files folder and to record what a task reports.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "platform/os/MainQueue.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/sync/PLSyncTask.h"
-#include "support/ObjectStorageSession.h"
+#include "support/RecordingStorageSession.h"
 
 // The database may not grow from now on, as on a device whose storage is full: a write that needs
 // a new page fails with SQLITE_FULL. Holds for this connection only.
@@ -26,23 +26,15 @@ inline void fillStorage(PLDatabase& db) {
                                    std::to_string(os::integerValue(pages->front()["page_count"]))));
 }
 
-class SyncTaskTest : public ObjectStorageSession {
+class SyncTaskTest : public RecordingStorageSession {
  protected:
-  using Report = std::pair<bool, std::uint64_t>;
-  using Reports = std::vector<Report>;
   static constexpr const char* kInsertPath = "app/hi/hiManage/hiDataInsert";
   static constexpr const char* kUpdatePath = "app/hi/hiManage/hiDataUpdate";
   static constexpr const char* kCredentialPath = "uaa/app/base/auth/getOssAccessToken";
 
   void SetUp() override {
-    ObjectStorageSession::SetUp();
+    RecordingStorageSession::SetUp();
     replyCredential();
-    PLUIServices::install(
-        [this](const std::string& text) {
-          std::lock_guard<std::mutex> lock(mutex_);
-          toasts_.push_back(text);
-        },
-        {});
   }
 
   // A scripted back-end reply.
@@ -76,25 +68,6 @@ class SyncTaskTest : public ObjectStorageSession {
     return out;
   }
 
-  PLSyncTaskResult recorder() {
-    return [this](bool finished, std::uint64_t progress) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      reports_.emplace_back(finished, progress);
-    };
-  }
-  Reports reports() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return reports_;
-  }
-  std::vector<std::string> toasts() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return toasts_;
-  }
-  void clearRecords() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    reports_.clear();
-    toasts_.clear();
-  }
   // Pumps until a finished report came, then a little longer so that a second one would show.
   void waitForEnd() {
     waitFor([this] {
@@ -104,8 +77,4 @@ class SyncTaskTest : public ObjectStorageSession {
     });
     os::MainQueue::runUntil([] { return false; }, 0.05);
   }
-
-  std::mutex mutex_;
-  Reports reports_;
-  std::vector<std::string> toasts_;
 };

@@ -7,41 +7,18 @@
 #include "platform/os/MainQueue.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
-#include "support/ObjectStorageSession.h"
+#include "support/RecordingStorageSession.h"
 
 namespace {
 
-using Report = std::pair<bool, std::uint64_t>;
-using Reports = std::vector<Report>;
-
-class DownloadTest : public ObjectStorageSession {
+class DownloadTest : public RecordingStorageSession {
  protected:
   void SetUp() override {
-    ObjectStorageSession::SetUp();
+    RecordingStorageSession::SetUp();
     PLInstallDownloadedDatabaseChecks();
-    PLUIServices::install(
-        [this](const std::string& text) {
-          std::lock_guard<std::mutex> lock(mutex_);
-          toasts_.push_back(text);
-        },
-        {});
     control_ = PLOSSPrefixDownLoadControl::modelControl();
   }
 
-  PLOSSPrefixDownLoadControl::ResultBlock recorder() {
-    return [this](bool finished, std::uint64_t progress) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      reports_.emplace_back(finished, progress);
-    };
-  }
-  Reports reports() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return reports_;
-  }
-  std::vector<std::string> toasts() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return toasts_;
-  }
   void waitForFinish() {
     waitFor([this] {
       auto r = reports();
@@ -71,9 +48,6 @@ class DownloadTest : public ObjectStorageSession {
   }
 
   std::shared_ptr<PLOSSPrefixDownLoadControl> control_;
-  std::mutex mutex_;
-  Reports reports_;
-  std::vector<std::string> toasts_;
 };
 
 TEST_F(DownloadTest, KeyListProgress) {
