@@ -1,6 +1,7 @@
 # Shared by the build scripts: where the tree is and how to configure a build folder.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="$(nproc 2>/dev/null || echo 2)"
+# PL_JOBS caps parallel compiles (several builds sharing one machine).
+jobs="${PL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"

@@ -1,10 +1,39 @@
 #include "platform/os/MainQueue.h"
 
+#include <cstdlib>
 #include <future>
+#include <mutex>
 
+#include "platform/os/Log.h"
 #include "platform/os/RunLoop.h"
 
 namespace os {
+
+namespace {
+std::mutex gViolationMutex;
+std::function<void(const std::source_location&)> gViolationHandler;
+}  // namespace
+
+void setMainThreadViolationHandler(std::function<void(const std::source_location& where)> handler) {
+  std::lock_guard lock(gViolationMutex);
+  gViolationHandler = std::move(handler);
+}
+
+void assertMainThread(const std::source_location& where) {
+  if (RunLoop::isMainThread()) return;
+  std::function<void(const std::source_location&)> handler;
+  {
+    std::lock_guard lock(gViolationMutex);
+    handler = gViolationHandler;
+  }
+  if (handler) {
+    handler(where);
+    return;
+  }
+  logError("Main-thread operation called off the main thread: %s (%s:%u)", where.function_name(),
+           where.file_name(), static_cast<unsigned>(where.line()));
+  std::abort();
+}
 
 void MainQueue::async(std::function<void()> block) { RunLoop::main().post(std::move(block)); }
 
