@@ -1,6 +1,7 @@
 #include "account/PLLoginViewController.h"
 
 #include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Color.h"
 
 namespace {
@@ -12,6 +13,7 @@ PLLoginViewController::PLLoginViewController() {
 }
 
 void PLLoginViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
   ui::ViewController::viewDidLoad();
   view()->setBackgroundColor(ui::Color::whiteColor());
 }

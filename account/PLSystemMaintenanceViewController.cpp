@@ -1,6 +1,7 @@
 #include "account/PLSystemMaintenanceViewController.h"
 
 #include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 
@@ -10,6 +11,7 @@ os::RegisterClass<PLSystemMaintenanceViewController> registration(
 }  // namespace
 
 void PLSystemMaintenanceViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
   ui::ViewController::viewDidLoad();
   view()->setBackgroundColor(ui::Color::whiteColor());
   if (!timeDictionary_.is_object()) return;

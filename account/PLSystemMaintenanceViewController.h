@@ -2,6 +2,7 @@
 // The full-screen maintenance notice. For now a minimal screen that shows the maintenance window
 // from the "start" and "end" members of its time dictionary; the finished notice comes with the
 // account screens. Registered in the class registry as "PLSystemMaintenanceViewController".
+// Main thread only.
 #include "foundation/session/PLViewController.h"
 #include "platform/os/Value.h"
 #include "platform/ui/ViewController.h"

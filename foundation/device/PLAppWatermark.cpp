@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GraphicsContext.h"
@@ -22,12 +23,14 @@ struct Overlay {
 }  // namespace
 
 void PLAppWatermark::addWatermark(const std::optional<std::string>& text) {
+  OS_ASSERT_MAIN_THREAD();
   PLWatermarkModel model;
   if (text) model.text = *text;
   addWatermarkWithModel(model);
 }
 
 void PLAppWatermark::addWatermarkWithModel(const PLWatermarkModel& model) {
+  OS_ASSERT_MAIN_THREAD();
   auto window = ui::Application::shared().mainWindow();
   if (!window) return;
   auto& overlay = os::Singleton<Overlay>::get().view;
@@ -42,6 +45,7 @@ void PLAppWatermark::addWatermarkWithModel(const PLWatermarkModel& model) {
 }
 
 std::shared_ptr<ui::Image> PLAppWatermark::watemarkWithModel(const PLWatermarkModel& model) {
+  OS_ASSERT_MAIN_THREAD();
   ui::TextAttributes attributes;
   attributes.font = ui::Font::systemFont(model.fontSize);
   attributes.foregroundColor = model.fontColor;
@@ -60,6 +64,7 @@ std::shared_ptr<ui::Image> PLAppWatermark::watemarkWithModel(const PLWatermarkMo
 
 std::shared_ptr<ui::Image> PLAppWatermark::rotatedImage(const ui::Image& image,
                                                         const PLWatermarkModel& model) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Rect screen = ui::Screen::main().bounds();
   const ui::Size tile{screen.width() / static_cast<double>(std::max<int64_t>(model.columns, 1)),
                       screen.height() / static_cast<double>(std::max<int64_t>(model.rows, 1))};

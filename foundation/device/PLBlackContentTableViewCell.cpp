@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/text/PLStringLayout.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 
@@ -49,6 +50,7 @@ PLBlackContentTableViewCell::PLBlackContentTableViewCell()
 }
 
 void PLBlackContentTableViewCell::awakeFromNib() {
+  OS_ASSERT_MAIN_THREAD();
   ui::TableViewCell::awakeFromNib();
   auto text = contentTextView_.lock();
   if (!text) return;
@@ -60,6 +62,7 @@ void PLBlackContentTableViewCell::awakeFromNib() {
 }
 
 void PLBlackContentTableViewCell::deleteClicked(ui::Button&) {
+  OS_ASSERT_MAIN_THREAD();
   if (deleteBlock_) deleteBlock_();
 }
 
@@ -81,6 +84,7 @@ void PLBlackContentTableViewCell::report(const Heights& heights, ui::TextView& t
 }
 
 void PLBlackContentTableViewCell::textViewDidChange(ui::TextView& textView) {
+  OS_ASSERT_MAIN_THREAD();
   if (textView.text().empty()) return;
   const Heights heights = heightsOf(textView.text());
   if (std::abs(heights.row - oldHeight_) <= 5) return;
@@ -89,6 +93,7 @@ void PLBlackContentTableViewCell::textViewDidChange(ui::TextView& textView) {
 }
 
 void PLBlackContentTableViewCell::textViewDidEndEditing(ui::TextView& textView) {
+  OS_ASSERT_MAIN_THREAD();
   if (isRefresh_) {
     isRefresh_ = false;
     return;
@@ -99,6 +104,7 @@ void PLBlackContentTableViewCell::textViewDidEndEditing(ui::TextView& textView) 
 
 bool PLBlackContentTableViewCell::shouldChangeTextInRange(ui::TextView& textView, os::Range,
                                                           const std::string& replacement) {
+  OS_ASSERT_MAIN_THREAD();
   if (replacement != "\n") return true;
   textView.resignFirstResponder();
   return false;

@@ -3,6 +3,7 @@
 #include "foundation/media/PLColor.h"
 #include "foundation/media/PLView.h"
 #include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TextLayout.h"
 
@@ -32,6 +33,7 @@ PLBranchTableViewCell::PLBranchTableViewCell()
 }
 
 void PLBranchTableViewCell::layoutSubviews() {
+  OS_ASSERT_MAIN_THREAD();
   ui::TableViewCell::layoutSubviews();
   const ui::Rect bounds = contentView().bounds();
   auto* score = scoreLabel();
@@ -71,6 +73,7 @@ PLBranchTextTableView::PLBranchTextTableView(const ui::Rect& frame) : ui::TableV
 }
 
 void PLBranchTextTableView::awakeFromNib() {
+  OS_ASSERT_MAIN_THREAD();
   ui::TableView::awakeFromNib();
   setUp();
 }
@@ -87,16 +90,19 @@ void PLBranchTextTableView::setUp() {
 }
 
 void PLBranchTextTableView::setTitleArray(std::vector<std::string> titles) {
+  OS_ASSERT_MAIN_THREAD();
   titleArray_ = std::move(titles);
   PLView::setHeight(*this, rowHeight() * static_cast<double>(titleArray_.size()));
 }
 
 void PLBranchTextTableView::setScoreArray(std::vector<os::Value> scores) {
+  OS_ASSERT_MAIN_THREAD();
   scoreArray_ = std::move(scores);
   reloadData();
 }
 
 void PLBranchTextTableView::setForFontRowHeight(double height) {
+  OS_ASSERT_MAIN_THREAD();
   forFontRowHeight_ = height;
   setRowHeight(height);
 }

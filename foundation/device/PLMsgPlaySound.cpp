@@ -2,8 +2,10 @@
 
 #include "platform/device/SystemSound.h"
 #include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
 
 std::shared_ptr<PLMsgPlaySound> PLMsgPlaySound::initSystemShake() {
+  OS_ASSERT_MAIN_THREAD();
   auto player = std::make_shared<PLMsgPlaySound>();
   player->sound_ = os::kSystemSoundVibrate;
   return player;
@@ -19,5 +21,6 @@ std::shared_ptr<PLMsgPlaySound> PLMsgPlaySound::initSystemSoundWithName(
 }
 
 void PLMsgPlaySound::play() const {
+  OS_ASSERT_MAIN_THREAD();
   os::SystemSound::shared().play(sound_);
 }

@@ -7,6 +7,7 @@
 #include "platform/os/Bundle.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/Process.h"
 #include "platform/os/PropertyList.h"
@@ -39,6 +40,7 @@ PLPushServiceManager& PLPushServiceManager::sharedPushServiceManager() {
 }
 
 void PLPushServiceManager::initJPushService(const os::Value& launchOptions) {
+  OS_ASSERT_MAIN_THREAD();
   auto& client = os::PushClient::shared();
   const int version = systemMajorVersion();
   if (version >= 8)
@@ -70,22 +72,26 @@ void PLPushServiceManager::initJPushService(const os::Value& launchOptions) {
 }
 
 void PLPushServiceManager::setAlias(const std::string& alias) {
+  OS_ASSERT_MAIN_THREAD();
   os::PushClient::shared().setAlias(
       alias, [](int, const std::string&, int64_t) {}, seq());
 }
 
 void PLPushServiceManager::cancelPushService() {
+  OS_ASSERT_MAIN_THREAD();
   auto& client = os::PushClient::shared();
   client.cleanTags([](int, int64_t) {}, seq());
   client.deleteAlias([](int, const std::string&, int64_t) {}, seq());
 }
 
 void PLPushServiceManager::badgeChangeNumber(int64_t number) {
+  OS_ASSERT_MAIN_THREAD();
   os::PushClient::shared().setBadge(number);
   ui::Application::shared().setApplicationIconBadgeNumber(static_cast<long>(number));
 }
 
 void PLPushServiceManager::handleJpushInfo(const os::Value& userInfo, bool needNotice) {
+  OS_ASSERT_MAIN_THREAD();
   (void)needNotice;
   if (!userInfo.is_object()) return;
   auto model = PLJPushModel::fromDictionary(userInfo);
@@ -106,6 +112,7 @@ void PLPushServiceManager::playCustomNotoficationSoundWithSoundName(
 }
 
 int64_t PLPushServiceManager::seq() {
+  OS_ASSERT_MAIN_THREAD();
   return ++seq_;
 }
 
@@ -115,11 +122,13 @@ void PLPushServiceManager::didRegisterForRemoteNotificationsWithDeviceToken(
 }
 
 void PLPushServiceManager::didReceiveRemoteNotification(const os::Value& userInfo) {
+  OS_ASSERT_MAIN_THREAD();
   if (systemMajorVersion() < 10) os::PushClient::shared().handleRemoteNotification(userInfo);
 }
 
 void PLPushServiceManager::didReceiveRemoteNotification(const os::Value& userInfo,
                                                         std::function<void()> completion) {
+  OS_ASSERT_MAIN_THREAD();
   if (systemMajorVersion() < 10) {
     switch (ui::Application::shared().applicationState()) {
       case ui::ApplicationState::Active:
@@ -139,6 +148,7 @@ void PLPushServiceManager::didReceiveRemoteNotification(const os::Value& userInf
 
 void PLPushServiceManager::willPresentNotification(const os::PushMessage& message,
                                                    std::function<void(unsigned)> present) {
+  OS_ASSERT_MAIN_THREAD();
   if (message.remote) {
     std::optional<std::string> sound;
     const os::Value& info = message.userInfo;
@@ -156,6 +166,7 @@ void PLPushServiceManager::willPresentNotification(const os::PushMessage& messag
 
 void PLPushServiceManager::didReceiveNotificationResponse(const os::PushMessage& message,
                                                           std::function<void()> completion) {
+  OS_ASSERT_MAIN_THREAD();
   if (message.remote) {
     os::PushClient::shared().handleRemoteNotification(message.userInfo);
     handleJpushInfo(message.userInfo, false);

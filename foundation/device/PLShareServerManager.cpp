@@ -4,6 +4,7 @@
 
 #include "foundation/media/PLImage.h"
 #include "platform/device/ChatClient.h"
+#include "platform/os/MainQueue.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void sendMedia(int64_t scene, const std::string& title, const std::string& descr
 
 void PLShareServerManager::share(uint64_t kind, int64_t scene, const PLShareManageModel& p,
                                  const std::function<void(int)>&) {
+  OS_ASSERT_MAIN_THREAD();
   switch (kind) {
     case WebPage:
       sendMedia(scene, p.title, p.descriptionStr, p.shareImg ? p.shareImg->pngData() : os::Data(),
@@ -75,12 +77,14 @@ void PLShareServerManager::share(uint64_t kind, int64_t scene, const PLShareMana
 }
 
 void PLWeiChatUtils::shareImage(const ui::Image& image, int32_t type) {
+  OS_ASSERT_MAIN_THREAD();
   // The thumbnail goes as the JPEG the size search ended with.
   auto thumb = compressed(std::make_shared<ui::Image>(image), kThumbLimit);
   sendMedia(sceneOf(type), "", "", thumb.second, image.jpegData(0.5), std::nullopt);
 }
 
 void PLWeiChatUtils::shareBase64StrImage(const std::string& text, int32_t type) {
+  OS_ASSERT_MAIN_THREAD();
   os::Data data;
   if (!text.empty()) data = decodeBase64Lenient(text.size() > 22 ? text.substr(22) : std::string());
   sendMedia(sceneOf(type), "", "", data, data, std::nullopt);
@@ -89,6 +93,7 @@ void PLWeiChatUtils::shareBase64StrImage(const std::string& text, int32_t type) 
 void PLWeiChatUtils::shareNetURL(const std::string& url, const std::string& title,
                                  const std::string& dec, int32_t type,
                                  const std::string& imageName) {
+  OS_ASSERT_MAIN_THREAD();
   if (url.empty()) return;
   auto thumb = ui::Image::named(imageName.empty() ? "shareImg" : imageName);
   sendMedia(sceneOf(type), title, dec, thumb ? thumb->pngData() : os::Data(), {}, url);
@@ -96,6 +101,7 @@ void PLWeiChatUtils::shareNetURL(const std::string& url, const std::string& titl
 
 std::shared_ptr<ui::Image> PLWeiChatUtils::compressImage(const std::shared_ptr<ui::Image>& image,
                                                          uint64_t maxBytes) {
+  OS_ASSERT_MAIN_THREAD();
   return compressed(image, maxBytes).first;
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/media/PLView.h"
 #include "foundation/text/PLString.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,7 @@ void setUp(ui::Button& button, std::optional<ui::Color> backgroundColor,
            const std::optional<std::string>& imageForNormal,
            const std::optional<std::string>& imgeForSelect,
            const std::optional<std::string>& titleLabelText) {
+  OS_ASSERT_MAIN_THREAD();
   if (!PLString::isNilOrEmpty(titleLabelText)) button.setTitle(*titleLabelText, ui::StateNormal);
   if (titleColor) button.setTitleColor(*titleColor, ui::StateNormal);
   if (backgroundColor) button.setBackgroundColor(*backgroundColor);
@@ -70,6 +72,7 @@ std::shared_ptr<ui::Button> createButtonByBackgroundColor(
 
 ui::Button& createChangeColorWithStartColor(ui::Button& button, ui::Color start, ui::Color end,
                                             bool isSetImage) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Layer* below = isSetImage ? &button.imageView().layer() : &button.titleLabel().layer();
   button.layer().insertSublayerBelow(PLView::makeGradientLayer(button, start, end), below);
   return button;
@@ -77,12 +80,14 @@ ui::Button& createChangeColorWithStartColor(ui::Button& button, ui::Color start,
 
 void setButtonShadowStyleWithShadowColor(ui::Button& button, ui::Color color, ui::Size offset,
                                          double opacity) {
+  OS_ASSERT_MAIN_THREAD();
   button.layer().setShadowColor(color);
   button.layer().setShadowOffset(offset);
   button.layer().setShadowOpacity(static_cast<float>(opacity));
 }
 
 void setParamDic(const std::shared_ptr<ui::Button>& button, const os::Value& dictionary) {
+  OS_ASSERT_MAIN_THREAD();
   if (!button) return;
   auto& entries = params().entries;
   std::erase_if(entries, [](const auto& e) { return e.second.first.expired(); });
@@ -90,6 +95,7 @@ void setParamDic(const std::shared_ptr<ui::Button>& button, const os::Value& dic
 }
 
 os::Value paramDic(const ui::Button& button) {
+  OS_ASSERT_MAIN_THREAD();
   auto& entries = params().entries;
   auto it = entries.find(&button);
   if (it == entries.end() || it->second.first.expired()) return os::Value();
@@ -97,6 +103,7 @@ os::Value paramDic(const ui::Button& button) {
 }
 
 void layoutButtonWithEdgeInsetsStyle(ui::Button& button, uint64_t style, double imageTitleSpace) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Size image = button.imageView().frame().size;
   const double iw = image.width, ih = image.height;
   double lw, lh;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/os/MainQueue.h"
 #include "platform/ui/BezierPath.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Layer.h"
@@ -12,12 +13,14 @@ namespace PLImage {
 
 std::shared_ptr<ui::Image> redraw(const ui::Image& image, ui::Size size, double scale,
                                   bool opaque) {
+  OS_ASSERT_MAIN_THREAD();
   ui::GraphicsContext ctx(size, opaque, scale);
   ctx.drawImage(image, ui::Rect({0, 0}, size));
   return ctx.image();
 }
 
 std::shared_ptr<ui::Image> imageWithColor(const ui::Image& image, ui::Color color) {
+  OS_ASSERT_MAIN_THREAD();
   ui::GraphicsContext ctx(image.size(), false, image.scale());
   // The receiver's alpha is the clip; a flipped canvas over a flipped mask is the same bitmap.
   std::vector<std::uint8_t> coverage(static_cast<size_t>(ctx.pixelWidth()) * ctx.pixelHeight(), 0);
@@ -33,6 +36,7 @@ std::shared_ptr<ui::Image> imageWithColor(const ui::Image& image, ui::Color colo
 }
 
 std::shared_ptr<ui::Image> imageWithColor(ui::Color color, ui::Size size) {
+  OS_ASSERT_MAIN_THREAD();
   if (color.isNone() || size.width <= 0 || size.height <= 0) return nullptr;
   ui::GraphicsContext ctx(size, false, 0);
   ctx.setFillColor(color);
@@ -42,6 +46,7 @@ std::shared_ptr<ui::Image> imageWithColor(ui::Color color, ui::Size size) {
 
 std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, double radius,
                                                         const ui::Rect& rect) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Rect area({0, 0}, rect.size);
   ui::GraphicsContext ctx(rect.size, false, 0);
   ctx.clipToPath(ui::BezierPath::roundedRect(area, radius));
@@ -50,6 +55,7 @@ std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, 
 }
 
 std::shared_ptr<ui::Image> image(const ui::Image& source, int64_t rotation) {
+  OS_ASSERT_MAIN_THREAD();
   auto flat = redraw(source, source.size(), 1);
   if (rotation < 1 || rotation > 3) return flat;
   const int w = flat->pixelWidth(), h = flat->pixelHeight();
@@ -74,6 +80,7 @@ std::shared_ptr<ui::Image> image(const ui::Image& source, int64_t rotation) {
 }
 
 os::Data resetSizeOfImageData(const ui::Image& source, int64_t maxSizeKB) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Size s = source.size();
   const double t = std::max(s.width / 1024, s.height / 1024);
   const ui::Size target = t > 1 ? ui::Size{s.width / t, s.height / t} : s;
@@ -84,6 +91,7 @@ os::Data resetSizeOfImageData(const ui::Image& source, int64_t maxSizeKB) {
 }
 
 std::shared_ptr<ui::Image> getThumImgOfConextWithData(const os::Data& data, int32_t maxPixelSize) {
+  OS_ASSERT_MAIN_THREAD();
   if (data.empty() || maxPixelSize <= 0) return nullptr;
   auto decoded = ui::Image::fromData(data);
   if (!decoded) return nullptr;
@@ -97,6 +105,7 @@ std::shared_ptr<ui::Image> getThumImgOfConextWithData(const os::Data& data, int3
 }
 
 std::shared_ptr<ui::Image> normalSnapShotImage(const ui::View& view, const ui::Rect& rect) {
+  OS_ASSERT_MAIN_THREAD();
   const double scale = ui::Screen::main().scale();
   auto whole = view.snapshotImage(scale);
   if (!whole) return nullptr;

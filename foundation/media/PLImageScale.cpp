@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "foundation/media/PLImage.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Screen.h"
 
 os::Data PLImageScale::compressOriginalImage(const ui::Image& image, double maxBytes) {
+  OS_ASSERT_MAIN_THREAD();
   double quality = 1.0;
   os::Data data = image.jpegData(quality);
   size_t length = data.size();
@@ -19,6 +21,7 @@ os::Data PLImageScale::compressOriginalImage(const ui::Image& image, double maxB
 }
 
 std::shared_ptr<ui::Image> PLImageScale::scaledImageWithImage(const ui::Image& image) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Size s = image.size();
   double f = ui::Screen::main().scale();
   if (s.width > 800 || s.height > 800) f = std::max(s.width / 800, s.height / 800);
@@ -26,12 +29,14 @@ std::shared_ptr<ui::Image> PLImageScale::scaledImageWithImage(const ui::Image& i
 }
 
 std::shared_ptr<ui::Image> PLImageScale::scaleImage(const ui::Image& image, float scale) {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Size s = image.size();
   return PLImage::redraw(image, {s.width * scale, s.height * scale}, 1);
 }
 
 std::shared_ptr<ui::Image> PLImageScale::thumbnailWithImage(const std::shared_ptr<ui::Image>& image,
                                                             double side) {
+  OS_ASSERT_MAIN_THREAD();
   if (!image) return nullptr;
   const ui::Size s = image->size();
   if (s.width < side || s.height < side) return image;

@@ -1,4 +1,5 @@
 #include "foundation/media/PLQRCode.h"
+#include "platform/os/MainQueue.h"
 
 #include <qrencode.h>
 
@@ -27,12 +28,14 @@ std::optional<QRImage> generateQRCode(const std::string& text) {
 }
 
 std::shared_ptr<ui::Image> getQRCode(const std::string& text, ui::Size size) {
+  OS_ASSERT_MAIN_THREAD();
   auto qr = generateQRCode(text);
   if (!qr) return nullptr;
   return createNonInterpolatedUIImageFormCIImage(*qr, size.width);
 }
 
 std::shared_ptr<ui::Image> createNonInterpolatedUIImageFormCIImage(const QRImage& qr, double side) {
+  OS_ASSERT_MAIN_THREAD();
   if (qr.width <= 0 || side <= 0) return nullptr;
   const double r = side / qr.width;
   const int pixels = static_cast<int>(std::lround(qr.width * r));

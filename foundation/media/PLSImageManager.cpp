@@ -5,6 +5,7 @@
 #include "foundation/media/PLImage.h"
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Layer.h"
 
@@ -15,6 +16,7 @@ os::Data PLSImageManager::base64Encoded(const os::Data& data) {
 
 std::shared_ptr<ui::Image> PLSImageManager::getJPEGImagerImg(const ui::Image& image,
                                                              double maxSide) const {
+  OS_ASSERT_MAIN_THREAD();
   std::shared_ptr<ui::Image> scaled;
   const ui::Size s = image.size();
   if (s.width > maxSide || s.height > maxSide) {
@@ -38,11 +40,13 @@ std::vector<std::shared_ptr<ui::Image>> PLSImageManager::getJPEGImagerImgArr(
 
 std::shared_ptr<ui::Image> PLSImageManager::imageWithImage(const ui::Image& image,
                                                            ui::Size size) const {
+  OS_ASSERT_MAIN_THREAD();
   return PLImage::redraw(image, size, 1);
 }
 
 std::shared_ptr<ui::Image> PLSImageManager::subImageFromImage(const ui::Image& image,
                                                               const ui::Rect& pixelRect) const {
+  OS_ASSERT_MAIN_THREAD();
   auto cut = image.cropped(pixelRect);
   if (!cut) return nullptr;
   return std::make_shared<ui::Image>(cut->pixelWidth(), cut->pixelHeight(), 1.0, cut->pixels());
@@ -51,6 +55,7 @@ std::shared_ptr<ui::Image> PLSImageManager::subImageFromImage(const ui::Image& i
 std::shared_ptr<ui::Image> PLSImageManager::screenShotForIndexPaths(
     const std::vector<ui::IndexPath>& indexPaths, ui::TableView& tableView,
     const std::vector<double>& heights) const {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Point offset = tableView.contentOffset();
   auto step = [&](size_t i) {
     if (heights.empty()) return tableView.rowHeight();
@@ -81,6 +86,7 @@ std::shared_ptr<ui::Image> PLSImageManager::screenShotForIndexPaths(
 }
 
 std::shared_ptr<ui::Image> PLSImageManager::captureView(ui::View& view) const {
+  OS_ASSERT_MAIN_THREAD();
   auto* scroll = dynamic_cast<ui::ScrollView*>(&view);
   const ui::Size size = scroll ? scroll->contentSize() : view.frame().size;
   if (size.width <= 0 || size.height <= 0) return nullptr;
@@ -92,6 +98,7 @@ std::shared_ptr<ui::Image> PLSImageManager::captureView(ui::View& view) const {
 }
 
 std::shared_ptr<ui::Image> PLSImageManager::captureScrollView(ui::ScrollView& scrollView) const {
+  OS_ASSERT_MAIN_THREAD();
   const ui::Size size = scrollView.contentSize();
   if (size.width <= 0 || size.height <= 0) return nullptr;
   const ui::Point offset = scrollView.contentOffset();
@@ -111,6 +118,7 @@ std::shared_ptr<ui::Image> PLSImageManager::captureScrollView(ui::ScrollView& sc
 std::shared_ptr<ui::Image> PLSImageManager::composeWithHeader(const ui::Image& header,
                                                               const ui::Image& content,
                                                               const ui::Image& footer) const {
+  OS_ASSERT_MAIN_THREAD();
   const double width = content.size().width;
   const double h1 = header.size().height, h2 = content.size().height, h3 = footer.size().height;
   ui::GraphicsContext ctx({width, h1 + h2 + h3}, true, 0);
@@ -121,6 +129,7 @@ std::shared_ptr<ui::Image> PLSImageManager::composeWithHeader(const ui::Image& h
 }
 
 void PLSImageManager::saveImgToPHPhotoLibrary(const std::shared_ptr<ui::Image>& image) const {
+  OS_ASSERT_MAIN_THREAD();
   if (!image) return;
   os::PhotoLibrary::make()->createAsset(image->pngData(),
                                         [](bool, const std::optional<std::string>&) {});

@@ -1,5 +1,6 @@
 #include "foundation/media/PLView.h"
 
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Layer.h"
 
 namespace PLView {
@@ -7,6 +8,7 @@ namespace PLView {
 namespace {
 template <typename Change>
 void changeFrame(ui::View& view, Change change) {
+  OS_ASSERT_MAIN_THREAD();
   ui::Rect frame = view.frame();
   change(frame);
   view.setFrame(frame);
@@ -72,6 +74,7 @@ void setWidth_X(ui::View&, double) {}
 
 std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::Color start,
                                                      ui::Color end) {
+  OS_ASSERT_MAIN_THREAD();
   auto layer = ui::GradientLayer::make();
   layer->colors = {start, end};
   layer->locations = {0, 1};
@@ -84,6 +87,7 @@ std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::C
 }
 
 void createChangeColorWithStartColor(ui::View& view, ui::Color start, ui::Color end) {
+  OS_ASSERT_MAIN_THREAD();
   view.layer().insertSublayer(makeGradientLayer(view, start, end), 0);
 }
 

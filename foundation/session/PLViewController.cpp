@@ -10,6 +10,7 @@
 #include "foundation/net/PLNetworkingManager.h"
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
@@ -54,6 +55,7 @@ void showAfterLoginAgain(ui::ViewController& controller, const char* text) {
 }  // namespace
 
 void install() {
+  OS_ASSERT_MAIN_THREAD();
   ui::ViewController::ScreenHooks hooks;
   hooks.didLoad = [](ui::ViewController& c) { pl_viewDidLoad(c); };
   hooks.willAppear = [](ui::ViewController& c) { pl_viewDidLoad(c); };
@@ -77,6 +79,7 @@ std::string className(const ui::ViewController& controller) {
 }
 
 void pl_viewDidLoad(ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   auto& center = os::NotificationCenter::defaultCenter();
   // The block holds the screen weakly: a screen dropped while still registered does nothing.
   std::weak_ptr<ui::ViewController> weak =
@@ -91,6 +94,7 @@ void pl_viewDidLoad(ui::ViewController& controller) {
 }
 
 void pl_viewDidDisappear(ui::ViewController& controller, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   (void)animated;
   auto& center = os::NotificationCenter::defaultCenter();
   for (const auto& entry : kObserved) center.removeObserver(&controller, entry.name);
@@ -98,12 +102,14 @@ void pl_viewDidDisappear(ui::ViewController& controller, bool animated) {
 }
 
 bool isCurrentViewController(const ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   if (dynamic_cast<const ui::TabBarController*>(&controller)) return false;
   if (dynamic_cast<const ui::NavigationController*>(&controller)) return false;
   return controller.isViewLoaded() && controller.viewWindow() != nullptr;
 }
 
 bool hadPresentLoginAgain(const ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   // A screen inside a container presents through it: the container holds the presentation.
   std::shared_ptr<ui::ViewController> presented;
   for (const ui::ViewController* c = &controller; c && !presented; c = c->parentViewController())
@@ -114,6 +120,7 @@ bool hadPresentLoginAgain(const ui::ViewController& controller) {
 }
 
 void pl_loginAgain(ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   if (!mayAct(controller)) return;
   auto& session = PLSingleton::shareInstance();
   session.removeTokens();
@@ -126,19 +133,24 @@ void pl_loginAgain(ui::ViewController& controller) {
 }
 
 void pl_TokenInvalid(ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   showAfterLoginAgain(controller, kSessionEndedText);
 }
 void pl_TokenExpired(ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   showAfterLoginAgain(controller, kSessionEndedText);
 }
 void pl_UserInvalid(ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   showAfterLoginAgain(controller, "该账户已在其它设备登录，请检查并重新登录");
 }
 void pl_UserIsForbidden(ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   showAfterLoginAgain(controller, "该账户已禁用，如有需要请联系管理员");
 }
 
 void pl_systemMaintenance(ui::ViewController& controller, const os::Notification& notification) {
+  OS_ASSERT_MAIN_THREAD();
   if (!mayAct(controller)) return;
   auto notice = os::ClassRegistry::shared().create<ui::ViewController>(kMaintenanceClass);
   auto window = ui::Application::shared().mainWindow();
@@ -149,6 +161,7 @@ void pl_systemMaintenance(ui::ViewController& controller, const os::Notification
 }
 
 ui::StatusBarStyle preferredStatusBarStyle(const ui::ViewController& controller) {
+  OS_ASSERT_MAIN_THREAD();
   return className(controller) == kLoginClass ? ui::StatusBarStyle::LightContent
                                               : ui::StatusBarStyle::Default;
 }

@@ -10,9 +10,11 @@
 #include "foundation/storage_client/PLTokenRequest.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
 
 void PLFetchImageHandle::downLoadImageWithImagePaths(const std::vector<std::string>& keys,
                                                      RefreshBlock refresh) {
+  OS_ASSERT_MAIN_THREAD();
   if (keys.empty()) return;
   std::vector<os::Value> missing;
   for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -62,6 +62,7 @@ PLMissionOSSHandle::Keys* PLMissionOSSHandle::listForPath(const std::string& pat
 
 std::vector<std::string> PLMissionOSSHandle::handelPathsWithImages(
     const std::vector<ui::ImagePtr>& images, const std::string& path) {
+  OS_ASSERT_MAIN_THREAD();
   std::vector<std::string> keys;
   for (std::size_t i = 0; i < images.size(); ++i) {
     keys.push_back(
@@ -72,12 +73,14 @@ std::vector<std::string> PLMissionOSSHandle::handelPathsWithImages(
 }
 
 void PLMissionOSSHandle::handlePathsToNilWhenFailureWithPath(const std::string& path) {
+  OS_ASSERT_MAIN_THREAD();
   if (Keys* list = listForPath(path)) list->reset();
 }
 
 void PLMissionOSSHandle::uploadMissionImageToOSS(const std::vector<ui::ImagePtr>& images,
                                                  const std::string& path, bool needAnimation,
                                                  SuccessBlock success) {
+  OS_ASSERT_MAIN_THREAD();
   auto keys = handelPathsWithImages(images, path);
   if (images.empty()) {
     // Nothing to send has nothing to fail; the caller still hears back once.
@@ -181,6 +184,7 @@ std::optional<std::string> PLMissionOSSHandle::returnLoaclPathByPath(const std::
 void PLMissionOSSHandle::downloadVidoInfosFromOSSByPath(const std::vector<std::string>& keys,
                                                         VidiosBlock resultSuccess,
                                                         FailureBlock faild) {
+  OS_ASSERT_MAIN_THREAD();
   if (keys.empty()) return;
   auto self = this->self<PLMissionOSSHandle>();
   auto request = std::make_shared<PLTokenRequest>();
@@ -232,6 +236,7 @@ void PLMissionOSSHandle::downloadVidoInfosFromOSSByPath(const std::vector<std::s
 
 void PLMissionOSSHandle::toGetTimeAndSizesOfVidios(
     const std::vector<std::shared_ptr<PLVidioMessagesModel>>& models, VidiosBlock resultSuccess) {
+  OS_ASSERT_MAIN_THREAD();
   for (const auto& model : models) {
     std::uint64_t s = durationWithVideo(
         model->url.empty() ? std::nullopt : std::optional<std::string>(model->url));
@@ -247,6 +252,7 @@ void PLMissionOSSHandle::toGetTimeAndSizesOfVidios(
 }
 
 std::uint64_t PLMissionOSSHandle::durationWithVideo(const std::optional<std::string>& url) {
+  OS_ASSERT_MAIN_THREAD();
   if (!url || url->empty()) return 0;
   DurationReader reader = durationReader().get();
   return reader ? reader(*url) : 0;

@@ -124,6 +124,7 @@ os::ObjectStorageClient::ReplyTask PLOSSManager::putRequest() const {
 // ---- listing ------------------------------------------------------------------------------------
 
 void PLOSSManager::getList(ListBlock completion) {
+  OS_ASSERT_MAIN_THREAD();
   ossDataArray_.clear();
   listPage(std::move(completion));
 }
@@ -156,6 +157,7 @@ void PLOSSManager::listPage(ListBlock completion) {
 }
 
 void PLOSSManager::getObjectKeysResult(KeysBlock completion) {
+  OS_ASSERT_MAIN_THREAD();
   getList([completion](const std::optional<std::vector<os::Value>>& list,
                        const std::optional<PLOSSError>&) {
     std::vector<std::string> keys;

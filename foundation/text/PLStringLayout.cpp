@@ -10,6 +10,7 @@
 
 #include "foundation/text/IcuText.h"
 #include "platform/device/Reachability.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/TextLayout.h"
@@ -76,14 +77,17 @@ std::string lowerNoBlanks(const std::string& text) {
 }  // namespace
 
 double calculateHeightWithText(const std::string& text, const ui::Font& font, double width) {
+  OS_ASSERT_MAIN_THREAD();
   return std::ceil(measure(text, font, {width, kUnbounded}, kWide).height);
 }
 
 double calculateWidthWithText(const std::string& text, const ui::Font& font, double height) {
+  OS_ASSERT_MAIN_THREAD();
   return measure(text, font, {kUnbounded, height}, kPlain).width;
 }
 
 double getLineNum(const std::string& text, const ui::Font& font, double width) {
+  OS_ASSERT_MAIN_THREAD();
   if (text.empty()) return 0;
   const double height = measure(text, font, {width, DBL_MAX}, kPlain).height;
   const double line = measure("占位", font, {kUnbounded, kUnbounded}, kPlain).height;
@@ -91,14 +95,17 @@ double getLineNum(const std::string& text, const ui::Font& font, double width) {
 }
 
 double textHeightWithFont(const std::string& text, const ui::Font& font, double fixedWidth) {
+  OS_ASSERT_MAIN_THREAD();
   return measure(text, font, {fixedWidth, kUnbounded}, kWide).height;
 }
 
 double textHeightWithFontSize(const std::string& text, int64_t fontSize, double fixedWidth) {
+  OS_ASSERT_MAIN_THREAD();
   return textHeightWithFont(text, ui::Font::systemFont(static_cast<double>(fontSize)), fixedWidth);
 }
 
 double textWidthWithFont(const std::string& text, const ui::Font& font) {
+  OS_ASSERT_MAIN_THREAD();
   return measure(text, font, {kUnbounded, 0}, kWide).width;
 }
 

@@ -11,17 +11,20 @@ PushClient& PushClient::shared() {
 
 void PushClient::registerForRemoteNotificationConfig(unsigned types,
                                                      std::weak_ptr<PushClientDelegate> delegate) {
+  OS_ASSERT_MAIN_THREAD();
   types_ = types;
   delegate_ = std::move(delegate);
 }
 
 void PushClient::setupWithOption(const Value& launchOptions, const std::string& appKey,
                                  const std::string& channel, bool production) {
+  OS_ASSERT_MAIN_THREAD();
   setups_.push_back({launchOptions, appKey, channel, production});
 }
 
 void PushClient::registrationIDCompletionHandler(
     std::function<void(int, const std::string&)> completion) {
+  OS_ASSERT_MAIN_THREAD();
   ++registrationRequests_;
   int code = 0;
   if (!scripted_.empty()) {
@@ -35,12 +38,14 @@ void PushClient::registrationIDCompletionHandler(
 }
 
 void PushClient::registerDeviceToken(const Data& token) {
+  OS_ASSERT_MAIN_THREAD();
   tokens_.push_back(token);
 }
 
 void PushClient::setAlias(const std::string& alias,
                           std::function<void(int, const std::string&, int64_t)> completion,
                           int64_t seq) {
+  OS_ASSERT_MAIN_THREAD();
   aliasCalls_.push_back({"setAlias", alias, seq});
   if (completion)
     MainQueue::async(
@@ -48,6 +53,7 @@ void PushClient::setAlias(const std::string& alias,
 }
 
 void PushClient::cleanTags(std::function<void(int, int64_t)> completion, int64_t seq) {
+  OS_ASSERT_MAIN_THREAD();
   aliasCalls_.push_back({"cleanTags", "", seq});
   if (completion)
     MainQueue::async([completion = std::move(completion), seq] { completion(0, seq); });
@@ -55,16 +61,19 @@ void PushClient::cleanTags(std::function<void(int, int64_t)> completion, int64_t
 
 void PushClient::deleteAlias(std::function<void(int, const std::string&, int64_t)> completion,
                              int64_t seq) {
+  OS_ASSERT_MAIN_THREAD();
   aliasCalls_.push_back({"deleteAlias", "", seq});
   if (completion)
     MainQueue::async([completion = std::move(completion), seq] { completion(0, "", seq); });
 }
 
 void PushClient::setBadge(int64_t badge) {
+  OS_ASSERT_MAIN_THREAD();
   badge_ = badge;
 }
 
 void PushClient::handleRemoteNotification(const Value& userInfo) {
+  OS_ASSERT_MAIN_THREAD();
   handedOver_.push_back(userInfo);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/os/Process.h"
+#include "platform/os/MainQueue.h"
 
 #include <vector>
 
@@ -30,6 +31,7 @@ void onProcessReset(std::function<void()> reset) {
 }
 
 void resetProcess() {
+  OS_ASSERT_MAIN_THREAD();
   // Resets may create and register state of their own while they run; keep going until quiet.
   for (;;) {
     std::vector<std::function<void()>> list;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/os/Timer.h"
 
@@ -77,16 +78,19 @@ void RunLoop::unschedule(Key key) {
 }
 
 RunLoopMode RunLoop::currentMode() const {
+  OS_ASSERT_MAIN_THREAD();
   std::lock_guard<std::mutex> lock(mutex_);
   return modes_.back();
 }
 
 void RunLoop::pushMode(RunLoopMode mode) {
+  OS_ASSERT_MAIN_THREAD();
   std::lock_guard<std::mutex> lock(mutex_);
   modes_.push_back(mode);
 }
 
 void RunLoop::popMode() {
+  OS_ASSERT_MAIN_THREAD();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (modes_.size() > 1) modes_.pop_back();
@@ -123,6 +127,7 @@ bool RunLoop::hasReadyWork() {
 }
 
 size_t RunLoop::pump() {
+  OS_ASSERT_MAIN_THREAD();
   size_t ran = 0;
   for (size_t round = 0; round < kMaxPumpRounds; ++round) {
     std::deque<std::function<void()>> batch;
@@ -161,6 +166,7 @@ double RunLoop::nextDueIn() const {
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  OS_ASSERT_MAIN_THREAD();
   using namespace std::chrono;
   auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(timeoutSeconds));
   for (;;) {
@@ -183,6 +189,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds)
 }
 
 void RunLoop::run() {
+  OS_ASSERT_MAIN_THREAD();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopped_ = false;

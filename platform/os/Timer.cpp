@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
 
 namespace os {
 
@@ -20,6 +21,7 @@ Timer::Timer(double interval, bool repeats, Block block)
     : interval_(interval > 0 ? interval : 0.0001), repeats_(repeats), block_(std::move(block)) {}
 
 void Timer::add(RunLoopMode mode) {
+  OS_ASSERT_MAIN_THREAD();
   if (!valid_) return;
   mode_ = mode;
   scheduleAt(Clock::now() + interval_);
@@ -37,10 +39,12 @@ void Timer::scheduleAt(double date) {
 }
 
 void Timer::setFireDate(double date) {
+  OS_ASSERT_MAIN_THREAD();
   if (valid_) scheduleAt(date);
 }
 
 void Timer::fire() {
+  OS_ASSERT_MAIN_THREAD();
   if (!valid_) return;
   auto keep = shared_from_this();
   auto block = block_;  // the block may invalidate the timer while it runs

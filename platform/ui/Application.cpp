@@ -31,6 +31,7 @@ std::shared_ptr<Window> Application::mainWindow() const {
 }
 
 void Application::addWindow(const std::shared_ptr<Window>& window) {
+  OS_ASSERT_MAIN_THREAD();
   windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const auto& w) { return w.expired(); }), windows_.end());
   for (auto& w : windows_)
     if (w.lock() == window) return;
@@ -38,11 +39,13 @@ void Application::addWindow(const std::shared_ptr<Window>& window) {
 }
 
 void Application::setKeyWindow(const std::shared_ptr<Window>& window) {
+  OS_ASSERT_MAIN_THREAD();
   addWindow(window);
   key_ = window;
 }
 
 void Application::screenDidChange() {
+  OS_ASSERT_MAIN_THREAD();
   Rect b = Screen::main().bounds();
   for (auto& w : windows()) {
     w->setFrame(b);
@@ -54,6 +57,7 @@ void Application::screenDidChange() {
 Responder* Application::firstResponder() const { return first_.lock().get(); }
 
 void Application::setFirstResponder(Responder* responder) {
+  OS_ASSERT_MAIN_THREAD();
   if (!responder) {
     first_.reset();
     return;
@@ -62,6 +66,7 @@ void Application::setFirstResponder(Responder* responder) {
 }
 
 void Application::sendShake() {
+  OS_ASSERT_MAIN_THREAD();
   Responder* target = firstResponder();
   if (!target) {
     if (Window* w = keyWindow()) target = w;
@@ -88,12 +93,14 @@ bool Application::canOpenURL(const std::string& url) const {
 }
 
 void Application::openURL(const std::string& url, const os::Value&, std::function<void(bool)> completion) {
+  OS_ASSERT_MAIN_THREAD();
   opened_.push_back(url);
   bool ok = canOpenURL(url);
   if (completion) os::MainQueue::async([completion = std::move(completion), ok] { completion(ok); });
 }
 
 void Application::terminate(int code) {
+  OS_ASSERT_MAIN_THREAD();
   terminated_ = true;
   terminationCode_ = code;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
@@ -148,6 +149,7 @@ ViewController* NavigationController::visibleViewController() const {
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool) {
+  OS_ASSERT_MAIN_THREAD();
   barHidden_ = hidden;
   bar_->setHidden(hidden);
   if (View* v = viewIfLoaded()) {
@@ -218,6 +220,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
 }
 
 void NavigationController::pushViewController(std::shared_ptr<ViewController> vc, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   if (!vc || std::find(stack_.begin(), stack_.end(), vc) != stack_.end() || vc->parentViewController()) return;
   std::shared_ptr<ViewController> from = stack_.empty() ? nullptr : stack_.back();
   addChildViewController(vc);
@@ -250,16 +253,19 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> vc
 }
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   return popTo(stack_.size() >= 2 ? stack_[stack_.size() - 2].get() : nullptr, animated, nullptr).empty()
              ? nullptr
              : lastPopped_;
 }
 
 std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(const ViewController* vc, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   return popTo(vc, animated, nullptr);
 }
 
 std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewController(bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   return popTo(stack_.empty() ? nullptr : stack_.front().get(), animated, nullptr);
 }
 
@@ -310,6 +316,7 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(const V
 }
 
 void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> list, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
   if (list.empty()) return;
   std::shared_ptr<ViewController> oldTop = stack_.empty() ? nullptr : stack_.back();

@@ -1,5 +1,6 @@
 #include "platform/ui/PopupPresenter.h"
 
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
@@ -42,6 +43,7 @@ Rect PopupPresenter::offscreenFrame(bool leaving) const {
 }
 
 void PopupPresenter::show(View* in, double duration, bool spring) {
+  OS_ASSERT_MAIN_THREAD();
   if (presenting_) return;
   if (!in) in = Application::shared().keyWindow();
   if (!in) return;
@@ -86,6 +88,7 @@ void PopupPresenter::show(View* in, double duration, bool spring) {
 }
 
 void PopupPresenter::dismiss(double duration) {
+  OS_ASSERT_MAIN_THREAD();
   if (!presenting_) return;
   presenting_ = false;
   if (willDismiss) willDismiss();

@@ -1,5 +1,6 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
@@ -11,6 +12,7 @@ Screen& Screen::main() { return os::Singleton<Screen>::get(); }
 Screen::Screen() = default;
 
 void Screen::setSize(Size size) {
+  OS_ASSERT_MAIN_THREAD();
   size_ = size;
   bool notch = std::max(size.width, size.height) >= 812;
   if (isPortrait())
@@ -22,6 +24,7 @@ void Screen::setSize(Size size) {
 }
 
 void Screen::setSafeAreaInsets(const EdgeInsets& insets) {
+  OS_ASSERT_MAIN_THREAD();
   safeAreaInsets_ = insets;
   Application::shared().screenDidChange();
 }

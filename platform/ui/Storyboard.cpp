@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -171,6 +172,7 @@ void StoryboardSegue::perform() {
 // ---- ViewController's segue entry points ----
 
 void ViewController::performSegueWithIdentifier(const std::string& identifier, os::Object* sender) {
+  OS_ASSERT_MAIN_THREAD();
   auto segue = Storyboard::makeSegue(*this, identifier);
   prepareForSegue(*segue, sender);
   segue->perform();

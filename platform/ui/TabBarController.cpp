@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/os/MainQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
@@ -42,6 +43,7 @@ void TabBarController::setTabBar(std::shared_ptr<TabBar> bar) {
 }
 
 void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewController>> list) {
+  OS_ASSERT_MAIN_THREAD();
   ViewController* old = selectedViewController();
   bool shown = isViewLoaded() && viewIfLoaded()->window() && isAppeared();
   for (auto& c : controllers_) {
@@ -79,11 +81,13 @@ ViewController* TabBarController::selectedViewController() const {
 }
 
 void TabBarController::setSelectedViewController(const ViewController* vc) {
+  OS_ASSERT_MAIN_THREAD();
   for (size_t i = 0; i < controllers_.size(); ++i)
     if (controllers_[i].get() == vc) setSelectedIndex(i);
 }
 
 void TabBarController::setSelectedIndex(size_t index) {
+  OS_ASSERT_MAIN_THREAD();
   if (index >= controllers_.size() || index == selected_) return;
   show(index);
 }

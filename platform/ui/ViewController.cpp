@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/Log.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
@@ -83,6 +84,7 @@ ViewController::~ViewController() {
 // ---- View ----
 
 std::shared_ptr<View> ViewController::view() {
+  OS_ASSERT_MAIN_THREAD();
   if (!view_ && !loadingView_) {
     loadingView_ = true;
     loadView();
@@ -95,6 +97,7 @@ std::shared_ptr<View> ViewController::view() {
 }
 
 void ViewController::setView(std::shared_ptr<View> view) {
+  OS_ASSERT_MAIN_THREAD();
   if (view_) view_->viewController_ = nullptr;
   view_ = std::move(view);
   if (view_) view_->viewController_ = this;
@@ -105,6 +108,7 @@ void ViewController::loadView() { setView(std::make_shared<View>(Screen::main().
 // ---- Appearance ----
 
 void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   if (appearing) {
     if (appearance_ == Appearance::Appeared || appearance_ == Appearance::Appearing) return;
     view();
@@ -118,6 +122,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
 }
 
 void ViewController::endAppearanceTransition() {
+  OS_ASSERT_MAIN_THREAD();
   if (appearance_ == Appearance::Appearing) {
     appearance_ = Appearance::Appeared;
     appearanceDidChange(true, transitionAnimated_);
@@ -128,6 +133,7 @@ void ViewController::endAppearanceTransition() {
 }
 
 void ViewController::appearanceWillChange(bool appearing, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   if (appearing) {
     if (screenHooks().willAppear) screenHooks().willAppear(*this);
     viewWillAppear(animated);
@@ -140,6 +146,7 @@ void ViewController::appearanceWillChange(bool appearing, bool animated) {
 }
 
 void ViewController::appearanceDidChange(bool appearing, bool animated) {
+  OS_ASSERT_MAIN_THREAD();
   if (appearing)
     viewDidAppear(animated);
   else {
@@ -184,7 +191,10 @@ ViewController::ScreenHooks& hooksStore() {
 }
 }  // namespace
 
-void ViewController::setScreenHooks(ScreenHooks hooks) { hooksStore() = std::move(hooks); }
+void ViewController::setScreenHooks(ScreenHooks hooks) {
+  OS_ASSERT_MAIN_THREAD();
+  hooksStore() = std::move(hooks);
+}
 const ViewController::ScreenHooks& ViewController::screenHooks() { return hooksStore(); }
 
 namespace {
@@ -248,6 +258,7 @@ void ViewController::setTabBarItem(std::shared_ptr<TabBarItem> item) { tabBarIte
 // ---- Containment ----
 
 void ViewController::addChildViewController(std::shared_ptr<ViewController> child) {
+  OS_ASSERT_MAIN_THREAD();
   if (!child || child.get() == this || child->parent_ == this) return;
   if (child->parent_) child->removeFromParentViewController();
   child->willMoveToParentViewController(this);
@@ -256,6 +267,7 @@ void ViewController::addChildViewController(std::shared_ptr<ViewController> chil
 }
 
 void ViewController::removeFromParentViewController() {
+  OS_ASSERT_MAIN_THREAD();
   ViewController* parent = parent_;
   if (!parent) return;
   auto it = std::find_if(parent->children_.begin(), parent->children_.end(), [&](const auto& c) { return c.get() == this; });
@@ -294,6 +306,7 @@ Responder* ViewController::nextResponder() const {
 // ---- Presentation ----
 
 void ViewController::present(std::shared_ptr<ViewController> controller, bool animated, std::function<void()> completion) {
+  OS_ASSERT_MAIN_THREAD();
   if (!controller || controller->presenting_ || controller->parent_) return;
   ViewController* host = this;
   while (host->parent_ && !host->definesPresentationContext_) host = host->parent_;
@@ -374,6 +387,7 @@ void ViewController::finishPresentation(bool completed) {
 }
 
 void ViewController::dismiss(bool animated, std::function<void()> completion) {
+  OS_ASSERT_MAIN_THREAD();
   std::shared_ptr<ViewController> target;
   if (presented_) {
     target = presented_;

@@ -25,6 +25,7 @@ Window::~Window() {
 void Window::setHidden(bool hidden) { View::setHidden(hidden); }
 
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+  OS_ASSERT_MAIN_THREAD();
   if (controller == root_) return;
   bool visible = !isHidden();
   auto old = root_;
@@ -45,6 +46,7 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
 }
 
 void Window::makeKeyAndVisible() {
+  OS_ASSERT_MAIN_THREAD();
   makeKeyWindow();
   if (!isHidden()) return;
   View::setHidden(false);
@@ -62,6 +64,7 @@ void Window::makeKeyAndVisible() {
 }
 
 void Window::makeKeyWindow() {
+  OS_ASSERT_MAIN_THREAD();
   auto self = std::static_pointer_cast<Window>(shared_from_this());
   Application::shared().setKeyWindow(self);
 }
@@ -84,6 +87,7 @@ EdgeInsets Window::safeAreaInsets() const {
 Responder* Window::nextResponder() const { return &Application::shared(); }
 
 void Window::scheduleLayoutPass() {
+  OS_ASSERT_MAIN_THREAD();
   if (layoutScheduled_) return;
   layoutScheduled_ = true;
   std::weak_ptr<Window> weak = std::static_pointer_cast<Window>(weak_from_this().lock());
@@ -121,27 +125,32 @@ ViewController* Window::visibleViewController() const {
 // ---- Touches ----
 
 std::shared_ptr<Touch> Window::touchDown(Point location) {
+  OS_ASSERT_MAIN_THREAD();
   auto touch = std::make_shared<Touch>(this, location, os::Clock::now());
   sendTouches(TouchPhase::Began, {touch});
   return touch;
 }
 
 void Window::touchMove(const std::shared_ptr<Touch>& touch, Point location) {
+  OS_ASSERT_MAIN_THREAD();
   touch->moveTo(location, os::Clock::now());
   sendTouches(TouchPhase::Moved, {touch});
 }
 
 void Window::touchUp(const std::shared_ptr<Touch>& touch) {
+  OS_ASSERT_MAIN_THREAD();
   touch->timestamp_ = os::Clock::now();
   sendTouches(TouchPhase::Ended, {touch});
 }
 
 void Window::touchCancel(const std::shared_ptr<Touch>& touch) {
+  OS_ASSERT_MAIN_THREAD();
   touch->timestamp_ = os::Clock::now();
   sendTouches(TouchPhase::Cancelled, {touch});
 }
 
 void Window::sendTouches(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches) {
+  OS_ASSERT_MAIN_THREAD();
   for (auto& t : touches) t->setPhase(phase);
   dispatch(phase, touches);
 }

@@ -10,6 +10,7 @@
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
+#include "platform/os/MainQueue.h"
 
 namespace {
 
@@ -128,5 +129,6 @@ std::shared_ptr<PLPhotosControl> PLPhotosControl::modelControl() {
 }
 
 void PLPhotosControl::reloadDelegate(const Images& images, std::int64_t type) {
+  OS_ASSERT_MAIN_THREAD();
   if (auto receiver = delegate()) receiver->reloadWithImages(images, type);
 }

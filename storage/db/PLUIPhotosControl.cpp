@@ -5,6 +5,7 @@
 #include "foundation/text/PLString.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void PLUIPhotosControl::init() {
 }
 
 void PLUIPhotosControl::reloadDelegate(const Images& images, std::int64_t type) {
+  OS_ASSERT_MAIN_THREAD();
   if (auto receiver = delegate()) receiver->reloadWithImages(images, type);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/Log.h"
+#include "platform/os/MainQueue.h"
 #include "storage/db/house/PLPositionModel.h"
 #include "storage/db/house/PLReceptioninfoModel.h"
 
@@ -41,19 +42,23 @@ void PLOSSPrefixDownLoadControl::setResult(ResultBlock block) {
   result_ = std::move(block);
 }
 
+std::uint64_t PLOSSPrefixDownLoadControl::readOnQueue(const std::uint64_t& count) const {
+  if (downQueue_->isCurrent()) return count;
+  std::uint64_t value = 0;
+  downQueue_->sync([&] { value = count; });
+  return value;
+}
+
 std::uint64_t PLOSSPrefixDownLoadControl::totalCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return totalCount_;
+  return readOnQueue(totalCount_);
 }
 
 std::uint64_t PLOSSPrefixDownLoadControl::currentCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return currentCount_;
+  return readOnQueue(currentCount_);
 }
 
 std::uint64_t PLOSSPrefixDownLoadControl::errorCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return errorCount_;
+  return readOnQueue(errorCount_);
 }
 
 void PLOSSPrefixDownLoadControl::report(bool finished, std::uint64_t progress) {
@@ -63,7 +68,6 @@ void PLOSSPrefixDownLoadControl::report(bool finished, std::uint64_t progress) {
 void PLOSSPrefixDownLoadControl::resetCounts(std::uint64_t total) {
   auto self = this->self<PLOSSPrefixDownLoadControl>();
   downQueue_->async([self, total] {
-    std::lock_guard<std::mutex> lock(self->mutex_);
     self->totalCount_ = total;
     self->currentCount_ = 0;
     self->errorCount_ = 0;
@@ -111,12 +115,7 @@ void PLOSSPrefixDownLoadControl::queueSteps(const std::vector<std::string>& keys
 void PLOSSPrefixDownLoadControl::step(const std::string& key, Scale scale) {
   auto manager = ossManager();
   if (!manager) {
-    std::uint64_t progress = 0;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      progress = share(currentCount_, errorCount_, totalCount_, 100);
-    }
-    report(true, progress);
+    report(true, share(currentCount_, errorCount_, totalCount_, 100));
     PLUIServices::showToast(kReleasedMessage);
     return;
   }
@@ -130,18 +129,20 @@ void PLOSSPrefixDownLoadControl::step(const std::string& key, Scale scale) {
 
 void PLOSSPrefixDownLoadControl::advance(const std::string& key, bool failed, Scale scale) {
   if (failed) os::logWarning("batch file download failed: \"" + key + "\"");
-  bool due = false;
-  bool finished = false;
-  std::uint64_t progress = 0;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++currentCount_;
-    due = errorCount_ != 0 || share(currentCount_, errorCount_, totalCount_, 200) % 2 == 0;
-    finished = currentCount_ == totalCount_;
-    progress = scale == Scale::Whole ? share(currentCount_, errorCount_, totalCount_, 100)
+  auto self = this->self<PLOSSPrefixDownLoadControl>();
+  downQueue_->async([self, scale] { self->countDone(scale); });
+}
+
+void PLOSSPrefixDownLoadControl::countDone(Scale scale) {
+  ++currentCount_;
+  const bool due = errorCount_ != 0 || share(currentCount_, errorCount_, totalCount_, 200) % 2 == 0;
+  if (!due) return;
+  const bool finished = currentCount_ == totalCount_;
+  const std::uint64_t progress = scale == Scale::Whole
+                                     ? share(currentCount_, errorCount_, totalCount_, 100)
                                      : share(currentCount_, errorCount_, totalCount_, 80) + 20;
-  }
-  if (due) report(finished, progress);
+  auto self = this->self<PLOSSPrefixDownLoadControl>();
+  os::MainQueue::async([self, finished, progress] { self->report(finished, progress); });
 }
 
 // ---- the batch database and the files it names ----

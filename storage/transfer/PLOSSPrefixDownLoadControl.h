@@ -8,8 +8,9 @@
 // Threads: start a run from one thread at a time. The serial queue "OSSPREFIXSDOWNLOADQUEUE" only
 // starts the downloads, which then run together. Reports of finished downloads arrive on the main
 // queue; a step that finds no client reports on the queue; the immediate reports of a start
-// (no client, nothing to download) are made on the calling thread. The counts and the client are
-// guarded, so any thread may read them.
+// (no client, nothing to download) are made on the calling thread. The counts live on the queue:
+// only its blocks change them, and a read from elsewhere waits for the queue. The client and the
+// result block are guarded, so any thread may read them.
 //
 // A failed download counts as done like a successful one (its key is logged): the run goes on and
 // still ends at 100.
@@ -63,6 +64,7 @@ class PLOSSPrefixDownLoadControl final : public PLModelControl<PLOSSPrefixDownLo
   void setNeedDownLoadPrefixs(std::vector<std::string> prefixes) {
     needDownLoadPrefixs_ = std::move(prefixes);
   }
+  // Read through the queue (directly from a block on it).
   std::uint64_t totalCount() const;
   std::uint64_t currentCount() const;
   std::uint64_t errorCount() const;
@@ -74,15 +76,20 @@ class PLOSSPrefixDownLoadControl final : public PLModelControl<PLOSSPrefixDownLo
   void resetCounts(std::uint64_t total);
   void queueSteps(const std::vector<std::string>& keys, Scale scale);
   void step(const std::string& key, Scale scale);
+  // A download answered (main queue): counts it on the queue, then reports on the main queue.
   void advance(const std::string& key, bool failed, Scale scale);
+  // On the queue: counts one more done download and reports when one is due.
+  void countDone(Scale scale);
+  std::uint64_t readOnQueue(const std::uint64_t& count) const;
 
   bool shouldCompared_ = false;
   std::shared_ptr<os::DispatchQueue> downQueue_;
   std::vector<std::string> needDownLoadPrefixs_;
-  mutable std::mutex mutex_;  // guards the fields below
+  // Only blocks on downQueue_ touch these.
   std::uint64_t totalCount_ = 0;
   std::uint64_t currentCount_ = 0;
   std::uint64_t errorCount_ = 0;
+  mutable std::mutex mutex_;  // guards the client and the result block
   std::shared_ptr<PLOSSManager> ossManager_;
   ResultBlock result_;
 };

@@ -122,6 +122,7 @@ void PLLoading::showLoadingHUD(const PLString::Nullable& text, std::int64_t styl
 }
 
 void PLLoading::show(const PLString::Nullable& text, std::int64_t style, double offset) {
+  OS_ASSERT_MAIN_THREAD();
   if (animationView_ && animationView_->isAnimationPlaying()) {
     dismissLoadingHUD();
     PLString::Nullable again = text;
@@ -157,6 +158,7 @@ void PLLoading::show(const PLString::Nullable& text, std::int64_t style, double 
 }
 
 void PLLoading::build(const std::string& text, std::int64_t style) {
+  OS_ASSERT_MAIN_THREAD();
   const Look look = lookOf(style);
   const double screenHeight = ui::Screen::main().bounds().height();
   backView_ = plainView(look.loadingBackdrop);
@@ -201,6 +203,7 @@ void PLLoading::dismissLoadingHUD() {
 }
 
 void PLLoading::watchdog() {
+  OS_ASSERT_MAIN_THREAD();
   if (showDismissShouldInfo_.empty()) return;
   if (showDismissShouldInfo_.front() == 1) dismissLoadingHUD();
   showDismissShouldInfo_.erase(showDismissShouldInfo_.begin());
@@ -244,6 +247,7 @@ void PLLoadingView::shouldMiss(const os::Notification&) {
 }
 
 void PLLoadingView::showLoadingHUD(const std::string& text, std::int64_t style) {
+  OS_ASSERT_MAIN_THREAD();
   if (!backView_) build(text, style);
   animationView_->play();
   std::weak_ptr<ui::AnimationView> animation = animationView_;
@@ -253,10 +257,12 @@ void PLLoadingView::showLoadingHUD(const std::string& text, std::int64_t style) 
 }
 
 void PLLoadingView::dismissLoadingHUD() {
+  OS_ASSERT_MAIN_THREAD();
   if (animationView_) animationView_->stop();
 }
 
 void PLLoadingView::build(const std::string& text, std::int64_t style) {
+  OS_ASSERT_MAIN_THREAD();
   const Look look = lookOf(style);
   backView_ = plainView(look.viewBackdrop);
   addSubview(backView_);

@@ -8,7 +8,9 @@
 // from any thread (off the main thread it is passed to the main queue). Creating the indicator
 // makes it the one that the foundation and the offline engine reach through PLUIServices.
 //
-// PLLoadingView is an in-place indicator that a feature view embeds in an area of its own.
+// PLLoadingView is an in-place indicator that a feature view embeds in an area of its own. Main
+// thread only, except that a session notification posted off the main thread is passed to the main
+// queue.
 //
 // Styles: 0 is dark (clear backdrop, translucent black box, white animation and text), 1 is light
 // (white backdrop, clear box, green animation, black text); any other style is light, except that
@@ -20,6 +22,7 @@
 
 #include "foundation/net/PLObject.h"
 #include "foundation/text/PLString.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/AnimationView.h"
 #include "platform/ui/View.h"
@@ -46,14 +49,24 @@ class PLLoading final : public PLObject {
 
   std::shared_ptr<ui::AnimationView> animationView() const { return animationView_; }
   void setAnimationView(std::shared_ptr<ui::AnimationView> view) {
+    OS_ASSERT_MAIN_THREAD();
     animationView_ = std::move(view);
   }
   std::shared_ptr<ui::View> backView() const { return backView_; }
-  void setBackView(std::shared_ptr<ui::View> view) { backView_ = std::move(view); }
+  void setBackView(std::shared_ptr<ui::View> view) {
+    OS_ASSERT_MAIN_THREAD();
+    backView_ = std::move(view);
+  }
   // One entry per show still waiting for its watchdog, oldest first: 1 while no dismissal
   // followed that show, 0 once one did.
-  std::vector<int>& showDismissShouldInfo() { return showDismissShouldInfo_; }
-  void setShowDismissShouldInfo(std::vector<int> info) { showDismissShouldInfo_ = std::move(info); }
+  std::vector<int>& showDismissShouldInfo() {
+    OS_ASSERT_MAIN_THREAD();
+    return showDismissShouldInfo_;
+  }
+  void setShowDismissShouldInfo(std::vector<int> info) {
+    OS_ASSERT_MAIN_THREAD();
+    showDismissShouldInfo_ = std::move(info);
+  }
 
  private:
   void show(const PLString::Nullable& text, std::int64_t style, double offset);

@@ -67,6 +67,7 @@ void PLToast::showMessage(const std::string& text) {
 }
 
 void PLToast::hide() {
+  OS_ASSERT_MAIN_THREAD();
   if (timer_) {
     timer_->invalidate();
     timer_.reset();
@@ -75,6 +76,7 @@ void PLToast::hide() {
 }
 
 std::shared_ptr<ui::View> PLToast::view() {
+  OS_ASSERT_MAIN_THREAD();
   if (!view_) {
     view_ = std::make_shared<ui::View>(ui::Rect());
     view_->setClipsToBounds(true);
@@ -87,6 +89,7 @@ std::shared_ptr<ui::View> PLToast::view() {
 }
 
 std::shared_ptr<ui::Label> PLToast::label() {
+  OS_ASSERT_MAIN_THREAD();
   if (!label_) {
     label_ = std::make_shared<ui::Label>(ui::Rect());
     label_->setFont(PLRegularFont(14));
@@ -100,6 +103,7 @@ std::shared_ptr<ui::Label> PLToast::label() {
 }
 
 void PLToast::display(const std::string& text, double seconds) {
+  OS_ASSERT_MAIN_THREAD();
   if (view_ && view_->superview()) hide();
   auto box = view();
   auto text_label = label();

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "foundation/net/PLObject.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/Timer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -41,13 +42,23 @@ class PLToast final : public PLObject {
   // The box (built on first read: clipped, corner radius 16, black at alpha 0.7, hidden) and its
   // label (white "PingFangSC-Regular" 14 on clear).
   std::shared_ptr<ui::View> view();
-  void setView(std::shared_ptr<ui::View> view) { view_ = std::move(view); }
+  void setView(std::shared_ptr<ui::View> view) {
+    OS_ASSERT_MAIN_THREAD();
+    view_ = std::move(view);
+  }
   std::shared_ptr<ui::Label> label();
-  void setLabel(std::shared_ptr<ui::Label> label) { label_ = std::move(label); }
+  void setLabel(std::shared_ptr<ui::Label> label) {
+    OS_ASSERT_MAIN_THREAD();
+    label_ = std::move(label);
+  }
 
   // Screen class name to "1" (on screen) or "0" (not); written by the root screens.
-  std::map<std::string, std::string>& viewControllersStateDic() { return viewControllersStateDic_; }
+  std::map<std::string, std::string>& viewControllersStateDic() {
+    OS_ASSERT_MAIN_THREAD();
+    return viewControllersStateDic_;
+  }
   void setViewControllersStateDic(std::map<std::string, std::string> states) {
+    OS_ASSERT_MAIN_THREAD();
     viewControllersStateDic_ = std::move(states);
   }
   // The key of a screen in viewControllersStateDic: its class name ("PLMissionListViewController").

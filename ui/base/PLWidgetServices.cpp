@@ -1,6 +1,7 @@
 #include "ui/base/PLWidgetServices.h"
 
 #include "foundation/hooks/PLUIServices.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
@@ -11,6 +12,7 @@ void PLInstallWidgetServices() {
 }
 
 std::shared_ptr<ui::Window> PLApplicationWindow() {
+  OS_ASSERT_MAIN_THREAD();
   auto delegate = ui::Application::shared().delegate().lock();
   return delegate ? delegate->window() : nullptr;
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/TabBarController.h"
 #include "support/FakeBackend.h"
 #include "support/Harness.h"
+#include "support/MainThreadViolations.h"
 #include "ui/base/PLToast.h"
 
 namespace {
@@ -209,5 +210,19 @@ TEST_F(SessionScreens, DisappearingEndsAlsoTheScreensOwnRegistrationsUnderTheseN
   // The list left, the detail came: the count of observers is the same.
   EXPECT_EQ(center.observerCount(kPLUserInvalidNotification), before);
 }
+
+#ifndef NDEBUG
+// The hooks run inside the screens' steps on the main thread; a worker calling one is reported.
+TEST_F(SessionScreens, HooksCalledOffTheMainThreadAreReported) {
+  auto screen = std::make_shared<ListScreen>();
+  h.setRoot(std::make_shared<ui::NavigationController>(screen));
+  MainThreadViolations violations;
+  EXPECT_TRUE(violations.onMainThread([&] { PLViewController::pl_viewDidLoad(*screen); }).empty());
+  const auto off =
+      violations.offMainThread([&] { PLViewController::pl_viewDidDisappear(*screen, false); });
+  ASSERT_FALSE(off.empty());
+  EXPECT_NE(off.front().find("pl_viewDidDisappear"), std::string::npos) << off.front();
+}
+#endif
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/os/Completion.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/RunLoop.h"
 
 namespace {
 
@@ -81,6 +82,19 @@ TEST_F(DebugChecks, MainThreadOperationOffTheMainThreadFailsItsAssertion) {
   std::thread worker(mainOnly);
   worker.join();
   ASSERT_EQ(violations.size(), 1u);
+}
+
+TEST_F(DebugChecks, DrivingTheRunLoopOffTheMainThreadFailsItsAssertion) {
+  std::thread worker([] {
+    os::MainQueue::pump();
+    os::RunLoop::main().pushMode(os::RunLoopMode::Tracking);
+    os::RunLoop::main().popMode();
+  });
+  worker.join();
+  ASSERT_EQ(violations.size(), 3u);
+  EXPECT_NE(violations[0].find("RunLoop::pump"), std::string::npos) << violations[0];
+  EXPECT_TRUE(os::MainQueue::runUntil([] { return true; }, 0));
+  EXPECT_EQ(violations.size(), 3u);
 }
 
 using DebugChecksDeathTest = DebugChecks;

@@ -11,6 +11,7 @@
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Screen.h"
 #include "support/Harness.h"
+#include "support/MainThreadViolations.h"
 
 namespace {
 
@@ -229,5 +230,21 @@ TEST_F(PLLoadingTest, InPlaceViewStopsEverySixtyOneSecondsAfterEachShow) {
   EXPECT_FALSE(area->animationView()->isAnimationPlaying());
   EXPECT_TRUE(h.isVisible(area->backView().get()));  // the views stay
 }
+
+#ifndef NDEBUG
+// Showing is main-thread only; dismissing may come from a request's worker and passes itself to
+// the main queue, so it is not reported.
+TEST_F(PLLoadingTest, ShowIsMainThreadOnlyWhileDismissHopsToTheMainQueue) {
+  MainThreadViolations violations;
+  EXPECT_TRUE(violations.onMainThread([] { PLLoading::showLoadingHUD("提交中", 0); }).empty());
+  ASSERT_TRUE(shown());
+  EXPECT_TRUE(violations.offMainThread([] { PLLoading::dismissLoadingHUD(); }).empty());
+  EXPECT_FALSE(shown());
+
+  const auto off = violations.offMainThread([] { PLLoading::showLoadingHUD("提交中", 0); });
+  ASSERT_FALSE(off.empty());
+  EXPECT_NE(off.front().find("PLLoading::show("), std::string::npos) << off.front();
+}
+#endif
 
 }  // namespace

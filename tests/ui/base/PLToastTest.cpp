@@ -8,6 +8,7 @@
 #include "platform/os/RunLoop.h"
 #include "platform/ui/Screen.h"
 #include "support/Harness.h"
+#include "support/MainThreadViolations.h"
 
 // A screen class of the kind whose request callbacks use the page state.
 class SampleListViewController : public ui::ViewController {};
@@ -157,5 +158,21 @@ TEST(PLToast, WithoutAWindowTheBoxWaitsOutsideAnyWindow) {
   EXPECT_EQ(PLToast::shareInstance().view()->superview(), nullptr);
   h.advance(2.0);  // its timer still runs out
 }
+
+#ifndef NDEBUG
+// Any thread may ask for a toast (it is queued on the main queue); taking it down is main-thread
+// only.
+TEST(PLToast, ShowingFromAnyThreadHidingOnTheMainThreadOnly) {
+  Harness h;
+  MainThreadViolations violations;
+  EXPECT_TRUE(
+      violations.offMainThread([] { PLToast::shareInstance().showMessage("来自后台"); }).empty());
+  EXPECT_EQ(h.toast(), "来自后台");
+
+  const auto off = violations.offMainThread([] { PLToast::shareInstance().hide(); });
+  ASSERT_FALSE(off.empty());
+  EXPECT_NE(off.front().find("PLToast::hide("), std::string::npos) << off.front();
+}
+#endif
 
 }  // namespace
