@@ -19,6 +19,7 @@
 #include "foundation/net/PLObject.h"
 #include "foundation/session/PLUserModel.h"
 #include "platform/os/DispatchQueue.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/Value.h"
 
 // Held here for the features that own them; their definitions live in the layers above.
@@ -89,35 +90,87 @@ class PLSingleton final : public PLObject {
 
   // ---- open batches, controls and shared screens (main thread) ----
 
-  std::shared_ptr<PLBaseInfoModel> currentInfoModel() const { return currentInfoModel_; }
-  void setCurrentInfoModel(std::shared_ptr<PLBaseInfoModel> v) { currentInfoModel_ = std::move(v); }
-  std::shared_ptr<PLUIBaseInfoModel> currentUIInfoModel() const { return currentUIInfoModel_; }
+  std::shared_ptr<PLBaseInfoModel> currentInfoModel() const {
+    OS_ASSERT_MAIN_THREAD();
+    return currentInfoModel_;
+  }
+  void setCurrentInfoModel(std::shared_ptr<PLBaseInfoModel> v) {
+    OS_ASSERT_MAIN_THREAD();
+    currentInfoModel_ = std::move(v);
+  }
+  std::shared_ptr<PLUIBaseInfoModel> currentUIInfoModel() const {
+    OS_ASSERT_MAIN_THREAD();
+    return currentUIInfoModel_;
+  }
   void setCurrentUIInfoModel(std::shared_ptr<PLUIBaseInfoModel> v) {
+    OS_ASSERT_MAIN_THREAD();
     currentUIInfoModel_ = std::move(v);
   }
-  std::shared_ptr<PLRXBaseInfoModel> currentRXInfoModel() const { return currentRXInfoModel_; }
+  std::shared_ptr<PLRXBaseInfoModel> currentRXInfoModel() const {
+    OS_ASSERT_MAIN_THREAD();
+    return currentRXInfoModel_;
+  }
   void setCurrentRXInfoModel(std::shared_ptr<PLRXBaseInfoModel> v) {
+    OS_ASSERT_MAIN_THREAD();
     currentRXInfoModel_ = std::move(v);
   }
-  std::shared_ptr<PLBuildingControl> theBuildingControl() const { return theBuildingControl_; }
+  std::shared_ptr<PLBuildingControl> theBuildingControl() const {
+    OS_ASSERT_MAIN_THREAD();
+    return theBuildingControl_;
+  }
   void setTheBuildingControl(std::shared_ptr<PLBuildingControl> v) {
+    OS_ASSERT_MAIN_THREAD();
     theBuildingControl_ = std::move(v);
   }
-  std::shared_ptr<PLBatchControl> batchControl() const { return batchControl_; }
-  void setBatchControl(std::shared_ptr<PLBatchControl> v) { batchControl_ = std::move(v); }
-  std::shared_ptr<PLRXBatchControl> RXBatchControl() const { return RXBatchControl_; }
-  void setRXBatchControl(std::shared_ptr<PLRXBatchControl> v) { RXBatchControl_ = std::move(v); }
-  bool isT0Company() const { return isT0Company_; }
-  void setIsT0Company(bool v) { isT0Company_ = v; }
+  std::shared_ptr<PLBatchControl> batchControl() const {
+    OS_ASSERT_MAIN_THREAD();
+    return batchControl_;
+  }
+  void setBatchControl(std::shared_ptr<PLBatchControl> v) {
+    OS_ASSERT_MAIN_THREAD();
+    batchControl_ = std::move(v);
+  }
+  std::shared_ptr<PLRXBatchControl> RXBatchControl() const {
+    OS_ASSERT_MAIN_THREAD();
+    return RXBatchControl_;
+  }
+  void setRXBatchControl(std::shared_ptr<PLRXBatchControl> v) {
+    OS_ASSERT_MAIN_THREAD();
+    RXBatchControl_ = std::move(v);
+  }
+  bool isT0Company() const {
+    OS_ASSERT_MAIN_THREAD();
+    return isT0Company_;
+  }
+  void setIsT0Company(bool v) {
+    OS_ASSERT_MAIN_THREAD();
+    isT0Company_ = v;
+  }
   // Company identifiers from the "T0" member of a home-service answer (an array).
-  os::Value T0CompanyIDArray() const { return T0CompanyIDArray_; }
-  void setT0CompanyIDArray(os::Value v) { T0CompanyIDArray_ = std::move(v); }
-  std::shared_ptr<PLSelectionWithNetViewController> companyVC() const { return companyVC_; }
+  os::Value T0CompanyIDArray() const {
+    OS_ASSERT_MAIN_THREAD();
+    return T0CompanyIDArray_;
+  }
+  void setT0CompanyIDArray(os::Value v) {
+    OS_ASSERT_MAIN_THREAD();
+    T0CompanyIDArray_ = std::move(v);
+  }
+  std::shared_ptr<PLSelectionWithNetViewController> companyVC() const {
+    OS_ASSERT_MAIN_THREAD();
+    return companyVC_;
+  }
   void setCompanyVC(std::shared_ptr<PLSelectionWithNetViewController> v) {
+    OS_ASSERT_MAIN_THREAD();
     companyVC_ = std::move(v);
   }
-  std::shared_ptr<PLTokenModel> ossToken() const { return ossToken_; }
-  void setOssToken(std::shared_ptr<PLTokenModel> v) { ossToken_ = std::move(v); }
+  std::shared_ptr<PLTokenModel> ossToken() const {
+    OS_ASSERT_MAIN_THREAD();
+    return ossToken_;
+  }
+  void setOssToken(std::shared_ptr<PLTokenModel> v) {
+    OS_ASSERT_MAIN_THREAD();
+    ossToken_ = std::move(v);
+  }
 
   // ---- folders and files (any thread) ----
 
