@@ -4,8 +4,8 @@
 #include "foundation/net/PLDictionary.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "foundation/net/PLPushServiceHook.h"
+#include "foundation/net/PLRequestIdentity.h"
 #include "foundation/net/PLRequestStatusSaveHandle.h"
-#include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/Format.h"
 #include "platform/os/Log.h"
@@ -37,7 +37,55 @@ int statusOf(const std::optional<os::UrlResponse>& response) {
   return response ? response->statusCode : 0;
 }
 
+// The form and GET roads accept only what the HTTP client validates; the JSON road reads every
+// status through the envelope.
+bool validates(PLNetworkingManager::Road road) {
+  return road != PLNetworkingManager::Road::Json;
+}
+
+const char* methodOf(PLNetworkingManager::Road road) {
+  return road == PLNetworkingManager::Road::Get ? "GET" : "POST";
+}
+
+// What a send answers with: a result, or an error dictionary {"msg": text} (empty without text).
+using Pair = std::pair<std::optional<os::Value>, std::optional<os::Value>>;
+
+Pair envelopePair(const std::optional<os::Value>& info, const std::optional<std::string>& reqId) {
+  if (!info) return {std::nullopt, errorWithMessage(os::format("%@(%@)", "未知错误", reqId))};
+  const os::Value envelope = PLDictionary::changeType(*info);
+  const bool hasResult = envelope.is_object() && envelope.contains("result");
+  if (os::integerValue(os::member(envelope, "success")) == 1) {
+    // Success without a result: the caller gets its failure block, without a message.
+    if (hasResult) return {envelope["result"], std::nullopt};
+    return {std::nullopt, os::Value::object()};
+  }
+  if (envelope.is_object() && envelope.contains("error"))
+    return {std::nullopt, errorWithMessage(envelope["error"])};
+  return {std::nullopt, os::Value::object()};
+}
+
+Pair failurePair(const os::UrlError& error, const std::optional<std::string>& reqId) {
+  std::string text = error.localizedDescription;
+  if (error.code == os::UrlErrorCode::BadServerResponse) text = "服务器数据异常!";
+  if (error.code == os::UrlErrorCode::TimedOut) text = "请求超时，请稍后再试！";
+  if (error.code == 3840) text = "数据解析异常！";
+  if (!PLString::isNilOrEmpty(reqId))
+    text = os::format("%@(%@)", error.localizedDescription, reqId);
+  return {std::nullopt, errorWithMessage(text)};
+}
+
+// A transfer that ended with this code owes no answer.
+constexpr std::int64_t kSilentErrorCode = 1000;
+
 }  // namespace
+
+// A finished transfer as the main queue needs it; made on the session's worker.
+struct PLNetworkingManager::Reply {
+  std::optional<os::UrlError> error;  // transport error, or the road's validation failure
+  std::optional<os::Value> decoded;   // the body, when there is no error
+  int status = 0;
+  std::optional<std::string> reqId;  // the response's "reqid" header
+};
 
 PLNetworkingManager::PLNetworkingManager(const std::optional<std::string>& path)
     : url_(setupUrl(path)) {}
@@ -69,108 +117,95 @@ std::optional<std::string> PLNetworkingManager::requestIdFromTask(
 }
 
 os::HttpHeaders PLNetworkingManager::commonHeaders(const std::string& reqId) const {
-  auto& session = PLSingleton::shareInstance();
-  auto user = session.user();
-  const std::optional<std::string> company = user ? user->companyCode() : std::nullopt;
   os::HttpHeaders headers;
   headers.set("version", PLString::versionString());
   headers.set("clientType", "iOS");
-  headers.set("Authorization", os::format("AppToken %@", session.userToken()));
-  headers.set("currCompanyId", os::format("%@", company));
+  headers.set("Authorization", os::format("AppToken %@", PLRequestIdentity::currentToken()));
+  headers.set("currCompanyId", os::format("%@", PLRequestIdentity::currentCompanyCode()));
   headers.set("reqid", reqId);
   return headers;
 }
 
-// A request with no path cannot be sent; it still ends, once, in the failure block without text.
-bool PLNetworkingManager::refuseWithoutUrl(const Block& block) {
-  if (url_) return false;
-  os::logWarning("request without a path not sent");
-  os::MainQueue::async([block] {
-    if (block) block(std::nullopt, os::Value::object());
-  });
-  return true;
-}
-
 void PLNetworkingManager::postRequestWithParameters(const os::Value& parameters, Block block) {
-  sendForm("POST", parameters, std::move(block));
+  send(Road::Form, parameters, std::move(block));
 }
 
 void PLNetworkingManager::getRequestWithParameters(const os::Value& parameters, Block block) {
-  sendForm("GET", parameters, std::move(block));
-}
-
-void PLNetworkingManager::sendForm(const std::string& method, const os::Value& parameters,
-                                   Block block) {
-  if (refuseWithoutUrl(block)) return;
-  if (parameters.is_array()) {
-    // Only a JSON body can carry a list; sending the request without it would lose the data.
-    os::logWarning("%@ %@: a list body cannot travel as form parameters; not sent", method, url_);
-    os::MainQueue::async([block] {
-      if (block) block(std::nullopt, os::Value::object());
-    });
-    return;
-  }
-  setupParameters(parameters);
-  const std::string reqId = requestId();
-  auto& http = PLHTTPManager::shareManager();
-  os::UrlRequest request = http.requestWithMethod(method, *url_, dic_, commonHeaders(reqId));
-  recordStart(*url_, reqId);
-  auto self = this->self<PLNetworkingManager>();
-  http.dataTask(std::move(request),
-                [self, block = std::move(block), reqId](
-                    const std::optional<os::UrlResponse>& response, const std::string& body,
-                    const std::optional<os::UrlError>& error) {
-                  if (!error) {
-                    recordEnd(reqId);
-                    auto decoded = decodeResponse(body);
-                    self->dealWithSystemMaintenance(decoded, statusOf(response));
-                    self->setupSuccessBlock(block, decoded, requestIdFromTask(response));
-                    return;
-                  }
-                  if (error->code == 1000) return;
-                  if (!self->dealWithSystemMaintenance(std::nullopt, statusOf(response))) return;
-                  self->setupFailureBlock(block, *error, requestIdFromTask(response));
-                });
-  dic_ = os::Value::object();
+  send(Road::Get, parameters, std::move(block));
 }
 
 void PLNetworkingManager::postRequestWithBodyStyle(const os::Value& body, Block block) {
-  if (refuseWithoutUrl(block)) return;
-  const std::string reqId = requestId();
+  send(Road::Json, body, std::move(block));
+}
+
+os::UrlRequest PLNetworkingManager::buildRequest(Road road, const os::Value& parameters,
+                                                 const std::string& reqId) {
   auto& http = PLHTTPManager::shareManager();
+  if (road != Road::Json) {
+    setupParameters(parameters);
+    return http.requestWithMethod(methodOf(road), *url_, dic_, commonHeaders(reqId));
+  }
   os::UrlRequest request = http.requestWithMethod("POST", *url_, os::Value());
-  request.timeoutInterval = http.timeoutInterval();
   request.headers.set("Content-Type", "application/json");
   request.headers.set("Accept", "application/json");
-  recordStart(*url_, reqId);
   const os::HttpHeaders common = commonHeaders(reqId);
   for (const auto& [name, value] : common.fields()) request.headers.set(name, value);
-  request.body = os::toJSON(body);
+  request.body = os::toJSON(parameters);
+  return request;
+}
+
+void PLNetworkingManager::send(Road road, const os::Value& parameters, Answer answer) {
+  // Completions are move-only and queued blocks are copied: the answer travels behind one pointer.
+  auto pending = std::make_shared<Answer>(std::move(answer));
+  const bool listOnFormRoad = road != Road::Json && parameters.is_array();
+  if (!url_ || listOnFormRoad) {
+    if (!url_) {
+      os::logWarning("request without a path not sent");
+    } else {
+      // Only a JSON body can carry a list; sending the request without it would lose the data.
+      os::logWarning("%@ %@: a list body cannot travel as form parameters; not sent",
+                     methodOf(road), url_);
+    }
+    os::MainQueue::async([pending] { (*pending)(std::nullopt, os::Value::object()); });
+    return;
+  }
+  const std::string reqId = requestId();
+  os::UrlRequest request = buildRequest(road, parameters, reqId);
+  recordStart(*url_, reqId);
+  dic_ = os::Value::object();
 
   auto self = this->self<PLNetworkingManager>();
-  // Runs once on the session's worker: stamps the end and decodes, then hands everything it
-  // holds to the main queue.
-  os::UrlSession::shared().start(
-      std::move(request), [self, block = std::move(block), reqId](os::UrlResult r) mutable {
-        recordEnd(reqId);
-        auto responseReqId = requestIdFromTask(r.response);
-        const int status = statusOf(r.response);
-        if (r.error) {
-          os::MainQueue::async([self = std::move(self), block = std::move(block), error = *r.error,
-                                status, responseReqId] {
-            if (self->dealWithSystemMaintenance(std::nullopt, status))
-              self->setupFailureBlock(block, error, responseReqId);
-          });
-          return;
-        }
-        auto decoded = decodeResponse(r.body);
-        os::MainQueue::async([self = std::move(self), block = std::move(block),
-                              decoded = std::move(decoded), status, responseReqId] {
-          if (self->dealWithSystemMaintenance(decoded, status))
-            self->setupSuccessBlock(block, decoded, responseReqId);
-        });
-      });
-  dic_ = os::Value::object();
+  // Runs once on the session's worker: validates, stamps the end and decodes, then hands the
+  // reply to the main queue for the session checks and the answer.
+  os::UrlSession::shared().start(std::move(request), [self, road, reqId, pending](os::UrlResult r) {
+    Reply reply;
+    reply.error = r.error;
+    if (!reply.error && validates(road) && r.response)
+      reply.error = PLHTTPManager::validate(*r.response, r.body);
+    // Roads that validate stamp only the answers they accept.
+    if (!reply.error || !validates(road)) recordEnd(reqId);
+    if (!reply.error) reply.decoded = decodeResponse(r.body);
+    reply.status = statusOf(r.response);
+    reply.reqId = requestIdFromTask(r.response);
+    os::MainQueue::async(
+        [self, pending, reply = std::move(reply)] { self->deliver(reply, *pending); });
+  });
+}
+
+void PLNetworkingManager::deliver(const Reply& reply, Answer& answer) {
+  OS_ASSERT_MAIN_THREAD();
+  if (reply.error && reply.error->code == kSilentErrorCode) {
+    answer.dismiss();
+    return;
+  }
+  // A maintenance body only counts on a road that read it.
+  if (!dealWithSystemMaintenance(reply.error ? std::nullopt : reply.decoded, reply.status)) {
+    answer.dismiss();
+    return;
+  }
+  auto [result, error] = reply.error ? failurePair(*reply.error, reply.reqId)
+                                     : envelopePair(reply.decoded, reply.reqId);
+  answer(result, error);
 }
 
 std::optional<os::Value> PLNetworkingManager::decodeResponse(const std::string& bytes) {
@@ -186,6 +221,7 @@ std::optional<os::Value> PLNetworkingManager::decodeResponse(const std::string& 
 
 bool PLNetworkingManager::dealWithSystemMaintenance(const std::optional<os::Value>& body,
                                                     int statusCode) {
+  OS_ASSERT_MAIN_THREAD();
   const bool maintenance =
       statusCode == 503 && body && os::integerValue(os::member(*body, "code")) == 999999;
   if (statusCode != 403 && !maintenance) return true;
@@ -202,36 +238,16 @@ bool PLNetworkingManager::dealWithSystemMaintenance(const std::optional<os::Valu
 void PLNetworkingManager::setupSuccessBlock(const Block& block,
                                             const std::optional<os::Value>& info,
                                             const std::optional<std::string>& reqId) {
+  OS_ASSERT_MAIN_THREAD();
   if (!block) return;
-  if (!info) {
-    block(std::nullopt, errorWithMessage(os::format("%@(%@)", "未知错误", reqId)));
-    return;
-  }
-  const os::Value envelope = PLDictionary::changeType(*info);
-  if (os::integerValue(os::member(envelope, "success")) == 1) {
-    if (envelope.is_object() && envelope.contains("result")) {
-      block(envelope["result"], std::nullopt);
-    } else {
-      // Success without a result: the caller gets its failure block, without a message.
-      block(std::nullopt, os::Value::object());
-    }
-    return;
-  }
-  if (envelope.is_object() && envelope.contains("error")) {
-    block(std::nullopt, errorWithMessage(envelope["error"]));
-  } else {
-    block(std::nullopt, os::Value::object());
-  }
+  auto [result, error] = envelopePair(info, reqId);
+  block(result, error);
 }
 
 void PLNetworkingManager::setupFailureBlock(const Block& block, const os::UrlError& error,
                                             const std::optional<std::string>& reqId) {
+  OS_ASSERT_MAIN_THREAD();
   if (!block) return;
-  std::string text = error.localizedDescription;
-  if (error.code == os::UrlErrorCode::BadServerResponse) text = "服务器数据异常!";
-  if (error.code == os::UrlErrorCode::TimedOut) text = "请求超时，请稍后再试！";
-  if (error.code == 3840) text = "数据解析异常！";
-  if (!PLString::isNilOrEmpty(reqId))
-    text = os::format("%@(%@)", error.localizedDescription, reqId);
-  block(std::nullopt, errorWithMessage(text));
+  auto [result, failure] = failurePair(error, reqId);
+  block(result, failure);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "foundation/net/PLObject.h"
+#include "platform/os/Completion.h"
 #include "platform/os/UrlSession.h"
 #include "platform/os/Value.h"
 
@@ -26,6 +27,11 @@ class PLNetworkingManager final : public PLObject {
   // Either a result or an error dictionary {"msg": text} ("msg" absent when there is no text).
   using Block = std::function<void(const std::optional<os::Value>& result,
                                    const std::optional<os::Value>& error)>;
+  // What one send owes its caller: run at most once, on the main queue; dismissed instead when
+  // the answer ends the session (HTTP 403, maintenance).
+  using Answer = os::Completion<const std::optional<os::Value>&, const std::optional<os::Value>&>;
+  // How a request travels: form POST, GET with the parameters in the query, or JSON POST.
+  enum class Road { Form, Get, Json };
 
   // `path` is joined to the shared HTTP manager's base URL (see setupUrl). Own it by shared_ptr.
   explicit PLNetworkingManager(const std::optional<std::string>& path);
@@ -44,10 +50,15 @@ class PLNetworkingManager final : public PLObject {
   void postRequestWithParameters(const os::Value& parameters, Block block);  // form POST
   void getRequestWithParameters(const os::Value& parameters, Block block);   // GET
   void postRequestWithBodyStyle(const os::Value& body, Block block);         // JSON POST
+  // The road every send takes: builds the request for `road` (a list body only travels as JSON;
+  // without a path or with a list on another road nothing is sent and the answer is a failure
+  // without text), stamps the timing log, sends, and answers once on the main queue.
+  void send(Road road, const os::Value& parameters, Answer answer);
 
   // Main thread. Whether handling may go on (true) or the answer became a session notification.
   bool dealWithSystemMaintenance(const std::optional<os::Value>& body, int statusCode);
-  // Main thread. Turn a decoded envelope, or a transport error, into the block's call.
+  // Main thread. Turn a decoded envelope, or a transport error, into the block's call (an empty
+  // block is not called).
   void setupSuccessBlock(const Block& block, const std::optional<os::Value>& info,
                          const std::optional<std::string>& reqId);
   void setupFailureBlock(const Block& block, const os::UrlError& error,
@@ -66,9 +77,10 @@ class PLNetworkingManager final : public PLObject {
   static std::optional<os::Value> decodeResponse(const std::string& bytes);
 
  private:
-  void sendForm(const std::string& method, const os::Value& parameters, Block block);
+  struct Reply;
+  os::UrlRequest buildRequest(Road road, const os::Value& parameters, const std::string& reqId);
   os::HttpHeaders commonHeaders(const std::string& reqId) const;
-  bool refuseWithoutUrl(const Block& block);
+  void deliver(const Reply& reply, Answer& answer);
 
   std::optional<std::string> url_;
   os::Value dic_ = os::Value::object();

@@ -1,5 +1,6 @@
 #include "foundation/net/PLPushServiceHook.h"
 
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 
 namespace {
@@ -9,6 +10,7 @@ struct Registration {
 }  // namespace
 
 void PLPushServiceHook::setShared(const std::shared_ptr<PLPushServiceHook>& hook) {
+  OS_ASSERT_MAIN_THREAD();
   os::Singleton<Registration>::get().hook = hook;
 }
 

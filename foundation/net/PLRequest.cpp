@@ -52,11 +52,17 @@ void PLRequest::getRequest(Success success, Failure failure) {
   send(Road::Get, std::move(success), std::move(failure));
 }
 
+os::Value PLRequest::parametersFor(Road road) const {
+  os::Value parameters = generateBody();
+  if (road == Road::Json && parameters.is_null()) return os::Value::object();
+  return parameters;
+}
+
 void PLRequest::send(Road road, Success success, Failure failure) {
   prepareStart();
-  os::Value parameters = generateBody();
   auto self = this->self<PLRequest>();
-  PLNetworkingManager::Block done =
+  // One answer for the pair: the success block or the failure block, never both, never twice.
+  PLNetworkingManager::Answer answer =
       [self, road, success = std::move(success), failure = std::move(failure)](
           const std::optional<os::Value>& result, const std::optional<os::Value>& error) {
         if (result) {
@@ -68,42 +74,26 @@ void PLRequest::send(Road road, Success success, Failure failure) {
         self->uploadRequestFailureInfoToBuglyWithErrorInfo(info, self->url_);
         if (failure) failure(os::stringValue(os::member(info, "msg")));
       };
-  switch (road) {
-    case Road::Get:
-      netManager_->getRequestWithParameters(parameters, std::move(done));
-      break;
-    case Road::Form:
-      netManager_->postRequestWithParameters(parameters, std::move(done));
-      break;
-    case Road::Json:
-      // A request without a body still sends a JSON document: an empty object.
-      netManager_->postRequestWithBodyStyle(parameters.is_null() ? os::Value::object() : parameters,
-                                            std::move(done));
-      break;
-  }
+  netManager_->send(road, parametersFor(road), std::move(answer));
 }
 
 PLSignal PLRequest::signal() {
   auto self = this->self<PLRequest>();
   return PLSignal([self](std::shared_ptr<PLSubscriber> subscriber) -> std::function<void()> {
     self->prepareStart();
-    os::Value parameters = self->generateBody();
+    const Road road = self->isNeedBodyToSendParas_ ? Road::Json : Road::Form;
     auto manager = self->netManager_;
-    PLNetworkingManager::Block done = [subscriber](const std::optional<os::Value>& result,
-                                                   const std::optional<os::Value>& error) {
-      if (result) {
-        subscriber->sendNext(*result);
-        subscriber->sendCompleted();
-      } else if (error) {
-        subscriber->sendError(PLSignalError{"error", 90006, *error});
-      }
-    };
-    if (self->isNeedBodyToSendParas_) {
-      manager->postRequestWithBodyStyle(parameters.is_null() ? os::Value::object() : parameters,
-                                        std::move(done));
-    } else {
-      manager->postRequestWithParameters(parameters, std::move(done));
-    }
+    // Holds the request, as every start does, until the answer has been handled.
+    manager->send(road, self->parametersFor(road),
+                  [self, subscriber](const std::optional<os::Value>& result,
+                                     const std::optional<os::Value>& error) {
+                    if (result) {
+                      subscriber->sendNext(*result);
+                      subscriber->sendCompleted();
+                    } else if (error) {
+                      subscriber->sendError(PLSignalError{"error", 90006, *error});
+                    }
+                  });
     return [manager] { manager->allPause(); };
   });
 }

@@ -111,9 +111,11 @@ class PLRequest : public PLObject {
   void sendKind(Success success, Failure failure);
 
  private:
-  enum class Road { Form, Get, Json };
+  using Road = PLNetworkingManager::Road;
   // A paged body turns url into the paged form; then a fresh manager.
   void prepareStart();
+  // The body as `road` sends it: a JSON request without a body still sends an empty object.
+  os::Value parametersFor(Road road) const;
   void send(Road road, Success success, Failure failure);
 
   bool isNeedBodyToSendParas_ = false;

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "foundation/session/PLSingleton.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/PropertyList.h"
+#include "platform/os/Sandbox.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool writeLog(const os::Value& log) {
 }  // namespace
 
 std::string PLRequestStatusSaveHandle::filePath() {
-  return os::fs::join(PLDocumentsPath(), "requestId/status/requestIdTime.text");
+  return os::fs::join(os::Sandbox::documents(), "requestId/status/requestIdTime.text");
 }
 
 std::optional<os::Value> PLRequestStatusSaveHandle::plReadReqeustIdStatus() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/net/PLRequestIdentity.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/FileSystem.h"
@@ -24,6 +25,27 @@ std::string withoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
 }
+
+// The request layer sits below the session and learns from these readers who is signed in. They
+// are installed while the program starts, before any request can be made.
+[[maybe_unused]] const bool kRequestIdentityInstalled = [] {
+  PLRequestIdentity::install({
+      .token = [] { return PLSingleton::shareInstance().userToken(); },
+      .companyCode = []() -> std::optional<std::string> {
+        auto user = PLSingleton::shareInstance().user();
+        return user ? user->companyCode() : std::nullopt;
+      },
+      .loginPhone =
+          [] {
+            std::optional<std::string> phone;
+            PLSingleton::shareInstance().userInfo([&phone](const os::Value& info) {
+              phone = os::stringValue(os::member(info, "account_number__c"));
+            });
+            return phone;
+          },
+  });
+  return true;
+}();
 
 }  // namespace
 

@@ -15,7 +15,7 @@ PLInstalledHook<std::function<void()>>& cacheClearer() {
 
 PLTokenRequest::PLTokenRequest(std::shared_ptr<PLRequestRootModel> bodyModel)
     : PLRequest(std::move(bodyModel)) {
-  setUrl(std::string(kPath));
+  setupKind(kKinds, AccessToken);
 }
 
 void PLTokenRequest::setRemoteImageCacheClearer(std::function<void()> clear) {
@@ -37,7 +37,7 @@ void PLTokenRequest::tokenRequest(TokenSuccess success, TokenFailure failure) {
     if (success) success(PLOSSManager::managerWithFederationToken(stored));
     return;
   }
-  getRequest(
+  sendKind(
       [success, failure](const os::Value& result) {
         if (auto clear = cacheClearer().get()) clear();
         auto token = PLTokenModel::fromDictionary(result);

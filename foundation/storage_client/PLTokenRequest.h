@@ -6,6 +6,7 @@
 // Threads: a reused credential answers at once on the calling thread (any thread); a fetched one
 // answers on the main queue, where the session's credential is then written. Two calls made while
 // no valid credential is stored each send their own request; the later reply wins the session.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@
 
 class PLTokenRequest final : public PLRequest {
  public:
+  enum Kind : std::int64_t { AccessToken = 1 };
+
   using TokenSuccess = std::function<void(std::shared_ptr<PLOSSManager> manager)>;
   using TokenFailure = std::function<void(const std::optional<std::string>& message)>;
 
@@ -23,7 +26,7 @@ class PLTokenRequest final : public PLRequest {
   // A credential closer to its expiry than this is replaced before use.
   static constexpr double kRefreshMargin = 600;
 
-  // Always made without a body model; sets the path.
+  // Always made without a body model; takes its one kind.
   explicit PLTokenRequest(std::shared_ptr<PLRequestRootModel> bodyModel = nullptr);
 
   // Exactly one block runs, except when the request layer answers neither (an answer that ends
@@ -36,4 +39,7 @@ class PLTokenRequest final : public PLRequest {
   // Every fetch first empties the caches of the remote-image loader, which lives in the layers
   // above; it installs how (an empty function removes it). Survives a process reset.
   static void setRemoteImageCacheClearer(std::function<void()> clear);
+
+ private:
+  static constexpr PLRequestKind kKinds[] = {{AccessToken, kPath, PLRequestVerb::Get}};
 };

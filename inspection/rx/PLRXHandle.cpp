@@ -19,12 +19,13 @@ void PLRXHandle::fetchRXManageDataInsertByModel(std::shared_ptr<PLRXRequestModel
 
 void PLRXHandle::fetchManageDataUpdateByModel(std::shared_ptr<PLRequestRootModel> body,
                                               Success success, Failure failure) {
-  auto request = std::make_shared<PLRXRequest>(std::move(body));
+  auto request = std::make_shared<PLRXRequest>(std::move(body), PLRXRequest::Refresh);
   request->updateRXBatchInfoData(std::move(success), std::move(failure));
 }
 
 void PLRXHandle::fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body,
                                               Success success, Failure failure) {
   if (auto upload = std::dynamic_pointer_cast<PLRXRequestModel>(body)) upload->requsteTpye = 2;
-  fetchManageDataUpdateByModel(std::move(body), std::move(success), std::move(failure));
+  std::make_shared<PLRXRequest>(std::move(body), PLRXRequest::Upload)
+      ->updateRXBatchInfoData(std::move(success), std::move(failure));
 }

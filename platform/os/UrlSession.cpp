@@ -344,7 +344,10 @@ struct UrlSession::Impl {
       }
       curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [id, t] : running) curl_multi_remove_handle(multi, t->easy);
+    for (auto& [id, t] : running) {
+      curl_multi_remove_handle(multi, t->easy);
+      t->completion.dismiss();
+    }
     running.clear();
   }
 };
@@ -361,6 +364,7 @@ UrlSession::~UrlSession() {
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->stopping = true;
+    for (auto& t : impl_->toStart) t->completion.dismiss();
     impl_->toStart.clear();
   }
   impl_->wake();
@@ -377,7 +381,10 @@ UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) 
   const double timeout = t->request.timeoutInterval;
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (impl_->stopping) return id;
+    if (impl_->stopping) {
+      t->completion.dismiss();
+      return id;
+    }
     impl_->toStart.push_back(std::move(t));
   }
   impl_->wake();

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/Completion.h"
+
 namespace os {
 
 // Header fields in the order they were set; names compare without regard to case.
@@ -90,11 +92,12 @@ class UrlSession final {
  public:
   using TaskId = std::uint64_t;
   // Runs once per transfer, on the session's worker thread; hand work to another queue.
-  using Completion = std::function<void(UrlResult)>;
+  using Completion = os::Completion<UrlResult>;
 
   static UrlSession& shared();
   UrlSession();
-  // Stops the worker; transfers still running end without calling their completion.
+  // Stops the worker; transfers still running end without calling their completion (they are
+  // dismissed: nobody is left to hear them).
   ~UrlSession();
   UrlSession(const UrlSession&) = delete;
   UrlSession& operator=(const UrlSession&) = delete;

@@ -62,10 +62,10 @@ void PLHouseHandle::fetchHouseRecordOnlineDeliveryOrReceptionByType(std::int64_t
                                                                     const Records& records,
                                                                     std::function<void()> success,
                                                                     Failure failure) {
-  auto request = std::make_shared<PLRequest>(PLRequest::Records(records.begin(), records.end()));
-  request->setUrl(kind ? "/app/hi/recordOnline/reception" : "/app/hi/recordOnline/delivery");
-  request->setIsNeedBodyToSendParas(true);
-  request->startRequest(
+  auto request = std::make_shared<PLHouseRecordOnlineRequest>(
+      PLRequest::Records(records.begin(), records.end()),
+      kind ? PLHouseRecordReceptionKind : PLHouseRecordDeliveryKind);
+  request->sendRecords(
       [success = std::move(success)](const os::Value&) {
         if (success) success();
       },

@@ -1,45 +1,65 @@
 #include "storage/merge/PLHouseRequests.h"
 
 namespace {
-void sendJson(PLRequest& request, PLRequest::Success success, PLRequest::Failure failure) {
-  request.setIsNeedBodyToSendParas(true);
-  request.startRequest(std::move(success), std::move(failure));
-}
+
+constexpr PLRequestKind kHouseKinds[] = {
+    {PLHouseBatchListKind, "app/hi/hiManage/getHiBatchByAppAccount"},
+    {PLHouseDataUpdateKind, "/app/hi/hiManage/hiDataUpdate", PLRequestVerb::Post,
+     PLBodyStyle::Json},
+    {PLHouseDataInsertKind, "/app/hi/hiManage/hiDataInsert", PLRequestVerb::Post,
+     PLBodyStyle::Json},
+    {PLHouseProblemDelCostCheckKind, "/app/hi/adjust/csOrderDelCostCheck", PLRequestVerb::Post,
+     PLBodyStyle::Json},
+    {PLHouseRecordDeliveryKind, "/app/hi/recordOnline/delivery", PLRequestVerb::Post,
+     PLBodyStyle::Json},
+    {PLHouseRecordReceptionKind, "/app/hi/recordOnline/reception", PLRequestVerb::Post,
+     PLBodyStyle::Json},
+};
+
 }  // namespace
 
 PLHouseGetHiBatchRequest::PLHouseGetHiBatchRequest(std::shared_ptr<PLRequestRootModel> body)
     : PLRequest(body) {
-  if (body) setUrl("app/hi/hiManage/getHiBatchByAppAccount");
+  if (body) setupKind(kHouseKinds, PLHouseBatchListKind);
 }
 
 void PLHouseGetHiBatchRequest::fetchHouseHiBatchInfoData(Success success, Failure failure) {
-  startRequest(std::move(success), std::move(failure));
+  sendKind(std::move(success), std::move(failure));
 }
 
 PLHouseHiDataUpdateRequest::PLHouseHiDataUpdateRequest(std::shared_ptr<PLRequestRootModel> body)
     : PLRequest(std::move(body)) {
-  setUrl("/app/hi/hiManage/hiDataUpdate");
+  setupKind(kHouseKinds, PLHouseDataUpdateKind);
 }
 
 void PLHouseHiDataUpdateRequest::fetchRequest(Success success, Failure failure) {
-  sendJson(*this, std::move(success), std::move(failure));
+  sendKind(std::move(success), std::move(failure));
 }
 
 PLHouseHiDataInsertRequest::PLHouseHiDataInsertRequest(std::shared_ptr<PLRequestRootModel> body)
     : PLRequest(std::move(body)) {
-  setUrl("/app/hi/hiManage/hiDataInsert");
+  setupKind(kHouseKinds, PLHouseDataInsertKind);
 }
 
 void PLHouseHiDataInsertRequest::uploadRequest(Success success, Failure failure) {
-  sendJson(*this, std::move(success), std::move(failure));
+  sendKind(std::move(success), std::move(failure));
 }
 
 PLHouseProblemDelCostCheckRequest::PLHouseProblemDelCostCheckRequest(
     std::shared_ptr<PLRequestRootModel> body)
     : PLRequest(std::move(body)) {
-  setUrl("/app/hi/adjust/csOrderDelCostCheck");
+  setupKind(kHouseKinds, PLHouseProblemDelCostCheckKind);
 }
 
 void PLHouseProblemDelCostCheckRequest::fetchRequest(Success success, Failure failure) {
-  sendJson(*this, std::move(success), std::move(failure));
+  sendKind(std::move(success), std::move(failure));
+}
+
+PLHouseRecordOnlineRequest::PLHouseRecordOnlineRequest(Records records, std::int64_t kind)
+    : PLRequest(std::move(records)) {
+  setupKind(kHouseKinds, kind);
+}
+
+void PLHouseRecordOnlineRequest::sendRecords(Success success, Failure failure) {
+  sendKind(std::move(success), std::move(failure));
 }

@@ -2,10 +2,9 @@
 
 PLUICkaDataInsertRequest::PLUICkaDataInsertRequest(std::shared_ptr<PLRequestRootModel> body)
     : PLRequest(std::move(body)) {
-  setUrl("/yqxcka/cka/app/orders/upload");
+  setupKind(kKinds, Upload);
 }
 
 void PLUICkaDataInsertRequest::uploadUIRequest(Success success, Failure failure) {
-  setIsNeedBodyToSendParas(true);
-  startRequest(std::move(success), std::move(failure));
+  sendKind(std::move(success), std::move(failure));
 }

@@ -2,10 +2,9 @@
 
 PLUICkaDataUpdateRequest::PLUICkaDataUpdateRequest(std::shared_ptr<PLRequestRootModel> body)
     : PLRequest(std::move(body)) {
-  setUrl("/yqxcka/cka/app/orders/download");
+  setupKind(kKinds, Download);
 }
 
 void PLUICkaDataUpdateRequest::fetchUIRequest(Success success, Failure failure) {
-  setIsNeedBodyToSendParas(true);
-  startRequest(std::move(success), std::move(failure));
+  sendKind(std::move(success), std::move(failure));
 }

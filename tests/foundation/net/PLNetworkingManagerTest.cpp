@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "foundation/net/NetTest.h"
 #include "foundation/net/PLPushServiceHook.h"
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 
 namespace {
@@ -383,6 +386,39 @@ TEST_F(NetworkingManager, TimingLogStampsStartsAndEnds) {
     EXPECT_EQ(newest["time"], os::format("%.0f", os::Clock::now() * 1000));
     EXPECT_EQ(newest.contains("timeEnd"), c.stampsEnd);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The session checks and the answer translation touch main-thread state (notifications, the
+// caller's blocks): a call from elsewhere is a fault that debug builds name.
+TEST_F(NetworkingManager, SessionChecksAndAnswersRefuseOtherThreads) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "main-thread checks exist in debug builds only";
+#else
+  std::vector<std::string> violations;
+  os::setMainThreadViolationHandler([&violations](const std::source_location& where) {
+    violations.push_back(where.function_name());
+  });
+  auto manager = std::make_shared<PLNetworkingManager>("x");
+  const PLNetworkingManager::Block ignore = [](const auto&, const auto&) {};
+  std::thread([&] {
+    manager->dealWithSystemMaintenance(std::nullopt, 200);
+    manager->setupSuccessBlock(ignore, std::nullopt, std::nullopt);
+    manager->setupFailureBlock(ignore, os::makeUrlError(os::UrlErrorCode::TimedOut), std::nullopt);
+    PLPushServiceHook::setShared(nullptr);
+  }).join();
+  os::setMainThreadViolationHandler(nullptr);
+  ASSERT_EQ(violations.size(), 4u);
+  for (const char* name :
+       {"dealWithSystemMaintenance", "setupSuccessBlock", "setupFailureBlock", "setShared"}) {
+    EXPECT_TRUE(std::any_of(violations.begin(), violations.end(), [&](const std::string& f) {
+      return f.find(name) != std::string::npos;
+    })) << name;
+  }
+#endif
 }
 
 }  // namespace

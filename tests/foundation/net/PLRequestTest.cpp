@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "foundation/net/NetTest.h"
+#include "platform/os/Completion.h"
+#include "platform/os/Format.h"
 #include "support/Harness.h"
 
 namespace {
@@ -201,6 +205,75 @@ TEST_F(Request, ExactlyOneBlockRunsAndFailuresAreReportedFirst) {
   }
 }
 
+// Whatever the road and however the exchange ends, the caller hears one answer and the request
+// then lets go of itself: one block for an answer, none for one that ends the session, and no
+// answer owed is silently dropped on the way.
+TEST_F(Request, EveryRoadAnswersOnceWhateverTheOutcome) {
+  // Drops may be reported on the session's worker as well as on the main thread.
+  struct DropWatch {
+    DropWatch() {
+      os::setDroppedCompletionHandler([this](const std::source_location& made) {
+        std::lock_guard<std::mutex> lock(mutex);
+        places.push_back(os::format("%s:%u", made.file_name(), static_cast<unsigned>(made.line())));
+      });
+    }
+    ~DropWatch() { os::setDroppedCompletionHandler(nullptr); }
+    std::vector<std::string> seen() {
+      std::lock_guard<std::mutex> lock(mutex);
+      return places;
+    }
+    std::mutex mutex;
+    std::vector<std::string> places;
+  } dropped;
+  FakeBackend::Reply envelopeFailure;
+  envelopeFailure.body = R"({"success":0,"error":"无权限"})";
+  FakeBackend::Reply lost;
+  lost.body = R"({"success":1,"result":"never whole"})";
+  lost.drop = true;
+  FakeBackend::Reply hang;
+  hang.hang = true;
+  FakeBackend::Reply forbidden;
+  forbidden.status = 403;
+  forbidden.body = R"({"success":1,"result":{}})";
+  backend.reply("ok", R"({"success":1,"result":1})");
+  backend.reply("refused", envelopeFailure);
+  backend.reply("lost", lost);
+  backend.reply("slow", hang);
+  backend.reply("guarded", forbidden);
+
+  struct Case {
+    std::string path;
+    bool timesOut;
+    int successes, failures;
+  };
+  const Case cases[] = {
+      {"ok", false, 1, 0},  {"refused", false, 0, 1}, {"lost", false, 0, 1},
+      {"slow", true, 0, 1}, {"guarded", false, 0, 0},
+  };
+  for (auto kind : {PLSampleRequest::List, PLSampleRequest::Remove, PLSampleRequest::Save}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(os::format("kind %@ %@", static_cast<std::int64_t>(kind), c.path));
+      auto outcome = std::make_shared<Outcome>();
+      auto request = std::make_shared<PLSampleRequest>(body(false), kind);
+      request->setUrl(c.path);
+      std::weak_ptr<PLRequest> weak = request;
+      const size_t before = backend.requests(c.path).size();
+      request->fetchSample([outcome](const os::Value&) { ++outcome->successes; },
+                           [outcome](const std::optional<std::string>&) { ++outcome->failures; });
+      request.reset();
+      ASSERT_TRUE(pumpUntil([&] { return backend.requests(c.path).size() > before; }));
+      if (c.timesOut) os::Clock::advance(60);
+      ASSERT_TRUE(pumpUntil([&] { return weak.expired(); }));
+      // Room for a late second answer: time passes beyond every time-out and the queue drains.
+      os::Clock::advance(120);
+      os::MainQueue::runUntil([] { return false; }, 0.05);
+      EXPECT_EQ(outcome->successes, c.successes);
+      EXPECT_EQ(outcome->failures, c.failures);
+    }
+  }
+  EXPECT_EQ(dropped.seen(), std::vector<std::string>{});
+}
+
 TEST_F(Request, AStartedRequestLivesUntilItsBlockRan) {
   backend.reply("ok", R"({"success":1,"result":1})");
   bool called = false;
@@ -219,8 +292,11 @@ TEST_F(Request, AStartedRequestLivesUntilItsBlockRan) {
   // Absent blocks are simply not called.
   auto silent = std::make_shared<PLSampleRequest>(body(false));
   silent->setUrl("ok");
+  std::weak_ptr<PLRequest> weakSilent = silent;
   silent->startRequest(nullptr, nullptr);
+  silent.reset();
   ASSERT_TRUE(pumpUntil([&] { return backend.requests("ok").size() == 2; }));
+  EXPECT_TRUE(pumpUntil([&] { return weakSilent.expired(); }));
 }
 
 TEST_F(Request, SignalSendsTheResultThenCompletesOrFailsWithTheErrorDictionary) {
@@ -251,11 +327,13 @@ TEST_F(Request, SignalSendsTheResultThenCompletesOrFailsWithTheErrorDictionary) 
   bool heard = false;
   auto quiet = std::make_shared<PLSampleRequest>(body(false));
   quiet->setUrl("ok");
+  std::weak_ptr<PLRequest> weakQuiet = quiet;
   auto disposable = quiet->signal().subscribe([&](const os::Value&) { heard = true; });
+  quiet.reset();
   disposable.dispose();
   EXPECT_TRUE(disposable.isDisposed());
   ASSERT_TRUE(pumpUntil([&] { return backend.requests("ok").size() == 2; }));
-  os::MainQueue::runUntil([] { return false; }, 0);
+  ASSERT_TRUE(pumpUntil([&] { return weakQuiet.expired(); }));
   EXPECT_FALSE(heard);
 }
 
