@@ -10,7 +10,8 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Screen.h"
-#include "support/Harness.h"
+#include "tests/support/platform/TestFixture.h"
+#include "tests/support/ui/Harness.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void expectFrame(const ui::Rect& actual, const ui::Rect& expected) {
 
 // A harness over the application's resources, on the 375 x 812 phone with a notch (safe area
 // 44 at the top, 34 at the bottom).
-class PLLoadingTest : public ::testing::Test {
+class PLLoadingTest : public TestFixture {
  protected:
   bool shown() {
     h.pump();

@@ -7,7 +7,7 @@
 #include "foundation/hooks/PLUIServices.h"
 #include "platform/os/RunLoop.h"
 #include "platform/ui/Screen.h"
-#include "support/Harness.h"
+#include "tests/support/ui/Harness.h"
 
 // A screen class of the kind whose request callbacks use the page state.
 class SampleListViewController : public ui::ViewController {};
