@@ -5,11 +5,11 @@
 #include <regex>
 #include <set>
 
-#include "foundation/net/NetTest.h"
 #include "foundation/net/PLPushServiceHook.h"
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "platform/os/Format.h"
 #include "platform/os/NotificationCenter.h"
+#include "tests/foundation/net/NetTest.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/Process.h"
+#include "platform/os/Sandbox.h"
 #include "tests/support/platform/TestFixture.h"
 
 class SessionFixture : public TestFixture {

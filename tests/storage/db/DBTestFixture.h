@@ -7,6 +7,7 @@
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
+#include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
 #include "storage/db/PLDatabase.h"
 #include "tests/support/platform/TestFixture.h"

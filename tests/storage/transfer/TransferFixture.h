@@ -4,6 +4,8 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/Process.h"
+#include "platform/os/Sandbox.h"
 #include "storage/db/PLDatabase.h"
 #include "tests/support/platform/TestFixture.h"
 
