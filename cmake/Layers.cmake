@@ -17,9 +17,10 @@ function(pl_layer name)
   # Headers are included by their path from the root: "foundation/net/PLRequest.h".
 endfunction()
 
-# A test program per layer, made of every test source below its folders.
+# A test program per layer, made of every test source below its folders, linked to its layer's
+# test support (which brings the layer and everything below it, nothing above).
 function(pl_test_program name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT" "DIRS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -29,9 +30,10 @@ function(pl_test_program name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} pl_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  target_precompile_headers(${name} REUSE_FROM pl_test_support)
+  target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
+  # One include root, the repository's: "tests/support/ui/Harness.h", "storage/db/PLDatabase.h".
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_precompile_headers(${name} REUSE_FROM pl_test_support_platform)
   add_dependencies(${name} pl_test_resources)
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   add_custom_command(TARGET ${name} POST_BUILD

@@ -183,6 +183,7 @@ struct UrlSession::Impl {
   std::vector<std::pair<TaskId, std::int64_t>> toCancel;
   std::map<TaskId, std::unique_ptr<Transfer>> running;  // worker thread only
   std::atomic<TaskId> nextId{1};
+  std::atomic<std::size_t> inFlight{0};  // started and not yet past their completion
 
   Impl() {
     initCurlOnce();
@@ -269,7 +270,7 @@ struct UrlSession::Impl {
     return true;
   }
 
-  static void complete(std::unique_ptr<Transfer> t, std::optional<UrlError> error) {
+  void complete(std::unique_ptr<Transfer> t, std::optional<UrlError> error) {
     UrlResult result;
     if (t->easy) {
       long status = 0;
@@ -287,6 +288,7 @@ struct UrlSession::Impl {
     auto completion = std::move(t->completion);
     t.reset();
     if (completion) completion(std::move(result));
+    --inFlight;
   }
 
   void run() {
@@ -386,6 +388,7 @@ UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) 
       return id;
     }
     impl_->toStart.push_back(std::move(t));
+    ++impl_->inFlight;
   }
   impl_->wake();
   if (timeout > 0) {
@@ -396,6 +399,8 @@ UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) 
   }
   return id;
 }
+
+std::size_t UrlSession::transfersInFlight() const { return impl_->inFlight.load(); }
 
 void UrlSession::cancel(TaskId task) {
   impl_->enqueueCancel(task, UrlErrorCode::Cancelled);

@@ -8,6 +8,7 @@
 //
 // Time-outs are measured on os::Clock through the main queue, so they need a running main queue
 // and move with virtual time in tests.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,6 +107,9 @@ class UrlSession final {
   TaskId start(UrlRequest request, Completion completion);
   // Any thread. Ends a running transfer with Cancelled; a finished one is left alone.
   void cancel(TaskId task);
+  // Any thread. Transfers started whose completion has not yet returned; a completion that hands
+  // its answer to the main queue has posted it once this count no longer includes it.
+  std::size_t transfersInFlight() const;
 
  private:
   struct Impl;

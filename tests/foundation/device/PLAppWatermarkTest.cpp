@@ -5,7 +5,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::shared_ptr<ui::View> topSubview(const ui::Window& window) {
 }
 
 TEST(PLAppWatermark, TextImageTakesItsKernedSizeRoundedUp) {
-  Harness h;
+  ScreenHarness h;
   PLWatermarkModel model;  // "这是水印", 10 points, kerning 3
   auto text = PLAppWatermark::watemarkWithModel(model);
   ASSERT_TRUE(text);
@@ -43,7 +43,7 @@ TEST(PLAppWatermark, TextImageTakesItsKernedSizeRoundedUp) {
 }
 
 TEST(PLAppWatermark, TileDividesTheScreenAndTurnsTheTextToRiseToTheRight) {
-  Harness h;
+  ScreenHarness h;
   auto model = applicationModel("pelor2501011230");
   auto text = PLAppWatermark::watemarkWithModel(model);
   auto tile = PLAppWatermark::rotatedImage(*text, model);
@@ -62,7 +62,7 @@ TEST(PLAppWatermark, TileDividesTheScreenAndTurnsTheTextToRiseToTheRight) {
 }
 
 TEST(PLAppWatermark, OneOverlayOnTopRepeatsTheTileAndLetsTouchesThrough) {
-  Harness h;
+  ScreenHarness h;
   auto below = std::make_shared<ui::Label>(ui::Rect(0, 0, 100, 40));
   h.window->addSubview(below);
 

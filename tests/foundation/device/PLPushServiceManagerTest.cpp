@@ -16,14 +16,15 @@
 #include "platform/os/Sandbox.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
-class PushService : public ::testing::Test {
+class PushService : public TestFixture {
  protected:
   void SetUp() override {
-    root_ = os::Sandbox::useTemporaryRoot();
-    os::Clock::useVirtual();
+    TestFixture::SetUp();
+    root_ = sandboxRoot();
     resources_ = os::fs::join(root_, "resources");
     os::fs::createDirectories(resources_);
     os::fs::writeFileAtomically(os::fs::join(resources_, "sound.caf"), "caf");
@@ -33,10 +34,6 @@ class PushService : public ::testing::Test {
                        [this](const os::Notification& n) { clicked_.push_back(n.object); });
     observers_.observe(kPLJPushInfoHaveGotForegroundNotification,
                        [this](const os::Notification&) { ++foreground_; });
-  }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
   }
   void writeConfig(const os::Value& config) {
     os::plist::writeFile(os::fs::join(resources_, "Config.plist"), config);

@@ -7,6 +7,7 @@
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/device/ChatClient.h"
 #include "platform/os/Process.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ std::shared_ptr<ui::Image> noise(int w, int h) {
   return std::make_shared<ui::Image>(w, h, 1.0, std::move(px));
 }
 
-class ChatShare : public ::testing::Test {
+class ChatShare : public TestFixture {
  protected:
-  void TearDown() override { os::resetProcess(); }
   const std::vector<os::ChatShareRequest>& sent() { return os::ChatClient::shared().requests(); }
 };
 

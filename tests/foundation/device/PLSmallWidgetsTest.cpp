@@ -8,7 +8,8 @@
 #include "platform/device/SystemSound.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Nib.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ PLBranchTableViewCell* row(PLBranchTextTableView& list, int64_t index) {
 }
 
 TEST(PLBranchTextTableView, FixedListSizedByItsTitlesAndFilledWhenTheScoresCome) {
-  Harness h;
+  ScreenHarness h;
   auto list = std::make_shared<PLBranchTextTableView>(ui::Rect(0, 100, 300, 0));
   h.setRoot(screenWith(list));
   EXPECT_EQ(list->separatorStyle(), ui::TableViewCellSeparatorStyle::None);
@@ -70,7 +71,7 @@ TEST(PLBranchTextTableView, FixedListSizedByItsTitlesAndFilledWhenTheScoresCome)
 }
 
 TEST(PLBranchTextTableView, TitleFontMakesBlackLeftTitlesAndOnlyTitleHidesTheScores) {
-  Harness h;
+  ScreenHarness h;
   auto list = std::make_shared<PLBranchTextTableView>(ui::Rect(0, 100, 300, 0));
   h.setRoot(screenWith(list));
   list->setForFontRowHeight(32);
@@ -91,13 +92,14 @@ TEST(PLBranchTextTableView, TitleFontMakesBlackLeftTitlesAndOnlyTitleHidesTheSco
 }
 
 // The phrase row in a screen, from its interface file, recording its height reports.
-class PhraseRow : public ::testing::Test {
+class PhraseRow : public TestFixture {
  protected:
   struct Report {
     double height, normal;
     bool changed;
   };
   void SetUp() override {
+    TestFixture::SetUp();
     cell = ui::Nib::loadFirst<PLBlackContentTableViewCell>("PLBlackContentTableViewCell");
     ASSERT_TRUE(cell);
     cell->setFrame(ui::Rect(0, 100, 375, 54));
@@ -112,7 +114,7 @@ class PhraseRow : public ::testing::Test {
   }
   ui::TextView* text() { return cell->contentTextView(); }
 
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<PLBlackContentTableViewCell> cell;
   std::vector<Report> reports;
 };
@@ -197,7 +199,7 @@ TEST_F(PhraseRow, ReturnGivesUpTheKeyboardAndDeleteRunsTheBlock) {
 }
 
 TEST(PLMsgPlaySound, VibrationSystemFilesAndTheFallbackSound) {
-  Harness h;
+  ScreenHarness h;
   const std::string root = os::fs::join(h.sandboxRoot, "platform");
   ASSERT_TRUE(os::fs::writeFileAtomically(
       os::fs::join(root, "System/Library/Audio/UISounds/sms-received1.caf"), "caf"));

@@ -6,6 +6,7 @@
 #include "platform/device/PhotoLibrary.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -13,10 +14,8 @@ std::shared_ptr<ui::Image> image(ui::Color color) {
   return ui::Image::filled(color, {4, 4});
 }
 
-class Album : public ::testing::Test {
+class Album : public TestFixture {
  protected:
-  void TearDown() override { os::resetProcess(); }
-
   // Saves through the manager and waits for the completion; the error it reported.
   std::optional<std::string> save(const std::shared_ptr<ui::Image>& img) {
     bool done = false;

@@ -9,6 +9,7 @@
 #include "foundation/media/PLSImageManager.h"
 #include "platform/os/Process.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ std::shared_ptr<ui::Image> noise(int w, int h, double scale = 1.0, unsigned seed
   return std::make_shared<ui::Image>(w, h, scale, std::move(px));
 }
 
-class Images : public ::testing::Test {
+class Images : public TestFixture {
  protected:
-  void TearDown() override { os::resetProcess(); }
 };
 
 TEST_F(Images, CompressionHalvesTheQualityUntilTheCapOrUntilTheSizeStopsFalling) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "foundation/session/PLSingleton.h"
-#include "foundation/session/SessionFixture.h"
 #include "platform/os/FileSystem.h"
+#include "tests/foundation/session/SessionFixture.h"
 
 namespace {
 

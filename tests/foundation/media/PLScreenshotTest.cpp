@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/media/PLSImageManager.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ class Shades final : public ui::TableViewDataSource {
   }
 };
 
-class Screenshots : public ::testing::Test {
+class Screenshots : public TestFixture {
  protected:
   void SetUp() override {
+    TestFixture::SetUp();
     table = std::make_shared<ui::TableView>(ui::Rect(0, 0, 375, 400));
     table->setDataSource(shades);
     auto screen = std::make_shared<ui::ViewController>();
@@ -37,7 +39,7 @@ class Screenshots : public ::testing::Test {
     return image.pixelAt(static_cast<int>(x * image.scale()), static_cast<int>(y * image.scale()));
   }
 
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<Shades> shades = std::make_shared<Shades>();
   std::shared_ptr<ui::TableView> table;
   PLSImageManager images;

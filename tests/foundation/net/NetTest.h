@@ -1,8 +1,7 @@
 #pragma once
-// Fixture of the request-layer tests: a fresh process state with virtual time, a bundle with a
-// known version, the shared HTTP client pointed at a fake back-end, and a way to wait for the
-// main queue.
-#include <gtest/gtest.h>
+// Fixture of the request-layer tests: a fresh process state with virtual time (TestFixture), a
+// bundle with a known version, the shared HTTP client pointed at a fake back-end, and a way to wait
+// for the main queue.
 
 #include <functional>
 #include <string>
@@ -16,22 +15,21 @@
 #include "platform/os/Process.h"
 #include "platform/os/PropertyList.h"
 #include "platform/os/Sandbox.h"
-#include "support/FakeBackend.h"
+#include "platform/os/UrlSession.h"
+#include "tests/support/foundation/Session.h"
+#include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/TestFixture.h"
 
-class NetTest : public ::testing::Test {
+class NetTest : public TestFixture {
  protected:
   void SetUp() override {
-    root_ = os::Sandbox::useTemporaryRoot();
-    os::Clock::useVirtual();
+    TestFixture::SetUp();
+    root_ = sandboxRoot();
     const std::string resources = os::fs::join(root_, "resources");
     os::plist::writeFile(os::fs::join(resources, "Info.plist"),
                          {{"CFBundleShortVersionString", "3.4.5"}});
     os::Bundle::setResourcesPath(resources);
-    PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
-  }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
+    connectBackend(backend);
   }
 
   // Signs a session in, as far as the request layer can see.
@@ -46,6 +44,13 @@ class NetTest : public ::testing::Test {
   // Runs the main queue until `done` (real-time bound only against a hang of the test).
   static bool pumpUntil(const std::function<bool()>& done) {
     return os::MainQueue::runUntil(done, 10);
+  }
+  // Waits until every request sent so far has been answered and its answer handled on the main
+  // queue, for tests whose last requests have no visible outcome.
+  static bool requestsSettled() {
+    if (!pumpUntil([] { return os::UrlSession::shared().transfersInFlight() == 0; })) return false;
+    os::MainQueue::pump();
+    return true;
   }
 
   FakeBackend backend;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/net/NetTest.h"
+#include "tests/foundation/net/NetTest.h"
 
 namespace {
 

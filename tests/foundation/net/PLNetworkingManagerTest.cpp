@@ -7,12 +7,12 @@
 #include <set>
 #include <thread>
 
-#include "foundation/net/NetTest.h"
 #include "foundation/net/PLPushServiceHook.h"
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
+#include "tests/foundation/net/NetTest.h"
 
 namespace {
 

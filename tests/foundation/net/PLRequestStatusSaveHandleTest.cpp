@@ -5,8 +5,8 @@
 
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "foundation/session/PLSingleton.h"
-#include "foundation/session/SessionFixture.h"
 #include "platform/os/PropertyList.h"
+#include "tests/foundation/session/SessionFixture.h"
 
 namespace {
 

@@ -4,10 +4,9 @@
 
 #include <mutex>
 
-#include "foundation/net/NetTest.h"
 #include "platform/os/Completion.h"
 #include "platform/os/Format.h"
-#include "support/Harness.h"
+#include "tests/foundation/net/NetTest.h"
 
 namespace {
 
@@ -352,18 +351,6 @@ TEST_F(Request, HeadModelCarriesTheSessionFacts) {
   auto head = PLRequest().headModel();
   EXPECT_EQ(head->token, "tok-9");
   EXPECT_EQ(head->login_phone, "13800000000");
-}
-
-TEST(HarnessBackend, ScreensTestsScriptTheBackEndThroughTheHarness) {
-  Harness h;
-  h.backend.reply("uaa/app/base/auth/login", R"({"success":0,"error":"密码错误"})");
-  auto request = std::make_shared<PLSampleRequest>(body(false));
-  request->setUrl("uaa/app/base/auth/login");
-  std::optional<std::string> message;
-  request->startRequest(nullptr, [&](const std::optional<std::string>& m) { message = m; });
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return message.has_value(); }, 10));
-  EXPECT_EQ(message, "密码错误");
-  EXPECT_EQ(h.backend.requests().size(), 1u);
 }
 
 }  // namespace

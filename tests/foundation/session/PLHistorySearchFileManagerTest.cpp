@@ -2,7 +2,7 @@
 
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "foundation/session/PLSingleton.h"
-#include "foundation/session/SessionFixture.h"
+#include "tests/foundation/session/SessionFixture.h"
 
 namespace {
 

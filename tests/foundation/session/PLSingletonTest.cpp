@@ -9,9 +9,9 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
-#include "foundation/session/SessionFixture.h"
 #include "platform/os/Keychain.h"
 #include "platform/os/UserDefaults.h"
+#include "tests/foundation/session/SessionFixture.h"
 
 namespace {
 

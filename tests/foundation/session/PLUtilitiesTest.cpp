@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/session/PLUtilities.h"
-#include "foundation/session/SessionFixture.h"
 #include "platform/os/Keychain.h"
+#include "tests/foundation/session/SessionFixture.h"
 
 namespace {
 

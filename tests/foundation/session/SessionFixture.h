@@ -1,21 +1,19 @@
 #pragma once
-// A fresh sandbox per test, dropped afterwards; restart() simulates a relaunch that keeps files.
-#include <gtest/gtest.h>
-
+// A fresh sandbox per test (TestFixture), dropped afterwards; restart() simulates a relaunch that
+// keeps files.
 #include <string>
 
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
+#include "tests/support/platform/TestFixture.h"
 
-class SessionFixture : public ::testing::Test {
+class SessionFixture : public TestFixture {
  protected:
-  void SetUp() override { root_ = os::Sandbox::useTemporaryRoot(); }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
+  void SetUp() override {
+    TestFixture::SetUp();
+    root_ = sandboxRoot();
   }
-  void restart() { os::resetProcess(); }
   std::string root_;
 };

@@ -10,8 +10,8 @@
 #include "foundation/storage_client/PLMissionOSSHandle.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
-#include "support/ObjectStorageSession.h"
-#include "support/TestImages.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
+#include "tests/support/platform/TestImages.h"
 
 namespace {
 

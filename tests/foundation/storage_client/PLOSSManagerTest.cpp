@@ -8,8 +8,8 @@
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Image.h"
-#include "support/ObjectStorageSession.h"
-#include "support/TestImages.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
+#include "tests/support/platform/TestImages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "foundation/storage_client/PLTokenRequest.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
-#include "support/ObjectStorageSession.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
 
 namespace {
 

@@ -3,20 +3,20 @@
 #include "foundation/text/PLStringDate.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Process.h"
+#include "tests/support/platform/TestFixture.h"
 
 using namespace PLString;
 
 namespace {
 
-class PLStringDate : public ::testing::Test {
+class PLStringDate : public TestFixture {
  protected:
   void SetUp() override {
+    TestFixture::SetUp();
     zone = os::Clock::timeZone();
-    os::Clock::useVirtual();
   }
   void TearDown() override {
-    os::resetProcess();
-    os::Clock::useReal();
+    TestFixture::TearDown();
     os::Clock::setTimeZone(zone);
   }
   // Local wall time in the current zone, "yyyy-MM-dd HH:mm:ss", as seconds since 1970.

@@ -9,6 +9,7 @@
 #include "platform/os/PropertyList.h"
 #include "platform/os/Sandbox.h"
 #include "platform/os/Utf16.h"
+#include "tests/support/platform/TestFixture.h"
 
 using namespace PLString;
 
@@ -275,12 +276,11 @@ TEST(PLString, ValueFromSubDictionary) {
 
 namespace {
 
-class PLStringBundle : public ::testing::Test {
+class PLStringBundle : public TestFixture {
  protected:
-  void SetUp() override { root = os::Sandbox::useTemporaryRoot(); }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root);
+  void SetUp() override {
+    TestFixture::SetUp();
+    root = sandboxRoot();
   }
   std::string root;
 };

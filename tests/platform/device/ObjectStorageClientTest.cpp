@@ -10,7 +10,8 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
-#include "support/FakeObjectStorage.h"
+#include "tests/support/platform/FakeObjectStorage.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace sig = os::objectstorage;
 
@@ -57,17 +58,16 @@ TEST(ObjectStorageSigning, DatesAndEncoding) {
 
 // ---- against the fake service -------------------------------------------------------------------
 
-class ObjectStorageClientTest : public ::testing::Test {
+class ObjectStorageClientTest : public TestFixture {
  protected:
   void SetUp() override {
-    root = os::Sandbox::useTemporaryRoot();
-    os::Clock::useVirtual();
+    TestFixture::SetUp();
+    root = sandboxRoot();
     client = makeClient(server.secret());
   }
   void TearDown() override {
     server.clearFaults();
-    os::resetProcess();
-    os::fs::removeItem(root);
+    TestFixture::TearDown();
   }
 
   std::shared_ptr<os::ObjectStorageClient> makeClient(const std::string& secret,

@@ -5,15 +5,15 @@
 #include "platform/os/Keychain.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
-class KeychainTest : public ::testing::Test {
+class KeychainTest : public TestFixture {
  protected:
-  void SetUp() override { root = os::Sandbox::useTemporaryRoot(); }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root);
+  void SetUp() override {
+    TestFixture::SetUp();
+    root = sandboxRoot();
   }
   static os::KeychainQuery query(const std::string& service, const std::string& account) {
     os::KeychainQuery q;

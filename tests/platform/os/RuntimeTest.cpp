@@ -17,18 +17,15 @@
 #include "platform/os/Sandbox.h"
 #include "platform/os/Timer.h"
 #include "platform/os/UserDefaults.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
-class Runtime : public ::testing::Test {
+class Runtime : public TestFixture {
  protected:
   void SetUp() override {
-    root = os::Sandbox::useTemporaryRoot();
-    os::Clock::useVirtual();
-  }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root);
+    TestFixture::SetUp();
+    root = sandboxRoot();
   }
   std::string root;
 };

@@ -9,15 +9,13 @@
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
-#include "support/FakeBackend.h"
+#include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
-class UrlSessionTest : public ::testing::Test {
+class UrlSessionTest : public TestFixture {
  protected:
-  void SetUp() override { os::Clock::useVirtual(); }
-  void TearDown() override { os::resetProcess(); }
-
   // Starts a transfer and hands its result to the main queue, as every caller does.
   struct Pending {
     std::mutex mutex;

@@ -5,18 +5,19 @@
 #include "platform/os/Bundle.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Process.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
-class AnimationViewTest : public ::testing::Test {
+class AnimationViewTest : public TestFixture {
  protected:
   std::string write(const std::string& name, const std::string& json) {
     std::string path = os::fs::join(h.sandboxRoot, name);
     EXPECT_TRUE(os::fs::writeFileAtomically(path, json));
     return path;
   }
-  Harness h;
+  ScreenHarness h;
 };
 
 // 45 frames at 30 per second: 1.5 seconds.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CollectionView.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ std::shared_ptr<ui::CollectionViewFlowLayout> flow(Size item, double line, doubl
 }
 
 TEST(CollectionView, TheFlowLayoutFillsLinesAsThePlatformDoes) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<GridScreen>();
   auto layout = flow({100, 80}, 10, 10, {5, 15, 5, 15});
   layout->headerReferenceSize = {0, 30};
@@ -108,7 +108,7 @@ TEST(CollectionView, TheFlowLayoutFillsLinesAsThePlatformDoes) {
 }
 
 TEST(CollectionView, ReuseHandsBackPreparedCellsAndVisibleItemsFollowTheOffset) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<GridScreen>();
   screen->layout = flow({125, 100}, 0, 0, {});
   screen->counts = {60};  // 20 lines of three
@@ -129,7 +129,7 @@ TEST(CollectionView, ReuseHandsBackPreparedCellsAndVisibleItemsFollowTheOffset) 
 }
 
 TEST(CollectionView, UpdatesAreCheckedAndTapsSelect) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<GridScreen>();
   screen->counts = {3};
   h.setRoot(screen);
@@ -177,7 +177,7 @@ struct StairsLayout : ui::CollectionViewLayout {
 };
 
 TEST(CollectionView, ACustomLayoutPlacesTheItemsAndIsPreparedAgainWhenInvalidated) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<GridScreen>();
   auto stairs = std::make_shared<StairsLayout>();
   screen->layout = stairs;

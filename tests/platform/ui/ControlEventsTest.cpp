@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(ControlEvents, AFingerThatLeavesTheControlEndsOutsideIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness h;
+    ScreenHarness h;
     auto screen = std::make_shared<ui::ViewController>();
     h.setRoot(screen);
     auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(100, 100, 80, 40));

@@ -5,7 +5,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ class Logged : public ui::ViewController {
 TEST(Navigation, PushAndPopCallTheAppearanceMethodsInOrder) {
   for (bool animated : {true, false}) {
     SCOPED_TRACE(animated ? "animated" : "not animated");
-    Harness h;
+    ScreenHarness h;
     Log log;
     auto a = std::make_shared<Logged>("A", log);
     auto b = std::make_shared<Logged>("B", log);
@@ -58,7 +58,7 @@ TEST(Navigation, PushAndPopCallTheAppearanceMethodsInOrder) {
 }
 
 TEST(Navigation, TheBackButtonAndTheEdgeSwipePop) {
-  Harness h;
+  ScreenHarness h;
   auto a = std::make_shared<ui::ViewController>();
   a->setTitle("首页");
   auto b = std::make_shared<ui::ViewController>();
@@ -83,7 +83,7 @@ TEST(Navigation, TheBackButtonAndTheEdgeSwipePop) {
 }
 
 TEST(Navigation, APushedScreenIsLaidOutUnderTheBar) {
-  Harness h;
+  ScreenHarness h;
   auto a = std::make_shared<ui::ViewController>();
   auto nav = std::make_shared<ui::NavigationController>(a);
   h.setRoot(nav);
@@ -110,7 +110,7 @@ class Guarded : public ui::ViewController, public ui::GestureRecognizerDelegate 
 };
 
 TEST(Navigation, AScreenCanRefuseTheSwipeBackWhereItChooses) {
-  Harness h;
+  ScreenHarness h;
   auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
   h.setRoot(nav);
   auto guarded = std::make_shared<Guarded>();
@@ -125,7 +125,7 @@ TEST(Navigation, AScreenCanRefuseTheSwipeBackWhereItChooses) {
 }
 
 TEST(Responders, AShakeGoesToTheFirstResponder) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<Guarded>();
   h.setRoot(screen);
   EXPECT_TRUE(screen->isFirstResponder());
@@ -137,7 +137,7 @@ TEST(Responders, AShakeGoesToTheFirstResponder) {
 }
 
 TEST(Tabs, SelectingATabMovesTheAppearance) {
-  Harness h;
+  ScreenHarness h;
   Log log;
   auto a = std::make_shared<Logged>("A", log);
   auto b = std::make_shared<Logged>("B", log);
@@ -224,7 +224,7 @@ class SlideTransition : public ui::ViewControllerTransitioningDelegate,
 };
 
 TEST(Presentation, AnInteractiveDismissalCompletesPastItsThresholdAndCancelsBefore) {
-  Harness h;
+  ScreenHarness h;
   Log log;
   auto root = std::make_shared<Logged>("root", log);
   h.setRoot(root);
@@ -257,7 +257,7 @@ TEST(Presentation, AnInteractiveDismissalCompletesPastItsThresholdAndCancelsBefo
 }
 
 TEST(Presentation, FullScreenTakesThePresentingViewAwayUntilDismissed) {
-  Harness h;
+  ScreenHarness h;
   Log log;
   auto root = std::make_shared<Logged>("root", log);
   h.setRoot(root);
@@ -277,7 +277,7 @@ TEST(Presentation, FullScreenTakesThePresentingViewAwayUntilDismissed) {
 }
 
 TEST(Alerts, AnActionsHandlerRunsAfterTheAlertHasGone) {
-  Harness h;
+  ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();
   h.setRoot(root);
   auto alert = ui::AlertController::make(std::string("提示"), std::string("确定退出？"));
@@ -301,7 +301,7 @@ TEST(Alerts, AnActionsHandlerRunsAfterTheAlertHasGone) {
 }
 
 TEST(Alerts, ActionSheetCancelsOnATapOutside) {
-  Harness h;
+  ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();
   h.setRoot(root);
   auto sheet = ui::AlertController::make(std::nullopt, std::nullopt, ui::AlertControllerStyle::ActionSheet);
@@ -318,7 +318,7 @@ TEST(Alerts, ActionSheetCancelsOnATapOutside) {
 }
 
 TEST(Application, OpeningUrlsAndTerminationAreRecorded) {
-  Harness h;
+  ScreenHarness h;
   auto& app = ui::Application::shared();
   bool opened = false;
   app.setURLOpener([](const std::string& url) { return url.rfind("https:", 0) == 0; });
@@ -354,7 +354,7 @@ void unembed(ui::ViewController& child) {
 }
 
 TEST(Containment, AChildEmbeddedBeforeItsParentAppearsFollowsTheParent) {
-  Harness h;
+  ScreenHarness h;
   Log log;
   auto parent = std::make_shared<Logged>("P", log);
   auto child = std::make_shared<Logged>("C", log);
@@ -374,7 +374,7 @@ TEST(Containment, AChildEmbeddedBeforeItsParentAppearsFollowsTheParent) {
 }
 
 TEST(Containment, AChildEmbeddedIntoAScreenOnDisplayAppearsAndDisappearsWithItsView) {
-  Harness h;
+  ScreenHarness h;
   Log log;
   auto parent = std::make_shared<Logged>("P", log);
   auto nav = std::make_shared<ui::NavigationController>(parent);
@@ -412,7 +412,7 @@ TEST(Containment, AChildEmbeddedIntoAScreenOnDisplayAppearsAndDisappearsWithItsV
 }
 
 TEST(Navigation, PopToAScreenSkipsTheAppearanceOfTheScreensBetween) {
-  Harness h;
+  ScreenHarness h;
   Log log;
   auto a = std::make_shared<Logged>("A", log);
   auto b = std::make_shared<Logged>("B", log);
@@ -444,7 +444,7 @@ TEST(Navigation, PopToAScreenSkipsTheAppearanceOfTheScreensBetween) {
 }
 
 TEST(Alerts, TextFieldsAreTypedIntoAndReadInTheHandler) {
-  Harness h;
+  ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();
   h.setRoot(root);
   auto alert = ui::AlertController::make(std::string("修改备注"), std::nullopt);

@@ -8,7 +8,7 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/Switch.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Screen {
     h.setRoot(vc);
     root = vc->view();
   }
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<ui::ViewController> vc;
   std::shared_ptr<ui::View> root;
 };
@@ -170,7 +170,7 @@ TEST(HUD, ShowsOverAViewAndHidesAfterADelay) {
 }
 
 TEST(Pasteboard, KeepsTheLastText) {
-  Harness h;
+  ScreenHarness h;
   auto& board = ui::Pasteboard::general();
   EXPECT_EQ(board.string(), std::nullopt);
   board.setString("REQ-42");

@@ -6,8 +6,8 @@
 
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "support/Harness.h"
-#include "support/MainThreadViolations.h"
+#include "tests/support/platform/MainThreadViolations.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -19,28 +19,28 @@ TEST(MainThreadOnly, ControllerLifeCycleNavigationAndWindowEntriesOffTheMainThre
     const char* what;
     const char* function;  // the entry that must report first
     // Sets the scene up on the main thread and gives the operation to run.
-    std::function<std::function<void()>(Harness&)> make;
+    std::function<std::function<void()>(ScreenHarness&)> make;
   };
   const Case cases[] = {
       {"loading a controller's view", "ui::ViewController::view()",
-       [](Harness&) {
+       [](ScreenHarness&) {
          auto controller = std::make_shared<ui::ViewController>();
          return [controller] { controller->view(); };
        }},
       {"an appearance transition", "ui::ViewController::beginAppearanceTransition(",
-       [](Harness&) {
+       [](ScreenHarness&) {
          auto controller = std::make_shared<ui::ViewController>();
          return [controller] { controller->beginAppearanceTransition(true, false); };
        }},
       {"presenting", "ui::ViewController::present(",
-       [](Harness& h) {
+       [](ScreenHarness& h) {
          auto root = std::make_shared<ui::ViewController>();
          h.setRoot(root);
          auto shown = std::make_shared<ui::ViewController>();
          return [root, shown] { root->present(shown, false); };
        }},
       {"pushing onto a navigation stack", "ui::NavigationController::pushViewController(",
-       [](Harness& h) {
+       [](ScreenHarness& h) {
          auto nav =
              std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
          h.setRoot(nav);
@@ -48,7 +48,7 @@ TEST(MainThreadOnly, ControllerLifeCycleNavigationAndWindowEntriesOffTheMainThre
          return [nav, next] { nav->pushViewController(next, false); };
        }},
       {"giving a window its root", "ui::Window::setRootViewController(",
-       [](Harness&) {
+       [](ScreenHarness&) {
          auto window = std::make_shared<ui::Window>();
          auto root = std::make_shared<ui::ViewController>();
          return [window, root] { window->setRootViewController(root); };
@@ -56,7 +56,7 @@ TEST(MainThreadOnly, ControllerLifeCycleNavigationAndWindowEntriesOffTheMainThre
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness h;
+    ScreenHarness h;
     MainThreadViolations violations;
     const auto off = violations.offMainThread(c.make(h));
     ASSERT_FALSE(off.empty());

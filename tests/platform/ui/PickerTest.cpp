@@ -3,7 +3,7 @@
 #include "platform/os/Clock.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/PickerView.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Wheels : ui::PickerViewDataSource, ui::PickerViewDelegate {
 };
 
 TEST(PickerView, APersonTurningAWheelTellsTheDelegateAndRowsFollowTheSelection) {
-  Harness h;
+  ScreenHarness h;
   auto vc = std::make_shared<ui::ViewController>();
   h.setRoot(vc);
   auto wheels = std::make_shared<Wheels>();
@@ -69,7 +69,7 @@ TEST(PickerView, APersonTurningAWheelTellsTheDelegateAndRowsFollowTheSelection) 
 }
 
 TEST(DatePicker, DatesStayWithinTheLimitsAndOnlyAPersonsChangeIsReported) {
-  Harness h;
+  ScreenHarness h;
   auto vc = std::make_shared<ui::ViewController>();
   h.setRoot(vc);
   auto picker = std::make_shared<ui::DatePicker>(Rect(0, 500, 375, 216));

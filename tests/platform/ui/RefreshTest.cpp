@@ -3,7 +3,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/TableView.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct FeedScene {
     screen->table->setMj_header(header);
     h.pump();
   }
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<FeedScreen> screen = std::make_shared<FeedScreen>();
   ui::TableView& table() { return *screen->table; }
 };
@@ -100,7 +100,7 @@ TEST(Refresh, HeadersShowTheirTitlePerState) {
 }
 
 TEST(Refresh, BeginningBeforeTheListIsShownWaitsForIt) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<FeedScreen>();
   screen->loadViewIfNeeded();
   auto header = ui::RefreshComponent::make<ui::RefreshStateHeader>([&] { ++screen->refreshes; });

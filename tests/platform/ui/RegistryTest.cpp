@@ -3,7 +3,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ ui::RegisterSegue detailSegue("Mission", "PLMissionListViewController", "showDet
                               "PLMissionDetailViewController");
 
 TEST(Storyboard, ScenesComeFromTheirIdentifiersAndSeguesFromTheirScene) {
-  Harness h;
+  ScreenHarness h;
   auto board = ui::Storyboard::storyboardWithName("Mission");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(ui::Storyboard::storyboardWithName("Nowhere"), nullptr);
@@ -55,12 +55,12 @@ TEST(Storyboard, ScenesComeFromTheirIdentifiersAndSeguesFromTheirScene) {
 
 TEST(Storyboard, RunTimeRegistrationsEndWithTheProcess) {
   {
-    Harness h;
+    ScreenHarness h;
     ui::Storyboard::registerScene("Scratch", "Only",
                                   [] { return std::make_shared<ui::ViewController>(); });
     EXPECT_NE(ui::Storyboard::storyboardWithName("Scratch"), nullptr);
   }
-  Harness h;
+  ScreenHarness h;
   EXPECT_EQ(ui::Storyboard::storyboardWithName("Scratch"), nullptr);
   EXPECT_NE(ui::Storyboard::storyboardWithName("Mission"), nullptr);
 }
@@ -74,7 +74,7 @@ struct Part : ui::View {
 };
 
 TEST(Nib, LoadingMakesTheTopLevelObjectsAndWakesEveryViewSubviewsFirst) {
-  Harness h;
+  ScreenHarness h;
   awoken.clear();
   ui::Nib::registerNib("PLCard", [] {
     auto card = std::make_shared<Part>("card");

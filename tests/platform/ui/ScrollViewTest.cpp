@@ -4,7 +4,7 @@
 #include "platform/os/Timer.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/ScrollView.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ struct ScrollScene {
     vc->view()->addSubview(scroll);
     h.pump();
   }
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
   std::shared_ptr<ui::ScrollView> scroll;
 };
@@ -154,7 +154,7 @@ TEST(ScrollView, ContentConstrainedToItsEdgesGivesTheContentSize) {
 }
 
 TEST(ScrollView, SafeAreaInsetsKeepContentClearOfTheBars) {
-  Harness h;
+  ScreenHarness h;
   auto vc = std::make_shared<ui::ViewController>();
   h.setRoot(vc);
   auto scroll = std::make_shared<ui::ScrollView>(vc->view()->bounds());

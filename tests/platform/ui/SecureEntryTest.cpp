@@ -2,12 +2,12 @@
 
 #include "platform/ui/MenuController.h"
 #include "platform/ui/TextField.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
 TEST(TextInput, ASecureFieldKeepsItsTextButShowsAndGivesAwayNoneOfIt) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<ui::ViewController>();
   h.setRoot(screen);
   auto password = std::make_shared<ui::TextField>(ui::Rect(20, 100, 300, 40));

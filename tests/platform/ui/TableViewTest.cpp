@@ -3,7 +3,7 @@
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ struct ListScene {
     screen->fill(0, 100);
     h.setRoot(screen);
   }
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<ListScreen> screen = std::make_shared<ListScreen>();
   ui::TableView& table() { return *screen->table; }
 };
@@ -175,7 +175,7 @@ TEST(TableView, UpdatesMustMatchTheDataSourcesCounts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
+    ScreenHarness h;
     auto screen = std::make_shared<ListScreen>();
     screen->fill(0, 5);
     h.setRoot(screen);
@@ -270,7 +270,7 @@ struct NoteScreen : ListScreen {
 };
 
 TEST(TableView, RowHeightsAreFixedPerRowOrSizedByTheirCells) {
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<NoteScreen>();
   screen->rows = {{"短", std::string(100, 'a'), "短"}};
   h.setRoot(screen);
@@ -296,7 +296,7 @@ TEST(TableView, SectionHeadersFollowTheirSettingsAndStayOnTopInThePlainStyle) {
       return s == 0 ? std::optional<std::string>("甲") : std::nullopt;
     }
   };
-  Harness h;
+  ScreenHarness h;
   auto screen = std::make_shared<TitledScreen>();
   screen->fill(0, 20);
   screen->fill(1, 20);
@@ -324,7 +324,7 @@ struct NibCell : ui::TableViewCell {
 };
 
 TEST(TableView, CellsComeFromRegisteredClassesOrInterfaceFiles) {
-  Harness h;
+  ScreenHarness h;
   auto table = std::make_shared<ui::TableView>(Rect(0, 0, 375, 400));
   EXPECT_EQ(table->dequeueReusableCellWithIdentifier("cell"), nullptr);
   EXPECT_THROW(table->dequeueReusableCellWithIdentifier("cell", IndexPath{}),

@@ -4,7 +4,7 @@
 #include "platform/ui/MenuController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ struct InputScene {
     }
     h.pump();
   }
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<Log> log = std::make_shared<Log>();
   os::ObserverBag observers;
   std::shared_ptr<ui::TextField> field;

@@ -4,7 +4,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/View.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ class CountingView : public ui::View {
 };
 
 TEST(ViewLayout, ChangesAreLaidOutOncePerTurnOrAtOnceWhenAsked) {
-  Harness h;
+  ScreenHarness h;
   auto view = std::make_shared<CountingView>(Rect(0, 0, 100, 100));
   h.window->addSubview(view);
   h.pump();

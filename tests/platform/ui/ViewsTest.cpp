@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ struct ButtonScene {
     button->addAction([this](ui::Control&) { ++taps; }, ui::TouchUpInside);
     root->addSubview(button);
   }
-  Harness h;
+  ScreenHarness h;
   std::shared_ptr<ui::View> root;
   std::shared_ptr<ui::Button> button;
   int taps = 0;
@@ -136,7 +136,7 @@ TEST(Taps, ASuperviewTapRecogniserLeavesTheButtonItsTap) {
 }
 
 TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
-  Harness h;
+  ScreenHarness h;
   auto vc = std::make_shared<ui::ViewController>();
   h.setRoot(vc);
   auto root = vc->view();
@@ -181,7 +181,7 @@ TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
 }
 
 TEST(Constraints, UpdateChangesConstantsAndRemakeReplaces) {
-  Harness h;
+  ScreenHarness h;
   auto vc = std::make_shared<ui::ViewController>();
   h.setRoot(vc);
   auto root = vc->view();
@@ -216,7 +216,7 @@ TEST(Constraints, UpdateChangesConstantsAndRemakeReplaces) {
 }
 
 TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
-  Harness h;
+  ScreenHarness h;
   auto v = std::make_shared<ui::View>(Rect(0, 0, 100, 50));
   v->setBackgroundColor(ui::Color::redColor());
   auto inner = std::make_shared<ui::View>(Rect(50, 0, 50, 50));
@@ -239,7 +239,7 @@ TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
 }
 
 TEST(Images, JpegAtLowerQualityIsSmallerAndPngRoundTrips) {
-  Harness h;
+  ScreenHarness h;
   // Some detail, so that quality matters.
   ui::GraphicsContext ctx({120, 80}, true, 1);
   for (int i = 0; i < 12; ++i) {
@@ -263,7 +263,7 @@ TEST(Images, JpegAtLowerQualityIsSmallerAndPngRoundTrips) {
 }
 
 TEST(Animations, AFadeCompletesAtItsDurationInVirtualTime) {
-  Harness h;
+  ScreenHarness h;
   auto v = std::make_shared<ui::View>(Rect(0, 0, 10, 10));
   bool done = false;
   ui::View::animate(0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
@@ -277,7 +277,7 @@ TEST(Animations, AFadeCompletesAtItsDurationInVirtualTime) {
 }
 
 TEST(Animations, LayerAnimationsAreRecordedUntilTheyEnd) {
-  Harness h;
+  ScreenHarness h;
   auto layer = ui::Layer::make();
   auto spin = ui::BasicAnimation::make("transform.rotation");
   spin->duration = 1;

@@ -1,7 +1,6 @@
 #pragma once
-// A fresh sandbox per test, with helpers to build database files in it and read them back.
-#include <gtest/gtest.h>
-
+// A fresh sandbox per test (TestFixture), with helpers to build database files in it and read them
+// back.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,14 +10,17 @@
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
 #include "storage/db/PLDatabase.h"
+#include "tests/support/platform/TestFixture.h"
 
-class DBTest : public ::testing::Test {
+class DBTest : public TestFixture {
  protected:
-  void SetUp() override { root_ = os::Sandbox::useTemporaryRoot(); }
+  void SetUp() override {
+    TestFixture::SetUp();
+    root_ = sandboxRoot();
+  }
   void TearDown() override {
     os::setLogSink(nullptr);
-    os::resetProcess();
-    os::fs::removeItem(root_);
+    TestFixture::TearDown();
   }
 
   // An absolute path below Documents; its folders are created.

@@ -5,7 +5,7 @@
 #include "platform/os/MainQueue.h"
 #include "storage/db/PLDBManager.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
-#include "support/ObjectStorageSession.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
 
 namespace {
 

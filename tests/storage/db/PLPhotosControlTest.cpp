@@ -6,7 +6,7 @@
 #include "storage/db/PLDatabase.h"
 #include "storage/db/PLPhotosControl.h"
 #include "storage/db/PLUIPhotosControl.h"
-#include "support/ObjectStorageSession.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
 
 namespace {
 

@@ -145,6 +145,9 @@ TEST_F(HouseHandleTest, PendingStatusRecordsWaitUntilASendSucceeds) {
   ASSERT_TRUE(arrived("app/hi/recordOnline/delivery", 1));
   EXPECT_TRUE(os::fs::exists(pending("delivery")));
   EXPECT_FALSE(os::fs::exists(pending("reception")));
+  // The refused send still answers; the record stays for the next occasion.
+  ASSERT_TRUE(requestsSettled());
+  EXPECT_TRUE(os::fs::exists(pending("delivery")));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/FileSystem.h"
-#include "support/FakeObjectStorage.h"
+#include "tests/support/platform/FakeObjectStorage.h"
 
 // Materials <prefix>m1..<prefix>m<waiting> still have their files to send (approvalStatus -1,
 // files <prefix>F<i>.jpg written to the materials folder); the next `stored` ones have their files

@@ -6,8 +6,8 @@
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/os/Format.h"
 #include "storage/db/house/PLBaseInfoModel.h"
-#include "support/TestImages.h"
 #include "tests/storage/sync/SyncTaskFixture.h"
+#include "tests/support/platform/TestImages.h"
 
 namespace {
 

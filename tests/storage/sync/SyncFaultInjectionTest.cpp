@@ -7,8 +7,8 @@
 
 #include "storage/db/PLDownloadedDatabaseChecks.h"
 #include "storage/transfer/PLOSSDirectories.h"
-#include "support/TestImages.h"
 #include "tests/storage/sync/HouseSyncRunFixture.h"
+#include "tests/support/platform/TestImages.h"
 
 namespace {
 

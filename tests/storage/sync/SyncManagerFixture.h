@@ -23,6 +23,7 @@
 #include "storage/sync/PLRefreshTask.h"
 #include "storage/sync/PLUIInfoListDSManager.h"
 #include "storage/sync/PLUploadTask.h"
+#include "tests/support/platform/TestFixture.h"
 
 // One task a manager created: what it is, how it was started, and its callback.
 struct StubRun {
@@ -131,10 +132,11 @@ class StubMaterialUploadTask final : public PLMaterialUploadTask {
   StubRunPtr run_;
 };
 
-class SyncManagerTest : public ::testing::Test {
+class SyncManagerTest : public TestFixture {
  protected:
   void SetUp() override {
-    root_ = os::Sandbox::useTemporaryRoot();
+    TestFixture::SetUp();
+    root_ = sandboxRoot();
     PLUIServices::install([this](const std::string& text) { toasts.push_back(text); }, {});
     auto& makers = PLSyncTaskMakers::shared();
     makers.download = [this] { return std::make_shared<StubDownLoadTask>(newRun("download")); };
@@ -148,8 +150,7 @@ class SyncManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     problemListBag_.removeAll();
-    os::resetProcess();
-    os::fs::removeItem(root_);
+    TestFixture::TearDown();
   }
 
   StubRunPtr newRun(const std::string& task) {

@@ -15,7 +15,7 @@
 #include "platform/os/MainQueue.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/sync/PLSyncTask.h"
-#include "support/RecordingStorageSession.h"
+#include "tests/support/foundation/RecordingStorageSession.h"
 
 // The database may not grow from now on, as on a device whose storage is full: a write that needs
 // a new page fails with SQLITE_FULL. Holds for this connection only.

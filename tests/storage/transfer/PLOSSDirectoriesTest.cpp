@@ -4,6 +4,7 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/Process.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ std::shared_ptr<PLRXBaseInfoModel> rxBatch(std::string key) {
   return batch;
 }
 
-class PLOSSDirectoriesTest : public ::testing::Test {
+class PLOSSDirectoriesTest : public TestFixture {
  protected:
-  void TearDown() override { os::resetProcess(); }
   static std::string nameOf(PLOSSDirectories& layout, std::int64_t type) {
     layout.dirType = type;
     return layout.ossDirctoryTypeName();

@@ -8,7 +8,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Image.h"
 #include "storage/transfer/PLOSSPrefixsManger.h"
-#include "support/ObjectStorageSession.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/os/MainQueue.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
-#include "support/RecordingStorageSession.h"
+#include "tests/support/foundation/RecordingStorageSession.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
-// A fresh sandbox and process state per test, with the user's Files folder at hand.
-#include <gtest/gtest.h>
-
+// A fresh sandbox and process state per test (TestFixture), with the user's Files folder at hand.
 #include <string>
 
 #include "foundation/session/PLSingleton.h"
@@ -9,13 +7,13 @@
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
 #include "storage/db/PLDatabase.h"
+#include "tests/support/platform/TestFixture.h"
 
-class TransferTest : public ::testing::Test {
+class TransferTest : public TestFixture {
  protected:
-  void SetUp() override { root_ = os::Sandbox::useTemporaryRoot(); }
-  void TearDown() override {
-    os::resetProcess();
-    os::fs::removeItem(root_);
+  void SetUp() override {
+    TestFixture::SetUp();
+    root_ = sandboxRoot();
   }
 
   static std::string filesPath(const std::string& relative) {

@@ -10,8 +10,9 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Screen.h"
-#include "support/Harness.h"
-#include "support/MainThreadViolations.h"
+#include "tests/support/platform/TestFixture.h"
+#include "tests/support/ui/Harness.h"
+#include "tests/support/platform/MainThreadViolations.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void expectFrame(const ui::Rect& actual, const ui::Rect& expected) {
 
 // A harness over the application's resources, on the 375 x 812 phone with a notch (safe area
 // 44 at the top, 34 at the bottom).
-class PLLoadingTest : public ::testing::Test {
+class PLLoadingTest : public TestFixture {
  protected:
   bool shown() {
     h.pump();

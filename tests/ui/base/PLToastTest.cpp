@@ -7,8 +7,8 @@
 #include "foundation/hooks/PLUIServices.h"
 #include "platform/os/RunLoop.h"
 #include "platform/ui/Screen.h"
-#include "support/Harness.h"
-#include "support/MainThreadViolations.h"
+#include "tests/support/ui/Harness.h"
+#include "tests/support/platform/MainThreadViolations.h"
 
 // A screen class of the kind whose request callbacks use the page state.
 class SampleListViewController : public ui::ViewController {};

@@ -9,7 +9,7 @@
 #include "platform/os/Sandbox.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
-#include "support/Harness.h"
+#include "tests/support/ui/Harness.h"
 #include "ui/style/PLConstants.h"
 #include "ui/style/PLExtensions.h"
 

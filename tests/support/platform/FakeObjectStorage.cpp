@@ -1,4 +1,4 @@
-#include "support/FakeObjectStorage.h"
+#include "tests/support/platform/FakeObjectStorage.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>

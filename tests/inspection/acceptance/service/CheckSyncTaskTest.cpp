@@ -6,7 +6,7 @@
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Log.h"
-#include "tests/inspection/CheckSyncFixture.h"
+#include "tests/inspection/acceptance/service/CheckSyncFixture.h"
 
 namespace {
 

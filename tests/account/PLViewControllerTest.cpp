@@ -13,9 +13,10 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TabBarController.h"
-#include "support/FakeBackend.h"
-#include "support/Harness.h"
-#include "support/MainThreadViolations.h"
+#include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/TestFixture.h"
+#include "tests/support/ui/Harness.h"
+#include "tests/support/platform/MainThreadViolations.h"
 #include "ui/base/PLToast.h"
 
 namespace {
@@ -26,9 +27,10 @@ class ListScreen : public ui::ViewController {};
 class DetailScreen : public ui::ViewController {};
 class BrandedLogin : public PLLoginViewController {};
 
-class SessionScreens : public ::testing::Test {
+class SessionScreens : public TestFixture {
  protected:
   void SetUp() override {
+    TestFixture::SetUp();
     PLViewController::install();
     PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
     // Every text goes on to the one toast of the window, as in the application.

@@ -1,4 +1,4 @@
-#include "support/FakeBackend.h"
+#include "tests/support/platform/FakeBackend.h"
 
 #include <strings.h>
 

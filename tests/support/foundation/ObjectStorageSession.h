@@ -1,19 +1,19 @@
 #pragma once
-// A signed-in user (account "A1") in a fresh sandbox, on the virtual clock, with the fake
-// object-storage server as the endpoint of every client and a credential it accepts, and the fake
-// back-end as the API root (it hands out that credential when asked). Background queues run
-// inline; the transfers themselves still go over real HTTP.
-#include <gtest/gtest.h>
-
+// A signed-in user (account "A1") in a fresh sandbox (TestFixture), with the fake object-storage
+// server as the endpoint of every client and a credential it accepts, and the fake back-end as the
+// API root (it hands out that credential when asked). Background queues run inline; the transfers
+// themselves still go over real HTTP.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "foundation/storage_client/PLOSSManager.h"
 #include "foundation/storage_client/PLTokenModel.h"
-#include "support/FakeBackend.h"
-#include "support/FakeObjectStorage.h"
+#include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/FakeObjectStorage.h"
+#include "tests/support/platform/TestFixture.h"
 
-class ObjectStorageSession : public ::testing::Test {
+class ObjectStorageSession : public TestFixture {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -19,8 +19,8 @@
 #include "storage/db/rx/PLRXBaseInfoModel.h"
 #include "storage/sync/PLRefreshTask.h"
 #include "storage/sync/PLUploadTask.h"
-#include "support/TestImages.h"
 #include "tests/storage/sync/SyncTaskFixture.h"
+#include "tests/support/platform/TestImages.h"
 
 struct CheckKind {
   const char* name;

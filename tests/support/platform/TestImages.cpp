@@ -1,4 +1,4 @@
-#include "support/TestImages.h"
+#include "tests/support/platform/TestImages.h"
 
 ui::ImagePtr testPicture(int width, int height, bool noisy) {
   std::vector<std::uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255);

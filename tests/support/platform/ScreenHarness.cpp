@@ -1,4 +1,4 @@
-#include "support/Harness.h"
+#include "tests/support/platform/ScreenHarness.h"
 
 #include <cxxabi.h>
 
@@ -6,12 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/net/PLHTTPManager.h"
 #include "platform/os/Clock.h"
-#include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
-#include "platform/os/Process.h"
-#include "platform/os/Sandbox.h"
 #include "platform/os/Utf16.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Control.h"
@@ -45,30 +41,38 @@ ui::AlertController* topAlert(ui::Window* window) {
   return found;
 }
 
+class HarnessDelegate final : public ui::ApplicationDelegate {
+ public:
+  explicit HarnessDelegate(std::weak_ptr<ui::Window> window) : window_(std::move(window)) {}
+  std::shared_ptr<ui::Window> window() const override { return window_.lock(); }
+
+ private:
+  std::weak_ptr<ui::Window> window_;
+};
+
 }  // namespace
 
-Harness::Harness() {
-  sandboxRoot = os::Sandbox::useTemporaryRoot();
-  os::Clock::useVirtual();
+ScreenHarness::ScreenHarness() : sandboxRoot(process_.sandboxRoot()) {
   ui::Screen::main().setSize({375, 812});
   window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
   window->makeKeyAndVisible();
-  PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
-  installWidgets();
+  appDelegate = std::make_shared<HarnessDelegate>(window);
+  ui::Application::shared().setDelegate(appDelegate);
 }
 
-Harness::~Harness() {
+ScreenHarness::~ScreenHarness() { finish(); }
+
+void ScreenHarness::finish() {
   window.reset();
-  os::resetProcess();
-  os::fs::removeItem(sandboxRoot);
+  process_.end();
 }
 
-void Harness::setRoot(std::shared_ptr<ui::ViewController> controller) {
+void ScreenHarness::setRoot(std::shared_ptr<ui::ViewController> controller) {
   window->setRootViewController(std::move(controller));
   pump();
 }
 
-void Harness::pump() {
+void ScreenHarness::pump() {
   for (int i = 0; i < 10; ++i) {
     size_t ran = os::MainQueue::pump();
     bool laidOut = false;
@@ -82,7 +86,7 @@ void Harness::pump() {
   }
 }
 
-void Harness::advance(double seconds) {
+void ScreenHarness::advance(double seconds) {
   pump();
   os::Clock::advance(seconds);
   pump();
@@ -90,7 +94,7 @@ void Harness::advance(double seconds) {
 
 // ---- Touches ----
 
-bool Harness::isVisible(const ui::View* view) const {
+bool ScreenHarness::isVisible(const ui::View* view) const {
   if (!view || !view->window()) return false;
   for (const ui::View* v = view; v; v = v->superview())
     if (v->isHidden() || v->alpha() < 0.01) return false;
@@ -101,7 +105,7 @@ bool Harness::isVisible(const ui::View* view) const {
   return !r.isNull() && r.width() > 0 && r.height() > 0;
 }
 
-std::string Harness::describe(const ui::View* view) {
+std::string ScreenHarness::describe(const ui::View* view) {
   if (!view) return "(no view)";
   std::string out = className(*view);
   if (auto text = textOf(*view); text && !text->empty()) out += " \"" + *text + "\"";
@@ -109,7 +113,7 @@ std::string Harness::describe(const ui::View* view) {
   return out;
 }
 
-std::optional<std::string> Harness::blockedReason(const ui::View* view, ui::Point p) {
+std::optional<std::string> ScreenHarness::blockedReason(const ui::View* view, ui::Point p) {
   if (!view) return "there is no view to touch";
   ui::Window* w = view->window();
   if (!w) return describe(view) + " is not in a window";
@@ -130,7 +134,7 @@ std::optional<std::string> Harness::blockedReason(const ui::View* view, ui::Poin
   return describe(view) + " is covered by " + describe(hit);
 }
 
-void Harness::tap(const ui::View* view) {
+void ScreenHarness::tap(const ui::View* view) {
   pump();
   if (!view) {
     ADD_FAILURE() << "tap: there is no view to tap";
@@ -147,7 +151,7 @@ void Harness::tap(const ui::View* view) {
   tapAt(view, view->convertPointFrom(r.center(), nullptr));
 }
 
-void Harness::tapAt(const ui::View* view, ui::Point local) {
+void ScreenHarness::tapAt(const ui::View* view, ui::Point local) {
   pump();
   ui::Point p = view ? view->convertPointTo(local, nullptr) : local;
   if (auto reason = blockedReason(view, p)) {
@@ -161,7 +165,7 @@ void Harness::tapAt(const ui::View* view, ui::Point local) {
   pump();
 }
 
-void Harness::longPress(const ui::View* view, double seconds) {
+void ScreenHarness::longPress(const ui::View* view, double seconds) {
   pump();
   if (!view) {
     ADD_FAILURE() << "longPress: there is no view";
@@ -179,7 +183,7 @@ void Harness::longPress(const ui::View* view, double seconds) {
   pump();
 }
 
-std::shared_ptr<ui::Touch> Harness::drag(ui::Point from, ui::Point to, double seconds, int steps, bool releaseAtEnd) {
+std::shared_ptr<ui::Touch> ScreenHarness::drag(ui::Point from, ui::Point to, double seconds, int steps, bool releaseAtEnd) {
   pump();
   steps = std::max(steps, 1);
   auto touch = window->touchDown(from);
@@ -194,13 +198,13 @@ std::shared_ptr<ui::Touch> Harness::drag(ui::Point from, ui::Point to, double se
   return touch;
 }
 
-void Harness::release(const std::shared_ptr<ui::Touch>& touch) {
+void ScreenHarness::release(const std::shared_ptr<ui::Touch>& touch) {
   if (!touch || !touch->window()) return;
   touch->window()->touchUp(touch);
   pump();
 }
 
-void Harness::pinch(const ui::View* view, double scale) {
+void ScreenHarness::pinch(const ui::View* view, double scale) {
   pump();
   if (!view || !view->window()) {
     ADD_FAILURE() << "pinch: " << describe(view) << " is not on screen";
@@ -223,7 +227,7 @@ void Harness::pinch(const ui::View* view, double scale) {
   pump();
 }
 
-void Harness::shake() {
+void ScreenHarness::shake() {
   pump();
   ui::Application::shared().sendShake();
   pump();
@@ -231,7 +235,7 @@ void Harness::shake() {
 
 // ---- Finders ----
 
-void Harness::forEachVisible(const std::function<void(ui::View&)>& visit) {
+void ScreenHarness::forEachVisible(const std::function<void(ui::View&)>& visit) {
   pump();
   auto windows = ui::Application::shared().windows();
   std::function<void(ui::View&)> walk = [&](ui::View& v) {
@@ -244,7 +248,7 @@ void Harness::forEachVisible(const std::function<void(ui::View&)>& visit) {
     if (!(*it)->isHidden()) walk(**it);
 }
 
-ui::Button* Harness::button(const std::string& title) {
+ui::Button* ScreenHarness::button(const std::string& title) {
   auto* b = find<ui::Button>([&](const ui::Button& b) { return b.currentTitle() == title; });
   if (!b) {
     std::string seen;
@@ -254,7 +258,7 @@ ui::Button* Harness::button(const std::string& title) {
   return b;
 }
 
-ui::Label* Harness::label(const std::string& text) {
+ui::Label* ScreenHarness::label(const std::string& text) {
   auto* l = find<ui::Label>([&](const ui::Label& l) { return l.text() == text; });
   if (!l) {
     std::string seen;
@@ -264,11 +268,11 @@ ui::Label* Harness::label(const std::string& text) {
   return l;
 }
 
-ui::View* Harness::viewWithTag(long tag) {
+ui::View* ScreenHarness::viewWithTag(long tag) {
   return find<ui::View>([&](const ui::View& v) { return v.tag() == tag; });
 }
 
-std::vector<std::string> Harness::visibleTexts() {
+std::vector<std::string> ScreenHarness::visibleTexts() {
   std::vector<std::string> out;
   forEachVisible([&](ui::View& v) {
     if (dynamic_cast<ui::Label*>(&v) && dynamic_cast<ui::Button*>(v.superview())) return;  // the button speaks for it
@@ -277,7 +281,7 @@ std::vector<std::string> Harness::visibleTexts() {
   return out;
 }
 
-ui::ViewController* Harness::visibleController() {
+ui::ViewController* ScreenHarness::visibleController() {
   pump();
   ui::Window* key = ui::Application::shared().keyWindow();
   return key ? key->visibleViewController() : nullptr;
@@ -285,19 +289,19 @@ ui::ViewController* Harness::visibleController() {
 
 // ---- Alerts ----
 
-std::optional<std::string> Harness::alertTitle() {
+std::optional<std::string> ScreenHarness::alertTitle() {
   pump();
   auto* a = topAlert(ui::Application::shared().keyWindow());
   return a ? a->alertTitle() : std::nullopt;
 }
 
-std::optional<std::string> Harness::alertMessage() {
+std::optional<std::string> ScreenHarness::alertMessage() {
   pump();
   auto* a = topAlert(ui::Application::shared().keyWindow());
   return a ? a->message() : std::nullopt;
 }
 
-std::vector<std::string> Harness::alertActions() {
+std::vector<std::string> ScreenHarness::alertActions() {
   pump();
   std::vector<std::string> out;
   if (auto* a = topAlert(ui::Application::shared().keyWindow()))
@@ -305,7 +309,7 @@ std::vector<std::string> Harness::alertActions() {
   return out;
 }
 
-void Harness::tapAlert(const std::string& title) {
+void ScreenHarness::tapAlert(const std::string& title) {
   pump();
   auto* alert = topAlert(ui::Application::shared().keyWindow());
   if (!alert) {
@@ -326,7 +330,7 @@ void Harness::tapAlert(const std::string& title) {
 
 // ---- Text input ----
 
-ui::Rect Harness::visibleRect(const ui::View* view) const {
+ui::Rect ScreenHarness::visibleRect(const ui::View* view) const {
   ui::Rect r = view->convertRectTo(view->bounds(), nullptr);
   for (const ui::View* v = view->superview(); v; v = v->superview())
     if (v->clipsToBounds()) r = r.intersection(v->convertRectTo(v->bounds(), nullptr));
@@ -334,7 +338,7 @@ ui::Rect Harness::visibleRect(const ui::View* view) const {
   return r;
 }
 
-ui::TextInput* Harness::focus(ui::View* view, const char* what) {
+ui::TextInput* ScreenHarness::focus(ui::View* view, const char* what) {
   pump();
   auto* input = dynamic_cast<ui::TextInput*>(view);
   if (!input) {
@@ -351,7 +355,7 @@ ui::TextInput* Harness::focus(ui::View* view, const char* what) {
   return input;
 }
 
-void Harness::type(ui::View* view, const std::string& text) {
+void ScreenHarness::type(ui::View* view, const std::string& text) {
   auto* input = focus(view, "type");
   if (!input) return;
   auto keep = view->weak_from_this().lock();
@@ -364,7 +368,7 @@ void Harness::type(ui::View* view, const std::string& text) {
   }
 }
 
-void Harness::compose(ui::View* view, const std::string& marked, const std::string& language) {
+void ScreenHarness::compose(ui::View* view, const std::string& marked, const std::string& language) {
   auto* input = focus(view, "compose");
   if (!input) return;
   auto keep = view->weak_from_this().lock();
@@ -378,7 +382,7 @@ void Harness::compose(ui::View* view, const std::string& marked, const std::stri
   }
 }
 
-void Harness::commitComposition(ui::View* view, const std::optional<std::string>& chosen) {
+void ScreenHarness::commitComposition(ui::View* view, const std::optional<std::string>& chosen) {
   auto* input = focus(view, "commitComposition");
   if (!input) return;
   if (!input->markedTextRange()) {
@@ -392,7 +396,7 @@ void Harness::commitComposition(ui::View* view, const std::optional<std::string>
   pump();
 }
 
-void Harness::paste(ui::View* view, const std::string& text) {
+void ScreenHarness::paste(ui::View* view, const std::string& text) {
   auto* input = focus(view, "paste");
   if (!input) return;
   ui::Pasteboard::general().setString(text);
@@ -404,7 +408,7 @@ void Harness::paste(ui::View* view, const std::string& text) {
   pump();
 }
 
-void Harness::deleteBackward(ui::View* view, int times) {
+void ScreenHarness::deleteBackward(ui::View* view, int times) {
   auto* input = focus(view, "deleteBackward");
   if (!input) return;
   for (int i = 0; i < times; ++i) {
@@ -413,20 +417,20 @@ void Harness::deleteBackward(ui::View* view, int times) {
   }
 }
 
-void Harness::pressReturn(ui::View* view) {
+void ScreenHarness::pressReturn(ui::View* view) {
   auto* input = focus(view, "pressReturn");
   if (!input) return;
   input->pressReturn();
   pump();
 }
 
-void Harness::endEditing() {
+void ScreenHarness::endEditing() {
   pump();
   if (ui::Window* key = ui::Application::shared().keyWindow()) key->endEditing(true);
   pump();
 }
 
-ui::TextField* Harness::field(const std::string& placeholderOrText) {
+ui::TextField* ScreenHarness::field(const std::string& placeholderOrText) {
   auto* f = find<ui::TextField>([&](const ui::TextField& f) { return f.placeholder() == placeholderOrText; });
   if (!f) f = find<ui::TextField>([&](const ui::TextField& f) { return f.text() == placeholderOrText; });
   if (!f) {
@@ -439,7 +443,7 @@ ui::TextField* Harness::field(const std::string& placeholderOrText) {
 
 // ---- Lists ----
 
-void Harness::tapRow(ui::TableView* table, const ui::IndexPath& path) {
+void ScreenHarness::tapRow(ui::TableView* table, const ui::IndexPath& path) {
   pump();
   if (!table) {
     ADD_FAILURE() << "tapRow: there is no table";
@@ -459,7 +463,7 @@ void Harness::tapRow(ui::TableView* table, const ui::IndexPath& path) {
   tap(table->cellForRowAtIndexPath(path));
 }
 
-void Harness::tapItem(ui::CollectionView* collection, const ui::IndexPath& path) {
+void ScreenHarness::tapItem(ui::CollectionView* collection, const ui::IndexPath& path) {
   pump();
   if (!collection) {
     ADD_FAILURE() << "tapItem: there is no collection view";
@@ -481,7 +485,7 @@ void Harness::tapItem(ui::CollectionView* collection, const ui::IndexPath& path)
 
 // ---- Pickers ----
 
-void Harness::selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component) {
+void ScreenHarness::selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component) {
   pump();
   if (!picker || !isVisible(picker)) {
     ADD_FAILURE() << "selectPickerRow: " << describe(picker) << " is not on screen";
@@ -495,7 +499,7 @@ void Harness::selectPickerRow(ui::PickerView* picker, int64_t row, int64_t compo
   pump();
 }
 
-void Harness::pickDate(ui::DatePicker* picker, double date) {
+void ScreenHarness::pickDate(ui::DatePicker* picker, double date) {
   pump();
   if (!picker || !isVisible(picker)) {
     ADD_FAILURE() << "pickDate: " << describe(picker) << " is not on screen";
@@ -511,7 +515,7 @@ void Harness::pickDate(ui::DatePicker* picker, double date) {
 
 // ---- Scrolling ----
 
-void Harness::dragScrollView(ui::ScrollView* sv, ui::Point translation, bool fling) {
+void ScreenHarness::dragScrollView(ui::ScrollView* sv, ui::Point translation, bool fling) {
   pump();
   if (!sv || !isVisible(sv)) {
     ADD_FAILURE() << "dragScrollView: " << describe(sv) << " is not on screen";
@@ -537,7 +541,7 @@ void Harness::dragScrollView(ui::ScrollView* sv, ui::Point translation, bool fli
   if (sv->isDecelerating()) advance(ui::ScrollView::kDecelerationDuration);
 }
 
-void Harness::pullToRefresh(ui::ScrollView* sv) {
+void ScreenHarness::pullToRefresh(ui::ScrollView* sv) {
   pump();
   ui::RefreshHeader* header = sv ? sv->mj_header() : nullptr;
   if (!header) {
@@ -557,7 +561,7 @@ void Harness::pullToRefresh(ui::ScrollView* sv) {
   advance(ui::RefreshComponent::kFastAnimationDuration);
 }
 
-void Harness::loadMore(ui::ScrollView* sv) {
+void ScreenHarness::loadMore(ui::ScrollView* sv) {
   pump();
   ui::RefreshFooter* footer = sv ? sv->mj_footer() : nullptr;
   if (!footer) {

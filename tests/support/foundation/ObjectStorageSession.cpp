@@ -1,34 +1,32 @@
-#include "support/ObjectStorageSession.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
 
-#include "foundation/net/PLHTTPManager.h"
+#include <ctime>
+
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLStringDate.h"
-#include "platform/device/ObjectStorageClient.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
-#include "platform/os/Process.h"
-#include "platform/os/Sandbox.h"
+#include "tests/support/foundation/Session.h"
 
 void ObjectStorageSession::SetUp() {
-  root = os::Sandbox::useTemporaryRoot();
+  TestFixture::SetUp();
+  root = sandboxRoot();
   resources = os::fs::join(root, "resources");
   os::fs::createDirectories(resources);
   os::Bundle::setResourcesPath(resources);
-  os::Clock::useVirtual();
   os::DispatchQueue::setInline(true);
-  os::ObjectStorageClient::setDefaultEndpoint(server.endpoint());
-  PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
-  PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"}});
+  useObjectStorage(server);
+  connectBackend(backend);
+  signInUser("A1");
 }
 
 void ObjectStorageSession::TearDown() {
   server.clearFaults();
   os::MainQueue::pump();
-  os::resetProcess();
-  os::fs::removeItem(root);
+  TestFixture::TearDown();
 }
 
 std::shared_ptr<PLTokenModel> ObjectStorageSession::token(double expiresIn) const {

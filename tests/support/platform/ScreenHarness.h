@@ -1,10 +1,12 @@
 #pragma once
-// Drives screens as a person would and reads what a person would see. Each harness gives a test
-// a fresh sandbox, virtual time, a 375 x 812 screen and a key window; its destructor resets the
-// process. Touches are hit-tested: tapping a view that is hidden, transparent, disabled, covered
-// or off screen fails the test with a message saying why. Finders look at visible views only,
-// front-most first. Members are public so that fakes (a back-end, an object store) can be added
-// beside the window.
+// Drives views as a person would and reads what a person would see, with the platform's toolkit
+// alone (screens of the system's own code use Harness, tests/support/ui/Harness.h). Each harness
+// gives a test fresh process state (TestFixture::ProcessScope: a sandbox, virtual time, dropped
+// completions failing the test; shared with the fixture when there is one), a 375 x 812 screen and
+// a key window whose application delegate it is; its end resets the process. Touches are
+// hit-tested: tapping a view that is hidden, transparent, disabled, covered or off screen fails
+// the test with a message saying why. Finders look at visible views only, front-most first.
+// Members are public so that fakes (a back-end, an object store) can be added beside the window.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,22 +29,24 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
-#include "support/FakeBackend.h"
+#include "tests/support/platform/TestFixture.h"
 
-class Harness {
+class ScreenHarness {
  public:
-  Harness();
-  virtual ~Harness();
-  Harness(const Harness&) = delete;
-  Harness& operator=(const Harness&) = delete;
+  ScreenHarness();
+  virtual ~ScreenHarness();
+  ScreenHarness(const ScreenHarness&) = delete;
+  ScreenHarness& operator=(const ScreenHarness&) = delete;
 
-  // The back-end the shared HTTP client talks to (set again after a simulated restart:
-  // PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl())).
-  FakeBackend backend;
+ private:
+  // First member: it outlives everything below until finish() ends it.
+  TestFixture::ProcessScope process_;
+
+ public:
   std::string sandboxRoot;
   std::shared_ptr<ui::Window> window;
-  // The application delegate whose window is `window`, where the toast and the loading indicator
-  // show; a test of the application's own delegate replaces it.
+  // The application delegate whose window is `window`; a test of the application's own delegate
+  // replaces it.
   std::shared_ptr<ui::ApplicationDelegate> appDelegate;
 
   // Shows the controller as the key window's root and runs the main queue.
@@ -61,7 +65,8 @@ class Harness {
   void longPress(const ui::View* view, double seconds = 0.6);
   // A finger dragged in window coordinates over `seconds`, in `steps` moves; released at the end
   // unless `release` is false (then the touch is returned to end it later).
-  std::shared_ptr<ui::Touch> drag(ui::Point from, ui::Point to, double seconds = 0.3, int steps = 10, bool release = true);
+  std::shared_ptr<ui::Touch> drag(ui::Point from, ui::Point to, double seconds = 0.3,
+                                  int steps = 10, bool release = true);
   void release(const std::shared_ptr<ui::Touch>& touch);
   // Two fingers moving apart or together around the view's centre by `scale`.
   void pinch(const ui::View* view, double scale);
@@ -145,20 +150,18 @@ class Harness {
   // its handler has run.
   void tapAlert(const std::string& title);
 
-  const std::vector<std::string>& openedURLs() const { return ui::Application::shared().openedURLs(); }
+  const std::vector<std::string>& openedURLs() const {
+    return ui::Application::shared().openedURLs();
+  }
   bool terminated() const { return ui::Application::shared().wasTerminated(); }
-
-  // The process-wide toast, read after running the main queue: its text while it is on screen,
-  // "" when none is. Toasts of every layer show there from the harness's start.
-  std::string toast();
-  bool toastVisible();
 
   // A short description of a view for messages: class, text and frame in the window.
   static std::string describe(const ui::View* view);
 
  protected:
-  // Makes `window` the application delegate's and starts the toast and the loading indicator.
-  void installWidgets();
+  // Drops the window and ends the process state; a derived harness calls it first thing in its
+  // destructor, while the fakes it holds still run. Later calls do nothing.
+  void finish();
   void forEachVisible(const std::function<void(ui::View&)>& visit);
   // Whether a touch at the window point would reach the view; the reason when not.
   std::optional<std::string> blockedReason(const ui::View* view, ui::Point windowPoint);

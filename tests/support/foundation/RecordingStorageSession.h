@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/hooks/PLUIServices.h"
-#include "support/ObjectStorageSession.h"
+#include "tests/support/foundation/ObjectStorageSession.h"
 
 class RecordingStorageSession : public ObjectStorageSession {
  protected:

@@ -1,6 +1,6 @@
 // The HTTP server behind FakeBackend. The only sources that include <httplib.h> are compiled
 // with its own flags (see tests/CMakeLists.txt).
-#include "support/FakeBackend.h"
+#include "tests/support/platform/FakeBackend.h"
 
 #include "platform/os/MainQueue.h"
 

@@ -15,7 +15,7 @@
 #include "storage/sync/PLDownLoadTask.h"
 #include "storage/sync/PLRXInfoListDSManager.h"
 #include "storage/sync/PLUIInfoListDSManager.h"
-#include "tests/inspection/CheckSyncFixture.h"
+#include "tests/inspection/acceptance/service/CheckSyncFixture.h"
 
 namespace {
 

@@ -1,28 +1,13 @@
-// The check-acceptance and second-line request services that the offline engine creates by name.
+// The check-acceptance request service, and both services as the offline engine creates them by
+// name.
 #include <gtest/gtest.h>
 
 #include "inspection/acceptance/service/PLUIHandle.h"
 #include "inspection/rx/PLRXHandle.h"
-#include "tests/foundation/net/NetTest.h"
+#include "tests/inspection/CheckHandlesFixture.h"
 
 namespace {
 
-class CheckHandlesTest : public NetTest {
- protected:
-  // Sends one call through `send` and waits until its request has let go of the blocks; answers
-  // what reached them: the result's JSON, "failure: <text>", or "" when neither ran.
-  static std::string outcome(
-      const std::function<void(PLRequest::Success, PLRequest::Failure)>& send) {
-    std::string got;
-    auto token = std::make_shared<int>();
-    send([&, token](const os::Value& result) { got = os::toJSON(result); },
-         [&, token](const std::optional<std::string>& text) {
-           got = "failure: " + text.value_or("");
-         });
-    EXPECT_TRUE(pumpUntil([&] { return token.use_count() == 1; }));
-    return got;
-  }
-};
 
 TEST_F(CheckHandlesTest, CheckAcceptanceCallsPassOnDictionariesOnly) {
   const char* download = "yqxcka/cka/app/orders/download";
@@ -49,25 +34,6 @@ TEST_F(CheckHandlesTest, CheckAcceptanceCallsPassOnDictionariesOnly) {
               handle.fetchUIManageDataInsertByModel(PLUIRequestModel::model(), s, f);
             }),
             "failure: 上传失败");
-}
-
-TEST_F(CheckHandlesTest, SecondLineCallsPickThePathFromTheBodyAndPassResultsOnAsTheyCome) {
-  const char* update = "yqxcka/rx/app/getRxCkaUpdateData";
-  const char* upload = "yqxcka/rx/app/upload";
-  PLRXHandle handle;
-  backend.reply(update, R"({"success":1,"result":[1]})");
-  EXPECT_EQ(outcome([&](auto s, auto f) {
-              handle.fetchRXManageDataUpdateByModel(PLmodifyRXModel::model(), s, f);
-            }),
-            "[1]");
-
-  backend.reply(upload, R"({"success":1,"result":"ok"})");
-  auto body = PLRXRequestModel::model();
-  body->batch_id = "5";
-  EXPECT_EQ(outcome([&](auto s, auto f) { handle.fetchRXManageDataInsertByModel(body, s, f); }),
-            R"("ok")");
-  EXPECT_EQ(body->requsteTpye, 2);
-  EXPECT_EQ(backend.lastRequest(upload)->json(), *os::parseJSON(R"({"batch_id":"5"})"));
 }
 
 TEST_F(CheckHandlesTest, TheStorageLayerCreatesTheHandlesByName) {

@@ -1,0 +1,29 @@
+// The second-line request service.
+#include "inspection/rx/PLRXHandle.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/inspection/CheckHandlesFixture.h"
+
+namespace {
+
+TEST_F(CheckHandlesTest, SecondLineCallsPickThePathFromTheBodyAndPassResultsOnAsTheyCome) {
+  const char* update = "yqxcka/rx/app/getRxCkaUpdateData";
+  const char* upload = "yqxcka/rx/app/upload";
+  PLRXHandle handle;
+  backend.reply(update, R"({"success":1,"result":[1]})");
+  EXPECT_EQ(outcome([&](auto s, auto f) {
+              handle.fetchRXManageDataUpdateByModel(PLmodifyRXModel::model(), s, f);
+            }),
+            "[1]");
+
+  backend.reply(upload, R"({"success":1,"result":"ok"})");
+  auto body = PLRXRequestModel::model();
+  body->batch_id = "5";
+  EXPECT_EQ(outcome([&](auto s, auto f) { handle.fetchRXManageDataInsertByModel(body, s, f); }),
+            R"("ok")");
+  EXPECT_EQ(body->requsteTpye, 2);
+  EXPECT_EQ(backend.lastRequest(upload)->json(), *os::parseJSON(R"({"batch_id":"5"})"));
+}
+
+}  // namespace
