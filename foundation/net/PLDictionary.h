@@ -1,6 +1,8 @@
 #pragma once
 // Null normalisation of decoded server replies: every JSON null, at any depth, becomes the empty
 // text "". The result has the input's shape; containers are fresh copies and no key is removed.
+// It recurses once per level: replies reach it through os::parseJSON, which refuses nesting
+// deeper than os::kMaxNestingDepth.
 #include <string>
 
 #include "platform/os/Value.h"

@@ -117,15 +117,16 @@ bool readDouble(double& out, const os::Value& v) {
 }
 
 bool readInteger(std::int64_t& out, const os::Value& v) {
-  if (v.is_number_integer()) {
-    out = v.get<std::int64_t>();
-    return true;
-  }
+  // Unsigned first: is_number_integer() holds for unsigned numbers too.
   if (v.is_number_unsigned()) {
     auto u = v.get<std::uint64_t>();
     out = u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
               ? std::numeric_limits<std::int64_t>::max()
               : static_cast<std::int64_t>(u);
+    return true;
+  }
+  if (v.is_number_integer()) {
+    out = v.get<std::int64_t>();
     return true;
   }
   if (v.is_string() && wholeNumberText(v.get<std::string>())) {

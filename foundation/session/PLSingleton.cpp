@@ -51,8 +51,10 @@ std::string withoutTrailingSlashes(std::string path) {
 
 std::string PLAccountFolderName(const std::string& accountId) {
   if (accountId.empty()) return "test";
+  // An id with "%" is escaped too: every escaped name holds a "%" and no name kept as it is
+  // does, so two ids never share a folder.
   bool safe = accountId != "." && accountId != ".." &&
-              accountId.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+              accountId.find_first_of(std::string("/\\%\0", 4)) == std::string::npos;
   if (safe) return accountId;
   // Percent-escaping is one-to-one, and with "." escaped too the result is never "." or "..".
   static const char* kHex = "0123456789ABCDEF";
@@ -106,9 +108,12 @@ void PLSingleton::setInfo(const os::Value& dictionary, const std::string& key,
     if (key == kPLUserSessionKey) {
       PLUtilities::saveInfoInKeyChain(dictionary, key);
     } else {
-      // A token left in the record by a caller stays out of the plain defaults file.
+      // A token or password left in the record by a caller stays out of the plain defaults file.
       os::Value stored = dictionary;
-      if (key == kPLUserInfosKey) stored.erase("token");
+      if (key == kPLUserInfosKey) {
+        stored.erase("token");
+        stored.erase("password");
+      }
       outcome = saveInfoFromDefault(stored, key);
       // Only the user info describes the user; settings and other dictionaries leave it alone.
       if (key == kPLUserInfosKey) user_ = PLUserModel::fromDictionary(dictionary);

@@ -224,7 +224,8 @@ class PLSingleton final : public PLObject {
 
 // The folder name that an account or user id from the server gets under Documents and the
 // temporary folder: the id itself when it is a safe single name (not empty, not "." or "..", no
-// "/", "\" or NUL); any other non-empty id percent-escaped (everything but letters, digits, "-",
+// "/", "\", "%" or NUL); any other non-empty id percent-escaped (everything but letters, digits,
+// "-",
 // "_" and "~"), so it stays inside its parent and apart from other odd ids; "test" for an empty id.
 std::string PLAccountFolderName(const std::string& accountId);
 

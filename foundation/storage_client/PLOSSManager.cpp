@@ -257,14 +257,16 @@ std::optional<PLOSSError> PLOSSManager::install(const std::string& key,
     if (!hooks.openAndUpgrade(temporary)) return refuse("it did not open");
     removeDatabaseSidecars(temporary);
     if (hooks.closeConnections) hooks.closeConnections(final);
+    // The old file's journal, write-ahead log and shared memory go before the move: left beside
+    // the new file by a process killed in between, SQLite would replay them into it.
+    removeDatabaseSidecars(final);
   }
   if (!os::fs::moveItem(temporary, final)) {
     os::fs::removeItem(temporary);
     return PLOSSError{os::kObjectStorageClientErrorDomain, os::ObjectStorageErrorCode::FileError,
                       "the downloaded file could not be put in place", "", ""};
   }
-  // An old journal or write-ahead log would be replayed into the new file.
-  if (database) removeDatabaseSidecars(final);
+  if (database && hooks.placed) hooks.placed(final);
   return std::nullopt;
 }
 

@@ -117,6 +117,9 @@ class PLOSSManager final : public PLObject {
     std::function<bool(const std::string& path)> openAndUpgrade;
     // Closes whatever connections the program holds to the file before it is replaced.
     std::function<void(const std::string& path)> closeConnections;
+    // Called the moment the new file is in place, the last step of an install; tests look at
+    // the files there as a process killed at that point would leave them.
+    std::function<void(const std::string& path)> placed;
   };
   static void setDatabaseHooks(DatabaseHooks hooks);
 

@@ -130,20 +130,34 @@ struct XmlNode {
   }
 };
 
+// The service's replies nest a few levels (ListBucketResult > Contents > Owner > ID). A reply
+// nested deeper is refused while it is read: the node tree is copied and freed recursively, so an
+// unbounded depth would exhaust the stack.
+constexpr std::size_t kMaxXmlDepth = 32;
+
 struct XmlBuilder {
   XmlNode root;
   std::vector<XmlNode*> stack;
+  XML_Parser parser = nullptr;
+  bool tooDeep = false;
 };
 
 std::optional<XmlNode> parseXml(const std::string& text) {
   XmlBuilder b;
   XML_Parser parser = XML_ParserCreate("UTF-8");
   if (!parser) return std::nullopt;
+  b.parser = parser;
   XML_SetUserData(parser, &b);
   XML_SetElementHandler(
       parser,
       [](void* data, const XML_Char* name, const XML_Char**) {
         auto* builder = static_cast<XmlBuilder*>(data);
+        if (builder->tooDeep) return;
+        if (builder->stack.size() >= kMaxXmlDepth) {
+          builder->tooDeep = true;
+          XML_StopParser(builder->parser, XML_FALSE);
+          return;
+        }
         if (builder->stack.empty()) {
           builder->root.name = name;
           builder->stack.push_back(&builder->root);
@@ -152,7 +166,10 @@ std::optional<XmlNode> parseXml(const std::string& text) {
           builder->stack.push_back(&builder->stack.back()->children.back());
         }
       },
-      [](void* data, const XML_Char*) { static_cast<XmlBuilder*>(data)->stack.pop_back(); });
+      [](void* data, const XML_Char*) {
+        auto* builder = static_cast<XmlBuilder*>(data);
+        if (!builder->tooDeep && !builder->stack.empty()) builder->stack.pop_back();
+      });
   XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* s, int len) {
     auto* builder = static_cast<XmlBuilder*>(data);
     if (!builder->stack.empty()) builder->stack.back()->text.append(s, static_cast<size_t>(len));
@@ -160,8 +177,8 @@ std::optional<XmlNode> parseXml(const std::string& text) {
   bool ok =
       XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK;
   XML_ParserFree(parser);
-  if (!ok || b.root.name.empty()) return std::nullopt;
-  return b.root;
+  if (!ok || b.tooDeep || b.root.name.empty()) return std::nullopt;
+  return std::move(b.root);
 }
 
 // ---- transport --------------------------------------------------------------------------------

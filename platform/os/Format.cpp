@@ -10,10 +10,10 @@ FormatArg::FormatArg(const Value& value) {
     v = value.get<std::string>();
   } else if (value.is_boolean()) {
     v = std::int64_t(value.get<bool>() ? 1 : 0);
+  } else if (value.is_number_unsigned()) {  // before the signed test, which holds for it too
+    v = value.get<std::uint64_t>();
   } else if (value.is_number_integer()) {
     v = value.get<std::int64_t>();
-  } else if (value.is_number_unsigned()) {
-    v = value.get<std::uint64_t>();
   } else if (value.is_number_float()) {
     v = value.get<double>();
   } else {
@@ -41,7 +41,7 @@ std::string describe(const FormatArg& a) {
 std::int64_t asInt(const FormatArg& a) {
   if (auto p = std::get_if<std::int64_t>(&a.v)) return *p;
   if (auto p = std::get_if<std::uint64_t>(&a.v)) return static_cast<std::int64_t>(*p);
-  if (auto p = std::get_if<double>(&a.v)) return static_cast<std::int64_t>(*p);
+  if (auto p = std::get_if<double>(&a.v)) return clampedInteger(*p);
   if (auto p = std::get_if<std::string>(&a.v)) return std::strtoll(p->c_str(), nullptr, 10);
   return 0;
 }

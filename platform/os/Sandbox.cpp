@@ -1,5 +1,7 @@
 #include "platform/os/Sandbox.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
@@ -10,6 +12,13 @@ namespace os {
 
 namespace {
 std::mutex gMutex;
+// The root holds the user's databases, photos and keychain file: owner-only whatever the umask,
+// and tightened when it was made earlier with wider rights.
+void makeOwnerOnly(const std::string& root) {
+  fs::createDirectories(fs::parent(root));
+  ::mkdir(root.c_str(), 0700);
+  ::chmod(root.c_str(), 0700);
+}
 std::string& rootSlot() {
   static std::string root;
   return root;
@@ -20,6 +29,7 @@ std::string current() {
     const char* env = std::getenv("PL_SANDBOX_ROOT");
     std::string home = env ? env : std::string(std::getenv("HOME") ? std::getenv("HOME") : "/tmp");
     rootSlot() = env ? home : fs::join(home, ".local/share/field-service");
+    makeOwnerOnly(rootSlot());
   }
   return rootSlot();
 }
@@ -35,6 +45,7 @@ void Sandbox::setRoot(const std::string& root) {
     std::lock_guard<std::mutex> lock(gMutex);
     rootSlot() = root;
   }
+  makeOwnerOnly(root);
   for (const char* sub : {"Documents", "Library/Preferences", "Library/Caches", "tmp"})
     fs::createDirectories(fs::join(root, sub));
 }

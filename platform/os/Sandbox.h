@@ -1,6 +1,7 @@
 #pragma once
 // The application's home: Documents, Library (with Preferences), Library/Caches and tmp under a
-// root that the host chooses. Tests get a fresh temporary root each.
+// root that the host chooses. Tests get a fresh temporary root each. The root is owner-only
+// (0700), so other local users cannot read what it holds.
 #include <string>
 
 namespace os {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace os {
 
@@ -36,7 +38,34 @@ bool isDate(const Value& v) {
 }
 double dateOf(const Value& v) { return isDate(v) ? v["$date"].get<double>() : 0.0; }
 
+namespace {
+// True when arrays and objects in `text` nest deeper than `limit`. Strings are skipped, so
+// brackets inside them do not count; malformed text is left to the parser to refuse.
+bool nestsDeeperThan(const std::string& text, std::size_t limit) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 std::optional<Value> parseJSON(const std::string& text) {
+  if (nestsDeeperThan(text, kMaxNestingDepth)) return std::nullopt;
   Value v = Value::parse(text, nullptr, false);
   if (v.is_discarded()) return std::nullopt;
   return v;
@@ -48,8 +77,9 @@ std::string toJSON(const Value& v, bool pretty) {
 
 std::optional<std::string> stringValue(const Value& v) {
   if (v.is_string()) return v.get<std::string>();
-  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
+  // Unsigned first: is_number_integer() holds for unsigned numbers too.
   if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
+  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
   if (v.is_number_float()) {
     double d = v.get<double>();
     char buf[64];
@@ -65,10 +95,23 @@ std::string stringOr(const Value& v, const std::string& fallback) {
   return s ? *s : fallback;
 }
 
+std::int64_t clampedInteger(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
+
 std::int64_t integerValue(const Value& v) {
+  // Unsigned first: is_number_integer() holds for unsigned numbers too.
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+               ? std::numeric_limits<std::int64_t>::max()
+               : static_cast<std::int64_t>(u);
+  }
   if (v.is_number_integer()) return v.get<std::int64_t>();
-  if (v.is_number_unsigned()) return static_cast<std::int64_t>(v.get<std::uint64_t>());
-  if (v.is_number_float()) return static_cast<std::int64_t>(v.get<double>());
+  if (v.is_number_float()) return clampedInteger(v.get<double>());
   if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
   if (v.is_string()) return std::strtoll(v.get_ref<const std::string&>().c_str(), nullptr, 10);
   return 0;

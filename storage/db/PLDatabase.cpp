@@ -128,6 +128,8 @@ bool PLDatabase::open() {
   }
   db_ = db;
   setBusyTimeout(busyTimeout_);
+  // See the header: committed edits survive a power cut.
+  sqlite3_exec(db_, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
   // A path that names a folder opens lazily and fails only at the first read: find out now.
   if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
       SQLITE_OK) {

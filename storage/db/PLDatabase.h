@@ -3,6 +3,13 @@
 // Values are always bound as parameters (os::Value in, os::Value out); only SQL text that comes
 // from our own code is ever compiled. Not thread-safe: a connection is used by one thread at a
 // time, and several connections to one file may be open at once (SQLite's locking arbitrates).
+//
+// Durability: every connection runs the rollback journal with synchronous EXTRA. Batch and list
+// databases hold local edits that have no other copy until they are uploaded, so a commit must
+// survive a power cut; EXTRA also syncs the journal's removal, without which a commit could come
+// back rolled back. Write-ahead logging is not used: downloaded batch files are installed and
+// uploaded as single files, and a -wal file beside them would hold committed rows that a move or
+// an upload of the main file leaves behind.
 #include <sqlite3.h>
 
 #include <cstdint>

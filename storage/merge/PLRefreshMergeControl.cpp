@@ -24,8 +24,10 @@ void PLRefreshMergeControl::queryMaxUptimeFromTable(const std::string& table,
                    if (newest.is_number_unsigned()) {
                      setMaxUptime(key, newest.get<std::uint64_t>());
                    } else if (newest.is_number()) {
+                     // A damaged file may hold any double here: clamped, never cast.
                      const double n = newest.get<double>();
-                     setMaxUptime(key, n > 0 ? static_cast<std::uint64_t>(n) : 0);
+                     setMaxUptime(key,
+                                  n > 0 ? static_cast<std::uint64_t>(os::clampedInteger(n)) : 0);
                    }
                  }
                  rows.close();

@@ -1,10 +1,30 @@
 #include "storage/transfer/PLOSSPathsUpLoadControl.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/Log.h"
 #include "storage/transfer/PLOSSPrefixsManger.h"
 
 namespace {
+
+// Whether `path` names a file inside the current user's Files or temporary files folder, links
+// resolved, so a pair cannot have a file elsewhere read and sent.
+bool isUserFile(const std::string& path) {
+  namespace stdfs = std::filesystem;
+  std::error_code ec;
+  const stdfs::path resolved = stdfs::weakly_canonical(path, ec);
+  if (ec) return false;
+  for (const std::string& folder : {PLCurrentUserFilesPath(), PLCurrentUserTempFilesPath()}) {
+    const stdfs::path base = stdfs::weakly_canonical(folder, ec);
+    if (!ec && os::fs::isInside(base.string(), resolved.string())) return true;
+  }
+  return false;
+}
 
 std::uint64_t percent(std::uint64_t done, std::uint64_t errors, std::uint64_t total) {
   if (total == 0 || errors > done) return 0;
@@ -79,6 +99,14 @@ bool PLOSSPathsUpLoadControl::upLoadPaths(const std::vector<os::Value>& paths, R
 void PLOSSPathsUpLoadControl::handle(const os::Value& pair) {
   const auto local = os::stringValue(os::member(pair, kPLTempleLocalPathKey));
   const auto key = os::stringValue(os::member(pair, kPLUploadPathKey));
+  // Pairs may come from anywhere, not only the pair builder: the key must pass the object-key
+  // rule and the file must be one of the user's. A refused pair is a failed one.
+  if (key && !key->empty() && local && !local->empty() &&
+      (!PLLocalObjectFiles::relativePathForKey(*key) || !isUserFile(*local))) {
+    os::logWarning("upload pair refused for key \"%@\"", *key);
+    count(true, false);
+    return;
+  }
   const auto bytes = local && !local->empty() ? os::fs::readFile(*local) : std::nullopt;
   if (!key || key->empty() || !bytes) {
     count(false, false);

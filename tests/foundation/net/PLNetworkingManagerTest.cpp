@@ -388,6 +388,38 @@ TEST_F(NetworkingManager, TimingLogStampsStartsAndEnds) {
   }
 }
 
+// Hostile bodies end as ordinary failures on every road: nesting deep enough to exhaust the stack
+// is not JSON, and numbers far out of range are clamped rather than cast.
+TEST_F(NetworkingManager, HostileRepliesAreOrdinaryFailures) {
+  auto maintenance = observe(kPLSystemMaintenanceNotification);
+  const std::string deep =
+      R"({"success":1,"result":)" + std::string(30000, '[') + std::string(30000, ']') + "}";
+  struct Case {
+    const char* name;
+    FakeBackend::Reply answer;
+    std::optional<std::string> message;  // on the JSON road
+  };
+  const Case cases[] = {
+      {"deep arrays", reply(200, deep), "未知错误((null))"},
+      {"huge success", reply(200, R"({"success":1e300,"result":1,"error":"e"})"), "e"},
+      {"huge maintenance code", reply(503, R"({"code":-1e300,"success":0,"error":"忙"})"), "忙"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.reply("hostile", c.answer);
+    Outcome out = run(Road::Json, "hostile");
+    EXPECT_EQ(out.calls, 1);
+    EXPECT_FALSE(out.result);
+    EXPECT_EQ(out.message(), c.message);
+    for (Road road : {Road::Form, Road::Get}) {
+      Outcome other = run(road, "hostile");
+      EXPECT_EQ(other.calls, 1) << roadName(road);
+      EXPECT_FALSE(other.result) << roadName(road);
+    }
+  }
+  EXPECT_EQ(maintenance->posts, 0);
+}
+
 }  // namespace
 
 namespace {

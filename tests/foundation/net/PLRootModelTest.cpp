@@ -125,6 +125,9 @@ TEST(PLRootModel, LenientConversionsIntoEachMemberType) {
       {"count", "true", "1"},
       {"count", R"({"a":1})", "0"},
       {"small", "99999999999", "2147483647"},  // clamped, not wrapped
+      {"count", "18446744073709551615", "9223372036854775807"},
+      {"count", "1e300", "9223372036854775807"},
+      {"count", "-1e300", "-9223372036854775808"},
       {"rate", R"("2.5")", "2.5"},
       {"rate", "7", "7.0"},
       {"flag", R"("YES")", "true"},

@@ -57,15 +57,18 @@ TEST_F(Session, SignInIsReadBackAfterARestartWithTheTokenOnlyInTheKeychain) {
   os::Keychain::standard().remove(PLUtilities::getKeychainQuery("com.keychain.utilities.pelor"));
   EXPECT_EQ(session().userToken(), "tok-secret");
 
-  // The token never reaches user defaults, not even when a caller hands it over.
-  session().saveUserInfo({{"accountId", "A1"}, {"token", "tok-secret"}});
+  // The token and the password never reach user defaults, not even when a caller hands them over.
+  session().saveUserInfo({{"accountId", "A1"}, {"token", "tok-secret"}, {"password", "pw-secret"}});
   EXPECT_FALSE(
       session().saveInfoFromDefault({{"usertoken", "tok-secret"}}, "com.usersession.const.pelor"));
   session().infoQueue()->drain();
   EXPECT_EQ(session().user()->token, "tok-secret");  // the in-memory record keeps it
-  EXPECT_EQ(fileText(os::UserDefaults::standard().path()).find("tok-secret"), std::string::npos);
-  EXPECT_EQ(os::toJSON(os::UserDefaults::standard().dictionaryRepresentation()).find("tok-secret"),
-            std::string::npos);
+  for (const char* secret : {"tok-secret", "pw-secret"}) {
+    SCOPED_TRACE(secret);
+    EXPECT_EQ(fileText(os::UserDefaults::standard().path()).find(secret), std::string::npos);
+    EXPECT_EQ(os::toJSON(os::UserDefaults::standard().dictionaryRepresentation()).find(secret),
+              std::string::npos);
+  }
 }
 
 TEST_F(Session, SignOutClearsTokenAndInfoForThisRunAndTheNext) {
@@ -204,6 +207,10 @@ TEST_F(Session, OddAccountIdsStayInsideDocumentsAndApart) {
       {"../..", "%2E%2E%2F%2E%2E"},
       {"/", "%2F"},
       {std::string("a\0b", 3), "a%00b"},
+      // An id holding "%" is escaped too, so it never meets an escaped one.
+      {"a%2Fb", "a%252Fb"},
+      {"%2E%2E", "%252E%252E"},
+      {"50%", "50%25"},
   };
   std::set<std::string> roots;
   for (const auto& c : cases) {

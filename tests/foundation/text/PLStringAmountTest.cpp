@@ -71,6 +71,11 @@ TEST(PLStringAmount, ShownCounts) {
       {2.7, "2.7"},
       {0.4, "0"},
       {os::Value::array(), "0"},
+      // Out-of-range numbers from a reply are compared clamped, never cast.
+      {os::Value::parse("51234512345601012363"), "5.1234512345601e+19"},
+      {"51234512345601012363", "51234512345601012363"},
+      {1e300, "1e+300"},
+      {-1e300, "0"},
   };
   for (const auto& [value, expected] : cases)
     EXPECT_EQ(getShowNumberFromCnt(value), expected) << value.dump();

@@ -285,6 +285,37 @@ TEST_F(ObjectStorageClientTest, ListingPagesWithMarkers) {
   EXPECT_TRUE(failed.objects.empty());
 }
 
+// Hostile listing and error bodies: a reply nested far deeper than the service ever nests is a
+// failed request, not a stack overflow while its node tree is built or freed.
+TEST_F(ObjectStorageClientTest, DeeplyNestedRepliesAreRefused) {
+  auto nested = [](const std::string& outer, int depth) {
+    std::string body = "<" + outer + ">";
+    for (int i = 0; i < depth; ++i) body += "<a>";
+    for (int i = 0; i < depth; ++i) body += "</a>";
+    return body + "</" + outer + ">";
+  };
+  struct Case {
+    int status;
+    int depth;
+    bool listed;  // the page is read as a listing
+  };
+  for (const Case& c : {Case{200, 300000, false}, Case{200, 100, false}, Case{200, 8, true},
+                        Case{500, 300000, false}}) {
+    SCOPED_TRACE(testing::Message() << c.status << " depth " << c.depth);
+    server.answerListPage(1, c.status,
+                          nested(c.status == 200 ? "ListBucketResult" : "Error", c.depth));
+    auto page = await<os::ObjectListing>([&](auto done) {
+      client->listObjects({"p/", "", 100}, done);
+    });
+    EXPECT_EQ(page.error.has_value(), !c.listed);
+    if (page.error) {
+      EXPECT_EQ(page.error->code,
+                c.status == 200 ? os::ObjectStorageErrorCode::InvalidResponse : c.status);
+    }
+    EXPECT_TRUE(page.objects.empty());
+  }
+}
+
 TEST_F(ObjectStorageClientTest, SignedUrlOpensUntilItExpires) {
   server.putObject("audio/a.mp3", "MP3DATA");
   auto link = client->presignedGetUrl("audio/a.mp3", 7200);

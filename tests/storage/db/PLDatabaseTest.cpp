@@ -113,6 +113,25 @@ TEST_F(PLDatabaseTest, RollbackDiscardsAndCommitKeeps) {
   EXPECT_EQ(rows(*db_, "SELECT * FROM t").size(), 1u);
 }
 
+// Local edits have no other copy until uploaded: every connection, outside files included, keeps
+// the rollback journal (no -wal file beside a file that is moved or uploaded) and syncs it fully.
+TEST_F(PLDatabaseTest, EveryConnectionSyncsEveryCommitWithoutAWriteAheadLog) {
+  PLDatabase outside(pathInDocuments("downloaded.db"));
+  outside.setDefensive(true);
+  ASSERT_TRUE(outside.open());
+  for (PLDatabase* db : {db_.get(), &outside}) {
+    SCOPED_TRACE(db->databasePath());
+    const auto synchronous = rows(*db, "PRAGMA synchronous");
+    const auto journal = rows(*db, "PRAGMA journal_mode");
+    ASSERT_EQ(synchronous.size(), 1u);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(synchronous[0]["synchronous"], 3);  // EXTRA
+    EXPECT_EQ(journal[0]["journal_mode"], "delete");
+  }
+  ASSERT_TRUE(db_->executeUpdate("INSERT INTO t (id) VALUES (1)"));
+  EXPECT_FALSE(os::fs::exists(db_->databasePath() + "-wal"));
+}
+
 TEST_F(PLDatabaseTest, BusyTimeoutDecidesWhetherASecondConnectionWaits) {
   PLDatabase other(db_->databasePath());
   ASSERT_TRUE(other.open());

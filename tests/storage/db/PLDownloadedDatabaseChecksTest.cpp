@@ -113,6 +113,77 @@ TEST_F(DownloadedDatabase, ACorruptDownloadIsRefusedAndTheOldFileKept) {
   EXPECT_FALSE(os::fs::exists(local + "-wal"));
 }
 
+// A merge killed mid-transaction leaves a hot journal beside the old file. Were it still there
+// when the new file is moved in and the process died at once, SQLite would roll the old journal
+// into the new file. The files at the moment of the move must open as the new database.
+TEST_F(DownloadedDatabase, AnOldHotJournalNeverMeetsTheNewFile) {
+  const std::string key = "hi/batch/9/building_2.db";
+  const std::string local = os::fs::join(filesFolder(), key);
+  server.putObject(key, batchFile("old"));
+  ASSERT_FALSE(download(key));
+  ASSERT_EQ(markerOf(local), "old");
+
+  // Kill a merge of the old file mid-transaction: copy the file and its journal while the
+  // transaction has spilled pages into the file, then put the copies back, unopened since.
+  {
+    const std::string killed = os::fs::join(root, "killed");
+    ASSERT_TRUE(os::fs::createDirectories(killed));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(local.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA cache_size = 2; BEGIN;"
+                           "UPDATE marker SET text = 'torn';"
+                           "CREATE TABLE filler (b BLOB);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 200) INSERT INTO filler SELECT randomblob(2000) FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(os::fs::exists(local + "-journal"));
+    for (const char* suffix : {"", "-journal"})
+      ASSERT_TRUE(
+          os::fs::copyItem(local + suffix, os::fs::join(killed, std::string("f") + suffix)));
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    for (const char* suffix : {"", "-journal"})
+      ASSERT_TRUE(
+          os::fs::copyItem(os::fs::join(killed, std::string("f") + suffix), local + suffix));
+  }
+
+  // Stop the install the moment the new file is in place, as a kill there would.
+  const std::string crashed = os::fs::join(root, "crashed");
+  int placed = 0;
+  PLOSSManager::DatabaseHooks hooks;
+  hooks.passesQuickCheck = &PLDownloadedDatabasePassesQuickCheck;
+  hooks.openAndUpgrade = [](const std::string& path) {
+    auto db = PLDBManager::openDBManagerAtPath(path);
+    if (db) db->close();
+    return db != nullptr;
+  };
+  hooks.placed = [&](const std::string& path) {
+    ++placed;
+    ASSERT_TRUE(os::fs::createDirectories(crashed));
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+      if (!os::fs::exists(path + suffix)) continue;
+      ASSERT_TRUE(
+          os::fs::copyItem(path + suffix, os::fs::join(crashed, std::string("f.db") + suffix)));
+    }
+  };
+  PLOSSManager::setDatabaseHooks(hooks);
+  server.putObject(key, batchFile("new"));
+  ASSERT_FALSE(download(key));
+  ASSERT_EQ(placed, 1);
+
+  const std::string afterKill = os::fs::join(crashed, "f.db");
+  EXPECT_EQ(markerOf(afterKill), "new");
+  PLDatabase db(afterKill);
+  ASSERT_TRUE(db.open());
+  auto check = db.queryRows("PRAGMA integrity_check");
+  ASSERT_TRUE(check);
+  ASSERT_EQ(check->size(), 1u);
+  EXPECT_EQ(os::stringOr((*check)[0]["integrity_check"]), "ok");
+  EXPECT_EQ(markerOf(local), "new");
+}
+
 TEST_F(DownloadedDatabase, WithoutChecksADatabaseIsNotTaken) {
   PLOSSManager::setDatabaseHooks({});
   server.putObject("hi/x.db", batchFile("x"));

@@ -1,9 +1,11 @@
 #include "storage/transfer/PLOSSPathsUpLoadControl.h"
 
+#include <filesystem>
 #include <mutex>
 #include <tuple>
 
 #include "foundation/hooks/PLUIServices.h"
+#include "foundation/session/PLSingleton.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Image.h"
@@ -114,6 +116,54 @@ TEST_F(UploadTest, ThreadedRunReturnsOnceEveryPairWasHandled) {
   std::lock_guard<std::mutex> lock(mutex_);
   ASSERT_EQ(reports_.size(), 3u);
   EXPECT_EQ(reports_.back(), (Report{true, 100, 2}));
+}
+
+// Pairs built by hand get the same checks as the pair builder's: a key that leaves its folder
+// or a local file outside the user's Files and temporary files folders is a failed pair, and
+// nothing of it is read or sent.
+TEST_F(UploadTest, PairsFromAnywhereAreConfinedToTheUsersFiles) {
+  const std::string files = filesFolder();
+  const std::string temp = PLCurrentUserTempFilesPath();
+  const std::string beside = os::fs::join(os::fs::parent(files), "secret.png");
+  const std::string outside = os::fs::join(root, "secret.png");
+  const auto png = ui::Image::filled(ui::Color::black(), {4, 4})->pngData();
+  for (const auto& path :
+       {beside, outside, os::fs::join(files, "ok/1.png"), os::fs::join(temp, "t/2.png")})
+    ASSERT_TRUE(os::fs::writeFileAtomically(path, std::string(png.begin(), png.end())));
+  const std::string link = os::fs::join(files, "ok/link.png");
+  std::error_code ec;
+  std::filesystem::create_symlink(outside, link, ec);
+  ASSERT_FALSE(ec);
+
+  struct Case {
+    std::string key;
+    std::string local;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"e/../../secret.png", beside, false},
+      {"e/../../secret.png", os::fs::join(files, "ok/1.png"), false},
+      {"../x.png", os::fs::join(files, "ok/1.png"), false},
+      {"//x.png", os::fs::join(files, "ok/1.png"), false},
+      {"a/b.png", beside, false},
+      {"a/c.png", os::fs::join(files, "../secret.png"), false},
+      {"a/d.png", outside, false},
+      {"a/e.png", link, false},
+      {"ok/1.png", os::fs::join(files, "ok/1.png"), true},
+      {"t/2.png", os::fs::join(temp, "t/2.png"), true},
+  };
+  std::vector<os::Value> list;
+  std::vector<std::string> sent;
+  for (const auto& c : cases) {
+    list.push_back({{kPLUploadPathKey, c.key}, {kPLTempleLocalPathKey, c.local}});
+    if (c.sent) sent.push_back(c.key);
+  }
+  control_->setOssManager(manager());
+  const Reports reports = run(list);
+  EXPECT_EQ(std::get<1>(reports.back()), 20u);
+  EXPECT_EQ(control_->errorCount(), list.size() - sent.size());
+  EXPECT_EQ(server.keys(), sent);
+  EXPECT_TRUE(toasts_.empty());
 }
 
 }  // namespace

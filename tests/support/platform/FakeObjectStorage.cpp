@@ -122,6 +122,7 @@ struct FakeObjectStorage::Impl {
   int waiting = 0;
   int listPagesUntilFailure = 0;  // 0: none scheduled
   int listFailureStatus = 0;
+  std::optional<std::string> listFailureBody;  // the service's error body when unset
   int putsUntilFailure = 0;
   int putFailureStatus = 0;
   std::vector<Request> log;
@@ -324,8 +325,13 @@ struct FakeObjectStorage::Impl {
       res.status = 204;
     } else if (req.method == "GET" && key.empty()) {
       if (listPagesUntilFailure > 0 && --listPagesUntilFailure == 0) {
-        errorReply(res, listFailureStatus, "InternalError",
-                   "We encountered an internal error. Please try again.");
+        if (listFailureBody) {
+          res.status = listFailureStatus;
+          res.set_content(*listFailureBody, "application/xml");
+        } else {
+          errorReply(res, listFailureStatus, "InternalError",
+                     "We encountered an internal error. Please try again.");
+        }
       } else {
         listing(seen.query, res);
       }
@@ -441,6 +447,14 @@ void FakeObjectStorage::failListPage(int n, int status) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->listPagesUntilFailure = n;
   impl_->listFailureStatus = status;
+  impl_->listFailureBody.reset();
+}
+
+void FakeObjectStorage::answerListPage(int n, int status, const std::string& body) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->listPagesUntilFailure = n;
+  impl_->listFailureStatus = status;
+  impl_->listFailureBody = body;
 }
 
 void FakeObjectStorage::failPut(int n, int status) {

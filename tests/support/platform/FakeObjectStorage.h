@@ -62,6 +62,9 @@ class FakeObjectStorage final {
   void failKey(const std::string& key, int status);
   // The `n`-th listing request from now (1 = the next one) answers `status`.
   void failListPage(int n, int status);
+  // The `n`-th listing request from now answers `status` with `body` as it stands (a damaged or
+  // hostile reply).
+  void answerListPage(int n, int status, const std::string& body);
   // The `n`-th object put from now (1 = the next one) answers `status` and stores nothing.
   void failPut(int n, int status);
   // Requests for a held key wait (for ever) until it is released; the server's stop releases too.
