@@ -67,7 +67,6 @@ class PLListSyncManager : public PLSyncManagerBase {
   static std::shared_ptr<RowType> typed(const Row& row) {
     return std::static_pointer_cast<RowType>(row);
   }
-  static const RowType& typed(const PLDBBaseModel& row) { return static_cast<const RowType&>(row); }
 
   Rows localList_;
   std::shared_ptr<ControlType> control_;

@@ -7,6 +7,7 @@
 #include "storage/merge/PLBuildingDataRefreshControl.h"
 #include "storage/merge/PLRXDataRefreshControl.h"
 #include "storage/merge/PLUIDataRefreshControl.h"
+#include "storage/sync/PLSyncKind.h"
 
 void PLRefreshTask::startTask(const std::shared_ptr<PLBaseInfoModel>& model,
                               PLSyncTaskResult result) {

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "platform/os/Value.h"
-#include "storage/sync/PLSyncKind.h"
 #include "storage/sync/PLSyncTask.h"
 
 class PLBaseInfoModel;
@@ -23,6 +22,7 @@ class PLRXDataRefreshControl;
 class PLRefreshMergeControl;
 class PLBatchSyncHandle;
 class PLRequestRootModel;
+struct PLSyncKind;
 class PLBuildingmodifyModel;
 class PLUImodifyModel;
 class PLmodifyRXModel;
