@@ -1,8 +1,7 @@
 #pragma once
 // Operations on lists of batch-list rows: carrying upload flags from the stored list to a fresh
 // server list (with the repair of runs left over from an earlier launch), names, grouping by batch
-// for the task-list sections, look-ups, and the comparison of the stored list with the server's
-// that removes the batches the server no longer lists. The pairs of house and second-line forms
+// for the task-list sections, and look-ups. The pairs of house and second-line forms
 // differ only as noted. Stateless; used on the caller's thread.
 //
 // Rows are matched by their batch-building id (text equality); a row without one matches none.
@@ -49,18 +48,6 @@ RXInfoRows intersectionWithOtherItems(const RXInfoRows& receiver, const RXInfoRo
 // The receiver's rows whose batch-building id no argument row has, in order.
 InfoRows complementaryWithOtherItems(const InfoRows& receiver, const InfoRows& rows);
 RXInfoRows complementaryWithOtherItems(const RXInfoRows& receiver, const RXInfoRows& rows);
-
-// Merges the server's list (argument) into the stored one (receiver), through the list table of
-// the kind (house: type 0). A server row the table lacks is inserted as not downloaded (flag 1),
-// with its batch-building id as `ID`. A stored row the server no longer lists loses its files
-// (the folders of PLOSSPrefixsManger::firstDownLoadPrefixs) and its table row, unless it holds
-// local changes that are not uploaded yet (flag bit 2): such a batch stays, files and row, until
-// its changes are uploaded, also when the server list is empty.
-// A server row without a batch-building id is left out. The result: the stored rows the server
-// lists, then the stored rows kept (for their changes, or because they have no key),
-// then the new server rows.
-InfoRows compareOtherItems(const InfoRows& stored, const InfoRows& server);
-RXInfoRows compareOtherItems(const RXInfoRows& stored, const RXInfoRows& server);
 
 // Building names compared case-insensitively, digit runs by their numeric value ("2" < "10"),
 // full-width and half-width forms alike; names equal under these rules still get a fixed order.

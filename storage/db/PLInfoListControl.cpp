@@ -1,8 +1,8 @@
 #include "storage/db/PLInfoListControl.h"
 
 #include "foundation/hooks/PLUIServices.h"
-#include "platform/os/Format.h"
-#include "storage/merge/PLHouseHandle.h"
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/Log.h"
 
 namespace {
 
@@ -44,10 +44,14 @@ void PLInfoListControl::queryFromDB(const std::function<void(const Rows&)>& comp
 
 void PLInfoListControl::queryWithType(std::int64_t type,
                                       std::function<void(const Rows&)> completion) {
-  auto body = PLHouseRequestModel::model();
-  body->recordType = os::format("%ld", type);
-  PLHouseHandle().fetchHouseHiBatchInfoDataByModel(
-      body,
+  const auto service =
+      os::ClassRegistry::shared().create<PLBatchListService>(PLBatchListService::kClassName);
+  if (!service) {
+    os::logWarning("no batch list service in this program");
+    return;
+  }
+  service->fetchBatchListWithType(
+      type,
       [completion](const os::Value& result) {
         if (completion) completion(PLBaseInfoModel::fromArray(os::member(result, "buildingList")));
       },

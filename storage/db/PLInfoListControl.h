@@ -8,10 +8,25 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/net/PLRequest.h"
 #include "storage/db/PLResourceControl.h"
 #include "storage/db/PLRootModelControl.h"
 #include "storage/db/house/PLBaseInfoModel.h"
 #include "storage/db/rx/PLRXBaseInfoModel.h"
+
+// Where the house list control gets the server's batch list. The house request service, which sits
+// above this layer and registers under kClassName with os::ClassRegistry, implements it, so the
+// database layer never depends on the request classes.
+class PLBatchListService {
+ public:
+  static constexpr const char* kClassName = "PLHouseHandle";
+
+  virtual ~PLBatchListService() = default;
+  // Asks for the user's batch buildings of the record type; `success` gets the result only when
+  // it is a dictionary, `failure` the request layer's text.
+  virtual void fetchBatchListWithType(std::int64_t type, PLRequest::Success success,
+                                      PLRequest::Failure failure) = 0;
+};
 
 class PLInfoListControl : public PLModelControl<PLInfoListControl> {
  public:
@@ -38,8 +53,9 @@ class PLInfoListControl : public PLModelControl<PLInfoListControl> {
   // query failed). Without a database the completion is not called.
   void queryFromDB(const std::function<void(const Rows&)>& completion);
   // Asks the server for the user's batch buildings of the record type (sent as its decimal text)
-  // and hands `completion` the result's "buildingList" as rows, on the main queue. A failure
-  // shows its text as a toast and does not call `completion`.
+  // and hands `completion` the result's "buildingList" as rows, on the main queue, through the
+  // registered PLBatchListService. A failure shows its text as a toast and does not call
+  // `completion`; without a registered service nothing is sent (a warning is logged).
   void queryWithType(std::int64_t type, std::function<void(const Rows&)> completion);
 
   // Removes batch files for the list comparison; made on first use.

@@ -2,8 +2,8 @@
 // The server calls that refresh and upload one batch, one handle class per inspection kind. The
 // house-inspection handle lives in this layer (PLHouseHandle); the check-acceptance ("PLUIHandle")
 // and second-line ("PLRXHandle") handles live with their subsystems above it, register under
-// their names with os::ClassRegistry, and the offline engine makes one for each call with
-// create().
+// their names with os::ClassRegistry, and the offline engine makes one for each call (create()
+// for the two above).
 //
 // Calls start on the caller's thread; the blocks run on the main queue, as the request layer
 // delivers them. Which results reach `success` is the handle's rule (see each handle).

@@ -1,12 +1,15 @@
 #include "storage/merge/PLHouseHandle.h"
 
 #include "foundation/session/PLSingleton.h"
+#include "platform/os/ClassRegistry.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
 #include "platform/os/PropertyList.h"
 #include "storage/merge/PLHouseRequests.h"
 
 namespace {
+
+const os::RegisterClass<PLHouseHandle> registration(PLBatchListService::kClassName);
 
 // The signed-in user's pending-record file of a kind; the account id becomes a file name by the
 // rule of the user folders.
@@ -24,6 +27,12 @@ void PLHouseHandle::fetchHouseHiBatchInfoDataByModel(std::shared_ptr<PLHouseRequ
                                                      Success success, Failure failure) {
   auto request = std::make_shared<PLHouseGetHiBatchRequest>(std::move(body));
   request->fetchHouseHiBatchInfoData(whenDictionary(std::move(success)), std::move(failure));
+}
+
+void PLHouseHandle::fetchBatchListWithType(std::int64_t type, Success success, Failure failure) {
+  auto body = PLHouseRequestModel::model();
+  body->recordType = os::format("%ld", type);
+  fetchHouseHiBatchInfoDataByModel(std::move(body), std::move(success), std::move(failure));
 }
 
 void PLHouseHandle::fetchHouseHiManageDataInsertByModel(std::shared_ptr<PLHouseRequestModel> body,

@@ -18,6 +18,7 @@
 
 #include "foundation/net/PLObject.h"
 #include "foundation/net/PLRequest.h"
+#include "storage/db/PLInfoListControl.h"
 #include "storage/merge/PLBatchSyncHandle.h"
 #include "storage/merge/PLBuildingDataRefreshControl.h"
 #include "storage/merge/PLHouseRequestModel.h"
@@ -33,7 +34,9 @@ class PLCheckHouseHomeDeliveryRequestModel final
   static Fields fields() { return {PL_FIELD(action), PL_FIELD(id), PL_FIELD(time)}; }
 };
 
-class PLHouseHandle final : public PLObject, public PLBatchSyncHandle {
+// Registered by name (PLBatchListService::kClassName) so that the list control below this layer
+// can create it.
+class PLHouseHandle final : public PLObject, public PLBatchSyncHandle, public PLBatchListService {
  public:
   using Records = std::vector<std::shared_ptr<PLCheckHouseHomeDeliveryRequestModel>>;
 
@@ -49,6 +52,9 @@ class PLHouseHandle final : public PLObject, public PLBatchSyncHandle {
                                     Failure failure) override;
   void fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body, Success success,
                                     Failure failure) override;
+  // The batch list of the record type (sent as its decimal text), as fetchHouseHiBatchInfoData-
+  // ByModel sends it.
+  void fetchBatchListWithType(std::int64_t type, Success success, Failure failure) override;
   // Every success gets the result when it is an array, else null.
   void fetchHouseProblemOrderDeleteCostCheck(std::shared_ptr<PLRequestRootModel> body,
                                              Success success, Failure failure);

@@ -24,6 +24,9 @@ void PLDownLoadTask::startUITask(const std::shared_ptr<PLUIBaseInfoModel>& model
 
 void PLDownLoadTask::start(const std::optional<std::string>& key, PLSyncTaskResult result) {
   result_ = std::move(result);
+  finished_.arm([result = result_](std::uint64_t progress) {
+    if (result) result(true, progress);
+  });
   control_ = PLOSSPrefixDownLoadControl::modelControl();
   // A stored key may begin with "/", which is not part of the object key; the batch's local
   // database path is built the same way, so the file lands where the batch looks for it.
@@ -40,7 +43,7 @@ void PLDownLoadTask::downLoadDBToLocal() {
         if (!self) return;
         auto control = self->control_;
         if (!control) {  // cleared while the credential was on its way
-          if (self->result_) self->result_(true, PLSyncOutcome::kDownloadFailed);
+          self->finished_(PLSyncOutcome::kDownloadFailed);
           return;
         }
         control->setOssManager(std::move(manager));
@@ -66,15 +69,14 @@ void PLDownLoadTask::downLoadDBToLocal() {
         });
       },
       [weak](const std::optional<std::string>&) {
-        auto self = weak.lock();
-        if (self && self->result_) self->result_(true, PLSyncOutcome::kDownloadFailed);
+        if (auto self = weak.lock()) self->finished_(PLSyncOutcome::kDownloadFailed);
       });
 }
 
 void PLDownLoadTask::finish(std::uint64_t progress,
                             const std::shared_ptr<PLOSSPrefixDownLoadControl>& control) {
   if (control) control->setResult(nullptr);
-  if (result_) result_(true, progress);
+  finished_(progress);
 }
 
 void PLDownLoadTask::clear() {

@@ -44,6 +44,7 @@ class PLDownLoadTask : public PLModelControl<PLDownLoadTask, PLSyncTask> {
               const std::shared_ptr<PLOSSPrefixDownLoadControl>& control);
 
   PLSyncTaskResult result_;
+  PLRunEnd<std::uint64_t> finished_;
   std::string dbPrefix_;
   std::shared_ptr<PLOSSPrefixDownLoadControl> control_;
 };

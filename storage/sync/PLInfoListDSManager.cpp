@@ -1,27 +1,12 @@
 #include "storage/sync/PLInfoListDSManager.h"
 
 #include "storage/db/PLBatchListArray.h"
-#include "storage/sync/PLDownLoadTask.h"
 #include "storage/sync/PLMaterialUploadTask.h"
-#include "storage/sync/PLRefreshTask.h"
-#include "storage/sync/PLUploadTask.h"
 
-PLInfoListDSManager::PLInfoListDSManager() : PLListSyncManager(Kind::House) {}
+PLInfoListDSManager::PLInfoListDSManager() : PLListSyncManager(PLSyncKind::house()) {}
 
 PLSyncManagerBase::Row PLInfoListDSManager::rowWithId(const std::string& batchBuildingId) const {
   return PLArray::filterByBatchBuildingID(localList_, batchBuildingId);
-}
-
-std::string PLInfoListDSManager::idOf(const PLDBBaseModel& row) const {
-  return typed(row).batchBuildingId.value_or("");
-}
-
-std::int64_t PLInfoListDSManager::recordTypeOf(const PLDBBaseModel& row) const {
-  return typed(row).recordType;
-}
-
-bool PLInfoListDSManager::isRemoteInspection(const PLDBBaseModel& row) const {
-  return typed(row).isRemoteInspection == 1;
 }
 
 void PLInfoListDSManager::saveRow(const Row& row) {
@@ -38,21 +23,6 @@ void PLInfoListDSManager::reportCleared() {
   for (std::int64_t recordType : {0, 1, 2}) infoListChanged_(recordType, 0, "-1", true);
 }
 
-void PLInfoListDSManager::startDownload(PLDownLoadTask& task, const Row& row,
-                                        PLSyncTaskResult result) {
-  task.startTask(typed(row), std::move(result));
-}
-
-void PLInfoListDSManager::startRefresh(PLRefreshTask& task, const Row& row,
-                                       PLSyncTaskResult result) {
-  task.startTask(typed(row), std::move(result));
-}
-
-void PLInfoListDSManager::startUpload(PLUploadTask& task, const Row& row,
-                                      PLUploadTaskResult result) {
-  task.startTask(typed(row), std::move(result));
-}
-
 void PLInfoListDSManager::materialReport(std::int64_t recordType, std::int64_t total,
                                          std::int64_t done, double fraction, const std::string& id,
                                          bool finished) {
@@ -66,8 +36,7 @@ void PLInfoListDSManager::materialUploadTask(const Row& row) {
   rtask_.reset();
   const std::string id = idOf(*row);
   markOperation(id, "2");
-  isDataSyncing_ = true;
-  batchBuildingId_ = id;
+  openRun(id);
   const std::uint64_t token = beginStage();
   auto task = PLSyncTaskMakers::makeMaterialUploadTask();
   mutask_ = task;

@@ -2,8 +2,8 @@
 // The house-inspection sync manager: downloads, uploads and refreshes the batch buildings of one
 // task-list screen one at a time (PLSyncManagerBase), and sends the materials of online
 // room-check batch buildings. The screen creates it with model(), hands it the rows it shows
-// before every request, its list control, and its report callbacks. Main thread only; the
-// callbacks are called on the main thread.
+// before every request, its list control, and its report callbacks. Main thread only (asserted
+// in debug builds); the callbacks are called on the main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,27 +31,23 @@ class PLInfoListDSManager final
 
   const InfoListChangedCallback& infoListChangedCallback() const { return infoListChanged_; }
   void setInfoListChangedCallback(InfoListChangedCallback callback) {
+    OS_ASSERT_MAIN_THREAD();
     infoListChanged_ = std::move(callback);
   }
   const MaterialListChangedCallback& materialListChangedCallback() const {
     return materialListChanged_;
   }
   void setMaterialListChangedCallback(MaterialListChangedCallback callback) {
+    OS_ASSERT_MAIN_THREAD();
     materialListChanged_ = std::move(callback);
   }
 
  protected:
   Row rowWithId(const std::string& batchBuildingId) const override;
-  std::string idOf(const PLDBBaseModel& row) const override;
-  std::int64_t recordTypeOf(const PLDBBaseModel& row) const override;
-  bool isRemoteInspection(const PLDBBaseModel& row) const override;
   void saveRow(const Row& row) override;
   void report(std::int64_t recordType, std::uint64_t progress, const std::string& id,
               bool finished) override;
   void reportCleared() override;
-  void startDownload(PLDownLoadTask& task, const Row& row, PLSyncTaskResult result) override;
-  void startRefresh(PLRefreshTask& task, const Row& row, PLSyncTaskResult result) override;
-  void startUpload(PLUploadTask& task, const Row& row, PLUploadTaskResult result) override;
   void materialUploadTask(const Row& row) override;
 
  private:

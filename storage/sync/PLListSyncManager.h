@@ -1,10 +1,12 @@
 #pragma once
 // The part of a sync manager that depends on its kind's list row and list control: the rows the
-// screen shows, the control that saves them, and the queue-all operations over typed rows.
+// screen shows, the control that saves them, and the queue-all operations over typed rows. Main
+// thread only, like the rest of the manager.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/os/MainQueue.h"
 #include "storage/db/PLRootModelControl.h"
 #include "storage/sync/PLSyncManagerBase.h"
 
@@ -22,30 +24,40 @@ class PLListSyncManager : public PLSyncManagerBase {
 
   // The rows the screen shows; every id is looked up here. Set before every request.
   const Rows& localList() const { return localList_; }
-  void setLocalList(Rows rows) { localList_ = std::move(rows); }
+  void setLocalList(Rows rows) {
+    OS_ASSERT_MAIN_THREAD();
+    localList_ = std::move(rows);
+  }
   // The list-table control through which rows are saved.
   const std::shared_ptr<ControlType>& control() const { return control_; }
-  void setControl(std::shared_ptr<ControlType> control) { control_ = std::move(control); }
+  void setControl(std::shared_ptr<ControlType> control) {
+    OS_ASSERT_MAIN_THREAD();
+    control_ = std::move(control);
+  }
 
   // Queue every row that needs a download (flag exactly 1) or an upload (flag exactly 2, or bit
   // 4) and is neither running nor waiting, then report (record type, progress, running id, not
   // finished), also when nothing was queued.
   void downLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows) {
+    OS_ASSERT_MAIN_THREAD();
     queueAll(recordType, PLRootModelControl::upcast(rows), true);
   }
   void upLoadAllIfNeedWithType(std::int64_t recordType, const Rows& rows) {
+    OS_ASSERT_MAIN_THREAD();
     queueAll(recordType, PLRootModelControl::upcast(rows), false);
   }
   // How many rows the operations above would queue.
   std::size_t allNeedDownLoadCountWithBatchArray(const Rows& rows) const {
+    OS_ASSERT_MAIN_THREAD();
     return countAll(PLRootModelControl::upcast(rows), true);
   }
   std::size_t allNeedUpLoadCountWithBatchArray(const Rows& rows) const {
+    OS_ASSERT_MAIN_THREAD();
     return countAll(PLRootModelControl::upcast(rows), false);
   }
 
  protected:
-  explicit PLListSyncManager(Kind kind) : PLSyncManagerBase(kind) {}
+  explicit PLListSyncManager(const PLSyncKind& kind) : PLSyncManagerBase(kind) {}
 
   void dropListAndControl() override {
     localList_.clear();
@@ -55,7 +67,6 @@ class PLListSyncManager : public PLSyncManagerBase {
   static std::shared_ptr<RowType> typed(const Row& row) {
     return std::static_pointer_cast<RowType>(row);
   }
-  static const RowType& typed(const PLDBBaseModel& row) { return static_cast<const RowType&>(row); }
 
   Rows localList_;
   std::shared_ptr<ControlType> control_;

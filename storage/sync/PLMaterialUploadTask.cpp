@@ -20,6 +20,9 @@ constexpr const char* kConfirmedKey = "hi_online_inspect_room_materials";
 void PLMaterialUploadTask::startTask(const std::shared_ptr<PLBaseInfoModel>& model,
                                      PLMaterialUploadTaskResult result) {
   result_ = std::move(result);
+  finished_.arm([result = result_](std::int64_t done, std::int64_t total, double fraction) {
+    if (result) result(true, done, total, fraction);
+  });
   isStopped_ = false;
   dataControl_ = PLBuildingDataUploadControl::modelControl();
   dataControl_->setCheckModel(model);
@@ -118,8 +121,7 @@ void PLMaterialUploadTask::uploadToServer() {
 }
 
 void PLMaterialUploadTask::finish(std::int64_t done, std::int64_t total, double fraction) {
-  if (isStopped() || finished_.exchange(true)) return;
-  if (result_) result_(true, done, total, fraction);
+  if (!isStopped()) finished_(done, total, fraction);
 }
 
 void PLMaterialUploadTask::finishFilesFailed() {
@@ -129,6 +131,7 @@ void PLMaterialUploadTask::finishFilesFailed() {
 
 void PLMaterialUploadTask::clear() {
   isStopped_ = true;
+  finished_.dismiss();
   dataControl_.reset();
   if (materialHandle_) materialHandle_->cancelUploadTask();
   materialHandle_.reset();

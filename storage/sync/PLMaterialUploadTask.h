@@ -54,7 +54,7 @@ class PLMaterialUploadTask : public PLModelControl<PLMaterialUploadTask, PLSyncT
   std::int64_t runTotal() const;
 
   std::atomic<bool> isStopped_ = false;
-  std::atomic<bool> finished_ = false;
+  PLRunEnd<std::int64_t, std::int64_t, double> finished_;
   std::atomic<bool> serverStepStarted_ = false;
   std::atomic<bool> filesFailed_ = false;
   std::atomic<std::int64_t> done_ = 0;

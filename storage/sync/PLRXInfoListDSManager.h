@@ -2,8 +2,8 @@
 // The second-line sync manager (PLSyncManagerBase): batch buildings are known by their
 // `batchBuildingId`. A download ends when the database file is in (and empties the batch's
 // recent-choice history when the batch was not on the device before); the refresh of the batch
-// then goes on in the background. Its reports carry no record type. Main thread only; the
-// callback is called on the main thread.
+// then goes on in the background. Its reports carry no record type. Main thread only (asserted
+// in debug builds); the callback is called on the main thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,21 +25,16 @@ class PLRXInfoListDSManager final
 
   const InfoListChangedCallback& infoListChangedCallback() const { return infoListChanged_; }
   void setInfoListChangedCallback(InfoListChangedCallback callback) {
+    OS_ASSERT_MAIN_THREAD();
     infoListChanged_ = std::move(callback);
   }
 
  protected:
   Row rowWithId(const std::string& batchBuildingId) const override;
-  std::string idOf(const PLDBBaseModel& row) const override;
-  std::int64_t recordTypeOf(const PLDBBaseModel& row) const override;
   void saveRow(const Row& row) override;
   void report(std::int64_t recordType, std::uint64_t progress, const std::string& id,
               bool finished) override;
   void reportCleared() override;
-  void startDownload(PLDownLoadTask& task, const Row& row, PLSyncTaskResult result) override;
-  void startRefresh(PLRefreshTask& task, const Row& row, PLSyncTaskResult result) override;
-  void startUpload(PLUploadTask& task, const Row& row, PLUploadTaskResult result) override;
-  void didDownloadNewBatch(const Row& row) override;
 
  private:
   InfoListChangedCallback infoListChanged_;

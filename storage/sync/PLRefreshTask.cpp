@@ -5,59 +5,65 @@
 #include "storage/db/rx/PLRXBaseInfoModel.h"
 #include "storage/merge/PLBatchSyncHandle.h"
 #include "storage/merge/PLBuildingDataRefreshControl.h"
-#include "storage/merge/PLHouseHandle.h"
 #include "storage/merge/PLRXDataRefreshControl.h"
 #include "storage/merge/PLUIDataRefreshControl.h"
+#include "storage/sync/PLSyncKind.h"
 
 void PLRefreshTask::startTask(const std::shared_ptr<PLBaseInfoModel>& model,
                               PLSyncTaskResult result) {
-  result_ = std::move(result);
   model_ = model;
   dataControl_ = PLBuildingDataRefreshControl::modelControl();
   dataControl_->setCheckModel(model);
   dataControl_->queryMaxUptime();
   bodyModel_ = dataControl_->modifyModel();
+  begin(std::move(result), dataControl_);
   refreshDBData();
 }
 
 void PLRefreshTask::startUItask(const std::shared_ptr<PLUIBaseInfoModel>& model,
                                 PLSyncTaskResult result) {
-  result_ = std::move(result);
   UImodel_ = model;
   UIDataControl_ = PLUIDataRefreshControl::modelControl();
   UIDataControl_->setCheckModel(model);
   UIDataControl_->queryMaxUptime();
   UIbodyModel_ = UIDataControl_->modifyModel();
+  begin(std::move(result), UIDataControl_);
   refreshUIDBData();
 }
 
 void PLRefreshTask::startRXtask(const std::shared_ptr<PLRXBaseInfoModel>& model,
                                 PLSyncTaskResult result) {
-  result_ = std::move(result);
   RXmodel_ = model;
   RXDataControl_ = PLRXDataRefreshControl::modelControl();
   RXDataControl_->setCheckModel(model);
   RXDataControl_->queryMaxUptime();
   RXbodyModel_ = RXDataControl_->modifyModel();
+  begin(std::move(result), RXDataControl_);
   refreshRXDBData();
 }
 
+void PLRefreshTask::begin(PLSyncTaskResult result, std::shared_ptr<PLRefreshMergeControl> control) {
+  result_ = std::move(result);
+  mergeControl_ = std::move(control);
+  finished_.arm([result = result_](std::uint64_t progress) {
+    if (result) result(true, progress);
+  });
+}
+
 void PLRefreshTask::refreshDBData() {
-  send(std::make_shared<PLHouseHandle>(), bodyModel_, Kind::House);
+  send(PLSyncKind::house(), bodyModel_);
 }
 
 void PLRefreshTask::refreshUIDBData() {
-  send(PLBatchSyncHandle::create(PLBatchSyncHandle::kCheckAcceptance), UIbodyModel_,
-       Kind::CheckAcceptance);
+  send(PLSyncKind::checkAcceptance(), UIbodyModel_);
 }
 
 void PLRefreshTask::refreshRXDBData() {
-  send(PLBatchSyncHandle::create(PLBatchSyncHandle::kSecondLine), RXbodyModel_,
-       Kind::SecondLine);
+  send(PLSyncKind::secondLine(), RXbodyModel_);
 }
 
-void PLRefreshTask::send(const std::shared_ptr<PLBatchSyncHandle>& handle,
-                         std::shared_ptr<PLRequestRootModel> body, Kind kind) {
+void PLRefreshTask::send(const PLSyncKind& kind, std::shared_ptr<PLRequestRootModel> body) {
+  const auto handle = kind.makeHandle();
   if (!handle) {  // the kind's request service is not part of this program
     finish(PLSyncOutcome::kRefreshFailed);
     return;
@@ -69,32 +75,20 @@ void PLRefreshTask::send(const std::shared_ptr<PLBatchSyncHandle>& handle,
   handle->setOtherResult(failed);
   handle->fetchManageDataUpdateByModel(
       std::move(body),
-      [self, kind, failed](const os::Value& reply) {
+      [self, reportMerging = kind.refreshReportsMerging, failed](const os::Value& reply) {
         if (!reply.is_object()) {
           failed();
           return;
         }
-        self->merge(self->mergeControl(kind), reply, kind == Kind::House);
+        self->merge(reply, reportMerging);
       },
       failed);
 }
 
-std::shared_ptr<PLRefreshMergeControl> PLRefreshTask::mergeControl(Kind kind) const {
-  switch (kind) {
-    case Kind::House:
-      return dataControl_;
-    case Kind::CheckAcceptance:
-      return UIDataControl_;
-    case Kind::SecondLine:
-      return RXDataControl_;
-  }
-  return nullptr;
-}
-
-void PLRefreshTask::merge(std::shared_ptr<PLRefreshMergeControl> control, const os::Value& reply,
-                          bool reportMerging) {
+void PLRefreshTask::merge(const os::Value& reply, bool reportMerging) {
   if (result_) result_(false, 25);
   if (reportMerging && result_) result_(false, 75);
+  const auto control = mergeControl_;
   if (!control) {  // cleared while the request was on its way: nothing is merged
     finish(PLSyncOutcome::kRefreshFailed);
     return;
@@ -106,13 +100,12 @@ void PLRefreshTask::merge(std::shared_ptr<PLRefreshMergeControl> control, const 
 }
 
 void PLRefreshTask::finish(std::uint64_t progress) {
-  if (finished_) return;
-  finished_ = true;
-  if (result_) result_(true, progress);
+  finished_(progress);
 }
 
 void PLRefreshTask::clear() {
   dataControl_.reset();
   UIDataControl_.reset();
   RXDataControl_.reset();
+  mergeControl_.reset();
 }

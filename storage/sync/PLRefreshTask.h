@@ -22,6 +22,7 @@ class PLRXDataRefreshControl;
 class PLRefreshMergeControl;
 class PLBatchSyncHandle;
 class PLRequestRootModel;
+struct PLSyncKind;
 class PLBuildingmodifyModel;
 class PLUImodifyModel;
 class PLmodifyRXModel;
@@ -53,20 +54,20 @@ class PLRefreshTask : public PLModelControl<PLRefreshTask, PLSyncTask> {
   const std::shared_ptr<PLmodifyRXModel>& RXbodyModel() const { return RXbodyModel_; }
 
  private:
-  enum class Kind { House, CheckAcceptance, SecondLine };
+  // A new run of the kind: its reports go to `result`, its reply to `control`.
+  void begin(PLSyncTaskResult result, std::shared_ptr<PLRefreshMergeControl> control);
   // The request step: the body through the kind's handle; the reply goes to merge().
-  void send(const std::shared_ptr<PLBatchSyncHandle>& handle,
-            std::shared_ptr<PLRequestRootModel> body, Kind kind);
-  std::shared_ptr<PLRefreshMergeControl> mergeControl(Kind kind) const;
-  // The reply of the request step: merged by `control` (taken at the reply, so a clear() made
-  // meanwhile is seen); `reportMerging` adds the house-only 75.
-  void merge(std::shared_ptr<PLRefreshMergeControl> control, const os::Value& reply,
-             bool reportMerging);
+  void send(const PLSyncKind& kind, std::shared_ptr<PLRequestRootModel> body);
+  // The reply of the request step: merged by the run's merge control (taken at the reply, so a
+  // clear() made meanwhile is seen); `reportMerging` adds the 75 of the kinds that report it.
+  void merge(const os::Value& reply, bool reportMerging);
   // The one finished report of the run.
   void finish(std::uint64_t progress);
 
   PLSyncTaskResult result_;
-  bool finished_ = false;
+  PLRunEnd<std::uint64_t> finished_;
+  // The run's merge control, one of the kind's controls below.
+  std::shared_ptr<PLRefreshMergeControl> mergeControl_;
   std::shared_ptr<PLBaseInfoModel> model_;
   std::shared_ptr<PLUIBaseInfoModel> UImodel_;
   std::shared_ptr<PLRXBaseInfoModel> RXmodel_;

@@ -31,9 +31,12 @@ std::uint64_t half(std::uint64_t progress) {
 
 }  // namespace
 
-PLSyncManagerBase::PLSyncManagerBase(Kind kind) : kind_(kind) {}
+PLSyncManagerBase::PLSyncManagerBase(const PLSyncKind& kind) : kind_(kind) {}
 
-PLSyncManagerBase::~PLSyncManagerBase() = default;
+// The screen that owned the manager is gone: nobody waits for the run's end any more.
+PLSyncManagerBase::~PLSyncManagerBase() {
+  runEnd_.dismiss();
+}
 
 void PLSyncManagerBase::observeSession() {
   std::weak_ptr<PLSyncManagerBase> weak = weakSelf<PLSyncManagerBase>();
@@ -54,6 +57,7 @@ void PLSyncManagerBase::observeSession() {
 // ---- queueing ----
 
 void PLSyncManagerBase::touchTaskWithBatchBuildingId(const std::string& batchBuildingId) {
+  OS_ASSERT_MAIN_THREAD();
   const Row row = rowWithId(batchBuildingId);
   if (!row) return;
   const std::string id = idOf(*row);
@@ -118,11 +122,12 @@ bool PLSyncManagerBase::startTaskWithBatchBuildingID(const std::string& batchBui
 }
 
 bool PLSyncManagerBase::startTask(const Row& row) {
+  OS_ASSERT_MAIN_THREAD();
   if (!row) return false;
   const std::int64_t flag = row->upFlag();
   if (flag == kNotDownloaded || flag == (kNotDownloaded | kDownloading)) {
     downloadTask(row);
-  } else if (isRemoteInspection(*row) && (flag & kChanged) != 0) {
+  } else if (kind_.isRemoteInspection(*row) && (flag & kChanged) != 0) {
     materialUploadTask(row);
   } else if ((flag & kChanged) != 0 && (flag & kDownloaded) != 0) {
     uploadThenRefeshTask(row);
@@ -165,16 +170,29 @@ void PLSyncManagerBase::markOperation(const std::string& id, const char* operati
   operateDictionary_[PLStringOrDefault(id, std::string("无"))] = operation;
 }
 
+void PLSyncManagerBase::openRun(const std::string& id) {
+  isDataSyncing_ = true;
+  batchBuildingId_ = id;
+  runEnd_ = [this](std::int64_t recordType) { endRun(recordType); };
+}
+
 void PLSyncManagerBase::beginRun(const Row& row, std::int64_t mark) {
   if ((row->upFlag() & mark) == 0) row->setUpFlag(row->upFlag() | mark);
-  isDataSyncing_ = true;
-  batchBuildingId_ = idOf(*row);
+  openRun(idOf(*row));
   progress_ = 0;
   report(recordTypeOf(*row), 0, batchBuildingId_, false);
 }
 
 void PLSyncManagerBase::finishTaskWith(std::int64_t recordType) {
   currentToken_ = 0;
+  if (runEnd_) {
+    runEnd_(recordType);
+  } else {
+    endRun(recordType);  // idle: a background refresh has ended
+  }
+}
+
+void PLSyncManagerBase::endRun(std::int64_t recordType) {
   report(recordType, progress_, batchBuildingId_, true);
   batchBuildingId_ = "-1";
   progress_ = 0;
@@ -183,7 +201,10 @@ void PLSyncManagerBase::finishTaskWith(std::int64_t recordType) {
 }
 
 void PLSyncManagerBase::clear() {
-  // Reports that the stopped tasks still make belong to no run from here on.
+  OS_ASSERT_MAIN_THREAD();
+  // The run is cancelled: the screen gets the cleared state instead of the run's end, and reports
+  // that the stopped tasks still make belong to no run from here on.
+  runEnd_.dismiss();
   currentToken_ = 0;
   backgroundTokens_.clear();
   if (auto task = std::move(dtask_)) task->clear();
@@ -212,6 +233,12 @@ void PLSyncManagerBase::showToast(const std::string& text) {
   PLUIServices::showToast(text);
 }
 
+void PLSyncManagerBase::announceProblemLists() const {
+  if (kind_.announcesProblemLists) {
+    os::NotificationCenter::defaultCenter().post(kPLUIProblemListNotification);
+  }
+}
+
 // ---- download ----
 
 void PLSyncManagerBase::downloadTask(const Row& row) {
@@ -222,7 +249,7 @@ void PLSyncManagerBase::downloadTask(const Row& row) {
   const std::uint64_t token = beginStage();
   auto task = PLSyncTaskMakers::makeDownLoadTask();
   dtask_ = task;
-  startDownload(
+  kind_.startDownload(
       *task, row,
       reportsTo<bool, std::uint64_t>(
           token, false, [row](PLSyncManagerBase& self, bool finished, std::uint64_t progress) {
@@ -233,8 +260,8 @@ void PLSyncManagerBase::downloadTask(const Row& row) {
               return;
             }
             clearFlag(*row, kDownloading);
-            if (self.kind_ == Kind::House) {
-              self.houseDownloadEnded(row, progress);
+            if (self.kind_.downloadRunIncludesRefresh) {
+              self.refreshAfterDownload(row, progress);
               return;
             }
             if (progress != PLSyncOutcome::kSuccess) {
@@ -245,7 +272,7 @@ void PLSyncManagerBase::downloadTask(const Row& row) {
             if ((row->upFlag() & kNotDownloaded) != 0) {
               clearFlag(*row, kNotDownloaded);
               self.stampAndSave(row);
-              self.didDownloadNewBatch(row);
+              self.kind_.didDownloadNewBatch(*row);
             }
             showToast("下载成功");
             self.backgroundRefresh(row, false);
@@ -253,8 +280,8 @@ void PLSyncManagerBase::downloadTask(const Row& row) {
           }));
 }
 
-// House inspection: the run goes on with the refresh and ends with it.
-void PLSyncManagerBase::houseDownloadEnded(const Row& row, std::uint64_t progress) {
+// The run goes on with the refresh and ends with it.
+void PLSyncManagerBase::refreshAfterDownload(const Row& row, std::uint64_t progress) {
   const std::int64_t recordType = recordTypeOf(*row);
   if (progress != PLSyncOutcome::kSuccess) {
     showToast("下载失败");
@@ -287,11 +314,12 @@ void PLSyncManagerBase::startRefreshStage(const Row& row, std::uint64_t token, b
                                           RefreshHandler handle) {
   auto task = PLSyncTaskMakers::makeRefreshTask();
   rtask_ = task;
-  startRefresh(*task, row, reportsTo<bool, std::uint64_t>(token, background, std::move(handle)));
+  kind_.startRefresh(*task, row,
+                     reportsTo<bool, std::uint64_t>(token, background, std::move(handle)));
 }
 
-// Check-acceptance and second line: the run has ended when the refresh starts; the refresh keeps
-// a token of its own and updates its row when it ends.
+// The run has ended when the refresh starts; the refresh keeps a token of its own and updates its
+// row when it ends.
 void PLSyncManagerBase::backgroundRefresh(const Row& row, bool afterUpload) {
   const std::uint64_t token = ++lastToken_;
   backgroundTokens_.insert(token);
@@ -313,7 +341,7 @@ void PLSyncManagerBase::backgroundRefresh(const Row& row, bool afterUpload) {
         }
         if (afterUpload) {
           showToast(progress == PLSyncOutcome::kSuccess ? "上传成功" : "更新失败");
-          os::NotificationCenter::defaultCenter().post(kPLUIProblemListNotification);
+          self.announceProblemLists();
         }
         self.backgroundRefreshEnded(row);
       });
@@ -348,8 +376,8 @@ void PLSyncManagerBase::startUploadStage(const Row& row, UploadHandler handle) {
   const std::uint64_t token = beginStage();
   auto task = PLSyncTaskMakers::makeUploadTask();
   utask_ = task;
-  startUpload(*task, row,
-              reportsTo<bool, std::uint64_t, PLUploadStep>(token, false, std::move(handle)));
+  kind_.startUpload(*task, row,
+                    reportsTo<bool, std::uint64_t, PLUploadStep>(token, false, std::move(handle)));
 }
 
 void PLSyncManagerBase::uploadEnded(const Row& row, std::uint64_t progress, PLUploadStep step) {
@@ -366,35 +394,20 @@ void PLSyncManagerBase::uploadEnded(const Row& row, std::uint64_t progress, PLUp
   if (rows && progress == PLSyncOutcome::kSuccess) {
     row->setUpFlag(kDownloaded);
     stampAndSave(row);
-    switch (kind_) {
-      case Kind::House:
-        PLHouseProblemBatch::remove(id);
-        showToast("上传成功");
-        break;
-      case Kind::CheckAcceptance:
-        backgroundRefresh(row, true);
-        break;
-      case Kind::SecondLine:
-        showToast("上传成功");
-        break;
+    if (kind_.uploadsProblemBatches) PLHouseProblemBatch::remove(id);
+    if (kind_.refreshesAfterUpload) {
+      backgroundRefresh(row, true);
+    } else {
+      showToast("上传成功");
     }
     finishTaskWith(recordType);
     return;
   }
   // Every other end keeps the change bit, so the batch is offered for upload again.
   clearFlag(*row, kUploading);
-  if (kind_ == Kind::House) {
-    // Only a batch of problem orders that the server took is announced as a success.
-    const auto batch = rows && progress == PLSyncOutcome::kUploadNextBatch
-                           ? PLHouseProblemBatch::number(id)
-                           : std::nullopt;
-    showToast(batch ? os::format("第%@批上传成功,请继续上传", *batch) : std::string("上传失败"));
-  } else if (!(rows && progress == PLSyncOutcome::kUploadRefused)) {
-    // A refusal was shown by the task with the server's own text.
-    showToast("上传失败");
-    if (kind_ == Kind::CheckAcceptance) {
-      os::NotificationCenter::defaultCenter().post(kPLUIProblemListNotification);
-    }
+  if (const auto toast = kind_.uploadFailedToast(id, progress, step)) {
+    showToast(*toast);
+    announceProblemLists();
   }
   finishTaskWith(recordType);
 }
@@ -421,14 +434,12 @@ void PLSyncManagerBase::uploadStageEnded(const Row& row, std::uint64_t progress,
     // Nothing reached the server: no refresh, every bit stays but the running mark.
     clearFlag(*row, kUploading);
     showToast("更新失败");
-    if (kind_ == Kind::CheckAcceptance) {
-      os::NotificationCenter::defaultCenter().post(kPLUIProblemListNotification);
-    }
+    announceProblemLists();
     finishTaskWith(recordType);
     return;
   }
   if (progress == PLSyncOutcome::kSuccess) {
-    if (kind_ == Kind::House) PLHouseProblemBatch::remove(idOf(*row));
+    if (kind_.uploadsProblemBatches) PLHouseProblemBatch::remove(idOf(*row));
     // Only a run whose every row was taken drops the change bit; the others keep it so that the
     // rows left behind go with the next upload.
     if ((row->upFlag() & kChanged) != 0) {
@@ -452,9 +463,7 @@ void PLSyncManagerBase::uploadStageEnded(const Row& row, std::uint64_t progress,
         } else {
           showToast("更新失败");
         }
-        if (self.kind_ == Kind::CheckAcceptance) {
-          os::NotificationCenter::defaultCenter().post(kPLUIProblemListNotification);
-        }
+        self.announceProblemLists();
         self.finishTaskWith(recordType);
       });
 }
@@ -462,6 +471,7 @@ void PLSyncManagerBase::uploadStageEnded(const Row& row, std::uint64_t progress,
 // ---- refresh alone ----
 
 void PLSyncManagerBase::refrshTask(const Row& row) {
+  OS_ASSERT_MAIN_THREAD();
   if (!row) return;
   rtask_.reset();
   beginRun(row, kUploading);

@@ -2,15 +2,19 @@
 // What the three offline sync managers share: one task at a time, a first-in first-out waiting
 // list of batch ids, the choice of the task from the list row's upload flag, the two-stage runs
 // (download then refresh, upload then refresh), the row's flag bookkeeping, the result toasts,
-// and the reset on the session notifications.
+// and the reset on the session notifications. What differs between the inspection kinds is read
+// from the manager's PLSyncKind, chosen once when the manager is made.
 //
-// Threads. Every operation is called on the main thread. Task reports may come on any thread;
-// each is moved to the main queue (run at once when it already comes there) before it touches
-// the manager, and the session notifications reset the manager on the main queue too.
+// Threads. Every operation is main thread only; the ones that act assert it in debug builds. Task
+// reports may come on any thread; each is moved to the main queue (run at once when it already
+// comes there) before it touches the manager, and the session notifications reset the manager on
+// the main queue too.
 //
-// Runs. Every stage of a run gets a token when its task starts; a report counts only while its
-// token is the current stage's, so a late report of an earlier run, a second finished report, or
-// a report of a task that was replaced or cleared changes nothing. A refresh that goes on in the
+// Runs. A run owes the screen one finished report (an os::Completion made when the run starts;
+// clear() dismisses it, reporting the cleared state instead). Every stage of a run gets a token
+// when its task starts; a report counts only while its token is the current stage's, so a late
+// report of an earlier run, a second finished report, or a report of a task that was replaced or
+// cleared changes nothing. A refresh that goes on in the
 // background after its run has ended keeps its own token until it ends: it then updates its own
 // row's flags, but never ends or resets the run that the manager holds at that time.
 //
@@ -26,8 +30,10 @@
 #include <vector>
 
 #include "foundation/net/PLObject.h"
+#include "platform/os/Completion.h"
 #include "platform/os/NotificationCenter.h"
 #include "storage/db/PLDBBaseModel.h"
+#include "storage/sync/PLSyncKind.h"
 #include "storage/sync/PLSyncTask.h"
 
 // The session notifications on which every sync manager drops all its work.
@@ -85,32 +91,25 @@ class PLSyncManagerBase : public PLObject {
   const std::shared_ptr<PLMaterialUploadTask>& mutask() const { return mutask_; }
 
  protected:
-  enum class Kind { House, CheckAcceptance, SecondLine };
-  explicit PLSyncManagerBase(Kind kind);
+  explicit PLSyncManagerBase(const PLSyncKind& kind);
   // Registers the reset on the session notifications; called once the manager is shared.
   void observeSession();
 
-  // ---- what each kind gives ----
+  // ---- what the list and the screen callbacks of each manager give ----
   // The first row of `localList` with that id, or none.
   virtual Row rowWithId(const std::string& batchBuildingId) const = 0;
-  // The row's id as the manager keeps it ("" when it has none).
-  virtual std::string idOf(const PLDBBaseModel& row) const = 0;
-  // What the end of the row's task reports as its record type.
-  virtual std::int64_t recordTypeOf(const PLDBBaseModel& row) const = 0;
-  virtual bool isRemoteInspection(const PLDBBaseModel&) const { return false; }
   // Writes the row into the list table through `control`; nothing without a control.
   virtual void saveRow(const Row& row) = 0;
   virtual void report(std::int64_t recordType, std::uint64_t progress, const std::string& id,
                       bool finished) = 0;
   virtual void reportCleared() = 0;
   virtual void dropListAndControl() = 0;
-  virtual void startDownload(PLDownLoadTask& task, const Row& row, PLSyncTaskResult result) = 0;
-  virtual void startRefresh(PLRefreshTask& task, const Row& row, PLSyncTaskResult result) = 0;
-  virtual void startUpload(PLUploadTask& task, const Row& row, PLUploadTaskResult result) = 0;
-  // A download stored a batch that was not on the device before.
-  virtual void didDownloadNewBatch(const Row&) {}
   // House only: the material upload of an online room-check batch.
   virtual void materialUploadTask(const Row& row);
+
+  // The row's id and record type by the kind's rules.
+  std::string idOf(const PLDBBaseModel& row) const { return kind_.idOf(row); }
+  std::int64_t recordTypeOf(const PLDBBaseModel& row) const { return kind_.recordTypeOf(row); }
 
   // Queue all: every row that needs a download (flag exactly 1) or an upload (flag exactly 2, or
   // bit 4), neither running nor waiting.
@@ -135,13 +134,17 @@ class PLSyncManagerBase : public PLObject {
   static void deliver(const std::weak_ptr<PLSyncManagerBase>& weak, std::uint64_t token,
                       bool background, std::function<void(PLSyncManagerBase&)> handle);
   void markOperation(const std::string& id, const char* operation);
+  // Marks the manager busy with the batch; the run now owes its finished report.
+  void openRun(const std::string& id);
   void beginRun(const Row& row, std::int64_t mark);
+  // The run's finished report (or, when idle, the idle state's), then the next waiting batch.
   void finishTaskWith(std::int64_t recordType);
+  void endRun(std::int64_t recordType);
   void stampAndSave(const Row& row);
   static void clearFlag(PLDBBaseModel& row, std::int64_t bits);
   static void showToast(const std::string& text);
 
-  Kind kind_;
+  const PLSyncKind& kind_;
   std::shared_ptr<PLDownLoadTask> dtask_;
   std::shared_ptr<PLRefreshTask> rtask_;
   std::shared_ptr<PLUploadTask> utask_;
@@ -165,11 +168,12 @@ class PLSyncManagerBase : public PLObject {
   using UploadHandler = std::function<void(PLSyncManagerBase&, bool, std::uint64_t, PLUploadStep)>;
   // Replaces `utask` by a new upload of the row whose reports go to `handle`.
   void startUploadStage(const Row& row, UploadHandler handle);
-  void houseDownloadEnded(const Row& row, std::uint64_t progress);
+  void refreshAfterDownload(const Row& row, std::uint64_t progress);
   void backgroundRefresh(const Row& row, bool afterUpload);
   void backgroundRefreshEnded(const Row& row);
   void uploadEnded(const Row& row, std::uint64_t progress, PLUploadStep step);
   void uploadStageEnded(const Row& row, std::uint64_t progress, PLUploadStep step);
+  void announceProblemLists() const;
   bool waits(const std::string& id) const;
   bool needs(const PLDBBaseModel& row, bool download) const;
 
@@ -178,5 +182,6 @@ class PLSyncManagerBase : public PLObject {
   std::uint64_t lastToken_ = 0;
   std::uint64_t currentToken_ = 0;
   std::set<std::uint64_t> backgroundTokens_;
+  os::Completion<std::int64_t> runEnd_;
   os::ObserverBag observers_;
 };

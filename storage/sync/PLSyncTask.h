@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
+#include "platform/os/Completion.h"
 #include "storage/db/PLRootModelControl.h"
 
 class PLDownLoadTask;
@@ -63,6 +65,31 @@ inline constexpr std::uint64_t kUploadFailed = 0;      // the request failed (it
 // Upload, made by the file step (PLUploadStep::Files): 0 without a credential, otherwise the
 // halved file progress, below 50.
 }  // namespace PLSyncOutcome
+
+// The finished report that a started run owes its manager. Reports come on several threads, so
+// the completion is taken out under a lock: the first finished report is the run's, any later one
+// finds nothing.
+template <typename... Args>
+class PLRunEnd final {
+ public:
+  // A new run: `end` makes its finished report.
+  void arm(os::Completion<Args...> end) {
+    std::lock_guard lock(mutex_);
+    end_ = std::move(end);
+  }
+  void operator()(Args... args) { take()(std::forward<Args>(args)...); }
+  // The run was cancelled on purpose: no finished report follows.
+  void dismiss() { take().dismiss(); }
+
+ private:
+  os::Completion<Args...> take() {
+    std::lock_guard lock(mutex_);
+    return std::move(end_);
+  }
+
+  std::mutex mutex_;
+  os::Completion<Args...> end_;
+};
 
 // Base of the four task classes. Derives from the control base for its creation operation only:
 // a task uses neither its database nor its list.

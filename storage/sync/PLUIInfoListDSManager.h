@@ -2,7 +2,8 @@
 // The check-acceptance sync manager (PLSyncManagerBase): batches are known by their `batchID`.
 // A download ends when the database file is in, and a fully taken upload ends at once; the
 // refresh of the batch then goes on in the background and shows its own toast. Its reports carry
-// no record type. Main thread only; the callback is called on the main thread.
+// no record type. Main thread only (asserted in debug builds); the callback is called on the main
+// thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,20 +25,16 @@ class PLUIInfoListDSManager final
 
   const InfoListChangedCallback& infoListChangedCallback() const { return infoListChanged_; }
   void setInfoListChangedCallback(InfoListChangedCallback callback) {
+    OS_ASSERT_MAIN_THREAD();
     infoListChanged_ = std::move(callback);
   }
 
  protected:
   Row rowWithId(const std::string& batchID) const override;
-  std::string idOf(const PLDBBaseModel& row) const override;
-  std::int64_t recordTypeOf(const PLDBBaseModel& row) const override;
   void saveRow(const Row& row) override;
   void report(std::int64_t recordType, std::uint64_t progress, const std::string& id,
               bool finished) override;
   void reportCleared() override;
-  void startDownload(PLDownLoadTask& task, const Row& row, PLSyncTaskResult result) override;
-  void startRefresh(PLRefreshTask& task, const Row& row, PLSyncTaskResult result) override;
-  void startUpload(PLUploadTask& task, const Row& row, PLUploadTaskResult result) override;
 
  private:
   InfoListChangedCallback infoListChanged_;

@@ -1,7 +1,6 @@
 #include "storage/sync/PLUploadTask.h"
 
 #include <cstdlib>
-#include <tuple>
 
 #include "foundation/hooks/PLUIServices.h"
 #include "foundation/storage_client/PLTokenRequest.h"
@@ -13,7 +12,6 @@
 #include "storage/db/rx/PLRXBaseInfoModel.h"
 #include "storage/merge/PLBatchSyncHandle.h"
 #include "storage/merge/PLBuildingDataUploadControl.h"
-#include "storage/merge/PLHouseHandle.h"
 #include "storage/merge/PLHouseRequestModel.h"
 #include "storage/merge/PLRXDataUploadControl.h"
 #include "storage/merge/PLUIDataUploadControl.h"
@@ -38,12 +36,23 @@ void showFailure(const std::optional<std::string>& text) {
 
 // ---- starts ----
 
+void PLUploadTask::begin(const PLSyncKind& kind, PLUploadTaskResult result,
+                         SaveVerdicts saveVerdicts) {
+  kind_ = &kind;
+  result_ = std::move(result);
+  saveVerdicts_ = std::move(saveVerdicts);
+  finished_.arm([result = result_](std::uint64_t progress, PLUploadStep step) {
+    if (result) result(true, progress, step);
+  });
+}
+
 void PLUploadTask::startTask(const std::shared_ptr<PLBaseInfoModel>& model,
                              PLUploadTaskResult result) {
-  kind_ = Kind::House;
-  result_ = std::move(result);
   batchBuildingId_ = model && model->batchBuildingId ? *model->batchBuildingId : "";
   dataControl_ = PLBuildingDataUploadControl::modelControl();
+  begin(PLSyncKind::house(), std::move(result), [control = dataControl_](const os::Value& reply) {
+    return control->saveAllUploadObjectsWithDictionary(reply);
+  });
   dataControl_->setCheckModel(model);
   dataControl_->queryChangeInfo();
   // Every run sends the photos of all changed problem orders, also those of later batches.
@@ -73,6 +82,7 @@ void PLUploadTask::startTask(const std::shared_ptr<PLBaseInfoModel>& model,
   bodyModel_->hi_delivery_record_list = dataControl_->hi_delivery_record();
   bodyModel_->hi_unaccepted_record_list = dataControl_->hi_unaccepted_record();
   bodyModel_->hi_order_img_list = dataControl_->hi_order_img();
+  body_ = bodyModel_;
   control_ = PLOSSPathsUpLoadControl::modelControl();
   if (paths_.empty()) {
     uploadDataToServer();
@@ -83,9 +93,11 @@ void PLUploadTask::startTask(const std::shared_ptr<PLBaseInfoModel>& model,
 
 void PLUploadTask::startUITask(const std::shared_ptr<PLUIBaseInfoModel>& model,
                                PLUploadTaskResult result) {
-  kind_ = Kind::CheckAcceptance;
-  result_ = std::move(result);
   UIdataControl_ = PLUIDataUploadControl::modelControl();
+  begin(PLSyncKind::checkAcceptance(), std::move(result),
+        [control = UIdataControl_](const os::Value& reply) {
+          return control->saveAllUploadObjectsWithDictionary(reply);
+        });
   UIdataControl_->setCheckModel(model);
   UIdataControl_->queryChangeInfo();
   isAll_ = true;
@@ -97,6 +109,7 @@ void PLUploadTask::startUITask(const std::shared_ptr<PLUIBaseInfoModel>& model,
   UIbodyModel_->cka_order_imgs = listOf(UIdataControl_->cka_order_imgs());
   UIbodyModel_->cka_order_checklog = UIdataControl_->cka_order_checklog();
   UIbodyModel_->cka_order_checklog_img = listOf(UIdataControl_->cka_order_checklog_img());
+  body_ = UIbodyModel_;
   control_ = PLOSSPathsUpLoadControl::modelControl();
   if (paths_.empty()) {
     uploadDataToUIServer();
@@ -107,9 +120,11 @@ void PLUploadTask::startUITask(const std::shared_ptr<PLUIBaseInfoModel>& model,
 
 void PLUploadTask::startRXTask(const std::shared_ptr<PLRXBaseInfoModel>& model,
                                PLUploadTaskResult result) {
-  kind_ = Kind::SecondLine;
-  result_ = std::move(result);
   RXdataControl_ = PLRXDataUploadControl::modelControl();
+  begin(PLSyncKind::secondLine(), std::move(result),
+        [control = RXdataControl_](const os::Value& reply) {
+          return control->saveAllUploadObjectsWithDictionary(reply);
+        });
   RXdataControl_->setCheckModel(model);
   RXdataControl_->queryChangeInfo();
   isAll_ = true;
@@ -124,6 +139,7 @@ void PLUploadTask::startRXTask(const std::shared_ptr<PLRXBaseInfoModel>& model,
   RXbodyModel_->rx_cka_batch_check_order_list = RXdataControl_->rx_cka_batch_check_order_list();
   RXbodyModel_->rx_cka_batch_check_record_list = RXdataControl_->rx_cka_batch_check_record_list();
   RXbodyModel_->rx_cka_batch_check_img_list = listOf(RXdataControl_->rx_cka_batch_check_img_list());
+  body_ = RXbodyModel_;
   control_ = PLOSSPathsUpLoadControl::modelControl();
   if (paths_.empty()) {
     uploadDataToRXServer();
@@ -184,42 +200,26 @@ void PLUploadTask::uploadDataToRXServer() { rowStep(); }
 
 void PLUploadTask::rowStep() {
   report(false, PLSyncOutcome::kUploadNoResult, PLUploadStep::Rows);
-  std::shared_ptr<PLBatchSyncHandle> handle;
-  std::shared_ptr<PLRequestRootModel> body;
-  switch (kind_) {
-    case Kind::House:
-      handle = std::make_shared<PLHouseHandle>();
-      body = bodyModel_;
-      break;
-    case Kind::CheckAcceptance:
-      handle = PLBatchSyncHandle::create(PLBatchSyncHandle::kCheckAcceptance);
-      body = UIbodyModel_;
-      break;
-    case Kind::SecondLine:
-      handle = PLBatchSyncHandle::create(PLBatchSyncHandle::kSecondLine);
-      body = RXbodyModel_;
-      break;
-  }
+  const auto handle = kind_->makeHandle();
   if (!handle) {  // the kind's request service is not part of this program
     report(true, PLSyncOutcome::kUploadFailed, PLUploadStep::Rows);
     return;
   }
   auto self = this->self<PLUploadTask>();
-  // The verdicts are written through the controls of this run, also after clear(): a row the
+  // The verdicts are written through the control of this run, also after clear(): a row the
   // server confirmed must not be sent again.
-  auto controls = std::make_tuple(dataControl_, UIdataControl_, RXdataControl_);
   auto noResult = [self](const os::Value&) {
     self->report(true, PLSyncOutcome::kUploadNoResult, PLUploadStep::Rows);
   };
   handle->setOtherResult(noResult);
   handle->fetchManageDataInsertByModel(
-      std::move(body),
-      [self, controls, noResult](const os::Value& reply) {
+      body_,
+      [self, saveVerdicts = saveVerdicts_, noResult](const os::Value& reply) {
         if (!reply.is_object()) {
           noResult(reply);
           return;
         }
-        self->answer(reply, std::get<0>(controls), std::get<1>(controls), std::get<2>(controls));
+        self->answer(reply, saveVerdicts);
       },
       [self](const std::optional<std::string>& message) {
         showFailure(message);
@@ -227,40 +227,20 @@ void PLUploadTask::rowStep() {
       });
 }
 
-void PLUploadTask::answer(const os::Value& reply,
-                          const std::shared_ptr<PLBuildingDataUploadControl>& house,
-                          const std::shared_ptr<PLUIDataUploadControl>& checkAcceptance,
-                          const std::shared_ptr<PLRXDataUploadControl>& secondLine) {
-  bool partial = false;
-  os::Value refusal = os::Value::object();
-  switch (kind_) {
-    case Kind::House:
-      partial = house && house->saveAllUploadObjectsWithDictionary(reply);
-      break;
-    case Kind::CheckAcceptance:
-      partial = checkAcceptance && checkAcceptance->saveAllUploadObjectsWithDictionary(reply);
-      refusal = PLUIDataUploadControl::uploadResult(reply);
-      break;
-    case Kind::SecondLine:
-      partial = secondLine && secondLine->saveAllUploadObjectsWithDictionary(reply);
-      refusal = PLRXDataUploadControl::uploadResult(reply);
-      break;
-  }
+void PLUploadTask::answer(const os::Value& reply, const SaveVerdicts& saveVerdicts) {
+  const bool partial = saveVerdicts && saveVerdicts(reply);
   report(false, 75, PLUploadStep::Rows);
   if (partial) {
     report(true, PLSyncOutcome::kUploadPartial, PLUploadStep::Rows);
     return;
   }
-  if (kind_ == Kind::House) {
-    if (isAll_) {
-      report(true, PLSyncOutcome::kSuccess, PLUploadStep::Rows);
-      return;
-    }
+  if (kind_->uploadsProblemBatches && !isAll_) {
     // Numbered only once the batch was taken, so a failed run does not skip a number.
     PLHouseProblemBatch::setNumber(batchBuildingId_, batchNumber_);
     report(true, PLSyncOutcome::kUploadNextBatch, PLUploadStep::Rows);
     return;
   }
+  const os::Value refusal = kind_->refusalOf ? kind_->refusalOf(reply) : os::Value();
   if (refusal.is_object() && !refusal.empty()) {
     PLUIServices::dismissLoading();
     const auto text = os::stringValue(os::member(refusal, "result_msg"));
@@ -272,8 +252,11 @@ void PLUploadTask::answer(const os::Value& reply,
 }
 
 void PLUploadTask::report(bool finished, std::uint64_t progress, PLUploadStep step) {
-  if (finished && finished_.exchange(true)) return;
-  if (result_) result_(finished, progress, step);
+  if (finished) {
+    finished_(progress, step);
+  } else if (result_) {
+    result_(false, progress, step);
+  }
 }
 
 void PLUploadTask::clear() {

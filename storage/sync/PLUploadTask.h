@@ -16,13 +16,14 @@
 // Started on the main thread. The file step runs on the global queue; its reports and the start
 // of the row step come on the thread of the transfer report. The row step's reports come on the
 // main queue.
-#include <atomic>
 #include <cstdint>
-#include <string>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/os/Value.h"
+#include "storage/sync/PLSyncKind.h"
 #include "storage/sync/PLSyncTask.h"
 
 class PLBaseInfoModel;
@@ -76,18 +77,23 @@ class PLUploadTask : public PLModelControl<PLUploadTask, PLSyncTask> {
   std::int64_t batchNum() const { return batchNum_; }
 
  private:
-  enum class Kind { House, CheckAcceptance, SecondLine };
+  // Writes the server's per-row verdicts into the batch database; true when the server took only
+  // part of the rows.
+  using SaveVerdicts = std::function<bool(const os::Value& reply)>;
+  // A new run of the kind whose verdicts `saveVerdicts` writes (through the run's own control,
+  // so that clear() does not stop it).
+  void begin(const PLSyncKind& kind, PLUploadTaskResult result, SaveVerdicts saveVerdicts);
   void fileStep();
   void rowStep();
   void report(bool finished, std::uint64_t progress, PLUploadStep step);
-  // The server's verdicts, written through the controls of the run.
-  void answer(const os::Value& reply, const std::shared_ptr<PLBuildingDataUploadControl>& house,
-              const std::shared_ptr<PLUIDataUploadControl>& checkAcceptance,
-              const std::shared_ptr<PLRXDataUploadControl>& secondLine);
+  void answer(const os::Value& reply, const SaveVerdicts& saveVerdicts);
 
-  Kind kind_ = Kind::House;
+  const PLSyncKind* kind_ = &PLSyncKind::house();
+  SaveVerdicts saveVerdicts_;
+  // The run's body: one of the kind's body models below.
+  std::shared_ptr<PLRequestRootModel> body_;
   bool isAll_ = true;
-  std::atomic<bool> finished_ = false;
+  PLRunEnd<std::uint64_t, PLUploadStep> finished_;
   PLUploadTaskResult result_;
   std::string batchBuildingId_;
   std::string batchNumber_;  // of this run's batch, stored once the server has taken it

@@ -3,6 +3,7 @@
 #include "platform/os/Format.h"
 #include "storage/db/PLBatchListArray.h"
 #include "storage/db/PLInfoListControl.h"
+#include "storage/sync/PLBatchListCompare.h"
 #include "tests/storage/transfer/TransferFixture.h"
 
 namespace {
