@@ -1,0 +1,272 @@
+// One back-end round trip as a feature makes it: a body record goes through a request class's kind
+// table and the shared request road to the fake back-end on 127.0.0.1, the envelope comes back to
+// the main queue, and its result is mapped into a record. The baseline sends the same JSON body to
+// the same server with a bare libcurl POST (one reused handle) and parses the same reply with
+// nlohmann. The main queue is pumped until the answer has arrived, as a screen waits for it.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "benchmarks/Baseline.h"
+#include "foundation/net/PLHTTPManager.h"
+#include "foundation/net/PLRequest.h"
+#include "foundation/net/PLRootModel.h"
+#include "foundation/session/PLSingleton.h"
+#include "foundation/session/PLUserModel.h"
+#include "platform/os/Bundle.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/PropertyList.h"
+#include "platform/os/Sandbox.h"
+#include "platform/os/UrlSession.h"
+#include "support/FakeBackend.h"
+
+namespace {
+
+constexpr const char* kSavePath = "hi/room/check/save";
+
+// What an inspector sends when saving a room's check.
+class PLRoomCheckSaveBody : public PLModel<PLRoomCheckSaveBody, PLRequestRootModel> {
+ public:
+  std::optional<std::string> roomId;
+  std::optional<std::string> batchId;
+  int64_t engineerId = 0;
+  std::string statusCode;
+  std::optional<std::string> remark;
+  int64_t checkTime = 0;
+  bool isOnsiteFinished = false;
+  double coordinateX = 0;
+  double coordinateY = 0;
+  std::vector<std::string> photoUrls;
+
+  static Fields fields() {
+    return {
+        PL_FIELD(roomId, "room_id"),
+        PL_FIELD(batchId, "batch_id"),
+        PL_FIELD(engineerId, "engineer_id"),
+        PL_FIELD(statusCode, "status_code"),
+        PL_FIELD(remark),
+        PL_FIELD(checkTime, "check_time"),
+        PL_FIELD(isOnsiteFinished, "is_onsite_finished"),
+        PL_FIELD(coordinateX, "coordinate_x"),
+        PL_FIELD(coordinateY, "coordinate_y"),
+        PL_FIELD(photoUrls, "photo_urls"),
+    };
+  }
+};
+
+// The stored check the server answers with.
+class PLRoomCheckRecord : public PLModel<PLRoomCheckRecord> {
+ public:
+  std::optional<std::string> ID;
+  std::optional<std::string> roomId;
+  std::optional<std::string> roomName;
+  std::string statusCode;
+  std::optional<std::string> statusName;
+  int64_t engineerId = 0;
+  std::optional<std::string> engineerName;
+  std::optional<std::string> remark;
+  int64_t checkTime = 0;
+  int64_t updatedTime = 0;
+  bool isOnsiteFinished = false;
+  std::vector<std::string> photoUrls;
+
+  static Fields fields() {
+    return {
+        PL_FIELD(ID, "id"),
+        PL_FIELD(roomId, "room_id"),
+        PL_FIELD(roomName, "room_name"),
+        PL_FIELD(statusCode, "status_code"),
+        PL_FIELD(statusName, "status_name"),
+        PL_FIELD(engineerId, "engineer_id"),
+        PL_FIELD(engineerName, "engineer_name"),
+        PL_FIELD(remark),
+        PL_FIELD(checkTime, "check_time"),
+        PL_FIELD(updatedTime, "updated_time"),
+        PL_FIELD(isOnsiteFinished, "is_onsite_finished"),
+        PL_FIELD(photoUrls, "photo_urls"),
+    };
+  }
+};
+
+class PLRoomCheckRequest final : public PLRequest {
+ public:
+  enum Kind : std::int64_t { Detail = 1, Save = 2, Remove = 3 };
+
+  PLRoomCheckRequest(std::shared_ptr<PLRequestRootModel> body, std::int64_t kind)
+      : PLRequest(std::move(body)) {
+    setupKind(kKinds, kind);
+  }
+  void send(Success success, Failure failure) { sendKind(std::move(success), std::move(failure)); }
+
+ private:
+  static constexpr PLRequestKind kKinds[] = {
+      {Detail, "hi/room/check/detail", PLRequestVerb::Get},
+      {Save, kSavePath, PLRequestVerb::Post, PLBodyStyle::Json},
+      {Remove, "hi/room/check/remove"},
+  };
+};
+
+std::shared_ptr<PLRoomCheckSaveBody> makeBody() {
+  auto body = PLRoomCheckSaveBody::model();
+  body->roomId = "1180245";
+  body->batchId = "3307";
+  body->engineerId = 880231;
+  body->statusCode = "CHECKED";
+  body->remark = "客厅墙面空鼓，已标记";
+  body->checkTime = 1765700000000;
+  body->isOnsiteFinished = true;
+  body->coordinateX = 0.4125;
+  body->coordinateY = 0.2875;
+  body->photoUrls = {"hi/3307/1180245/a.jpg", "hi/3307/1180245/b.jpg"};
+  return body;
+}
+
+const char* const kReply = R"({"success":1,"error":null,"result":{
+  "id":"c-20251214-000317","room_id":"1180245","room_name":"3-2-1502","status_code":"CHECKED",
+  "status_name":"已查验","engineer_id":880231,"engineer_name":"王工","remark":"客厅墙面空鼓，已标记",
+  "check_time":1765700000000,"updated_time":1765700000450,"is_onsite_finished":1,
+  "photo_urls":["hi/3307/1180245/a.jpg","hi/3307/1180245/b.jpg"],"reviewer":null}})";
+
+// One fake back-end for the whole program, with the process set up as after sign-in.
+struct Server {
+  FakeBackend backend;
+
+  Server() {
+    const std::string root = os::Sandbox::useTemporaryRoot();
+    const std::string resources = os::fs::join(root, "resources");
+    os::plist::writeFile(os::fs::join(resources, "Info.plist"),
+                         {{"CFBundleShortVersionString", "3.4.5"}});
+    os::Bundle::setResourcesPath(resources);
+    PLHTTPManager::shareManager().setBaseUrl(backend.baseUrl());
+    auto user = PLUserModel::model();
+    user->setCompanyCode("C0021");
+    PLSingleton::shareInstance().setUser(user);
+    PLSingleton::shareInstance().setUserToken("bench-token");
+    restart();
+  }
+
+  // The server keeps every request it saw; a fresh record per run keeps that from growing into
+  // the measurement.
+  void restart() {
+    backend.reset();
+    backend.reply(kSavePath, kReply);
+  }
+};
+
+Server& server() {
+  static Server s;
+  s.restart();
+  return s;
+}
+
+// What a round trip ends with. Shared with the blocks, so that an answer arriving after a
+// time-out has nothing freed to write to.
+struct Outcome {
+  bool done = false;
+  std::shared_ptr<PLRoomCheckRecord> record;
+  bool parsed = false;
+};
+
+void BM_RequestPipeline(benchmark::State& state) {
+  server();
+  for (auto _ : state) {
+    auto request = std::make_shared<PLRoomCheckRequest>(makeBody(), PLRoomCheckRequest::Save);
+    auto outcome = std::make_shared<Outcome>();
+    request->send(
+        [outcome](const os::Value& result) {
+          outcome->record = PLRoomCheckRecord::fromDictionary(result);
+          outcome->done = true;
+        },
+        [outcome](const std::optional<std::string>&) { outcome->done = true; });
+    os::MainQueue::runUntil([&] { return outcome->done; }, 10);
+    if (!outcome->record || outcome->record->roomName != "3-2-1502") {
+      state.SkipWithError("the answer was not mapped");
+      break;
+    }
+    benchmark::DoNotOptimize(outcome->record);
+  }
+  os::MainQueue::pump();
+}
+
+size_t appendReply(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+void BM_BareCurlPost(benchmark::State& state) {
+  Server& s = server();
+  const std::string body = os::toJSON(makeBody()->bodyDictionary());
+  const std::string url = s.backend.url(kSavePath);
+  std::string reply;
+  CURL* easy = curl_easy_init();
+  curl_slist* headers = nullptr;
+  headers = curl_slist_append(headers, "Content-Type: application/json");
+  headers = curl_slist_append(headers, "Accept: application/json");
+  headers = curl_slist_append(headers, "Expect:");
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendReply);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  for (auto _ : state) {
+    reply.clear();
+    if (curl_easy_perform(easy) != CURLE_OK) {
+      state.SkipWithError("the POST failed");
+      break;
+    }
+    auto parsed = nlohmann::json::parse(reply, nullptr, false);
+    if (!parsed.is_object()) {
+      state.SkipWithError("the answer is not JSON");
+      break;
+    }
+    benchmark::DoNotOptimize(parsed);
+  }
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(easy);
+  os::MainQueue::pump();  // the server's nudges of the main queue
+}
+
+// The platform's shared URL session alone, with the same body and answer: the transport and the
+// hop back to the main queue, without the request classes, the headers they add or the mapping.
+void BM_UrlSessionPost(benchmark::State& state) {
+  Server& s = server();
+  const std::string body = os::toJSON(makeBody()->bodyDictionary());
+  for (auto _ : state) {
+    os::UrlRequest request;
+    request.url = s.backend.url(kSavePath);
+    request.method = "POST";
+    request.headers.set("Content-Type", "application/json");
+    request.headers.set("Accept", "application/json");
+    request.body = body;
+    auto outcome = std::make_shared<Outcome>();
+    os::UrlSession::shared().start(std::move(request), [outcome](os::UrlResult r) {
+      auto parsed = os::parseJSON(r.body);
+      os::MainQueue::async([outcome, parsed = std::move(parsed)] {
+        outcome->parsed = parsed.has_value();
+        outcome->done = true;
+      });
+    });
+    os::MainQueue::runUntil([&] { return outcome->done; }, 10);
+    if (!outcome->parsed) {
+      state.SkipWithError("the POST failed");
+      break;
+    }
+  }
+  os::MainQueue::pump();
+}
+
+[[maybe_unused]] const bool kCompared =
+    plbench::compareWithBaseline("BM_RequestPipeline", "BM_BareCurlPost", 1.3);
+
+}  // namespace
+
+BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_UrlSessionPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_RequestPipeline)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
