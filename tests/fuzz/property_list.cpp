@@ -1,0 +1,68 @@
+// Property lists from outside (a stored settings file): XML and binary reading, and writing what
+// was read (or any JSON value a caller may store) and reading it back.
+#include <cmath>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "ValueWalk.h"
+#include "platform/os/PropertyList.h"
+#include "platform/os/Value.h"
+
+namespace {
+
+// What a property list can hold: nulls are left out when written.
+bool holdsNull(const os::Value& value) {
+  bool found = false;
+  fuzz::walkTogether(value, value, [&](const os::Value& a, const os::Value&) {
+    found = found || a.is_null();
+    return true;
+  });
+  return found;
+}
+
+// Binary keeps every value; dates to the microsecond.
+bool sameAfterBinary(const os::Value& before, const os::Value& after) {
+  return fuzz::walkTogether(before, after, [](const os::Value& a, const os::Value& b) {
+    if (os::isDate(a) || os::isDate(b)) {
+      return os::isDate(a) && os::isDate(b) && std::fabs(os::dateOf(a) - os::dateOf(b)) <= 1e-5;
+    }
+    if (a.is_number_integer() && b.is_number_integer())
+      return a.get<std::int64_t>() == b.get<std::int64_t>();
+    if (a.is_structured()) return a.type() == b.type();
+    return a == b;
+  });
+}
+
+// XML keeps the shape and every text, integer, bool and data; reals and dates may be rounded.
+bool sameShapeAfterXML(const os::Value& before, const os::Value& after) {
+  return fuzz::walkTogether(before, after, [](const os::Value& a, const os::Value& b) {
+    if (os::isDate(a) || os::isDate(b)) return os::isDate(a) && os::isDate(b);
+    if (a.is_number_float() || b.is_number_float()) return a.is_number() && b.is_number();
+    if (a.is_number_integer() && b.is_number_integer())
+      return a.get<std::int64_t>() == b.get<std::int64_t>();
+    if (a.is_structured()) return a.type() == b.type();
+    return a == b;
+  });
+}
+
+void roundTrip(const os::Value& value) {
+  const std::string binary = os::plist::toBinary(value);
+  const auto fromBinary = os::plist::parse(binary);
+  FUZZ_CHECK(fromBinary.has_value(), "a written binary property list reads back");
+  const std::string xml = os::plist::toXML(value);
+  const auto fromXML = os::plist::parse(xml);
+  FUZZ_CHECK(fromXML.has_value(), "a written XML property list reads back");
+  if (holdsNull(value)) return;
+  FUZZ_CHECK(sameAfterBinary(value, *fromBinary), "binary round trip keeps the value");
+  FUZZ_CHECK(sameShapeAfterXML(value, *fromXML), "XML round trip keeps the value");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input = fuzz::bytes(data, size);
+  if (const auto read = os::plist::parse(input)) roundTrip(*read);
+  // Values that came from JSON (replies kept in settings), dates written as {"$date": seconds}.
+  if (const auto json = os::parseJSON(input); json && json->is_structured()) roundTrip(*json);
+  return 0;
+}
