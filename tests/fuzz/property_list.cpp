@@ -10,11 +10,15 @@
 
 namespace {
 
-// What a property list can hold: nulls are left out when written.
-bool holdsNull(const os::Value& value) {
+// What a property list cannot hold as it is: a null member is left out when written, and a
+// text or key with NUL is repaired (the library cuts text at NUL).
+bool holdsWhatIsNotKept(const os::Value& value) {
   bool found = false;
+  const auto hasNul = [](const std::string& text) { return text.find('\0') != std::string::npos; };
   fuzz::walkTogether(value, value, [&](const os::Value& a, const os::Value&) {
-    found = found || a.is_null();
+    if (a.is_null() || (a.is_string() && hasNul(a.get_ref<const std::string&>()))) found = true;
+    if (a.is_object())
+      for (const auto& member : a.items()) found = found || hasNul(member.key());
     return true;
   });
   return found;
@@ -52,7 +56,7 @@ void roundTrip(const os::Value& value) {
   const std::string xml = os::plist::toXML(value);
   const auto fromXML = os::plist::parse(xml);
   FUZZ_CHECK(fromXML.has_value(), "a written XML property list reads back");
-  if (holdsNull(value)) return;
+  if (holdsWhatIsNotKept(value)) return;
   FUZZ_CHECK(sameAfterBinary(value, *fromBinary), "binary round trip keeps the value");
   FUZZ_CHECK(sameShapeAfterXML(value, *fromXML), "XML round trip keeps the value");
 }

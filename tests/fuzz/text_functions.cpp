@@ -7,6 +7,7 @@
 
 #include "FuzzCheck.h"
 #include "foundation/text/PLString.h"
+#include "foundation/text/PLStringAmount.h"
 #include "foundation/text/PLStringCrypto.h"
 #include "foundation/text/PLStringDate.h"
 #include "platform/os/Clock.h"
@@ -41,6 +42,10 @@ void cleanUpAndClasses(const std::string& text) {
   (void)getSeparatedPhoneNumberWithString(text);
   (void)getPhoneArrayWithString(text);
   (void)getSeparatedPhoneNumberArrayWithString(text);
+  // Counts shown on badges come as text or as numbers.
+  (void)getShowNumberFromCnt(os::Value(text));
+  if (const auto count = os::parseJSON(text); count && count->is_primitive())
+    (void)getShowNumberFromCnt(*count);
 }
 
 void masking(const std::string& text, const std::string& numbers) {
