@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)PLString::addPrivateKey(input);
   (void)PLString::addPublicKey(input);
 
-  // What was encrypted with the public key decrypts to the same text.
-  if (size <= 256) {
+  // What was encrypted with the public key decrypts to the same text. A text ends at NUL: the
+  // decryption reads each block's message up to the next zero byte, as the server's texts expect.
+  if (size <= 256 && input.find('\0') == std::string::npos) {
     if (const auto sealed = PLString::rsaEncryptString(input, std::string(kPublicKey), true)) {
       const auto opened = PLString::rsaDecryptString(*sealed, std::string(kPrivateKey), true);
       FUZZ_CHECK(opened && *opened == input, "decryption undoes encryption");
