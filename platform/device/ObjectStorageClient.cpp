@@ -566,6 +566,23 @@ ObjectListing readListing(const ObjectStorageReply& reply) {
 
 }  // namespace
 
+namespace objectstorage {
+
+ObjectListing readListingBody(const std::string& body) {
+  ObjectStorageReply reply;
+  reply.data = body;
+  return readListing(reply);
+}
+
+ObjectStorageError readErrorBody(int status, const std::string& body) {
+  TransferOutcome outcome;
+  outcome.status = status;
+  outcome.body = body;
+  return serverError(outcome);
+}
+
+}  // namespace objectstorage
+
 // ---- the client -------------------------------------------------------------------------------
 
 struct ObjectStorageClient::Prepared {

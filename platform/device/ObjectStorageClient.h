@@ -243,4 +243,14 @@ class ObjectStorageClient final : public std::enable_shared_from_this<ObjectStor
   CredentialProvider provider_;
 };
 
+// The readers of the service's XML bodies that the client applies to every listing and every
+// failed request, callable on their own so that any body can be put to them.
+namespace objectstorage {
+// A listing page; an InvalidResponse error when the body is not one.
+ObjectListing readListingBody(const std::string& body);
+// The error of a failed request with that status: the body's code, message and request id when
+// it is an error document, a message naming the status otherwise.
+ObjectStorageError readErrorBody(int status, const std::string& body);
+}  // namespace objectstorage
+
 }  // namespace os

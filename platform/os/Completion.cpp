@@ -8,16 +8,16 @@ namespace os {
 
 namespace {
 std::mutex gHandlerMutex;
-std::function<void(const std::source_location&)> gHandler;
+std::function<void(const SourceLocation&)> gHandler;
 }  // namespace
 
-void setDroppedCompletionHandler(std::function<void(const std::source_location& made)> handler) {
+void setDroppedCompletionHandler(std::function<void(const SourceLocation& made)> handler) {
   std::lock_guard lock(gHandlerMutex);
   gHandler = std::move(handler);
 }
 
-void reportDroppedCompletion(const std::source_location& made) {
-  std::function<void(const std::source_location&)> handler;
+void reportDroppedCompletion(const SourceLocation& made) {
+  std::function<void(const SourceLocation&)> handler;
   {
     std::lock_guard lock(gHandlerMutex);
     handler = gHandler;

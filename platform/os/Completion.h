@@ -9,23 +9,23 @@
 //
 // Any thread; a Completion itself is not shared between threads (move it where it runs).
 #include <functional>
-#include <source_location>
 #include <utility>
+#include "platform/os/SourceLocation.h"
 
 namespace os {
 
 // Debug builds: called with the place the dropped completion was made. The default handler logs
 // an error; tests install one that fails the test. nullptr restores the default.
-void setDroppedCompletionHandler(std::function<void(const std::source_location& made)> handler);
-void reportDroppedCompletion(const std::source_location& made);
+void setDroppedCompletionHandler(std::function<void(const SourceLocation& made)> handler);
+void reportDroppedCompletion(const SourceLocation& made);
 
 template <typename... Args>
 class Completion final {
  public:
   Completion() = default;
   template <typename F>
-    requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, Completion>)
-  Completion(F&& block, std::source_location made = std::source_location::current())  // NOLINT
+  requires std::is_invocable_v<F&, Args...> &&(!std::is_same_v<std::decay_t<F>, Completion>)
+      Completion(F&& block, SourceLocation made = SourceLocation::current())  // NOLINT
       : block_(std::forward<F>(block)), made_(made) {
     if (!block_) block_ = nullptr;
   }
@@ -57,7 +57,7 @@ class Completion final {
   void dismiss() { block_ = nullptr; }
 
   // Where the completion was made (reports and tests).
-  const std::source_location& made() const { return made_; }
+  const SourceLocation& made() const { return made_; }
 
  private:
   void reportIfPending() {
@@ -67,7 +67,7 @@ class Completion final {
   }
 
   std::function<void(Args...)> block_;
-  std::source_location made_;
+  SourceLocation made_;
 };
 
 }  // namespace os

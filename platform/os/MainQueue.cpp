@@ -11,17 +11,17 @@ namespace os {
 
 namespace {
 std::mutex gViolationMutex;
-std::function<void(const std::source_location&)> gViolationHandler;
+std::function<void(const SourceLocation&)> gViolationHandler;
 }  // namespace
 
-void setMainThreadViolationHandler(std::function<void(const std::source_location& where)> handler) {
+void setMainThreadViolationHandler(std::function<void(const SourceLocation& where)> handler) {
   std::lock_guard lock(gViolationMutex);
   gViolationHandler = std::move(handler);
 }
 
-void assertMainThread(const std::source_location& where) {
+void assertMainThread(const SourceLocation& where) {
   if (RunLoop::isMainThread()) return;
-  std::function<void(const std::source_location&)> handler;
+  std::function<void(const SourceLocation&)> handler;
   {
     std::lock_guard lock(gViolationMutex);
     handler = gViolationHandler;
@@ -35,7 +35,9 @@ void assertMainThread(const std::source_location& where) {
   std::abort();
 }
 
-void MainQueue::async(std::function<void()> block) { RunLoop::main().post(std::move(block)); }
+void MainQueue::async(std::function<void()> block) {
+  RunLoop::main().post(std::move(block));
+}
 
 void MainQueue::after(double seconds, std::function<void()> block) {
   RunLoop::main().postAfter(seconds, std::move(block));
@@ -55,8 +57,12 @@ void MainQueue::sync(const std::function<void()>& block) {
   future.wait();
 }
 
-bool MainQueue::isMainThread() { return RunLoop::isMainThread(); }
-size_t MainQueue::pump() { return RunLoop::main().pump(); }
+bool MainQueue::isMainThread() {
+  return RunLoop::isMainThread();
+}
+size_t MainQueue::pump() {
+  return RunLoop::main().pump();
+}
 bool MainQueue::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
   return RunLoop::main().runUntil(done, timeoutSeconds);
 }

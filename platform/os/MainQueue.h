@@ -1,22 +1,22 @@
 #pragma once
 // The main queue: blocks that run on the main thread's run loop.
 #include <functional>
-#include <source_location>
+#include "platform/os/SourceLocation.h"
 
 namespace os {
 
 // Debug and sanitizer builds: stops when the caller is not on the main thread. Put it first in
 // every operation whose header says "main thread only". Compiled out in release (NDEBUG).
 #ifndef NDEBUG
-#define OS_ASSERT_MAIN_THREAD() ::os::assertMainThread(std::source_location::current())
+#define OS_ASSERT_MAIN_THREAD() ::os::assertMainThread(::os::SourceLocation::current())
 #else
 #define OS_ASSERT_MAIN_THREAD() ((void)0)
 #endif
 
 // What OS_ASSERT_MAIN_THREAD() calls off the main thread: the default logs the place and aborts;
 // tests may install a handler that records it instead. nullptr restores the default.
-void setMainThreadViolationHandler(std::function<void(const std::source_location& where)> handler);
-void assertMainThread(const std::source_location& where);
+void setMainThreadViolationHandler(std::function<void(const SourceLocation& where)> handler);
+void assertMainThread(const SourceLocation& where);
 
 class MainQueue final {
  public:

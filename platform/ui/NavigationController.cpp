@@ -336,7 +336,7 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
   stack_ = list;
   updateBar();
   bool oldTopKept = oldTop && std::find(list.begin(), list.end(), oldTop) != list.end();
-  auto releaseOldTop = [this, oldTop, oldTopKept] {
+  auto releaseOldTop = [oldTop, oldTopKept] {
     if (oldTop && !oldTopKept) {
       oldTop->willMoveToParentViewController(nullptr);
       oldTop->removeFromParentViewController();

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
-#include <source_location>
 #include <string>
+#include "platform/os/SourceLocation.h"
 
 #include "platform/os/Clock.h"
 #include "platform/os/Completion.h"
@@ -32,7 +32,7 @@ TEST_F(TestFixtureTest, ADroppedCompletionFailsTheTestWhereItWasMade) {
   {
     ::testing::ScopedFakeTestPartResultReporter reporter(
         ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-    line = static_cast<int>(std::source_location::current().line()) + 1;
+    line = static_cast<int>(os::SourceLocation::current().line()) + 1;
     os::Completion<int> owed([](int) {});
     // Run or dismissed on purpose, nothing is reported.
     os::Completion<> run([] {});

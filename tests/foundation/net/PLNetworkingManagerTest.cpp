@@ -431,7 +431,7 @@ TEST_F(NetworkingManager, SessionChecksAndAnswersRefuseOtherThreads) {
   GTEST_SKIP() << "main-thread checks exist in debug builds only";
 #else
   std::vector<std::string> violations;
-  os::setMainThreadViolationHandler([&violations](const std::source_location& where) {
+  os::setMainThreadViolationHandler([&violations](const os::SourceLocation& where) {
     violations.push_back(where.function_name());
   });
   auto manager = std::make_shared<PLNetworkingManager>("x");

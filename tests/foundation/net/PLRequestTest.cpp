@@ -211,7 +211,7 @@ TEST_F(Request, EveryRoadAnswersOnceWhateverTheOutcome) {
   // Drops may be reported on the session's worker as well as on the main thread.
   struct DropWatch {
     DropWatch() {
-      os::setDroppedCompletionHandler([this](const std::source_location& made) {
+      os::setDroppedCompletionHandler([this](const os::SourceLocation& made) {
         std::lock_guard<std::mutex> lock(mutex);
         places.push_back(os::format("%s:%u", made.file_name(), static_cast<unsigned>(made.line())));
       });

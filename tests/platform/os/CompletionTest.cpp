@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/os/Completion.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/RunLoop.h"
+#include "platform/os/SourceLocation.h"
 
 namespace {
 
@@ -15,12 +15,10 @@ namespace {
 class DebugChecks : public ::testing::Test {
  protected:
   void SetUp() override {
-    os::setDroppedCompletionHandler([this](const std::source_location& made) {
-      dropped.push_back(made.line());
-    });
-    os::setMainThreadViolationHandler([this](const std::source_location& where) {
-      violations.push_back(where.function_name());
-    });
+    os::setDroppedCompletionHandler(
+        [this](const os::SourceLocation& made) { dropped.push_back(made.line()); });
+    os::setMainThreadViolationHandler(
+        [this](const os::SourceLocation& where) { violations.push_back(where.function_name()); });
   }
   void TearDown() override {
     os::setDroppedCompletionHandler(nullptr);
@@ -55,7 +53,7 @@ TEST_F(DebugChecks, MovedCompletionIsOwedOnlyByItsNewHolder) {
 TEST_F(DebugChecks, DroppedCompletionIsReportedWithWhereItWasMade) {
   unsigned line = 0;
   {
-    line = std::source_location::current().line() + 1;
+    line = os::SourceLocation::current().line() + 1;
     os::Completion<const std::string&> owed([](const std::string&) {});
   }
   ASSERT_EQ(dropped.size(), 1u);
@@ -69,9 +67,15 @@ TEST_F(DebugChecks, DroppedCompletionIsReportedWithWhereItWasMade) {
 }
 
 TEST_F(DebugChecks, DismissedAndEmptyCompletionsAreNotReported) {
-  { os::Completion<> cancelled([] {}); cancelled.dismiss(); }
+  {
+    os::Completion<> cancelled([] {});
+    cancelled.dismiss();
+  }
   { os::Completion<> none; }
-  { os::Completion<> ran([] {}); ran(); }
+  {
+    os::Completion<> ran([] {});
+    ran();
+  }
   EXPECT_TRUE(dropped.empty());
 }
 

@@ -2,8 +2,8 @@
 // owes the screen exactly one end, which a cancel or a released manager withdraws without a
 // dropped-completion report.
 #include <mutex>
-#include <source_location>
 #include <thread>
+#include "platform/os/SourceLocation.h"
 
 #include "platform/os/Completion.h"
 #include "tests/storage/sync/SyncManagerFixture.h"
@@ -16,11 +16,11 @@ namespace {
 class DebugReports {
  public:
   DebugReports() {
-    os::setMainThreadViolationHandler([this](const std::source_location& where) {
+    os::setMainThreadViolationHandler([this](const os::SourceLocation& where) {
       std::lock_guard lock(mutex_);
       violations_.push_back(where.function_name());
     });
-    os::setDroppedCompletionHandler([this](const std::source_location&) { ++drops; });
+    os::setDroppedCompletionHandler([this](const os::SourceLocation&) { ++drops; });
   }
   ~DebugReports() {
     os::setMainThreadViolationHandler(nullptr);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <source_location>
 #include <thread>
 #include <vector>
+#include "platform/os/SourceLocation.h"
 
 #include "platform/os/Completion.h"
 #include "storage/sync/PLSyncTask.h"
@@ -15,7 +15,7 @@ namespace {
 class RunEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    os::setDroppedCompletionHandler([this](const std::source_location&) { ++drops; });
+    os::setDroppedCompletionHandler([this](const os::SourceLocation&) { ++drops; });
   }
   void TearDown() override { os::setDroppedCompletionHandler(nullptr); }
 

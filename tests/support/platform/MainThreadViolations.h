@@ -4,17 +4,17 @@
 // is defined, so tests that use this belong inside #ifndef NDEBUG.
 #include <functional>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
+#include "platform/os/SourceLocation.h"
 
 #include "platform/os/MainQueue.h"
 
 class MainThreadViolations {
  public:
   MainThreadViolations() {
-    os::setMainThreadViolationHandler([this](const std::source_location& where) {
+    os::setMainThreadViolationHandler([this](const os::SourceLocation& where) {
       std::lock_guard<std::mutex> lock(mutex_);
       functions_.push_back(where.function_name());
     });

@@ -1,6 +1,6 @@
 #include "tests/support/platform/TestFixture.h"
 
-#include <source_location>
+#include "platform/os/SourceLocation.h"
 
 #include "platform/device/ObjectStorageClient.h"
 #include "platform/os/Clock.h"
@@ -15,17 +15,29 @@ namespace {
 int gOpenScopes = 0;
 std::string gSandboxRoot;
 
+// Whoever waits on a dropped completion would never hear back: fail where it was made.
+void failOnDroppedCompletions() {
+  os::setDroppedCompletionHandler([](const os::SourceLocation& made) {
+    ADD_FAILURE_AT(made.file_name(), static_cast<int>(made.line()))
+        << "completion dropped without being run (made in " << made.function_name() << ")";
+  });
+}
+
+// A process reset abandons whatever is still on its way (a request the test did not wait for, a
+// transfer of a simulated restart): those drops are the reset's, not the code's, and are only
+// logged.
+void resetProcessAbandoningWork() {
+  os::setDroppedCompletionHandler(nullptr);
+  os::resetProcess();
+}
+
 }  // namespace
 
 TestFixture::ProcessScope::ProcessScope() {
   if (gOpenScopes++ == 0) {
     gSandboxRoot = os::Sandbox::useTemporaryRoot();
     os::Clock::useVirtual();
-    // Whoever waits on a dropped completion would never hear back: fail where it was made.
-    os::setDroppedCompletionHandler([](const std::source_location& made) {
-      ADD_FAILURE_AT(made.file_name(), static_cast<int>(made.line()))
-          << "completion dropped without being run (made in " << made.function_name() << ")";
-    });
+    failOnDroppedCompletions();
   }
   sandboxRoot_ = gSandboxRoot;
 }
@@ -34,10 +46,9 @@ void TestFixture::ProcessScope::end() {
   if (!open_) return;
   open_ = false;
   if (--gOpenScopes > 0) return;
-  os::resetProcess();
+  resetProcessAbandoningWork();
   os::fs::removeItem(gSandboxRoot);
   gSandboxRoot.clear();
-  os::setDroppedCompletionHandler(nullptr);
   os::Clock::useReal();
 }
 
@@ -50,7 +61,8 @@ void TestFixture::TearDown() {
 }
 
 void TestFixture::restart() {
-  os::resetProcess();
+  resetProcessAbandoningWork();
+  failOnDroppedCompletions();
 }
 
 void TestFixture::useObjectStorage(const FakeObjectStorage& server) {

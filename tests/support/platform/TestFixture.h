@@ -1,7 +1,8 @@
 #pragma once
 // The base of every test fixture: each test starts from a fresh process in a temporary sandbox on
 // the virtual clock, and a completion dropped without being run fails the test with the place it
-// was made. Tear-down resets the process (os::resetProcess()), removes the sandbox and restores
+// was made (work a process reset abandons, at tear-down or restart(), is only logged). Tear-down
+// resets the process (os::resetProcess()), removes the sandbox and restores
 // the default handlers and the real clock.
 //
 // Opt-ins, each from the support of the layer that owns it, so a test program links only its
