@@ -91,7 +91,9 @@ TEST(PLRootViewController, ABackScreenIsMarkedOnScreenWhileShownAndForgottenOnce
   EXPECT_EQ(states["SampleBackScreen"], "0");
 
   screen.reset();
-  stack.nav->setViewControllers({stack.nav->viewControllers().front()}, false);
+  // The stack keeps the screen it popped last until the next pop.
+  stack.push(std::make_shared<PLRootViewController>());
+  stack.nav->popViewController(false);
   h.pump();
   ASSERT_TRUE(weak.expired());
   EXPECT_EQ(PLToast::shareInstance().viewControllersStateDic().count("SampleBackScreen"), 0u);
@@ -181,7 +183,8 @@ TEST(PLRootViewController, OnlyTheBackScreensPopDismissesAPlayingLoadingIndicato
     Harness h;
     Stack stack(h);
     stack.push(c.screen);
-    PLLoading::showLoadingHUD(std::string("加载中"), 0);
+    // The light style leaves the bar, and so the back button, uncovered.
+    PLLoading::showLoadingHUD(std::string("加载中"), 1);
     h.pump();
     ASSERT_TRUE(PLLoading::sharedInstance().animationView()->isAnimationPlaying());
     stack.tapBack(*c.screen);
@@ -191,6 +194,10 @@ TEST(PLRootViewController, OnlyTheBackScreensPopDismissesAPlayingLoadingIndicato
     PLLoading::dismissLoadingHUD();
     h.pump();
   }
+}
+
+ui::Label* shownLabel(Harness& h, const std::string& text) {
+  return h.find<ui::Label>([&](const ui::Label& l) { return l.text() == text; });
 }
 
 // Ten is what the request layer keeps; the last stored is the newest.
@@ -214,7 +221,7 @@ TEST(PLRootViewControllerShake, ShowsTheNewestRequestIdAndCopyPutsItOnThePastebo
   auto popups = h.findAll<PLRequestIdStatusView>();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_TRUE(h.label("req-9"));
-  for (int i = 0; i < 9; ++i) EXPECT_FALSE(h.label("req-" + std::to_string(i)));
+  for (int i = 0; i < 9; ++i) EXPECT_FALSE(shownLabel(h, "req-" + std::to_string(i)));
   EXPECT_EQ(popups[0]->frame(), ui::Rect(0, 0, 375, 812));
   EXPECT_EQ(
       popups[0]->statusTableView()->convertRectTo(popups[0]->statusTableView()->bounds(), nullptr),
@@ -242,7 +249,8 @@ TEST(PLRootViewControllerShake, DoesNothingWithTheSwitchOffOrWithoutTimings) {
     storeTimings(c.timings);
     h.shake();
     EXPECT_EQ(h.find<PLRequestIdStatusView>(), nullptr);
-    EXPECT_FALSE(h.button("复制"));
+    EXPECT_EQ(h.find<ui::Button>([](const ui::Button& b) { return b.currentTitle() == "复制"; }),
+              nullptr);
   }
 }
 
