@@ -234,8 +234,8 @@ TEST_F(UploadTaskTest, RefusedConnectionEndsWithZero) {
 TEST_F(UploadTaskTest, FiveHundredOrdersGoInOneRun) {
   makeOrders(500);
   backend.reply(kInsertPath, R"({"success":1,"result":{}})");
-  task_ = PLUploadTask::modelControl();
-  task_->startTask(row_, [](bool, std::uint64_t, PLUploadStep) {});
+  // Run to the end: a request still in flight when the test ends drops its completion.
+  run();
   EXPECT_TRUE(task_->isAll());
   EXPECT_TRUE(toasts().empty());
 }

@@ -4,15 +4,18 @@
 
 #include <filesystem>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
+#include "tests/support/platform/MainThreadViolations.h"
 #include "tests/support/ui/Harness.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLRequestIdStatusView.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/base/PLRootTableBackViewController.h"
+#include "ui/base/PLStatusBarLandscape.h"
 #include "ui/base/PLToast.h"
 
 // Screens of the kinds that derive from the bases.
@@ -40,6 +43,13 @@ class SwipeGuardedScreen : public PLRootBackViewController {
             weakSelf<SwipeGuardedScreen>().lock(),
             static_cast<ui::GestureRecognizerDelegate*>(this)));
   }
+};
+
+// The application delegate's side of the landscape flag.
+class LandscapeFlag : public PLStatusBarLandscapeHolder {
+ public:
+  void setIsStatusBarLandscape(bool landscape) override { values.push_back(landscape); }
+  std::vector<bool> values;
 };
 
 namespace {
@@ -97,6 +107,44 @@ TEST(PLRootViewController, ABackScreenIsMarkedOnScreenWhileShownAndForgottenOnce
   h.pump();
   ASSERT_TRUE(weak.expired());
   EXPECT_EQ(PLToast::shareInstance().viewControllersStateDic().count("SampleBackScreen"), 0u);
+}
+
+TEST(PLRootViewController, AShownScreenIsPortraitWithItsContentInsideTheSafeArea) {
+  Harness h;
+  auto flag = std::make_shared<LandscapeFlag>();
+  flag->values.push_back(true);
+  PLInstallStatusBarLandscapeHolder(flag);
+  ui::Application::shared().setApplicationSupportsShakeToEdit(true);
+  Stack stack(h);
+  auto screen = std::make_shared<SampleBackScreen>();
+  stack.push(screen);
+  EXPECT_EQ(flag->values.back(), false);
+  EXPECT_FALSE(screen->shouldAutorotate());
+  EXPECT_EQ(screen->supportedInterfaceOrientations(), ui::OrientationMaskPortrait);
+  EXPECT_FALSE(ui::Application::shared().applicationSupportsShakeToEdit());
+  EXPECT_TRUE(screen->isFirstResponder());
+
+  auto content = screen->plView();
+  EXPECT_EQ(screen->plView(), content);  // built once
+  h.pump();
+  EXPECT_EQ(content->frame(), screen->view()->bounds().inset(screen->view()->safeAreaInsets()));
+  EXPECT_GT(content->frame().origin.y, 0);  // below the bar
+
+  auto& bar = stack.nav->navigationBar();
+  EXPECT_EQ(bar.titleTextAttributes().foregroundColor, PLColorFromHex("#333333"));
+  ASSERT_TRUE(bar.shadowImage());
+  // A half-point grey line the width of the screen.
+  EXPECT_EQ(bar.shadowImage()->size().width, 375);
+  EXPECT_LT(bar.shadowImage()->size().height, 1);
+  EXPECT_EQ(bar.shadowImage()->pixelAt(0, 0), PLColorFromHex("#F0F0F0"));
+  ASSERT_TRUE(bar.standardAppearance());
+  EXPECT_EQ(bar.standardAppearance()->shadowColor, ui::Color::clear());
+
+  screen->initBarButtonWithTitle("工单详情");
+  auto* title = h.label("工单详情");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->frame().size.height, 28);
+  EXPECT_EQ(title->font().name(), "PingFangSC-Semibold");
 }
 
 TEST(PLRootViewController, ATableScreenHasNoPageStateSoItsToastsNeverShow) {
@@ -253,5 +301,28 @@ TEST(PLRootViewControllerShake, DoesNothingWithTheSwitchOffOrWithoutTimings) {
               nullptr);
   }
 }
+
+#ifndef NDEBUG
+TEST(PLRootViewController, ItsViewOperationsAreMainThreadOnly) {
+  Harness h;
+  Stack stack(h);
+  auto screen = std::make_shared<SampleBackScreen>();
+  stack.push(screen);
+  auto popup = PLRequestIdStatusView::create();
+  MainThreadViolations violations;
+  struct Case {
+    const char* function;
+    std::function<void()> operation;
+  };
+  for (const Case& c : {Case{"PLRootViewController::setHiddenNoContentView",
+                             [&] { screen->setHiddenNoContentView(true); }},
+                        Case{"PLRequestIdStatusView::show", [&] { popup->show(); }}}) {
+    SCOPED_TRACE(c.function);
+    const auto off = violations.offMainThread(c.operation);
+    ASSERT_FALSE(off.empty());
+    EXPECT_NE(off.front().find(c.function), std::string::npos) << off.front();
+  }
+}
+#endif
 
 }  // namespace
