@@ -1,5 +1,7 @@
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -12,13 +14,16 @@
 namespace {
 
 constexpr size_t kKeptRequests = 10;
+// How long a queued write waits for more changes to take along: requests come in bursts, and each
+// rewrite of the file (a rename over the old one) costs far more than a request.
+constexpr std::chrono::milliseconds kGatherChanges{100};
 
 // The log of this process. Dropped by a process reset, after its last write has landed, so a
 // relaunch reads it back from the file.
 class TimingLog final {
  public:
   TimingLog() : writer_(os::DispatchQueue::serial("plRequestStatusSaveQueue")) {}
-  ~TimingLog() { writer_->drain(); }
+  ~TimingLog() { waitForSave(); }
 
   // `change` edits the log and answers whether it changed anything.
   template <typename Change>
@@ -40,7 +45,16 @@ class TimingLog final {
     return log_;
   }
 
-  void waitForSave() { writer_->drain(); }
+  void waitForSave() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ++waiting_;
+    }
+    hurry_.notify_all();  // a write gathering changes goes at once
+    writer_->drain();
+    std::lock_guard<std::mutex> lock(mutex_);
+    --waiting_;
+  }
 
  private:
   void load() {
@@ -51,12 +65,15 @@ class TimingLog final {
     if (stored && stored->is_array()) log_ = std::move(*stored);
   }
 
-  // On the writer queue: the newest log at the time it runs.
+  // On the writer queue: the newest log once the changes of a short while have come in.
   void save() {
     os::Value snapshot;
     std::string path;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      // An inline queue runs this on the changing thread, which must not wait.
+      if (!os::DispatchQueue::isInline())
+        hurry_.wait_for(lock, kGatherChanges, [&] { return waiting_ > 0; });
       writeQueued_ = false;
       if (!log_) return;
       snapshot = *log_;
@@ -70,6 +87,8 @@ class TimingLog final {
   std::string path_;
   std::optional<os::Value> log_;  // nullopt: no log yet
   bool writeQueued_ = false;
+  int waiting_ = 0;  // callers of waitForSave()
+  std::condition_variable hurry_;
   std::shared_ptr<os::DispatchQueue> writer_;
 };
 

@@ -5,9 +5,9 @@
 //
 // Every request stamps it twice, so it stays off the request's way: the log is read from the file
 // once per process and kept in memory, where every change and read happens (any thread, under one
-// lock, so no update is lost), and the file is rewritten on a background serial queue, one write
-// for however many changes came in meanwhile. waitForSavedFile() waits until the file holds every
-// change made so far; a process reset waits for it too.
+// lock, so no update is lost), and the file is rewritten on a background serial queue a moment
+// after a change, one write for however many changes came in meanwhile. waitForSavedFile() waits
+// until the file holds every change made so far; a process reset waits for it too.
 #include <optional>
 #include <string>
 
