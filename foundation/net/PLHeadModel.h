@@ -1,6 +1,7 @@
 #pragma once
 // The head record every request creates: the facts that also travel as the request headers
-// (encoding, login phone, version, client type, token). Nothing sends or reads it.
+// (encoding, login phone, version, client type, token). Nothing sends or reads it, so a request
+// makes it only when asked for it.
 #include <optional>
 #include <string>
 

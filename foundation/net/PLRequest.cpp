@@ -2,7 +2,12 @@
 
 #include "platform/os/Format.h"
 
-PLRequest::PLRequest() : headModel_(PLHeadModel::model()) {}
+PLRequest::PLRequest() = default;
+
+const std::shared_ptr<PLHeadModel>& PLRequest::headModel() const {
+  if (!headModel_) headModel_ = PLHeadModel::model();
+  return *headModel_;
+}
 
 PLRequest::PLRequest(std::shared_ptr<PLRequestRootModel> bodyModel) : PLRequest() {
   bodyModel_ = std::move(bodyModel);

@@ -84,7 +84,8 @@ class PLRequest : public PLObject {
 
   bool isNeedBodyToSendParas() const { return isNeedBodyToSendParas_; }
   void setIsNeedBodyToSendParas(bool json) { isNeedBodyToSendParas_ = json; }
-  const std::shared_ptr<PLHeadModel>& headModel() const { return headModel_; }
+  // Made from the session on first use: nothing on the send road reads it.
+  const std::shared_ptr<PLHeadModel>& headModel() const;
   void setHeadModel(std::shared_ptr<PLHeadModel> head) { headModel_ = std::move(head); }
   const std::shared_ptr<PLRequestRootModel>& bodyModel() const { return bodyModel_; }
   void setBodyModel(std::shared_ptr<PLRequestRootModel> body);
@@ -119,7 +120,7 @@ class PLRequest : public PLObject {
   void send(Road road, Success success, Failure failure);
 
   bool isNeedBodyToSendParas_ = false;
-  std::shared_ptr<PLHeadModel> headModel_;
+  mutable std::optional<std::shared_ptr<PLHeadModel>> headModel_;  // nullopt: not made yet
   std::shared_ptr<PLRequestRootModel> bodyModel_;
   Records bodyRecords_;
   std::optional<std::string> url_;

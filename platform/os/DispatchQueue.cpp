@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
@@ -66,7 +65,9 @@ void DispatchQueue::setInline(bool on) {
   (void)once;
   gInline = on;
 }
-bool DispatchQueue::isInline() { return gInline; }
+bool DispatchQueue::isInline() {
+  return gInline;
+}
 
 std::string DispatchQueue::currentName() {
   if (tCurrent) return tCurrent->name();
@@ -93,18 +94,23 @@ DispatchQueue::~DispatchQueue() {
   }
 }
 
-bool DispatchQueue::isCurrent() const { return tCurrent == this; }
+bool DispatchQueue::isCurrent() const {
+  return tCurrent == this;
+}
 
 void DispatchQueue::runInline(const std::function<void()>& block) {
   CurrentScope scope(this);
   block();
 }
 
-bool DispatchQueue::canStartFront() const {
-  if (items_.empty() || barrierRunning_) return false;
-  if (kind_ == Kind::Serial) return running_ == 0;
-  if (items_.front().barrier) return running_ == 0;
+bool DispatchQueue::canStartIdle(bool barrier) const {
+  if (barrierRunning_) return false;
+  if (kind_ == Kind::Serial || barrier) return running_ == 0;
   return running_ < kConcurrentWidth;
+}
+
+bool DispatchQueue::canStartFront() const {
+  return !items_.empty() && canStartIdle(items_.front().barrier);
 }
 
 void DispatchQueue::submit(Item item) {
@@ -119,7 +125,7 @@ void DispatchQueue::worker() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     ++idle_;
-    changed_.wait(lock, [&] { return stopping_ || canStartFront(); });
+    changed_.wait(lock, [&] { return stopping_ || (canStartFront() && !items_.front().caller); });
     --idle_;
     if (stopping_) return;
     Item item = std::move(items_.front());
@@ -159,19 +165,43 @@ void DispatchQueue::barrierAsync(std::function<void()> block) {
   submit({std::move(block), kind_ == Kind::Concurrent});
 }
 
+void DispatchQueue::runOnCaller(const std::function<void()>& block, bool barrier) {
+  // The block may let go of the queue's last other owner; the queue must outlive the exit below.
+  auto keep = weak_from_this().lock();
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!items_.empty() || !canStartIdle(barrier)) {
+      // Wait our turn behind what was submitted before; workers skip our place in the line.
+      const int place = 0;
+      items_.push_back({nullptr, barrier, &place});
+      changed_.wait(lock, [&] { return items_.front().caller == &place && canStartFront(); });
+      items_.pop_front();
+    }
+    ++running_;
+    if (barrier) barrierRunning_ = true;
+  }
+  struct Exit {
+    DispatchQueue* queue;
+    bool barrier;
+    ~Exit() {
+      {
+        std::lock_guard<std::mutex> lock(queue->mutex_);
+        --queue->running_;
+        if (barrier) queue->barrierRunning_ = false;
+      }
+      queue->changed_.notify_all();
+    }
+  } exit{this, barrier};
+  CurrentScope scope(this);
+  block();
+}
+
 void DispatchQueue::sync(const std::function<void()>& block) {
   if (gInline || (isCurrent() && kind_ == Kind::Concurrent)) {
     runInline(block);
     return;
   }
-  std::promise<void> done;
-  auto future = done.get_future();
-  submit({[&] {
-            block();
-            done.set_value();
-          },
-          false});
-  future.wait();
+  runOnCaller(block, false);
 }
 
 void DispatchQueue::barrierSync(const std::function<void()>& block) {
@@ -179,14 +209,7 @@ void DispatchQueue::barrierSync(const std::function<void()>& block) {
     runInline(block);
     return;
   }
-  std::promise<void> done;
-  auto future = done.get_future();
-  submit({[&] {
-            block();
-            done.set_value();
-          },
-          kind_ == Kind::Concurrent});
-  future.wait();
+  runOnCaller(block, kind_ == Kind::Concurrent);
 }
 
 void DispatchQueue::after(double seconds, std::function<void()> block) {

@@ -3,6 +3,10 @@
 // a barrier block waits for those before it and runs alone) and the global concurrent queue.
 // Threaded in the application; tests may switch every queue to inline execution, where async
 // runs the block at once on the calling thread.
+//
+// sync and barrierSync never hand their block to another thread: the caller waits until the queue
+// admits the block (in order, with the same exclusion an async block would get) and runs it
+// itself, as the queue's current block, so a session read costs no thread switch.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -51,11 +55,16 @@ class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
   struct Item {
     std::function<void()> block;
     bool barrier = false;
+    // A waiting sync caller that runs its own block once admitted; workers leave it alone.
+    const void* caller = nullptr;
   };
   void submit(Item item);
+  void runOnCaller(const std::function<void()>& block, bool barrier);
   void runInline(const std::function<void()>& block);
   void worker();
   bool canStartFront() const;
+  // Whether a block could start now with nothing waiting ahead of it.
+  bool canStartIdle(bool barrier) const;
 
   Kind kind_;
   std::string name_;

@@ -175,6 +175,26 @@ struct UrlSession::Impl {
     }
   };
 
+  // Easy handles of finished transfers, reset and kept for the next ones (worker thread only):
+  // making a handle per transfer costs more than the transfer itself on a local server.
+  static constexpr std::size_t kKeptHandles = 8;
+  std::vector<CURL*> idleHandles;
+
+  CURL* takeHandle() {
+    if (idleHandles.empty()) return curl_easy_init();
+    CURL* easy = idleHandles.back();
+    idleHandles.pop_back();
+    return easy;
+  }
+
+  // Takes the finished transfer's handle back (already out of the multi handle).
+  void keepHandle(Transfer& t) {
+    if (!t.easy || idleHandles.size() >= kKeptHandles) return;
+    curl_easy_reset(t.easy);
+    idleHandles.push_back(t.easy);
+    t.easy = nullptr;
+  }
+
   CURLM* multi = nullptr;
   std::thread worker;
   std::mutex mutex;
@@ -190,7 +210,10 @@ struct UrlSession::Impl {
     multi = curl_multi_init();
   }
 
-  ~Impl() { curl_multi_cleanup(multi); }  // the worker has already removed its transfers
+  ~Impl() {  // the worker has already removed its transfers
+    for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
+    curl_multi_cleanup(multi);
+  }
 
   void wake() { curl_multi_wakeup(multi); }
 
@@ -228,7 +251,7 @@ struct UrlSession::Impl {
 
   // Prepares the easy handle; false when libcurl refuses the request.
   bool configure(Transfer& t) {
-    t.easy = curl_easy_init();
+    t.easy = takeHandle();
     if (!t.easy) return false;
     CURL* e = t.easy;
     const UrlRequest& r = t.request;
@@ -286,6 +309,7 @@ struct UrlSession::Impl {
     result.body = std::move(t->body);
     result.error = std::move(error);
     auto completion = std::move(t->completion);
+    keepHandle(*t);
     t.reset();
     if (completion) completion(std::move(result));
     --inFlight;
@@ -400,7 +424,9 @@ UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) 
   return id;
 }
 
-std::size_t UrlSession::transfersInFlight() const { return impl_->inFlight.load(); }
+std::size_t UrlSession::transfersInFlight() const {
+  return impl_->inFlight.load();
+}
 
 void UrlSession::cancel(TaskId task) {
   impl_->enqueueCancel(task, UrlErrorCode::Cancelled);

@@ -33,6 +33,7 @@ TEST_F(RequestTimings, NoFileReadsAsNothingAndTheFirstEntryCreatesIt) {
 
   start(1);
   EXPECT_EQ(Log::filePath(), PLDocumentsPath() + "/requestId/status/requestIdTime.text");
+  Log::waitForSavedFile();
   auto stored = os::plist::readFile(Log::filePath());
   ASSERT_TRUE(stored);
   EXPECT_EQ(*stored,
@@ -82,6 +83,40 @@ TEST_F(RequestTimings, ConcurrentWritersLoseNoUpdate) {
     EXPECT_EQ(e["timeEnd"], "end") << e["Id"];
   }
   EXPECT_EQ(seen.size(), static_cast<size_t>(kWriters));
+}
+
+// The file is written behind the requests' backs; once the writes have landed it holds exactly
+// what readers see, and a relaunch starts from it.
+TEST_F(RequestTimings, TheFileCatchesUpAndARelaunchReadsItBack) {
+  for (int n = 1; n <= 25; ++n) {
+    start(n);
+    if (n % 3 == 0) Log::plRequestIdStatusSaveHandle("id" + std::to_string(n), "end");
+  }
+  const os::Value newest = Log::getPLNetworkingStatusReqIdAddress();
+  ASSERT_EQ(newest.size(), 10u);
+  EXPECT_EQ(newest[0]["Id"], "id25");
+  EXPECT_EQ(newest[1]["timeEnd"], "end");  // id24
+  Log::waitForSavedFile();
+  EXPECT_EQ(os::plist::readFile(Log::filePath()), newest);
+
+  // Changes still queued when the process ends reach the file first.
+  start(26);
+  restart();
+  const os::Value relaunched = Log::getPLNetworkingStatusReqIdAddress();
+  ASSERT_EQ(relaunched.size(), 10u);
+  EXPECT_EQ(relaunched[0]["Id"], "id26");
+  EXPECT_EQ(relaunched[1], newest[0]);
+  EXPECT_EQ(relaunched[9], newest[8]);
+}
+
+// A file that is not a log reads as none and is replaced by the first entry.
+TEST_F(RequestTimings, AnUnreadableFileIsReplaced) {
+  ASSERT_TRUE(os::plist::writeFile(Log::filePath(), os::Value{{"not", "a list"}}));
+  EXPECT_FALSE(Log::plReadReqeustIdStatus());
+  start(1);
+  Log::waitForSavedFile();
+  EXPECT_EQ(os::plist::readFile(Log::filePath()),
+            (os::Value::array({{{"url", "https://h/p1"}, {"Id", "id1"}, {"time", "1001"}}})));
 }
 
 }  // namespace

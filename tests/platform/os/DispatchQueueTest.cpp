@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/os/DispatchQueue.h"
+#include "tests/support/platform/TestFixture.h"
+
+namespace {
+
+using Kind = os::DispatchQueue::Kind;
+
+class DispatchQueueSync : public TestFixture {
+ protected:
+  static std::shared_ptr<os::DispatchQueue> make(Kind kind, const std::string& name) {
+    return kind == Kind::Serial ? os::DispatchQueue::serial(name)
+                                : os::DispatchQueue::concurrent(name);
+  }
+  // Long enough for a blocked caller to have queued itself, and for a fault to show.
+  static void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }
+};
+
+// Both kinds of sync run the block on the caller's own thread, as the queue's current block, and
+// only after the blocks submitted before them.
+TEST_F(DispatchQueueSync, RunsOnTheCallingThreadAsTheQueuesBlock) {
+  struct Case {
+    Kind kind;
+    bool barrier;
+  };
+  for (const Case c : {Case{Kind::Serial, false}, Case{Kind::Serial, true},
+                       Case{Kind::Concurrent, false}, Case{Kind::Concurrent, true}}) {
+    SCOPED_TRACE(std::string(c.kind == Kind::Serial ? "serial" : "concurrent") +
+                 (c.barrier ? " barrierSync" : " sync"));
+    auto queue = make(c.kind, "plQueue");
+    os::Semaphore gate;
+    std::atomic<bool> earlierDone{false};
+    queue->async([&] {
+      gate.wait();
+      earlierDone = true;
+    });
+    std::thread::id ranOn;
+    bool current = false, afterEarlier = false;
+    std::string name;
+    std::thread caller([&] {
+      auto block = [&] {
+        ranOn = std::this_thread::get_id();
+        current = queue->isCurrent();
+        name = os::DispatchQueue::currentName();
+        afterEarlier = earlierDone;
+      };
+      c.barrier ? queue->barrierSync(block) : queue->sync(block);
+      EXPECT_FALSE(queue->isCurrent());
+    });
+    const auto callerId = caller.get_id();
+    pause();
+    // A concurrent queue lets a plain sync run beside the blocked block.
+    const bool mayPass = c.kind == Kind::Concurrent && !c.barrier;
+    if (!mayPass) {
+      EXPECT_EQ(ranOn, std::thread::id()) << "ran before the earlier block ended";
+    }
+    gate.signal();
+    caller.join();
+    EXPECT_EQ(ranOn, callerId);
+    EXPECT_TRUE(current);
+    EXPECT_EQ(name, "plQueue");
+    if (!mayPass) {
+      EXPECT_TRUE(afterEarlier);
+    }
+  }
+}
+
+// A barrier waits for the readers in flight and keeps the readers behind it waiting, whether the
+// barrier or the readers run on their callers' threads.
+TEST_F(DispatchQueueSync, BarriersOnCallingThreadsExcludeReaders) {
+  auto queue = os::DispatchQueue::concurrent("plSingletonQueue");
+  std::atomic<int> readers{0};
+  std::atomic<int> writers{0};
+  std::atomic<bool> overlap{false};
+  int value = 0;
+  auto read = [&] {
+    ++readers;
+    if (writers.load() != 0) overlap = true;
+    std::this_thread::yield();
+    --readers;
+  };
+  auto write = [&] {
+    if (++writers != 1 || readers.load() != 0) overlap = true;
+    std::this_thread::yield();
+    ++value;
+    --writers;
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 200; ++i) {
+        if (i % 10 == t) {
+          queue->barrierSync(write);
+        } else if (i % 10 == 9) {
+          queue->barrierAsync(write);
+        } else if (i % 2 == 0) {
+          queue->sync(read);
+        } else {
+          queue->async(read);
+        }
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  queue->drain();
+  EXPECT_FALSE(overlap);
+  EXPECT_EQ(value, 4 * 40);
+}
+
+// The block may let go of the queue's last owner; the queue ends after the sync, not under it.
+TEST_F(DispatchQueueSync, QueueLetGoInsideASyncBlock) {
+  for (Kind kind : {Kind::Serial, Kind::Concurrent}) {
+    auto queue = make(kind, "q");
+    bool ran = false;
+    queue->sync([&] {
+      queue.reset();
+      ran = true;
+    });
+    EXPECT_TRUE(ran);
+  }
+}
+
+}  // namespace
