@@ -1,17 +1,24 @@
 #include "platform/ui/ImageView.h"
 
+#include <cmath>
+
+#include "platform/os/Clock.h"
 #include "platform/ui/GraphicsContext.h"
 
 namespace ui {
 
-ImageView::ImageView() { setUserInteractionEnabled(false); }
+ImageView::ImageView() {
+  setUserInteractionEnabled(false);
+}
 
 ImageView::ImageView(ImagePtr image) : ImageView() {
   if (image) setFrame(Rect(Point{}, image->size()));
   image_ = std::move(image);
 }
 
-ImageView::ImageView(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+ImageView::ImageView(const Rect& frame) : View(frame) {
+  setUserInteractionEnabled(false);
+}
 
 void ImageView::setImage(ImagePtr image) {
   if (image == image_) return;
@@ -20,7 +27,37 @@ void ImageView::setImage(ImagePtr image) {
   setNeedsDisplay();
 }
 
+void ImageView::startAnimating() {
+  if (isAnimating() || animationImages_.empty()) return;
+  animating_ = true;
+  animationStart_ = os::Clock::now();
+}
+
+namespace {
+// The platform's pace when no duration is set: thirty frames a second.
+double frameSeconds(double duration, size_t frames) {
+  return duration > 0 ? duration / static_cast<double>(frames) : 1.0 / 30;
+}
+}  // namespace
+
+bool ImageView::isAnimating() const {
+  if (!animating_ || animationImages_.empty()) return false;
+  if (animationRepeatCount_ <= 0) return true;
+  double cycle =
+      frameSeconds(animationDuration_, animationImages_.size()) * animationImages_.size();
+  return os::Clock::now() - animationStart_ < cycle * animationRepeatCount_;
+}
+
+std::optional<size_t> ImageView::animationFrameIndex() const {
+  if (!isAnimating()) return std::nullopt;
+  size_t n = animationImages_.size();
+  // The allowance keeps a frame boundary reached exactly from reading as the frame before.
+  double step = (os::Clock::now() - animationStart_) / frameSeconds(animationDuration_, n) + 1e-9;
+  return static_cast<size_t>(std::floor(step)) % n;
+}
+
 ImagePtr ImageView::displayedImage() const {
+  if (auto frame = animationFrameIndex()) return animationImages_[*frame];
   if (highlighted_ && highlightedImage_) return highlightedImage_;
   return image_;
 }
@@ -30,7 +67,9 @@ Size ImageView::intrinsicContentSize() const {
   return image_->size();
 }
 
-Size ImageView::sizeThatFits(Size) const { return image_ ? image_->size() : Size{}; }
+Size ImageView::sizeThatFits(Size) const {
+  return image_ ? image_->size() : Size{};
+}
 
 void ImageView::draw(GraphicsContext& ctx, const Rect&) const {
   ImagePtr image = displayedImage();
@@ -45,7 +84,8 @@ void ImageView::draw(GraphicsContext& ctx, const Rect&) const {
       px[i + 1] = tint.green8();
       px[i + 2] = tint.blue8();
     }
-    ctx.drawImage(Image(image->pixelWidth(), image->pixelHeight(), image->scale(), std::move(px)), r);
+    ctx.drawImage(Image(image->pixelWidth(), image->pixelHeight(), image->scale(), std::move(px)),
+                  r);
     return;
   }
   ctx.drawImage(*image, r);

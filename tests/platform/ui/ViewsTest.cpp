@@ -5,6 +5,7 @@
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
@@ -23,16 +24,16 @@ TEST(TextLayout, MeasuresWithTheFixedMetrics) {
     double expectWidth;
     double expectHeight;
   } cases[] = {
-      {"abcd", 10, 0, 0, 20, 14},           // ASCII: half the size each
-      {"中文", 10, 0, 0, 20, 14},           // others: the full size
+      {"abcd", 10, 0, 0, 20, 14},  // ASCII: half the size each
+      {"中文", 10, 0, 0, 20, 14},  // others: the full size
       {"a中", 20, 0, 0, 30, 28},
-      {"ab cd", 10, 12, 0, 10, 28},         // word wrap after the space; the space hangs
-      {"abcdef", 10, 12, 0, 10, 42},        // a word longer than the line breaks by characters
-      {"中文中文", 10, 25, 0, 20, 28},      // Chinese breaks between any two characters
-      {"中文中文", 10, 25, 1, 25, 14},      // one line only: cut, shown up to the width
-      {"a\nb", 10, 0, 0, 5, 28},            // a line feed ends a line
+      {"ab cd", 10, 12, 0, 10, 28},     // word wrap after the space; the space hangs
+      {"abcdef", 10, 12, 0, 10, 42},    // a word longer than the line breaks by characters
+      {"中文中文", 10, 25, 0, 20, 28},  // Chinese breaks between any two characters
+      {"中文中文", 10, 25, 1, 25, 14},  // one line only: cut, shown up to the width
+      {"a\nb", 10, 0, 0, 5, 28},        // a line feed ends a line
       {"", 10, 0, 0, 0, 0},
-      {"😀", 10, 0, 0, 10, 14},             // one composed character
+      {"😀", 10, 0, 0, 10, 14},  // one composed character
   };
   for (const auto& c : cases) {
     auto r = ui::layoutText(ui::AttributedString(c.text), ui::Font::systemFont(c.fontSize),
@@ -48,7 +49,8 @@ TEST(TextLayout, BoundingRectKeepsOnlyWholeLinesWhenTruncating) {
   // Six characters of 10 in lines of 25: three lines of 14 points.
   Rect all = ui::boundingRect("中文中文中文", {25, 10000}, ui::UsesLineFragmentOrigin, attrs);
   EXPECT_EQ(all, Rect(0, 0, 20, 42));
-  Rect cut = ui::boundingRect("中文中文中文", {25, 30}, ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
+  Rect cut = ui::boundingRect("中文中文中文", {25, 30},
+                              ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
   EXPECT_DOUBLE_EQ(cut.height(), 28);
   // Without the line-fragment option the text stays on one line.
   EXPECT_EQ(ui::boundingRect("中文中文中文", {25, 10000}, 0, attrs), Rect(0, 0, 60, 14));
@@ -65,7 +67,7 @@ TEST(Font, UnknownNamesFallBackToTheSystemFont) {
 TEST(Label, SizesItselfFromItsText) {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(14));
-  label->setText("登录 ok");  // 2 x 14 + 3 x 7
+  label->setText("登录 ok");                                     // 2 x 14 + 3 x 7
   EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));  // 19.6 rounds up to 20
   label->setNumberOfLines(0);
   EXPECT_EQ(label->sizeThatFits({30, 1000}), (ui::Size{28, 40}));
@@ -109,9 +111,11 @@ TEST(Taps, FailWhenTheButtonCannotBeTouched) {
   } cases[] = {
       {"hidden", [](ButtonScene& s) { s.button->setHidden(true); }, "is hidden"},
       {"disabled", [](ButtonScene& s) { s.button->setEnabled(false); }, "is disabled"},
-      {"covered", [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
+      {"covered",
+       [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
        "is covered by ui::View"},
-      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); }, "is off screen"},
+      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); },
+       "is off screen"},
       {"transparent parent", [](ButtonScene& s) { s.root->setAlpha(0); }, "is transparent"},
   };
   for (const auto& c : cases) {
@@ -126,8 +130,8 @@ TEST(Taps, FailWhenTheButtonCannotBeTouched) {
 TEST(Taps, ASuperviewTapRecogniserLeavesTheButtonItsTap) {
   ButtonScene s;
   int backgroundTaps = 0;
-  s.root->addGestureRecognizer(
-      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++backgroundTaps; }));
+  s.root->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+      [&](ui::GestureRecognizer&) { ++backgroundTaps; }));
   s.h.tap(s.button);
   EXPECT_EQ(s.taps, 1);
   EXPECT_EQ(backgroundTaps, 0);
@@ -150,7 +154,8 @@ TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
   root->addSubview(box);
   root->addSubview(side);
   root->addSubview(title);
-  content->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
+  content->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
   box->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(root);
     make.centerY().equalTo(root).offset(-812.0 / 20);
@@ -266,7 +271,8 @@ TEST(Animations, AFadeCompletesAtItsDurationInVirtualTime) {
   ScreenHarness h;
   auto v = std::make_shared<ui::View>(Rect(0, 0, 10, 10));
   bool done = false;
-  ui::View::animate(0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
+  ui::View::animate(
+      0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
   EXPECT_EQ(v->alpha(), 0);  // the value is final at once
   EXPECT_TRUE(v->layer().animationForKey("opacity"));
   h.advance(0.29);
@@ -291,6 +297,43 @@ TEST(Animations, LayerAnimationsAreRecordedUntilTheyEnd) {
   h.advance(0.5);
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(layer->animationKeys().empty());
+}
+
+TEST(Animations, AnImageViewShowsItsFramesByTheClock) {
+  ScreenHarness h;
+  std::vector<ui::ImagePtr> frames;
+  for (int i = 0; i < 4; ++i)
+    frames.push_back(ui::Image::filled(ui::Color::white(i / 4.0), {2, 2}));
+  struct Case {
+    const char* what;
+    int repeats;
+    double at;
+    std::optional<size_t> frame;
+  };
+  // Four frames in 2 s: half a second each.
+  const Case cases[] = {
+      {"first frame at the start", 0, 0, 0},
+      {"second frame from 0.5 s", 0, 0.5, 1},
+      {"last frame just before the loop ends", 0, 1.99, 3},
+      {"endless loops start again", 0, 2.5, 1},
+      {"a single run plays its last frame", 1, 1.99, 3},
+      {"a single run stops at its end", 1, 2.0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::ImageView view;
+    view.setImage(frames[0]);
+    view.setAnimationImages(frames);
+    view.setAnimationDuration(2);
+    view.setAnimationRepeatCount(c.repeats);
+    view.startAnimating();
+    h.advance(c.at);
+    EXPECT_EQ(view.animationFrameIndex(), c.frame);
+    EXPECT_EQ(view.isAnimating(), c.frame.has_value());
+    EXPECT_EQ(view.displayedImage(), c.frame ? frames[*c.frame] : frames[0]);
+    view.stopAnimating();
+    EXPECT_FALSE(view.animationFrameIndex());
+  }
 }
 
 }  // namespace
