@@ -45,14 +45,15 @@ bool ImageView::isAnimating() const {
   if (animationRepeatCount_ <= 0) return true;
   double cycle =
       frameSeconds(animationDuration_, animationImages_.size()) * animationImages_.size();
-  return os::Clock::now() - animationStart_ < cycle * animationRepeatCount_;
+  return os::Clock::now() - animationStart_ + 1e-6 < cycle * animationRepeatCount_;
 }
 
 std::optional<size_t> ImageView::animationFrameIndex() const {
   if (!isAnimating()) return std::nullopt;
   size_t n = animationImages_.size();
-  // The allowance keeps a frame boundary reached exactly from reading as the frame before.
-  double step = (os::Clock::now() - animationStart_) / frameSeconds(animationDuration_, n) + 1e-9;
+  // Clock readings since 1970 carry about 1e-7 s of rounding: the allowance keeps a frame
+  // boundary reached exactly from reading as the frame before.
+  double step = (os::Clock::now() - animationStart_ + 1e-6) / frameSeconds(animationDuration_, n);
   return static_cast<size_t>(std::floor(step)) % n;
 }
 

@@ -38,3 +38,5 @@ void PLBatchListTableViewCell::setRoomModel(
   roomModel_ = std::move(model);
   batchLabel_->setText(PLStringOrDefault(roomModel_ ? roomModel_->title : std::nullopt, "无"));
 }
+
+PLBatchListTableViewCell::~PLBatchListTableViewCell() = default;

@@ -11,6 +11,8 @@
 class PLBatchListTableViewCell : public ui::TableViewCell {
  public:
   PLBatchListTableViewCell();
+  // Defined with the interface file's registration, so that code using the class links both.
+  ~PLBatchListTableViewCell() override;
 
   ui::Label& batchLabel() const { return *batchLabel_; }
   ui::ImageView& imgView() const { return *imgView_; }

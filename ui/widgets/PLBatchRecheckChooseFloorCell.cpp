@@ -36,3 +36,5 @@ PLBatchRecheckChooseFloorCell::PLBatchRecheckChooseFloorCell()
     make.right().equalTo(rightMarkButton_->leftAnchor()).offset(-10);
   });
 }
+
+PLBatchRecheckChooseFloorCell::~PLBatchRecheckChooseFloorCell() = default;

@@ -12,6 +12,8 @@
 class PLBatchRecheckChooseFloorCell : public ui::TableViewCell {
  public:
   PLBatchRecheckChooseFloorCell();
+  // Defined with the interface file's registration, so that code using the class links both.
+  ~PLBatchRecheckChooseFloorCell() override;
 
   ui::Label& label() const { return *label_; }
   PLRightAnimationButton& checkMarkButton() const { return *checkMarkButton_; }

@@ -21,3 +21,5 @@ PLBlackTitleTableViewCell::PLBlackTitleTableViewCell()
     make.centerY().equalTo(contentView());
   });
 }
+
+PLBlackTitleTableViewCell::~PLBlackTitleTableViewCell() = default;

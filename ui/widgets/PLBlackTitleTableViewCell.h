@@ -9,6 +9,8 @@
 class PLBlackTitleTableViewCell : public ui::TableViewCell {
  public:
   PLBlackTitleTableViewCell();
+  // Defined with the interface file's registration, so that code using the class links both.
+  ~PLBlackTitleTableViewCell() override;
 
   ui::Label& blackTitle() const { return *blackTitle_; }
 

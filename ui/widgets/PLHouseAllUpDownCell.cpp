@@ -29,3 +29,5 @@ PLHouseAllUpDownCell::PLHouseAllUpDownCell()
     make.centerY().equalTo(contentView());
   });
 }
+
+PLHouseAllUpDownCell::~PLHouseAllUpDownCell() = default;

@@ -10,6 +10,8 @@
 class PLHouseAllUpDownCell : public ui::TableViewCell {
  public:
   PLHouseAllUpDownCell();
+  // Defined with the interface file's registration, so that code using the class links both.
+  ~PLHouseAllUpDownCell() override;
 
   ui::Label& label() const { return *label_; }
   ui::ImageView& imgView() const { return *imgView_; }

@@ -22,6 +22,8 @@ void PLRefreshHeader::prepare() {
 }
 
 void PLRefreshHeader::setState(ui::RefreshState state) {
+  // The list reports the same state again while it scrolls; the loop must run on, not restart.
+  if (state == this->state()) return;
   ui::RefreshGifHeader::setState(state);
   if (state == ui::RefreshState::Pulling || state == ui::RefreshState::Refreshing) {
     if (!gifView().isAnimating() && !imageArray_.empty()) {

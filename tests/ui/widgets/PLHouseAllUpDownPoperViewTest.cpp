@@ -56,7 +56,7 @@ TEST(PLHouseAllUpDownPoperView, ARowTapReportsTheRowAndCloses) {
   s.h.tapRow(s.menu->tableView().get(), {0, 1});
   EXPECT_EQ(s.rows, std::vector<int64_t>{1});
   EXPECT_FALSE(s.open());
-  EXPECT_FALSE(s.h.label("全部同步上传"));
+  EXPECT_FALSE(s.shows("全部同步上传"));
 }
 
 TEST(PLHouseAllUpDownPoperView, AShadeTapClosesWithoutACall) {
@@ -64,7 +64,7 @@ TEST(PLHouseAllUpDownPoperView, AShadeTapClosesWithoutACall) {
   s.h.tap(s.menu->shadeView());
   EXPECT_TRUE(s.rows.empty());
   EXPECT_FALSE(s.open());
-  EXPECT_FALSE(s.h.label("全部下载"));
+  EXPECT_FALSE(s.shows("全部下载"));
 }
 
 }  // namespace

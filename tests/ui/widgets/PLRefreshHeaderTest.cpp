@@ -65,12 +65,12 @@ TEST(PLRefreshHeader, PlaysFortyFramesInTwoSecondsWhilePulledOrRefreshingAndStop
   EXPECT_DOUBLE_EQ(s.frames().animationDuration(), 2.0);
 
   s.h.release(finger);
-  s.h.pump();
+  s.h.advance(ui::RefreshComponent::kFastAnimationDuration);
   ASSERT_EQ(s.header().state(), RefreshState::Refreshing);
   EXPECT_EQ(s.feed->refreshes, 1);
   EXPECT_EQ(s.header().stateLabel().text(), "努力加载中...");
   ASSERT_TRUE(s.frames().isAnimating());
-  // The loop goes on from the pull: one frame every 0.05 s, round and round.
+  // One frame every 0.05 s, round and round.
   size_t start = *s.frames().animationFrameIndex();
   s.h.advance(0.05);
   EXPECT_EQ(*s.frames().animationFrameIndex(), (start + 1) % 40);
