@@ -93,13 +93,23 @@ void PLTriangleButton::changeState() {
   ui::Size fitting = titleLabel().sizeThatFits({W, 1000});
   double tw = std::min(fitting.width, W - iw - 5);
   double th = fitting.height;
+  // The arrow's and the title's offsets from the left and top of the content. The platform's
+  // button shrinks the image and title rectangles by their insets, so the far edges get the
+  // opposite values: the arrow keeps its size and the title keeps the width tw.
+  double imageLeft = 0, titleLeft = 0;
   if (triangleType_ == 1) {
-    setInsetsIfChanged(*this, {(H - ih) / 2, W - iw, 0, 0},
-                       {(H - th) / 2, W - tw - 2 * iw - 4, 0, 0});
+    imageLeft = W - iw;
+    titleLeft = W - tw - 2 * iw - 4;
   } else if (triangleType_ == 2) {
     double l = (W - tw - iw) / 2;
-    setInsetsIfChanged(*this, {(H - ih) / 2, tw + l, 0, 0}, {(H - th) / 2, l - iw - 4, 0, 0});
+    imageLeft = tw + l;
+    titleLeft = l - iw - 4;
   } else {
     setInsetsIfChanged(*this, {}, {});
+    return;
   }
+  double laidOutWidth = std::max(0.0, std::min(titleLabel().intrinsicContentSize().width, W - iw));
+  double imageTop = (H - ih) / 2, titleTop = (H - th) / 2;
+  setInsetsIfChanged(*this, {imageTop, imageLeft, -imageTop, -imageLeft},
+                     {titleTop, titleLeft, -titleTop, laidOutWidth - tw - titleLeft});
 }

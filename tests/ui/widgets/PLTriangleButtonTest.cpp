@@ -61,14 +61,15 @@ TEST(PLTriangleButton, TypeZeroIsAPlainCentredBlackTitle) {
 }
 
 // The arrow images are 12 x 7; "PingFangSC-Regular" 16 advances 16 per Chinese character and
-// a line is 22.4 high (23 fitted), so the title's top inset is (40 - 23) / 2 and the arrow's
+// a line is 22.4 high (23 fitted), so the title's top is (40 - 23) / 2 and the arrow's
 // (40 - 7) / 2.
 struct InsetCase {
   const char* what;
   uint64_t type;
   std::string title;
-  double imageLeft;
-  double titleLeft;
+  double imageX;
+  double titleX;
+  double titleWidth;
 };
 
 class PLTriangleButtonInsets : public ::testing::TestWithParam<InsetCase> {};
@@ -82,22 +83,24 @@ TEST_P(PLTriangleButtonInsets, PlaceTitleAndArrowFromTheTitleWidth) {
   s.h.pump();
   EXPECT_EQ(button->contentHorizontalAlignment(), ui::ContentHorizontalAlignment::Left);
   EXPECT_EQ(button->contentVerticalAlignment(), ui::ContentVerticalAlignment::Top);
-  EXPECT_EQ(button->imageEdgeInsets(), (ui::EdgeInsets{16.5, c.imageLeft, 0, 0}));
-  EXPECT_EQ(button->titleEdgeInsets(), (ui::EdgeInsets{8.5, c.titleLeft, 0, 0}));
+  EXPECT_EQ(button->imageView().frame(), ui::Rect(c.imageX, 16.5, 12, 7));
+  EXPECT_EQ(button->titleLabel().frame(), ui::Rect(c.titleX, 8.5, c.titleWidth, 23));
+  EXPECT_TRUE(s.h.isVisible(&button->imageView()));
+  EXPECT_TRUE(s.h.isVisible(&button->titleLabel()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PLTriangleButtonInsets,
     ::testing::Values(
-        // tw 32: l = (200 - 32 - 12) / 2 = 78; the arrow after the title, 4 points apart.
-        InsetCase{"type 2, short title", 2, "全部", 32 + 78, 78 - 12 - 4},
+        // tw 32, l = (200 - 32 - 12) / 2 = 78: title and arrow side by side, 4 points apart.
+        InsetCase{"type 2, short title", 2, "全部", 32 + 78, 78 - 4, 32},
         // The title needs 288 points: it is capped at 200 - 12 - 5 = 183, so l = 2.5.
         InsetCase{"type 2, too long a title", 2, "这是一个非常非常长的筛选条件标题文字", 183 + 2.5,
-                  2.5 - 12 - 4},
+                  2.5 - 4, 183},
         // The arrow at the right edge, the title ending 4 points left of it.
-        InsetCase{"type 1, short title", 1, "全部", 200 - 12, 200 - 32 - 24 - 4},
-        InsetCase{"type 1, too long a title", 1, "这是一个非常非常长的筛选条件标题文字", 200 - 12,
-                  200 - 183 - 24 - 4}),
+        InsetCase{"type 1, short title", 1, "全部", 188, 188 - 4 - 32, 32},
+        InsetCase{"type 1, too long a title", 1, "这是一个非常非常长的筛选条件标题文字", 188,
+                  188 - 4 - 183, 183}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
