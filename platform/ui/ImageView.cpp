@@ -7,18 +7,14 @@
 
 namespace ui {
 
-ImageView::ImageView() {
-  setUserInteractionEnabled(false);
-}
+ImageView::ImageView() { setUserInteractionEnabled(false); }
 
 ImageView::ImageView(ImagePtr image) : ImageView() {
   if (image) setFrame(Rect(Point{}, image->size()));
   image_ = std::move(image);
 }
 
-ImageView::ImageView(const Rect& frame) : View(frame) {
-  setUserInteractionEnabled(false);
-}
+ImageView::ImageView(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
 
 void ImageView::setImage(ImagePtr image) {
   if (image == image_) return;
@@ -68,9 +64,7 @@ Size ImageView::intrinsicContentSize() const {
   return image_->size();
 }
 
-Size ImageView::sizeThatFits(Size) const {
-  return image_ ? image_->size() : Size{};
-}
+Size ImageView::sizeThatFits(Size) const { return image_ ? image_->size() : Size{}; }
 
 void ImageView::draw(GraphicsContext& ctx, const Rect&) const {
   ImagePtr image = displayedImage();
@@ -85,8 +79,7 @@ void ImageView::draw(GraphicsContext& ctx, const Rect&) const {
       px[i + 1] = tint.green8();
       px[i + 2] = tint.blue8();
     }
-    ctx.drawImage(Image(image->pixelWidth(), image->pixelHeight(), image->scale(), std::move(px)),
-                  r);
+    ctx.drawImage(Image(image->pixelWidth(), image->pixelHeight(), image->scale(), std::move(px)), r);
     return;
   }
   ctx.drawImage(*image, r);

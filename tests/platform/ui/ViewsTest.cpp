@@ -24,16 +24,16 @@ TEST(TextLayout, MeasuresWithTheFixedMetrics) {
     double expectWidth;
     double expectHeight;
   } cases[] = {
-      {"abcd", 10, 0, 0, 20, 14},  // ASCII: half the size each
-      {"中文", 10, 0, 0, 20, 14},  // others: the full size
+      {"abcd", 10, 0, 0, 20, 14},           // ASCII: half the size each
+      {"中文", 10, 0, 0, 20, 14},           // others: the full size
       {"a中", 20, 0, 0, 30, 28},
-      {"ab cd", 10, 12, 0, 10, 28},     // word wrap after the space; the space hangs
-      {"abcdef", 10, 12, 0, 10, 42},    // a word longer than the line breaks by characters
-      {"中文中文", 10, 25, 0, 20, 28},  // Chinese breaks between any two characters
-      {"中文中文", 10, 25, 1, 25, 14},  // one line only: cut, shown up to the width
-      {"a\nb", 10, 0, 0, 5, 28},        // a line feed ends a line
+      {"ab cd", 10, 12, 0, 10, 28},         // word wrap after the space; the space hangs
+      {"abcdef", 10, 12, 0, 10, 42},        // a word longer than the line breaks by characters
+      {"中文中文", 10, 25, 0, 20, 28},      // Chinese breaks between any two characters
+      {"中文中文", 10, 25, 1, 25, 14},      // one line only: cut, shown up to the width
+      {"a\nb", 10, 0, 0, 5, 28},            // a line feed ends a line
       {"", 10, 0, 0, 0, 0},
-      {"😀", 10, 0, 0, 10, 14},  // one composed character
+      {"😀", 10, 0, 0, 10, 14},             // one composed character
   };
   for (const auto& c : cases) {
     auto r = ui::layoutText(ui::AttributedString(c.text), ui::Font::systemFont(c.fontSize),
@@ -49,8 +49,7 @@ TEST(TextLayout, BoundingRectKeepsOnlyWholeLinesWhenTruncating) {
   // Six characters of 10 in lines of 25: three lines of 14 points.
   Rect all = ui::boundingRect("中文中文中文", {25, 10000}, ui::UsesLineFragmentOrigin, attrs);
   EXPECT_EQ(all, Rect(0, 0, 20, 42));
-  Rect cut = ui::boundingRect("中文中文中文", {25, 30},
-                              ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
+  Rect cut = ui::boundingRect("中文中文中文", {25, 30}, ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
   EXPECT_DOUBLE_EQ(cut.height(), 28);
   // Without the line-fragment option the text stays on one line.
   EXPECT_EQ(ui::boundingRect("中文中文中文", {25, 10000}, 0, attrs), Rect(0, 0, 60, 14));
@@ -67,7 +66,7 @@ TEST(Font, UnknownNamesFallBackToTheSystemFont) {
 TEST(Label, SizesItselfFromItsText) {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(14));
-  label->setText("登录 ok");                                     // 2 x 14 + 3 x 7
+  label->setText("登录 ok");  // 2 x 14 + 3 x 7
   EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));  // 19.6 rounds up to 20
   label->setNumberOfLines(0);
   EXPECT_EQ(label->sizeThatFits({30, 1000}), (ui::Size{28, 40}));
@@ -111,11 +110,9 @@ TEST(Taps, FailWhenTheButtonCannotBeTouched) {
   } cases[] = {
       {"hidden", [](ButtonScene& s) { s.button->setHidden(true); }, "is hidden"},
       {"disabled", [](ButtonScene& s) { s.button->setEnabled(false); }, "is disabled"},
-      {"covered",
-       [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
+      {"covered", [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
        "is covered by ui::View"},
-      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); },
-       "is off screen"},
+      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); }, "is off screen"},
       {"transparent parent", [](ButtonScene& s) { s.root->setAlpha(0); }, "is transparent"},
   };
   for (const auto& c : cases) {
@@ -130,8 +127,8 @@ TEST(Taps, FailWhenTheButtonCannotBeTouched) {
 TEST(Taps, ASuperviewTapRecogniserLeavesTheButtonItsTap) {
   ButtonScene s;
   int backgroundTaps = 0;
-  s.root->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
-      [&](ui::GestureRecognizer&) { ++backgroundTaps; }));
+  s.root->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++backgroundTaps; }));
   s.h.tap(s.button);
   EXPECT_EQ(s.taps, 1);
   EXPECT_EQ(backgroundTaps, 0);
@@ -154,8 +151,7 @@ TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
   root->addSubview(box);
   root->addSubview(side);
   root->addSubview(title);
-  content->makeConstraints(
-      [&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
+  content->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
   box->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(root);
     make.centerY().equalTo(root).offset(-812.0 / 20);
@@ -271,8 +267,7 @@ TEST(Animations, AFadeCompletesAtItsDurationInVirtualTime) {
   ScreenHarness h;
   auto v = std::make_shared<ui::View>(Rect(0, 0, 10, 10));
   bool done = false;
-  ui::View::animate(
-      0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
+  ui::View::animate(0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
   EXPECT_EQ(v->alpha(), 0);  // the value is final at once
   EXPECT_TRUE(v->layer().animationForKey("opacity"));
   h.advance(0.29);
