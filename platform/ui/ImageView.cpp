@@ -1,5 +1,8 @@
 #include "platform/ui/ImageView.h"
 
+#include <cmath>
+
+#include "platform/os/Clock.h"
 #include "platform/ui/GraphicsContext.h"
 
 namespace ui {
@@ -20,7 +23,38 @@ void ImageView::setImage(ImagePtr image) {
   setNeedsDisplay();
 }
 
+void ImageView::startAnimating() {
+  if (isAnimating() || animationImages_.empty()) return;
+  animating_ = true;
+  animationStart_ = os::Clock::now();
+}
+
+namespace {
+// The platform's pace when no duration is set: thirty frames a second.
+double frameSeconds(double duration, size_t frames) {
+  return duration > 0 ? duration / static_cast<double>(frames) : 1.0 / 30;
+}
+}  // namespace
+
+bool ImageView::isAnimating() const {
+  if (!animating_ || animationImages_.empty()) return false;
+  if (animationRepeatCount_ <= 0) return true;
+  double cycle =
+      frameSeconds(animationDuration_, animationImages_.size()) * animationImages_.size();
+  return os::Clock::now() - animationStart_ + 1e-6 < cycle * animationRepeatCount_;
+}
+
+std::optional<size_t> ImageView::animationFrameIndex() const {
+  if (!isAnimating()) return std::nullopt;
+  size_t n = animationImages_.size();
+  // Clock readings since 1970 carry about 1e-7 s of rounding: the allowance keeps a frame
+  // boundary reached exactly from reading as the frame before.
+  double step = (os::Clock::now() - animationStart_ + 1e-6) / frameSeconds(animationDuration_, n);
+  return static_cast<size_t>(std::floor(step)) % n;
+}
+
 ImagePtr ImageView::displayedImage() const {
+  if (auto frame = animationFrameIndex()) return animationImages_[*frame];
   if (highlighted_ && highlightedImage_) return highlightedImage_;
   return image_;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // An image view: shows an image under its content mode; its natural size is the image's size in
-// points. It can cycle through animation images (recorded as animating). Takes no touches unless
-// told to.
+// points. It can cycle through animation images: while animating, the frame shown follows the
+// clock (duration / frames each, repeating forever or the set number of times). Takes no touches
+// unless told to.
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Image.h"
@@ -27,10 +29,14 @@ class ImageView : public View {
   void setAnimationDuration(double d) { animationDuration_ = d; }
   int animationRepeatCount() const { return animationRepeatCount_; }
   void setAnimationRepeatCount(int n) { animationRepeatCount_ = n; }
-  void startAnimating() { animating_ = !animationImages_.empty(); }
+  void startAnimating();
   void stopAnimating() { animating_ = false; }
-  bool isAnimating() const { return animating_; }
-  // The image shown now (the highlighted one when highlighted and set).
+  // Animating until the set repeats have played out.
+  bool isAnimating() const;
+  // The index of the animation frame shown now; nullopt when not animating.
+  std::optional<size_t> animationFrameIndex() const;
+  // The image shown now: the animation frame while animating, else the highlighted one when
+  // highlighted and set, else the image.
   ImagePtr displayedImage() const;
 
   Size intrinsicContentSize() const override;
@@ -45,6 +51,7 @@ class ImageView : public View {
   double animationDuration_ = 0;
   int animationRepeatCount_ = 0;
   bool animating_ = false;
+  double animationStart_ = 0;
 };
 
 using ImageViewPtr = std::shared_ptr<ImageView>;

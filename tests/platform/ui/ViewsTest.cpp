@@ -5,6 +5,7 @@
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
@@ -291,6 +292,43 @@ TEST(Animations, LayerAnimationsAreRecordedUntilTheyEnd) {
   h.advance(0.5);
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(layer->animationKeys().empty());
+}
+
+TEST(Animations, AnImageViewShowsItsFramesByTheClock) {
+  ScreenHarness h;
+  std::vector<ui::ImagePtr> frames;
+  for (int i = 0; i < 4; ++i)
+    frames.push_back(ui::Image::filled(ui::Color::white(i / 4.0), {2, 2}));
+  struct Case {
+    const char* what;
+    int repeats;
+    double at;
+    std::optional<size_t> frame;
+  };
+  // Four frames in 2 s: half a second each.
+  const Case cases[] = {
+      {"first frame at the start", 0, 0, 0},
+      {"second frame from 0.5 s", 0, 0.5, 1},
+      {"last frame just before the loop ends", 0, 1.99, 3},
+      {"endless loops start again", 0, 2.5, 1},
+      {"a single run plays its last frame", 1, 1.99, 3},
+      {"a single run stops at its end", 1, 2.0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::ImageView view;
+    view.setImage(frames[0]);
+    view.setAnimationImages(frames);
+    view.setAnimationDuration(2);
+    view.setAnimationRepeatCount(c.repeats);
+    view.startAnimating();
+    h.advance(c.at);
+    EXPECT_EQ(view.animationFrameIndex(), c.frame);
+    EXPECT_EQ(view.isAnimating(), c.frame.has_value());
+    EXPECT_EQ(view.displayedImage(), c.frame ? frames[*c.frame] : frames[0]);
+    view.stopAnimating();
+    EXPECT_FALSE(view.animationFrameIndex());
+  }
 }
 
 }  // namespace
