@@ -2,34 +2,24 @@
 
 #include <cstdlib>
 #include <future>
-#include <mutex>
 
+#include "platform/os/DebugReport.h"
 #include "platform/os/Log.h"
 #include "platform/os/RunLoop.h"
 
 namespace os {
 
 namespace {
-std::mutex gViolationMutex;
-std::function<void(const SourceLocation&)> gViolationHandler;
+DebugReport gViolation;
 }  // namespace
 
 void setMainThreadViolationHandler(std::function<void(const SourceLocation& where)> handler) {
-  std::lock_guard lock(gViolationMutex);
-  gViolationHandler = std::move(handler);
+  gViolation.setHandler(std::move(handler));
 }
 
 void assertMainThread(const SourceLocation& where) {
   if (RunLoop::isMainThread()) return;
-  std::function<void(const SourceLocation&)> handler;
-  {
-    std::lock_guard lock(gViolationMutex);
-    handler = gViolationHandler;
-  }
-  if (handler) {
-    handler(where);
-    return;
-  }
+  if (gViolation.report(where)) return;
   logError("Main-thread operation called off the main thread: %s (%s:%u)", where.function_name(),
            where.file_name(), static_cast<unsigned>(where.line()));
   std::abort();
