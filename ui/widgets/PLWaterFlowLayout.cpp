@@ -21,6 +21,7 @@ void PLWaterFlowLayout::prepareLayout() {
   attrsArray_.clear();
   ui::CollectionView* view = collectionView();
   if (!view) return;
+  preparedWidth_ = view->bounds().width();
   const int64_t sections = view->numberOfSections();
   const double screenWidth = ui::Screen::main().bounds().size.width;
   for (int64_t s = 0; s < sections; ++s) {
@@ -103,6 +104,10 @@ ui::LayoutAttributesPtr PLWaterFlowLayout::layoutAttributesForSupplementaryViewO
 ui::Size PLWaterFlowLayout::collectionViewContentSize() {
   if (columnHeightArray_.empty()) return {0, 0};
   return {0, greatest(columnHeightArray_.back())};
+}
+
+bool PLWaterFlowLayout::shouldInvalidateLayoutForBoundsChange(const ui::Rect& newBounds) {
+  return newBounds.width() != preparedWidth_;
 }
 
 double PLWaterFlowLayout::sectionStart(int64_t section) const {

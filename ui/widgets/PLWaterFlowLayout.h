@@ -65,6 +65,8 @@ class PLWaterFlowLayout : public ui::CollectionViewLayout {
       const std::string& kind, const ui::IndexPath& indexPath) override;
   // Width 0, height the greatest column bottom of the last section; (0, 0) without sections.
   ui::Size collectionViewContentSize() override;
+  // Item widths follow the collection view's width: a new width prepares again, a scroll does not.
+  bool shouldInvalidateLayoutForBoundsChange(const ui::Rect& newBounds) override;
 
   double headerHeightInSection(int64_t section);
   double footerHeightInSection(int64_t section);
@@ -80,4 +82,5 @@ class PLWaterFlowLayout : public ui::CollectionViewLayout {
   std::weak_ptr<PLWaterFlowLayoutDelegate> delegate_;
   std::vector<ui::LayoutAttributesPtr> attrsArray_;
   std::vector<std::vector<float>> columnHeightArray_;
+  double preparedWidth_ = -1;
 };

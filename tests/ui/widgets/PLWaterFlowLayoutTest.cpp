@@ -172,6 +172,10 @@ TEST(PLWaterFlowLayout, EachItemIsMeasuredOncePerInvalidation) {
   g.scene.h.pump();
   EXPECT_EQ(g.rooms->asked.size(), 4u);
   EXPECT_EQ(g.item(3), Rect(15, 40, 105, 40));
+  // A narrower view prepares again with narrower items.
+  g.view->setFrame(Rect(0, 0, 345, 5000));
+  g.scene.h.pump();
+  EXPECT_EQ(g.item(1), Rect(125, 15, 95, 20));
 }
 
 }  // namespace
