@@ -15,11 +15,26 @@ void TextAttributes::merge(const TextAttributes& o) {
   if (o.baselineOffset) baselineOffset = o.baselineOffset;
   if (o.paragraphStyle) paragraphStyle = o.paragraphStyle;
   if (o.link) link = o.link;
+  if (o.attachment) attachment = o.attachment;
 }
 
 AttributedString::AttributedString(std::string text, TextAttributes attributes)
     : text_(std::move(text)), length_(os::utf16Length(text_)) {
   if (length_ > 0) runs_.push_back({{0, length_}, std::move(attributes)});
+}
+
+AttributedString AttributedString::withAttachment(TextAttachment attachment) {
+  TextAttributes attributes;
+  attributes.attachment = std::move(attachment);
+  return AttributedString("\xEF\xBF\xBC", std::move(attributes));
+}
+
+void AttributedString::insert(const AttributedString& other, size_t index) {
+  index = std::min(index, length_);
+  AttributedString result = substring({0, index});
+  result.append(other);
+  result.append(substring({index, length_ - index}));
+  *this = std::move(result);
 }
 
 TextAttributes AttributedString::attributesAt(size_t index, os::Range* effective) const {
@@ -49,7 +64,8 @@ void AttributedString::splitAt(size_t index) {
   }
 }
 
-void AttributedString::applyOver(os::Range range, const std::function<void(TextAttributes&)>& change) {
+void AttributedString::applyOver(os::Range range,
+                                 const std::function<void(TextAttributes&)>& change) {
   size_t start = std::min(range.location, length_);
   size_t end = std::min(range.end(), length_);
   if (start >= end) return;
@@ -111,7 +127,8 @@ AttributedString AttributedString::substring(os::Range range) const {
 bool AttributedString::operator==(const AttributedString& o) const {
   if (text_ != o.text_ || runs_.size() != o.runs_.size()) return false;
   for (size_t i = 0; i < runs_.size(); ++i)
-    if (!(runs_[i].range == o.runs_[i].range) || !(runs_[i].attributes == o.runs_[i].attributes)) return false;
+    if (!(runs_[i].range == o.runs_[i].range) || !(runs_[i].attributes == o.runs_[i].attributes))
+      return false;
   return true;
 }
 
@@ -119,7 +136,8 @@ void AttributedString::normalize() {
   std::vector<Run> out;
   for (auto& r : runs_) {
     if (r.range.length == 0) continue;
-    if (!out.empty() && out.back().attributes == r.attributes && out.back().range.end() == r.range.location)
+    if (!out.empty() && out.back().attributes == r.attributes &&
+        out.back().range.end() == r.range.location)
       out.back().range.length += r.range.length;
     else
       out.push_back(std::move(r));

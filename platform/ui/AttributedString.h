@@ -2,6 +2,7 @@
 // Text with attributes over UTF-16 ranges. The runs always cover the whole text, in order, and
 // adjacent runs with equal attributes are merged.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +10,19 @@
 #include "platform/os/Utf16.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Geometry.h"
 
 namespace ui {
 
 enum class TextAlignment { Left, Center, Right, Justified, Natural };
-enum class LineBreakMode { WordWrap, CharWrap, Clip, TruncatingHead, TruncatingTail, TruncatingMiddle };
+enum class LineBreakMode {
+  WordWrap,
+  CharWrap,
+  Clip,
+  TruncatingHead,
+  TruncatingTail,
+  TruncatingMiddle
+};
 enum class UnderlineStyle { None = 0, Single = 1, Thick = 2, Double = 9 };
 
 struct ParagraphStyle {
@@ -28,6 +37,16 @@ struct ParagraphStyle {
   bool operator==(const ParagraphStyle&) const = default;
 };
 
+class Image;
+
+// An image shown in the text in place of one object-replacement character (U+FFFC): it advances
+// by the bounds' width and rises the bounds' height above the baseline, moved by their y.
+struct TextAttachment {
+  std::shared_ptr<Image> image;
+  Rect bounds;
+  bool operator==(const TextAttachment& o) const { return image == o.image && bounds == o.bounds; }
+};
+
 // Unset members leave the text's defaults (the label's font and colour, for instance).
 struct TextAttributes {
   std::optional<Font> font;
@@ -40,6 +59,7 @@ struct TextAttributes {
   std::optional<double> baselineOffset;
   std::optional<ParagraphStyle> paragraphStyle;
   std::optional<std::string> link;
+  std::optional<TextAttachment> attachment;
 
   // Sets every member that `o` sets.
   void merge(const TextAttributes& o);
@@ -55,6 +75,8 @@ class AttributedString {
 
   AttributedString() = default;
   explicit AttributedString(std::string text, TextAttributes attributes = {});
+  // One attachment character carrying the attachment and no other attribute.
+  static AttributedString withAttachment(TextAttachment attachment);
 
   const std::string& string() const { return text_; }
   size_t length() const { return length_; }  // UTF-16 units
@@ -68,7 +90,10 @@ class AttributedString {
   void setAttributes(const TextAttributes& attributes, os::Range range);
   void append(const AttributedString& other);
   void append(const std::string& text, const TextAttributes& attributes = {});
-  void replace(os::Range range, const std::string& text);  // new text takes the attributes at range.location
+  // Inserts at a UTF-16 index (clamped to the end); the inserted text keeps its own attributes.
+  void insert(const AttributedString& other, size_t index);
+  void replace(os::Range range,
+               const std::string& text);  // new text takes the attributes at range.location
   AttributedString substring(os::Range range) const;
   bool operator==(const AttributedString&) const;
 

@@ -10,11 +10,14 @@ namespace {
 constexpr double kEpsilon = 1e-9;
 
 bool joinsPrevious(char32_t c) {
-  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x1F3FB && c <= 0x1F3FF) ||
          (c >= 0xE0020 && c <= 0xE007F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x200D;
 }
-bool isRegionalIndicator(char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; }
+bool isRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
 
 struct Glyph {
   size_t location = 0;  // UTF-16
@@ -26,6 +29,8 @@ struct Glyph {
   bool ascii = false;
   double lineSpacing = 0;
   double paragraphSpacing = 0;
+  double ascent = 0;   // above the baseline
+  double descent = 0;  // below the baseline, positive
 };
 
 // Splits into composed characters with their advances under the attributes of each position.
@@ -75,6 +80,15 @@ std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFon
     g.space = first == ' ' || first == '\t';
     g.ascii = (j - i == 1) && first < 0x80;
     if (!g.newline) g.advance = (g.ascii ? 0.5 : 1.0) * g.fontSize + attrs.kern.value_or(0);
+    g.ascent = font.ascender();
+    g.descent = -font.descender();
+    if (attrs.attachment) {
+      const Rect& b = attrs.attachment->bounds;
+      g.advance = b.width() + attrs.kern.value_or(0);
+      g.ascent = std::max(0.0, b.height() + b.y());
+      g.descent = std::max(0.0, -b.y());
+      g.ascii = false;  // an attachment may stand alone on a line
+    }
     if (attrs.paragraphStyle) {
       g.lineSpacing = attrs.paragraphStyle->lineSpacing;
       g.paragraphSpacing = attrs.paragraphStyle->paragraphSpacing;
@@ -141,7 +155,8 @@ std::vector<LineSpan> breakLines(const std::vector<Glyph>& g, double maxWidth, L
     running = width;
     ++i;
   }
-  if (start < g.size() || lines.empty() || lines.back().endsParagraph) lines.push_back({start, g.size(), true});
+  if (start < g.size() || lines.empty() || lines.back().endsParagraph)
+    lines.push_back({start, g.size(), true});
   return lines;
 }
 
@@ -155,8 +170,8 @@ double spanWidth(const std::vector<Glyph>& g, size_t begin, size_t end) {
 
 }  // namespace
 
-TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFont, double maxWidth, int maxLines,
-                            LineBreakMode mode) {
+TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFont, double maxWidth,
+                            int maxLines, LineBreakMode mode) {
   TextLayoutResult result;
   if (text.length() == 0) return result;
   if (maxWidth <= 0) maxWidth = kGreatestFiniteMagnitude;
@@ -184,10 +199,15 @@ TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFon
       spacing = g[at].lineSpacing;
     }
     size_t loc = s.begin < g.size() ? g[s.begin].location : text.length();
-    size_t end = s.end > 0 && s.end <= g.size() && s.end > s.begin ? g[s.end - 1].location + g[s.end - 1].length : loc;
+    size_t end = s.end > 0 && s.end <= g.size() && s.end > s.begin
+                     ? g[s.end - 1].location + g[s.end - 1].length
+                     : loc;
     line.range = {loc, end - loc};
     line.width = spanWidth(g, s.begin, s.end);
     line.height = 1.4 * size;
+    // A tall attachment makes its line taller.
+    for (size_t k = s.begin; k < s.end; ++k)
+      line.height = std::max(line.height, g[k].ascent + g[k].descent);
     if (n > 0) y += spacing + (spans[n - 1].endsParagraph ? paragraph : 0);
     line.y = y;
     y += line.height;
@@ -205,7 +225,9 @@ TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFon
   return result;
 }
 
-double textWidth(const std::string& text, const Font& font) { return textWidth(AttributedString(text), font); }
+double textWidth(const std::string& text, const Font& font) {
+  return textWidth(AttributedString(text), font);
+}
 
 double textWidth(const AttributedString& text, const Font& defaultFont) {
   double w = 0;
@@ -218,7 +240,8 @@ Size textSize(const std::string& text, const Font& font) {
   return r.size;
 }
 
-Rect boundingRect(const std::string& text, Size size, unsigned options, const TextAttributes& attributes) {
+Rect boundingRect(const std::string& text, Size size, unsigned options,
+                  const TextAttributes& attributes) {
   return boundingRect(AttributedString(text, attributes), size, options);
 }
 
@@ -226,7 +249,8 @@ Rect boundingRect(const AttributedString& text, Size size, unsigned options) {
   Font fallback = Font::systemFont(12);  // the platform's default attribute font
   if (!(options & UsesLineFragmentOrigin)) {
     double h = 0;
-    for (const auto& run : text.runs()) h = std::max(h, (run.attributes.font ? *run.attributes.font : fallback).lineHeight());
+    for (const auto& run : text.runs())
+      h = std::max(h, (run.attributes.font ? *run.attributes.font : fallback).lineHeight());
     return Rect(0, 0, textWidth(text, fallback), text.length() ? h : 0);
   }
   LineBreakMode mode = LineBreakMode::WordWrap;
@@ -239,12 +263,14 @@ Rect boundingRect(const AttributedString& text, Size size, unsigned options) {
       if (keep > 0 && line.y + line.height > size.height + kEpsilon) break;
       ++keep;
     }
-    if (keep < r.lines.size()) r = layoutText(text, fallback, size.width, static_cast<int>(keep), mode);
+    if (keep < r.lines.size())
+      r = layoutText(text, fallback, size.width, static_cast<int>(keep), mode);
   }
   return Rect(0, 0, r.size.width, r.size.height);
 }
 
-std::string truncateText(const std::string& text, const Font& font, double width, LineBreakMode mode) {
+std::string truncateText(const std::string& text, const Font& font, double width,
+                         LineBreakMode mode) {
   if (textWidth(text, font) <= width + kEpsilon) return text;
   if (mode != LineBreakMode::TruncatingHead && mode != LineBreakMode::TruncatingTail &&
       mode != LineBreakMode::TruncatingMiddle)
@@ -277,14 +303,18 @@ std::string truncateText(const std::string& text, const Font& font, double width
     const Glyph& next = front ? g[head] : g[tail - 1];
     if (w + next.advance > room + kEpsilon) break;
     w += next.advance;
-    if (front) ++head; else --tail;
+    if (front)
+      ++head;
+    else
+      --tail;
     front = !front;
   }
   return piece(0, head) + ellipsis + piece(tail, g.size());
 }
 
 size_t characterIndexAtPoint(const AttributedString& text, const Font& defaultFont, double width,
-                             TextAlignment alignment, int maxLines, LineBreakMode mode, Point point) {
+                             TextAlignment alignment, int maxLines, LineBreakMode mode,
+                             Point point) {
   TextLayoutResult r = layoutText(text, defaultFont, width, maxLines, mode);
   std::vector<Glyph> g = glyphsOf(text, defaultFont);
   for (const auto& line : r.lines) {
@@ -302,6 +332,80 @@ size_t characterIndexAtPoint(const AttributedString& text, const Font& defaultFo
     return os::NotFound;
   }
   return os::NotFound;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+LineBreakMode frameBreakMode(const AttributedString& text) {
+  if (text.runs().empty() || !text.runs().front().attributes.paragraphStyle)
+    return LineBreakMode::WordWrap;
+  LineBreakMode mode = text.runs().front().attributes.paragraphStyle->lineBreakMode;
+  return mode == LineBreakMode::CharWrap ? mode : LineBreakMode::WordWrap;
+}
+
+// The glyphs of the line, without its line feed.
+std::vector<Glyph> lineGlyphs(const std::vector<Glyph>& all, const TextFrameLine& line) {
+  std::vector<Glyph> out;
+  for (const auto& g : all)
+    if (g.location >= line.range.location && g.location < line.range.end() && !g.newline)
+      out.push_back(g);
+  return out;
+}
+
+}  // namespace
+
+TextFrame layoutTextFrame(const AttributedString& text, const Font& defaultFont, const Rect& rect) {
+  TextFrame frame;
+  frame.visibleRange = {0, 0};
+  if (text.length() == 0 || rect.width() <= 0) return frame;
+  std::vector<Glyph> glyphs = glyphsOf(text, defaultFont);
+  TextLayoutResult laid = layoutText(text, defaultFont, rect.width(), 0, frameBreakMode(text));
+  for (const auto& line : laid.lines) {
+    if (line.y + line.height > rect.height() + kEpsilon) break;
+    TextFrameLine out;
+    out.range = line.range;
+    out.y = line.y;
+    out.width = line.width;
+    for (const auto& g : glyphs) {
+      if (g.location < line.range.location || g.location >= line.range.end()) continue;
+      out.ascent = std::max(out.ascent, g.ascent);
+      out.descent = std::max(out.descent, g.descent);
+    }
+    frame.lines.push_back(out);
+    frame.visibleRange.length = line.range.end();
+  }
+  return frame;
+}
+
+size_t stringIndexForPosition(const AttributedString& text, const Font& defaultFont,
+                              const TextFrameLine& line, double x) {
+  std::vector<Glyph> glyphs = lineGlyphs(glyphsOf(text, defaultFont), line);
+  size_t best = line.range.location;
+  double bestDistance = std::abs(x);
+  double offset = 0;
+  for (const auto& g : glyphs) {
+    offset += g.advance;
+    double distance = std::abs(x - offset);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = g.location + g.length;
+    }
+  }
+  return best;
+}
+
+double offsetForStringIndex(const AttributedString& text, const Font& defaultFont,
+                            const TextFrameLine& line, size_t index) {
+  double offset = 0;
+  for (const auto& g : lineGlyphs(glyphsOf(text, defaultFont), line)) {
+    if (g.location >= index) break;
+    offset += g.advance;
+  }
+  return offset;
 }
 
 }  // namespace ui

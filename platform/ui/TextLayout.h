@@ -16,10 +16,10 @@
 namespace ui {
 
 struct TextLine {
-  os::Range range;      // UTF-16, including the hanging spaces and the line feed
-  double width = 0;     // without hanging spaces
-  double height = 0;    // 1.4 x the largest font size on the line
-  double y = 0;         // top of the line from the top of the text
+  os::Range range;    // UTF-16, including the hanging spaces and the line feed
+  double width = 0;   // without hanging spaces
+  double height = 0;  // 1.4 x the largest font size on the line
+  double y = 0;       // top of the line from the top of the text
   bool truncated = false;
 };
 
@@ -48,15 +48,47 @@ enum StringDrawingOptions : unsigned {
 
 // The bounding rectangle of the text drawn within `size`: multi-line with UsesLineFragmentOrigin,
 // otherwise one line whatever the width. Not rounded.
-Rect boundingRect(const std::string& text, Size size, unsigned options, const TextAttributes& attributes);
+Rect boundingRect(const std::string& text, Size size, unsigned options,
+                  const TextAttributes& attributes);
 Rect boundingRect(const AttributedString& text, Size size, unsigned options);
 
-// The text cut to fit `width` with an ellipsis ("…") at the mode's end; the text itself when it fits.
-std::string truncateText(const std::string& text, const Font& font, double width, LineBreakMode mode);
+// The text cut to fit `width` with an ellipsis ("…") at the mode's end; the text itself when it
+// fits.
+std::string truncateText(const std::string& text, const Font& font, double width,
+                         LineBreakMode mode);
 
 // The UTF-16 index of the character under a point of the laid-out text (within the layout's
 // width and alignment), or os::NotFound when the point is on no character.
 size_t characterIndexAtPoint(const AttributedString& text, const Font& defaultFont, double width,
-                             TextAlignment alignment, int maxLines, LineBreakMode mode, Point point);
+                             TextAlignment alignment, int maxLines, LineBreakMode mode,
+                             Point point);
+
+// A text laid out in a rectangle, as a frame of lines: only the lines that fit the rectangle's
+// height are kept. Metrics come from the fonts (ascent 1.1 x size, descent 0.3 x size, no leading)
+// and attachments (their bounds), per line.
+struct TextFrameLine {
+  os::Range range;  // UTF-16, including the hanging spaces and the line feed
+  double ascent = 0;
+  double descent = 0;  // positive
+  double leading = 0;
+  double width = 0;  // without hanging spaces
+  double y = 0;      // top of the line from the top of the text
+};
+
+struct TextFrame {
+  std::vector<TextFrameLine> lines;
+  os::Range visibleRange;  // from 0 to the end of the last kept line
+};
+
+// Wraps the text within the rectangle's width, by words unless the paragraph style at index 0
+// asks for characters.
+TextFrame layoutTextFrame(const AttributedString& text, const Font& defaultFont, const Rect& rect);
+// The caret index of the line nearest to x, x counted from the line's start; the earlier one on a
+// tie.
+size_t stringIndexForPosition(const AttributedString& text, const Font& defaultFont,
+                              const TextFrameLine& line, double x);
+// The x of the caret before the character at index, counted from the line's start.
+double offsetForStringIndex(const AttributedString& text, const Font& defaultFont,
+                            const TextFrameLine& line, size_t index);
 
 }  // namespace ui

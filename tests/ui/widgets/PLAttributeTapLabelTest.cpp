@@ -1,0 +1,116 @@
+#include "ui/widgets/PLAttributeTapLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui/widgets/WidgetScene.h"
+
+namespace {
+
+// At size 10 every ASCII character is 5 wide and a line's band (ascent 11, twice the descent 3)
+// is 17 high.
+const char* kText = "Read Privacy and Terms.";
+
+std::shared_ptr<PLAttributeModel> stretch(const std::string& string, os::Range range,
+                                          std::shared_ptr<ui::Image> image = nullptr) {
+  auto model = std::make_shared<PLAttributeModel>();
+  model->string = string;
+  model->range = range;
+  model->attributeDic.foregroundColor = ui::Color::blueColor();
+  model->alertImg = std::move(image);
+  return model;
+}
+
+struct PolicyLabel {
+  explicit PolicyLabel(std::vector<std::shared_ptr<PLAttributeModel>> stretches,
+                       ui::Rect frame = {20, 100, 200, 40}, int lines = 0) {
+    label = std::make_shared<PLAttributeTapLabel>(frame);
+    label->setNumberOfLines(lines);
+    ui::TextAttributes all;
+    all.font = ui::Font::systemFont(10);
+    label->setText(kText, all, std::move(stretches));
+    label->setTapBlock([this](const std::string& s) { reported.push_back(s); });
+    scene.show(label);
+  }
+  std::vector<std::string> tapAt(double x, double y) {
+    reported.clear();
+    scene.h.tapAt(label.get(), {x, y});
+    return reported;
+  }
+
+  WidgetScene scene;
+  std::shared_ptr<PLAttributeTapLabel> label;
+  std::vector<std::string> reported;
+};
+
+using Reports = std::vector<std::string>;
+
+TEST(PLAttributeTapLabel, ATapReportsTheStretchUnderItDownToHalfACharacter) {
+  PolicyLabel p({stretch("《隐私政策》", {5, 7}), stretch("《服务协议》", {17, 5})});
+  EXPECT_EQ(p.label->attributedText().attributesAt(5).foregroundColor, ui::Color::blueColor());
+  EXPECT_FALSE(p.label->attributedText().attributesAt(4).foregroundColor);
+  struct Case {
+    double x;
+    Reports expected;
+  } cases[] = {
+      {42.5, {"《隐私政策》"}},  // inside the first title
+      {87.5, {"《服务协议》"}},  // first letter of the second
+      {72.5, {}},                // the word between
+      {59, {"《隐私政策》"}},    // right half of the first title's last character
+      {61, {}},                  // left half of the character after it
+      {22, {}},                  // before the first title
+  };
+  for (const auto& c : cases) EXPECT_EQ(p.tapAt(c.x, 20), c.expected) << "x " << c.x;
+  // Above and below the centred line's band.
+  EXPECT_EQ(p.tapAt(42.5, 10), Reports{});
+  EXPECT_EQ(p.tapAt(42.5, 30), Reports{});
+}
+
+TEST(PLAttributeTapLabel, OverlappingStretchesBothReportInTheirOrder) {
+  PolicyLabel p({stretch("second", {9, 8}), stretch("first", {5, 7})});
+  EXPECT_EQ(p.tapAt(52.5, 20), (Reports{"second", "first"}));
+  EXPECT_EQ(p.tapAt(27.5, 20), Reports{"first"});
+  EXPECT_EQ(p.tapAt(82.5, 20), Reports{"second"});
+}
+
+TEST(PLAttributeTapLabel, AStretchWithAnImageShowsItAfterItAndTakesItsTaps) {
+  auto image = ui::Image::filled(ui::Color::redColor(), {9, 20});
+  PolicyLabel p({stretch("policy", {5, 7}, image)});
+  auto shown = p.label->attributedText();
+  ASSERT_TRUE(shown.attributesAt(12).attachment);
+  EXPECT_EQ(shown.attributesAt(12).attachment->image, image);
+  EXPECT_EQ(shown.attributesAt(12).attachment->bounds, ui::Rect(0, 0, 9, 20));
+  EXPECT_EQ(os::utf16Substring(shown.string(), 13, 4), " and");
+  // The image is 9 wide at x 60; the space after it ends at 74.
+  struct Case {
+    double x;
+    Reports expected;
+  } cases[] = {{64, {"policy"}}, {71, {"policy"}}, {76, {}}};
+  for (const auto& c : cases) EXPECT_EQ(p.tapAt(c.x, 20), c.expected) << "x " << c.x;
+}
+
+TEST(PLAttributeTapLabel, ALineLimitTestsOnlyTheFirstLines) {
+  // 55 wide: "Read " / "Privacy and " / "Terms." on three lines of which two fit the 40-point
+  // height; the bands are centred as if all three showed.
+  struct Case {
+    int lines;
+    Reports onSecondLine;
+    Reports onFirstLine;
+  } cases[] = {{1, {}, {"read"}}, {0, {"policy"}, {"read"}}, {2, {"policy"}, {"read"}}};
+  for (const auto& c : cases) {
+    PolicyLabel p({stretch("read", {0, 4}), stretch("policy", {5, 7})}, {20, 100, 55, 40}, c.lines);
+    EXPECT_EQ(p.tapAt(12.5, 20), c.onSecondLine) << "lines " << c.lines;
+    EXPECT_EQ(p.tapAt(7.5, 5), c.onFirstLine) << "lines " << c.lines;
+  }
+}
+
+TEST(PLAttributeTapLabel, WithoutATapBlockATapDoesNothing) {
+  PolicyLabel p({stretch("policy", {5, 7})});
+  p.label->setTapBlock(nullptr);
+  EXPECT_EQ(p.tapAt(42.5, 20), Reports{});
+  EXPECT_TRUE(p.label->isUserInteractionEnabled());
+}
+
+}  // namespace
