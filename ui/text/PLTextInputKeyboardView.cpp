@@ -11,6 +11,8 @@
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
 #include "ui/text/PLTextView.h"
+#include "ui/text/PLTextViewSupplement.h"
+#include "ui/text/PLTextViewSupplement.h"
 
 class PLTextInputKeyboardView::AreaDelegate : public ui::TextViewDelegate {
  public:
@@ -27,6 +29,7 @@ class PLTextInputKeyboardView::AreaDelegate : public ui::TextViewDelegate {
 PLTextInputKeyboardView::PLTextInputKeyboardView() : PLTextInputKeyboardView(ui::Rect()) {}
 
 PLTextInputKeyboardView::PLTextInputKeyboardView(const ui::Rect& frame) : ui::View(frame) {
+  PLTextViewSupplement::install();
   setBackgroundColor(PLColorFromHex(PLWhiteHex));
 
   placeholderLab_ = std::make_shared<ui::Label>();

@@ -10,6 +10,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Screen.h"
 #include "ui/style/PLConstants.h"
+#include "ui/text/PLTextViewSupplement.h"
 
 std::string PLCutToWholeCharacters(const std::string& text, size_t limit) {
   if (os::utf16Length(text) <= limit) return text;
@@ -49,6 +50,7 @@ PLTextView::PLTextView(const ui::Rect& frame) : ui::View(frame) {
 PLTextView::~PLTextView() = default;
 
 void PLTextView::build() {
+  PLTextViewSupplement::install();
   setBackgroundColor(PLColorFromHex(PLWhiteHex));
   oldHeight_ = 80;
 
