@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/ViewValues.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -22,6 +23,7 @@ View::View(std::shared_ptr<Layer> layer)
 }
 
 View::~View() {
+  dropAttachedValues(*this);
   *handle_ = nullptr;
   for (auto& s : subviews_) s->superview_ = nullptr;
   for (auto& r : recognizers_) r->setView(nullptr);
