@@ -2,18 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include "foundation/media/PLColor.h"
+
+#include <fstream>
+
+#include "tests/support/platform/TestImages.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
 
+// A resource folder with one small picture per icon name, so the tests can tell icons apart.
+std::string iconFolder() {
+  static const std::string folder = [] {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("floor-icons-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "images");
+    auto png = testPicture(4, 4, false)->pngData();
+    for (const char* kind : {"w", "g", "b"}) {
+      for (int i = 0; i < 8; ++i) {
+        std::ofstream(dir / "images" / (std::string("floor_") + kind + std::to_string(i) + ".png"),
+                      std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+      }
+    }
+    return dir.string();
+  }();
+  return folder;
+}
+
 struct FloorScene : WidgetScene {
   explicit FloorScene(std::vector<std::string> titles = {"楼栋", "单元", "楼层", "房间"}) {
+    os::Bundle::setResourcesPath(iconFolder());
     std::vector<std::string> white, grey, black;
     for (size_t i = 0; i < titles.size(); ++i) {
-      white.push_back("w" + std::to_string(i));
-      grey.push_back("g" + std::to_string(i));
-      black.push_back("b" + std::to_string(i));
+      white.push_back("floor_w" + std::to_string(i));
+      grey.push_back("floor_g" + std::to_string(i));
+      black.push_back("floor_b" + std::to_string(i));
     }
     column = show(PLFloorButoonView::make(
         ui::Rect(0, 100, 80, 500), titles, white, grey, black, "online_selectbackground",
@@ -24,7 +50,7 @@ struct FloorScene : WidgetScene {
   void choose(size_t i, const std::string& name) { step(i).setTitle(name); }
   std::string icon(size_t i) {
     auto image = step(i).imageForState(ui::StateNormal);
-    return image ? image->name() : "";
+    return image ? image->name().substr(6) : "";
   }
   ui::Rect marker() { return column->animationImgView().frame(); }
   std::shared_ptr<PLFloorButoonView> column;
@@ -99,7 +125,7 @@ TEST(PLFloorButoonView, MissingIconsLeaveThoseStepsWithout) {
       PLFloorButoonView::make(ui::Rect(0, 0, 80, 300), {"部位", "部品", "问题"}, {"w0", "w1", "w2"},
                               {"g0", "g1"}, {"b0", "b1", "b2"}, "online_selectbackground", nullptr);
   column->setSelectType(0);
-  EXPECT_EQ(column->buttonArray()[1]->imageForState(ui::StateNormal)->name(), "g1");
+  EXPECT_EQ(column->buttonArray()[1]->imageForState(ui::StateNormal)->name(), "floor_g1");
   EXPECT_EQ(column->buttonArray()[2]->imageForState(ui::StateNormal), nullptr);
 }
 
