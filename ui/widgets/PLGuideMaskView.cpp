@@ -179,8 +179,9 @@ void PLGuideMaskView::tapClickedMaskView() {
     return;
   }
   refreshMask();
-  auto keepButton = nextButton_;
-  while (!subviews().empty()) subviews().back()->removeFromSuperview();
+  // A copy: removing a view drops the mask's reference to it.
+  auto views = subviews();
+  for (const auto& view : views) view->removeFromSuperview();
   addSubview(nextButton_);
   if (static_cast<size_t>(index_) + 1 == steps) nextButton_->setTitle(std::string(kDone));
   if (isSingle_) {
