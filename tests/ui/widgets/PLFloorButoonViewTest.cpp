@@ -12,34 +12,23 @@
 
 namespace {
 
-// A resource folder with one small picture per icon name, so the tests can tell icons apart.
-std::string iconFolder() {
-  static const std::string folder = [] {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("floor-icons-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "images");
-    auto png = testPicture(4, 4, false)->pngData();
-    for (const char* kind : {"w", "g", "b"}) {
-      for (int i = 0; i < 8; ++i) {
-        std::ofstream(dir / "images" / (std::string("floor_") + kind + std::to_string(i) + ".png"),
-                      std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-      }
-    }
-    return dir.string();
-  }();
-  return folder;
+// Distinct pictures of the application's resources stand for the icons: refresh_<n>, with n
+// 10 + step for white, 20 + step for grey and 30 + step for black.
+std::string iconName(int kind, size_t step) {
+  return "refresh_" + std::to_string(kind + static_cast<int>(step));
+}
+std::string iconTag(const std::string& name) {
+  int n = std::stoi(name.substr(8));
+  return std::string(1, "wgb"[n / 10 - 1]) + std::to_string(n % 10);
 }
 
 struct FloorScene : WidgetScene {
   explicit FloorScene(std::vector<std::string> titles = {"楼栋", "单元", "楼层", "房间"}) {
-    os::Bundle::setResourcesPath(iconFolder());
     std::vector<std::string> white, grey, black;
     for (size_t i = 0; i < titles.size(); ++i) {
-      white.push_back("floor_w" + std::to_string(i));
-      grey.push_back("floor_g" + std::to_string(i));
-      black.push_back("floor_b" + std::to_string(i));
+      white.push_back(iconName(10, i));
+      grey.push_back(iconName(20, i));
+      black.push_back(iconName(30, i));
     }
     column = show(PLFloorButoonView::make(
         ui::Rect(0, 100, 80, 500), titles, white, grey, black, "online_selectbackground",
@@ -50,7 +39,7 @@ struct FloorScene : WidgetScene {
   void choose(size_t i, const std::string& name) { step(i).setTitle(name); }
   std::string icon(size_t i) {
     auto image = step(i).imageForState(ui::StateNormal);
-    return image ? image->name().substr(6) : "";
+    return image ? iconTag(image->name()) : "";
   }
   ui::Rect marker() { return column->animationImgView().frame(); }
   std::shared_ptr<PLFloorButoonView> column;
@@ -121,11 +110,13 @@ TEST(PLFloorButoonView, AMoveRunsTwoHalvesAndRecoloursAtTheSecond) {
 
 TEST(PLFloorButoonView, MissingIconsLeaveThoseStepsWithout) {
   FloorScene s({"部位", "部品", "问题"});
-  auto column =
-      PLFloorButoonView::make(ui::Rect(0, 0, 80, 300), {"部位", "部品", "问题"}, {"w0", "w1", "w2"},
-                              {"g0", "g1"}, {"b0", "b1", "b2"}, "online_selectbackground", nullptr);
+  // Two grey icons for three steps, as some owners pass them.
+  auto column = PLFloorButoonView::make(
+      ui::Rect(0, 0, 80, 300), {"部位", "部品", "问题"},
+      {iconName(10, 0), iconName(10, 1), iconName(10, 2)}, {iconName(20, 0), iconName(20, 1)},
+      {iconName(30, 0), iconName(30, 1), iconName(30, 2)}, "online_selectbackground", nullptr);
   column->setSelectType(0);
-  EXPECT_EQ(column->buttonArray()[1]->imageForState(ui::StateNormal)->name(), "floor_g1");
+  EXPECT_EQ(column->buttonArray()[1]->imageForState(ui::StateNormal)->name(), iconName(20, 1));
   EXPECT_EQ(column->buttonArray()[2]->imageForState(ui::StateNormal), nullptr);
 }
 
