@@ -1,0 +1,160 @@
+#include "ui/widgets/PLMultiLevelTableView.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/media/PLColor.h"
+#include "tests/ui/widgets/WidgetScene.h"
+#include "ui/widgets/PLNodeCell.h"
+
+namespace {
+
+using NodePtr = std::shared_ptr<PLNodeModel>;
+
+NodePtr node(const std::string& id, const std::string& parent, bool open = false,
+             const std::string& status = "") {
+  auto n = std::make_shared<PLNodeModel>();
+  n->childrenID = id;
+  n->parentID = parent;
+  n->name = id;
+  n->expand = open;
+  n->check_status = status;
+  return n;
+}
+
+struct TreeScene : WidgetScene {
+  void build(std::vector<NodePtr> nodes, bool preservation, std::optional<std::string> root = "0") {
+    table = show(PLMultiLevelTableView::make(
+        ui::Rect(0, 0, 375, 600), std::move(nodes), root, preservation,
+        [this](const NodePtr& n, const ui::IndexPath& path) { taps.emplace_back(n, path.row); }));
+  }
+  std::vector<std::string> rows() {
+    std::vector<std::string> names;
+    for (int64_t r = 0; r < table->numberOfRowsInSection(0); ++r) {
+      auto* c = cell(r);
+      names.push_back(c ? c->nodeLabel().text() : "?");
+    }
+    return names;
+  }
+  PLNodeCell* cell(int64_t row) {
+    h.pump();
+    return dynamic_cast<PLNodeCell*>(table->cellForRowAtIndexPath({0, row}));
+  }
+  void tap(int64_t row) {
+    h.tapRow(table.get(), {0, row});
+    h.pump();
+  }
+  std::shared_ptr<PLMultiLevelTableView> table;
+  std::vector<std::pair<NodePtr, int64_t>> taps;
+};
+
+std::vector<NodePtr> chain() {
+  return {node("A", "0", true), node("B", "A", true), node("C", "B")};
+}
+
+TEST(PLMultiLevelTableView, OpenBranchesShowTheirChildrenKeptOpenOnlyWithPreservation) {
+  struct Case {
+    bool preservation;
+    std::vector<std::string> first;     // rows when built
+    std::vector<std::string> reopened;  // rows after closing and opening A again
+  };
+  const Case cases[] = {
+      {true, {"A", "B", "C"}, {"A", "B", "C"}},
+      {false, {"A", "B"}, {"A", "B"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preservation);
+    TreeScene s;
+    auto nodes = chain();
+    s.build(nodes, c.preservation);
+    EXPECT_EQ(s.rows(), c.first);
+    EXPECT_EQ(nodes[0]->level, 1u);
+    EXPECT_EQ(nodes[1]->level, 2u);
+    EXPECT_EQ(nodes[2]->level, 3u);
+    EXPECT_TRUE(nodes[2]->isLeaf());
+    EXPECT_TRUE(nodes[0]->isRoot());
+
+    s.tap(0);  // close A: its descendants go in one deletion
+    EXPECT_EQ(s.rows(), std::vector<std::string>{"A"});
+    std::vector<ui::IndexPath> removed;
+    for (size_t r = 1; r < c.first.size(); ++r) removed.push_back({0, static_cast<int64_t>(r)});
+    EXPECT_EQ(s.table->reloadArray(), removed);
+    EXPECT_EQ(s.cell(0)->leftImage().image()->name(), "iconclose");
+
+    s.tap(0);
+    EXPECT_EQ(s.rows(), c.reopened);
+    EXPECT_EQ(s.cell(0)->leftImage().image()->name(), "iconopen");
+  }
+}
+
+TEST(PLMultiLevelTableView, ClosingABranchKeepsTheNextTopLevelNode) {
+  TreeScene s;
+  s.build({node("A", "0", true), node("A1", "A"), node("A2", "A"), node("D", "0", true),
+           node("D1", "D")},
+          false);
+  EXPECT_EQ(s.rows(), (std::vector<std::string>{"A", "A1", "A2", "D", "D1"}));
+  s.tap(0);
+  EXPECT_EQ(s.rows(), (std::vector<std::string>{"A", "D", "D1"}));
+  s.tap(1);
+  EXPECT_EQ(s.rows(), (std::vector<std::string>{"A", "D"}));
+  s.tap(0);
+  EXPECT_EQ(s.rows(), (std::vector<std::string>{"A", "A1", "A2", "D"}));
+  EXPECT_TRUE(s.taps.empty());
+}
+
+TEST(PLMultiLevelTableView, ThirdLevelRowsShowTheCheckResultWithoutIcon) {
+  struct Case {
+    std::string status;
+    std::string colour;
+  };
+  const Case cases[] = {{"1", "#999999"}, {"2", "#00BA91"}, {"3", "#FF5757"}, {"", "#333333"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    TreeScene s;
+    s.build({node("A", "0", true), node("B", "A", true), node("C", "B", false, c.status)}, true);
+    auto* row = s.cell(2);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->nodeLabel().textColor(), PLColorFromHex(c.colour));
+    EXPECT_EQ(row->nodeLabel().frame(), ui::Rect(87, 0, 375 - 87, 45));
+    EXPECT_FALSE(s.h.isVisible(&row->leftImage()));
+    // Upper levels show the icon and the plain colour whatever their status.
+    auto* top = s.cell(1);
+    EXPECT_TRUE(s.h.isVisible(&top->leftImage()));
+    EXPECT_EQ(top->leftImage().frame(), ui::Rect(24 + 10, 10.5, 24, 24));
+    EXPECT_EQ(top->nodeLabel().textColor(), PLColorFromHex("#333333"));
+  }
+}
+
+TEST(PLMultiLevelTableView, ALeafTapGoesToTheBlockAndChangesNoRows) {
+  TreeScene s;
+  auto nodes = chain();
+  s.build(nodes, true);
+  s.tap(2);
+  ASSERT_EQ(s.taps.size(), 1u);
+  EXPECT_EQ(s.taps[0].first, nodes[2]);
+  EXPECT_EQ(s.taps[0].second, 2);
+  EXPECT_EQ(s.rows(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
+TEST(PLMultiLevelTableView, OrphansShowAtTheTopAndCyclesStayHidden) {
+  TreeScene s;
+  auto orphan = node("O", "missing", true);
+  auto cycleA = node("X", "Y", true);
+  auto cycleB = node("Y", "X", true);
+  auto self = node("S", "S", true);
+  s.build({node("A", "0"), orphan, node("O1", "O"), cycleA, cycleB, self}, true);
+  EXPECT_EQ(s.rows(), (std::vector<std::string>{"A", "O", "O1"}));
+  EXPECT_EQ(orphan->level, 1u);
+  EXPECT_EQ(cycleA->level, 0u);
+  EXPECT_EQ(self->level, 0u);
+}
+
+TEST(PLMultiLevelTableView, AnEmptyListOrLaterNodesReplaceTheRows) {
+  TreeScene s;
+  s.build({}, false, std::nullopt);
+  EXPECT_EQ(s.table->numberOfRowsInSection(0), 0);
+  EXPECT_EQ(s.table->rootID(), "");
+  s.table->setNodes({node("A", ""), node("B", "A")});
+  EXPECT_EQ(s.rows(), std::vector<std::string>{"A"});
+}
+
+}  // namespace
