@@ -11,6 +11,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Nib.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/pickers/PLDateFormatType.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST(PLTimeIntervalConfirmCell, AConfirmedDateFillsItsSideAndIsReported) {
   ASSERT_TRUE(s.shows("选择开始时间"));
   // With the end on its placeholder the start has no upper limit but the wheel's own.
   EXPECT_EQ(s.picker()->minimumDate(), std::nullopt);
+  EXPECT_EQ(s.picker()->maximumDate(), PLDate::parse("2037-12-31", "yyyy-MM-dd"));
   s.h.tap(s.h.button("确定"));
   s.h.advance(0.3);
   EXPECT_EQ(s.cell->leftLabel().text(), "2024-03-05");
