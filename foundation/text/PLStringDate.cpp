@@ -27,10 +27,10 @@ const icu::Locale& dateLocale() {
 
 // ICU formatters are costly to build and not safe to share between threads: one per thread,
 // pattern and time zone.
-icu::SimpleDateFormat* formatter(const std::string& pattern) {
+icu::SimpleDateFormat* formatter(const std::string& pattern, const std::string& timeZone) {
   thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::SimpleDateFormat>>
       cache;
-  std::string zone = os::Clock::timeZone();
+  const std::string zone = timeZone.empty() ? os::Clock::timeZone() : timeZone;
   auto& slot = cache[{pattern, zone}];
   if (!slot) {
     UErrorCode status = U_ZERO_ERROR;
@@ -42,24 +42,6 @@ icu::SimpleDateFormat* formatter(const std::string& pattern) {
     slot = std::move(made);
   }
   return slot.get();
-}
-
-std::string formatSeconds(double seconds, const std::string& pattern) {
-  icu::SimpleDateFormat* f = formatter(pattern);
-  if (!f) return "";
-  icu::UnicodeString out;
-  f->format(static_cast<UDate>(seconds * 1000.0), out);
-  return icu_text::fromIcu(out);
-}
-
-std::optional<double> parseSeconds(const std::string& text, const std::string& pattern) {
-  icu::SimpleDateFormat* f = formatter(pattern);
-  if (!f || text.empty()) return std::nullopt;
-  icu::UnicodeString input = icu_text::toIcu(text);
-  icu::ParsePosition position(0);
-  UDate date = f->parse(input, position);
-  if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
-  return date / 1000.0;
 }
 
 // Sunday-first weekday (Sunday = 1) of the date in the current time zone.
@@ -89,6 +71,25 @@ const char* const kIndexedFormats[] = {"yyyy年M月d日 HH:mm", "yyyy-M-d HH:mm:
                                        "yyyy-MM-dd H:mm",    "yyyy-M-d",          "yyyy-MM-dd"};
 
 }  // namespace
+
+std::string formatSeconds(double seconds, const std::string& pattern, const std::string& zone) {
+  icu::SimpleDateFormat* f = formatter(pattern, zone);
+  if (!f) return "";
+  icu::UnicodeString out;
+  f->format(static_cast<UDate>(seconds * 1000.0), out);
+  return icu_text::fromIcu(out);
+}
+
+std::optional<double> parseSeconds(const std::string& text, const std::string& pattern,
+                                   const std::string& zone) {
+  icu::SimpleDateFormat* f = formatter(pattern, zone);
+  if (!f || text.empty()) return std::nullopt;
+  icu::UnicodeString input = icu_text::toIcu(text);
+  icu::ParsePosition position(0);
+  UDate date = f->parse(input, position);
+  if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
+  return date / 1000.0;
+}
 
 // ---- current time ----
 

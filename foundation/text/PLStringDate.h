@@ -12,6 +12,12 @@
 
 namespace PLString {
 
+// Seconds since 1970 as text in a Unicode date pattern, and strict reading back (nullopt when the
+// text does not read whole). An empty zone is the device's (os::Clock::timeZone()).
+std::string formatSeconds(double seconds, const std::string& pattern, const std::string& zone = "");
+std::optional<double> parseSeconds(const std::string& text, const std::string& pattern,
+                                   const std::string& zone = "");
+
 // ---- current time ----
 
 // Now as a millisecond time stamp (13 digits today).
