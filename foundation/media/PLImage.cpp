@@ -104,6 +104,30 @@ std::shared_ptr<ui::Image> getThumImgOfConextWithData(const os::Data& data, int3
   return redraw(*decoded, target, 0);
 }
 
+std::shared_ptr<ui::Image> imageAddCornerWithImage(const ui::Image& image, double radius,
+                                                   ui::Size size) {
+  OS_ASSERT_MAIN_THREAD();
+  return roundedImageWithCornerRadius(image, radius, ui::Rect({0, 0}, size));
+}
+
+std::shared_ptr<ui::Image> drawRoundedCornerImageWithSize(ui::Size size, double radius,
+                                                          double borderWidth,
+                                                          ui::Color backgroundColor,
+                                                          ui::Color borderColor) {
+  OS_ASSERT_MAIN_THREAD();
+  ui::GraphicsContext ctx(size, false, 0);
+  // Inset by half the border so that the whole stroke lies inside the image.
+  const double inset = borderWidth / 2;
+  const auto path = ui::BezierPath::roundedRect(
+      ui::Rect(inset, inset, size.width - borderWidth, size.height - borderWidth), radius);
+  ctx.setFillColor(backgroundColor);
+  ctx.fillPath(path);
+  ctx.setStrokeColor(borderColor);
+  ctx.setLineWidth(borderWidth);
+  ctx.strokePath(path);
+  return ctx.image();
+}
+
 std::shared_ptr<ui::Image> normalSnapShotImage(const ui::View& view, const ui::Rect& rect) {
   OS_ASSERT_MAIN_THREAD();
   const double scale = ui::Screen::main().scale();

@@ -30,6 +30,16 @@ os::Data resetSizeOfImageData(const ui::Image& image, int64_t maxSizeKB);
 // The decoded bytes redrawn with the longer side `maxPixelSize` (device scale); nullptr for no
 // bytes, undecodable bytes or a side of 0 or less.
 std::shared_ptr<ui::Image> getThumImgOfConextWithData(const os::Data& data, int32_t maxPixelSize);
+// Drawn into (0, 0, size) through a rectangle with the corner radius on all corners, at the
+// screen's scale.
+std::shared_ptr<ui::Image> imageAddCornerWithImage(const ui::Image& image, double radius,
+                                                   ui::Size size);
+// A rounded rectangle inset by half the border width, filled and stroked with the border width,
+// on a transparent image of the size (screen scale).
+std::shared_ptr<ui::Image> drawRoundedCornerImageWithSize(ui::Size size, double radius,
+                                                          double borderWidth,
+                                                          ui::Color backgroundColor,
+                                                          ui::Color borderColor);
 // The view rendered at the screen scale, the rectangle (points) cut out as an image of scale 1.
 std::shared_ptr<ui::Image> normalSnapShotImage(const ui::View& view, const ui::Rect& rect);
 

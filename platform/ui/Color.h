@@ -25,6 +25,7 @@ class Color {
   static Color redColor() { return Color(1, 0, 0, 1); }
   static Color greenColor() { return Color(0, 1, 0, 1); }
   static Color blueColor() { return Color(0, 0, 1, 1); }
+  static Color orange() { return Color(1, 0.5, 0, 1); }
   // The platform's default tint (system blue) and default label colour.
   static Color systemBlue() { return rgba255(0, 122, 255); }
   static Color label() { return black(); }

@@ -112,6 +112,30 @@ TEST_F(Images, TurnsMovePixelsAsTheOrientationSays) {
   EXPECT_EQ(PLImage::image(image, 0)->pixels(), image.pixels());
 }
 
+TEST_F(Images, RoundedCornerImagesAreTransparentOutsideTheCorners) {
+  ui::Screen::main().setScale(2);
+  auto clipped = PLImage::imageAddCornerWithImage(
+      *ui::Image::filled(ui::Color::redColor(), {40, 40}), 10, {20, 20});
+  ASSERT_TRUE(clipped);
+  EXPECT_EQ(clipped->size(), (ui::Size{20, 20}));
+  EXPECT_EQ(clipped->scale(), 2);
+  EXPECT_EQ(clipped->pixelAt(0, 0).alpha8(), 0);
+  EXPECT_EQ(clipped->pixelAt(39, 39).alpha8(), 0);
+  EXPECT_EQ(clipped->pixelAt(20, 20), ui::Color::redColor());
+  EXPECT_EQ(clipped->pixelAt(20, 0), ui::Color::redColor());  // the edge between the corners
+
+  // A 2-point border inside a 40 x 20 image: the stroke lies wholly inside.
+  const ui::Color fill = ui::Color::greenColor(), border = ui::Color::blueColor();
+  auto drawn = PLImage::drawRoundedCornerImageWithSize({40, 20}, 10, 2, fill, border);
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->size(), (ui::Size{40, 20}));
+  EXPECT_EQ(drawn->scale(), 2);
+  EXPECT_EQ(drawn->pixelAt(0, 0).alpha8(), 0);
+  EXPECT_EQ(drawn->pixelAt(40, 0), border);  // top edge, first pixel row
+  EXPECT_EQ(drawn->pixelAt(40, 39), border);
+  EXPECT_EQ(drawn->pixelAt(40, 20), fill);
+}
+
 TEST_F(Images, QRImagesCarryTheModulesOfTheirText) {
   for (const std::string text : {"https://example.com/house/42", "房屋编号 A-12-0301"}) {
     SCOPED_TRACE(text);
