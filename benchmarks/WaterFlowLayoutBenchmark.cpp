@@ -1,9 +1,10 @@
 // Preparing a waterfall layout of many rooms (10 sections of 2,000 items in 3 columns, with
-// headers) against the bare column-filling loop over the same heights in plain vectors: the
-// layout's overhead is the delegate calls and the attributes objects.
+// headers) against the same column filling written out by hand with the records the layout must
+// produce (below).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,40 +59,49 @@ void BM_WaterFlowLayoutPrepare(benchmark::State& state) {
       benchmark::Counter(kSections * kItems, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-struct Frame {
-  double x, y, w, h;
-};
-
-void BM_BareColumnFill(benchmark::State& state) {
+// The same column filling without the layout, but doing what the layout's contract requires of
+// any implementation: one height question per item through a callable (the delegate's role) and
+// one shared attributes record per element, kept in a list that replaces the previous one. The
+// gap to it is what the layout adds on top of that contract.
+void BM_ColumnFillWithRecords(benchmark::State& state) {
+  const std::function<double(const ui::IndexPath&, double)> height =
+      [](const ui::IndexPath& p, double) { return heightOf(p.section, p.item()); };
+  std::vector<ui::LayoutAttributesPtr> records;
   for (auto _ : state) {
-    std::vector<Frame> frames;
-    frames.reserve(static_cast<size_t>(kSections * (kItems + 1)));
+    records.clear();
+    records.reserve(static_cast<size_t>(kSections * (kItems + 1)));
     double start = 0;
     const double width = (375 - 30 - 30) / 3.0;
     for (int64_t s = 0; s < kSections; ++s) {
-      frames.push_back({0, start, 375, 24.5});
+      auto header = ui::CollectionViewLayoutAttributes::forSupplementaryView(
+          ui::kCollectionElementKindSectionHeader, ui::IndexPath::forItem(0, s));
+      header->frame = ui::Rect(0, start, 375, 24.5);
+      records.push_back(std::move(header));
       const double top = start + 24.5 + 15;
       std::vector<double> bottoms(3, top);
       for (int64_t i = 0; i < kItems; ++i) {
         const auto column =
             static_cast<size_t>(std::min_element(bottoms.begin(), bottoms.end()) - bottoms.begin());
         const double y = bottoms[column] == top ? top : bottoms[column] + 15;
-        const double h = heightOf(s, i);
-        frames.push_back({15 + (width + 15) * static_cast<double>(column), y, width, h});
+        const auto path = ui::IndexPath::forItem(i, s);
+        const double h = height(path, width);
+        auto item = ui::CollectionViewLayoutAttributes::forCell(path);
+        item->frame = ui::Rect(15 + (width + 15) * static_cast<double>(column), y, width, h);
+        records.push_back(std::move(item));
         bottoms[column] = y + h;
       }
       start = *std::max_element(bottoms.begin(), bottoms.end()) + 15;
     }
-    benchmark::DoNotOptimize(frames.data());
+    benchmark::DoNotOptimize(records.data());
   }
   state.counters["items/s"] =
       benchmark::Counter(kSections * kItems, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 [[maybe_unused]] const bool kCompared =
-    plbench::compareWithBaseline("BM_WaterFlowLayoutPrepare", "BM_BareColumnFill", 4.0);
+    plbench::compareWithBaseline("BM_WaterFlowLayoutPrepare", "BM_ColumnFillWithRecords", 1.5);
 
 }  // namespace
 
-BENCHMARK(BM_BareColumnFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ColumnFillWithRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_WaterFlowLayoutPrepare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

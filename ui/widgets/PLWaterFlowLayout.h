@@ -76,6 +76,20 @@ class PLWaterFlowLayout : public ui::CollectionViewLayout {
   ui::EdgeInsets edgeInsetsInSection(int64_t section);
 
  private:
+  // A section's values from the delegate, asked once per section.
+  struct SectionMetrics {
+    double start = 0;
+    double header = 0;
+    ui::EdgeInsets insets;
+    int64_t columns = 1;
+    double columnMargin = 0;
+    double rowMargin = 0;
+    double sectionTop = 0;  // where the columns begin: start + header + top inset
+    double itemWidth = 0;   // from the collection view's frame width and the columns
+  };
+  SectionMetrics sectionMetrics(int64_t section, PLWaterFlowLayoutDelegate* owner);
+  ui::LayoutAttributesPtr placeItem(const ui::IndexPath& indexPath, const SectionMetrics& metrics,
+                                    PLWaterFlowLayoutDelegate* owner);
   // Where the section's content starts: the greatest bottom of the section before (0 for the
   // first).
   double sectionStart(int64_t section) const;
