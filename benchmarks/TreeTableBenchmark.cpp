@@ -1,16 +1,18 @@
 // A whole check list in the tree table: 20 disciplines of 50 items of 50 records (51,020 nodes)
 // set into the table, then every discipline opened and closed again in turn, with the visible
-// cells laid out after each tap. The baseline does the plainest work that shows the same rows:
-// after each tap it walks the whole node list again to rebuild the visible rows, with no table.
+// cells laid out after each tap, against the naive form of the same table (below).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "benchmarks/Baseline.h"
 #include "ui/widgets/PLMultiLevelTableView.h"
+#include "ui/widgets/PLNodeCell.h"
 
 namespace {
 
@@ -55,36 +57,99 @@ void BM_TreeTableOpenClose(benchmark::State& state) {
   }
 }
 
-// Rebuilds the visible rows from scratch by walking every node below each open top-level node.
-void BM_TreeFullWalk(benchmark::State& state) {
+// The same view work done the naive way: the same table, cells and row height, but after each
+// tap the visible rows are rebuilt by walking the whole node list and the table is reloaded in
+// full (every visible cell configured again) instead of inserting or deleting the changed rows.
+// Its set-up groups the nodes by parent as the widget does and derives what the cells show
+// (level, leaf), so that the two differ in how a tap updates the rows.
+class NaiveTree final : public ui::TableViewDataSource, public ui::TableViewDelegate {
+ public:
+  explicit NaiveTree(const std::vector<std::shared_ptr<PLNodeModel>>& nodes) : nodes_(nodes) {
+    std::unordered_map<std::string_view, std::vector<size_t>> byParent;
+    for (size_t i = 0; i < nodes.size(); ++i) byParent[nodes[i]->parentID].push_back(i);
+    parent_.assign(nodes.size(), kNone);
+    std::vector<bool> hasChildren(nodes.size(), false);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      auto found = byParent.find(nodes[i]->childrenID);
+      if (found == byParent.end()) continue;
+      hasChildren[i] = true;
+      for (size_t child : found->second) parent_[child] = i;
+    }
+    // The list holds every parent before its children.
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      auto& node = *nodes[i];
+      node.root = parent_[i] == kNone;
+      node.leaf = !hasChildren[i];
+      node.level = node.root ? 1 : nodes[parent_[i]]->level + 1;
+    }
+    rebuild();
+  }
+
+  void rebuild() {
+    rows_.clear();
+    shown_.assign(nodes_.size(), false);
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+      const size_t p = parent_[i];
+      if (p != kNone && !(shown_[p] && nodes_[p]->expand)) continue;
+      shown_[i] = true;
+      rows_.push_back(nodes_[i]);
+    }
+  }
+  void tap(ui::TableView& table, int64_t row) {
+    auto& node = *rows_[static_cast<size_t>(row)];
+    node.expand = !node.expand;
+    rebuild();
+    table.reloadData();
+  }
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
+    return static_cast<int64_t>(rows_.size());
+  }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath& path) override {
+    auto cell =
+        std::dynamic_pointer_cast<PLNodeCell>(table.dequeueReusableCellWithIdentifier("cell"));
+    if (!cell) cell = std::make_shared<PLNodeCell>(ui::TableViewCellStyle::Default, "cell");
+    cell->rect = ui::Rect(0, 0, table.bounds().width(), PLMultiLevelTableView::kRowHeight);
+    cell->setNode(rows_[static_cast<size_t>(path.row)]);
+    return cell;
+  }
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
+    return PLMultiLevelTableView::kRowHeight;
+  }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  const std::vector<std::shared_ptr<PLNodeModel>>& nodes_;
+  std::vector<size_t> parent_;
+  std::vector<bool> shown_;
+  std::vector<std::shared_ptr<PLNodeModel>> rows_;
+};
+
+void BM_TreeNaiveReload(benchmark::State& state) {
   auto nodes = makeTree();
   for (auto _ : state) {
-    std::unordered_map<std::string, std::vector<PLNodeModel*>> children;
-    for (const auto& node : nodes) children[node->parentID].push_back(node.get());
-    std::vector<PLNodeModel*> rows;
-    auto rebuild = [&] {
-      rows.clear();
-      for (auto* top : children["0"]) {
-        rows.push_back(top);
-        if (!top->expand) continue;
-        for (auto* item : children[top->childrenID]) rows.push_back(item);
-      }
-    };
-    rebuild();
+    auto table =
+        std::make_shared<ui::TableView>(ui::Rect(0, 0, 375, 600), ui::TableViewStyle::Plain);
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    auto tree = std::make_shared<NaiveTree>(nodes);
+    table->setDataSource(tree);
+    table->setDelegate(tree);
+    table->layoutIfNeeded();
     for (int d = 0; d < kDisciplines; ++d) {
-      auto* top = children["0"][static_cast<size_t>(d)];
-      top->expand = true;
-      rebuild();
-      top->expand = false;
-      rebuild();
+      tree->tap(*table, d);  // open
+      table->layoutIfNeeded();
+      tree->tap(*table, d);  // close
+      table->layoutIfNeeded();
     }
-    benchmark::DoNotOptimize(rows.size());
+    benchmark::DoNotOptimize(table->numberOfRowsInSection(0));
   }
 }
 
-const bool kPaired = plbench::compareWithBaseline("BM_TreeTableOpenClose", "BM_TreeFullWalk", 2.0);
+const bool kPaired =
+    plbench::compareWithBaseline("BM_TreeTableOpenClose", "BM_TreeNaiveReload", 0.8);
 
 }  // namespace
 
-BENCHMARK(BM_TreeFullWalk)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_TreeNaiveReload)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_TreeTableOpenClose)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

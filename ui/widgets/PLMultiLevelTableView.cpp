@@ -1,6 +1,8 @@
 #include "ui/widgets/PLMultiLevelTableView.h"
 
-#include <unordered_set>
+#include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
@@ -38,11 +40,10 @@ PLMultiLevelTableView::PLMultiLevelTableView(const ui::Rect& frame)
 void PLMultiLevelTableView::setNodes(std::vector<NodePtr> nodes) {
   OS_ASSERT_MAIN_THREAD();
   tempNodes_.clear();
+  tempIndices_.clear();
   reloadArray_.clear();
   nodes_ = std::move(nodes);
   std::erase(nodes_, nullptr);
-  children_.clear();
-  for (size_t i = 0; i < nodes_.size(); ++i) children_[nodes_[i]->parentID].push_back(i);
   judgeLeafAndRootNodes();
   updateNodesLevel();
   addFirstLoadNodes();
@@ -50,82 +51,118 @@ void PLMultiLevelTableView::setNodes(std::vector<NodePtr> nodes) {
 }
 
 void PLMultiLevelTableView::judgeLeafAndRootNodes() {
-  std::unordered_set<std::string> ids;
-  for (const auto& node : nodes_) ids.insert(node->childrenID);
-  for (const auto& node : nodes_) {
-    node->leaf = !children_.contains(node->childrenID);
-    node->root = !ids.contains(node->parentID);
+  // Keys point into the nodes' own ids, which stay put while this runs; only the groups (by
+  // index) outlive it.
+  std::unordered_map<std::string_view, size_t> groupOf;
+  groups_.clear();
+  std::vector<size_t> parentGroup(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    auto [at, added] = groupOf.try_emplace(nodes_[i]->parentID, groups_.size());
+    if (added) groups_.emplace_back();
+    groups_[at->second].push_back(i);
+    parentGroup[i] = at->second;
   }
+  // A group is owned when some node's id is its parentID: its members are not roots.
+  std::vector<bool> owned(groups_.size(), false);
+  childGroup_.assign(nodes_.size(), kNoGroup);
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    auto found = groupOf.find(nodes_[i]->childrenID);
+    if (found == groupOf.end()) continue;
+    childGroup_[i] = found->second;
+    owned[found->second] = true;
+  }
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    nodes_[i]->leaf = childGroup_[i] == kNoGroup;
+    nodes_[i]->root = !owned[parentGroup[i]];
+  }
+  rootGroup_ = kNoGroup;
+  if (auto found = groupOf.find(rootID_); found != groupOf.end()) rootGroup_ = found->second;
 }
 
 void PLMultiLevelTableView::updateNodesLevel() {
   for (const auto& node : nodes_) node->level = 0;
-  // Breadth first from a set of parent ids: every pass levels the unlevelled children of the
+  // Breadth first from a set of groups: every pass levels the unlevelled children of the
   // previous pass, and the passes end when one levels nothing.
-  auto levelFrom = [this](std::vector<std::string> ids, uint64_t depth) {
-    while (!ids.empty()) {
-      std::vector<std::string> next;
-      for (const auto& id : ids) {
-        auto found = children_.find(id);
-        if (found == children_.end()) continue;
-        for (size_t i : found->second) {
+  auto levelFrom = [this](std::vector<size_t> groups, uint64_t depth) {
+    while (!groups.empty()) {
+      std::vector<size_t> next;
+      for (size_t g : groups) {
+        for (size_t i : groups_[g]) {
           auto& node = *nodes_[i];
           if (node.level != 0) continue;
           node.level = depth;
-          next.push_back(node.childrenID);
+          if (childGroup_[i] != kNoGroup) next.push_back(childGroup_[i]);
         }
       }
-      ids = std::move(next);
+      groups = std::move(next);
       ++depth;
     }
   };
-  levelFrom({rootID_}, 1);
+  if (rootGroup_ != kNoGroup) levelFrom({rootGroup_}, 1);
   // A root whose parent is not the root id still shows at the top level with its subtree; nodes
   // on a cycle never reach a root and stay unlevelled (and unshown).
-  for (const auto& node : nodes_) {
-    if (node->level != 0 || !node->root) continue;
-    node->level = 1;
-    levelFrom({node->childrenID}, 2);
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    auto& node = *nodes_[i];
+    if (node.level != 0 || !node.root) continue;
+    node.level = 1;
+    if (childGroup_[i] != kNoGroup) levelFrom({childGroup_[i]}, 2);
   }
 }
 
 void PLMultiLevelTableView::addFirstLoadNodes() {
-  for (const auto& node : nodes_) {
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const auto& node = nodes_[i];
     if (!node->isRoot()) continue;
     tempNodes_.push_back(node);
-    if (node->isExpand()) {
-      expandNodesForParent(*node, static_cast<int64_t>(tempNodes_.size()) - 1);
-    }
+    tempIndices_.push_back(i);
+    if (node->isExpand()) expandNodesForParent(i, static_cast<int64_t>(tempNodes_.size()) - 1);
   }
   reloadArray_.clear();
 }
 
-int64_t PLMultiLevelTableView::expandNodesForParent(const PLNodeModel& parent, int64_t row) {
-  auto found = children_.find(parent.childrenID);
-  if (found == children_.end()) return row;
-  // Copied: a node may carry its own id as parent, and the walk must not run in circles, so only
-  // the next level down is shown.
-  std::vector<size_t> children = found->second;
-  for (size_t i : children) {
+void PLMultiLevelTableView::collectChildren(size_t parent, std::vector<size_t>& out) {
+  const size_t group = childGroup_[parent];
+  if (group == kNoGroup) return;
+  // Only the next level down is shown, so a node carrying its own id as parent cannot make the
+  // walk run in circles.
+  const uint64_t level = nodes_[parent]->level + 1;
+  for (size_t i : groups_[group]) {
     const auto& node = nodes_[i];
-    if (node->level != parent.level + 1) continue;
+    if (node->level != level) continue;
     if (!preservation_) node->expand = false;
-    ++row;
-    tempNodes_.insert(tempNodes_.begin() + row, node);
-    reloadArray_.push_back(ui::IndexPath{0, row});
-    if (node->isExpand()) row = expandNodesForParent(*node, row);
+    out.push_back(i);
+    if (node->isExpand()) collectChildren(i, out);
   }
-  return row;
+}
+
+int64_t PLMultiLevelTableView::expandNodesForParent(size_t parent, int64_t row) {
+  std::vector<size_t> shown;
+  collectChildren(parent, shown);
+  if (shown.empty()) return row;
+  const auto at = static_cast<size_t>(row + 1);
+  tempIndices_.insert(tempIndices_.begin() + static_cast<std::ptrdiff_t>(at), shown.begin(),
+                      shown.end());
+  std::vector<NodePtr> rows;
+  rows.reserve(shown.size());
+  for (size_t i : shown) rows.push_back(nodes_[i]);
+  tempNodes_.insert(tempNodes_.begin() + static_cast<std::ptrdiff_t>(at),
+                    std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+  for (size_t k = 0; k < shown.size(); ++k)
+    reloadArray_.push_back(ui::IndexPath{0, static_cast<int64_t>(at + k)});
+  return row + static_cast<int64_t>(shown.size());
 }
 
 void PLMultiLevelTableView::foldNodesForLevel(uint64_t level, int64_t row) {
-  auto first = tempNodes_.begin() + row + 1;
-  auto last = first;
-  while (last != tempNodes_.end() && (*last)->level > level) {
-    reloadArray_.push_back(ui::IndexPath{0, last - tempNodes_.begin()});
+  const auto first = static_cast<size_t>(row + 1);
+  size_t last = first;
+  while (last < tempNodes_.size() && tempNodes_[last]->level > level) {
+    reloadArray_.push_back(ui::IndexPath{0, static_cast<int64_t>(last)});
     ++last;
   }
-  tempNodes_.erase(first, last);
+  tempNodes_.erase(tempNodes_.begin() + static_cast<std::ptrdiff_t>(first),
+                   tempNodes_.begin() + static_cast<std::ptrdiff_t>(last));
+  tempIndices_.erase(tempIndices_.begin() + static_cast<std::ptrdiff_t>(first),
+                     tempIndices_.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 int64_t PLMultiLevelTableView::numberOfRowsInSection(ui::TableView&, int64_t) {
@@ -162,7 +199,7 @@ void PLMultiLevelTableView::didSelectRowAtIndexPath(ui::TableView&,
   reloadRowsAtIndexPaths({indexPath}, ui::TableViewRowAnimation::None);
   reloadArray_.clear();
   if (node->isExpand()) {
-    expandNodesForParent(*node, indexPath.row);
+    expandNodesForParent(tempIndices_[static_cast<size_t>(indexPath.row)], indexPath.row);
     if (!reloadArray_.empty())
       insertRowsAtIndexPaths(reloadArray_, ui::TableViewRowAnimation::None);
   } else {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/TableView.h"
@@ -55,11 +54,17 @@ class PLMultiLevelTableView : public ui::TableView,
   void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
  private:
+  static constexpr size_t kNoGroup = static_cast<size_t>(-1);
+
+  // Groups the nodes by parentID and marks leaves and roots.
   void judgeLeafAndRootNodes();
   void updateNodesLevel();
   void addFirstLoadNodes();
-  // Inserts the children of the node at `row` below it; returns the last inserted row.
-  int64_t expandNodesForParent(const PLNodeModel& parent, int64_t row);
+  // Inserts the children of the node (index into nodes_) shown at `row` below it, in one
+  // insertion; returns the last inserted row.
+  int64_t expandNodesForParent(size_t parent, int64_t row);
+  // Appends the children to show under the node, depth first through open ones.
+  void collectChildren(size_t parent, std::vector<size_t>& out);
   void foldNodesForLevel(uint64_t level, int64_t row);
 
   bool preservation_ = false;
@@ -68,6 +73,12 @@ class PLMultiLevelTableView : public ui::TableView,
   std::vector<NodePtr> tempNodes_;
   std::vector<ui::IndexPath> reloadArray_;
   SelectBlock block_;
-  // The nodes by parentID, each list in the owner's order, so opening touches only the children.
-  std::unordered_map<std::string, std::vector<size_t>> children_;
+  // The nodes grouped by parentID, each group in the owner's order, so opening touches only the
+  // children: childGroup_[i] is the group whose parentID is node i's childrenID (kNoGroup for a
+  // leaf).
+  std::vector<std::vector<size_t>> groups_;
+  std::vector<size_t> childGroup_;
+  size_t rootGroup_ = kNoGroup;  // the top-level nodes: the group whose parentID is the root id
+  // The index into nodes_ of every visible row, beside tempNodes_.
+  std::vector<size_t> tempIndices_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/media/PLColor.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/widgets/PLNodeCell.h"
@@ -155,6 +157,61 @@ TEST(PLMultiLevelTableView, AnEmptyListOrLaterNodesReplaceTheRows) {
   EXPECT_EQ(s.table->rootID(), "");
   s.table->setNodes({node("A", ""), node("B", "A")});
   EXPECT_EQ(s.rows(), std::vector<std::string>{"A"});
+}
+
+// Notes every row the table asks a cell for, so that a test sees which rows were configured.
+struct CountingTree : PLMultiLevelTableView {
+  using PLMultiLevelTableView::PLMultiLevelTableView;
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(
+      ui::TableView& tableView, const ui::IndexPath& indexPath) override {
+    configured.push_back(indexPath.row);
+    return PLMultiLevelTableView::cellForRowAtIndexPath(tableView, indexPath);
+  }
+  std::vector<int64_t> configured;
+};
+
+TEST(PLMultiLevelTableView, OpeningAndClosingConfigureOnlyTheRowsThatComeIntoView) {
+  // Twenty closed top-level nodes; T2 has 3 children and T5 has 15. On the 600-point table rows
+  // 0 to 13 are on screen.
+  std::vector<NodePtr> nodes;
+  for (int t = 0; t < 20; ++t) {
+    const std::string id = "T" + std::to_string(t);
+    nodes.push_back(node(id, "0"));
+    const int children = t == 2 ? 3 : t == 5 ? 15 : 0;
+    for (int c = 0; c < children; ++c) nodes.push_back(node(id + "-" + std::to_string(c), id));
+  }
+  WidgetScene s;
+  auto table = std::make_shared<CountingTree>(ui::Rect(0, 100, 375, 600));
+  table->setDataSource(table);
+  table->setDelegate(table);
+  table->setRootID("0");
+  table->setNodes(nodes);
+  s.show(table);
+  ASSERT_EQ(table->visibleCells().size(), 14u);
+
+  struct Step {
+    int64_t tap;
+    std::vector<int64_t> configured;  // the tapped row again, then the rows new on screen
+  };
+  const Step steps[] = {
+      // T5's first 8 children fill the screen below it; the other 7 stay off screen.
+      {5, {5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      // Closing it brings T6 ... T13 back into view; T0 ... T4 stay as they are.
+      {5, {5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      // T2's 3 children push T3 ... T10 down, still on screen: only the new rows are asked for.
+      {2, {2, 3, 4, 5}},
+      // Closing it moves T3 ... T10 back up; only T11 ... T13 come into view.
+      {2, {2, 11, 12, 13}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << "tap on row " << step.tap);
+    table->configured.clear();
+    s.h.tapRow(table.get(), {0, step.tap});
+    s.h.pump();
+    auto configured = table->configured;
+    std::sort(configured.begin(), configured.end());
+    EXPECT_EQ(configured, step.configured);
+  }
 }
 
 }  // namespace
