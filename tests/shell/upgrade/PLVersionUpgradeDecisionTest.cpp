@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "platform/device/Reachability.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressHUD.h"
+#include "platform/ui/TabBarController.h"
 #include "tests/shell/upgrade/UpgradeFixture.h"
 
 namespace {
@@ -158,6 +161,35 @@ TEST_F(PLVersionUpgradeDecisionTest, NetworkAdviceShowsBrieflyAndNeverStopsTheUp
     h->advance(0.5);
     EXPECT_EQ(overlayText(), "");
   }
+}
+
+TEST_F(PLVersionUpgradeDecisionTest, ThePromptGoesOverTheScreenOnTop) {
+  auto first = std::make_shared<ui::ViewController>();
+  auto pushed = std::make_shared<ui::ViewController>();
+  auto navigation = std::make_shared<ui::NavigationController>(first);
+  auto tabs = std::make_shared<ui::TabBarController>();
+  tabs->setViewControllers({navigation, std::make_shared<ui::ViewController>()});
+  h->setRoot(tabs);
+  navigation->pushViewController(pushed, false);
+  h->pump();
+  auto& manager = PLVersionUpgradeManager::shareManager();
+  EXPECT_EQ(manager.getTopviewControler(), pushed.get());
+
+  auto presentedTop = std::make_shared<ui::ViewController>();
+  tabs->present(std::make_shared<ui::NavigationController>(presentedTop), false);
+  h->pump();
+  EXPECT_EQ(manager.getTopviewControler(), presentedTop.get());
+
+  offer(fullApplication(0));
+  checkWithAlert(false);
+  h->advance(1.0);
+  ASSERT_TRUE(h->alertTitle());
+  auto* alert = dynamic_cast<ui::AlertController*>(h->visibleController());
+  ASSERT_NE(alert, nullptr);
+  // Presented from the top screen, which hands it to its navigation stack.
+  auto* presenter = alert->presentingViewController();
+  EXPECT_TRUE(presenter == presentedTop.get() || presenter == presentedTop->parentViewController());
+  h->tapAlert("确定");
 }
 
 }  // namespace
