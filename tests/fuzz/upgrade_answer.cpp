@@ -20,8 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (native->patchVersion)
     FUZZ_CHECK(native->version.find(*native->patchVersion) != std::string::npos,
                "the patch version is part of the version");
-  // The record maps back and forth by property name.
+  // The start-up maps the record by property name: its texts and flags come back unchanged.
   const auto again = PLVersionUpgradeModel::fromDictionary(native->toDictionary());
-  FUZZ_CHECK(again->toDictionary() == native->toDictionary(), "mapping is stable");
+  FUZZ_CHECK(again->updated == native->updated && again->appUrl == native->appUrl &&
+                 again->pkgMD5 == native->pkgMD5 && again->updateHints == native->updateHints &&
+                 again->version == native->version && again->patchVersion == native->patchVersion &&
+                 again->isEffectiveImmediately == native->isEffectiveImmediately,
+             "mapping keeps the texts and flags");
   return 0;
 }

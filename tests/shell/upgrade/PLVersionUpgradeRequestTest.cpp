@@ -132,18 +132,21 @@ TEST_F(PLVersionUpgradeRequestTest, AnswersBecomeOffersOrFailuresWithTheServersT
   EXPECT_FALSE(pages.error);
 }
 
-TEST_F(PLVersionUpgradeRequestTest, AServerThatCannotBeReachedFailsAsARequestFailure) {
-  config["UpgradeServerTest"] = "http://127.0.0.1:1/";
-  writeConfig();
-  relaunch();
-  PLVersionUpgradeManager::initSDK();
-  Check c;
-  PLVersionUpgradeManager::checkVersionUpgradeWithAlert(
-      false, [&](bool updated, const std::optional<std::string>& version, const Error& error) {
-        c = {true, updated, version, error};
-      });
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return c.done; }, 10));
-  EXPECT_EQ(c.error, (PLVersionUpgradeError{0, "请求失败"}));
+TEST_F(PLVersionUpgradeRequestTest, AnUnreachableOrPlainHttpServerFailsAsARequestFailure) {
+  // Plain HTTP goes only to loopback test servers; elsewhere nothing is sent.
+  for (const char* server : {"http://127.0.0.1:1/", "http://upgrade.example/"}) {
+    config["UpgradeServerTest"] = server;
+    writeConfig();
+    relaunch();
+    PLVersionUpgradeManager::initSDK();
+    Check c;
+    PLVersionUpgradeManager::checkVersionUpgradeWithAlert(
+        false, [&](bool updated, const std::optional<std::string>& version, const Error& error) {
+          c = {true, updated, version, error};
+        });
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return c.done; }, 10)) << server;
+    EXPECT_EQ(c.error, (PLVersionUpgradeError{0, "请求失败"})) << server;
+  }
 }
 
 TEST_F(PLVersionUpgradeRequestTest, PreconditionsStopTheCheckBeforeAnythingIsSent) {
