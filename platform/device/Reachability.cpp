@@ -28,4 +28,20 @@ void Reachability::setRadioAccessTechnology(std::optional<RadioAccessTechnology>
   radio_ = technology;
 }
 
+std::optional<unsigned> Reachability::flagsForHost(const std::string& host) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = hosts_.find(host);
+  return it != hosts_.end() ? it->second : flags_;
+}
+
+void Reachability::setFlagsForHost(const std::string& host, std::optional<unsigned> flags) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  hosts_[host] = flags;
+}
+
+void Reachability::forgetHost(const std::string& host) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  hosts_.erase(host);
+}
+
 }  // namespace os

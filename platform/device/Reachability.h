@@ -3,8 +3,10 @@
 // to any IPv4 address) and, over cellular, the radio access technology in use. A headless host
 // has no radio: the values are set by the host or a test; the default is a Wi-Fi route.
 // Reset with the process. Any thread.
+#include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 namespace os {
 
@@ -41,8 +43,15 @@ class Reachability final {
   std::optional<RadioAccessTechnology> radioAccessTechnology() const;
   void setRadioAccessTechnology(std::optional<RadioAccessTechnology> technology);
 
+  // The flags of the route to one host: those set for that host, else the route's flags above.
+  std::optional<unsigned> flagsForHost(const std::string& host) const;
+  // nullopt (as the value) makes the host's flags unreadable; forgetHost() drops the setting.
+  void setFlagsForHost(const std::string& host, std::optional<unsigned> flags);
+  void forgetHost(const std::string& host);
+
  private:
   mutable std::mutex mutex_;
+  std::map<std::string, std::optional<unsigned>> hosts_;
   std::optional<unsigned> flags_ = ReachabilityReachable;
   std::optional<RadioAccessTechnology> radio_;
 };

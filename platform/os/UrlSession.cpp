@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <strings.h>
 
+#include <cstdio>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -10,9 +12,12 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/os/Sandbox.h"
 
 namespace os {
 
@@ -47,6 +52,83 @@ std::optional<std::string> UrlResponse::mimeType() const {
   t.erase(std::find_if(t.rbegin(), t.rend(), notSpace).base(), t.end());
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
   return t;
+}
+
+namespace {
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+        hexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The last component of a name from outside, cut at a NUL; "" when nothing usable is left.
+std::string bareName(std::string name) {
+  if (auto nul = name.find('\0'); nul != std::string::npos) name.resize(nul);
+  if (auto slash = name.find_last_of("/\\"); slash != std::string::npos)
+    name = name.substr(slash + 1);
+  if (name == "." || name == "..") return "";
+  return name;
+}
+
+std::optional<std::string> dispositionFilename(const std::string& header) {
+  // filename="a b.zip" or filename=a.zip; the extended filename* form is not offered by the
+  // servers we talk to.
+  std::string lower = header;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  size_t at = 0;
+  while ((at = lower.find("filename", at)) != std::string::npos) {
+    size_t i = at + 8;
+    at = i;
+    while (i < header.size() && header[i] == ' ') ++i;
+    if (i >= header.size() || header[i] != '=') continue;
+    ++i;
+    while (i < header.size() && header[i] == ' ') ++i;
+    if (i < header.size() && header[i] == '"') {
+      auto end = header.find('"', i + 1);
+      return header.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
+    }
+    auto end = header.find(';', i);
+    std::string value = header.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    return value;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string UrlResponse::suggestedFilename() const {
+  if (auto disposition = headers.get("Content-Disposition")) {
+    if (auto name = dispositionFilename(*disposition)) {
+      std::string bare = bareName(*name);
+      if (!bare.empty()) return bare;
+    }
+  }
+  std::string path = url;
+  if (auto cut = path.find_first_of("?#"); cut != std::string::npos) path.resize(cut);
+  if (auto scheme = path.find("://"); scheme != std::string::npos) {
+    auto slash = path.find('/', scheme + 3);
+    path = slash == std::string::npos ? "" : path.substr(slash);
+  }
+  std::string bare = bareName(percentDecoded(path));
+  return bare.empty() ? "Unknown" : bare;
 }
 
 // ---- errors ----
@@ -168,10 +250,23 @@ struct UrlSession::Impl {
     UrlResponse response;
     bool sawHead = false;
     std::string body;
+    // Downloads: the body goes to `file` at `filePath`; progress reports each new byte count.
+    bool isDownload = false;
+    DownloadCompletion downloadCompletion;
+    DownloadProgress progress;
+    std::FILE* file = nullptr;
+    std::string filePath;
+    std::int64_t reported = -1;
 
     ~Transfer() {
       if (headerList) curl_slist_free_all(headerList);
       if (easy) curl_easy_cleanup(easy);
+      if (file) std::fclose(file);
+    }
+
+    void dismiss() {
+      completion.dismiss();
+      downloadCompletion.dismiss();
     }
   };
 
@@ -227,8 +322,23 @@ struct UrlSession::Impl {
   }
 
   static size_t onBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    if (!t->isDownload) {
+      t->body.append(data, size * count);
+      return size * count;
+    }
+    // A short write (a full disk) ends the transfer with an error.
+    return std::fwrite(data, 1, size * count, t->file);
+  }
+
+  static int onProgress(void* user, curl_off_t, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (now == t->reported || !t->progress) return 0;
+    t->reported = now;
+    curl_off_t expected = -1;
+    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    t->progress(static_cast<std::int64_t>(now), static_cast<std::int64_t>(expected));
+    return 0;
   }
 
   static size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -268,6 +378,13 @@ struct UrlSession::Impl {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    if (t.isDownload) {
+      curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+      curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Impl::onProgress);
+      curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+      curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
+    }
 
     if (r.method == "GET") {
       curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -308,11 +425,56 @@ struct UrlSession::Impl {
     }
     result.body = std::move(t->body);
     result.error = std::move(error);
+    if (t->isDownload) {
+      UrlDownloadResult download;
+      download.response = std::move(result.response);
+      download.error = std::move(result.error);
+      if (t->file) {
+        if (std::fclose(t->file) != 0 && !download.error)
+          download.error = makeUrlError(UrlErrorCode::Unknown);
+        t->file = nullptr;
+      }
+      if (download.error) {
+        if (!t->filePath.empty()) std::remove(t->filePath.c_str());
+      } else {
+        download.location = t->filePath;
+      }
+      auto completion = std::move(t->downloadCompletion);
+      keepHandle(*t);
+      t.reset();
+      if (completion) completion(std::move(download));
+      --inFlight;
+      return;
+    }
     auto completion = std::move(t->completion);
     keepHandle(*t);
     t.reset();
     if (completion) completion(std::move(result));
     --inFlight;
+  }
+
+  TaskId enqueue(const std::shared_ptr<Impl>& self, std::unique_ptr<Transfer> t) {
+    t->id = nextId++;
+    const TaskId id = t->id;
+    const double timeout = t->request.timeoutInterval;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (stopping) {
+        t->dismiss();
+        if (!t->filePath.empty()) std::remove(t->filePath.c_str());
+        return id;
+      }
+      toStart.push_back(std::move(t));
+      ++inFlight;
+    }
+    wake();
+    if (timeout > 0) {
+      std::weak_ptr<Impl> weak = self;
+      MainQueue::after(timeout, [weak, id] {
+        if (auto impl = weak.lock()) impl->enqueueCancel(id, UrlErrorCode::TimedOut);
+      });
+    }
+    return id;
   }
 
   void run() {
@@ -372,7 +534,8 @@ struct UrlSession::Impl {
     }
     for (auto& [id, t] : running) {
       curl_multi_remove_handle(multi, t->easy);
-      t->completion.dismiss();
+      t->dismiss();
+      if (!t->filePath.empty()) std::remove(t->filePath.c_str());
     }
     running.clear();
   }
@@ -390,7 +553,10 @@ UrlSession::~UrlSession() {
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->stopping = true;
-    for (auto& t : impl_->toStart) t->completion.dismiss();
+    for (auto& t : impl_->toStart) {
+      t->dismiss();
+      if (!t->filePath.empty()) std::remove(t->filePath.c_str());
+    }
     impl_->toStart.clear();
   }
   impl_->wake();
@@ -399,29 +565,33 @@ UrlSession::~UrlSession() {
 
 UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) {
   auto t = std::make_unique<Impl::Transfer>();
-  t->id = impl_->nextId++;
   t->earlyError = checkUrl(request.url, t->loopback);
   t->request = std::move(request);
   t->completion = std::move(completion);
-  const TaskId id = t->id;
-  const double timeout = t->request.timeoutInterval;
-  {
-    std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (impl_->stopping) {
-      t->completion.dismiss();
-      return id;
+  return impl_->enqueue(impl_, std::move(t));
+}
+
+UrlSession::TaskId UrlSession::download(UrlRequest request, DownloadProgress progress,
+                                        DownloadCompletion completion) {
+  auto t = std::make_unique<Impl::Transfer>();
+  t->isDownload = true;
+  t->earlyError = checkUrl(request.url, t->loopback);
+  t->request = std::move(request);
+  t->progress = std::move(progress);
+  t->downloadCompletion = std::move(completion);
+  if (!t->earlyError) {
+    // A fresh file only this process can read, created before anything is sent.
+    std::string pattern = Sandbox::tmp() + "/download-XXXXXX";
+    int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) t->file = ::fdopen(fd, "wb");
+    if (t->file) {
+      t->filePath = pattern;
+    } else {
+      if (fd >= 0) ::close(fd);
+      t->earlyError = makeUrlError(UrlErrorCode::Unknown);
     }
-    impl_->toStart.push_back(std::move(t));
-    ++impl_->inFlight;
   }
-  impl_->wake();
-  if (timeout > 0) {
-    std::weak_ptr<Impl> weak = impl_;
-    MainQueue::after(timeout, [weak, id] {
-      if (auto impl = weak.lock()) impl->enqueueCancel(id, UrlErrorCode::TimedOut);
-    });
-  }
-  return id;
+  return impl_->enqueue(impl_, std::move(t));
 }
 
 std::size_t UrlSession::transfersInFlight() const {

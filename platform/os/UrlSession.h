@@ -49,6 +49,11 @@ struct UrlResponse {
   HttpHeaders headers;
   // The content type without parameters, lower case; nullopt without a Content-Type header.
   std::optional<std::string> mimeType() const;
+  // The file name the answer suggests for its body: the "filename" of Content-Disposition, else
+  // the last component of the address's path (percent-decoded), else "Unknown". Always a bare
+  // name: anything up to a "/" or "\\" is dropped, NUL ends it, and "", "." and ".." give
+  // "Unknown".
+  std::string suggestedFilename() const;
 };
 
 // Error codes of the URL-loading domain.
@@ -89,11 +94,24 @@ struct UrlResult {
   std::optional<UrlError> error;
 };
 
+// What a finished download gives: the response when its head arrived, the temporary file that
+// holds the body on success (the receiver moves or removes it; nullopt on failure, when the
+// partial file is already gone), and an error when the transfer failed.
+struct UrlDownloadResult {
+  std::optional<UrlResponse> response;
+  std::optional<std::string> location;
+  std::optional<UrlError> error;
+};
+
 class UrlSession final {
  public:
   using TaskId = std::uint64_t;
   // Runs once per transfer, on the session's worker thread; hand work to another queue.
   using Completion = os::Completion<UrlResult>;
+  using DownloadCompletion = os::Completion<UrlDownloadResult>;
+  // Bytes written so far and the size the server stated (-1 while it states none). Runs on the
+  // worker thread, each time more of the body has arrived.
+  using DownloadProgress = std::function<void(std::int64_t written, std::int64_t expected)>;
 
   static UrlSession& shared();
   UrlSession();
@@ -105,6 +123,10 @@ class UrlSession final {
 
   // Any thread. Starts the transfer; its completion never runs before start() returns.
   TaskId start(UrlRequest request, Completion completion);
+  // Any thread. A transfer whose body goes to a new file in the sandbox's tmp folder instead of
+  // memory. A download stalled (nothing received) for 60 s of real time fails with TimedOut;
+  // the request's own timeoutInterval still bounds the whole transfer when positive.
+  TaskId download(UrlRequest request, DownloadProgress progress, DownloadCompletion completion);
   // Any thread. Ends a running transfer with Cancelled; a finished one is left alone.
   void cancel(TaskId task);
   // Any thread. Transfers started whose completion has not yet returned; a completion that hands

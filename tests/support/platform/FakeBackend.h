@@ -26,6 +26,8 @@ class FakeBackend final {
     double delay = 0;   // seconds of real time before answering (cut short when the server stops)
     bool hang = false;  // never answers; the connection stays open until the server stops
     bool drop = false;  // sends the head, then closes the connection in the middle of the body
+    // Sends the body in chunks without a Content-Length, so the size is known only at its end.
+    bool unstatedLength = false;
   };
 
   struct Request {

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -115,6 +116,19 @@ struct FakeBackend::Impl {
       res.set_content_provider(reply.body.size() + 1024,
                                reply.contentType.empty() ? "application/json" : reply.contentType,
                                [](size_t, size_t, httplib::DataSink&) { return false; });
+      return;
+    }
+    if (reply.unstatedLength) {
+      auto body = std::make_shared<std::string>(reply.body);
+      res.set_chunked_content_provider(
+          reply.contentType.empty() ? "application/octet-stream" : reply.contentType,
+          [body](size_t offset, httplib::DataSink& sink) {
+            constexpr size_t kChunk = 16 * 1024;
+            if (offset < body->size())
+              sink.write(body->data() + offset, std::min(kChunk, body->size() - offset));
+            if (offset + kChunk >= body->size()) sink.done();
+            return true;
+          });
       return;
     }
     if (reply.contentType.empty()) {
