@@ -452,14 +452,18 @@ TEST(PLChoosePhotosFromAlbumController, TheAlbumListDropsFromTheTitle) {
   std::vector<std::string> ids;
   for (int i = 0; i < 12; ++i) ids.push_back(seed(colorOf(i)));
   PhotoLibrary::seedCollection(os::PhotoCollectionKind::SmartAlbum, "空相册", {});
-  for (int i = 1; i <= 9; ++i)
+  for (int i = 1; i <= 8; ++i)
     PhotoLibrary::seedCollection(os::PhotoCollectionKind::UserAlbum, "相册" + std::to_string(i),
                                  std::vector<std::string>(ids.begin(), ids.begin() + i));
+  const std::string longName = "一个名字长得放不进标题栏的相册用来看看宽度";
+  PhotoLibrary::seedCollection(os::PhotoCollectionKind::PhotoStream, longName, {ids[0]});
   auto picker = s.open(1);
   // Empty albums are left out; the camera roll comes first and is shown.
   ASSERT_EQ(picker->albumsArray().size(), 10u);
   EXPECT_EQ(picker->albumLb()->text(), "相机胶卷");
-  EXPECT_EQ(picker->albumTitleView()->frame().height(), 22.5);
+  // As wide as the name (four characters of 16) plus 14 for the arrow and its gap.
+  EXPECT_EQ(picker->albumTitleView()->frame().size, ui::Size(78, 22.5));
+  EXPECT_EQ(picker->arrowImgView()->frame(), ui::Rect(78 - 9, (22.5 - 6.5) / 2, 9, 6.5));
   EXPECT_EQ(picker->collectionView()->numberOfItemsInSection(0), 12);
 
   s.h.tap(picker->albumTitleView());
@@ -487,12 +491,17 @@ TEST(PLChoosePhotosFromAlbumController, TheAlbumListDropsFromTheTitle) {
   EXPECT_EQ(picker->arrowImgView()->transform(), ui::AffineTransform());
   EXPECT_EQ(picker->albumLb()->text(), "相机胶卷");
 
-  s.chooseAlbum(*picker, "相册9");
+  s.chooseAlbum(*picker, "相册8");
   EXPECT_FALSE(s.h.isVisible(picker->poperView()));
   EXPECT_EQ(picker->arrowImgView()->transform(), ui::AffineTransform());
-  EXPECT_EQ(picker->albumLb()->text(), "相册9");
-  EXPECT_EQ(picker->collectionView()->numberOfItemsInSection(0), 9);
-  EXPECT_EQ(picker->imagesAssetArray().front(), ids[8]);
+  EXPECT_EQ(picker->albumLb()->text(), "相册8");
+  EXPECT_EQ(picker->collectionView()->numberOfItemsInSection(0), 8);
+  EXPECT_EQ(picker->imagesAssetArray().front(), ids[7]);
+
+  // The photo stream comes last; a long name is held to the room the bar leaves.
+  EXPECT_EQ(picker->albumsArray().back().name, longName);
+  s.chooseAlbum(*picker, longName);
+  EXPECT_EQ(picker->albumTitleView()->frame().width(), 375 - 120);
 }
 
 }  // namespace
