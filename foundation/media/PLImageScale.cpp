@@ -7,7 +7,7 @@
 #include "platform/ui/Screen.h"
 
 os::Data PLImageScale::compressOriginalImage(const ui::Image& image, double maxBytes) {
-  OS_ASSERT_MAIN_THREAD();
+  // Encoding only: the album picker compresses its photos on a background queue.
   double quality = 1.0;
   os::Data data = image.jpegData(quality);
   size_t length = data.size();

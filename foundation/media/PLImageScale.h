@@ -1,5 +1,6 @@
 #pragma once
-// Reducing photos before they are stored or uploaded. Main thread (drawing).
+// Reducing photos before they are stored or uploaded. Main thread (drawing), except
+// compressOriginalImage, which only encodes and may run on any thread.
 #include <memory>
 
 #include "foundation/net/PLObject.h"

@@ -1,7 +1,10 @@
 #include "platform/device/PhotoLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <set>
+#include <unordered_map>
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
@@ -14,11 +17,23 @@ namespace {
 struct Store {
   std::mutex mutex;
   PhotoAuthorization status = PhotoAuthorization::Authorized;
+  PhotoAuthorization answer = PhotoAuthorization::Authorized;
+  int authorizationRequests = 0;
   std::vector<PhotoAsset> assets;
+  std::unordered_map<std::string, size_t> byIdentifier;  // position in `assets`
   std::vector<PhotoAlbum> albums;
+  std::vector<PhotoAlbum> smartAlbums;
+  std::vector<PhotoAlbum> streams;
   int next = 1;
   std::map<std::string, std::pair<int, std::string>> failures;
+  std::set<ImageSourceType> unavailableSources;
+  std::vector<ImageRequestRecord> requests;
+  bool holding = false;
+  std::vector<std::function<void()>> held;
 };
+
+constexpr const char* kCameraRollId = "camera-roll";
+constexpr const char* kCameraRollName = "相机胶卷";
 
 Store& store() {
   return Singleton<Store>::get();
@@ -40,10 +55,57 @@ void later(F f) {
   MainQueue::async(std::move(f));
 }
 
-std::string addAssetLocked(Store& s, const Data& data, bool video, int orientation) {
-  PhotoAsset asset{"assets-library://asset/" + std::to_string(s.next++), data, video, orientation};
-  s.assets.push_back(asset);
-  return asset.url;
+PhotoAsset& addAssetLocked(Store& s, const Data& data, bool video, int orientation) {
+  const std::string n = std::to_string(s.next++);
+  PhotoAsset asset;
+  asset.url = "assets-library://asset/" + n;
+  asset.identifier = n + "/L0/001";
+  asset.data = data;
+  asset.video = video;
+  asset.orientation = orientation;
+  s.byIdentifier[asset.identifier] = s.assets.size();
+  s.assets.push_back(std::move(asset));
+  return s.assets.back();
+}
+
+const PhotoAsset* assetLocked(const Store& s, const std::string& identifier) {
+  auto it = s.byIdentifier.find(identifier);
+  return it == s.byIdentifier.end() ? nullptr : &s.assets[it->second];
+}
+
+const PhotoAsset* assetByURLLocked(const Store& s, const std::string& url) {
+  // Identifiers and URLs share the asset's number.
+  const std::string prefix = "assets-library://asset/";
+  if (url.rfind(prefix, 0) != 0) return nullptr;
+  return assetLocked(s, url.substr(prefix.size()) + "/L0/001");
+}
+
+// Identifiers of the album's assets that still exist, oldest first.
+std::vector<std::string> identifiersLocked(const Store& s, const PhotoAlbum& album) {
+  std::vector<std::string> out;
+  out.reserve(album.assetURLs.size());
+  for (const auto& url : album.assetURLs)
+    if (const PhotoAsset* a = assetByURLLocked(s, url)) out.push_back(a->identifier);
+  return out;
+}
+
+const PhotoAlbum* albumLocked(const Store& s, const std::string& id) {
+  for (const auto* list : {&s.smartAlbums, &s.albums, &s.streams})
+    for (const auto& album : *list)
+      if (album.id == id) return &album;
+  return nullptr;
+}
+
+// The decoded image brought to the target size (pixels): inside it for aspect fit, covering it
+// for aspect fill, never enlarged.
+std::shared_ptr<ui::Image> imageAtSize(const Data& data, ui::Size target, ImageContentMode mode) {
+  auto image = ui::Image::fromData(data);
+  if (!image || target.width <= 0 || target.height <= 0) return image;
+  const double w = image->pixelWidth(), h = image->pixelHeight();
+  const double fx = target.width / w, fy = target.height / h;
+  const double f = mode == ImageContentMode::AspectFit ? std::min(fx, fy) : std::max(fx, fy);
+  if (f >= 1) return image;
+  return image->resized({std::max(1.0, std::round(w * f)), std::max(1.0, std::round(h * f))}, 1);
 }
 
 }  // namespace
@@ -64,7 +126,7 @@ void PhotoLibrary::writeImage(const Data& encoded, int orientation,
   std::string url;
   if (!error) {
     std::lock_guard<std::mutex> lock(store().mutex);
-    url = addAssetLocked(store(), encoded, false, orientation);
+    url = addAssetLocked(store(), encoded, false, orientation).url;
   }
   later([done = std::move(done), url, error] {
     if (done) done(url, error);
@@ -80,7 +142,7 @@ void PhotoLibrary::writeVideo(const std::string& fileURL,
   std::string url;
   if (!error) {
     std::lock_guard<std::mutex> lock(store().mutex);
-    url = addAssetLocked(store(), Data(bytes->begin(), bytes->end()), true, 0);
+    url = addAssetLocked(store(), Data(bytes->begin(), bytes->end()), true, 0).url;
   }
   later([done = std::move(done), url, error] {
     if (done) done(url, error);
@@ -162,7 +224,10 @@ bool PhotoLibrary::deleteAsset(const std::string& url) {
                          [&](const PhotoAsset& a) { return a.url == url; });
   if (it == s.assets.end()) return false;
   s.assets.erase(it);
-  for (auto& album : s.albums) std::erase(album.assetURLs, url);
+  s.byIdentifier.clear();
+  for (size_t i = 0; i < s.assets.size(); ++i) s.byIdentifier[s.assets[i].identifier] = i;
+  for (auto* list : {&s.albums, &s.smartAlbums, &s.streams})
+    for (auto& album : *list) std::erase(album.assetURLs, url);
   return true;
 }
 
@@ -174,6 +239,196 @@ std::vector<PhotoAsset> PhotoLibrary::assets() {
 std::vector<PhotoAlbum> PhotoLibrary::albums() {
   std::lock_guard<std::mutex> lock(store().mutex);
   return store().albums;
+}
+
+void PhotoLibrary::requestAuthorization(std::function<void(PhotoAuthorization)> done) {
+  PhotoAuthorization status;
+  {
+    auto& s = store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.status == PhotoAuthorization::NotDetermined) {
+      ++s.authorizationRequests;
+      s.status = s.answer;
+    }
+    status = s.status;
+  }
+  later([done = std::move(done), status] {
+    if (done) done(status);
+  });
+}
+
+std::vector<PhotoCollection> PhotoLibrary::fetchCollections() const {
+  auto& s = store();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::vector<PhotoCollection> out;
+  PhotoCollection roll{kCameraRollId, kCameraRollName, PhotoCollectionKind::CameraRoll,
+                       static_cast<int64_t>(s.assets.size()),
+                       s.assets.empty() ? "" : s.assets.back().identifier};
+  out.push_back(std::move(roll));
+  auto add = [&](const std::vector<PhotoAlbum>& list, PhotoCollectionKind kind) {
+    for (const auto& album : list) {
+      auto ids = identifiersLocked(s, album);
+      out.push_back({album.id, album.name, kind, static_cast<int64_t>(ids.size()),
+                     ids.empty() ? "" : ids.back()});
+    }
+  };
+  add(s.smartAlbums, PhotoCollectionKind::SmartAlbum);
+  add(s.albums, PhotoCollectionKind::UserAlbum);
+  add(s.streams, PhotoCollectionKind::PhotoStream);
+  return out;
+}
+
+std::vector<std::string> PhotoLibrary::assetIdentifiers(const std::string& collectionId) const {
+  auto& s = store();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::vector<std::string> ids;
+  if (collectionId == kCameraRollId) {
+    ids.reserve(s.assets.size());
+    for (const auto& a : s.assets) ids.push_back(a.identifier);
+  } else if (const PhotoAlbum* album = albumLocked(s, collectionId)) {
+    ids = identifiersLocked(s, *album);
+  }
+  std::reverse(ids.begin(), ids.end());
+  return ids;
+}
+
+std::shared_ptr<ui::Image> PhotoLibrary::posterImage(const std::string& collectionId,
+                                                     double side) const {
+  auto ids = assetIdentifiers(collectionId);
+  if (ids.empty()) return nullptr;
+  Data data;
+  {
+    std::lock_guard<std::mutex> lock(store().mutex);
+    const PhotoAsset* a = assetLocked(store(), ids.front());
+    if (!a || a->video) return nullptr;
+    data = a->data;
+  }
+  return imageAtSize(data, {side, side}, ImageContentMode::AspectFill);
+}
+
+void PhotoLibrary::requestImage(const std::string& identifier, ui::Size targetSize,
+                                const ImageRequestOptions& options,
+                                std::function<void(std::shared_ptr<ui::Image>)> done) {
+  auto& s = store();
+  Data data;
+  bool found = false, quick = false, full = false;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.requests.push_back({identifier, targetSize, options});
+    if (const PhotoAsset* a = assetLocked(s, identifier); a && !a->video) {
+      found = true;
+      data = a->data;
+      quick = a->quickThumbnail;
+      full = a->fullSizeAvailable && (!a->inCloud || options.networkAccessAllowed);
+    }
+  }
+  const bool fullSize =
+      options.synchronous || options.deliveryMode == ImageDeliveryMode::HighQualityFormat;
+  const bool gives = found && (!fullSize || full);
+  if (options.synchronous ||
+      (options.deliveryMode == ImageDeliveryMode::Opportunistic && found && quick)) {
+    if (done) done(gives ? imageAtSize(data, targetSize, options.contentMode) : nullptr);
+    return;
+  }
+  std::function<void()> answer = [done = std::move(done), data = std::move(data), gives, targetSize,
+                                  mode = options.contentMode] {
+    if (done) done(gives ? imageAtSize(data, targetSize, mode) : nullptr);
+  };
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.holding) {
+      s.held.push_back(std::move(answer));
+      return;
+    }
+  }
+  later(std::move(answer));
+}
+
+std::string PhotoLibrary::seedAsset(const Data& encoded) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return addAssetLocked(store(), encoded, false, 0).identifier;
+}
+
+std::string PhotoLibrary::seedCollection(PhotoCollectionKind kind, const std::string& name,
+                                         const std::vector<std::string>& identifiers) {
+  auto& s = store();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  PhotoAlbum album{"album-" + std::to_string(s.next++), name, {}};
+  for (const auto& id : identifiers)
+    if (const PhotoAsset* a = assetLocked(s, id)) album.assetURLs.push_back(a->url);
+  switch (kind) {
+    case PhotoCollectionKind::SmartAlbum:
+      s.smartAlbums.push_back(album);
+      break;
+    case PhotoCollectionKind::PhotoStream:
+      s.streams.push_back(album);
+      break;
+    case PhotoCollectionKind::UserAlbum:
+    case PhotoCollectionKind::CameraRoll:  // the camera roll holds every asset already
+      s.albums.push_back(album);
+      break;
+  }
+  return album.id;
+}
+
+void PhotoLibrary::scriptAsset(const std::string& identifier, bool fullSizeAvailable, bool inCloud,
+                               bool quickThumbnail) {
+  auto& s = store();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  auto it = s.byIdentifier.find(identifier);
+  if (it == s.byIdentifier.end()) return;
+  PhotoAsset& a = s.assets[it->second];
+  a.fullSizeAvailable = fullSizeAvailable;
+  a.inCloud = inCloud;
+  a.quickThumbnail = quickThumbnail;
+}
+
+void PhotoLibrary::setAuthorizationAnswer(PhotoAuthorization answer) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().answer = answer;
+}
+
+int PhotoLibrary::authorizationRequests() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().authorizationRequests;
+}
+
+void PhotoLibrary::holdImageAnswers(bool hold) {
+  std::vector<std::function<void()>> released;
+  {
+    std::lock_guard<std::mutex> lock(store().mutex);
+    store().holding = hold;
+    if (!hold) released.swap(store().held);
+  }
+  for (auto& answer : released) later(std::move(answer));
+}
+
+void PhotoLibrary::releaseHeldImageAnswers(bool newestFirst) {
+  std::vector<std::function<void()>> released;
+  {
+    std::lock_guard<std::mutex> lock(store().mutex);
+    released.swap(store().held);
+  }
+  if (newestFirst) std::reverse(released.begin(), released.end());
+  for (auto& answer : released) later(std::move(answer));
+}
+
+std::vector<ImageRequestRecord> PhotoLibrary::imageRequests() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().requests;
+}
+
+bool isSourceTypeAvailable(ImageSourceType source) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return store().unavailableSources.count(source) == 0;
+}
+
+void setSourceTypeAvailable(ImageSourceType source, bool available) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  if (available)
+    store().unavailableSources.erase(source);
+  else
+    store().unavailableSources.insert(source);
 }
 
 void PhotoLibrary::failNext(const std::string& operation, int times, const std::string& error) {

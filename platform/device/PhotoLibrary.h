@@ -4,7 +4,15 @@
 // collection) and albums (named groups; several may share a name). Without authorisation every
 // operation fails with the error "denied". Completions run on the main queue. A headless host
 // keeps the store in memory; tests read it back and may make the next operations fail.
-// Reset with the process. Main thread.
+// Reset with the process. Main thread, except where an operation says otherwise.
+//
+// The asset facility on top of it: collections in the library's order (the camera roll, which
+// holds every asset, then smart albums, the user's albums and the photo stream), each with a
+// name, a count and a poster; a collection's assets newest first by identifier; and image
+// requests at a target size in pixels: asynchronous ones answered on the main queue,
+// synchronous ones (any thread) answered before they return and possibly with nothing, and
+// opportunistic ones that answer at once with a small local version when the asset has one.
+// Tests seed assets and collections, script what a request gets and read back every request.
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,17 +21,63 @@
 #include <vector>
 
 #include "platform/os/Value.h"
+#include "platform/ui/Image.h"
 
 namespace os {
 
 enum class PhotoAuthorization { NotDetermined, Restricted, Denied, Authorized };
 
 struct PhotoAsset {
-  std::string url;  // "assets-library://asset/<n>"
-  Data data;        // encoded image, or the video file's bytes
+  std::string url;         // "assets-library://asset/<n>"
+  std::string identifier;  // the facility's identifier, "<n>/L0/001"
+  Data data;               // encoded image, or the video file's bytes
   bool video = false;
   int orientation = 0;
+  // What image requests get (scripted by tests): a full-size image (synchronous and
+  // high-quality requests); kept in the cloud (such requests need network access); a small
+  // local version that opportunistic requests get at once.
+  bool fullSizeAvailable = true;
+  bool inCloud = false;
+  bool quickThumbnail = true;
 };
+
+enum class PhotoCollectionKind { CameraRoll, SmartAlbum, UserAlbum, PhotoStream };
+
+struct PhotoCollection {
+  std::string id;
+  std::string name;
+  PhotoCollectionKind kind = PhotoCollectionKind::UserAlbum;
+  int64_t count = 0;
+  std::string posterIdentifier;  // the newest asset; "" for an empty collection
+};
+
+enum class ImageContentMode { AspectFit, AspectFill };
+enum class ImageDeliveryMode { Opportunistic, HighQualityFormat, FastFormat };
+enum class ImageResizeMode { None, Fast, Exact };
+
+struct ImageRequestOptions {
+  ImageContentMode contentMode = ImageContentMode::AspectFill;
+  ImageDeliveryMode deliveryMode = ImageDeliveryMode::Opportunistic;
+  ImageResizeMode resizeMode = ImageResizeMode::Fast;
+  bool networkAccessAllowed = false;
+  bool synchronous = false;
+};
+
+// One image request, as the facility received it.
+struct ImageRequestRecord {
+  std::string identifier;
+  ui::Size targetSize;
+  ImageRequestOptions options;
+};
+
+// Where an image may come from, as the image picker offers them.
+enum class ImageSourceType { PhotoLibrary, Camera, SavedPhotosAlbum };
+// Whether the device has the source (all three unless a test says otherwise). Any thread.
+bool isSourceTypeAvailable(ImageSourceType source);
+void setSourceTypeAvailable(ImageSourceType source, bool available);
+
+// The address that opens the application's own page of the system settings.
+inline constexpr const char* kOpenSettingsURLString = "app-settings:";
 
 struct PhotoAlbum {
   std::string id;
@@ -39,6 +93,10 @@ class PhotoLibrary final {
 
   static PhotoAuthorization authorizationStatus();
   static void setAuthorizationStatus(PhotoAuthorization status);
+  // Asks the user for access when the status is not determined (the status becomes the answer
+  // a test set with setAuthorizationAnswer, Authorized by default); otherwise answers the status
+  // without asking. The answer comes on the main queue. Any thread.
+  static void requestAuthorization(std::function<void(PhotoAuthorization)> done);
 
   // Into the saved-photos collection; the new asset's URL or an error.
   void writeImage(const Data& encoded, int orientation,
@@ -60,7 +118,42 @@ class PhotoLibrary final {
   std::optional<PhotoAsset> newestAsset() const;
   bool deleteAsset(const std::string& url);
 
+  // ---- the asset facility ----
+  // Every collection in the library's order, empty ones included.
+  std::vector<PhotoCollection> fetchCollections() const;
+  // The collection's asset identifiers, newest first; empty for an unknown collection.
+  std::vector<std::string> assetIdentifiers(const std::string& collectionId) const;
+  // The collection's poster (its newest asset) filling a square of `side` pixels; nullptr for
+  // an empty collection or an asset that is no image.
+  std::shared_ptr<ui::Image> posterImage(const std::string& collectionId, double side) const;
+  // The asset's image at the target size (pixels, scale 1): aspect fit lies inside it, aspect
+  // fill covers it; never larger than the asset. The answer is nullptr for an unknown asset, a
+  // video, or a full-size image the asset does not give. Synchronous requests answer before
+  // returning, on the calling thread (any thread); an opportunistic request answers at once
+  // with the small local version when the asset has one; every other request answers once on
+  // the main queue (main thread).
+  void requestImage(const std::string& identifier, ui::Size targetSize,
+                    const ImageRequestOptions& options,
+                    std::function<void(std::shared_ptr<ui::Image>)> done);
+
   // ---- the test's side ----
+  // A new image asset (newest of all) in the camera roll; its identifier. Any thread.
+  static std::string seedAsset(const Data& encoded);
+  // A collection of the kind holding the assets (identifiers, oldest first); its id. User
+  // albums are the albums above.
+  static std::string seedCollection(PhotoCollectionKind kind, const std::string& name,
+                                    const std::vector<std::string>& identifiers);
+  // Changes what requests for the asset get (see PhotoAsset).
+  static void scriptAsset(const std::string& identifier, bool fullSizeAvailable, bool inCloud,
+                          bool quickThumbnail);
+  static void setAuthorizationAnswer(PhotoAuthorization answer);
+  static int authorizationRequests();
+  // While held, asynchronous answers wait; ending the hold releases them in request order.
+  static void holdImageAnswers(bool hold);
+  // Releases the answers held so far (newest first when asked), keeping the hold.
+  static void releaseHeldImageAnswers(bool newestFirst);
+  static std::vector<ImageRequestRecord> imageRequests();
+
   static std::vector<PhotoAsset> assets();
   static std::vector<PhotoAlbum> albums();
   // Operations by name ("writeImage", "writeVideo", "enumerate", "createAlbum", "assetForURL",

@@ -1,0 +1,216 @@
+#include "platform/device/PhotoLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+#include "tests/support/platform/TestFixture.h"
+
+namespace {
+
+using os::PhotoLibrary;
+
+os::Data jpeg(ui::Color color, double width, double height) {
+  return ui::Image::filled(color, {width, height})->jpegData(1.0);
+}
+
+class PhotoLibraryFacility : public TestFixture {
+ protected:
+  std::shared_ptr<PhotoLibrary> library = PhotoLibrary::make();
+};
+
+TEST_F(PhotoLibraryFacility, CollectionsComeInTheLibrarysOrderWithCountAndPoster) {
+  auto a = PhotoLibrary::seedAsset(jpeg(ui::Color::redColor(), 40, 20));
+  auto b = PhotoLibrary::seedAsset(jpeg(ui::Color::blueColor(), 20, 40));
+  auto c = PhotoLibrary::seedAsset(jpeg(ui::Color::greenColor(), 30, 30));
+  // Seeded out of order: the library still lists camera roll, smart, user, stream.
+  PhotoLibrary::seedCollection(os::PhotoCollectionKind::PhotoStream, "我的照片流", {b});
+  PhotoLibrary::seedCollection(os::PhotoCollectionKind::UserAlbum, "现场", {a, c});
+  PhotoLibrary::seedCollection(os::PhotoCollectionKind::SmartAlbum, "个人收藏", {});
+  PhotoLibrary::seedCollection(os::PhotoCollectionKind::SmartAlbum, "截屏", {c, a});
+
+  auto all = library->fetchCollections();
+  std::vector<std::string> names;
+  for (const auto& collection : all) names.push_back(collection.name);
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"相机胶卷", "个人收藏", "截屏", "现场", "我的照片流"}));
+  EXPECT_EQ(all[0].kind, os::PhotoCollectionKind::CameraRoll);
+  EXPECT_EQ(all[0].count, 3);
+  EXPECT_EQ(all[0].posterIdentifier, c);
+  EXPECT_EQ(all[1].count, 0);
+  EXPECT_EQ(all[1].posterIdentifier, "");
+  EXPECT_EQ(library->posterImage(all[1].id, 56), nullptr);
+  // The poster is the newest asset of the collection in its own order.
+  EXPECT_EQ(all[2].posterIdentifier, a);
+  auto poster = library->posterImage(all[2].id, 10);
+  ASSERT_NE(poster, nullptr);
+  EXPECT_EQ(poster->pixelWidth(), 20);  // covers 10 x 10
+  EXPECT_EQ(poster->pixelHeight(), 10);
+
+  EXPECT_EQ(library->assetIdentifiers(all[0].id), (std::vector<std::string>{c, b, a}));
+  EXPECT_EQ(library->assetIdentifiers(all[3].id), (std::vector<std::string>{c, a}));
+  EXPECT_TRUE(library->assetIdentifiers("no-such-album").empty());
+
+  // A deleted asset leaves every collection.
+  ASSERT_TRUE(library->deleteAsset(PhotoLibrary::assets()[0].url));
+  all = library->fetchCollections();
+  EXPECT_EQ(all[0].count, 2);
+  EXPECT_EQ(library->assetIdentifiers(all[2].id), (std::vector<std::string>{c}));
+}
+
+struct RequestCase {
+  const char* name;
+  os::ImageRequestOptions options;
+  bool fullSizeAvailable, inCloud, quickThumbnail;
+  bool answersAtOnce, givesImage;
+};
+
+TEST_F(PhotoLibraryFacility, WhatAnImageRequestGetsAndWhen) {
+  os::ImageRequestOptions sync;
+  sync.synchronous = true;
+  sync.deliveryMode = os::ImageDeliveryMode::HighQualityFormat;
+  os::ImageRequestOptions syncNetwork = sync;
+  syncNetwork.networkAccessAllowed = true;
+  os::ImageRequestOptions quality;
+  quality.deliveryMode = os::ImageDeliveryMode::HighQualityFormat;
+  os::ImageRequestOptions fast;
+  fast.deliveryMode = os::ImageDeliveryMode::FastFormat;
+  os::ImageRequestOptions opportunistic;
+
+  const RequestCase cases[] = {
+      {"synchronous", sync, true, false, true, true, true},
+      {"synchronous, full size missing", sync, false, false, true, true, false},
+      {"synchronous, in the cloud", sync, true, true, true, true, false},
+      {"synchronous, in the cloud, network allowed", syncNetwork, true, true, true, true, true},
+      {"high quality", quality, true, false, true, false, true},
+      {"high quality, full size missing", quality, false, false, true, false, false},
+      {"fast thumbnail, full size missing", fast, false, false, true, false, true},
+      {"opportunistic with a small version", opportunistic, false, false, true, true, true},
+      {"opportunistic without one", opportunistic, true, false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto id = PhotoLibrary::seedAsset(jpeg(ui::Color::redColor(), 400, 200));
+    PhotoLibrary::scriptAsset(id, c.fullSizeAvailable, c.inCloud, c.quickThumbnail);
+    bool answered = false;
+    std::shared_ptr<ui::Image> got;
+    library->requestImage(id, {100, 100}, c.options, [&](std::shared_ptr<ui::Image> image) {
+      answered = true;
+      got = std::move(image);
+    });
+    EXPECT_EQ(answered, c.answersAtOnce);
+    os::MainQueue::pump();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(got != nullptr, c.givesImage);
+    if (got) {
+      // Aspect fill by default: covers 100 x 100.
+      EXPECT_EQ(got->pixelWidth(), 200);
+      EXPECT_EQ(got->pixelHeight(), 100);
+    }
+    auto last = PhotoLibrary::imageRequests().back();
+    EXPECT_EQ(last.identifier, id);
+    EXPECT_EQ(last.targetSize, ui::Size(100, 100));
+  }
+}
+
+TEST_F(PhotoLibraryFacility, AspectFitStaysInsideTheTargetAndNeverEnlarges) {
+  auto wide = PhotoLibrary::seedAsset(jpeg(ui::Color::redColor(), 3000, 1000));
+  auto small = PhotoLibrary::seedAsset(jpeg(ui::Color::redColor(), 300, 100));
+  os::ImageRequestOptions options;
+  options.synchronous = true;
+  options.contentMode = os::ImageContentMode::AspectFit;
+  options.resizeMode = os::ImageResizeMode::Exact;
+  std::shared_ptr<ui::Image> got;
+  library->requestImage(wide, {1080, 1920}, options, [&](auto image) { got = image; });
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->pixelWidth(), 1080);
+  EXPECT_EQ(got->pixelHeight(), 360);
+  library->requestImage(small, {1080, 1920}, options, [&](auto image) { got = image; });
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->pixelWidth(), 300);
+}
+
+TEST_F(PhotoLibraryFacility, ASynchronousRequestAnswersOnTheCallingThread) {
+  auto id = PhotoLibrary::seedAsset(jpeg(ui::Color::blueColor(), 64, 64));
+  os::ImageRequestOptions options;
+  options.synchronous = true;
+  std::shared_ptr<ui::Image> got;
+  std::thread::id answeredOn;
+  std::thread worker([&] {
+    library->requestImage(id, {32, 32}, options, [&](auto image) {
+      got = image;
+      answeredOn = std::this_thread::get_id();
+    });
+  });
+  const auto workerId = worker.get_id();
+  worker.join();
+  EXPECT_EQ(answeredOn, workerId);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->pixelWidth(), 32);
+}
+
+TEST_F(PhotoLibraryFacility, HeldAnswersWaitAndThenComeInRequestOrder) {
+  auto a = PhotoLibrary::seedAsset(jpeg(ui::Color::redColor(), 8, 8));
+  auto b = PhotoLibrary::seedAsset(jpeg(ui::Color::blueColor(), 8, 8));
+  os::ImageRequestOptions fast;
+  fast.deliveryMode = os::ImageDeliveryMode::FastFormat;
+  std::vector<std::string> order;
+  PhotoLibrary::holdImageAnswers(true);
+  library->requestImage(a, {8, 8}, fast, [&](auto) { order.push_back("a"); });
+  library->requestImage(b, {8, 8}, fast, [&](auto) { order.push_back("b"); });
+  os::MainQueue::pump();
+  EXPECT_TRUE(order.empty());
+  PhotoLibrary::holdImageAnswers(false);
+  os::MainQueue::pump();
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+
+  // Released newest first, while the hold stays.
+  order.clear();
+  PhotoLibrary::holdImageAnswers(true);
+  library->requestImage(a, {8, 8}, fast, [&](auto) { order.push_back("a"); });
+  library->requestImage(b, {8, 8}, fast, [&](auto) { order.push_back("b"); });
+  PhotoLibrary::releaseHeldImageAnswers(true);
+  library->requestImage(a, {8, 8}, fast, [&](auto) { order.push_back("a again"); });
+  os::MainQueue::pump();
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(PhotoLibraryFacility, AuthorisationIsAskedOnlyWhileNotDetermined) {
+  struct Case {
+    os::PhotoAuthorization before, answer, after;
+    int asked;
+  };
+  using A = os::PhotoAuthorization;
+  const Case cases[] = {
+      {A::NotDetermined, A::Authorized, A::Authorized, 1},
+      {A::NotDetermined, A::Denied, A::Denied, 1},
+      {A::Denied, A::Authorized, A::Denied, 0},
+      {A::Authorized, A::Denied, A::Authorized, 0},
+  };
+  for (const auto& c : cases) {
+    os::resetProcess();
+    PhotoLibrary::setAuthorizationStatus(c.before);
+    PhotoLibrary::setAuthorizationAnswer(c.answer);
+    std::optional<A> got;
+    PhotoLibrary::requestAuthorization([&](A status) { got = status; });
+    EXPECT_FALSE(got) << "the answer comes on the main queue";
+    os::MainQueue::pump();
+    EXPECT_EQ(got, c.after);
+    EXPECT_EQ(PhotoLibrary::authorizationStatus(), c.after);
+    EXPECT_EQ(PhotoLibrary::authorizationRequests(), c.asked);
+  }
+}
+
+TEST_F(PhotoLibraryFacility, SourcesAreAvailableUntilATestRemovesOne) {
+  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
+  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::PhotoLibrary));
+  os::setSourceTypeAvailable(os::ImageSourceType::Camera, false);
+  EXPECT_FALSE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
+  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::PhotoLibrary));
+  os::resetProcess();
+  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
+}
+
+}  // namespace
