@@ -1,16 +1,19 @@
-// The application host: prepares the sandbox and the bundle, starts the runtime and runs the
-// main run loop until it is stopped (Ctrl-C, SIGTERM, or --exit-after SECONDS).
+// The application host: prepares the sandbox and the bundle, then runs the application loop with
+// the entry delegate "PLEntryAppDelegate" until it is stopped (Ctrl-C, SIGTERM, or --exit-after
+// SECONDS).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "foundation/session/PLViewController.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/RunLoop.h"
 #include "platform/os/Sandbox.h"
+#include "platform/ui/ApplicationMain.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
 
 namespace {
@@ -31,9 +34,11 @@ int main(int argc, char** argv) {
   PLInstallDownloadedDatabaseChecks();
   auto& bundle = os::Bundle::main();
   std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
-              bundle.shortVersion().c_str(), bundle.buildNumber().c_str(), os::Sandbox::home().c_str());
-  std::printf("No application shell is installed yet: the runtime runs with an empty application.\n");
+              bundle.shortVersion().c_str(), bundle.buildNumber().c_str(),
+              os::Sandbox::home().c_str());
   std::fflush(stdout);
+  // What every screen does about the end of a session.
+  PLViewController::install();
 
   auto& loop = os::RunLoop::main();
   // Signals cannot touch the run loop directly; a watchdog block polls the flag.
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
   };
   os::MainQueue::async(watch);
   if (exitAfter >= 0) os::MainQueue::after(exitAfter, [&] { loop.stop(); });
-  loop.run();
+  const int result = ui::ApplicationMain(argc, argv, std::nullopt, "PLEntryAppDelegate");
   std::printf("Host stopped.\n");
-  return 0;
+  return result;
 }

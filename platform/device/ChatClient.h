@@ -5,6 +5,7 @@
 // recorded for tests, and a test may hand a share result to the registered handler.
 // Reset with the process. Main thread.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +26,31 @@ struct ChatShareRequest {
   std::optional<std::string> webpageUrl;  // web-page object
 };
 
+// The chat application's answer to a request it was handed (a share): its result code.
+struct ChatResponse {
+  int errCode = 0;  // 0 sent, -2 cancelled by the user, -5 not supported
+};
+
+class ChatClientResponseDelegate {
+ public:
+  virtual ~ChatClientResponseDelegate() = default;
+  virtual void onResp(const ChatResponse& response) = 0;
+};
+
 class ChatClient final {
  public:
   static ChatClient& shared();
 
   bool registerApp(const std::string& appId);
+  // With the universal link through which the chat application returns to this one.
+  bool registerApp(const std::string& appId, const std::string& universalLink);
   const std::string& appId() const { return appId_; }
+  const std::string& universalLink() const { return universalLink_; }
+  // An address the application was opened with. The chat application returns through an address
+  // whose scheme is the registered application id; such an address is the client's (YES), and
+  // when it carries a result ("errCode=<n>" in its query) the delegate gets that response.
+  // Any other address is not the client's (NO) and reaches no one.
+  bool handleOpenURL(const std::string& url, std::weak_ptr<ChatClientResponseDelegate> delegate);
   // Sends a request; the completion (may be empty) gets whether it was handed over.
   void sendRequest(const ChatShareRequest& request, std::function<void(bool)> completion = {});
   // The handler of the chat application's answers (result code 0 = sent, -2 = cancelled).
@@ -41,10 +61,16 @@ class ChatClient final {
   void deliverShareResult(int code) {
     if (handler_) handler_(code);
   }
+  // The address through which the chat application returns with a share result.
+  std::string resultURL(int code) const;
+  // Every address handed to handleOpenURL, in order.
+  const std::vector<std::string>& handedURLs() const { return handedURLs_; }
 
  private:
   std::string appId_;
+  std::string universalLink_;
   std::vector<ChatShareRequest> requests_;
+  std::vector<std::string> handedURLs_;
   std::function<void(int)> handler_;
 };
 

@@ -37,6 +37,7 @@ ClassRegistry& ClassRegistry::shared() {
 void ClassRegistry::registerClass(const std::string& name, Factory factory) {
   std::lock_guard<std::mutex> lock(mutex_);
   factories_[name] = std::move(factory);
+  types_.erase(name);
 }
 
 bool ClassRegistry::exists(const std::string& name) const {
@@ -52,7 +53,18 @@ std::shared_ptr<Object> ClassRegistry::create(const std::string& name) const {
     if (it == factories_.end()) return nullptr;
     factory = it->second;
   }
-  return factory();
+  auto object = factory();
+  if (object) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    types_.insert_or_assign(name, std::type_index(typeid(*object)));
+  }
+  return object;
+}
+
+bool ClassRegistry::isMemberOfClass(const Object& object, const std::string& name) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = types_.find(name);
+  return it != types_.end() && it->second == std::type_index(typeid(object));
 }
 
 }  // namespace os

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/os/Object.h"
 
@@ -19,6 +21,10 @@ class ClassRegistry final {
   void registerClass(const std::string& name, Factory factory);
   bool exists(const std::string& name) const;
   std::shared_ptr<Object> create(const std::string& name) const;  // nullptr when unknown
+  // Whether the object is an instance of exactly the class of that name, not of a subclass.
+  // The registry learns a name's class from what its factory makes, so only objects of names
+  // created at least once can answer YES.
+  bool isMemberOfClass(const Object& object, const std::string& name) const;
   template <typename T>
   std::shared_ptr<T> create(const std::string& name) const {
     return std::dynamic_pointer_cast<T>(create(name));
@@ -27,6 +33,7 @@ class ClassRegistry final {
  private:
   mutable std::mutex mutex_;
   std::map<std::string, Factory> factories_;
+  mutable std::map<std::string, std::type_index> types_;
 };
 
 // Registers T under `name` at static-initialisation time:

@@ -4,7 +4,9 @@
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
@@ -97,6 +99,137 @@ void Application::openURL(const std::string& url, const os::Value&, std::functio
   opened_.push_back(url);
   bool ok = canOpenURL(url);
   if (completion) os::MainQueue::async([completion = std::move(completion), ok] { completion(ok); });
+}
+
+// ---- life-cycle events ----
+// The delegate is held for the length of each call, so a slot may replace it safely.
+
+bool Application::deliverLaunch(const LaunchOptions& options) {
+  OS_ASSERT_MAIN_THREAD();
+  bool answer = true;
+  state_ = ApplicationState::Inactive;  // launching: not active until it has finished
+  if (auto d = delegate_.lock()) {
+    if (d->willFinishLaunchingWithOptions) d->willFinishLaunchingWithOptions(*this, options);
+    if (d->didFinishLaunchingWithOptions) answer = d->didFinishLaunchingWithOptions(*this, options);
+  }
+  deliverDidBecomeActive();
+  return answer;
+}
+
+void Application::deliverWillResignActive() {
+  OS_ASSERT_MAIN_THREAD();
+  state_ = ApplicationState::Inactive;
+  if (auto d = delegate_.lock(); d && d->applicationWillResignActive)
+    d->applicationWillResignActive(*this);
+}
+
+void Application::deliverDidEnterBackground() {
+  OS_ASSERT_MAIN_THREAD();
+  state_ = ApplicationState::Background;
+  if (auto d = delegate_.lock(); d && d->applicationDidEnterBackground)
+    d->applicationDidEnterBackground(*this);
+}
+
+void Application::deliverWillEnterForeground() {
+  OS_ASSERT_MAIN_THREAD();
+  state_ = ApplicationState::Inactive;
+  if (auto d = delegate_.lock(); d && d->applicationWillEnterForeground)
+    d->applicationWillEnterForeground(*this);
+}
+
+void Application::deliverDidBecomeActive() {
+  OS_ASSERT_MAIN_THREAD();
+  state_ = ApplicationState::Active;
+  if (auto d = delegate_.lock(); d && d->applicationDidBecomeActive)
+    d->applicationDidBecomeActive(*this);
+}
+
+void Application::deliverWillTerminate() {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->applicationWillTerminate)
+    d->applicationWillTerminate(*this);
+}
+
+void Application::deliverMemoryWarning() {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->applicationDidReceiveMemoryWarning)
+    d->applicationDidReceiveMemoryWarning(*this);
+}
+
+void Application::deliverRemoteNotification(const os::Value& userInfo) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->didReceiveRemoteNotification)
+    d->didReceiveRemoteNotification(*this, userInfo);
+}
+
+void Application::deliverRemoteNotification(
+    const os::Value& userInfo, std::function<void(BackgroundFetchResult)> completionHandler) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->didReceiveRemoteNotificationFetchCompletionHandler)
+    d->didReceiveRemoteNotificationFetchCompletionHandler(*this, userInfo,
+                                                          std::move(completionHandler));
+}
+
+void Application::deliverLocalNotification(const LocalNotification& notification) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->didReceiveLocalNotification)
+    d->didReceiveLocalNotification(*this, notification);
+}
+
+void Application::deliverDeviceToken(const os::Data& deviceToken) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->didRegisterForRemoteNotificationsWithDeviceToken)
+    d->didRegisterForRemoteNotificationsWithDeviceToken(*this, deviceToken);
+}
+
+void Application::deliverRegistrationFailure(const std::string& error) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->didFailToRegisterForRemoteNotificationsWithError)
+    d->didFailToRegisterForRemoteNotificationsWithError(*this, error);
+}
+
+bool Application::deliverHandleOpenURL(const std::optional<std::string>& url) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->handleOpenURL) return d->handleOpenURL(*this, url);
+  return false;
+}
+
+bool Application::deliverOpenURL(const std::optional<std::string>& url, const os::Value& options) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->openURLOptions)
+    return d->openURLOptions(*this, url, options);
+  return false;
+}
+
+void Application::deliverShortcutAction(const std::optional<ShortcutItem>& item,
+                                        std::function<void(bool)> completionHandler) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->performActionForShortcutItem)
+    d->performActionForShortcutItem(*this, item, std::move(completionHandler));
+}
+
+void Application::deliverBackgroundURLSessionEvents(const std::string& identifier,
+                                                    std::function<void()> completionHandler) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->handleEventsForBackgroundURLSession)
+    d->handleEventsForBackgroundURLSession(*this, identifier, std::move(completionHandler));
+}
+
+bool Application::deliverUserActivity(const UserActivity& activity,
+                                      ApplicationDelegate::RestorationHandler restorationHandler) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->continueUserActivity)
+    return d->continueUserActivity(*this, activity, std::move(restorationHandler));
+  return false;
+}
+
+unsigned Application::supportedInterfaceOrientationsForWindow(Window* window) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto d = delegate_.lock(); d && d->supportedInterfaceOrientationsForWindow)
+    return d->supportedInterfaceOrientationsForWindow(*this, window);
+  if (window && window->rootViewController())
+    return window->rootViewController()->supportedInterfaceOrientations();
+  return OrientationMaskAllButUpsideDown;
 }
 
 void Application::terminate(int code) {

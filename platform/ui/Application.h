@@ -2,37 +2,104 @@
 // The application object: its windows and key window, the first responder, the badge, home
 // screen quick actions, the status bar, opening URLs (recorded, with a settable answer) and
 // termination (recorded instead of exiting the process). Main thread only; reset with the process.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/os/Object.h"
 #include "platform/os/Value.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Responder.h"
 
 namespace ui {
 
+class Application;
 class Window;
 
 enum class ApplicationState { Active, Inactive, Background };
 enum class StatusBarStyle { Default, LightContent, DarkContent };
+
+// The platform's own quick-action icons.
+enum class ShortcutIconType : int64_t {
+  Compose = 0,
+  Play = 1,
+  Pause = 2,
+  Add = 3,
+  Location = 4,
+  Search = 5,
+  Share = 6
+};
 
 struct ShortcutItem {
   std::string type;
   std::string localizedTitle;
   std::string localizedSubtitle;
   std::string iconName;
+  std::optional<ShortcutIconType> iconType;  // a platform icon instead of a named image
+  os::Value userInfo;
+};
+
+// Launch options: a dictionary, empty for a plain launch; these keys say why the process started.
+using LaunchOptions = os::Value;
+inline constexpr const char* kLaunchOptionsURLKey = "url";
+inline constexpr const char* kLaunchOptionsRemoteNotificationKey = "remoteNotification";
+inline constexpr const char* kLaunchOptionsShortcutItemKey = "shortcutItem";
+
+enum class BackgroundFetchResult { NewData, NoData, Failed };
+
+struct LocalNotification {
+  std::string alertBody;
+  os::Value userInfo;
+};
+
+// An activity handed over from another device or a universal link.
+struct UserActivity {
+  std::string activityType;
+  std::optional<std::string> webpageURL;
   os::Value userInfo;
 };
 
 // What the application's delegate offers the platform; the application's own delegate class
-// derives from it.
+// derives from it. Every life-cycle operation is optional: a slot that is set is an operation the
+// delegate implements ("responds to"); the platform calls nothing that is unset and uses its own
+// default answer instead. Slots are called on the main thread.
 class ApplicationDelegate {
  public:
   virtual ~ApplicationDelegate() = default;
   virtual std::shared_ptr<Window> window() const { return nullptr; }
+
+  std::function<bool(Application&, const LaunchOptions&)> willFinishLaunchingWithOptions;
+  std::function<bool(Application&, const LaunchOptions&)> didFinishLaunchingWithOptions;
+  std::function<void(Application&)> applicationWillResignActive;
+  std::function<void(Application&)> applicationDidEnterBackground;
+  std::function<void(Application&)> applicationWillEnterForeground;
+  std::function<void(Application&)> applicationDidBecomeActive;
+  std::function<void(Application&)> applicationWillTerminate;
+  std::function<void(Application&)> applicationDidReceiveMemoryWarning;
+  std::function<void(Application&, const os::Value& userInfo)> didReceiveRemoteNotification;
+  std::function<void(Application&, const os::Value& userInfo,
+                     std::function<void(BackgroundFetchResult)> completionHandler)>
+      didReceiveRemoteNotificationFetchCompletionHandler;
+  std::function<void(Application&, const LocalNotification&)> didReceiveLocalNotification;
+  std::function<void(Application&, const os::Data& deviceToken)>
+      didRegisterForRemoteNotificationsWithDeviceToken;
+  std::function<void(Application&, const std::string& error)>
+      didFailToRegisterForRemoteNotificationsWithError;
+  std::function<bool(Application&, const std::optional<std::string>& url)> handleOpenURL;
+  std::function<bool(Application&, const std::optional<std::string>& url, const os::Value& options)>
+      openURLOptions;
+  std::function<void(Application&, const std::optional<ShortcutItem>&,
+                     std::function<void(bool succeeded)> completionHandler)>
+      performActionForShortcutItem;
+  std::function<void(Application&, const std::string& identifier,
+                     std::function<void()> completionHandler)>
+      handleEventsForBackgroundURLSession;
+  using RestorationHandler = std::function<void(const std::vector<std::shared_ptr<os::Object>>&)>;
+  std::function<bool(Application&, const UserActivity&, RestorationHandler)> continueUserActivity;
+  std::function<unsigned(Application&, Window* window)> supportedInterfaceOrientationsForWindow;
 };
 
 class Application final : public Responder {
@@ -92,6 +159,36 @@ class Application final : public Responder {
                std::function<void(bool)> completion = nullptr);
   void setURLOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
   const std::vector<std::string>& openedURLs() const { return opened_; }
+
+  // ---- the system's side: life-cycle events, handed to the delegate's slots ----
+  // The launch: will finish, then did finish launching with the options; then the application is
+  // active (did become active). Answers what did finish answered (YES when not implemented).
+  bool deliverLaunch(const LaunchOptions& options = LaunchOptions());
+  void deliverWillResignActive();     // the state becomes Inactive
+  void deliverDidEnterBackground();   // Background
+  void deliverWillEnterForeground();  // Inactive
+  void deliverDidBecomeActive();      // Active
+  void deliverWillTerminate();
+  void deliverMemoryWarning();
+  void deliverRemoteNotification(const os::Value& userInfo);
+  void deliverRemoteNotification(const os::Value& userInfo,
+                                 std::function<void(BackgroundFetchResult)> completionHandler);
+  void deliverLocalNotification(const LocalNotification& notification);
+  void deliverDeviceToken(const os::Data& deviceToken);
+  void deliverRegistrationFailure(const std::string& error);
+  // An address opened with the application: NO when the delegate does not implement the call.
+  bool deliverHandleOpenURL(const std::optional<std::string>& url);
+  bool deliverOpenURL(const std::optional<std::string>& url,
+                      const os::Value& options = os::Value());
+  void deliverShortcutAction(const std::optional<ShortcutItem>& item,
+                             std::function<void(bool)> completionHandler);
+  void deliverBackgroundURLSessionEvents(const std::string& identifier,
+                                         std::function<void()> completionHandler);
+  bool deliverUserActivity(const UserActivity& activity,
+                           ApplicationDelegate::RestorationHandler restorationHandler);
+  // The orientations the window may take: the delegate's answer, else the window's root
+  // controller's, else all but upside down.
+  unsigned supportedInterfaceOrientationsForWindow(Window* window);
 
   // Termination is recorded; the process keeps running.
   void terminate(int code = 0);

@@ -1,5 +1,7 @@
 #include "platform/ui/NavigationBar.h"
 
+#include "platform/ui/Appearance.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -19,6 +21,14 @@ NavigationBar::NavigationBar() {
   backButton_->setHidden(true);
   addSubview(backButton_);
   setBackgroundColor(Color::white(0.97));
+  // The look the application set for every navigation bar.
+  const auto& look = Appearance::navigationBar();
+  if (look.translucent) translucent_ = *look.translucent;
+  if (look.tintColor) setTintColor(look.tintColor);
+  if (look.barTintColor) setBarTintColor(look.barTintColor);
+  if (look.titleTextAttributes) setTitleTextAttributes(*look.titleTextAttributes);
+  if (look.backgroundImage) backgroundImage_ = *look.backgroundImage;
+  if (look.shadowImage) shadowImage_ = *look.shadowImage;
 }
 
 NavigationBar::~NavigationBar() {

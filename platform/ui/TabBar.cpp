@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/ui/Appearance.h"
+
 namespace ui {
 
-TabBar::TabBar() { setBackgroundColor(Color::white(0.97)); }
+TabBar::TabBar() {
+  setBackgroundColor(Color::white(0.97));
+  // The item title colours the application set for every tab bar.
+  const auto& look = Appearance::tabBarItem();
+  normalTitleColor_ = look.normalTitleColor;
+  selectedTitleColor_ = look.selectedTitleColor;
+}
 
 TabBar::~TabBar() {
   for (auto& item : items_) item->setChangeHandler(nullptr);
@@ -52,7 +60,10 @@ void TabBar::refresh() {
     auto& button = buttons_[i];
     bool selected = item.get() == selected_;
     button->setTitle(item->title().empty() ? std::nullopt : std::optional<std::string>(item->title()));
-    button->setTitleColor(selected ? tintColor() : unselectedTint_);
+    if (selected)
+      button->setTitleColor(selectedTitleColor_ ? selectedTitleColor_ : tintColor());
+    else
+      button->setTitleColor(normalTitleColor_ ? normalTitleColor_ : unselectedTint_);
     button->setImage(selected && item->selectedImage() ? item->selectedImage() : item->image());
     button->setSelected(selected);
     button->setEnabled(item->isEnabled());

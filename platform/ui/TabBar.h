@@ -110,6 +110,8 @@ class TabBar : public View {
   ImagePtr backgroundImage_;
   ImagePtr shadowImage_;
   bool translucent_ = true;
+  Color normalTitleColor_;    // from the appearance store; no colour: the unselected tint
+  Color selectedTitleColor_;  // no colour: the tint colour
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/os/ClassRegistry.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
@@ -65,6 +66,70 @@ ScreenHarness::~ScreenHarness() { finish(); }
 void ScreenHarness::finish() {
   window.reset();
   process_.end();
+}
+
+// ---- Life cycle ----
+
+bool ScreenHarness::launch(const std::string& delegateClassName, const ui::LaunchOptions& options) {
+  pump();
+  auto delegate = std::dynamic_pointer_cast<ui::ApplicationDelegate>(
+      os::ClassRegistry::shared().create(delegateClassName));
+  if (!delegate) {
+    ADD_FAILURE() << "launch: no application delegate class \"" << delegateClassName << "\"";
+    return false;
+  }
+  window->setHidden(true);
+  appDelegate = delegate;
+  auto& application = ui::Application::shared();
+  application.setDelegate(appDelegate);
+  bool answer = application.deliverLaunch(options);
+  pump();
+  if (auto shown = appDelegate->window()) window = shown;
+  return answer;
+}
+
+void ScreenHarness::resignActive() {
+  ui::Application::shared().deliverWillResignActive();
+  pump();
+}
+
+void ScreenHarness::enterBackground() {
+  auto& application = ui::Application::shared();
+  if (application.applicationState() == ui::ApplicationState::Active)
+    application.deliverWillResignActive();
+  application.deliverDidEnterBackground();
+  pump();
+}
+
+void ScreenHarness::enterForeground() {
+  auto& application = ui::Application::shared();
+  application.deliverWillEnterForeground();
+  application.deliverDidBecomeActive();
+  pump();
+}
+
+void ScreenHarness::terminateApplication() {
+  ui::Application::shared().deliverWillTerminate();
+  pump();
+}
+
+void ScreenHarness::memoryWarning() {
+  ui::Application::shared().deliverMemoryWarning();
+  pump();
+}
+
+bool ScreenHarness::openApplicationURL(const std::optional<std::string>& url,
+                                       const os::Value& options) {
+  bool answer = ui::Application::shared().deliverOpenURL(url, options);
+  pump();
+  return answer;
+}
+
+std::optional<bool> ScreenHarness::performShortcut(const std::optional<ui::ShortcutItem>& item) {
+  auto answer = std::make_shared<std::optional<bool>>();
+  ui::Application::shared().deliverShortcutAction(item, [answer](bool ok) { *answer = ok; });
+  pump();
+  return *answer;
 }
 
 void ScreenHarness::setRoot(std::shared_ptr<ui::ViewController> controller) {

@@ -49,6 +49,23 @@ class ScreenHarness {
   // replaces it.
   std::shared_ptr<ui::ApplicationDelegate> appDelegate;
 
+  // The application's life cycle, delivered to the application's delegate as the system does,
+  // each followed by a run of the main queue. launch() makes a delegate of the named class (class
+  // registry) the application's delegate in place of the harness's and delivers the launch; the
+  // harness's own window is hidden and `window` becomes the delegate's window when it has one.
+  // Answers what the delegate's did-finish-launching answered.
+  bool launch(const std::string& delegateClassName, const ui::LaunchOptions& options = {});
+  void resignActive();
+  void enterBackground();  // resigns first when active
+  void enterForeground();  // and becomes active
+  void terminateApplication();
+  void memoryWarning();
+  // An address the application is opened with (the open-URL call with options).
+  bool openApplicationURL(const std::optional<std::string>& url, const os::Value& options = {});
+  // A home-screen quick action; answers the value the delegate gave its completion (nullopt when
+  // it called none).
+  std::optional<bool> performShortcut(const std::optional<ui::ShortcutItem>& item);
+
   // Shows the controller as the key window's root and runs the main queue.
   void setRoot(std::shared_ptr<ui::ViewController> controller);
   // Runs what is ready on the main queue, including layout passes.

@@ -1,0 +1,15 @@
+#include "account/PLLaunchViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLLaunchViewController> registration("PLLaunchViewController");
+}  // namespace
+
+void PLLaunchViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}

@@ -1,0 +1,15 @@
+#include "approvals/PLApproveDetailViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLApproveDetailViewController> registration("PLApproveDetailViewController");
+}  // namespace
+
+void PLApproveDetailViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// For now a stand-in for the progress-report result: an empty screen. It keeps what it is given,
+// for the screens that open it. The screen itself comes with its feature. Made from the storyboard
+// "MissionDetail" with the identifier "PLMissionProgressReportResultViewController". Main thread
+// only.
+#include <optional>
+#include <string>
+
+#include "platform/ui/ViewController.h"
+
+class PLMissionProgressReportResultViewController : public ui::ViewController {
+ public:
+  const std::optional<std::string>& taskId() const { return taskId_; }
+  void setTaskId(const std::optional<std::string>& value) { taskId_ = value; }
+  const std::optional<std::string>& reportId() const { return reportId_; }
+  void setReportId(const std::optional<std::string>& value) { reportId_ = value; }
+  void viewDidLoad() override;
+
+ private:
+  std::optional<std::string> taskId_;
+  std::optional<std::string> reportId_;
+};

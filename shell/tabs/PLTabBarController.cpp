@@ -1,0 +1,200 @@
+#include "shell/tabs/PLTabBarController.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "account/PLPersonalInformationViewController.h"
+#include "approvals/PLApproveDetailViewController.h"
+#include "foundation/device/PLJPushModel.h"
+#include "foundation/device/PLPushServiceManager.h"
+#include "foundation/session/PLSingleton.h"
+#include "inspection/acceptance/PLTaskViewController.h"
+#include "missions/detail/PLMissionDetailViewController.h"
+#include "missions/detail/PLMissionUnhandleADetailViewController.h"
+#include "missions/process/PLMissionProgressReportResultViewController.h"
+#include "order_centre/PLHomeOrderCenterViewController.h"
+#include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/TextNumber.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Storyboard.h"
+#include "shell/tabs/PLCustomTabBar.h"
+#include "workbench/PLMessageCenterListViewController.h"
+#include "workbench/PLWorkBenchViewController.h"
+
+namespace {
+
+// A screen of an interface file, as the class its identifier names.
+template <typename T>
+std::shared_ptr<T> fromStoryboard(const std::string& storyboard, const std::string& identifier) {
+  auto board = ui::Storyboard::storyboardWithName(storyboard);
+  return board ? std::dynamic_pointer_cast<T>(
+                     board->instantiateViewControllerWithIdentifier(identifier))
+               : nullptr;
+}
+
+// The code point that starts at `at` (a UTF-8 lead byte); U+FFFD for a broken sequence.
+UChar32 codePointAt(const std::string& text, size_t at) {
+  UChar32 c = 0;
+  int32_t i = static_cast<int32_t>(at);
+  U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), i, static_cast<int32_t>(text.size()), c);
+  return c < 0 ? 0xFFFD : c;
+}
+
+// Letters (of any script), digits, "-" and "_" can belong to an account id.
+bool isIdCharacter(UChar32 c) {
+  return c == '-' || c == '_' || u_isalnum(c);
+}
+
+// Whether `accountId` is one of the receivers listed in `receivers`: it must stand there as a
+// whole item, between the text's ends or characters that cannot belong to an id, so account "12"
+// does not take the messages of "3125".
+bool listsReceiver(const std::string& receivers, const std::string& accountId) {
+  if (accountId.empty()) return false;
+  for (size_t at = receivers.find(accountId); at != std::string::npos;
+       at = receivers.find(accountId, at + 1)) {
+    const size_t end = at + accountId.size();
+    bool openBefore = true;
+    if (at > 0) {
+      size_t lead = at - 1;  // back to the first byte of the character before the match
+      while (lead > 0 && (static_cast<unsigned char>(receivers[lead]) & 0xC0) == 0x80) --lead;
+      openBefore = !isIdCharacter(codePointAt(receivers, lead));
+    }
+    const bool openAfter = end == receivers.size() || !isIdCharacter(codePointAt(receivers, end));
+    if (openBefore && openAfter) return true;
+  }
+  return false;
+}
+
+// The icon's badge one lower, in the push service too; never below 0.
+void lowerBadge() {
+  const long n = ui::Application::shared().applicationIconBadgeNumber();
+  PLPushServiceManager::sharedPushServiceManager().badgeChangeNumber(std::max(0L, n - 1));
+}
+
+}  // namespace
+
+PLTabBarController::PLTabBarController(std::int64_t selectIndex) {
+  OS_ASSERT_MAIN_THREAD();
+  setTabBar(std::make_shared<PLCustomTabBar>());
+  authenticatedControllersWithSelectIndex(selectIndex);
+  setSelectedIndex(1);
+}
+
+void PLTabBarController::authenticatedControllersWithSelectIndex(std::int64_t index) {
+  OS_ASSERT_MAIN_THREAD();
+  auto messages = std::make_shared<ui::NavigationController>(
+      std::make_shared<PLMessageCenterListViewController>());
+  messages->tabBarItem().setTitle("任务消息");
+  auto workbench =
+      std::make_shared<ui::NavigationController>(std::make_shared<PLWorkBenchViewController>());
+  workbench->tabBarItem().setTitle("工作台");
+  std::vector<std::shared_ptr<ui::ViewController>> tabs{messages, workbench};
+  if (auto personal = fromStoryboard<PLPersonalInformationViewController>(
+          "Personal", "PLPersonalInformationViewController")) {
+    personal->tabBarItem().setTitle("我的");
+    tabs.push_back(personal);
+  }
+  setViewControllers(tabs);
+  if (index >= 0) setSelectedIndex(static_cast<size_t>(index));
+}
+
+void PLTabBarController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::TabBarController::viewDidLoad();
+  std::weak_ptr<PLTabBarController> weak =
+      std::static_pointer_cast<PLTabBarController>(weak_from_this().lock());
+  observers_.observe(kPLJPushDidClickInfoNotification, [weak](const os::Notification& n) {
+    if (auto self = weak.lock()) self->didRecivePushNotifation(n);
+  });
+}
+
+void PLTabBarController::viewWillAppear(bool animated) {
+  OS_ASSERT_MAIN_THREAD();
+  ui::TabBarController::viewWillAppear(animated);
+  if (auto* nav = navigationController()) nav->setNavigationBarHidden(true, true);
+}
+
+void PLTabBarController::didRecivePushNotifation(const os::Notification& notification) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!notification.object.is_object()) return;
+  auto message = PLJPushModel::fromDictionary(notification.object);
+
+  // A message with receivers belongs to another account unless the signed-in one is among them;
+  // with nobody signed in (or no account id) every addressed message is another account's.
+  if (message->id) {
+    auto user = PLSingleton::shareInstance().user();
+    const std::string account = user && user->accountId ? *user->accountId : "";
+    if (!listsReceiver(*message->id, account)) {
+      lowerBadge();
+      return;
+    }
+  }
+
+  const std::int64_t type = os::textIntegerValue(message->type.value_or(""));
+  std::shared_ptr<ui::ViewController> target;
+  bool lowersBadge = true;
+  switch (type) {
+    case 1:
+    case 5:
+    case 7: {
+      auto detail = fromStoryboard<PLMissionDetailViewController>("MissionDetail",
+                                                                  "PLMissionDetailViewController");
+      if (detail) detail->setTaskID(message->taskId);
+      target = detail;
+      break;
+    }
+    case 2: {
+      auto result = fromStoryboard<PLMissionProgressReportResultViewController>(
+          "MissionDetail", "PLMissionProgressReportResultViewController");
+      if (result) {
+        result->setTaskId(message->taskId);
+        result->setReportId(message->progressReportId);
+      }
+      target = result;
+      break;
+    }
+    case 3: {
+      auto approval = fromStoryboard<PLMissionUnhandleADetailViewController>(
+          "MissionDetail", "PLMissionUnhandleADetailViewController");
+      // Formatted as "%@": an absent id arrives as "(null)".
+      if (approval) approval->setTaskID(os::format("%@", message->taskId));
+      target = approval;
+      break;
+    }
+    case 4: {
+      auto list = std::make_shared<PLMessageCenterListViewController>();
+      list->setHidesBottomBarWhenPushed(true);
+      target = list;
+      lowersBadge = false;
+      break;
+    }
+    case 6:
+      target = std::make_shared<PLHomeOrderCenterViewController>();
+      break;
+    case 9: {
+      auto approve = std::make_shared<PLApproveDetailViewController>();
+      approve->setProblemId(os::textIntegerValue(message->taskId.value_or("")));
+      approve->setVCType(1);
+      target = approve;
+      break;
+    }
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+      target = std::make_shared<PLTaskViewController>();
+      break;
+    default:
+      return;  // no screen, and the badge stays
+  }
+  if (lowersBadge) lowerBadge();
+  if (auto* nav = navigationController(); nav && target) nav->pushViewController(target, true);
+}

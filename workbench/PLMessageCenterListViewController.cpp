@@ -1,0 +1,16 @@
+#include "workbench/PLMessageCenterListViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLMessageCenterListViewController> registration(
+    "PLMessageCenterListViewController");
+}  // namespace
+
+void PLMessageCenterListViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}

@@ -1,0 +1,15 @@
+#include "workbench/PLWorkBenchViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLWorkBenchViewController> registration("PLWorkBenchViewController");
+}  // namespace
+
+void PLWorkBenchViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}
