@@ -203,7 +203,8 @@ void PanGestureRecognizer::touchesMoved(const Touches& touches, const Event&) {
   last_ = now;
   lastTime_ = t;
   if (state() == GestureState::Possible) {
-    if (activeTouches().size() >= minimumNumberOfTouches && distance(now, start_) > kHysteresis)
+    if (activeTouches().size() >= minimumNumberOfTouches && activeTouches().size() <= maximumNumberOfTouches &&
+        distance(now, start_) > kHysteresis)
       setState(GestureState::Began);
   } else if (state() == GestureState::Began || state() == GestureState::Changed) {
     setState(GestureState::Changed);

@@ -255,4 +255,24 @@ std::shared_ptr<Image> Image::resized(Size size, double scale) const {
   return std::make_shared<Image>(w, h, scale, std::move(px));
 }
 
+std::shared_ptr<Image> Image::withOrientation(ImageOrientation orientation) const {
+  auto copy = std::make_shared<Image>(*this);
+  copy->orientation_ = orientation;
+  return copy;
+}
+
+std::shared_ptr<Image> Image::upright() const {
+  auto copy = std::make_shared<Image>(*this);
+  copy->orientation_ = ImageOrientation::Up;
+  if (orientation_ == ImageOrientation::Up) return copy;
+  const size_t w = static_cast<size_t>(pixelWidth_), h = static_cast<size_t>(pixelHeight_);
+  for (size_t y = 0; y < h; ++y)
+    for (size_t x = 0; x < w; ++x) {
+      const size_t sx = w - 1 - x;
+      const size_t sy = orientation_ == ImageOrientation::Down ? h - 1 - y : y;
+      std::memcpy(copy->rgba_.data() + (y * w + x) * 4, rgba_.data() + (sy * w + sx) * 4, 4);
+    }
+  return copy;
+}
+
 }  // namespace ui

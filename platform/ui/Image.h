@@ -15,6 +15,9 @@ namespace ui {
 
 enum class ImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
 enum class ImageResizingMode { Tile, Stretch };
+// How the bitmap is to be shown: as stored (up), turned half a turn (down), or mirrored
+// left to right (up mirrored).
+enum class ImageOrientation { Up = 0, Down = 1, UpMirrored = 4 };
 
 class Image final {
  public:
@@ -52,6 +55,11 @@ class Image final {
   std::shared_ptr<Image> cropped(const Rect& pixelRect) const;
   // Redrawn to a size in points at a scale (nearest-pixel sampling).
   std::shared_ptr<Image> resized(Size size, double scale) const;
+  ImageOrientation imageOrientation() const { return orientation_; }
+  // The same bitmap marked with another orientation.
+  std::shared_ptr<Image> withOrientation(ImageOrientation orientation) const;
+  // The bitmap turned or mirrored as its orientation says, marked up.
+  std::shared_ptr<Image> upright() const;
 
  private:
   int pixelWidth_;
@@ -62,6 +70,7 @@ class Image final {
   ImageRenderingMode renderingMode_ = ImageRenderingMode::Automatic;
   EdgeInsets capInsets_;
   ImageResizingMode resizingMode_ = ImageResizingMode::Tile;
+  ImageOrientation orientation_ = ImageOrientation::Up;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

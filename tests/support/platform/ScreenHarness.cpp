@@ -292,6 +292,38 @@ void ScreenHarness::pinch(const ui::View* view, double scale) {
   pump();
 }
 
+void ScreenHarness::strokes(const std::vector<std::vector<ui::Point>>& fingers, double stepSeconds) {
+  pump();
+  std::vector<std::shared_ptr<ui::Touch>> touches;
+  size_t rounds = 0;
+  for (const auto& points : fingers) {
+    if (points.empty()) {
+      ADD_FAILURE() << "strokes: a finger without points";
+      return;
+    }
+    if (!window->bounds().contains(points.front())) {
+      ADD_FAILURE() << "strokes: " << ui::toString(points.front()) << " is off screen";
+      return;
+    }
+    touches.push_back(std::make_shared<ui::Touch>(window.get(), points.front(), os::Clock::now()));
+    rounds = std::max(rounds, points.size());
+  }
+  if (touches.empty()) return;
+  window->sendTouches(ui::TouchPhase::Began, touches);
+  pump();
+  for (size_t i = 1; i < rounds; ++i) {
+    advance(stepSeconds);
+    for (size_t f = 0; f < fingers.size(); ++f) {
+      const auto& points = fingers[f];
+      touches[f]->moveTo(points[std::min(i, points.size() - 1)], os::Clock::now());
+    }
+    window->sendTouches(ui::TouchPhase::Moved, touches);
+    pump();
+  }
+  window->sendTouches(ui::TouchPhase::Ended, touches);
+  pump();
+}
+
 void ScreenHarness::shake() {
   pump();
   ui::Application::shared().sendShake();

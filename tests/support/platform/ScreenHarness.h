@@ -87,6 +87,10 @@ class ScreenHarness {
   void release(const std::shared_ptr<ui::Touch>& touch);
   // Two fingers moving apart or together around the view's centre by `scale`.
   void pinch(const ui::View* view, double scale);
+  // Fingers moving at once, each along its own points in window coordinates: all touch down on
+  // their first points together, then every finger moves to its next point in the same round
+  // (a finger out of points rests), one round per `stepSeconds`, and all lift together.
+  void strokes(const std::vector<std::vector<ui::Point>>& fingers, double stepSeconds = 0.02);
   void shake();
 
   // Text input. An input that is not editing yet is tapped first (hit-tested); one that then
