@@ -25,7 +25,7 @@
 #include "platform/os/TextNumber.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Appearance.h"
-#include "platform/ui/KeyboardToolbarPlaceholder.h"
+#include "platform/ui/KeyboardManager.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
@@ -145,7 +145,7 @@ bool AppDelegate::didFinishLaunching(ui::Application& application,
   checkVersionUpgrade();
   configMyRankLogic();
   creatShortcutItem();
-  ui::KeyboardToolbarPlaceholder::setShown(false);
+  ui::KeyboardManager::shared().shouldShowToolbarPlaceholder = false;
   application.setApplicationIconBadgeNumber(0);
   return true;
 }

@@ -27,7 +27,7 @@
 #include "platform/os/PropertyList.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Appearance.h"
-#include "platform/ui/KeyboardToolbarPlaceholder.h"
+#include "platform/ui/KeyboardManager.h"
 #include "platform/ui/NavigationController.h"
 #include "property_files/PLPropertyFileController.h"
 #include "shell/entry/PLApplication.h"
@@ -140,7 +140,7 @@ TEST_F(NativeStart, FirstLaunchShowsTheGuidePagesAndSendsNothing) {
             (os::Value{{"launchTimes", "5"}, {"popTime", "2025-12-01"}}));
   EXPECT_EQ(stored("app_rank_issee")["issee"], "0");
   EXPECT_EQ(ui::Application::shared().applicationIconBadgeNumber(), 0);
-  EXPECT_FALSE(ui::KeyboardToolbarPlaceholder::isShown());
+  EXPECT_FALSE(ui::KeyboardManager::shared().shouldShowToolbarPlaceholder);
   EXPECT_TRUE(os::ReachabilityMonitor::shared().isMonitoring());
   h->resignActive();
   EXPECT_FALSE(os::ReachabilityMonitor::shared().isMonitoring());
