@@ -17,8 +17,9 @@
 
 namespace ui {
 
-using AnimationValue = std::variant<std::monostate, double, Point, Size, Rect, Color, AffineTransform, BezierPath,
-                                    std::vector<Color>, std::vector<double>>;
+using AnimationValue =
+    std::variant<std::monostate, double, Point, Size, Rect, Color, AffineTransform, BezierPath,
+                 std::vector<Color>, std::vector<double>>;
 
 inline constexpr double kRepeatForever = std::numeric_limits<double>::infinity();
 
@@ -32,7 +33,8 @@ class Animation {
   bool autoreverses = false;
   bool removedOnCompletion = true;
   std::string fillMode = "removed";  // "removed", "forwards", "backwards", "both"
-  std::string timingFunction = "default";  // "linear", "easeIn", "easeOut", "easeInEaseOut", "default"
+  std::string timingFunction =
+      "default";  // "linear", "easeIn", "easeOut", "easeInEaseOut", "default"
   double speed = 1;
   std::function<void()> didStart;
   std::function<void(bool finished)> didStop;
@@ -54,10 +56,18 @@ class BasicAnimation : public Animation {
 
 class SpringAnimation : public BasicAnimation {
  public:
+  static std::shared_ptr<SpringAnimation> make(std::string keyPath) {
+    auto a = std::make_shared<SpringAnimation>();
+    a->keyPath = std::move(keyPath);
+    return a;
+  }
   double mass = 1;
   double stiffness = 100;
   double damping = 10;
-  double initialVelocity = 0;
+  double initialVelocity = 0;  // in distances per second, towards the target when positive
+  // Seconds until the spring, released at the from-value with the initial velocity, stays within
+  // a thousandth of the distance from its target; infinity without damping.
+  double settlingDuration() const;
 };
 
 class KeyframeAnimation : public Animation {

@@ -1,0 +1,30 @@
+#pragma once
+// A row of the repair table, or its total.
+#include <optional>
+#include <string>
+
+#include "foundation/net/PLRootModel.h"
+
+class PLReportFormExcelRepairModel : public PLModel<PLReportFormExcelRepairModel> {
+ public:
+  std::optional<std::string> projectId;
+  std::optional<std::string> projectName;
+  std::optional<std::string> unfinishedNum;
+  std::optional<std::string> offTheStocksNum;
+  std::optional<std::string> abnormalShutdownNum;
+  std::optional<std::string> noProcessingNum;
+  std::optional<std::string> haveEvaluationNum;
+  std::optional<std::string> hasATimeoutNum;
+  std::optional<std::string> averageProcessingTime;
+  std::optional<std::string> shutdownRate;
+  std::optional<std::string> satisfaction;
+
+  static Fields fields() {
+    return {
+        PL_FIELD(projectId),         PL_FIELD(projectName),         PL_FIELD(unfinishedNum),
+        PL_FIELD(offTheStocksNum),   PL_FIELD(abnormalShutdownNum), PL_FIELD(noProcessingNum),
+        PL_FIELD(haveEvaluationNum), PL_FIELD(hasATimeoutNum),      PL_FIELD(averageProcessingTime),
+        PL_FIELD(shutdownRate),      PL_FIELD(satisfaction),
+    };
+  }
+};
