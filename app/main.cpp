@@ -1,14 +1,21 @@
-// The application host: prepares the sandbox and the bundle, starts the runtime and runs the
-// main run loop until it is stopped (Ctrl-C, SIGTERM, or --exit-after SECONDS).
+// The application host: prepares the sandbox and the bundle, starts the runtime and the host's
+// servers (the page on --port, the demo back-end unless --backend URL), and runs the main run loop
+// until it is stopped (Ctrl-C, SIGTERM, or --exit-after SECONDS).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/host/AppHost.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
 #include "platform/os/RunLoop.h"
 #include "platform/os/Sandbox.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
@@ -32,8 +39,34 @@ int main(int argc, char** argv) {
   auto& bundle = os::Bundle::main();
   std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
               bundle.shortVersion().c_str(), bundle.buildNumber().c_str(), os::Sandbox::home().c_str());
-  std::printf("No application shell is installed yet: the runtime runs with an empty application.\n");
+
+  const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  AppHost::Options defaults;
+  defaults.pageDir = here + "/host-page";
+  defaults.demoDir = here + "/demo";
+  std::string error;
+  auto options = AppHost::parse(std::vector<std::string>(argv + 1, argv + argc), defaults, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  auto hostPtr = std::make_unique<AppHost>(*options);
+  AppHost& host = *hostPtr;
+  try {
+    host.start();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Host: %s\n", e.what());
+    hostPtr.reset();
+    os::resetProcess();
+    return 1;
+  }
+  std::printf("Back-end: %s%s\n", host.apiRoot().c_str(),
+              host.usesDemoData() ? " (demo data)" : "");
+  std::printf("Open %s to use the application (requests and toasts: %slog)\n",
+              host.pageUrl().c_str(), host.pageUrl().c_str());
   std::fflush(stdout);
+  // Until the process entry installs the application's delegate, the sign-in screen is shown.
+  os::MainQueue::async([&host] { host.showSignInWithoutWindow(); });
 
   auto& loop = os::RunLoop::main();
   // Signals cannot touch the run loop directly; a watchdog block polls the flag.
@@ -47,6 +80,10 @@ int main(int argc, char** argv) {
   os::MainQueue::async(watch);
   if (exitAfter >= 0) os::MainQueue::after(exitAfter, [&] { loop.stop(); });
   loop.run();
+  // The host first, then every singleton in order, before static destruction would drop them
+  // in no particular order.
+  hostPtr.reset();
+  os::resetProcess();
   std::printf("Host stopped.\n");
   return 0;
 }

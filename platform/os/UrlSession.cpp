@@ -156,6 +156,21 @@ void initCurlOnce() {
 
 // ---- session ----
 
+namespace {
+std::mutex gObserverMutex;
+UrlSession::TransferObserver gObserver;
+
+UrlSession::TransferObserver currentObserver() {
+  std::lock_guard<std::mutex> lock(gObserverMutex);
+  return gObserver;
+}
+}  // namespace
+
+void UrlSession::setTransferObserver(TransferObserver observer) {
+  std::lock_guard<std::mutex> lock(gObserverMutex);
+  gObserver = std::move(observer);
+}
+
 struct UrlSession::Impl {
   struct Transfer {
     TaskId id = 0;
@@ -308,6 +323,7 @@ struct UrlSession::Impl {
     }
     result.body = std::move(t->body);
     result.error = std::move(error);
+    if (auto observer = currentObserver()) observer(t->request, result);
     auto completion = std::move(t->completion);
     keepHandle(*t);
     t.reset();
