@@ -94,6 +94,14 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
   await shot("01-sign-in");
 });
 
+test("a click on the screen is a touch that the window takes", async () => {
+  const phone = await page.locator("#phone").boundingBox();
+  await page.mouse.click(phone.x + phone.width / 2, phone.y + phone.height / 2);
+  await page.mouse.click(phone.x + phone.width + 30, phone.y + 10);  // beside the phone: nothing
+  await settled();
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});
+
 test("a click on a text field focuses it and typing reaches it", async t => {
   const field = page.locator("#phone [data-input]").first();
   if (await field.count() === 0) {

@@ -95,11 +95,16 @@ let queue = Promise.resolve();
 function send(event) {
   queue = queue.then(() => fetch("/input", {method: "POST", body: JSON.stringify(event)}))
                .then(r => r.json())
-               .then(r => { if (r.errors && r.errors.length) console.info("host:", r.errors.join("; ")); })
+               .then(r => {
+                 if (!r.errors || !r.errors.length) return;
+                 window.hostErrors.push(...r.errors);
+                 console.info("host:", r.errors.join("; "));
+               })
                .catch(e => console.warn("input not sent:", e));
   return queue;
 }
 window.hostIdle = () => queue;  // lets a test wait until its input has been applied
+window.hostErrors = [];          // what the host could not apply, e.g. a touch outside every window
 
 function point(e) {
   const r = phone.getBoundingClientRect();
