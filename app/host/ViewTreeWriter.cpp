@@ -236,10 +236,9 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
   }
 
   if (os::Value t = textOf(v); !t.is_null()) n["text"] = std::move(t);
-  if (auto* input = dynamic_cast<const ui::TextInput*>(&v)) {
+  if (dynamic_cast<const ui::TextInput*>(&v)) {
     n["input"] = true;
     if (v.isFirstResponder()) n["focused"] = true;
-    (void)input;
   }
 
   os::Value kids = os::Value::array();
