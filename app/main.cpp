@@ -1,16 +1,22 @@
-// The application host: prepares the sandbox and the bundle, then runs the application loop with
-// the entry delegate "PLEntryAppDelegate" until it is stopped (Ctrl-C, SIGTERM, or --exit-after
-// SECONDS).
+// The application host: prepares the sandbox and the bundle, starts the host's servers (the page on
+// --port, the demo back-end unless --backend URL), then runs the application loop with the entry
+// delegate "PLEntryAppDelegate" until it is stopped (Ctrl-C, SIGTERM, or --exit-after SECONDS).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "app/host/AppHost.h"
 #include "foundation/session/PLViewController.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
 #include "platform/os/RunLoop.h"
 #include "platform/os/Sandbox.h"
 #include "platform/ui/ApplicationMain.h"
@@ -18,7 +24,9 @@
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
-void onSignal(int) { gStop = 1; }
+void onSignal(int) {
+  gStop = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,9 +44,34 @@ int main(int argc, char** argv) {
   std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
               bundle.shortVersion().c_str(), bundle.buildNumber().c_str(),
               os::Sandbox::home().c_str());
-  std::fflush(stdout);
   // What every screen does about the end of a session.
   PLViewController::install();
+
+  const std::string here = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  AppHost::Options defaults;
+  defaults.pageDir = here + "/host-page";
+  defaults.demoDir = here + "/demo";
+  std::string error;
+  auto options = AppHost::parse(std::vector<std::string>(argv + 1, argv + argc), defaults, error);
+  if (!options) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
+  auto hostPtr = std::make_unique<AppHost>(*options);
+  AppHost& host = *hostPtr;
+  try {
+    host.start();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Host: %s\n", e.what());
+    hostPtr.reset();
+    os::resetProcess();
+    return 1;
+  }
+  std::printf("Back-end: %s%s\n", host.apiRoot().c_str(),
+              host.usesDemoData() ? " (demo data)" : "");
+  std::printf("Open %s to use the application (requests and toasts: %slog)\n",
+              host.pageUrl().c_str(), host.pageUrl().c_str());
+  std::fflush(stdout);
 
   auto& loop = os::RunLoop::main();
   // Signals cannot touch the run loop directly; a watchdog block polls the flag.
@@ -52,6 +85,10 @@ int main(int argc, char** argv) {
   os::MainQueue::async(watch);
   if (exitAfter >= 0) os::MainQueue::after(exitAfter, [&] { loop.stop(); });
   const int result = ui::ApplicationMain(argc, argv, std::nullopt, "PLEntryAppDelegate");
+  // The host first, then every singleton in order, before static destruction would drop them
+  // in no particular order.
+  hostPtr.reset();
+  os::resetProcess();
   std::printf("Host stopped.\n");
   return result;
 }

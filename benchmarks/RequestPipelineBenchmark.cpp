@@ -23,7 +23,7 @@
 #include "platform/os/PropertyList.h"
 #include "platform/os/Sandbox.h"
 #include "platform/os/UrlSession.h"
-#include "tests/support/platform/FakeBackend.h"
+#include "tools/servers/FakeBackend.h"
 
 namespace {
 

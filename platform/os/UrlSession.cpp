@@ -238,6 +238,21 @@ void initCurlOnce() {
 
 // ---- session ----
 
+namespace {
+std::mutex gObserverMutex;
+UrlSession::TransferObserver gObserver;
+
+UrlSession::TransferObserver currentObserver() {
+  std::lock_guard<std::mutex> lock(gObserverMutex);
+  return gObserver;
+}
+}  // namespace
+
+void UrlSession::setTransferObserver(TransferObserver observer) {
+  std::lock_guard<std::mutex> lock(gObserverMutex);
+  gObserver = std::move(observer);
+}
+
 struct UrlSession::Impl {
   struct Transfer {
     TaskId id = 0;
@@ -425,6 +440,7 @@ struct UrlSession::Impl {
     }
     result.body = std::move(t->body);
     result.error = std::move(error);
+    if (auto observer = currentObserver()) observer(t->request, result);
     if (t->isDownload) {
       UrlDownloadResult download;
       download.response = std::move(result.response);

@@ -129,6 +129,12 @@ class UrlSession final {
   TaskId download(UrlRequest request, DownloadProgress progress, DownloadCompletion completion);
   // Any thread. Ends a running transfer with Cancelled; a finished one is left alone.
   void cancel(TaskId task);
+  // Any thread. Watches every transfer of every session as it finishes (a tool that lists the
+  // requests sent): called on the finishing session's worker thread, just before the transfer's
+  // completion; it must not block. nullptr stops watching.
+  using TransferObserver = std::function<void(const UrlRequest&, const UrlResult&)>;
+  static void setTransferObserver(TransferObserver observer);
+
   // Any thread. Transfers started whose completion has not yet returned; a completion that hands
   // its answer to the main queue has posted it once this count no longer includes it.
   std::size_t transfersInFlight() const;

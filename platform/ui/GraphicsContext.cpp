@@ -189,6 +189,7 @@ std::vector<std::vector<Point>> GraphicsContext::devicePolygons(const BezierPath
 void GraphicsContext::fillRect(const Rect& r) { fillPath(BezierPath::rect(r.standardized())); }
 
 void GraphicsContext::clearRect(const Rect& r) {
+  ++paints_;
   std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
   rasterize(devicePolygons(BezierPath::rect(r.standardized())), false, mask);
   for (size_t i = 0; i < mask.size(); ++i) {
@@ -200,6 +201,7 @@ void GraphicsContext::clearRect(const Rect& r) {
 void GraphicsContext::strokeRect(const Rect& r) { strokePath(BezierPath::rect(r.standardized())); }
 
 void GraphicsContext::fillPath(const BezierPath& path) {
+  ++paints_;
   std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
   rasterize(devicePolygons(path), path.usesEvenOddFillRule, mask);
   fillCoverage(mask, state_.fill, state_.alpha);
@@ -215,6 +217,7 @@ void GraphicsContext::strokePathWithOwnStyle(const BezierPath& path) {
 
 void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash,
                              double phase, Color color) {
+  ++paints_;
   if (width <= 0 || color.isNone()) return;
   double h = width / 2;
   std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
@@ -271,6 +274,7 @@ void GraphicsContext::clipToMask(const std::vector<std::uint8_t>& coverage) {
 }
 
 void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alpha) {
+  ++paints_;
   if (image.pixelWidth() == 0 || image.pixelHeight() == 0 || rect.isEmpty()) return;
   Rect r = rect.standardized();
   AffineTransform toDevice = state_.ctm;
@@ -325,6 +329,7 @@ void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, c
 
 void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
                                          Point start, Point end) {
+  ++paints_;
   if (colors.empty()) return;
   std::vector<double> locs = locations;
   if (locs.size() != colors.size()) {

@@ -3,6 +3,7 @@
 // into. Coordinates are points with the origin at the top left; the current transform maps them
 // to pixels (scale included). Shapes are sampled at pixel centres without anti-aliasing, so
 // results are exact and repeatable. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,11 @@ class GraphicsContext final {
                           Point end);
   void renderLayer(const Layer& layer);
 
+  // How many painting operations (fills, strokes, clears, images, gradients; a text counts its
+  // glyphs) were carried out, whether or not they changed a pixel: a tool draws into a one-pixel
+  // context to learn cheaply whether a view draws anything at all.
+  std::uint64_t paintCount() const { return paints_; }
+
   // The pixels as an image with the context's scale.
   std::shared_ptr<Image> image() const;
   // Coverage of every pixel (alpha), for masks.
@@ -102,6 +108,7 @@ class GraphicsContext final {
   std::vector<std::uint8_t> px_;
   State state_;
   std::vector<State> stack_;
+  std::uint64_t paints_ = 0;
 };
 
 // The platform's image-context stack: drawing code that asks for the current context gets the

@@ -232,6 +232,18 @@ void Layer::render(GraphicsContext& ctx) const {
   ctx.restoreState();
 }
 
+void Layer::renderContents(GraphicsContext& ctx, const std::function<bool(const Layer&)>& include) const {
+  if (hidden_ || opacity_ <= 0) return;
+  ctx.saveState();
+  if (masksToBounds_)
+    ctx.clipToPath(cornerRadius_ > 0 ? BezierPath::roundedRect(bounds_, maskedCorners_, {cornerRadius_, cornerRadius_})
+                                     : BezierPath::rect(bounds_));
+  drawContents(ctx);
+  for (const auto& s : sublayers_)
+    if (!include || include(*s)) s->renderAsSublayer(ctx);
+  ctx.restoreState();
+}
+
 void Layer::renderAsSublayer(GraphicsContext& ctx) const {
   ctx.saveState();
   ctx.translate(position_.x, position_.y);

@@ -3,6 +3,7 @@
 // transform), look (background, corners, border, shadow, opacity, mask, contents image) and
 // sublayers. A view's layer has the view as its delegate and holds the layers of its subviews
 // among its sublayers. Rendering draws the tree into a GraphicsContext. Main thread only.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +136,11 @@ class Layer : public os::Object {
   // Draws this layer and its sublayers in its own coordinate space (position and transform are
   // not applied), as a render into a context does.
   void render(GraphicsContext& ctx) const;
+  // What the layer itself draws, without its background and border: its contents, its
+  // delegate's drawing and the sublayers that `include` accepts (all when it is empty), clipped
+  // when it masks to bounds. For a tool that shows backgrounds, borders and child views itself.
+  void renderContents(GraphicsContext& ctx,
+                      const std::function<bool(const Layer&)>& include = nullptr) const;
 
  protected:
   // The layer's own content between background and sublayers; the base draws the contents image

@@ -196,4 +196,42 @@ TEST_F(UrlSessionTest, ManyTransfersRunTogetherOnTheOneWorker) {
   EXPECT_EQ(backend.requests("n").size(), 20u);
 }
 
+// The observer sees each finished transfer, answered or refused, until it is cleared.
+TEST_F(UrlSessionTest, TheTransferObserverSeesEveryFinishedTransferUntilCleared) {
+  backend.reply("seen", R"({"ok":1})");
+  struct Seen {
+    std::string url;
+    int status = 0;
+    bool failed = false;
+  };
+  auto seen = std::make_shared<std::vector<Seen>>();
+  auto mutex = std::make_shared<std::mutex>();
+  os::UrlSession::setTransferObserver(
+      [seen, mutex](const os::UrlRequest& request, const os::UrlResult& result) {
+        std::lock_guard<std::mutex> lock(*mutex);
+        seen->push_back({request.url, result.response ? result.response->statusCode : 0,
+                         result.error.has_value()});
+      });
+  auto get = [](std::string url) {
+    os::UrlRequest r;
+    r.url = std::move(url);
+    return r;
+  };
+  os::UrlResult answered = transfer(get(backend.url("seen")));
+  os::UrlResult refused = transfer(get("http://example.com/plain"));
+  os::UrlSession::setTransferObserver(nullptr);
+  os::UrlResult unseen = transfer(get(backend.url("seen")));
+
+  EXPECT_FALSE(answered.error);
+  EXPECT_TRUE(refused.error);
+  EXPECT_FALSE(unseen.error);
+  std::lock_guard<std::mutex> lock(*mutex);
+  ASSERT_EQ(seen->size(), 2u);
+  EXPECT_EQ((*seen)[0].url, backend.url("seen"));
+  EXPECT_EQ((*seen)[0].status, 200);
+  EXPECT_FALSE((*seen)[0].failed);
+  EXPECT_EQ((*seen)[1].url, "http://example.com/plain");
+  EXPECT_TRUE((*seen)[1].failed);
+}
+
 }  // namespace

@@ -176,4 +176,56 @@ TEST(Drawing, ClipsAndMasksLimitWhatIsPainted) {
   EXPECT_TRUE(paintedWith(*corners, 50, 2, Color::redColor()));
 }
 
+// A layer's own drawing leaves out its background and border, and the sublayers refused.
+TEST(Drawing, ALayersOwnContentsLeaveOutBackgroundBorderAndRefusedSublayers) {
+  const Color none = Color::clear();
+  auto layer = ui::Layer::make();
+  layer->setFrame(Rect(0, 0, 100, 100));
+  layer->setBackgroundColor(Color::redColor());
+  layer->setBorderWidth(4);
+  layer->setBorderColor(Color::black());
+  layer->setContents(ui::Image::filled(Color::greenColor(), {20, 20}));
+  layer->setContentsGravity(ui::ContentMode::TopLeft);
+  auto kept = ui::ShapeLayer::make();
+  kept->setFrame(Rect(50, 0, 50, 50));
+  kept->path = ui::BezierPath::rect(Rect(0, 0, 50, 50));
+  kept->fillColor = Color::blueColor();
+  auto refused = ui::Layer::make();
+  refused->setFrame(Rect(0, 50, 100, 50));
+  refused->setBackgroundColor(Color::gray());
+  layer->addSublayer(kept);
+  layer->addSublayer(refused);
+
+  ui::GraphicsContext ctx({100, 100}, false, 1);
+  layer->renderContents(ctx, [&](const ui::Layer& s) { return &s != refused.get(); });
+  auto image = ctx.image();
+  EXPECT_TRUE(paintedWith(*image, 10, 10, Color::greenColor()));
+  EXPECT_TRUE(paintedWith(*image, 75, 25, Color::blueColor()));
+  EXPECT_TRUE(paintedWith(*image, 30, 30, none));  // no background
+  EXPECT_TRUE(paintedWith(*image, 1, 99, none));   // no border, no refused sublayer
+  EXPECT_TRUE(paintedWith(*image, 50, 75, none));
+
+  ui::GraphicsContext all({100, 100}, false, 1);
+  layer->renderContents(all);
+  EXPECT_TRUE(paintedWith(*all.image(), 50, 75, Color::gray()));
+}
+
+// The paint count tells whether anything was drawn, even where no pixel changed.
+TEST(Drawing, ThePaintCountCountsEveryPaintingOperation) {
+  ui::GraphicsContext ctx({1, 1}, false, 1);
+  ctx.saveState();
+  ctx.translate(10, 10);
+  ctx.clipToRect(Rect(0, 0, 5, 5));
+  EXPECT_EQ(ctx.paintCount(), 0u);  // state and clips paint nothing
+  ctx.restoreState();
+  ctx.fillRect(Rect(50, 50, 5, 5));  // off the bitmap
+  ctx.strokePath(line(2, 0, 100));
+  ctx.drawImage(*ui::Image::filled(Color::redColor(), {2, 2}), Rect(0, 0, 2, 2));
+  ctx.drawLinearGradient({Color::redColor(), Color::blueColor()}, {0, 1}, {0, 0}, {1, 1});
+  ctx.clearRect(Rect(0, 0, 1, 1));
+  EXPECT_EQ(ctx.paintCount(), 5u);
+  ctx.drawText(ui::AttributedString("登录 ok"), Rect(0, 0, 100, 20), ui::Font::systemFont(10), Color::black());
+  EXPECT_EQ(ctx.paintCount(), 9u);  // one block per visible character
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tests/support/platform/FakeBackend.h"
+#include "tools/servers/FakeBackend.h"
 
 #include <strings.h>
 

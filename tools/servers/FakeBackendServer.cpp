@@ -1,6 +1,6 @@
 // The HTTP server behind FakeBackend. The only sources that include <httplib.h> are compiled
-// with its own flags (see tests/CMakeLists.txt).
-#include "tests/support/platform/FakeBackend.h"
+// with its own flags (see the top CMakeLists.txt).
+#include "tools/servers/FakeBackend.h"
 
 #include "platform/os/MainQueue.h"
 
@@ -65,6 +65,7 @@ struct FakeBackend::Impl {
   std::condition_variable stopped;
   bool stopping = false;
   std::map<std::string, Reply> standing;
+  std::map<std::string, Responder> responders;
   std::map<std::string, std::deque<Reply>> once;
   std::vector<Request> recorded;
 
@@ -81,6 +82,7 @@ struct FakeBackend::Impl {
 
     Reply reply;
     bool found = false;
+    Responder responder;
     {
       std::lock_guard<std::mutex> lock(mutex);
       recorded.push_back(seen);
@@ -92,7 +94,14 @@ struct FakeBackend::Impl {
       } else if (auto st = standing.find(key); st != standing.end()) {
         reply = st->second;
         found = true;
+      } else if (auto r = responders.find(key); r != responders.end()) {
+        responder = r->second;
       }
+    }
+    // Outside the lock: a responder may take its time or look at the server.
+    if (responder) {
+      reply = responder(seen);
+      found = true;
     }
     os::MainQueue::async([] {});
     if (!found) {
@@ -188,7 +197,14 @@ std::string FakeBackend::url(const std::string& path) const {
 
 void FakeBackend::reply(const std::string& path, Reply reply) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->responders.erase(trimLeadingSlashes(path));
   impl_->standing[trimLeadingSlashes(path)] = std::move(reply);
+}
+
+void FakeBackend::respond(const std::string& path, Responder responder) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->standing.erase(trimLeadingSlashes(path));
+  impl_->responders[trimLeadingSlashes(path)] = std::move(responder);
 }
 
 void FakeBackend::replyOnce(const std::string& path, Reply reply) {
@@ -199,6 +215,7 @@ void FakeBackend::replyOnce(const std::string& path, Reply reply) {
 void FakeBackend::reset() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->standing.clear();
+  impl_->responders.clear();
   impl_->once.clear();
   impl_->recorded.clear();
 }

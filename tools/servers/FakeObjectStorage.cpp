@@ -1,4 +1,4 @@
-#include "tests/support/platform/FakeObjectStorage.h"
+#include "tools/servers/FakeObjectStorage.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>

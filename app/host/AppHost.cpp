@@ -1,0 +1,110 @@
+#include "app/host/AppHost.h"
+
+#include <stdexcept>
+
+#include "app/host/ActivityLog.h"
+#include "app/host/DemoServers.h"
+#include "app/host/PageServer.h"
+#include "foundation/net/PLHTTPManager.h"
+#include "platform/device/ObjectStorageClient.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
+#include "ui/base/PLLoading.h"
+#include "ui/base/PLToast.h"
+
+namespace {
+
+constexpr double kToastWatchInterval = 0.1;
+
+}  // namespace
+
+std::optional<AppHost::Options> AppHost::parse(const std::vector<std::string>& args, Options o,
+                                               std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a != "--port" && a != "--backend") continue;
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& v = args[++i];
+    if (a == "--port") {
+      char* end = nullptr;
+      long port = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end || port < 0 || port > 65535) {
+        error = "--port wants a port number, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.port = static_cast<int>(port);
+    } else {
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+        error = "--backend wants an http:// or https:// URL, not \"" + v + "\"";
+        return std::nullopt;
+      }
+      o.backend = v.back() == '/' ? v : v + "/";
+    }
+  }
+  return o;
+}
+
+AppHost::AppHost(Options options)
+    : options_(std::move(options)), activity_(std::make_unique<ActivityLog>()) {}
+
+AppHost::~AppHost() {
+  OS_ASSERT_MAIN_THREAD();
+  *alive_ = false;
+  os::UrlSession::setTransferObserver(nullptr);
+  page_.reset();
+}
+
+void AppHost::start() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::Screen::main().setSize({375, 812});
+  if (usesDemoData()) {
+    demo_ = std::make_unique<DemoServers>(options_.demoDir);
+    os::ObjectStorageClient::setDefaultEndpoint(demo_->storage().endpoint());
+  }
+  PLHTTPManager::shareManager().setBaseUrl(apiRoot());
+
+  ActivityLog* log = activity_.get();
+  os::UrlSession::setTransferObserver([log](const os::UrlRequest& request,
+                                            const os::UrlResult& result) {
+    log->addRequest(request.method, request.url, result.response ? result.response->statusCode : 0,
+                    result.error ? result.error->localizedDescription : "");
+  });
+  // Toasts of every layer show through the process's one toast, on the key window.
+  PLToast::shareInstance();
+  PLLoading::sharedInstance();
+  watchToasts();
+
+  PageServer::Options page;
+  page.port = options_.port;
+  page.pageDir = options_.pageDir;
+  page.info = {{"demo", usesDemoData()}, {"backend", apiRoot()}};
+  page_ = std::make_unique<PageServer>(std::move(page), *activity_);
+}
+
+std::string AppHost::pageUrl() const {
+  return page_ ? page_->url() : "";
+}
+
+std::string AppHost::apiRoot() const {
+  return usesDemoData() && demo_ ? demo_->backend().baseUrl() : options_.backend;
+}
+
+// The toast is a view: the host notes each text it shows while polling the main queue.
+void AppHost::watchToasts() {
+  std::weak_ptr<bool> alive = alive_;
+  os::MainQueue::after(kToastWatchInterval, [this, alive] {
+    if (alive.expired() || !*alive.lock()) return;
+    auto view = PLToast::shareInstance().view();
+    bool shown = view && view->window() && !view->isHidden() && view->alpha() > 0.01;
+    std::string text = shown ? PLToast::shareInstance().label()->text() : "";
+    if (!text.empty() && text != lastToast_) activity_->addToast(text);
+    lastToast_ = text;
+    watchToasts();
+  });
+}

@@ -1,0 +1,161 @@
+#include "app/host/DemoServers.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/os/Clock.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rule {
+  os::Value when;  // object or null
+  int status = 200;
+  os::Value body;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string percentDecode(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      out += ' ';
+    } else if (s[i] == '%' && i + 2 < s.size() &&
+               std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+      out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// name=value&... pairs of a query or a form body.
+std::map<std::string, std::string> formFields(const std::string& text) {
+  std::map<std::string, std::string> out;
+  std::istringstream in(text);
+  std::string pair;
+  while (std::getline(in, pair, '&')) {
+    auto eq = pair.find('=');
+    if (eq == std::string::npos) continue;
+    out.emplace(percentDecode(pair.substr(0, eq)), percentDecode(pair.substr(eq + 1)));
+  }
+  return out;
+}
+
+// Whether every member of `when` equals, as text, the request's member of that name.
+bool matches(const os::Value& when, const FakeBackend::Request& request) {
+  if (!when.is_object()) return true;
+  const os::Value json = request.json();
+  const auto form = formFields(request.body);
+  const auto query = formFields(request.query);
+  for (const auto& [key, wanted] : when.items()) {
+    const std::string want = wanted.is_string() ? wanted.get<std::string>() : os::toJSON(wanted);
+    std::optional<std::string> have;
+    if (json.is_object() && json.contains(key)) have = os::stringValue(json[key]);
+    if (!have && form.count(key)) have = form.at(key);
+    if (!have && query.count(key)) have = query.at(key);
+    if (have != want) return false;
+  }
+  return true;
+}
+
+void substitute(os::Value& v, const std::map<std::string, std::string>& names) {
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    for (const auto& [name, value] : names)
+      for (size_t at = s.find(name); at != std::string::npos; at = s.find(name, at + value.size()))
+        s.replace(at, name.size(), value);
+    v = s;
+  } else if (v.is_structured()) {
+    for (auto& child : v) substitute(child, names);
+  }
+}
+
+}  // namespace
+
+DemoServers::DemoServers(const std::string& demoDir) {
+  std::time_t when = static_cast<std::time_t>(os::Clock::now() + 86400);
+  std::tm tm{};
+  gmtime_r(&when, &tm);
+  char expires[40];
+  std::strftime(expires, sizeof expires, "%Y-%m-%dT%H:%M:%S+0000", &tm);
+  const std::map<std::string, std::string> names = {
+      {"${storage.endpoint}", storage_.endpoint()},
+      {"${storage.bucket}", storage_.bucket()},
+      {"${storage.accessKeyId}", storage_.accessKeyId()},
+      {"${storage.accessKeySecret}", storage_.secret()},
+      {"${storage.securityToken}", storage_.securityToken()},
+      {"${expires}", expires},
+  };
+
+  std::map<std::string, std::vector<Rule>> rules;  // path without leading "/" to its rules
+  std::vector<fs::path> files;
+  if (fs::is_directory(demoDir + "/backend"))
+    for (const auto& entry : fs::directory_iterator(demoDir + "/backend"))
+      if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    auto parsed = os::parseJSON(readFile(file));
+    if (!parsed || !os::member(*parsed, "replies").is_array())
+      throw std::runtime_error("demo fixture " + file.string() + ": not {\"replies\": [...]}");
+    for (const auto& r : (*parsed)["replies"]) {
+      std::string path = os::stringOr(os::member(r, "path"));
+      if (path.empty())
+        throw std::runtime_error("demo fixture " + file.string() + ": a reply without \"path\"");
+      path.erase(0, path.find_first_not_of('/'));
+      Rule rule;
+      rule.when = os::member(r, "when");
+      rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
+      rule.body = os::member(r, "body");
+      substitute(rule.body, names);
+      rules[path].push_back(std::move(rule));
+      ++replyCount_;
+    }
+  }
+  for (auto& [path, list] : rules) {
+    backend_.respond(path, [list](const FakeBackend::Request& request) {
+      FakeBackend::Reply reply;
+      reply.status = 404;
+      reply.contentType = "text/plain";
+      reply.body = "no demo reply matches this request";
+      for (const auto& rule : list) {
+        if (!matches(rule.when, request)) continue;
+        reply.status = rule.status;
+        if (rule.body.is_string()) {
+          reply.body = rule.body.get<std::string>();
+        } else {
+          reply.body = os::toJSON(rule.body);
+          reply.contentType = "application/json";
+        }
+        break;
+      }
+      return reply;
+    });
+  }
+
+  const fs::path objects = fs::path(demoDir) / "storage";
+  if (fs::is_directory(objects))
+    for (const auto& entry : fs::recursive_directory_iterator(objects))
+      if (entry.is_regular_file()) {
+        storage_.putObject(fs::relative(entry.path(), objects).generic_string(),
+                           readFile(entry.path()));
+        ++objectCount_;
+      }
+}
+
+DemoServers::~DemoServers() = default;

@@ -1,0 +1,42 @@
+#pragma once
+// The demo back-end and the demo object storage the host runs when no back-end is given: the
+// fake servers (tools/servers) answering from the fixture files of a demo folder (app/demo):
+//
+//   backend/*.json   {"replies":[{"path", "when"?, "status"?, "body"}...]}, files in name order.
+//                    A request gets the first reply of its path whose "when" members all equal
+//                    the request's own (JSON body members, form fields or query parameters, as
+//                    text); "body" is sent as JSON (a text is sent as it is). In texts,
+//                    ${storage.endpoint}, ${storage.bucket}, ${storage.accessKeyId},
+//                    ${storage.accessKeySecret}, ${storage.securityToken} name the demo object
+//                    storage and ${expires} a time one day ahead ("2026-01-02T00:00:00+0000").
+//   storage/...      objects of the demo bucket, keyed by their path below storage/.
+//
+// Construct on the main thread; the servers answer from their own threads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/servers/FakeBackend.h"
+#include "tools/servers/FakeObjectStorage.h"
+
+class DemoServers final {
+ public:
+  // Starts both servers and loads the folder's fixtures; throws std::runtime_error when a
+  // fixture file is not valid.
+  explicit DemoServers(const std::string& demoDir);
+  ~DemoServers();
+  DemoServers(const DemoServers&) = delete;
+  DemoServers& operator=(const DemoServers&) = delete;
+
+  FakeBackend& backend() { return backend_; }
+  FakeObjectStorage& storage() { return storage_; }
+  // How many replies and objects were loaded.
+  size_t replyCount() const { return replyCount_; }
+  size_t objectCount() const { return objectCount_; }
+
+ private:
+  FakeObjectStorage storage_{"pl-demo-bucket"};
+  FakeBackend backend_;
+  size_t replyCount_ = 0;
+  size_t objectCount_ = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The pictures the page shows (image views, layer contents, drawn controls), kept as PNG by an
+// id made from their pixels, so an unchanged picture keeps its address and the browser's cache.
+// Pictures that no tree has used for a while are dropped. add() and sweep() run on the main
+// thread; png() may be called from any thread (the page server's).
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "platform/ui/Image.h"
+
+class PageImages final {
+ public:
+  PageImages() = default;
+  PageImages(const PageImages&) = delete;
+  PageImages& operator=(const PageImages&) = delete;
+
+  // The id of the picture ("p" and hex digits), encoding it the first time it is seen.
+  std::string add(const ui::Image& image);
+  // The PNG bytes of an id, nullopt when unknown or dropped.
+  std::optional<std::string> png(const std::string& id) const;
+  // Ends one tree: pictures unused in the last `keep` trees are dropped.
+  void sweep(int keep = 30);
+  size_t size() const;
+
+ private:
+  struct Entry {
+    std::string png;
+    std::uint64_t lastUsed = 0;
+  };
+  mutable std::mutex mutex_;
+  std::map<std::string, Entry> entries_;
+  std::uint64_t generation_ = 0;
+};

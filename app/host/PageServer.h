@@ -1,0 +1,47 @@
+#pragma once
+// The page server: plain HTML and script on http://127.0.0.1:<port>/ that show the application's
+// windows at the phone's size and send a person's clicks, drags, wheel and typing back.
+//
+//   GET  /                 the phone page (page/index.html)
+//   GET  /log              the second page: requests sent and toasts shown
+//   GET  /tree?since=N     the view tree once its version differs from N (waits up to a few
+//                          seconds, then answers the same version): {"version","info","tree"}
+//   GET  /image/<id>.png   a picture of the tree
+//   POST /input            one event or an array of them (PageInput), applied in order
+//   GET  /activity         ActivityLog::json()
+//
+// The server's threads never touch views: each hands its work to the main queue and waits for
+// it, so the main run loop must be running (or pumped) while requests arrive. Construct and
+// destroy on the main thread; destruction answers waiting requests with 503 and stops the server.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/os/Value.h"
+
+class ActivityLog;
+
+class PageServer final {
+ public:
+  struct Options {
+    int port = 0;         // 0: any free port
+    std::string pageDir;  // where index.html, log.html, page.js and page.css are
+    os::Value info;       // shown by the page: {"demo": bool, "backend": url}
+  };
+
+  // Binds 127.0.0.1:port and starts serving; throws std::runtime_error when it cannot bind.
+  PageServer(Options options, ActivityLog& log);
+  ~PageServer();
+  PageServer(const PageServer&) = delete;
+  PageServer& operator=(const PageServer&) = delete;
+
+  int port() const;
+  std::string url() const;  // "http://127.0.0.1:<port>/"
+
+  // Main thread: writes the tree; the version goes up when it differs from the last one written.
+  std::uint64_t refreshTree();
+
+ private:
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};

@@ -1,0 +1,251 @@
+#include "app/host/ViewTreeWriter.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/os/MainQueue.h"
+#include "platform/os/Utf16.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+std::string className(const ui::View& v) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(v).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : typeid(v).name();
+  std::free(name);
+  if (out.rfind("ui::", 0) == 0) out = out.substr(4);
+  return out;
+}
+
+double round2(double v) {
+  return std::round(v * 100) / 100;
+}
+
+std::string css(ui::Color c) {
+  char text[64];
+  std::snprintf(text, sizeof text, "rgba(%d,%d,%d,%.3g)", c.red8(), c.green8(), c.blue8(),
+                c.alpha());
+  return text;
+}
+
+int cssWeight(ui::FontWeight w) {
+  switch (w) {
+    case ui::FontWeight::UltraLight:
+      return 100;
+    case ui::FontWeight::Thin:
+      return 200;
+    case ui::FontWeight::Light:
+      return 300;
+    case ui::FontWeight::Regular:
+      return 400;
+    case ui::FontWeight::Medium:
+      return 500;
+    case ui::FontWeight::Semibold:
+      return 600;
+    case ui::FontWeight::Bold:
+      return 700;
+    case ui::FontWeight::Heavy:
+      return 800;
+    case ui::FontWeight::Black:
+      return 900;
+  }
+  return 400;
+}
+
+const char* cssAlign(ui::TextAlignment a) {
+  switch (a) {
+    case ui::TextAlignment::Center:
+      return "center";
+    case ui::TextAlignment::Right:
+      return "right";
+    case ui::TextAlignment::Justified:
+      return "justify";
+    default:
+      return "left";
+  }
+}
+
+os::Value rect(const ui::Rect& r) {
+  return {{"x", round2(r.minX())},
+          {"y", round2(r.minY())},
+          {"w", round2(r.width())},
+          {"h", round2(r.height())}};
+}
+
+os::Value text(const std::string& s, const ui::Font& font, ui::Color color, ui::TextAlignment align,
+               int lines, const ui::Rect& where) {
+  os::Value t = rect(where);
+  t["s"] = s;
+  t["size"] = round2(font.pointSize());
+  t["weight"] = cssWeight(font.weight());
+  t["color"] = css(color);
+  t["align"] = cssAlign(align);
+  t["lines"] = lines;
+  return t;
+}
+
+// The text a view draws itself, as the page shows it.
+os::Value textOf(const ui::View& v) {
+  if (auto* l = dynamic_cast<const ui::Label*>(&v)) {
+    if (l->text().empty()) return nullptr;
+    ui::Color color = l->isHighlighted() && l->highlightedTextColor() ? l->highlightedTextColor()
+                                                                      : l->textColor();
+    return text(l->displayedText(), l->effectiveFont(), color, l->textAlignment(),
+                l->numberOfLines(), l->textRect());
+  }
+  if (auto* f = dynamic_cast<const ui::TextField*>(&v)) {
+    const ui::Rect b = f->bounds();
+    const double h = f->font().lineHeight();
+    if (f->text().empty()) {
+      if (f->placeholder().empty()) return nullptr;
+      ui::Rect r = f->placeholderRectForBounds(b);
+      return text(f->placeholder(), f->font(), ui::Color::white(0.7), f->textAlignment(), 1,
+                  {r.minX(), r.midY() - h / 2, r.width(), h});
+    }
+    ui::Rect r = f->isEditing() ? f->editingRectForBounds(b) : f->textRectForBounds(b);
+    std::string shown = f->text();
+    if (f->isSecureTextEntry()) {
+      shown.clear();
+      for (size_t i = 0, n = os::utf16Length(f->text()); i < n; ++i) shown += "\u2022";
+    }
+    return text(shown, f->font(), f->textColor(), f->textAlignment(), 1,
+                {r.minX(), r.midY() - h / 2, r.width(), h});
+  }
+  if (auto* tv = dynamic_cast<const ui::TextView*>(&v)) {
+    if (tv->text().empty()) return nullptr;
+    ui::EdgeInsets in = tv->textContainerInset();
+    double pad = tv->textContainer().lineFragmentPadding;
+    ui::Rect area(
+        in.left + pad, in.top,
+        std::max(tv->contentSize().width, tv->bounds().width()) - in.left - in.right - 2 * pad,
+        std::max(tv->contentSize().height, tv->bounds().height()) - in.top - in.bottom);
+    return text(tv->text(), tv->font(), tv->textColor(), tv->textAlignment(),
+                tv->textContainer().maximumNumberOfLines, area);
+  }
+  return nullptr;
+}
+
+// Text views draw their text, which the page shows as text instead.
+bool drawsText(const ui::View& v) {
+  return dynamic_cast<const ui::Label*>(&v) || dynamic_cast<const ui::TextField*>(&v) ||
+         dynamic_cast<const ui::TextView*>(&v);
+}
+
+bool isViewLayer(const ui::Layer& layer) {
+  return dynamic_cast<const ui::View*>(layer.delegate()) != nullptr;
+}
+
+bool anythingPainted(const ui::Image& image) {
+  const auto& px = image.pixels();
+  for (size_t i = 3; i < px.size(); i += 4)
+    if (px[i] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+os::Value ViewTreeWriter::write() {
+  OS_ASSERT_MAIN_THREAD();
+  os::Value windows = os::Value::array();
+  for (const auto& w : ui::Application::shared().windows()) {
+    if (w->isHidden()) continue;
+    w->layoutIfNeeded();
+    os::Value node = writeView(*w);
+    if (!node.is_null()) windows.push_back(std::move(node));
+  }
+  images_.sweep();
+  ui::Size screen = ui::Screen::main().bounds().size;
+  return {{"width", screen.width}, {"height", screen.height}, {"windows", std::move(windows)}};
+}
+
+os::Value ViewTreeWriter::writeView(const ui::View& v) {
+  OS_ASSERT_MAIN_THREAD();
+  if (v.isHidden() || v.alpha() < 0.01) return nullptr;
+  const ui::Layer& layer = v.layer();
+  const ui::Rect b = v.bounds();
+  const ui::Point anchor = layer.anchorPoint();
+  const ui::Point pos = layer.position();
+  // Placed in the superview's content: its bounds origin is the scroll offset.
+  ui::Point origin = v.superview() ? v.superview()->bounds().origin : ui::Point{};
+  os::Value n;
+  n["cls"] = className(v);
+  n["x"] = round2(pos.x - anchor.x * b.width() - origin.x);
+  n["y"] = round2(pos.y - anchor.y * b.height() - origin.y);
+  n["w"] = round2(b.width());
+  n["h"] = round2(b.height());
+  if (b.minX() != 0 || b.minY() != 0) {
+    n["bx"] = round2(b.minX());
+    n["by"] = round2(b.minY());
+  }
+  if (anchor.x != 0.5 || anchor.y != 0.5) {
+    n["ax"] = anchor.x;
+    n["ay"] = anchor.y;
+  }
+  const ui::AffineTransform t = v.transform();
+  if (!t.isIdentity()) n["t"] = {t.a, t.b, t.c, t.d, t.tx, t.ty};
+  if (v.alpha() < 1) n["alpha"] = round2(v.alpha());
+  if (v.clipsToBounds()) n["clip"] = true;
+  if (ui::Color bg = v.backgroundColor(); bg && bg.alpha() > 0 && !bg.patternImage())
+    n["bg"] = css(bg);
+  if (layer.cornerRadius() > 0) {
+    n["radius"] = round2(layer.cornerRadius());
+    if (layer.maskedCorners() != ui::AllCorners) n["corners"] = layer.maskedCorners();
+  }
+  if (layer.borderWidth() > 0 && layer.borderColor())
+    n["border"] = {{"w", round2(layer.borderWidth())}, {"c", css(layer.borderColor())}};
+  if (layer.shadowOpacity() > 0 && layer.shadowColor())
+    n["shadow"] = {{"c", css(layer.shadowColor().withAlpha(layer.shadowColor().alpha() *
+                                                           layer.shadowOpacity()))},
+                   {"x", round2(layer.shadowOffset().width)},
+                   {"y", round2(layer.shadowOffset().height)},
+                   {"r", round2(layer.shadowRadius())}};
+
+  // The view's own picture: contents, drawing and sublayers that are not child views. A drawing
+  // into one pixel tells cheaply whether there is anything to draw at all.
+  auto ownContents = [](const ui::Layer& s) { return !isViewLayer(s); };
+  const bool patterned = v.backgroundColor() && v.backgroundColor().patternImage();
+  if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
+    ui::GraphicsContext probe({1, 1}, false, 1);
+    probe.translate(-b.minX(), -b.minY());
+    layer.renderContents(probe, ownContents);
+    if (probe.paintCount() > 0 || patterned) {
+      ui::GraphicsContext ctx(b.size, false, std::min(ui::Screen::main().scale(), 2.0));
+      ctx.translate(-b.minX(), -b.minY());
+      if (patterned) {
+        // A tiled background is drawn as part of the picture; the page has no colour for it.
+        ctx.saveState();
+        ctx.setFillColor(v.backgroundColor());
+        ctx.fillRect(b);
+        ctx.restoreState();
+      }
+      layer.renderContents(ctx, ownContents);
+      auto image = ctx.image();
+      if (image && anythingPainted(*image)) n["img"] = {{"id", images_.add(*image)}};
+    }
+  }
+
+  if (os::Value t = textOf(v); !t.is_null()) n["text"] = std::move(t);
+  if (dynamic_cast<const ui::TextInput*>(&v)) {
+    n["input"] = true;
+    if (v.isFirstResponder()) n["focused"] = true;
+  }
+
+  os::Value kids = os::Value::array();
+  for (const auto& sub : v.subviews()) {
+    os::Value k = writeView(*sub);
+    if (!k.is_null()) kids.push_back(std::move(k));
+  }
+  if (!kids.empty()) n["kids"] = std::move(kids);
+  return n;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Writes what the application's windows show as JSON for the page: every visible view a box
+// placed in its superview's content (frame before transform, anchor, transform, alpha, clipping,
+// background, corner radii, border, shadow), what the view draws itself as a PNG picture, and
+// every text as text (font size, weight, colour, alignment, the rectangle it is drawn in), so the
+// browser draws real glyphs. Main thread only.
+//
+//   {"width":375,"height":812,"windows":[node...]}
+//   node: {"cls","x","y","w","h","bx","by", optional "ax","ay","t":[a,b,c,d,tx,ty],"alpha",
+//          "clip","bg","radius","corners","border":{"w","c"},"shadow":{"c","o","x","y","r"},
+//          "img":{"id","w","h"},"text":{...},"input","focused", "kids":[node...]}
+#include "app/host/PageImages.h"
+#include "platform/os/Value.h"
+
+namespace ui {
+class View;
+}
+
+class ViewTreeWriter final {
+ public:
+  explicit ViewTreeWriter(PageImages& images) : images_(images) {}
+
+  // Every visible window of the application, back to front, laid out first.
+  os::Value write();
+  // One view and what it contains; null when it is hidden or transparent.
+  os::Value writeView(const ui::View& view);
+
+ private:
+  PageImages& images_;
+};

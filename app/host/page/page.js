@@ -1,0 +1,160 @@
+// Shows the application's windows from the host's view tree and sends a person's input back.
+"use strict";
+
+const phone = document.getElementById("phone");
+const keys = document.getElementById("keys");
+const statusText = document.getElementById("status");
+let version = -1;
+
+// ---- drawing ----
+
+const CORNERS = [[1, "borderTopLeftRadius"], [2, "borderTopRightRadius"],
+                 [4, "borderBottomLeftRadius"], [8, "borderBottomRightRadius"]];
+
+function px(v) { return v + "px"; }
+
+function build(node, parent) {
+  const el = document.createElement("div");
+  el.dataset.cls = node.cls;
+  const s = el.style;
+  s.left = px(node.x); s.top = px(node.y); s.width = px(node.w); s.height = px(node.h);
+  if (node.t) {
+    s.transform = "matrix(" + node.t.join(",") + ")";
+    s.transformOrigin = (node.ax ?? 0.5) * 100 + "% " + (node.ay ?? 0.5) * 100 + "%";
+  }
+  if (node.alpha !== undefined) s.opacity = node.alpha;
+  if (node.clip) s.overflow = "hidden";
+  if (node.bg) s.backgroundColor = node.bg;
+  if (node.radius) {
+    const mask = node.corners ?? 15;
+    for (const [bit, name] of CORNERS) if (mask & bit) s[name] = px(node.radius);
+  }
+  if (node.border) s.border = px(node.border.w) + " solid " + node.border.c;
+  if (node.shadow) {
+    s.boxShadow = px(node.shadow.x) + " " + px(node.shadow.y) + " " + px(node.shadow.r) + " " + node.shadow.c;
+  }
+  if (node.input) el.dataset.input = "";
+  if (node.focused) el.classList.add("focused");
+  const bx = node.bx ?? 0, by = node.by ?? 0;
+  if (node.img) {
+    const img = document.createElement("img");
+    img.src = "/image/" + node.img.id + ".png";
+    img.style.width = px(node.w); img.style.height = px(node.h);
+    img.draggable = false;
+    el.appendChild(img);
+  }
+  if (node.text) {
+    const t = node.text;
+    const span = document.createElement("span");
+    span.className = "t " + (t.lines === 1 ? "one" : "many");
+    span.textContent = t.s;
+    const ts = span.style;
+    ts.left = px(t.x - bx); ts.top = px(t.y - by); ts.width = px(t.w); ts.height = px(t.h);
+    ts.fontSize = px(t.size); ts.fontWeight = t.weight; ts.color = t.color; ts.textAlign = t.align;
+    el.appendChild(span);
+  }
+  for (const kid of node.kids ?? []) build(kid, el);
+  parent.appendChild(el);
+}
+
+function render(reply) {
+  const tree = reply.tree;
+  phone.style.width = px(tree.width);
+  phone.style.height = px(tree.height);
+  const frame = document.createDocumentFragment();
+  for (const w of tree.windows) build(w, frame);
+  phone.replaceChildren(frame);
+  phone.dataset.version = reply.version;
+  document.getElementById("badge").hidden = !reply.info.demo;
+  document.getElementById("backend").textContent =
+      (reply.info.demo ? "demo back-end " : "back-end ") + reply.info.backend;
+}
+
+async function poll() {
+  for (;;) {
+    try {
+      const res = await fetch("/tree?since=" + version, {cache: "no-store"});
+      if (!res.ok) throw new Error("HTTP " + res.status);
+      const reply = await res.json();
+      if (reply.version !== version) {
+        version = reply.version;
+        render(reply);
+      }
+      statusText.textContent = "connected";
+    } catch (e) {
+      statusText.textContent = "host not reachable (" + e.message + ")";
+      await new Promise(r => setTimeout(r, 1000));
+    }
+  }
+}
+
+// ---- input ----
+
+// Events go one at a time, in order.
+let queue = Promise.resolve();
+function send(event) {
+  queue = queue.then(() => fetch("/input", {method: "POST", body: JSON.stringify(event)}))
+               .then(r => r.json())
+               .then(r => {
+                 if (!r.errors || !r.errors.length) return;
+                 window.hostErrors.push(...r.errors);
+                 console.info("host:", r.errors.join("; "));
+               })
+               .catch(e => console.warn("input not sent:", e));
+  return queue;
+}
+window.hostIdle = () => queue;  // lets a test wait until its input has been applied
+window.hostErrors = [];          // what the host could not apply, e.g. a touch outside every window
+
+function point(e) {
+  const r = phone.getBoundingClientRect();
+  return {x: e.clientX - r.left, y: e.clientY - r.top};
+}
+
+let pressed = false;
+let lastMove = 0;
+phone.addEventListener("mousedown", e => {
+  if (e.button !== 0) return;
+  e.preventDefault();
+  pressed = true;
+  send({type: "down", ...point(e)});
+  keys.focus();
+});
+window.addEventListener("mousemove", e => {
+  if (!pressed) return;
+  const now = performance.now();
+  if (now - lastMove < 16) return;
+  lastMove = now;
+  send({type: "move", ...point(e)});
+});
+window.addEventListener("mouseup", e => {
+  if (!pressed || e.button !== 0) return;
+  pressed = false;
+  send({type: "up", ...point(e)});
+  keys.focus();
+});
+phone.addEventListener("wheel", e => {
+  e.preventDefault();
+  const scale = e.deltaMode === 1 ? 16 : e.deltaMode === 2 ? 400 : 1;
+  send({type: "wheel", ...point(e), dx: e.deltaX * scale, dy: e.deltaY * scale});
+}, {passive: false});
+
+keys.addEventListener("keydown", e => {
+  if (e.isComposing) return;
+  if (e.key === "Backspace" || e.key === "Enter") {
+    e.preventDefault();
+    send({type: "key", key: e.key});
+  }
+});
+keys.addEventListener("input", e => {
+  if (e.isComposing) return;
+  if (e.data) send({type: "text", text: e.data});
+  keys.value = "";
+});
+keys.addEventListener("compositionupdate", e => send({type: "compose", text: e.data}));
+keys.addEventListener("compositionend", e => {
+  send({type: "commit", text: e.data});
+  keys.value = "";
+});
+
+poll();

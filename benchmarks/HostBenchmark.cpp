@@ -1,0 +1,166 @@
+// The application host. Start-up: from a fresh process state to the first tree of the sign-in
+// screen written for the page, with the demo back-end, the demo object storage and the page server
+// started and the application launched through its entry delegate (a device past its first
+// launch, with no session, so the start-up shows the sign-in screen); the baseline is an empty
+// application's start (a window with an empty screen, laid out and written). A frame: one tree of a
+// list screen (a table of 200 rows, scrolled a row between frames, so the visible cells change)
+// written for the page; the baseline is a snapshot of a plain view of the same size.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/host/AppHost.h"
+#include "app/host/PageImages.h"
+#include "app/host/PageServer.h"
+#include "app/host/ViewTreeWriter.h"
+#include "benchmarks/Baseline.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+#include "platform/os/Sandbox.h"
+#include "platform/os/UserDefaults.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+#include "shell/entry/PLEntryAppDelegate.h"
+
+namespace {
+
+const std::string& sandbox() {
+  static const std::string root = os::Sandbox::useTemporaryRoot();
+  return root;
+}
+
+std::string besideProgram(const char* name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+}
+
+void freshProcess() {
+  os::resetProcess();
+  os::Sandbox::setRoot(sandbox());
+  ui::Screen::main().setSize({375, 812});
+}
+
+void BM_HostStartToSignIn(benchmark::State& state) {
+  AppHost::Options options;
+  options.port = 0;
+  options.pageDir = besideProgram("host-page");
+  options.demoDir = besideProgram("app-demo");
+  for (auto _ : state) {
+    // Only the start is timed: the previous run's stop and the reset are not.
+    state.PauseTiming();
+    freshProcess();
+    os::UserDefaults::standard().setObject("lastVersion", "1.0.6");
+    state.ResumeTiming();
+    auto host = std::make_unique<AppHost>(options);
+    host->start();
+    auto entry = std::make_shared<PLEntryAppDelegate>();
+    ui::Application::shared().setDelegate(entry);
+    ui::Application::shared().deliverLaunch();
+    os::MainQueue::pump();
+    benchmark::DoNotOptimize(host->page().refreshTree());
+    state.PauseTiming();
+    host.reset();
+    state.ResumeTiming();
+  }
+  freshProcess();
+}
+
+class EmptyDelegate final : public ui::ApplicationDelegate {
+ public:
+  explicit EmptyDelegate(std::shared_ptr<ui::Window> w) : window_(std::move(w)) {}
+  std::shared_ptr<ui::Window> window() const override { return window_; }
+
+ private:
+  std::shared_ptr<ui::Window> window_;
+};
+
+void BM_EmptyApplicationStart(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshProcess();
+    state.ResumeTiming();
+    auto window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+    auto delegate = std::make_shared<EmptyDelegate>(window);
+    ui::Application::shared().setDelegate(delegate);
+    window->setRootViewController(std::make_shared<ui::ViewController>());
+    window->makeKeyAndVisible();
+    os::MainQueue::pump();
+    PageImages images;
+    ViewTreeWriter writer(images);
+    benchmark::DoNotOptimize(writer.write());
+    state.PauseTiming();
+    window->setHidden(true);
+    window.reset();
+    delegate.reset();
+    state.ResumeTiming();
+  }
+  freshProcess();
+}
+
+class Rows final : public ui::TableViewDataSource {
+ public:
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 200; }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath& path) override {
+    auto cell = table.dequeueReusableCellWithIdentifier("row", path);
+    cell->textLabel()->setText("3-2-" + std::to_string(1500 + path.row) + " 客厅墙面空鼓");
+    cell->detailTextLabel()->setText("已查验");
+    return cell;
+  }
+};
+
+void BM_HostListFrame(benchmark::State& state) {
+  freshProcess();
+  auto window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+  auto root = std::make_shared<ui::ViewController>();
+  window->setRootViewController(root);
+  window->makeKeyAndVisible();
+  auto rows = std::make_shared<Rows>();
+  auto table = std::make_shared<ui::TableView>(root->view()->bounds());
+  table->registerClass("row", [] {
+    return std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Value1, "row");
+  });
+  table->setDataSource(rows);
+  root->view()->addSubview(table);
+  window->layoutIfNeeded();
+  PageImages images;
+  ViewTreeWriter writer(images);
+  int frame = 0;
+  for (auto _ : state) {
+    table->setContentOffset({0, 44.0 * (++frame % 20)});
+    benchmark::DoNotOptimize(writer.write());
+  }
+  window->setHidden(true);
+  window.reset();
+  freshProcess();
+}
+
+void BM_PlainViewSnapshot(benchmark::State& state) {
+  freshProcess();
+  auto view = std::make_shared<ui::View>(ui::Screen::main().bounds());
+  view->setBackgroundColor(ui::Color::whiteColor());
+  for (auto _ : state) benchmark::DoNotOptimize(view->snapshotImage());
+  freshProcess();
+}
+
+// The empty start is a few microseconds; nearly all of the host's is starting its three HTTP
+// servers (the demo back-end, the demo object storage and the page, each with its pool of threads),
+// a few milliseconds. The aim keeps the whole within a person's blink and the sign-in screen's own
+// share from growing unseen.
+const bool kStartPaired =
+    plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_EmptyApplicationStart", 1500.0);
+// Writing a list screen's tree for the page must stay well below drawing its pixels.
+const bool kFramePaired =
+    plbench::compareWithBaseline("BM_HostListFrame", "BM_PlainViewSnapshot", 2.0);
+
+}  // namespace
+
+BENCHMARK(BM_EmptyApplicationStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_HostStartToSignIn)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PlainViewSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_HostListFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

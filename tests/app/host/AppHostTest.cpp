@@ -1,0 +1,134 @@
+#include "app/host/AppHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+
+#include "account/PLLoginViewController.h"
+#include "app/host/ActivityLog.h"
+#include "app/host/DemoServers.h"
+#include "app/host/PageServer.h"
+#include "foundation/net/PLHTTPManager.h"
+#include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "tests/support/platform/TestFixture.h"
+#include "ui/base/PLToast.h"
+
+namespace {
+
+TEST(AppHostOptions, PortAndBackEndAreReadAndCheckedAndOtherArgumentsLeftAlone) {
+  struct Case {
+    std::vector<std::string> args;
+    int port;
+    std::string backend;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{}, 8631, "", true},
+      {{"--exit-after", "5", "--port", "0"}, 0, "", true},
+      {{"--backend", "https://api.example.com/api/v1"},
+       8631,
+       "https://api.example.com/api/v1/",
+       true},
+      {{"--backend", "http://127.0.0.1:9000/api/v1/", "--port", "9001"},
+       9001,
+       "http://127.0.0.1:9000/api/v1/",
+       true},
+      {{"--port"}, 0, "", false},
+      {{"--port", "http"}, 0, "", false},
+      {{"--port", "70000"}, 0, "", false},
+      {{"--backend", "ftp://x"}, 0, "", false},
+  };
+  for (const auto& c : cases) {
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    std::string error;
+    auto o = AppHost::parse(c.args, AppHost::Options{}, error);
+    ASSERT_EQ(o.has_value(), c.ok);
+    if (!c.ok) {
+      EXPECT_FALSE(error.empty());
+      continue;
+    }
+    EXPECT_EQ(o->port, c.port);
+    EXPECT_EQ(o->backend, c.backend);
+  }
+}
+
+class AppHostTest : public TestFixture {
+ protected:
+  AppHost::Options options() {
+    AppHost::Options o;
+    o.port = 0;
+    o.pageDir = sandboxRoot();
+    o.demoDir =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+    return o;
+  }
+  // Runs the main queue until the activity log holds `count` requests.
+  void waitForRequests(AppHost& host, size_t count) {
+    EXPECT_TRUE(os::MainQueue::runUntil(
+        [&] { return host.activity().json()["requests"].size() >= count; }, 10));
+  }
+};
+
+// The application talks to the demo back-end; the log lists its requests without their query,
+// and the toasts it showed.
+// The application's window, as its delegate gives it; toasts are shown in it.
+class WindowDelegate final : public ui::ApplicationDelegate {
+ public:
+  explicit WindowDelegate(std::shared_ptr<ui::Window> window) : window_(std::move(window)) {}
+  std::shared_ptr<ui::Window> window() const override { return window_; }
+
+ private:
+  std::shared_ptr<ui::Window> window_;
+};
+
+TEST_F(AppHostTest, TheDemoBackEndAnswersAndTheLogListsRequestsAndToasts) {
+  AppHost host(options());
+  host.start();
+  ASSERT_TRUE(host.usesDemoData());
+  EXPECT_EQ(host.apiRoot(), host.demo()->backend().baseUrl());
+  EXPECT_EQ(PLHTTPManager::shareManager().baseUrl(), host.apiRoot());
+  EXPECT_NE(host.pageUrl().find("http://127.0.0.1:"), std::string::npos);
+
+  os::UrlRequest r;
+  r.url = host.apiRoot() + "uaa/app/base/auth/getOssAccessToken?token=secret";
+  os::UrlSession::shared().start(r, [](os::UrlResult) { os::MainQueue::async([] {}); });
+  waitForRequests(host, 1);
+  os::Value sent = host.activity().json()["requests"][0];
+  EXPECT_EQ(sent["url"], host.apiRoot() + "uaa/app/base/auth/getOssAccessToken");
+  EXPECT_EQ(sent["status"], 200);
+
+  auto window = std::make_shared<ui::Window>(ui::Rect(0, 0, 375, 812));
+  window->setRootViewController(std::make_shared<PLLoginViewController>());
+  auto delegate = std::make_shared<WindowDelegate>(window);
+  ui::Application::shared().setDelegate(delegate);
+  window->makeKeyAndVisible();
+  os::MainQueue::pump();
+  PLToast::shareInstance().showMessage("已保存");
+  os::MainQueue::pump();
+  os::Clock::advance(0.3);
+  PLToast::shareInstance().showMessage("已保存");  // the same text again, still on screen
+  os::Clock::advance(0.3);
+  os::Value toasts = host.activity().json()["toasts"];
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]["text"], "已保存");
+}
+
+// With a back-end given, no demo server runs and the page says so.
+TEST_F(AppHostTest, AGivenBackEndReplacesTheDemo) {
+  AppHost::Options o = options();
+  o.backend = "https://api.example.com/api/v1/";
+  AppHost host(o);
+  host.start();
+  EXPECT_FALSE(host.usesDemoData());
+  EXPECT_EQ(host.demo(), nullptr);
+  EXPECT_EQ(PLHTTPManager::shareManager().baseUrl(), "https://api.example.com/api/v1/");
+}
+
+}  // namespace

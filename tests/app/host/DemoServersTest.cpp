@@ -1,0 +1,142 @@
+#include "app/host/DemoServers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
+#include "tests/support/platform/TestFixture.h"
+
+namespace {
+
+class DemoServersTest : public TestFixture {
+ protected:
+  void SetUp() override {
+    TestFixture::SetUp();
+    dir = sandboxRoot() + "/demo";
+    std::filesystem::create_directories(dir + "/backend");
+  }
+  void write(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(dir + "/" + path).parent_path());
+    std::ofstream(dir + "/" + path) << text;
+  }
+  struct Answer {
+    int status = 0;
+    std::string body;
+  };
+  Answer send(const std::string& url, const std::string& body,
+              const std::string& contentType = "") {
+    struct Wait {
+      std::mutex mutex;
+      std::optional<os::UrlResult> result;
+    };
+    auto wait = std::make_shared<Wait>();
+    os::UrlRequest r;
+    r.url = url;
+    r.method = "POST";
+    r.body = body;
+    if (!contentType.empty()) r.headers.set("Content-Type", contentType);
+    os::UrlSession::shared().start(r, [wait](os::UrlResult result) {
+      std::lock_guard<std::mutex> lock(wait->mutex);
+      wait->result = std::move(result);
+      os::MainQueue::async([] {});
+    });
+    EXPECT_TRUE(os::MainQueue::runUntil(
+        [&] {
+          std::lock_guard<std::mutex> lock(wait->mutex);
+          return wait->result.has_value();
+        },
+        10));
+    std::lock_guard<std::mutex> lock(wait->mutex);
+    Answer a;
+    if (wait->result && wait->result->response) a.status = wait->result->response->statusCode;
+    if (wait->result) a.body = wait->result->body;
+    return a;
+  }
+
+  std::string dir;
+};
+
+// A request gets the first reply of its path whose conditions its JSON body, form fields or query
+// meet; fixture files are read in name order.
+TEST_F(DemoServersTest, TheFirstMatchingReplyOfAPathAnswers) {
+  write("backend/b.json", R"({"replies": [
+    {"path": "/auth/login", "body": {"success": 0, "error": "密码错误"}}
+  ]})");
+  write("backend/a.json", R"({"replies": [
+    {"path": "auth/login", "when": {"userName": "demo", "loginType": 1}, "body": {"success": 1}},
+    {"path": "plain", "status": 503, "body": "busy"}
+  ]})");
+  DemoServers demo(dir);
+  EXPECT_EQ(demo.replyCount(), 3u);
+  const std::string login = demo.backend().url("auth/login");
+
+  struct Case {
+    const char* url;
+    const char* body;
+    const char* type;
+    int status;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"", R"({"userName":"demo","loginType":1})", "application/json", 200, R"({"success":1})"},
+      {"", R"({"userName":"demo","loginType":"1"})", "application/json", 200, R"({"success":1})"},
+      {"", R"({"userName":"other","loginType":1})", "application/json", 200,
+       R"({"success":0,"error":"密码错误"})"},
+      {"", "userName=demo&loginType=1", "application/x-www-form-urlencoded", 200,
+       R"({"success":1})"},
+      {"?userName=de%6Do&loginType=1", "", "", 200, R"({"success":1})"},
+      {"?userName=demo", "", "", 200, R"({"success":0,"error":"密码错误"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.url) + c.body);
+    Answer a = send(login + c.url, c.body, c.type);
+    EXPECT_EQ(a.status, c.status);
+    EXPECT_EQ(a.body, c.answer);
+  }
+  Answer plain = send(demo.backend().url("plain"), "");
+  EXPECT_EQ(plain.status, 503);
+  EXPECT_EQ(plain.body, "busy");
+  EXPECT_EQ(send(demo.backend().url("nowhere"), "").status, 404);
+}
+
+// Texts may name the demo object storage, whose bucket holds the storage folder's files.
+TEST_F(DemoServersTest, TheObjectStorageIsNamedInRepliesAndHoldsTheFixtureFiles) {
+  write("backend/storage.json", R"({"replies": [
+    {"path": "token", "body": {"result": {"id": "${storage.accessKeyId}", "bucket": "${storage.bucket}",
+                                          "at": "${storage.endpoint}/x", "until": "${expires}"}}}
+  ]})");
+  write("storage/photos/a.txt", "hello");
+  DemoServers demo(dir);
+  os::Value reply = os::parseJSON(send(demo.backend().url("token"), "").body).value_or(os::Value());
+  EXPECT_EQ(reply["result"]["id"], demo.storage().accessKeyId());
+  EXPECT_EQ(reply["result"]["bucket"], demo.storage().bucket());
+  EXPECT_EQ(reply["result"]["at"], demo.storage().endpoint() + "/x");
+  EXPECT_EQ(reply["result"]["until"].get<std::string>().size(),
+            std::string("2026-01-02T00:00:00+0000").size());
+  EXPECT_EQ(demo.objectCount(), 1u);
+  ASSERT_TRUE(demo.storage().object("photos/a.txt"));
+  EXPECT_EQ(demo.storage().object("photos/a.txt")->bytes, "hello");
+}
+
+TEST_F(DemoServersTest, ABrokenFixtureStopsTheStart) {
+  const char* broken[] = {"not json", R"({"replies": {}})", R"({"replies": [{"body": 1}]})"};
+  for (const char* text : broken) {
+    SCOPED_TRACE(text);
+    write("backend/broken.json", text);
+    EXPECT_THROW(DemoServers{dir}, std::runtime_error);
+  }
+}
+
+// The application's own demo fixtures load.
+TEST_F(DemoServersTest, TheApplicationsDemoFixturesLoad) {
+  const std::string shipped =
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+  DemoServers demo(shipped);
+  EXPECT_GT(demo.replyCount(), 0u);
+}
+
+}  // namespace

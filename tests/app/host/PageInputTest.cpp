@@ -1,0 +1,144 @@
+#include "app/host/PageInput.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "tests/support/platform/ScreenHarness.h"
+
+namespace {
+
+class PageInputTest : public ::testing::Test {
+ protected:
+  // One event from the page, then what it set off.
+  std::string send(const os::Value& event) {
+    std::string error = input.apply(event);
+    h.pump();
+    return error;
+  }
+  void click(double x, double y) {
+    EXPECT_EQ(send({{"type", "down"}, {"x", x}, {"y", y}}), "");
+    h.advance(0.05);
+    EXPECT_EQ(send({{"type", "up"}, {"x", x}, {"y", y}}), "");
+  }
+
+  ScreenHarness h;
+  PageInput input;
+};
+
+class ReturnCounter final : public ui::TextFieldDelegate {
+ public:
+  bool textFieldShouldReturn(ui::TextField&) override {
+    ++returns;
+    return true;
+  }
+  int returns = 0;
+};
+
+// A click is a hit-tested tap: it reaches the front-most view that takes touches there, and
+// nothing reaches a control under a cover.
+TEST_F(PageInputTest, AClickIsAHitTestedTap) {
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto open = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(20, 100, 100, 40));
+  auto covered = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(20, 200, 100, 40));
+  auto cover = std::make_shared<ui::View>(ui::Rect(0, 190, 375, 60));
+  int openTaps = 0, coveredTaps = 0;
+  open->addAction([&](ui::Control&) { ++openTaps; }, ui::TouchUpInside);
+  covered->addAction([&](ui::Control&) { ++coveredTaps; }, ui::TouchUpInside);
+  root->view()->addSubview(open);
+  root->view()->addSubview(covered);
+  root->view()->addSubview(cover);
+
+  click(70, 120);
+  click(70, 220);
+  EXPECT_EQ(openTaps, 1);
+  EXPECT_EQ(coveredTaps, 0);
+  EXPECT_NE(send({{"type", "up"}, {"x", 1}, {"y", 1}}), "");  // no touch is down
+}
+
+// Typing goes to the focused field one edit round per character; an input method's marked text
+// is replaced by its choice; Backspace and Enter are the keyboard's keys.
+TEST_F(PageInputTest, TypingReachesTheFocusedFieldThroughTheTextInputPath) {
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto field = std::make_shared<ui::TextField>(ui::Rect(20, 100, 300, 40));
+  auto delegate = std::make_shared<ReturnCounter>();
+  field->setDelegate(delegate);
+  int changes = 0;
+  field->addAction([&](ui::Control&) { ++changes; }, ui::EditingChanged);
+  root->view()->addSubview(field);
+
+  EXPECT_NE(send({{"type", "text"}, {"text", "x"}}), "");  // nothing focused yet
+  click(100, 120);
+  ASSERT_TRUE(field->isFirstResponder());
+
+  EXPECT_EQ(send({{"type", "text"}, {"text", "zhang"}}), "");
+  EXPECT_EQ(field->text(), "zhang");
+  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(send({{"type", "compose"}, {"text", "san"}}), "");
+  EXPECT_EQ(field->text(), "zhangsan");
+  EXPECT_TRUE(field->markedTextRange());
+  EXPECT_EQ(send({{"type", "commit"}, {"text", "三"}}), "");
+  EXPECT_EQ(field->text(), "zhang三");
+  EXPECT_FALSE(field->markedTextRange());
+  EXPECT_EQ(send({{"type", "key"}, {"key", "Backspace"}}), "");
+  EXPECT_EQ(field->text(), "zhang");
+  EXPECT_EQ(send({{"type", "key"}, {"key", "Enter"}}), "");
+  EXPECT_EQ(delegate->returns, 1);
+  EXPECT_NE(send({{"type", "key"}, {"key", "F1"}}), "");
+}
+
+// The wheel moves the scroll view under the pointer within its content, and an inner scroll view
+// at its end leaves the movement to the one around it.
+TEST_F(PageInputTest, TheWheelMovesTheScrollViewUnderThePointer) {
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto outer = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, 375, 600));
+  outer->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Never);
+  outer->setContentSize({375, 1000});
+  auto inner = std::make_shared<ui::ScrollView>(ui::Rect(0, 100, 375, 200));
+  inner->setContentSize({375, 300});
+  outer->addSubview(inner);
+  root->view()->addSubview(outer);
+  h.pump();
+  const double top = outer->contentOffset().y;
+
+  struct Step {
+    double y, dy, inner, outer;
+  };
+  const Step steps[] = {
+      {150, 60, 60, 0},    // over the inner one
+      {150, 500, 100, 0},  // stops at the inner end
+      {150, 50, 100, 50},  // the inner one is at its end: the outer one moves
+      {500, 9999, 100, 400},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.dy);
+    EXPECT_EQ(send({{"type", "wheel"}, {"x", 100}, {"y", s.y}, {"dx", 0}, {"dy", s.dy}}), "");
+    EXPECT_EQ(inner->contentOffset().y, s.inner);
+    EXPECT_EQ(outer->contentOffset().y - top, s.outer);
+  }
+}
+
+// A drag from the left edge is the back gesture of the navigation controller.
+TEST_F(PageInputTest, ADragFromTheLeftEdgeGoesBack) {
+  auto first = std::make_shared<ui::ViewController>();
+  auto second = std::make_shared<ui::ViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(first);
+  h.setRoot(nav);
+  nav->pushViewController(second, false);
+  h.pump();
+
+  EXPECT_EQ(send({{"type", "down"}, {"x", 5}, {"y", 400}}), "");
+  for (int i = 1; i <= 10; ++i) {
+    h.advance(0.05);
+    EXPECT_EQ(send({{"type", "move"}, {"x", 5 + 25 * i}, {"y", 400}}), "");
+  }
+  EXPECT_EQ(send({{"type", "up"}, {"x", 255}, {"y", 400}}), "");
+  h.advance(0.35);
+  EXPECT_EQ(nav->topViewController(), first.get());
+}
+
+}  // namespace

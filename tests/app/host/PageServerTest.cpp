@@ -1,0 +1,149 @@
+#include "app/host/PageServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "app/host/ActivityLog.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "tests/support/platform/ScreenHarness.h"
+
+namespace {
+
+class PageServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pageDir = h.sandboxRoot + "/page";
+    std::filesystem::create_directories(pageDir);
+    std::ofstream(pageDir + "/index.html") << "<p>phone</p>";
+    root = std::make_shared<ui::ViewController>();
+    h.setRoot(root);
+    PageServer::Options options;
+    options.pageDir = pageDir;
+    options.info = {{"demo", true}};
+    server = std::make_unique<PageServer>(options, log);
+  }
+  void TearDown() override { server.reset(); }
+
+  struct Answer {
+    int status = 0;
+    std::string body;
+    os::Value json() const { return os::parseJSON(body).value_or(os::Value()); }
+  };
+  // A request to the page server, answered while the main queue runs (as the host's loop does).
+  Answer request(const std::string& path, const std::string& body = "",
+                 const std::string& method = "GET") {
+    struct Wait {
+      std::mutex mutex;
+      std::optional<os::UrlResult> result;
+    };
+    auto wait = std::make_shared<Wait>();
+    os::UrlRequest r;
+    r.url = server->url() + path;
+    r.method = method;
+    r.body = body;
+    os::UrlSession::shared().start(r, [wait](os::UrlResult result) {
+      std::lock_guard<std::mutex> lock(wait->mutex);
+      wait->result = std::move(result);
+      os::MainQueue::async([] {});
+    });
+    EXPECT_TRUE(os::MainQueue::runUntil(
+        [&] {
+          std::lock_guard<std::mutex> lock(wait->mutex);
+          return wait->result.has_value();
+        },
+        20));
+    std::lock_guard<std::mutex> lock(wait->mutex);
+    Answer a;
+    if (wait->result && wait->result->response) a.status = wait->result->response->statusCode;
+    if (wait->result) a.body = wait->result->body;
+    return a;
+  }
+  Answer post(const os::Value& events) { return request("input", os::toJSON(events), "POST"); }
+
+  ScreenHarness h;
+  ActivityLog log;
+  std::string pageDir;
+  std::shared_ptr<ui::ViewController> root;
+  std::unique_ptr<PageServer> server;
+};
+
+bool containsText(const os::Value& node, const std::string& text) {
+  if (node.contains("text") && node["text"]["s"] == text) return true;
+  if (node.contains("kids"))
+    for (const auto& k : node["kids"])
+      if (containsText(k, text)) return true;
+  return false;
+}
+
+std::string firstPicture(const os::Value& node) {
+  if (node.contains("img")) return node["img"]["id"];
+  if (node.contains("kids"))
+    for (const auto& k : node["kids"])
+      if (auto id = firstPicture(k); !id.empty()) return id;
+  return "";
+}
+
+// The page's files, the tree with its version, and the pictures it names.
+TEST_F(PageServerTest, ServesThePageTheTreeAndItsPictures) {
+  auto label = std::make_shared<ui::Label>(ui::Rect(20, 100, 200, 30));
+  label->setText("登录");
+  auto icon = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::redColor(), {10, 10}));
+  icon->setFrame(ui::Rect(20, 200, 10, 10));
+  root->view()->addSubview(label);
+  root->view()->addSubview(icon);
+
+  EXPECT_EQ(request("").body, "<p>phone</p>");
+  EXPECT_EQ(request("log").status, 404);  // not in this page folder
+  Answer tree = request("tree");
+  ASSERT_EQ(tree.status, 200);
+  os::Value t = tree.json();
+  EXPECT_EQ(t["info"]["demo"], true);
+  ASSERT_EQ(t["tree"]["windows"].size(), 1u);
+  EXPECT_TRUE(containsText(t["tree"]["windows"][0], "登录"));
+
+  std::string id = firstPicture(t["tree"]["windows"][0]);
+  ASSERT_FALSE(id.empty());
+  Answer png = request("image/" + id + ".png");
+  EXPECT_EQ(png.status, 200);
+  EXPECT_EQ(png.body.substr(1, 3), "PNG");
+  EXPECT_EQ(request("image/p0000000000000000.png").status, 404);
+  EXPECT_EQ(request("activity").json()["requests"].size(), log.json()["requests"].size());
+}
+
+// /tree?since=V answers once the tree differs from version V; the same tree keeps its version.
+TEST_F(PageServerTest, TheVersionChangesOnlyWithTheTree) {
+  std::uint64_t v = request("tree").json()["version"];
+  EXPECT_EQ(request("tree").json()["version"], v);
+  auto label = std::make_shared<ui::Label>(ui::Rect(20, 100, 200, 30));
+  label->setText("新的");
+  root->view()->addSubview(label);
+  os::Value changed = request("tree?since=" + std::to_string(v)).json();
+  EXPECT_EQ(changed["version"], v + 1);
+  EXPECT_TRUE(containsText(changed["tree"]["windows"][0], "新的"));
+}
+
+// Input goes to the application on the main queue, in order, and each event's failure is told.
+TEST_F(PageServerTest, InputReachesTheApplicationInOrder) {
+  auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(20, 100, 100, 40));
+  int taps = 0;
+  button->addAction([&](ui::Control&) { ++taps; }, ui::TouchUpInside);
+  root->view()->addSubview(button);
+
+  Answer a = post(os::Value::array({{{"type", "down"}, {"x", 50}, {"y", 120}},
+                                    {{"type", "up"}, {"x", 50}, {"y", 120}},
+                                    {{"type", "text"}, {"text", "a"}}}));
+  EXPECT_EQ(a.status, 200);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(a.json()["errors"], os::Value::array({"no text input is focused"}));
+  EXPECT_EQ(post({{"type", "down"}, {"x", 50}, {"y", 120}}).json()["errors"], os::Value::array());
+  EXPECT_EQ(request("input", "not json", "POST").status, 400);
+}
+
+}  // namespace

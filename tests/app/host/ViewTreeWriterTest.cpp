@@ -1,0 +1,171 @@
+#include "app/host/ViewTreeWriter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "tests/support/platform/ScreenHarness.h"
+
+namespace {
+
+class ViewTreeWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::make_shared<ui::ViewController>();
+    h.setRoot(root);
+  }
+  // The node written for a view placed on the root screen.
+  os::Value written(const std::shared_ptr<ui::View>& view) {
+    root->view()->addSubview(view);
+    h.pump();
+    return writer.writeView(*view);
+  }
+
+  ScreenHarness h;
+  std::shared_ptr<ui::ViewController> root;
+  PageImages images;
+  ViewTreeWriter writer{images};
+};
+
+// A box keeps its place, look and children; what cannot be seen is left out.
+TEST_F(ViewTreeWriterTest, ABoxCarriesItsPlaceLookAndVisibleChildren) {
+  auto box = std::make_shared<ui::View>(ui::Rect(10, 20, 100, 50));
+  box->setBackgroundColor(ui::Color::rgba255(255, 0, 0, 0.5));
+  box->setAlpha(0.8);
+  box->setClipsToBounds(true);
+  box->layer().setCornerRadius(8);
+  box->layer().setMaskedCorners(1 | 2);
+  box->layer().setBorderWidth(1);
+  box->layer().setBorderColor(ui::Color::black());
+  box->layer().setShadowOpacity(0.5);
+  box->layer().setShadowOffset({0, 2});
+  auto shown = std::make_shared<ui::View>(ui::Rect(5, 5, 10, 10));
+  auto hidden = std::make_shared<ui::View>(ui::Rect(5, 5, 10, 10));
+  hidden->setHidden(true);
+  auto clear = std::make_shared<ui::View>(ui::Rect(5, 5, 10, 10));
+  clear->setAlpha(0);
+  box->addSubview(shown);
+  box->addSubview(hidden);
+  box->addSubview(clear);
+
+  os::Value n = written(box);
+  EXPECT_EQ(n["x"], 10);
+  EXPECT_EQ(n["y"], 20);
+  EXPECT_EQ(n["w"], 100);
+  EXPECT_EQ(n["h"], 50);
+  EXPECT_EQ(n["bg"], "rgba(255,0,0,0.5)");
+  EXPECT_EQ(n["alpha"], 0.8);
+  EXPECT_EQ(n["clip"], true);
+  EXPECT_EQ(n["radius"], 8);
+  EXPECT_EQ(n["corners"], 3);
+  EXPECT_EQ(n["border"], (os::Value{{"w", 1}, {"c", "rgba(0,0,0,1)"}}));
+  EXPECT_EQ(n["shadow"]["c"], "rgba(0,0,0,0.5)");
+  EXPECT_EQ(n["shadow"]["y"], 2);
+  EXPECT_FALSE(n.contains("img"));  // a plain view draws nothing itself
+  ASSERT_EQ(n["kids"].size(), 1u);
+  EXPECT_EQ(n["kids"][0]["x"], 5);
+}
+
+// A transformed view keeps its untransformed place and its transform; a scrolled view's children
+// move with its content.
+TEST_F(ViewTreeWriterTest, TransformsAndScrollOffsetsPlaceTheBoxes) {
+  auto turned = std::make_shared<ui::View>(ui::Rect(100, 100, 40, 20));
+  turned->setTransform(ui::AffineTransform::scale(2, 2));
+  os::Value t = written(turned);
+  EXPECT_EQ(t["x"], 100);
+  EXPECT_EQ(t["w"], 40);
+  EXPECT_EQ(t["t"], (os::Value{2, 0, 0, 2, 0, 0}));
+
+  auto scroller = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, 375, 300));
+  scroller->setContentSize({375, 1000});
+  auto row = std::make_shared<ui::View>(ui::Rect(0, 200, 375, 44));
+  scroller->addSubview(row);
+  scroller->setContentOffset({0, 150});
+  os::Value s = written(scroller);
+  EXPECT_EQ(s["by"], 150);
+  bool found = false;
+  for (const auto& kid : s["kids"])
+    if (kid["h"] == 44) {
+      EXPECT_EQ(kid["y"], 50);
+      found = true;
+    }
+  EXPECT_TRUE(found);
+}
+
+// Texts are written as text in their font, weight, colour and drawing rectangle; a secure field
+// shows bullets and an empty one its placeholder.
+TEST_F(ViewTreeWriterTest, TextsAreWrittenAsText) {
+  auto title = std::make_shared<ui::Label>(ui::Rect(0, 0, 200, 30));
+  title->setText("登录");
+  title->setFont(ui::Font::systemFont(17, ui::FontWeight::Semibold));
+  title->setTextColor(ui::Color::rgba255(51, 51, 51));
+  title->setTextAlignment(ui::TextAlignment::Center);
+  os::Value l = written(title)["text"];
+  EXPECT_EQ(l["s"], "登录");
+  EXPECT_EQ(l["size"], 17);
+  EXPECT_EQ(l["weight"], 600);
+  EXPECT_EQ(l["color"], "rgba(51,51,51,1)");
+  EXPECT_EQ(l["align"], "center");
+  EXPECT_EQ(l["lines"], 1);
+  EXPECT_GT(l["w"].get<double>(), 0);
+
+  auto field = std::make_shared<ui::TextField>(ui::Rect(0, 40, 200, 30));
+  field->setPlaceholder("请输入密码");
+  EXPECT_EQ(written(field)["text"]["s"], "请输入密码");
+  field->setSecureTextEntry(true);
+  field->setText("ab三");
+  os::Value f = writer.writeView(*field);
+  EXPECT_EQ(f["text"]["s"], "\u2022\u2022\u2022");
+  EXPECT_EQ(f["input"], true);
+
+  auto empty = std::make_shared<ui::Label>(ui::Rect(0, 80, 200, 30));
+  EXPECT_FALSE(written(empty).contains("text"));
+}
+
+// What a view draws itself becomes a picture served by id; the same pixels keep the same id.
+TEST_F(ViewTreeWriterTest, DrawnContentIsAPictureById) {
+  auto icon = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::blueColor(), {20, 20}));
+  icon->setFrame(ui::Rect(0, 0, 20, 20));
+  os::Value a = written(icon);
+  ASSERT_TRUE(a.contains("img"));
+  std::string id = a["img"]["id"];
+  auto png = images.png(id);
+  ASSERT_TRUE(png);
+  auto decoded = ui::Image::fromData(os::Data(png->begin(), png->end()));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixelAt(decoded->pixelWidth() / 2, decoded->pixelHeight() / 2),
+            ui::Color::blueColor());
+
+  auto twin = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::blueColor(), {20, 20}));
+  twin->setFrame(ui::Rect(30, 0, 20, 20));
+  EXPECT_EQ(written(twin)["img"]["id"], id);
+
+  auto toggle = std::make_shared<ui::Switch>();
+  toggle->setFrame(ui::Rect(0, 50, 51, 31));
+  EXPECT_TRUE(written(toggle).contains("img"));
+
+  auto blank = std::make_shared<ui::ImageView>(ui::Rect(0, 90, 20, 20));
+  EXPECT_FALSE(written(blank).contains("img"));
+
+  // Pictures no tree uses any more are dropped after a while.
+  icon->removeFromSuperview();
+  twin->removeFromSuperview();
+  for (int i = 0; i < 40; ++i) writer.write();
+  EXPECT_FALSE(images.png(id));
+}
+
+// The whole tree: every visible window with its screen size.
+TEST_F(ViewTreeWriterTest, TheTreeHoldsTheVisibleWindows) {
+  os::Value tree = writer.write();
+  EXPECT_EQ(tree["width"], 375);
+  EXPECT_EQ(tree["height"], 812);
+  ASSERT_EQ(tree["windows"].size(), 1u);
+  EXPECT_EQ(tree["windows"][0]["cls"], "Window");
+  h.window->setHidden(true);
+  EXPECT_TRUE(writer.write()["windows"].empty());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// End-to-end: the application host's page in Debian's Chromium (playwright-core, no browser
+// download). Starts the host on a free port with its demo back-end, opens the page and acts as a
+// person would; a screenshot of every step is kept in $PL_SHOTS for a person to look at.
+//   PL_HOST=build/test/pl_host PL_SHOTS=build/test/e2e-screenshots node tests/e2e/host.test.mjs
+import {test, before, after} from "node:test";
+import assert from "node:assert/strict";
+import {spawn} from "node:child_process";
+import {mkdtempSync, mkdirSync, rmSync, writeFileSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {chromium} from "playwright-core";
+
+const hostPath = process.env.PL_HOST;
+const shots = process.env.PL_SHOTS ?? join(tmpdir(), "pl-e2e-screenshots");
+assert.ok(hostPath, "PL_HOST names the host program");
+mkdirSync(shots, {recursive: true});
+
+let host, hostOutput = "", hostHome, pageUrl, profile, context, page;
+
+// Starts the host and resolves with the page's address it prints.
+function startHost() {
+  return new Promise((resolve, reject) => {
+    // A home of its own, as a device that has run the application before and holds no session:
+    // past the first launch's guide pages, the start-up shows the sign-in screen.
+    hostHome = mkdtempSync(join(tmpdir(), "pl-home-"));
+    const preferences = join(hostHome, ".local/share/field-service/Library/Preferences");
+    mkdirSync(preferences, {recursive: true});
+    writeFileSync(join(preferences, "standard.plist"),
+                  '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict>' +
+                  "<key>lastVersion</key><string>1.0.6</string></dict></plist>\n");
+    host = spawn(hostPath, ["--port", "0"], {stdio: ["ignore", "pipe", "pipe"],
+                                             env: {...process.env, HOME: hostHome}});
+    const timer = setTimeout(() => reject(new Error("the host printed no address:\n" + hostOutput)), 60000);
+    const read = chunk => {
+      hostOutput += chunk;
+      const m = hostOutput.match(/Open (http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (m) { clearTimeout(timer); resolve(m[1]); }
+    };
+    host.stdout.on("data", read);
+    host.stderr.on("data", read);
+    host.on("exit", code => reject(new Error("the host ended with " + code + ":\n" + hostOutput)));
+  });
+}
+
+async function shot(name) {
+  await page.screenshot({path: join(shots, name + ".png")});
+}
+
+// The page has applied every input sent so far and shown the tree that followed.
+async function settled() {
+  await page.evaluate(() => window.hostIdle());
+  const seen = await page.evaluate(() => document.getElementById("phone").dataset.version);
+  await page.waitForFunction(v => document.getElementById("phone").dataset.version !== v, seen, {timeout: 2000})
+      .catch(() => {});  // nothing changed: the tree shown is current
+}
+
+before(async () => {
+  pageUrl = await startHost();
+  profile = mkdtempSync(join(tmpdir(), "pl-chromium-"));
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    viewport: {width: 520, height: 900},
+  });
+  page = context.pages()[0] ?? await context.newPage();
+});
+
+after(async () => {
+  await context?.close();
+  if (profile) rmSync(profile, {recursive: true, force: true});
+  if (host && host.exitCode === null) {
+    host.removeAllListeners("exit");
+    const ended = new Promise(resolve => host.on("exit", (code, signal) => resolve({code, signal})));
+    host.kill("SIGTERM");
+    const {code} = await ended;
+    // A clean stop: nothing crashed or leaked on the way out.
+    assert.equal(code, 0, "the host's stop:\n" + hostOutput);
+  }
+  if (hostHome) rmSync(hostHome, {recursive: true, force: true});
+});
+
+test("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
+  await page.goto(pageUrl);
+  const title = page.locator("#phone .t", {hasText: "登录"}).first();
+  await title.waitFor({timeout: 30000});
+  assert.equal(await page.locator("#badge").isVisible(), true, "the demo data badge");
+  // The text is drawn by the browser in a CJK font, at the screen's own size and weight.
+  const drawn = await title.evaluate(el => {
+    const style = getComputedStyle(el);
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    return {cjk: document.fonts.check(style.fontSize + ' "Noto Sans CJK SC"', el.textContent),
+            size: style.fontSize, width: range.getBoundingClientRect().width};
+  });
+  assert.equal(drawn.cjk, true, "a CJK font draws the title");
+  assert.equal(drawn.size, "17px");
+  assert.ok(drawn.width > 25 && drawn.width < 45, "two glyphs of 17 px, not boxes: " + drawn.width);
+  await shot("01-sign-in");
+});
+
+test("a click on the screen is a touch that the window takes", async () => {
+  const phone = await page.locator("#phone").boundingBox();
+  await page.mouse.click(phone.x + phone.width / 2, phone.y + phone.height / 2);
+  await page.mouse.click(phone.x + phone.width + 30, phone.y + 10);  // beside the phone: nothing
+  await settled();
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});
+
+test("a click on a text field focuses it and typing reaches it", async t => {
+  const field = page.locator("#phone [data-input]").first();
+  if (await field.count() === 0) {
+    // The sign-in screen shown until the sign-in form lands has no field.
+    t.skip("the sign-in screen shows no text field yet");
+    return;
+  }
+  // The page's boxes let the pointer through to the phone, which sends the touch.
+  const box = await field.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await settled();
+  await page.keyboard.type("demo");
+  await settled();
+  assert.match(await field.innerText(), /demo/);
+  await shot("02-typed");
+});
+
+test("the second page lists what the application did", async () => {
+  const log = await context.newPage();
+  await log.goto(pageUrl + "log");
+  await log.locator("h3", {hasText: "Requests sent"}).waitFor();
+  await log.screenshot({path: join(shots, "03-log.png")});
+  await log.close();
+});
+
+// The sign-in flow proper (the demo account signs in, the screen after sign-in, opening one item
+// and going back, a wrong password's error text) comes with the sign-in form.
