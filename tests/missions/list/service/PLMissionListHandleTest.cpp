@@ -87,10 +87,29 @@ class PLMissionListHandleTest : public NetTest {
   std::string load(std::int64_t listType, std::shared_ptr<PLHaveDoneListRequestModel> filter) {
     auto got = std::make_shared<std::string>();
     handle->fetchDataListType(
-        listType, filter, [got] { *got = "success"; },
+        listType, filter,
+        [got] {
+          // The result models are the screens' (main-thread) state.
+          EXPECT_TRUE(os::MainQueue::isMainThread());
+          *got = "success";
+        },
         [got](const std::optional<std::string>& text) { *got = "failure: " + text.value_or(""); });
     EXPECT_TRUE(pumpUntil([got] { return !got->empty(); })) << "no block ran";
     return *got;
+  }
+
+  // Waits until every transfer has ended and its answer was handled. Polls, because a transfer
+  // leaves the count only after posting its answer, which may wake the main queue too early.
+  static bool allAnswered() {
+    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
+    for (int i = 0; i < 400; ++i) {
+      os::MainQueue::runUntil(idle, 0.025);
+      if (idle()) {
+        os::MainQueue::pump();
+        return true;
+      }
+    }
+    return false;
   }
 
   std::shared_ptr<PLMissionListHandle> handle;
@@ -484,7 +503,7 @@ TEST_F(PLMissionListHandleTest, AFreshLoadSupersedesTheUnansweredOne) {
     // The first request has reached the server (and waits there) before the second one goes.
     ASSERT_TRUE(pumpUntil([&] { return backend.requests(c.path).size() == 1; }));
     EXPECT_EQ(load(c.listType, PLHaveDoneListRequestModel::model()), "success");
-    ASSERT_TRUE(requestsSettled());
+    ASSERT_TRUE(allAnswered());
 
     EXPECT_EQ(firstCalls, 0);
     const auto& rows = c.listType == PLMissionListHandle::Search
@@ -492,6 +511,35 @@ TEST_F(PLMissionListHandleTest, AFreshLoadSupersedesTheUnansweredOne) {
                            : handle->todoResult()->filterDataArray;
     EXPECT_EQ(orderIds(rows), std::vector<std::string>{"new"});
   }
+}
+
+TEST_F(PLMissionListHandleTest, AnOptionListSupersedesTheUnansweredOneOfItsSide) {
+  const char* path = "cs/task/getAllProject";
+  FakeBackend::Reply late;
+  late.body = R"({"success":1,"result":{"projectList":[{"productId":"old"}]}})";
+  late.delay = 0.3;
+  backend.replyOnce(path, late);
+  backend.reply(path, R"({"success":1,"result":{"projectList":[{"productId":"new"}]}})");
+
+  int firstCalls = 0;
+  handle->getProjectsInfos(
+      PLMissionListHandle::Projects, PLHaveDoneListRequestModel::model(), true,
+      [&] { ++firstCalls; }, [&](const std::optional<std::string>&) { ++firstCalls; });
+  ASSERT_TRUE(pumpUntil([&] { return backend.requests(path).size() == 1; }));
+  // The done side's list is another list: it does not supersede the to-do one.
+  int doneCalls = 0;
+  handle->getProjectsInfos(PLMissionListHandle::Projects, PLHaveDoneListRequestModel::model(),
+                           false, [&] { ++doneCalls; }, {});
+  ASSERT_TRUE(pumpUntil([&] { return doneCalls == 1; }));
+  bool second = false;
+  handle->getProjectsInfos(PLMissionListHandle::Projects, PLHaveDoneListRequestModel::model(), true,
+                           [&] { second = true; }, {});
+  ASSERT_TRUE(pumpUntil([&] { return second; }));
+  ASSERT_TRUE(allAnswered());
+
+  EXPECT_EQ(firstCalls, 0);
+  ASSERT_EQ(handle->todoResult()->projectsArray.size(), 1u);
+  EXPECT_EQ(handle->todoResult()->projectsArray[0]->productId, "new");
 }
 
 TEST_F(PLMissionListHandleTest, ALoadMorePageSupersedesNothing) {
