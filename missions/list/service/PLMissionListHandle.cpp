@@ -337,23 +337,25 @@ PLMissionListHandle::Rows PLMissionListHandle::dealListInfo(const os::Value& row
     const auto rooms = roomList.is_array() && row->roomList
                            ? *row->roomList
                            : PLMissionListFilterResultModel::Rows();
+    // A room without a value adds an empty text: a row never shows "(null)".
+    auto text = [](const std::optional<std::string>& v) { return v.value_or(std::string()); };
     if (roomList.is_array() && rooms.size() > 1) {
       const auto& first = rooms.front();
-      row->roomFullName = os::format("%@,等%zd个房间", first->roomName, rooms.size());
-      std::optional<std::string> servicers = first->serviceRequester;
-      std::optional<std::string> numbers = first->roomNo;
+      row->roomFullName = os::format("%@,等%zd个房间", text(first->roomName), rooms.size());
+      std::string servicers = text(first->serviceRequester);
+      std::string numbers = text(first->roomNo);
       for (size_t i = 1; i < rooms.size(); ++i) {
-        servicers = os::format("%@;%@", servicers, rooms[i]->serviceRequester);
-        numbers = os::format("%@;%@", numbers, rooms[i]->roomNo);
+        servicers = os::format("%@;%@", servicers, text(rooms[i]->serviceRequester));
+        numbers = os::format("%@;%@", numbers, text(rooms[i]->roomNo));
       }
       row->servicerFullName = servicers;
       row->roomNum = numbers;
       row->buildingId = first->buildingId;
     } else if (roomList.is_array() && rooms.size() == 1) {
       const auto& room = rooms.front();
-      row->roomFullName = room->roomName;
-      row->servicerFullName = room->serviceRequester;
-      row->roomNum = room->roomNo;
+      row->roomFullName = text(room->roomName);
+      row->servicerFullName = text(room->serviceRequester);
+      row->roomNum = text(room->roomNo);
       row->buildingId = room->buildingId;
     }
     if (isEndStatus(row->orderStatus)) row->acceptTimeStamp = row->finishedTimeStamp;

@@ -255,6 +255,8 @@ TEST_F(PLMissionListHandleTest, RowsShowTheirRoomsAndTheirAcceptOrFinishTime) {
      "roomList":[{"roomName":"A","serviceRequester":"s1","roomNo":"n1","buildingId":"b1"}]},
     {"orderId":"none","orderStatus":"RZ60","finishedTimeStamp":"1700000000000","buildingId":"b9"},
     {"orderId":"open","orderStatus":"RZ10"},
+    {"orderId":"gaps","roomList":[{"roomName":"A","serviceRequester":"s1"},{"roomNo":"n2"}]},
+    {"orderId":"gap","roomList":[{"roomNo":"n1"}]},
     "not a row"]}})");
   handle->setToDoStart(1);
   ASSERT_EQ(load(PLMissionListHandle::ToDo, PLHaveDoneListRequestModel::model()), "success");
@@ -273,6 +275,9 @@ TEST_F(PLMissionListHandleTest, RowsShowTheirRoomsAndTheirAcceptOrFinishTime) {
       {"one", "A", "s1", "n1", "b1", "2023-11-15 06:13:20"},
       {"none", "", "", "", "b9", "2023-11-15 06:13:20"},
       {"open", "", "", "", "(nil)", ""},
+      // A room without a value adds an empty text, never "(null)".
+      {"gaps", "A,等2个房间", "s1;", ";n2", "(nil)", ""},
+      {"gap", "", "", "n1", "(nil)", ""},
   };
   const auto& rows = handle->todoResult()->filterDataArray;
   ASSERT_EQ(rows.size(), std::size(expected));
@@ -286,7 +291,7 @@ TEST_F(PLMissionListHandleTest, RowsShowTheirRoomsAndTheirAcceptOrFinishTime) {
     EXPECT_EQ(rows[i]->acceptDate, expected[i].acceptDate);
   }
   EXPECT_EQ(rows[0]->roomList->size(), 3u);
-  EXPECT_EQ(handle->todoResult()->currentCount, 4);
+  EXPECT_EQ(handle->todoResult()->currentCount, 6);
 }
 
 TEST_F(PLMissionListHandleTest, AcceptTimeReadsShortStampsAsSeconds) {
