@@ -101,8 +101,9 @@ class PLMissionListHandle final : public PLObject {
   void handleValue(std::int64_t listType, std::int64_t page, const std::string& modelType,
                    const os::Value& result);
   void handlePage(std::int64_t listType, std::int64_t page, const os::Value& result);
-  // Ends the unanswered requests of `key` (when `supersedes`) and keeps `disposable` under it.
+  // Ends the unanswered requests of `key`: their answers reach no one.
   void supersede(const std::string& key);
+  // Keeps an unanswered request under `key`, so that a later one can supersede it.
   void track(const std::string& key, PLDisposable disposable);
 
   std::int64_t toDoStart_ = 0;
