@@ -1,0 +1,66 @@
+// Mission list replies: the rows the list service maps from a page (rooms joined, codes, accept
+// time), and the mission records read from any shape and written back.
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "FuzzCheck.h"
+#include "missions/list/records/PLMissionImageUrlModel.h"
+#include "missions/list/records/PLMissionListFilterResultModel.h"
+#include "missions/list/records/PLMissionPropertyInfoModel.h"
+#include "missions/list/service/PLMissionListHandle.h"
+#include "platform/os/Value.h"
+
+namespace {
+
+bool sameMembers(const os::Value& a, const os::Value& b) {
+  return nlohmann::json::parse(os::toJSON(a)) == nlohmann::json::parse(os::toJSON(b));
+}
+
+template <typename Record>
+void roundTrip(const os::Value& input) {
+  const os::Value written = Record::fromDictionary(input)->toDictionary();
+  FUZZ_CHECK(written.is_object(), "a record writes an object");
+  FUZZ_CHECK(sameMembers(Record::fromDictionary(written)->toDictionary(), written),
+             "a written record reads back to itself");
+}
+
+void checkRows(const PLMissionListHandle& handle, const os::Value& list) {
+  const auto rows = handle.dealListInfo(list);
+  size_t objects = 0;
+  if (list.is_array())
+    for (const auto& element : list) objects += element.is_object() ? 1 : 0;
+  FUZZ_CHECK(rows.size() == objects, "one row per object of the list");
+
+  static const std::set<std::string> types = {"RL11", "RL12", "RL13", "RL15"};
+  for (const auto& row : rows) {
+    FUZZ_CHECK(row->roomFullName && row->servicerFullName && row->roomNum && row->acceptDate,
+               "every row has its display texts");
+    if (row->orderType) FUZZ_CHECK(types.count(*row->orderType) == 1, "a type is always a code");
+    if (PLString::isNilOrEmpty(row->acceptTimeStamp))
+      FUZZ_CHECK(row->acceptDate->empty(), "no stamp, no time");
+    const size_t rooms = row->roomList ? row->roomList->size() : 0;
+    if (rooms > 1)
+      FUZZ_CHECK(row->roomFullName->find(std::to_string(rooms) + "个房间") != std::string::npos,
+                 "several rooms are counted");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto input = os::parseJSON(fuzz::bytes(data, size));
+  if (!input) return 0;
+  const PLMissionListHandle handle;
+  checkRows(handle, *input);
+  checkRows(handle, os::member(*input, "resultList"));
+  (void)handle.stringFromAcceptTimeStamp(*input);
+
+  roundTrip<PLMissionListModel>(*input);
+  roundTrip<PLMissionListFilterResultModel>(*input);
+  roundTrip<PLMissionPropertyInfoModel>(*input);
+  roundTrip<PLNameSfidListModel>(*input);
+  roundTrip<PLMissionImageUrlModel>(*input);
+  return 0;
+}
