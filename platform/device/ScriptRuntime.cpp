@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/device/ScriptComponent.h"
+#include "platform/device/ScriptNavigator.h"
+#include "platform/device/ScriptPageInstance.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
@@ -43,6 +46,14 @@ ScriptCallbackPtr ScriptModule::callbackArgument(const std::vector<ScriptArgumen
   return callback ? *callback : nullptr;
 }
 
+bool isScriptModule(const Object& object) {
+  return dynamic_cast<const ScriptModule*>(&object) != nullptr;
+}
+
+bool isScriptComponent(const Object& object) {
+  return dynamic_cast<const ScriptComponent*>(&object) != nullptr;
+}
+
 std::string scriptOperationName(const std::string& selector) {
   return selector.substr(0, selector.find(':'));
 }
@@ -66,6 +77,7 @@ void ScriptRuntime::initEnvironment() {
   OS_ASSERT_MAIN_THREAD();
   if (ready_) return;
   ready_ = true;
+  registerModule("navigator", [] { return std::make_shared<ScriptNavigatorModule>(); });
   std::vector<PluginEntry> list;
   {
     std::lock_guard<std::mutex> lock(pluginMutex());
@@ -79,6 +91,7 @@ void ScriptRuntime::initEnvironment() {
 void ScriptRuntime::registerModule(const std::string& name, ModuleFactory factory) {
   OS_ASSERT_MAIN_THREAD();
   modules_[name] = std::move(factory);
+  moduleClasses_.erase(name);
 }
 
 bool ScriptRuntime::registerModuleClass(const std::string& name, const std::string& className) {
@@ -86,6 +99,73 @@ bool ScriptRuntime::registerModuleClass(const std::string& name, const std::stri
   if (!ClassRegistry::shared().create<ScriptModule>(className)) return false;
   registerModule(name,
                  [className] { return ClassRegistry::shared().create<ScriptModule>(className); });
+  moduleClasses_[name] = className;
+  return true;
+}
+
+std::optional<std::string> ScriptRuntime::moduleClassName(const std::string& name) const {
+  auto it = moduleClasses_.find(name);
+  if (it == moduleClasses_.end()) return std::nullopt;
+  return it->second;
+}
+
+void ScriptRuntime::registerComponent(const std::string& name, ComponentFactory factory) {
+  OS_ASSERT_MAIN_THREAD();
+  components_[name] = std::move(factory);
+  componentClasses_.erase(name);
+}
+
+bool ScriptRuntime::registerComponentClass(const std::string& name, const std::string& className) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!ClassRegistry::shared().create<ScriptComponent>(className)) return false;
+  registerComponent(
+      name, [className] { return ClassRegistry::shared().create<ScriptComponent>(className); });
+  componentClasses_[name] = className;
+  return true;
+}
+
+std::optional<std::string> ScriptRuntime::componentClassName(const std::string& name) const {
+  auto it = componentClasses_.find(name);
+  if (it == componentClasses_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::shared_ptr<ScriptComponent> ScriptRuntime::makeComponent(const std::string& name) const {
+  auto it = components_.find(name);
+  return it == components_.end() ? nullptr : it->second();
+}
+
+void ScriptRuntime::bindPage(const std::string& url, PageProgram program) {
+  OS_ASSERT_MAIN_THREAD();
+  pages_[url] = std::move(program);
+}
+
+const ScriptRuntime::PageProgram* ScriptRuntime::pageProgram(const std::string& url) const {
+  auto it = pages_.find(url);
+  return it == pages_.end() ? nullptr : &it->second;
+}
+
+std::string ScriptRuntime::makeInstanceId() {
+  return std::to_string(++nextInstance_);
+}
+
+void ScriptRuntime::addInstance(const std::shared_ptr<ScriptPageInstance>& instance) {
+  OS_ASSERT_MAIN_THREAD();
+  std::erase_if(instances_, [](const auto& item) { return item.second.expired(); });
+  instances_[instance->instanceId()] = instance;
+}
+
+std::shared_ptr<ScriptPageInstance> ScriptRuntime::instance(const std::string& instanceId) const {
+  auto it = instances_.find(instanceId);
+  return it == instances_.end() ? nullptr : it->second.lock();
+}
+
+bool ScriptRuntime::fireEvent(const std::string& instanceId, const std::string& ref,
+                              const std::string& type, const Value& params) {
+  OS_ASSERT_MAIN_THREAD();
+  auto page = instance(instanceId);
+  if (!page || page->isDestroyed()) return false;
+  page->receiveEvent(ref, type, params);
   return true;
 }
 
@@ -101,25 +181,58 @@ std::vector<std::string> ScriptRuntime::operationsOf(const std::string& name) co
   return out;
 }
 
+std::shared_ptr<ScriptModule> ScriptRuntime::objectFor(const std::string& instanceId,
+                                                       const std::string& module) {
+  auto factory = modules_.find(module);
+  if (factory == modules_.end()) return nullptr;
+  auto& object = objects_[{instanceId, module}];
+  if (!object) {
+    object = factory->second();
+    if (object) object->setWeexInstance(instance(instanceId));
+  }
+  if (!object) {
+    objects_.erase({instanceId, module});
+    return nullptr;
+  }
+  return object;
+}
+
 bool ScriptRuntime::callModule(const std::string& instanceId, const std::string& module,
                                const std::string& operation,
                                std::vector<ScriptArgument> arguments) {
   OS_ASSERT_MAIN_THREAD();
-  auto factory = modules_.find(module);
-  if (factory == modules_.end()) return false;
-  auto& object = objects_[{instanceId, module}];
-  if (!object) object = factory->second();
-  if (!object) {
-    objects_.erase({instanceId, module});
-    return false;
-  }
-  auto keep = object;
+  auto keep = objectFor(instanceId, module);
+  if (!keep) return false;
   for (const auto& op : keep->exportedOperations()) {
     if (scriptOperationName(op.selector) != operation) continue;
-    op.run(*keep, arguments);
+    if (op.run)
+      op.run(*keep, arguments);
+    else if (op.sync)
+      op.sync(*keep, arguments);
     return true;
   }
   return false;
+}
+
+std::optional<Value> ScriptRuntime::callModuleSync(const std::string& instanceId,
+                                                   const std::string& module,
+                                                   const std::string& operation,
+                                                   std::vector<ScriptArgument> arguments) {
+  auto keep = objectFor(instanceId, module);
+  if (!keep) return std::nullopt;
+  for (const auto& op : keep->exportedOperations()) {
+    if (scriptOperationName(op.selector) != operation || !op.sync) continue;
+    return op.sync(*keep, arguments);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::shared_ptr<ScriptModule>> ScriptRuntime::moduleObjectsOf(
+    const std::string& instanceId) const {
+  std::vector<std::shared_ptr<ScriptModule>> out;
+  for (const auto& [key, object] : objects_)
+    if (key.first == instanceId) out.push_back(object);
+  return out;
 }
 
 std::shared_ptr<ScriptModule> ScriptRuntime::moduleObject(const std::string& instanceId,

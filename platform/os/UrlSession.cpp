@@ -203,13 +203,25 @@ bool isLoopbackHost(std::string host) {
   return host == "localhost" || host == "[::1]" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
-// Checks the URL before anything is sent: well formed, http or https, and https unless loopback.
-// On success tells whether the host is a loopback address.
-std::optional<UrlError> checkUrl(const std::string& url, bool& loopback) {
+// Whether the request may go over plain HTTP although its host is not loopback.
+bool plainHttpAllowed(const UrlRequest& request) {
+  if (!request.allowsPlainHTTP) return false;
+  for (const char* name : {"Authorization", "Proxy-Authorization", "Cookie"})
+    if (request.headers.get(name)) return false;
+  return true;
+}
+
+// Checks the URL before anything is sent: well formed, http or https, and https unless loopback
+// or plain HTTP is allowed (no user name in the address then). On success tells whether plain
+// HTTP may be used.
+std::optional<UrlError> checkUrl(const UrlRequest& request, bool& plain) {
+  const std::string& url = request.url;
+  const bool plainAllowed = plainHttpAllowed(request);
   CURLU* parsed = curl_url();
   std::optional<UrlError> error;
   char* scheme = nullptr;
   char* host = nullptr;
+  char* user = nullptr;
   if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
       curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
       curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
@@ -217,14 +229,16 @@ std::optional<UrlError> checkUrl(const std::string& url, bool& loopback) {
   } else {
     std::string s = scheme;
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    loopback = isLoopbackHost(host);
+    const bool hasUser = curl_url_get(parsed, CURLUPART_USER, &user, 0) == CURLUE_OK;
+    plain = isLoopbackHost(host) || (plainAllowed && !hasUser);
     if (s != "http" && s != "https")
       error = makeUrlError(UrlErrorCode::UnsupportedURL);
-    else if (s == "http" && !loopback)
+    else if (s == "http" && !plain)
       error = makeUrlError(UrlErrorCode::SecureConnectionRequired);
   }
   curl_free(scheme);
   curl_free(host);
+  curl_free(user);
   curl_url_cleanup(parsed);
   return error;
 }
@@ -259,7 +273,7 @@ struct UrlSession::Impl {
     UrlRequest request;
     Completion completion;
     std::optional<UrlError> earlyError;  // refused before sending
-    bool loopback = false;
+    bool loopback = false;  // plain HTTP allowed: a loopback host or a request without credentials
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     UrlResponse response;
@@ -581,7 +595,7 @@ UrlSession::~UrlSession() {
 
 UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) {
   auto t = std::make_unique<Impl::Transfer>();
-  t->earlyError = checkUrl(request.url, t->loopback);
+  t->earlyError = checkUrl(request, t->loopback);
   t->request = std::move(request);
   t->completion = std::move(completion);
   return impl_->enqueue(impl_, std::move(t));
@@ -591,7 +605,7 @@ UrlSession::TaskId UrlSession::download(UrlRequest request, DownloadProgress pro
                                         DownloadCompletion completion) {
   auto t = std::make_unique<Impl::Transfer>();
   t->isDownload = true;
-  t->earlyError = checkUrl(request.url, t->loopback);
+  t->earlyError = checkUrl(request, t->loopback);
   t->request = std::move(request);
   t->progress = std::move(progress);
   t->downloadCompletion = std::move(completion);

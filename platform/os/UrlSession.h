@@ -4,7 +4,8 @@
 //
 // Transport security: the certificate chain and the host name are always verified; nothing is
 // pinned and an invalid certificate is refused. Plain "http://" is accepted only for loopback hosts
-// (the test servers); anything else fails with SecureConnectionRequired.
+// (the test servers) and for requests that ask for it and carry no credential (see UrlRequest);
+// anything else fails with SecureConnectionRequired.
 //
 // Time-outs are measured on os::Clock through the main queue, so they need a running main queue
 // and move with virtual time in tests.
@@ -41,6 +42,10 @@ struct UrlRequest {
   HttpHeaders headers;
   std::string body;
   double timeoutInterval = 60;  // seconds; 0 or less waits for ever
+  // Lets the request (and its redirects) use plain "http://" to any host, for public content
+  // such as images. Honoured only while the request carries no credential: no Authorization,
+  // Proxy-Authorization or Cookie header and no user name in the address.
+  bool allowsPlainHTTP = false;
 };
 
 struct UrlResponse {

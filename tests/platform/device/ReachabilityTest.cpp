@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/device/ReachabilityMonitor.h"
 #include "tests/support/platform/TestFixture.h"
 
 namespace {
@@ -20,6 +23,34 @@ TEST_F(ReachabilityTest, AHostHasItsOwnRouteElseTheDevicesRoute) {
   reachability.forgetHost("a.example");
   EXPECT_EQ(reachability.flagsForHost("a.example"),
             os::ReachabilityReachable | os::ReachabilityIsWWAN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReachabilityTest, TheMonitorKnowsTheKindOfNetworkOnlyWhileItMonitors) {
+  using Status = os::NetworkReachabilityStatus;
+  auto& monitor = os::ReachabilityMonitor::shared();
+  auto& reachability = os::Reachability::shared();
+  struct Case {
+    std::optional<unsigned> flags;
+    Status status;
+  };
+  const Case cases[] = {
+      {os::ReachabilityReachable, Status::ViaWiFi},
+      {os::ReachabilityReachable | os::ReachabilityIsWWAN, Status::ViaWWAN},
+      {0u, Status::NotReachable},
+      {os::ReachabilityReachable | os::ReachabilityConnectionRequired, Status::NotReachable},
+      {std::nullopt, Status::Unknown},
+  };
+  for (const auto& c : cases) {
+    reachability.setFlags(c.flags);
+    EXPECT_EQ(monitor.networkReachabilityStatus(), Status::Unknown);
+    monitor.startMonitoring();
+    EXPECT_EQ(monitor.networkReachabilityStatus(), c.status);
+    monitor.stopMonitoring();
+  }
 }
 
 }  // namespace

@@ -101,6 +101,31 @@ TEST_F(UrlSessionTest, RefusesWhatItMayNotSendWithoutSendingIt) {
   }
 }
 
+TEST_F(UrlSessionTest, PlainHttpAllowedForPublicContentStillRefusesAnyCredential) {
+  struct Case {
+    const char* what;
+    std::string url;
+    const char* header;  // a header the request carries, nullptr for none
+  };
+  const Case cases[] = {
+      {"a cookie", "http://images.example/a.png", "Cookie"},
+      {"an authorisation", "http://images.example/a.png", "Authorization"},
+      {"a proxy authorisation", "http://images.example/a.png", "Proxy-Authorization"},
+      {"a user name in the address", "http://user:pw@images.example/a.png", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    os::UrlRequest request;
+    request.url = c.url;
+    request.allowsPlainHTTP = true;
+    if (c.header) request.headers.set(c.header, "secret");
+    os::UrlResult r = transfer(request);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->code, os::UrlErrorCode::SecureConnectionRequired);
+    EXPECT_FALSE(r.response);
+  }
+}
+
 TEST_F(UrlSessionTest, RefusesAServerWhoseCertificateItCannotVerify) {
   FakeBackend tls(FakeBackend::Scheme::Https);
   tls.reply("secret", R"({"success":1})");

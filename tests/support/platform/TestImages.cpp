@@ -16,3 +16,42 @@ bool isJpegData(const std::string& bytes) {
   return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
          static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
+
+namespace {
+
+void word(std::string& out, int v) {
+  out += static_cast<char>(v & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+}  // namespace
+
+std::string testGif(int width, int height, const std::vector<int>& delays,
+                    std::optional<int> loopCount) {
+  std::string out = "GIF89a";
+  word(out, width);
+  word(out, height);
+  out += static_cast<char>(0x80);  // a global table of two colours
+  out += '\0';
+  out += '\0';
+  out += std::string("\x00\x00\x00\xFF\xFF\xFF", 6);
+  if (loopCount) {
+    out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01", 16);
+    word(out, *loopCount);
+    out += '\0';
+  }
+  for (int delay : delays) {
+    out += std::string("\x21\xF9\x04\x00", 4);
+    word(out, delay);
+    out += std::string("\x00\x00", 2);
+    out += '\x2C';
+    word(out, 0);
+    word(out, 0);
+    word(out, width);
+    word(out, height);
+    out += '\0';
+    out += std::string("\x02\x02\x4C\x01\x00", 5);
+  }
+  out += '\x3B';
+  return out;
+}
