@@ -25,7 +25,9 @@ namespace {
 class SlideAnimator final : public AnimatedTransitioning {
  public:
   SlideAnimator(NavigationOperation op, View* bar) : op_(op), bar_(bar) {}
-  double transitionDuration(const TransitionContext*) const override { return NavigationController::kTransitionDuration; }
+  double transitionDuration(const TransitionContext*) const override {
+    return NavigationController::kTransitionDuration;
+  }
   void animateTransition(TransitionContext& ctx) override {
     auto from = ctx.viewControllerForKey(TransitionKey::From);
     auto to = ctx.viewControllerForKey(TransitionKey::To);
@@ -43,7 +45,8 @@ class SlideAnimator final : public AnimatedTransitioning {
       toView->setFrame(final.offsetBy(w, 0));
     }
     bool push = op_ != NavigationOperation::Pop;
-    std::weak_ptr<TransitionContext> weak = std::static_pointer_cast<TransitionContext>(ctx.shared_from_this());
+    std::weak_ptr<TransitionContext> weak =
+        std::static_pointer_cast<TransitionContext>(ctx.shared_from_this());
     View::animate(
         NavigationController::kTransitionDuration, 0, AnimationCurveEaseInOut,
         [=] {
@@ -75,13 +78,16 @@ NavigationController::NavigationController(std::shared_ptr<ViewController> root)
   }
 }
 
-NavigationController::~NavigationController() { popDelegate_->nav = nullptr; }
+NavigationController::~NavigationController() {
+  popDelegate_->nav = nullptr;
+}
 
 void NavigationController::loadView() {
   auto root = std::make_shared<View>(Screen::main().bounds());
   root->setBackgroundColor(Color::whiteColor());
   setView(root);
-  std::weak_ptr<NavigationController> weak = std::static_pointer_cast<NavigationController>(weak_from_this().lock());
+  std::weak_ptr<NavigationController> weak =
+      std::static_pointer_cast<NavigationController>(weak_from_this().lock());
   bar_->setBackAction([weak] {
     if (auto nav = weak.lock()) nav->popViewController(true);
   });
@@ -122,7 +128,8 @@ void NavigationController::viewWillLayoutSubviews() {
   }
   bar_->setHidden(barHidden_);
   bar_->setFrame(Rect(0, top, v->bounds().width(), NavigationBar::kHeight));
-  if (ViewController* t = topViewController(); t && t->isViewLoaded() && !isTransitioning()) t->viewIfLoaded()->setFrame(contentFrame());
+  if (ViewController* t = topViewController(); t && t->isViewLoaded() && !isTransitioning())
+    t->viewIfLoaded()->setFrame(contentFrame());
 }
 
 EdgeInsets NavigationController::childInsets(const ViewController& child) const {
@@ -135,7 +142,8 @@ EdgeInsets NavigationController::childInsets(const ViewController& child) const 
 
 void NavigationController::appearanceWillChange(bool appearing, bool animated) {
   ViewController::appearanceWillChange(appearing, animated);
-  if (ViewController* top = topViewController()) top->beginAppearanceTransition(appearing, animated);
+  if (ViewController* top = topViewController())
+    top->beginAppearanceTransition(appearing, animated);
 }
 
 void NavigationController::appearanceDidChange(bool appearing, bool animated) {
@@ -167,8 +175,9 @@ void NavigationController::updateBar() {
     if (View* pv = parent->viewIfLoaded()) pv->setNeedsLayout();
 }
 
-void NavigationController::transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to,
-                                      NavigationOperation op, bool animated,
+void NavigationController::transition(std::shared_ptr<ViewController> from,
+                                      std::shared_ptr<ViewController> to, NavigationOperation op,
+                                      bool animated,
                                       std::shared_ptr<InteractiveTransitioning> interaction,
                                       std::function<void(bool)> finished) {
   auto self = std::static_pointer_cast<NavigationController>(shared_from_this());
@@ -221,7 +230,9 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
 
 void NavigationController::pushViewController(std::shared_ptr<ViewController> vc, bool animated) {
   OS_ASSERT_MAIN_THREAD();
-  if (!vc || std::find(stack_.begin(), stack_.end(), vc) != stack_.end() || vc->parentViewController()) return;
+  if (!vc || std::find(stack_.begin(), stack_.end(), vc) != stack_.end() ||
+      vc->parentViewController())
+    return;
   std::shared_ptr<ViewController> from = stack_.empty() ? nullptr : stack_.back();
   addChildViewController(vc);
   stack_.push_back(vc);
@@ -237,13 +248,21 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> vc
       if (shown) {
         vc->beginAppearanceTransition(true, false);
         vc->endAppearanceTransition();
+      } else if (from && isAppearing()) {
+        // Pushed while this controller is itself coming on screen (a presented screen going
+        // away): the old top leaves, and the new one takes over the appearance this controller
+        // completes when its own transition ends.
+        from->beginAppearanceTransition(false, false);
+        from->endAppearanceTransition();
+        vc->beginAppearanceTransition(true, false);
       }
     }
     vc->setMovingToParent(false);
     vc->didMoveToParentViewController(this);
     return;
   }
-  std::weak_ptr<NavigationController> weak = std::static_pointer_cast<NavigationController>(shared_from_this());
+  std::weak_ptr<NavigationController> weak =
+      std::static_pointer_cast<NavigationController>(shared_from_this());
   transition(from, vc, NavigationOperation::Push, animated, nullptr, [weak, vc](bool) {
     auto nav = weak.lock();
     if (!nav) return;
@@ -254,25 +273,30 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> vc
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
   OS_ASSERT_MAIN_THREAD();
-  return popTo(stack_.size() >= 2 ? stack_[stack_.size() - 2].get() : nullptr, animated, nullptr).empty()
+  return popTo(stack_.size() >= 2 ? stack_[stack_.size() - 2].get() : nullptr, animated, nullptr)
+                 .empty()
              ? nullptr
              : lastPopped_;
 }
 
-std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(const ViewController* vc, bool animated) {
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(
+    const ViewController* vc, bool animated) {
   OS_ASSERT_MAIN_THREAD();
   return popTo(vc, animated, nullptr);
 }
 
-std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewController(bool animated) {
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootViewController(
+    bool animated) {
   OS_ASSERT_MAIN_THREAD();
   return popTo(stack_.empty() ? nullptr : stack_.front().get(), animated, nullptr);
 }
 
-std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(const ViewController* target, bool animated,
-                                                                        std::shared_ptr<InteractiveTransitioning> interaction) {
+std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(
+    const ViewController* target, bool animated,
+    std::shared_ptr<InteractiveTransitioning> interaction) {
   lastPopped_.reset();
-  auto it = std::find_if(stack_.begin(), stack_.end(), [&](const auto& c) { return c.get() == target; });
+  auto it =
+      std::find_if(stack_.begin(), stack_.end(), [&](const auto& c) { return c.get() == target; });
   if (!target || it == stack_.end() || it + 1 == stack_.end()) return {};
   std::vector<std::shared_ptr<ViewController>> popped(it + 1, stack_.end());
   stack_.erase(it + 1, stack_.end());
@@ -283,7 +307,8 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(const V
   for (size_t i = 0; i + 1 < popped.size(); ++i) {
     auto& mid = popped[i];
     mid->willMoveToParentViewController(nullptr);
-    if (mid->isViewLoaded() && mid->viewIfLoaded()->superview() == viewIfLoaded()) mid->viewIfLoaded()->removeFromSuperview();
+    if (mid->isViewLoaded() && mid->viewIfLoaded()->superview() == viewIfLoaded())
+      mid->viewIfLoaded()->removeFromSuperview();
     mid->removeFromParentViewController();
   }
   from->willMoveToParentViewController(nullptr);
@@ -301,7 +326,8 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(const V
     from->removeFromParentViewController();
     return popped;
   }
-  std::weak_ptr<NavigationController> weak = std::static_pointer_cast<NavigationController>(shared_from_this());
+  std::weak_ptr<NavigationController> weak =
+      std::static_pointer_cast<NavigationController>(shared_from_this());
   transition(from, to, NavigationOperation::Pop, animated, interaction, [weak, from](bool done) {
     auto nav = weak.lock();
     if (!nav) return;
@@ -315,7 +341,8 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(const V
   return popped;
 }
 
-void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> list, bool animated) {
+void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewController>> list,
+                                              bool animated) {
   OS_ASSERT_MAIN_THREAD();
   list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
   if (list.empty()) return;
@@ -325,7 +352,8 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
   for (auto& old : stack_) {
     if (std::find(list.begin(), list.end(), old) != list.end() || old == oldTop) continue;
     old->willMoveToParentViewController(nullptr);
-    if (old->isViewLoaded() && old->viewIfLoaded()->superview() == viewIfLoaded()) old->viewIfLoaded()->removeFromSuperview();
+    if (old->isViewLoaded() && old->viewIfLoaded()->superview() == viewIfLoaded())
+      old->viewIfLoaded()->removeFromSuperview();
     old->removeFromParentViewController();
   }
   for (auto& vc : list)
@@ -358,8 +386,8 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
     releaseOldTop();
     return;
   }
-  transition(oldTop, newTop, wasInStack ? NavigationOperation::Pop : NavigationOperation::Push, animated, nullptr,
-             [releaseOldTop](bool) { releaseOldTop(); });
+  transition(oldTop, newTop, wasInStack ? NavigationOperation::Pop : NavigationOperation::Push,
+             animated, nullptr, [releaseOldTop](bool) { releaseOldTop(); });
 }
 
 void NavigationController::handlePopGesture(GestureRecognizer& g) {
@@ -391,6 +419,5 @@ void NavigationController::handlePopGesture(GestureRecognizer& g) {
       break;
   }
 }
-
 
 }  // namespace ui

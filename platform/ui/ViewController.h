@@ -31,7 +31,17 @@ class StoryboardSegue;
 class NavigationItem;
 class TabBarItem;
 
-enum class ModalPresentationStyle { FullScreen, PageSheet, FormSheet, CurrentContext, Custom, OverFullScreen, OverCurrentContext, Popover, Automatic };
+enum class ModalPresentationStyle {
+  FullScreen,
+  PageSheet,
+  FormSheet,
+  CurrentContext,
+  Custom,
+  OverFullScreen,
+  OverCurrentContext,
+  Popover,
+  Automatic
+};
 enum class ModalTransitionStyle { CoverVertical, FlipHorizontal, CrossDissolve, PartialCurl };
 
 class ViewController : public Responder {
@@ -64,6 +74,7 @@ class ViewController : public Responder {
   // Whether this controller passes its appearance calls on to its children by itself.
   virtual bool shouldAutomaticallyForwardAppearanceMethods() const { return true; }
   bool isAppeared() const { return appearance_ == Appearance::Appeared; }
+  bool isAppearing() const { return appearance_ == Appearance::Appearing; }
   bool isBeingPresented() const { return beingPresented_; }
   bool isBeingDismissed() const { return beingDismissed_; }
   bool isMovingToParentViewController() const { return movingToParent_; }
@@ -85,7 +96,9 @@ class ViewController : public Responder {
 
   // Containment.
   ViewController* parentViewController() const { return parent_; }
-  const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const { return children_; }
+  const std::vector<std::shared_ptr<ViewController>>& childViewControllers() const {
+    return children_;
+  }
   // Calls the child's willMoveToParentViewController; the container calls didMove when done.
   void addChildViewController(std::shared_ptr<ViewController> child);
   // Calls didMoveToParentViewController(nullptr) after removal.
@@ -101,7 +114,9 @@ class ViewController : public Responder {
     (void)child;
     return {};
   }
-  EdgeInsets containerInsets() const { return parent_ ? parent_->childInsets(*this) : EdgeInsets{}; }
+  EdgeInsets containerInsets() const {
+    return parent_ ? parent_->childInsets(*this) : EdgeInsets{};
+  }
   EdgeInsets additionalSafeAreaInsets() const { return additionalSafeAreaInsets_; }
   void setAdditionalSafeAreaInsets(const EdgeInsets& insets);
 
@@ -116,8 +131,10 @@ class ViewController : public Responder {
   void setNeedsStatusBarAppearanceUpdate() {}
 
   // Presentation.
-  virtual void present(std::shared_ptr<ViewController> controller, bool animated, std::function<void()> completion = nullptr);
-  // Dismisses the controller this one presented, else this one (or the ancestor that was presented).
+  virtual void present(std::shared_ptr<ViewController> controller, bool animated,
+                       std::function<void()> completion = nullptr);
+  // Dismisses the controller this one presented, else this one (or the ancestor that was
+  // presented).
   virtual void dismiss(bool animated, std::function<void()> completion = nullptr);
   std::shared_ptr<ViewController> presentedViewController() const { return presented_; }
   ViewController* presentingViewController() const { return presenting_; }
@@ -125,8 +142,12 @@ class ViewController : public Responder {
   void setModalPresentationStyle(ModalPresentationStyle s) { presentationStyle_ = s; }
   ModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
   void setModalTransitionStyle(ModalTransitionStyle s) { transitionStyle_ = s; }
-  std::weak_ptr<ViewControllerTransitioningDelegate> transitioningDelegate() const { return transitioningDelegate_; }
-  void setTransitioningDelegate(std::weak_ptr<ViewControllerTransitioningDelegate> d) { transitioningDelegate_ = std::move(d); }
+  std::weak_ptr<ViewControllerTransitioningDelegate> transitioningDelegate() const {
+    return transitioningDelegate_;
+  }
+  void setTransitioningDelegate(std::weak_ptr<ViewControllerTransitioningDelegate> d) {
+    transitioningDelegate_ = std::move(d);
+  }
   bool isModalInPresentation() const { return modalInPresentation_; }
   void setModalInPresentation(bool on) { modalInPresentation_ = on; }
   bool definesPresentationContext() const { return definesPresentationContext_; }

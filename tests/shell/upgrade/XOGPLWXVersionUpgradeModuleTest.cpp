@@ -98,10 +98,13 @@ TEST_F(XOGPLWXVersionUpgradeModuleTest, ListQueriesTakeNumbersAsTextAndDefaultTh
   waitFor([&] { return got->size() == 1 && after->size() == 1; });
   EXPECT_EQ((*got)[0].result,
             (os::Value{{"code", "0"}, {"data", {{{"version", "2.1"}}}}, {"msg", "成功"}}));
+  // Both queries went out at once, so they may arrive in either order.
   auto sent = h->backend.requests(kListPath);
   ASSERT_EQ(sent.size(), 2u);
+  if (!sent[0].json().contains("appVersion")) std::swap(sent[0], sent[1]);
   EXPECT_EQ(sent[0].json()["appVersion"], "2");
   EXPECT_EQ(sent[0].json()["isFindIncrement"], "0");
+  EXPECT_EQ(sent[1].json()["appVersionAfter"], "2.0");
   EXPECT_EQ(sent[1].json()["isFindIncrement"], "1");
 }
 

@@ -136,11 +136,10 @@ TEST(PLImagePicker, TheCameraAnswersAtOnceOrAfterTheEditorSaves) {
     EXPECT_TRUE(s.answers.empty());
     ASSERT_NE(s.editor(), nullptr);
     EXPECT_FALSE(s.editor()->originnalImage().empty());
-    // The stand-in navigation controller shows its bar again when the camera's dismissal ends
-    // under the pushed editor, covering the editor's buttons; save through its action.
+    // The navigation bar stays hidden under the editor, so its save button takes the tap.
     auto* save = s.h.button("保存");
     ASSERT_NE(save, nullptr);
-    s.editor()->backViewOrSaveImage(*save);
+    s.h.tap(save);
     s.h.advance(0.5);
     ASSERT_EQ(s.answers.size(), 1u);
     EXPECT_TRUE(s.answers[0].edited);
