@@ -249,6 +249,20 @@ void PLVersionUpgradeManagerBase::requestSpecificVersionInfoList(
        });
 }
 
+// The body of a version-list query: the platform and application, the versions asked for, in
+// that order, then the increment flag and the environment.
+os::Value PLVersionUpgradeManagerBase::listQuery(
+    const std::vector<std::pair<std::string, std::string>>& versions,
+    const std::string& isFindIncrement) const {
+  os::Value p = os::Value::object();
+  p["platform"] = kPlatform;
+  p["appId"] = appId_;
+  for (const auto& [key, value] : versions) p[key] = value;
+  p["isFindIncrement"] = isFindIncrement;
+  p["envType"] = packedEnv_;
+  return p;
+}
+
 void PLVersionUpgradeManagerBase::getSpecificVersionInfoList(
     const std::string& version, const std::string& isFindIncrement,
     PLVersionUpgradeDataCompletion completion) {
@@ -258,13 +272,8 @@ void PLVersionUpgradeManagerBase::getSpecificVersionInfoList(
                  error(PLVersionUpgradeErrorCode::kVersionMissing, "版本号错误，查询不到版本信息"));
     return;
   }
-  os::Value p = os::Value::object();
-  p["platform"] = kPlatform;
-  p["appId"] = appId_;
-  p["appVersion"] = version;
-  p["isFindIncrement"] = isFindIncrement;
-  p["envType"] = packedEnv_;
-  requestSpecificVersionInfoList(p, std::move(completion));
+  requestSpecificVersionInfoList(listQuery({{"appVersion", version}}, isFindIncrement),
+                                 std::move(completion));
 }
 
 void PLVersionUpgradeManagerBase::getIntervalVersionInfoListWithStartVer(
@@ -276,14 +285,9 @@ void PLVersionUpgradeManagerBase::getIntervalVersionInfoListWithStartVer(
                                     "起止版本号错误，查询不到版本信息"));
     return;
   }
-  os::Value p = os::Value::object();
-  p["platform"] = kPlatform;
-  p["appId"] = appId_;
-  p["appVersionStart"] = startVer;
-  p["appVersionEnd"] = endVer;
-  p["isFindIncrement"] = isFindIncrement;
-  p["envType"] = packedEnv_;
-  requestSpecificVersionInfoList(p, std::move(completion));
+  requestSpecificVersionInfoList(
+      listQuery({{"appVersionStart", startVer}, {"appVersionEnd", endVer}}, isFindIncrement),
+      std::move(completion));
 }
 
 void PLVersionUpgradeManagerBase::getAfterVersionInfoList(
@@ -295,13 +299,8 @@ void PLVersionUpgradeManagerBase::getAfterVersionInfoList(
                  error(PLVersionUpgradeErrorCode::kVersionMissing, "版本号错误，查询不到版本信息"));
     return;
   }
-  os::Value p = os::Value::object();
-  p["platform"] = kPlatform;
-  p["appId"] = appId_;
-  p["appVersionAfter"] = version;
-  p["isFindIncrement"] = isFindIncrement;
-  p["envType"] = packedEnv_;
-  requestSpecificVersionInfoList(p, std::move(completion));
+  requestSpecificVersionInfoList(listQuery({{"appVersionAfter", version}}, isFindIncrement),
+                                 std::move(completion));
 }
 
 // ---- decisions, prompt and advice ----

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/os/Object.h"
 #include "platform/os/Value.h"
@@ -74,6 +76,9 @@ class PLVersionUpgradeManagerBase : public os::Object {
   // The list path with its parameters (preconditions are the callers').
   void requestSpecificVersionInfoList(const os::Value& parameters,
                                       PLVersionUpgradeDataCompletion completion);
+  // The body of a list query for the given version fields.
+  os::Value listQuery(const std::vector<std::pair<std::string, std::string>>& versions,
+                      const std::string& isFindIncrement) const;
   void getSpecificVersionInfoList(const std::string& version, const std::string& isFindIncrement,
                                   PLVersionUpgradeDataCompletion completion);
   void getIntervalVersionInfoListWithStartVer(const std::string& startVer,

@@ -6,6 +6,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Transaction.h"
+#include "ui/capture/PLCaptureFocus.h"
 
 namespace {
 
@@ -147,36 +148,7 @@ void PLCustomHeaderCameraView::layoutSubviews() {
 void PLCustomHeaderCameraView::focusGesture(ui::GestureRecognizer& gesture) {
   OS_ASSERT_MAIN_THREAD();
   const ui::Point p = gesture.locationIn(this);
-  if (!device_ || !device_->lockForConfiguration()) return;
-  const ui::Size size = bounds().size;
-  const ui::Point interest{p.y / size.height, 1 - p.x / size.width};
-  if (device_->isFocusModeSupported(os::FocusMode::AutoFocus)) {
-    device_->setFocusPointOfInterest(interest);
-    device_->setFocusMode(os::FocusMode::AutoFocus);
-  }
-  if (device_->isExposureModeSupported(os::ExposureMode::AutoExpose)) {
-    device_->setExposurePointOfInterest(interest);
-    device_->setExposureMode(os::ExposureMode::AutoExpose);
-  }
-  device_->unlockForConfiguration();
-  focusView_->setCenter(p);
-  focusView_->setHidden(false);
-  std::weak_ptr<ui::View> square = focusView_;
-  ui::View::animate(
-      0.3,
-      [square] {
-        if (auto s = square.lock()) s->setTransform(ui::AffineTransform::scale(1.25, 1.25));
-      },
-      [square](bool) {
-        ui::View::animate(
-            0.5,
-            [square] {
-              if (auto s = square.lock()) s->setTransform(ui::AffineTransform::identity());
-            },
-            [square](bool) {
-              if (auto s = square.lock()) s->setHidden(true);
-            });
-      });
+  PLCaptureFocus::focusAt(device_, bounds().size, p, focusView_);
 }
 
 void PLCustomHeaderCameraView::handlePinchGesture(ui::PinchGestureRecognizer& gesture) {
