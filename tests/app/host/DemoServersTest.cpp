@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
+#include "tests/support/platform/SendAndWait.h"
 #include "tests/support/platform/TestFixture.h"
 
 namespace {
@@ -23,38 +23,15 @@ class DemoServersTest : public TestFixture {
     std::filesystem::create_directories(std::filesystem::path(dir + "/" + path).parent_path());
     std::ofstream(dir + "/" + path) << text;
   }
-  struct Answer {
-    int status = 0;
-    std::string body;
-  };
+  using Answer = SentAnswer;
   Answer send(const std::string& url, const std::string& body,
               const std::string& contentType = "") {
-    struct Wait {
-      std::mutex mutex;
-      std::optional<os::UrlResult> result;
-    };
-    auto wait = std::make_shared<Wait>();
     os::UrlRequest r;
     r.url = url;
     r.method = "POST";
     r.body = body;
     if (!contentType.empty()) r.headers.set("Content-Type", contentType);
-    os::UrlSession::shared().start(r, [wait](os::UrlResult result) {
-      std::lock_guard<std::mutex> lock(wait->mutex);
-      wait->result = std::move(result);
-      os::MainQueue::async([] {});
-    });
-    EXPECT_TRUE(os::MainQueue::runUntil(
-        [&] {
-          std::lock_guard<std::mutex> lock(wait->mutex);
-          return wait->result.has_value();
-        },
-        10));
-    std::lock_guard<std::mutex> lock(wait->mutex);
-    Answer a;
-    if (wait->result && wait->result->response) a.status = wait->result->response->statusCode;
-    if (wait->result) a.body = wait->result->body;
-    return a;
+    return sendAndWait(r, 10);
   }
 
   std::string dir;

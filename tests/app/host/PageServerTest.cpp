@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
 #include "app/host/ActivityLog.h"
 #include "platform/os/MainQueue.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "tests/support/platform/ScreenHarness.h"
+#include "tests/support/platform/SendAndWait.h"
 
 namespace {
 
@@ -31,39 +31,15 @@ class PageServerTest : public ::testing::Test {
   }
   void TearDown() override { server.reset(); }
 
-  struct Answer {
-    int status = 0;
-    std::string body;
-    os::Value json() const { return os::parseJSON(body).value_or(os::Value()); }
-  };
+  using Answer = SentAnswer;
   // A request to the page server, answered while the main queue runs (as the host's loop does).
   Answer request(const std::string& path, const std::string& body = "",
                  const std::string& method = "GET") {
-    struct Wait {
-      std::mutex mutex;
-      std::optional<os::UrlResult> result;
-    };
-    auto wait = std::make_shared<Wait>();
     os::UrlRequest r;
     r.url = server->url() + path;
     r.method = method;
     r.body = body;
-    os::UrlSession::shared().start(r, [wait](os::UrlResult result) {
-      std::lock_guard<std::mutex> lock(wait->mutex);
-      wait->result = std::move(result);
-      os::MainQueue::async([] {});
-    });
-    EXPECT_TRUE(os::MainQueue::runUntil(
-        [&] {
-          std::lock_guard<std::mutex> lock(wait->mutex);
-          return wait->result.has_value();
-        },
-        20));
-    std::lock_guard<std::mutex> lock(wait->mutex);
-    Answer a;
-    if (wait->result && wait->result->response) a.status = wait->result->response->statusCode;
-    if (wait->result) a.body = wait->result->body;
-    return a;
+    return sendAndWait(r, 20);
   }
   Answer post(const os::Value& events) { return request("input", os::toJSON(events), "POST"); }
 

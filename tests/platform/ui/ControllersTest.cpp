@@ -276,6 +276,30 @@ TEST(Presentation, FullScreenTakesThePresentingViewAwayUntilDismissed) {
   EXPECT_TRUE(root->view()->window());
 }
 
+// A screen pushed while a full-screen presentation over the stack goes away (a camera handing
+// its photo to an editor) takes over the appearance the stack was getting; the old top leaves.
+TEST(Presentation, AScreenPushedWhileTheStackComesBackAppears) {
+  ScreenHarness h;
+  Log log;
+  auto root = std::make_shared<Logged>("root", log);
+  auto nav = std::make_shared<ui::NavigationController>(root);
+  h.setRoot(nav);
+  auto shown = std::make_shared<Logged>("shown", log);
+  nav->present(shown, true);
+  h.advance(0.3);
+  log.clear();
+  auto pushed = std::make_shared<Logged>("pushed", log);
+  shown->dismiss(true, nullptr);
+  nav->pushViewController(pushed, false);
+  h.advance(0.3);
+  EXPECT_EQ(log, (Log{"shown.willDisappear", "root.willAppear", "pushed.load", "root.willDisappear",
+                      "root.didDisappear", "pushed.willAppear", "pushed.didAppear",
+                      "shown.didDisappear"}));
+  EXPECT_EQ(h.visibleController(), pushed.get());
+  EXPECT_TRUE(pushed->isAppeared());
+  EXPECT_FALSE(root->isAppeared());
+}
+
 TEST(Alerts, AnActionsHandlerRunsAfterTheAlertHasGone) {
   ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();
