@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "foundation/text/PLStringCrypto.h"
 #include "platform/os/TextNumber.h"
 
 namespace {
@@ -59,11 +60,5 @@ std::optional<std::string> PLVersionUpgradeUtil::getMD5(const std::string& fileP
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1) return std::nullopt;
-  static const char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 0xf];
-  }
-  return text;
+  return PLString::dataTohexString(os::Data(digest, digest + length));
 }
