@@ -1,7 +1,6 @@
 #include "missions/list/filters/PLMissionListSegmentView.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
@@ -12,10 +11,6 @@
 namespace {
 
 constexpr const char* kTitleHex = "#333333";
-
-void turnHalf(ui::Button& triangle) {
-  triangle.setTransform(triangle.transform().rotated(std::numbers::pi));
-}
 
 bool contains(const std::string& text, const std::string& part) {
   return !part.empty() && text.find(part) != std::string::npos;
@@ -101,31 +96,19 @@ void PLMissionListSegmentView::placeItems() {
 
 void PLMissionListSegmentView::click(ui::Button& sender) {
   OS_ASSERT_MAIN_THREAD();
-  if (oldTriangle_) turnHalf(*oldTriangle_);
-  if (oldItem_) oldItem_->setSelected(false);
-  if (oldTriangle_) oldTriangle_->setSelected(false);
-  if (&sender == oldItem_) {
-    oldItem_ = nullptr;
-    oldTriangle_ = nullptr;
-  } else if (&sender == imageButton_.get()) {
-    oldItem_ = &sender;
-    oldTriangle_ = nullptr;
+  if (&sender == imageButton_.get()) {
+    // No triangle; its selected look is setMuiltiValueButtonValue's.
+    open_.toggle(sender, nullptr, false);
   } else {
-    oldItem_ = &sender;
-    sender.setSelected(true);
     const auto index = static_cast<size_t>(sender.tag() - 1);
-    oldTriangle_ = index < triangleArr_.size() ? triangleArr_[index].get() : nullptr;
-    if (oldTriangle_) {
-      oldTriangle_->setSelected(true);
-      turnHalf(*oldTriangle_);
-    }
+    open_.toggle(sender, index < triangleArr_.size() ? triangleArr_[index].get() : nullptr);
   }
   if (block_) block_(300 + sender.tag());
 }
 
 void PLMissionListSegmentView::setValuedArray(std::vector<bool> valuedArray) {
   OS_ASSERT_MAIN_THREAD();
-  if (oldTriangle_) turnHalf(*oldTriangle_);
+  open_.forget();
   valuedArray_ = std::move(valuedArray);
   const size_t titles = std::min(valuedArray_.size(), triangleArr_.size());
   for (size_t i = 0; i < titles; ++i) {
@@ -135,8 +118,6 @@ void PLMissionListSegmentView::setValuedArray(std::vector<bool> valuedArray) {
     itemsArr_[i]->setTitleColor(color);
     itemsArr_[i]->setTitleColor(color, ui::StateSelected);
   }
-  oldItem_ = nullptr;
-  oldTriangle_ = nullptr;
 }
 
 void PLMissionListSegmentView::setMuiltiValueButtonValue(bool value) {
@@ -146,7 +127,7 @@ void PLMissionListSegmentView::setMuiltiValueButtonValue(bool value) {
 
 void PLMissionListSegmentView::handleTimeFliterTilteChangingToString(const std::string& text) {
   OS_ASSERT_MAIN_THREAD();
-  if (!oldItem_) return;
+  if (!open_.item()) return;
   const auto more = [](const std::string& key) { return PLLocalizedText(key) + "..."; };
   const std::string finished = PLLocalizedText("pl_mission_list_timeType_finishedTime");
   const std::string started = PLLocalizedText("pl_mission_list_timeType_startTime");
@@ -160,5 +141,5 @@ void PLMissionListSegmentView::handleTimeFliterTilteChangingToString(const std::
     title = finished + "...";
   else if (contains(text, started))
     title = started + "...";
-  oldItem_->setTitle(title);
+  open_.item()->setTitle(title);
 }

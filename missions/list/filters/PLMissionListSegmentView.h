@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "missions/list/filters/FilterBarSelection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
@@ -40,8 +41,8 @@ class PLMissionListSegmentView : public ui::View {
   const std::vector<std::shared_ptr<ui::Button>>& itemsArr() const { return itemsArr_; }
   const std::vector<std::shared_ptr<ui::Button>>& triangleArr() const { return triangleArr_; }
   // The open item and its triangle; nullptr when none is open (the image button has none).
-  ui::Button* oldItem() const { return oldItem_; }
-  ui::Button* oldTriangle() const { return oldTriangle_; }
+  ui::Button* oldItem() const { return open_.item(); }
+  ui::Button* oldTriangle() const { return open_.triangle(); }
 
   void layoutSubviews() override;
 
@@ -54,8 +55,7 @@ class PLMissionListSegmentView : public ui::View {
   std::vector<std::shared_ptr<ui::Button>> triangleArr_;
   std::shared_ptr<ui::Button> imageButton_;
   std::vector<std::shared_ptr<ui::View>> lines_;
-  ui::Button* oldItem_ = nullptr;
-  ui::Button* oldTriangle_ = nullptr;
+  FilterBarSelection open_;
   std::vector<bool> valuedArray_{true, false, false, false};
   ui::ImagePtr norImage_green;
   ui::ImagePtr norImage_black;

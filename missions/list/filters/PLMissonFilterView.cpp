@@ -5,6 +5,7 @@
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
+#include "missions/list/filters/FilterTexts.h"
 #include "missions/list/records/PLMissionListModel.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
@@ -38,17 +39,6 @@ constexpr PLMissionCode kTypes[] = {
     {"RL13", "维修"}, {"RL12", "投诉"}, {"RL11", "咨询"}, {"RL15", "服务请求"}};
 
 constexpr const char* kServiceRequestCompany = "010313";
-
-std::vector<std::string> split(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma - start));
-    if (comma == std::string::npos) return parts;
-    start = comma + 1;
-  }
-}
 
 bool contains(const std::string& text, const std::string& part) {
   return !part.empty() && text.find(part) != std::string::npos;
@@ -280,7 +270,7 @@ std::vector<std::string> PLMissonFilterView::chosenLabels() const {
   if (isRestClicked_ || !codes || codes->empty()) return {unlimited()};
   const auto& options = totalSource_.at(types ? "1102" : "1103");
   std::vector<std::string> labels;
-  for (const auto& code : split(*codes)) {
+  for (const auto& code : FilterTexts::split(*codes)) {
     if (types) {
       for (size_t i = 0; i < std::size(kTypes); ++i)
         if (code == kTypes[i].code && i + 1 < options.size()) labels.push_back(options[i + 1]);
@@ -346,8 +336,7 @@ void PLMissonFilterView::touchAction() {
     const auto& chosen = collectionView_->currentArray();
     std::optional<std::string> codes;
     if (std::find(chosen.begin(), chosen.end(), unlimited()) == chosen.end()) {
-      std::string joined;
-      bool first = true;
+      std::vector<std::string> chosenCodes;
       for (const auto& label : chosen) {
         const char* code = nullptr;
         if (fliterTag_ == kTypeTag) {
@@ -360,11 +349,9 @@ void PLMissonFilterView::touchAction() {
           for (const auto& status : kStatuses)
             if (label == status.label) code = status.code;
         }
-        if (!code) continue;
-        joined += (first ? "" : ",") + std::string(code);
-        first = false;
+        if (code) chosenCodes.push_back(code);
       }
-      codes = joined;
+      codes = FilterTexts::join(chosenCodes);
     }
     (fliterTag_ == kTypeTag ? backModel_->orderTypeCodeStr : backModel_->orderStatusCodeStr) =
         codes;

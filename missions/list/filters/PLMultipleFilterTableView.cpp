@@ -6,6 +6,7 @@
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "missions/detail/PLSelectionWithOutNetViewController.h"
+#include "missions/list/filters/FilterTexts.h"
 #include "missions/list/filters/MissionListScreen.h"
 #include "missions/list/filters/PLDetailDisclosureTableViewCell.h"
 #include "platform/os/MainQueue.h"
@@ -36,23 +37,6 @@ constexpr const char* kNoStage = "请先选择分期";
 // Placeholders of the choice rows 4 to 7.
 constexpr const char* kChoicePlaceholders[] = {"选择责任方", "选择项目", "选择分期", "选择楼栋"};
 
-std::vector<std::string> split(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma - start));
-    if (comma == std::string::npos) return parts;
-    start = comma + 1;
-  }
-}
-
-std::string join(const std::vector<std::string>& parts) {
-  std::string text;
-  for (size_t i = 0; i < parts.size(); ++i) text += (i ? "," : "") + parts[i];
-  return text;
-}
-
 bool contains(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
@@ -60,7 +44,7 @@ bool contains(const std::vector<std::string>& list, const std::string& item) {
 // A list of ids split from the body; none for an id text that stands for none.
 std::vector<std::string> ids(const std::optional<std::string>& text) {
   if (PLString::isIDEmpty(text)) return {};
-  return split(*text);
+  return FilterTexts::split(*text);
 }
 
 // "" for an empty day, else the stamp of the start of that day in the clock's zone.
@@ -136,7 +120,7 @@ void PLMultipleFilterTableView::showTableWithData(
     finishedEndTime_ = dayOfStamp(body.closedEndTime);
     sourceSummary_ = PLString::isIDEmpty(body.requestSourceTypeId)
                          ? Texts{unlimited}
-                         : split(*body.requestSourceTypeId);
+                         : FilterTexts::split(*body.requestSourceTypeId);
     markArray_.clear();
     if (body.isRemind == "1") markArray_.push_back(kRemind);
     if (body.isActivate == "1") markArray_.push_back(kActivate);
@@ -179,15 +163,15 @@ std::shared_ptr<PLHaveDoneListRequestModel> PLMultipleFilterTableView::getMultip
   if (contains(sourceSummary_, unlimited))
     body.requestSourceTypeId = std::nullopt;
   else
-    body.requestSourceTypeId = join(sourceSummary_);
+    body.requestSourceTypeId = FilterTexts::join(sourceSummary_);
 
-  body.buliderIds = join(buliderSfidArray_);
+  body.buliderIds = FilterTexts::join(buliderSfidArray_);
   body.buliderNames = buliderNames_;
-  body.projectId = os::textIntegerValue(join(projectSfidArray_));
+  body.projectId = os::textIntegerValue(FilterTexts::join(projectSfidArray_));
   body.projectName = projectNames_;
-  body.stageId = os::textIntegerValue(join(stageSfidArray_));
+  body.stageId = os::textIntegerValue(FilterTexts::join(stageSfidArray_));
   body.stageName = stageNames_;
-  body.buildingIds = join(buildingSfidArray_);
+  body.buildingIds = FilterTexts::join(buildingSfidArray_);
   body.buildingName = buildingNames_;
   return requestModel_;
 }
@@ -330,8 +314,8 @@ void PLMultipleFilterTableView::getProjectsOrBuildersWithInteger(int64_t row) {
 
   auto chooser = std::make_shared<PLSelectionWithOutNetViewController>();
   chooser->setIsToDo(isTodo());
-  chooser->setProjectId(os::textIntegerValue(join(projectSfidArray_)));
-  chooser->setStageId(os::textIntegerValue(join(stageSfidArray_)));
+  chooser->setProjectId(os::textIntegerValue(FilterTexts::join(projectSfidArray_)));
+  chooser->setStageId(os::textIntegerValue(FilterTexts::join(stageSfidArray_)));
   chooser->setMarkInfo(*kind.marked, kind.multiple, row - kBuilderRow,
                        [weak = weakSelf<PLMultipleFilterTableView>(), row](const Records& chosen) {
                          if (auto self = weak.lock()) self->dealChoosedProjectBuilder(chosen, row);
@@ -373,12 +357,12 @@ void PLMultipleFilterTableView::dealChoosedProjectBuilder(const Records& chosen,
   switch (row) {
     case kBuilderRow:
       buliderSfidArray_ = std::move(newIds);
-      buliderNames_ = join(names);
+      buliderNames_ = FilterTexts::join(names);
       break;
     case kProjectRow:
       if (sameFirst(projectSfidArray_)) break;
       projectSfidArray_ = std::move(newIds);
-      projectNames_ = join(names);
+      projectNames_ = FilterTexts::join(names);
       stageSfidArray_.clear();
       stageNames_.reset();
       buildingSfidArray_.clear();
@@ -387,13 +371,13 @@ void PLMultipleFilterTableView::dealChoosedProjectBuilder(const Records& chosen,
     case kStageRow:
       if (sameFirst(stageSfidArray_)) break;
       stageSfidArray_ = std::move(newIds);
-      stageNames_ = join(names);
+      stageNames_ = FilterTexts::join(names);
       buildingSfidArray_.clear();
       buildingNames_.reset();
       break;
     case kBuildingRow:
       buildingSfidArray_ = std::move(newIds);
-      buildingNames_ = join(names);
+      buildingNames_ = FilterTexts::join(names);
       break;
     default:
       return;

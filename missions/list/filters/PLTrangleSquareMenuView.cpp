@@ -1,7 +1,6 @@
 #include "missions/list/filters/PLTrangleSquareMenuView.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
@@ -14,10 +13,6 @@ constexpr const char* kTitleHex = "#333333";
 constexpr const char* kLineHex = "#F0F0F0";
 constexpr double kTriangleWidth = 8.65;
 constexpr double kTriangleHeight = 6.5;
-
-void turnHalf(ui::Button& triangle) {
-  triangle.setTransform(triangle.transform().rotated(std::numbers::pi));
-}
 
 }  // namespace
 
@@ -96,36 +91,21 @@ void PLTrangleSquareMenuView::placeItems() {
 
 void PLTrangleSquareMenuView::click(ui::Button& sender) {
   OS_ASSERT_MAIN_THREAD();
-  if (oldTriangle_) turnHalf(*oldTriangle_);
-  if (oldItem_) oldItem_->setSelected(false);
-  if (oldTriangle_) oldTriangle_->setSelected(false);
-  if (&sender == oldItem_) {
-    oldItem_ = nullptr;
-    oldTriangle_ = nullptr;
-    string_.reset();
-  } else {
-    oldItem_ = &sender;
-    sender.setSelected(true);
-    const auto index = static_cast<size_t>(sender.tag() - 1);
-    oldTriangle_ = index < triangleArr_.size() ? triangleArr_[index].get() : nullptr;
-    if (oldTriangle_) {
-      oldTriangle_->setSelected(true);
-      turnHalf(*oldTriangle_);
-    }
+  const auto index = static_cast<size_t>(sender.tag() - 1);
+  if (open_.toggle(sender, index < triangleArr_.size() ? triangleArr_[index].get() : nullptr))
     string_ = sender.currentTitle();
-  }
+  else
+    string_.reset();
   if (block_) block_(sender.tag() - 1);
 }
 
 void PLTrangleSquareMenuView::setValuedArray(std::vector<bool> valuedArray) {
   OS_ASSERT_MAIN_THREAD();
-  if (oldTriangle_) turnHalf(*oldTriangle_);
+  open_.forget();
   valuedArray_ = std::move(valuedArray);
   const size_t count = std::min(valuedArray_.size(), itemsArr_.size());
   for (size_t i = 0; i < count; ++i) {
     itemsArr_[i]->setSelected(false);
     triangleArr_[i]->setSelected(false);
   }
-  oldItem_ = nullptr;
-  oldTriangle_ = nullptr;
 }

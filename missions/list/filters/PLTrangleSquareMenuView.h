@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "missions/list/filters/FilterBarSelection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
@@ -38,8 +39,8 @@ class PLTrangleSquareMenuView : public ui::View {
 
   const std::vector<std::shared_ptr<ui::Button>>& itemsArr() const { return itemsArr_; }
   const std::vector<std::shared_ptr<ui::Button>>& triangleArr() const { return triangleArr_; }
-  ui::Button* oldItem() const { return oldItem_; }
-  ui::Button* oldTriangle() const { return oldTriangle_; }
+  ui::Button* oldItem() const { return open_.item(); }
+  ui::Button* oldTriangle() const { return open_.triangle(); }
   // The separators between neighbouring items, left to right.
   const std::vector<std::shared_ptr<ui::View>>& separators() const { return separators_; }
 
@@ -57,8 +58,7 @@ class PLTrangleSquareMenuView : public ui::View {
   std::vector<std::shared_ptr<ui::Button>> triangleArr_;
   std::vector<std::shared_ptr<ui::View>> separators_;
   std::shared_ptr<ui::View> bottomLine_;
-  ui::Button* oldItem_ = nullptr;
-  ui::Button* oldTriangle_ = nullptr;
+  FilterBarSelection open_;
   std::vector<bool> valuedArray_;
   std::optional<std::string> string_;
   ui::ImagePtr norImage_green;

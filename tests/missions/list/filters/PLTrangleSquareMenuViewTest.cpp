@@ -2,18 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
-#include "tests/ui/widgets/WidgetScene.h"
+#include "tests/missions/list/filters/FilterScene.h"
 
 namespace {
-
-bool pointsDown(const ui::View& triangle) {
-  const auto t = triangle.transform();
-  return std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9 && t.a > 0 && t.d > 0;
-}
 
 struct MenuScene : WidgetScene {
   MenuScene() {
