@@ -123,6 +123,17 @@ PLHomeTimeYearMonthWeakTableViewCell::addProgressView(double y, double height) {
   return view;
 }
 
+std::shared_ptr<PLHomeProgressInformationView> PLHomeTimeYearMonthWeakTableViewCell::addShares(
+    double height, const std::optional<std::string>& left, const std::optional<std::string>& right,
+    const std::vector<ui::Color>& ring) {
+  auto view = addProgressView(kWidgetTop, height);
+  view->setLeftProgressColors(ring);
+  view->setRightProgressColors(ring);
+  showShare(*view, true, left);
+  showShare(*view, false, right);
+  return view;
+}
+
 void PLHomeTimeYearMonthWeakTableViewCell::refreshingData(
     const std::shared_ptr<PLHomeOperationalIndicatorModel>& model, int64_t row) {
   OS_ASSERT_MAIN_THREAD();
@@ -149,9 +160,7 @@ void PLHomeTimeYearMonthWeakTableViewCell::refreshingData(
       title = "房屋报修";
       unit = "件";
       count = m.housingGuarantee.value_or("");
-      auto view = addProgressView(kWidgetTop, widgetHeight);
-      showShare(*view, true, m.repairGroupRate);
-      showShare(*view, false, m.warrantyCompletionRate);
+      addShares(widgetHeight, m.repairGroupRate, m.warrantyCompletionRate, {});
       break;
     }
     case 1: {
@@ -159,12 +168,8 @@ void PLHomeTimeYearMonthWeakTableViewCell::refreshingData(
       title = "客户投诉";
       unit = "件";
       count = m.customerComplaint.value_or("");
-      auto view = addProgressView(kWidgetTop, widgetHeight);
-      const std::vector<ui::Color> ring = {rgb(98, 209, 255), rgb(30, 121, 235)};
-      view->setLeftProgressColors(ring);
-      view->setRightProgressColors(ring);
-      showShare(*view, true, m.complaintGroupRate);
-      showShare(*view, false, m.complaintCompletionRate);
+      addShares(widgetHeight, m.complaintGroupRate, m.complaintCompletionRate,
+                {rgb(98, 209, 255), rgb(30, 121, 235)});
       break;
     }
     case 2: {
@@ -192,11 +197,9 @@ void PLHomeTimeYearMonthWeakTableViewCell::refreshingData(
       unit = "件";
       count = PLStringOrDefault(m.activateCount, "0");
       if (governs()) break;
-      auto view = addProgressView(kWidgetTop, widgetHeight);
+      auto view = addShares(widgetHeight, m.activateGroup, m.activateArea, {});
       view->leftTitleNameLab().setText("集团占比");
       view->rightTitleNameLab().setText("区域占比");
-      showShare(*view, true, m.activateGroup);
-      showShare(*view, false, m.activateArea);
       break;
     }
     default:

@@ -6,6 +6,8 @@
 // widgets of the row before. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "manager_home/PLHomeOperationalIndicatorModel.h"
@@ -35,6 +37,12 @@ class PLHomeTimeYearMonthWeakTableViewCell : public ui::TableViewCell {
 
  private:
   std::shared_ptr<PLHomeProgressInformationView> addProgressView(double y, double height);
+  // One widget of a group share (left) and a second share (right) at the top of the card; the
+  // rings keep their colours unless `ring` holds two or more.
+  std::shared_ptr<PLHomeProgressInformationView> addShares(double height,
+                                                           const std::optional<std::string>& left,
+                                                           const std::optional<std::string>& right,
+                                                           const std::vector<ui::Color>& ring);
 
   std::shared_ptr<ui::View> bgView_;
   std::shared_ptr<ui::Layer> tipLayer_;
