@@ -53,7 +53,10 @@ struct SearchScene : MissionScreenScene {
 TEST(PLMissionSearchingListViewController, ABlankTextSendsNothingAndALeadingBlankIsSent) {
   SearchScene s;
   EXPECT_FALSE(s.h.isVisible(s.screen->noView().get()));
-  s.h.backend.reply(kPath, hits({"M1"}));
+  FakeBackend::Reply slow;  // still unanswered while the indicator is looked at
+  slow.body = hits({"M1"});
+  slow.delay = 0.3;
+  s.h.backend.reply(kPath, slow);
   s.search("   ");
   s.settle();
   EXPECT_TRUE(s.h.backend.requests(kPath).empty());

@@ -185,12 +185,18 @@ TEST(PLMissonWillOvertimeListViewController, AReloadDropsTheAnswerOfAnEarlierUna
   ListScene s;
   s.h.backend.reply(kQueryOrder, page("maxList", 1, 20));
   auto screen = s.open(1);
-  FakeBackend::Reply late;
-  late.body = page("maxList", 21, 20);
-  late.delay = 0.3;
-  s.h.backend.replyOnce(kQueryOrder, late);
+  // Answered by page, not by arrival: the two requests may reach the server in either order.
+  s.h.backend.respond(kQueryOrder, [](const FakeBackend::Request& r) {
+    FakeBackend::Reply reply;
+    if (r.query.find("pageNo=2") != std::string::npos) {
+      reply.body = page("maxList", 21, 20);
+      reply.delay = 0.3;
+    } else {
+      reply.body = page("maxList", 100, 3);
+    }
+    return reply;
+  });
   s.h.loadMore(screen->tableView().get());
-  s.h.backend.reply(kQueryOrder, page("maxList", 100, 3));
   screen->loadData(false);
   s.settle();
   const auto& rows = screen->tableView()->dataArray();
