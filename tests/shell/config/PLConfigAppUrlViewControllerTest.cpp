@@ -87,6 +87,16 @@ TEST_F(ConfigAppUrl, ListsTheEnvironmentsAndMarksTheOneWhoseFirstPieceMatches) {
                                  "预生产环境", "生产环境", kProduction})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   EXPECT_EQ(list()->numberOfRowsInSection(0), 3);
+
+  // Rows 0 and 1 show the server's root and apply the HTTP manager's base address built on it;
+  // row 2 shows what it applies.
+  auto screen = open(kProduction);
+  const std::vector<std::string> shown = {"https://test.backend.invalid", preProductionRoot(),
+                                          kProduction};
+  const std::vector<std::string> applied = {kTest, preProductionRoot() + "/v1/", kProduction};
+  for (std::size_t row = 0; row < 3; ++row)
+    EXPECT_EQ(screen->listDatas()[row].at("address"), shown[row]) << row;
+  EXPECT_EQ(screen->listUrl(), applied);
 }
 
 TEST_F(ConfigAppUrl, ChoosingPreProductionSendsTheNextRequestThereKeepsTheUserAndSurvivesARestart) {
