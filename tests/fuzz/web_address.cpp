@@ -1,6 +1,5 @@
 // Page addresses come from web pages: the origin read from any address names a host without a
 // path, user or port in it, and a bundle file address is accepted only inside the bundle.
-#include <filesystem>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -13,15 +12,8 @@ namespace {
 constexpr const char* kBundle = "/fuzz/App.app";
 
 bool insideBundle(const std::string& url) {
-  namespace fs = std::filesystem;
   const std::string prefix = "file://";
-  if (url.rfind(prefix, 0) != 0) return false;
-  const fs::path relative =
-      fs::path(url.substr(prefix.size())).lexically_normal().lexically_relative(kBundle);
-  if (relative.empty() || relative == ".") return false;
-  for (const auto& part : relative)
-    if (part == "..") return false;
-  return true;
+  return url.rfind(prefix, 0) == 0 && fuzz::strictlyInside(kBundle, url.substr(prefix.size()));
 }
 
 }  // namespace

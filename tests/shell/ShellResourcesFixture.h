@@ -1,6 +1,6 @@
 #pragma once
-// The application's own resources (information, "Config", texts) in a sandbox copy that a test
-// may change, and a harness.
+// The application's own resources (information, "Config", texts, images) in a sandbox copy that a
+// test may change, and a harness.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,16 +12,31 @@
 #include "tests/support/platform/TestFixture.h"
 #include "tests/support/ui/Harness.h"
 
+// Copies the built application resources into `sandboxRoot`/resources; the copy's folder.
+inline std::string copyAppResources(const std::string& sandboxRoot) {
+  namespace fs = std::filesystem;
+  const fs::path source = fs::read_symlink("/proc/self/exe").parent_path() / "app-resources";
+  const std::string resources = sandboxRoot + "/resources";
+  fs::create_directories(resources);
+  for (const char* entry : {"Info.plist", "Config.plist", "zh-Hans.lproj", "images"})
+    fs::copy(source / entry, fs::path(resources) / entry, fs::copy_options::recursive);
+  return resources;
+}
+
+// Changes a "Config" setting of a resources copy (the bundle reads it afresh at each use).
+inline void setConfigSetting(const std::string& resources, const std::string& key,
+                             const os::Value& value) {
+  const std::string path = resources + "/Config.plist";
+  os::Value config = os::plist::readFile(path).value_or(os::Value::object());
+  config[key] = value;
+  ASSERT_TRUE(os::plist::writeFile(path, config));
+}
+
 class ShellResourcesFixture : public TestFixture {
  protected:
   void SetUp() override {
     TestFixture::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path source = fs::read_symlink("/proc/self/exe").parent_path() / "app-resources";
-    resources = sandboxRoot() + "/resources";
-    fs::create_directories(resources);
-    for (const char* entry : {"Info.plist", "Config.plist", "zh-Hans.lproj", "images"})
-      fs::copy(source / entry, fs::path(resources) / entry, fs::copy_options::recursive);
+    resources = copyAppResources(sandboxRoot());
     os::Bundle::setResourcesPath(resources);
     h = std::make_unique<Harness>();
   }
@@ -30,12 +45,8 @@ class ShellResourcesFixture : public TestFixture {
     os::Bundle::setResourcesPath("");
     TestFixture::TearDown();
   }
-  // Changes a "Config" setting (read afresh at each use).
   void setConfig(const std::string& key, const os::Value& value) {
-    const std::string path = resources + "/Config.plist";
-    os::Value config = os::plist::readFile(path).value_or(os::Value::object());
-    config[key] = value;
-    ASSERT_TRUE(os::plist::writeFile(path, config));
+    setConfigSetting(resources, key, value);
   }
 
   std::string resources;
