@@ -1,10 +1,45 @@
 #include "workbench/report_forms/PLHomeFormReportContentCollectionViewCell.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
 #include "platform/ui/Constraint.h"
 #include "workbench/report_forms/PLReportFormGridStyle.h"
+
+namespace {
+
+// How a grid column shows its field: the text, an average ("%g" of its single-precision value)
+// or a rate (the text and "%", "0%" when absent).
+enum class Shown { Text, Average, Rate };
+
+template <typename R>
+struct GridValue {
+  Shown shown;
+  std::optional<std::string> R::*text = nullptr;
+  std::optional<std::string> (R::*reading)() const = nullptr;
+};
+
+template <typename R, size_t N>
+void show(ui::Label& label, const GridValue<R> (&columns)[N], const R& model, int64_t index) {
+  OS_ASSERT_MAIN_THREAD();
+  if (index < 0 || index >= static_cast<int64_t>(N)) return;
+  const GridValue<R>& column = columns[index];
+  const std::optional<std::string> value =
+      column.text ? model.*column.text : (model.*column.reading)();
+  switch (column.shown) {
+    case Shown::Average:
+      return label.setText(PLHomeFormReportContentCollectionViewCell::averageText(value));
+    case Shown::Rate:
+      return label.setText(PLHomeFormReportContentCollectionViewCell::rateText(value));
+    default:
+      return label.setText(value.value_or(""));
+  }
+}
+
+}  // namespace
 
 PLHomeFormReportContentCollectionViewCell::PLHomeFormReportContentCollectionViewCell(
     const ui::Rect& frame)
@@ -52,57 +87,29 @@ std::string PLHomeFormReportContentCollectionViewCell::rateText(
 
 void PLHomeFormReportContentCollectionViewCell::configPerformanceData(
     const PLReportFormExcelPerformanceModel& model, int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
-  switch (index) {
-    case 0:
-      cellNameLab_->setText(model.unfinishedNum.value_or(""));
-      break;
-    case 1:
-      cellNameLab_->setText(model.offTheStocksNum.value_or(""));
-      break;
-    case 2:
-      cellNameLab_->setText(model.abnormalShutdownNum.value_or(""));
-      break;
-    case 3:
-      cellNameLab_->setText(model.noProcessingNum.value_or(""));
-      break;
-    case 4:
-      cellNameLab_->setText(model.hasATimeoutNum.value_or(""));
-      break;
-    case 5:
-      cellNameLab_->setText(averageText(model.averageProcessingTime()));
-      break;
-    case 6:
-      cellNameLab_->setText(rateText(model.shutdownRate()));
-      break;
-    case 7:
-      cellNameLab_->setText(model.satisfaction().value_or(""));
-      break;
-    default:
-      break;
-  }
+  using M = PLReportFormExcelPerformanceModel;
+  static const GridValue<M> kColumns[] = {
+      {Shown::Text, &M::unfinishedNum},
+      {Shown::Text, &M::offTheStocksNum},
+      {Shown::Text, &M::abnormalShutdownNum},
+      {Shown::Text, &M::noProcessingNum},
+      {Shown::Text, &M::hasATimeoutNum},
+      {Shown::Average, nullptr, &M::averageProcessingTime},
+      {Shown::Rate, nullptr, &M::shutdownRate},
+      {Shown::Text, nullptr, &M::satisfaction},
+  };
+  show(*cellNameLab_, kColumns, model, index);
 }
 
 void PLHomeFormReportContentCollectionViewCell::configSupplierData(
     const PLReportFormExcelSupplierModel& model, int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
-  switch (index) {
-    case 0:
-      cellNameLab_->setText(model.unfinishedNum.value_or(""));
-      break;
-    case 1:
-      cellNameLab_->setText(model.offTheStocksNum.value_or(""));
-      break;
-    case 2:
-      cellNameLab_->setText(model.hasATimeoutNum.value_or(""));
-      break;
-    case 3:
-      cellNameLab_->setText(averageText(model.averageProcessingTime()));
-      break;
-    case 4:
-      cellNameLab_->setText(rateText(model.shutdownRate()));
-      break;
-    default:
-      break;
-  }
+  using M = PLReportFormExcelSupplierModel;
+  static const GridValue<M> kColumns[] = {
+      {Shown::Text, &M::unfinishedNum},
+      {Shown::Text, &M::offTheStocksNum},
+      {Shown::Text, &M::hasATimeoutNum},
+      {Shown::Average, nullptr, &M::averageProcessingTime},
+      {Shown::Rate, nullptr, &M::shutdownRate},
+  };
+  show(*cellNameLab_, kColumns, model, index);
 }

@@ -1,5 +1,6 @@
 #include "workbench/report_forms/PLHomeFormReportListBottomCell.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -10,23 +11,52 @@
 
 namespace {
 
-constexpr const char* kNotSummed = "-";
+// How a totals column shows its field.
+enum class Rule {
+  Counted,    // the text, "0" when absent or empty
+  Fallback,   // as Counted, and "0" for "(null)" too (PLStringOrDefault)
+  AsItCame,   // the text unchanged, nothing when absent
+  NotSummed,  // always "-"
+};
 
-// A counted total: its text, "0" when absent or empty.
-std::string counted(const std::optional<std::string>& text) {
-  return text && !text->empty() ? *text : std::string("0");
+// One column of a totals operation: the rule and the field (a stored text or a reading).
+template <typename R>
+struct Total {
+  Rule rule;
+  std::optional<std::string> R::*text = nullptr;
+  std::optional<std::string> (R::*reading)() const = nullptr;
+};
+
+template <typename R>
+constexpr Total<R> counted(std::optional<std::string> R::*text) {
+  return {Rule::Counted, text, nullptr};
+}
+template <typename R>
+constexpr Total<R> countedReading(std::optional<std::string> (R::*reading)() const) {
+  return {Rule::Counted, nullptr, reading};
+}
+template <typename R>
+constexpr Total<R> notSummed() {
+  return {Rule::NotSummed, nullptr, nullptr};
 }
 
-// A field of a record that may be absent.
-template <typename Record>
-std::optional<std::string> fieldOf(const Record* model,
-                                   std::optional<std::string> Record::*member) {
-  return model ? model->*member : std::nullopt;
-}
-
-template <typename Record, typename Reading>
-std::optional<std::string> readingOf(const Record* model, Reading reading) {
-  return model ? (model->*reading)() : std::nullopt;
+// Sets the label to column `index` of the operation; an index it does not list changes nothing.
+template <typename R, size_t N>
+void show(ui::Label& label, const Total<R> (&columns)[N], const R* model, int64_t index) {
+  OS_ASSERT_MAIN_THREAD();
+  if (index < 0 || index >= static_cast<int64_t>(N)) return;
+  const Total<R>& column = columns[index];
+  if (column.rule == Rule::NotSummed) return label.setText("-");
+  std::optional<std::string> value;
+  if (model) value = column.text ? model->*column.text : (model->*column.reading)();
+  switch (column.rule) {
+    case Rule::Counted:
+      return label.setText(value && !value->empty() ? *value : std::string("0"));
+    case Rule::Fallback:
+      return label.setText(PLStringOrDefault(value, std::string("0")));
+    default:
+      return label.setText(value.value_or(""));
+  }
 }
 
 }  // namespace
@@ -52,134 +82,93 @@ PLHomeFormReportListBottomCell::PLHomeFormReportListBottomCell(const ui::Rect& f
 
 void PLHomeFormReportListBottomCell::configComeAcrossCellData(const PLReportFormExcelModel* model,
                                                               int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
   using M = PLReportFormExcelModel;
-  switch (index) {
-    case 0:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::plannedDelivery)));
-    case 1:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::delivered)));
-    case 2:
-      return cellNameLab_->setText(kNotSummed);
-    case 3:
-      return cellNameLab_->setText(counted(readingOf(model, &M::defects)));
-    case 4:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::afterRectification)));
-    case 5:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::hasTheRectification)));
-    case 6:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::confirmed)));
-    case 7:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::timeout)));
-    default:
-      return;
-  }
+  static const Total<M> kColumns[] = {
+      counted(&M::plannedDelivery),
+      counted(&M::delivered),
+      notSummed<M>(),
+      countedReading(&M::defects),
+      counted(&M::afterRectification),
+      counted(&M::hasTheRectification),
+      counted(&M::confirmed),
+      counted(&M::timeout),
+  };
+  show(*cellNameLab_, kColumns, model, index);
 }
 
 void PLHomeFormReportListBottomCell::configRepairCellData(const PLReportFormExcelRepairModel* model,
                                                           int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
   using M = PLReportFormExcelRepairModel;
-  switch (index) {
-    case 0:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::unfinishedNum)));
-    case 1:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::offTheStocksNum)));
-    case 2:
-    case 7:
-    case 8:
-      return cellNameLab_->setText(kNotSummed);
-    case 3:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::noProcessingNum)));
-    case 4:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::haveEvaluationNum)));
-    case 5:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::hasATimeoutNum)));
-    case 6:
-      return cellNameLab_->setText(counted(readingOf(model, &M::averageProcessingTime)));
-    default:
-      return;
-  }
+  static const Total<M> kColumns[] = {
+      counted(&M::unfinishedNum),
+      counted(&M::offTheStocksNum),
+      notSummed<M>(),
+      counted(&M::noProcessingNum),
+      counted(&M::haveEvaluationNum),
+      counted(&M::hasATimeoutNum),
+      countedReading(&M::averageProcessingTime),
+      notSummed<M>(),
+      notSummed<M>(),
+  };
+  show(*cellNameLab_, kColumns, model, index);
 }
 
 void PLHomeFormReportListBottomCell::configComplaintCell(
     const PLReportFormExcelComplaintModel* model, int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
   using M = PLReportFormExcelComplaintModel;
-  switch (index) {
-    case 0:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::unfinishedNum)));
-    case 1:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::offTheStocksNum)));
-    case 2:
-    case 5:
-      return cellNameLab_->setText(kNotSummed);
-    case 3:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::hasATimeoutNum)));
-    case 4:
-      return cellNameLab_->setText(counted(readingOf(model, &M::averageProcessingTime)));
-    default:
-      return;
-  }
+  static const Total<M> kColumns[] = {
+      counted(&M::unfinishedNum),
+      counted(&M::offTheStocksNum),
+      notSummed<M>(),
+      counted(&M::hasATimeoutNum),
+      countedReading(&M::averageProcessingTime),
+      notSummed<M>(),
+  };
+  show(*cellNameLab_, kColumns, model, index);
 }
 
 void PLHomeFormReportListBottomCell::configPerformanceCell(
     const PLReportFormExcelPerformanceModel* model, int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
   using M = PLReportFormExcelPerformanceModel;
-  // These columns take the fallback rule that also catches a "(null)" text.
-  auto orZero = [](const std::optional<std::string>& text) {
-    return PLStringOrDefault(text, std::string("0"));
+  static const Total<M> kColumns[] = {
+      counted(&M::unfinishedNum),
+      counted(&M::offTheStocksNum),
+      {Rule::Fallback, &M::abnormalShutdownNum, nullptr},
+      counted(&M::noProcessingNum),
+      {Rule::Fallback, &M::hasATimeoutNum, nullptr},
+      {Rule::Fallback, nullptr, &M::averageProcessingTime},
+      notSummed<M>(),
+      notSummed<M>(),
   };
-  switch (index) {
-    case 0:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::unfinishedNum)));
-    case 1:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::offTheStocksNum)));
-    case 2:
-      return cellNameLab_->setText(orZero(fieldOf(model, &M::abnormalShutdownNum)));
-    case 3:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::noProcessingNum)));
-    case 4:
-      return cellNameLab_->setText(orZero(fieldOf(model, &M::hasATimeoutNum)));
-    case 5:
-      return cellNameLab_->setText(orZero(readingOf(model, &M::averageProcessingTime)));
-    case 6:
-    case 7:
-      return cellNameLab_->setText(kNotSummed);
-    default:
-      return;
-  }
+  show(*cellNameLab_, kColumns, model, index);
 }
 
 void PLHomeFormReportListBottomCell::configCellData(
     const PLReportFormExcelSupplierTotalModel* model, int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
   using M = PLReportFormExcelSupplierTotalModel;
-  switch (index) {
-    case 0:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::unfinishedNum)));
-    case 1:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::offTheStocksNum)));
-    case 2:
-      return cellNameLab_->setText(counted(fieldOf(model, &M::hasATimeoutNum)));
-    case 3:
-      return cellNameLab_->setText(counted(readingOf(model, &M::averageProcessingTime)));
-    case 4:
-      return cellNameLab_->setText(kNotSummed);
-    default:
-      return;
-  }
+  static const Total<M> kColumns[] = {
+      counted(&M::unfinishedNum),
+      counted(&M::offTheStocksNum),
+      counted(&M::hasATimeoutNum),
+      countedReading(&M::averageProcessingTime),
+      notSummed<M>(),
+  };
+  show(*cellNameLab_, kColumns, model, index);
 }
 
 void PLHomeFormReportListBottomCell::configDefectCell(const PLReportFormExcelDefectModel* model,
                                                       int64_t index) {
-  OS_ASSERT_MAIN_THREAD();
   using M = PLReportFormExcelDefectModel;
-  static constexpr std::optional<std::string> M::*kColumns[] = {
-      &M::door,   &M::electricalFacilities, &M::wallSpace, &M::woodFloor,         &M::tile,
-      &M::window, &M::hardwareFitting,      &M::cupboard,  &M::sanitaryAppliance,
+  static const Total<M> kColumns[] = {
+      {Rule::AsItCame, &M::door},
+      {Rule::AsItCame, &M::electricalFacilities},
+      {Rule::AsItCame, &M::wallSpace},
+      {Rule::AsItCame, &M::woodFloor},
+      {Rule::AsItCame, &M::tile},
+      {Rule::AsItCame, &M::window},
+      {Rule::AsItCame, &M::hardwareFitting},
+      {Rule::AsItCame, &M::cupboard},
+      {Rule::AsItCame, &M::sanitaryAppliance},
   };
-  if (index < 0 || index >= static_cast<int64_t>(std::size(kColumns))) return;
-  cellNameLab_->setText(fieldOf(model, kColumns[index]).value_or(""));
+  show(*cellNameLab_, kColumns, model, index);
 }
