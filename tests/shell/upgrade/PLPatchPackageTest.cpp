@@ -95,7 +95,7 @@ TEST_F(PLPatchPackageTest, AnImmediatePatchIsInstalledAndAnnouncedOnce) {
   std::string big(200000, 'x');
   auto entries = patchEntries();
   entries.push_back({"assets/big.bin", big, std::nullopt});
-  auto package = servePackage("pkg/p7.zip", testZipBytes(entries));
+  auto package = servePackage("pkg/p7.zip", testZipBytes(entries), false, 0.5);
   offer(patchOffer(package, true, "2.3.0-7"));
   fetchOffer<Manager>();
   std::vector<Step> steps;
@@ -104,7 +104,7 @@ TEST_F(PLPatchPackageTest, AnImmediatePatchIsInstalledAndAnnouncedOnce) {
         steps.push_back({percent, completed, total, e});
       });
   h->pump();
-  EXPECT_TRUE(overlayShown());
+  ASSERT_TRUE(overlayShown()) << "shown while the package downloads";
   EXPECT_EQ(h->find<ui::ProgressHUD>()->label().text(), "正在更新");
   EXPECT_TRUE(ui::Application::shared().isNetworkActivityIndicatorVisible());
   waitFor([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });

@@ -93,12 +93,14 @@ class UpgradeFixture : public TestFixture {
     std::string url;
     std::string md5;
   };
+  // `delay`: real seconds before the server answers, to look at a download while it runs.
   Package servePackage(const std::string& path, const std::string& bytes,
-                       bool unstatedLength = false) {
+                       bool unstatedLength = false, double delay = 0) {
     FakeBackend::Reply reply;
     reply.body = bytes;
     reply.contentType = "application/zip";
     reply.unstatedLength = unstatedLength;
+    reply.delay = delay;
     h->backend.reply(path, reply);
     const std::string file = os::fs::join(os::Sandbox::tmp(), "digest-of-served");
     os::fs::writeFileAtomically(file, bytes);

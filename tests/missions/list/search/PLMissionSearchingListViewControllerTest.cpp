@@ -53,10 +53,7 @@ struct SearchScene : MissionScreenScene {
 TEST(PLMissionSearchingListViewController, ABlankTextSendsNothingAndALeadingBlankIsSent) {
   SearchScene s;
   EXPECT_FALSE(s.h.isVisible(s.screen->noView().get()));
-  FakeBackend::Reply slow;  // still unanswered while the indicator is looked at
-  slow.body = hits({"M1"});
-  slow.delay = 0.3;
-  s.h.backend.reply(kPath, slow);
+  s.h.backend.reply(kPath, hits({"M1"}));
   s.search("   ");
   s.settle();
   EXPECT_TRUE(s.h.backend.requests(kPath).empty());
