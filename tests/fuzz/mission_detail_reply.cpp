@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzCheck.h"
+#include "RecordRoundTrip.h"
 #include "missions/detail/records/PLMissionActionSendOrderBuilderModel.h"
 #include "missions/detail/records/PLMissionActionSendOrderRepairModel.h"
 #include "missions/detail/records/PLRoomDetailMapModel.h"
@@ -12,18 +13,6 @@
 #include "platform/os/Value.h"
 
 namespace {
-
-bool sameMembers(const os::Value& a, const os::Value& b) {
-  return nlohmann::json::parse(os::toJSON(a)) == nlohmann::json::parse(os::toJSON(b));
-}
-
-template <typename Record>
-void roundTrip(const os::Value& input) {
-  const os::Value written = Record::fromDictionary(input)->toDictionary();
-  FUZZ_CHECK(written.is_object(), "a record writes an object");
-  FUZZ_CHECK(sameMembers(Record::fromDictionary(written)->toDictionary(), written),
-             "a written record reads back to itself");
-}
 
 void checkRows(const PLMissionDetailHandle::Rows& rows) {
   for (const auto& row : rows) FUZZ_CHECK(row->cellHeight() >= 0, "a row is never negative");
@@ -38,13 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   handle->dealInfoModel(*input);
   auto& aggregate = *handle->dataModel();
   FUZZ_CHECK(aggregate.detailModel && aggregate.roomDetailMap, "the aggregate keeps its parts");
-  const auto& detail = *aggregate.detailModel;
-  if (detail.roomList) {
-    const size_t rooms = detail.roomList->size();
-    FUZZ_CHECK(detail.phoneArray && detail.phoneArray->size() == rooms &&
-                   detail.nameArray->size() == rooms && detail.roomArray->size() == rooms,
+  // The rooms as read (a public area's phone is added later, from the mission itself).
+  const auto detail = PLMissionDetailInfoModel::fromDictionary(os::member(*input, "InfoMap"));
+  if (detail->roomList) {
+    const size_t rooms = detail->roomList->size();
+    FUZZ_CHECK(detail->phoneArray && detail->phoneArray->size() == rooms &&
+                   detail->nameArray->size() == rooms && detail->roomArray->size() == rooms,
                "one phone, name and room name per room");
-    FUZZ_CHECK(detail.roomIDS->size() == detail.ownerList->size(), "one room id per owner");
+    FUZZ_CHECK(detail->roomIDS->size() == detail->ownerList->size(), "one room id per owner");
   }
   checkRows(aggregate.reportArray);
   checkRows(aggregate.builderArray);
@@ -54,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkRows(aggregate.planArray);
   (void)PLMissionDetailHandle::stringFromAcceptTimeStamp(os::stringValue(*input));
 
-  roundTrip<PLRoomDetailMapModel>(*input);
-  roundTrip<PLMissionActionSendOrderRepairModel>(*input);
-  roundTrip<PLMissionActionSendOrderBuilderModel>(*input);
-  roundTrip<PLMissionActionReportModel>(*input);
-  roundTrip<PLMissionActionPlanModel>(*input);
+  fuzz::roundTrip<PLRoomDetailMapModel>(*input);
+  fuzz::roundTrip<PLMissionActionSendOrderRepairModel>(*input);
+  fuzz::roundTrip<PLMissionActionSendOrderBuilderModel>(*input);
+  fuzz::roundTrip<PLMissionActionReportModel>(*input);
+  fuzz::roundTrip<PLMissionActionPlanModel>(*input);
   return 0;
 }

@@ -62,9 +62,13 @@ TEST(PLMissionSearchingListViewController, ABlankTextSendsNothingAndALeadingBlan
   EXPECT_TRUE(s.h.backend.requests(kPath).empty());
   EXPECT_FALSE(s.loadingShown());
 
+  FakeBackend::Reply answer;
+  answer.body = hits({"M1"});
+  const auto held = s.h.backend.holdOnce(kPath, answer);
   s.search("  漏水");
   EXPECT_TRUE(s.loadingShown());
   EXPECT_NE(s.h.label("拼命搜索中..."), nullptr);
+  s.h.backend.release(held);
   s.settle();
   auto sent = s.h.backend.lastRequest(kPath);
   ASSERT_TRUE(sent);
@@ -159,14 +163,14 @@ TEST(PLMissionSearchingListViewController, LeavingDuringASearchHidesTheIndicator
   SearchScene s;
   FakeBackend::Reply late;
   late.body = hits({"M1"});
-  late.delay = 0.3;
-  s.h.backend.reply(kPath, late);
+  const auto held = s.h.backend.holdOnce(kPath, late);
   s.search("漏水");
   EXPECT_TRUE(s.loadingShown());
   s.h.tap(&s.screen->navSearchView()->popButton());
   s.h.advance(0.5);
   EXPECT_FALSE(s.loadingShown());
   EXPECT_EQ(s.nav->viewControllers().size(), 1u);
+  s.h.backend.release(held);
   s.settle();
   EXPECT_FALSE(s.loadingShown());
 }
