@@ -9,11 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/DispatchQueue.h"
 #include "platform/os/MainQueue.h"
-#include "platform/os/UrlSession.h"
 #include "platform/os/Value.h"
-#include "tests/ui/widgets/WidgetScene.h"
+#include "tests/workbench/report_forms/ReportScene.h"
 #include "workbench/report_forms/PLHomeFormDataFaultView.h"
 #include "workbench/report_forms/PLHomeFormDataPerformanceView.h"
 #include "workbench/report_forms/PLHomeFormDataRepairView.h"
@@ -46,25 +44,13 @@ std::string repairReply(const std::vector<std::pair<std::string, std::string>>& 
   return reply("maintenanceList", list + "]", "maintenanceTotal", total);
 }
 
-struct SheetScene : WidgetScene {
-  // Replies are mapped where they arrive, so an answer is shown once the main queue has run it.
-  SheetScene() { os::DispatchQueue::setInline(true); }
-
+struct SheetScene : ReportScene {
   template <typename T>
   std::shared_ptr<T> table() {
     return show(std::make_shared<T>(ui::Rect(0, 100, 375, 600)));
   }
 
-  // Runs the main queue until `count` requests reached the back-end and every answer was
-  // handled.
-  void settle(size_t count) {
-    ASSERT_TRUE(
-        os::MainQueue::runUntil([&] { return h.backend.requests(kPath).size() >= count; }, 10));
-    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
-    for (int i = 0; i < 400 && !idle(); ++i) os::MainQueue::runUntil(idle, 0.025);
-    ASSERT_TRUE(idle());
-    h.pump();
-  }
+  void settle(size_t count) { ReportScene::settle(kPath, count); }
   void load(PLHomeFormDataSortableView& view, const std::string& answer,
             const char* filter = R"({"city":"c1","type":"3","condition":"1"})") {
     h.backend.reply(kPath, answer);
@@ -72,12 +58,7 @@ struct SheetScene : WidgetScene {
     view.refreshingFormData(json(filter));
     settle(before + 1);
   }
-  std::map<std::string, std::string> lastBody() {
-    std::map<std::string, std::string> out;
-    const os::Value body = h.backend.lastRequest(kPath)->json();
-    for (const auto& [key, value] : body.items()) out[key] = value.get<std::string>();
-    return out;
-  }
+  std::map<std::string, std::string> lastBody() { return ReportScene::lastBody(kPath); }
 
   // What the name column shows, top to bottom.
   std::vector<std::string> names(PLHomeFormDataSortableView& view) {
