@@ -5,6 +5,7 @@
 #include "foundation/storage_client/PLOSSManager.h"
 #include "foundation/storage_client/PLTokenRequest.h"
 #include "platform/os/MainQueue.h"
+#include "workbench/WorkbenchRequest.h"
 
 namespace {
 
@@ -12,19 +13,6 @@ constexpr const char* kRankPath = "/app/home/getEngineerRank";
 constexpr const char* kLikePath = "/app/home/insertEngineerLike";
 constexpr const char* kLikeListPath = "/app/home/selectEngineerIdByRankId";
 constexpr const char* kPlaceholder = "icon_man";
-
-std::shared_ptr<PLRequest> jsonRequest(std::shared_ptr<PLRequestRootModel> body, const char* path) {
-  auto request = std::make_shared<PLRequest>(std::move(body));
-  request->setUrl(std::string(path));
-  request->setIsNeedBodyToSendParas(true);
-  return request;
-}
-
-PLRequest::Failure passOn(PLRankingListHandle::Failed failt) {
-  return [failt = std::move(failt)](const std::optional<std::string>& message) {
-    if (failt) failt(message);
-  };
-}
 
 }  // namespace
 
@@ -71,7 +59,7 @@ void PLRankingListHandle::fetRankinglistRequest(std::shared_ptr<PLRankingListReq
     auto self = weak.lock();
     return self && self->rankGeneration_ == generation ? self : nullptr;
   };
-  jsonRequest(std::move(body), kRankPath)
+  WorkbenchRequest::json(std::move(body), kRankPath)
       ->startRequest(
           [current, result = std::move(result)](const os::Value& answer) {
             auto self = current();
@@ -87,24 +75,24 @@ void PLRankingListHandle::fetRankinglistRequest(std::shared_ptr<PLRankingListReq
 void PLRankingListHandle::fetAddPraiseRequest(std::shared_ptr<PLRankingListRequestModel> body,
                                               std::function<void()> result, Failed failt) {
   OS_ASSERT_MAIN_THREAD();
-  jsonRequest(std::move(body), kLikePath)
+  WorkbenchRequest::json(std::move(body), kLikePath)
       ->startRequest(
           [result = std::move(result)](const os::Value&) {
             if (result) result();
           },
-          passOn(std::move(failt)));
+          WorkbenchRequest::passFailure(std::move(failt)));
 }
 
 void PLRankingListHandle::fetCheckEngineerLikeRankList(
     std::shared_ptr<PLRankingListLikeListRequestModel> body,
     std::function<void(const Likes& likes)> success, Failed failt) {
   OS_ASSERT_MAIN_THREAD();
-  jsonRequest(std::move(body), kLikeListPath)
+  WorkbenchRequest::json(std::move(body), kLikeListPath)
       ->startRequest(
           [success = std::move(success)](const os::Value& answer) {
             if (success) success(likesFromResult(answer));
           },
-          passOn(std::move(failt)));
+          WorkbenchRequest::passFailure(std::move(failt)));
 }
 
 // ---- head images ----

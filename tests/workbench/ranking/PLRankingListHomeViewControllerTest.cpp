@@ -17,6 +17,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "tests/support/platform/TestImages.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "tests/workbench/SettleRequests.h"
 #include "workbench/ranking/PLRankListCommonCell.h"
 #include "workbench/ranking/PLRankListTopCell.h"
 
@@ -62,13 +63,7 @@ struct BoardScene {
     nav->pushViewController(board, false);
     settle(kRank, 1);
   }
-  void settle(const std::string& path, size_t count) {
-    ASSERT_TRUE(os::MainQueue::runUntil([&] { return h.backend.requests(path).size() >= count; }))
-        << path;
-    ASSERT_TRUE(
-        os::MainQueue::runUntil([] { return os::UrlSession::shared().transfersInFlight() == 0; }));
-    h.advance(0.5);
-  }
+  void settle(const std::string& path, size_t count) { settleRequests(h, path, count); }
   int64_t rows() { return board->tableView().numberOfRowsInSection(0); }
   template <typename T>
   T* cellAt(int64_t row) {
