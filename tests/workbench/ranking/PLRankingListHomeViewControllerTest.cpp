@@ -15,6 +15,7 @@
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/platform/TestImages.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "tests/workbench/SettleRequests.h"
@@ -323,17 +324,24 @@ TEST(PLRankingListHome, TheMoreMenuSharesTheOwnStandingAndExplainsTheIndicators)
   s.nav->popViewController(false);
   s.h.advance(0.5);
 
-  s.h.tap(&s.board->rightButton());
-  s.h.tap(s.h.label("指标说明"));
-  s.h.advance(0.5);
-  auto* card = s.h.find<PLRankListPopverView>(
-      [](const PLRankListPopverView& v) { return v.closeButton() != nullptr; });
-  ASSERT_NE(card, nullptr);
-  EXPECT_DOUBLE_EQ(card->frame().height(), 515);
-  EXPECT_DOUBLE_EQ(card->frame().width(), 290);
-  s.h.tap(card->closeButton());
-  s.h.advance(0.5);
-  EXPECT_EQ(s.h.find<PLRankListPopverView>(), nullptr);
+  // The card is shorter on a screen below 667 points.
+  for (const auto& [screenHeight, cardHeight] :
+       std::vector<std::pair<double, double>>{{812, 515}, {600, 465}}) {
+    SCOPED_TRACE(screenHeight);
+    ui::Screen::main().setSize({375, screenHeight});
+    s.h.pump();
+    s.h.tap(&s.board->rightButton());
+    s.h.tap(s.h.label("指标说明"));
+    s.h.advance(0.5);
+    auto* card = s.h.find<PLRankListPopverView>(
+        [](const PLRankListPopverView& v) { return v.closeButton() != nullptr; });
+    ASSERT_NE(card, nullptr);
+    EXPECT_DOUBLE_EQ(card->frame().height(), cardHeight);
+    EXPECT_DOUBLE_EQ(card->frame().width(), 290);
+    s.h.tap(card->closeButton());
+    s.h.advance(0.5);
+    EXPECT_EQ(s.h.find<PLRankListPopverView>(), nullptr);
+  }
 }
 
 // ---- head images ----
