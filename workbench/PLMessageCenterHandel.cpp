@@ -3,25 +3,13 @@
 #include "foundation/net/PLRequest.h"
 #include "order_centre/PLOrderCenterIncomApproveResultModel.h"
 #include "platform/os/MainQueue.h"
+#include "workbench/WorkbenchRequest.h"
 
 namespace {
 
 constexpr const char* kListPath = "/app/home/queryBaseMsg";
 constexpr const char* kUpdatePath = "/app/home/updateMsg";
 constexpr const char* kIncomeApprovePath = "/app/scramble/appQueryCsGrabEarningsChangingTasks";
-
-std::shared_ptr<PLRequest> jsonRequest(std::shared_ptr<PLRequestRootModel> body, const char* path) {
-  auto request = std::make_shared<PLRequest>(std::move(body));
-  request->setUrl(std::string(path));
-  request->setIsNeedBodyToSendParas(true);
-  return request;
-}
-
-PLRequest::Failure passOn(PLMessageCenterHandel::Failed faild) {
-  return [faild = std::move(faild)](const std::optional<std::string>& message) {
-    if (faild) faild(message);
-  };
-}
 
 }  // namespace
 
@@ -56,7 +44,7 @@ void PLMessageCenterHandel::messageCenterRequest(std::shared_ptr<PLMessageCenter
     auto self = weak.lock();
     return self && self->listGeneration_ == generation ? self : nullptr;
   };
-  jsonRequest(std::move(body), kListPath)
+  WorkbenchRequest::json(std::move(body), kListPath)
       ->startRequest(
           [current, pageNo, success = std::move(success)](const os::Value& result) {
             auto self = current();
@@ -73,12 +61,12 @@ void PLMessageCenterHandel::messageCenterRequest(std::shared_ptr<PLMessageCenter
 void PLMessageCenterHandel::updateMessageCenterStatus(
     std::shared_ptr<PLUpdateMessageStatusRequestModel> body, Success success, Failed faild) {
   OS_ASSERT_MAIN_THREAD();
-  jsonRequest(std::move(body), kUpdatePath)
+  WorkbenchRequest::json(std::move(body), kUpdatePath)
       ->startRequest(
           [success = std::move(success)](const os::Value&) {
             if (success) success();
           },
-          passOn(std::move(faild)));
+          WorkbenchRequest::passFailure(std::move(faild)));
 }
 
 void PLMessageCenterHandel::messageCenterIncomApproveRequest(
@@ -95,5 +83,5 @@ void PLMessageCenterHandel::messageCenterIncomApproveRequest(
             result.is_object() ? result : os::Value::object())};
         if (success) success();
       },
-      passOn(std::move(faild)));
+      WorkbenchRequest::passFailure(std::move(faild)));
 }

@@ -306,20 +306,16 @@ void PLMessageCenterListViewController::loadDataRefreshing() {
   if (mTableView_ && mTableView_->mj_footer()) mTableView_->mj_footer()->resetNoMoreData();
   // An older page answering after this one would bring back rows of the list being replaced.
   msgCenterHandel_->supersedeListRequests();
-  std::weak_ptr<PLMessageCenterListViewController> weak =
-      weakSelf<PLMessageCenterListViewController>();
-  sendListRequest(
-      [weak] {
-        if (auto list = weak.lock()) list->listLoaded();
-      },
-      [weak](const std::optional<std::string>& message) {
-        if (auto list = weak.lock()) list->listFailed(message);
-      });
+  requestPageForList();
 }
 
 void PLMessageCenterListViewController::loadMore() {
   OS_ASSERT_MAIN_THREAD();
   ++currentPage_;
+  requestPageForList();
+}
+
+void PLMessageCenterListViewController::requestPageForList() {
   std::weak_ptr<PLMessageCenterListViewController> weak =
       weakSelf<PLMessageCenterListViewController>();
   sendListRequest(

@@ -50,6 +50,8 @@ class PLMessageCenterListViewController : public PLRootBackViewController {
   // The closing row's number: one past the last message.
   int64_t messageCount() const;
   double heightForMessageRow(int64_t row);
+  // The current page, answered into the list and its indicators.
+  void requestPageForList();
   void sendListRequest(PLMessageCenterHandel::Success success, PLMessageCenterHandel::Failed faild);
   void listLoaded();
   void listFailed(const std::optional<std::string>& message);

@@ -19,6 +19,7 @@
 #include "platform/ui/RefreshFooter.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "tests/workbench/SettleRequests.h"
 #include "ui/style/PLConstants.h"
 #include "workbench/PLChangeNotificationViewController.h"
 #include "workbench/home/PLMessageCenterListCell.h"
@@ -74,15 +75,7 @@ struct MessageScene {
     h.setRoot(nav);
     settle(kList, 1);
   }
-  // Waits until `count` requests of the path arrived and every answer has been handled, and a
-  // screen an answer opened is in place.
-  void settle(const std::string& path, size_t count) {
-    ASSERT_TRUE(os::MainQueue::runUntil([&] { return h.backend.requests(path).size() >= count; }))
-        << path;
-    ASSERT_TRUE(
-        os::MainQueue::runUntil([] { return os::UrlSession::shared().transfersInFlight() == 0; }));
-    h.advance(0.5);
-  }
+  void settle(const std::string& path, size_t count) { settleRequests(h, path, count); }
   ui::TableView& table() { return list->mTableView(); }
   int64_t rows() { return table().numberOfRowsInSection(0); }
   double heightOf(int64_t row) {

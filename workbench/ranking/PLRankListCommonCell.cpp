@@ -9,13 +9,7 @@
 
 namespace {
 ui::RegisterNib<PLRankListCommonCell> nib("PLRankListCommonCell");
-
-std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& colour) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(colour);
-  return l;
-}
+using RankRowStyle::label;
 }  // namespace
 
 PLRankListCommonCell::PLRankListCommonCell()
@@ -64,22 +58,9 @@ PLRankListCommonCell::PLRankListCommonCell()
   commonIconView_->addSubview(commonIcon_);
   commonIcon_->makeConstraints(
       [&](ui::ConstraintMaker& make) { make.edges().equalTo(*commonIconView_).inset(2); });
-  levelView_ = std::make_shared<ui::View>();
-  levelView_->setBackgroundColor(PLColorFromHex("#CCCCCC"));
-  levelView_->layer().setCornerRadius(6.25);
-  commonView_->addSubview(levelView_);
-  levelView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.centerX().equalTo(*commonView_);
-    make.top().equalTo(commonIconView_->bottomAnchor()).offset(-6);
-    make.height().equalTo(12.5);
-  });
-  levelViewWidth_ = levelView_->widthAnchor().equalToConstant(RankRowStyle::kBadgeWidth);
-  levelViewWidth_->setActive(true);
-  levelLabel_ = label(PLRegularFont(10), ui::Color::whiteColor());
-  levelLabel_->setTextAlignment(ui::TextAlignment::Center);
-  levelView_->addSubview(levelLabel_);
-  levelLabel_->makeConstraints(
-      [&](ui::ConstraintMaker& make) { make.edges().equalTo(*levelView_); });
+  badge_ = RankRowStyle::addBadge(*commonView_, *commonIconView_, PLColorFromHex("#CCCCCC"));
+  levelLabel_ = badge_.label;
+  levelViewWidth_ = badge_.width;
 
   // The heart and the like count on the right, the score left of them.
   landImgView_ = std::make_shared<ui::ImageView>();
@@ -123,16 +104,8 @@ PLRankListCommonCell::PLRankListCommonCell()
   });
 
   // The heart and its count are one tap area.
-  givePraiseButton_ = ui::Button::make(ui::ButtonType::Custom);
-  content.addSubview(givePraiseButton_);
-  givePraiseButton_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(numLabel_->leftAnchor());
-    make.right().equalTo(content).offset(-5);
-    make.centerY().equalTo(content);
-    make.height().equalTo(44);
-  });
-  givePraiseButton_->addAction([this](ui::Control& sender) { givePraiseClick(sender); },
-                               ui::TouchUpInside);
+  givePraiseButton_ = RankRowStyle::addLikesTapArea(
+      content, *numLabel_, content, [this](ui::Control& sender) { givePraiseClick(sender); });
 }
 
 void PLRankListCommonCell::awakeFromNib() {
@@ -144,8 +117,7 @@ void PLRankListCommonCell::awakeFromNib() {
 void PLRankListCommonCell::setLevelString(const std::string& text) {
   OS_ASSERT_MAIN_THREAD();
   levelString_ = text;
-  levelLabel_->setText(text);
-  levelViewWidth_->setConstant(RankRowStyle::badgeWidth(text));
+  RankRowStyle::showPlace(badge_, text);
 }
 
 void PLRankListCommonCell::givePraiseClick(ui::Control& sender) {

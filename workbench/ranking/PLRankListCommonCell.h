@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
+#include "workbench/ranking/RankRowStyle.h"
 
 class PLRankListCommonCell : public ui::TableViewCell {
  public:
@@ -51,7 +52,7 @@ class PLRankListCommonCell : public ui::TableViewCell {
   std::shared_ptr<ui::View> commonView_;
   std::shared_ptr<ui::View> commonIconView_;
   std::shared_ptr<ui::ImageView> commonIcon_;
-  std::shared_ptr<ui::View> levelView_;
+  RankRowStyle::Badge badge_;
   std::shared_ptr<ui::Label> levelLabel_;
   ui::ConstraintPtr levelViewWidth_;
   std::shared_ptr<ui::Label> nameLabel_;

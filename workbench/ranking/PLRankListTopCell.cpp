@@ -10,13 +10,7 @@
 
 namespace {
 ui::RegisterNib<PLRankListTopCell> nib("PLRankListTopCell");
-
-std::shared_ptr<ui::Label> label(const ui::Font& font, const ui::Color& colour) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(font);
-  l->setTextColor(colour);
-  return l;
-}
+using RankRowStyle::label;
 }  // namespace
 
 PLRankListTopCell::PLRankListTopCell()
@@ -84,22 +78,9 @@ PLRankListTopCell::PLRankListTopCell()
   myIconImgView_->makeConstraints(
       [&](ui::ConstraintMaker& make) { make.edges().equalTo(*myIconView_).inset(2); });
 
-  myLevelView_ = std::make_shared<ui::View>();
-  myLevelView_->setBackgroundColor(PLThemeGreenColor());
-  myLevelView_->layer().setCornerRadius(6.25);
-  content.addSubview(myLevelView_);
-  myLevelView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.centerX().equalTo(*myIconView_);
-    make.top().equalTo(myIconView_->bottomAnchor()).offset(-6);
-    make.height().equalTo(12.5);
-  });
-  myLevelViewWidth_ = myLevelView_->widthAnchor().equalToConstant(RankRowStyle::kBadgeWidth);
-  myLevelViewWidth_->setActive(true);
-  myLevelLb_ = label(PLRegularFont(10), white);
-  myLevelLb_->setTextAlignment(ui::TextAlignment::Center);
-  myLevelView_->addSubview(myLevelLb_);
-  myLevelLb_->makeConstraints(
-      [&](ui::ConstraintMaker& make) { make.edges().equalTo(*myLevelView_); });
+  badge_ = RankRowStyle::addBadge(content, *myIconView_, PLThemeGreenColor());
+  myLevelLb_ = badge_.label;
+  myLevelViewWidth_ = badge_.width;
 
   myNameLb_ = label(PLSemiboldFont(15), PLColorFromHex("#333333"));
   content.addSubview(myNameLb_);
@@ -134,16 +115,9 @@ PLRankListTopCell::PLRankListTopCell()
   });
 
   // The own likes, label and heart, are one tap area.
-  lookPraiseButton_ = ui::Button::make(ui::ButtonType::Custom);
-  content.addSubview(lookPraiseButton_);
-  lookPraiseButton_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(myPraiseLb_->leftAnchor());
-    make.right().equalTo(content).offset(-5);
-    make.centerY().equalTo(*myIconView_);
-    make.height().equalTo(44);
-  });
-  lookPraiseButton_->addAction([this](ui::Control& sender) { lookMyPraiseClick(sender); },
-                               ui::TouchUpInside);
+  lookPraiseButton_ =
+      RankRowStyle::addLikesTapArea(content, *myPraiseLb_, *myIconView_,
+                                    [this](ui::Control& sender) { lookMyPraiseClick(sender); });
 }
 
 void PLRankListTopCell::awakeFromNib() {
@@ -156,8 +130,7 @@ void PLRankListTopCell::awakeFromNib() {
 void PLRankListTopCell::setMyLevelString(const std::string& text) {
   OS_ASSERT_MAIN_THREAD();
   myLevelString_ = text;
-  myLevelLb_->setText(text);
-  myLevelViewWidth_->setConstant(RankRowStyle::badgeWidth(text));
+  RankRowStyle::showPlace(badge_, text);
 }
 
 void PLRankListTopCell::lookMyPraiseClick(ui::Control& sender) {

@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
+#include "workbench/ranking/RankRowStyle.h"
 
 class PLRankListTopCell : public ui::TableViewCell {
  public:
@@ -56,7 +57,7 @@ class PLRankListTopCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> myScoreLb_;
   std::shared_ptr<ui::Label> myPraiseLb_;
   std::shared_ptr<ui::ImageView> myPraiseImgView_;
-  std::shared_ptr<ui::View> myLevelView_;
+  RankRowStyle::Badge badge_;
   std::shared_ptr<ui::Label> myLevelLb_;
   ui::ConstraintPtr myLevelViewWidth_;
   std::shared_ptr<ui::Button> lookPraiseButton_;
