@@ -83,7 +83,7 @@ after(async () => {
 
 test("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
   await page.goto(pageUrl);
-  const title = page.locator("#phone .t", {hasText: "登录"}).first();
+  const title = page.locator("#phone .t", {hasText: /^登录$/}).first();
   await title.waitFor({timeout: 30000});
   assert.equal(await page.locator("#badge").isVisible(), true, "the demo data badge");
   // The text is drawn by the browser in a CJK font, at the screen's own size and weight.
@@ -98,6 +98,23 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
   assert.equal(drawn.size, "17px");
   assert.ok(drawn.width > 25 && drawn.width < 45, "two glyphs of 17 px, not boxes: " + drawn.width);
   await shot("01-sign-in");
+});
+
+// The screen's own texts as the page draws them.
+function text(t) {
+  return page.locator("#phone .t", {hasText: new RegExp("^" + t + "$")}).first();
+}
+async function click(locator) {
+  const box = await locator.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await settled();
+}
+
+test("the consent card comes first and its agreement opens the form", async () => {
+  await text("现场助手用户隐私政策").waitFor({timeout: 30000});
+  await click(text("同意"));
+  await text("现场助手用户隐私政策").waitFor({state: "detached", timeout: 10000});
+  await shot("02-consent-accepted");
 });
 
 test("a click on the screen is a touch that the window takes", async () => {
@@ -122,16 +139,16 @@ test("a click on a text field focuses it and typing reaches it", async t => {
   await page.keyboard.type("demo");
   await settled();
   assert.match(await field.innerText(), /demo/);
-  await shot("02-typed");
+  await shot("03-typed");
 });
 
 test("the second page lists what the application did", async () => {
   const log = await context.newPage();
   await log.goto(pageUrl + "log");
   await log.locator("h3", {hasText: "Requests sent"}).waitFor();
-  await log.screenshot({path: join(shots, "03-log.png")});
+  await log.screenshot({path: join(shots, "09-log.png")});
   await log.close();
 });
 
 // The sign-in flow proper (the demo account signs in, the screen after sign-in, opening one item
-// and going back, a wrong password's error text) comes with the sign-in form.
+// and going back, a wrong password's error text) comes with the demo sign-in answers.

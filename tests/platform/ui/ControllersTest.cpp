@@ -490,3 +490,19 @@ TEST(Alerts, TextFieldsAreTypedIntoAndReadInTheHandler) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Orientation, RequestsToReevaluateRotationAreCountedUntilTheProcessResets) {
+  {
+    ScreenHarness h;
+    EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+    ui::ViewController::attemptRotationToDeviceOrientation();
+    ui::ViewController::attemptRotationToDeviceOrientation();
+    EXPECT_EQ(ui::ViewController::rotationReevaluations(), 2);
+  }
+  ScreenHarness fresh;
+  EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+}
+
+}  // namespace
