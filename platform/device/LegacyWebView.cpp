@@ -1,5 +1,6 @@
 #include "platform/device/LegacyWebView.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/os/MainQueue.h"
@@ -33,12 +34,17 @@ void LegacyWebView::layoutSubviews() {
 
 void LegacyWebView::loadRequest(const UrlRequest& request) {
   OS_ASSERT_MAIN_THREAD();
+  load(request, WebNavigationType::Other, -1);
+}
+
+bool LegacyWebView::load(const UrlRequest& request, WebNavigationType type, int historyIndex) {
   if (auto d = delegate_.lock())
-    if (!d->shouldStartLoadWithRequest(*this, request, WebNavigationType::Other)) return;
+    if (!d->shouldStartLoadWithRequest(*this, request, type)) return false;
   request_ = request;
   html_.reset();
   baseURL_.reset();
-  start(request.url, false);
+  start(request.url, false, historyIndex);
+  return true;
 }
 
 void LegacyWebView::loadHTMLString(const std::string& html,
@@ -54,6 +60,34 @@ void LegacyWebView::loadHTMLString(const std::string& html,
   start(html, true);
 }
 
+void LegacyWebView::goBack() {
+  OS_ASSERT_MAIN_THREAD();
+  if (!canGoBack()) return;
+  const int index = current_ - 1;
+  const auto item = history_[static_cast<std::size_t>(index)];
+  if (item.request) {
+    load(*item.request, WebNavigationType::BackForward, index);
+    return;
+  }
+  UrlRequest request;
+  request.url = item.baseURL.value_or("about:blank");
+  if (auto d = delegate_.lock())
+    if (!d->shouldStartLoadWithRequest(*this, request, WebNavigationType::BackForward)) return;
+  request_.reset();
+  html_ = item.html;
+  baseURL_ = item.baseURL;
+  start(item.html.value_or(""), true, index);
+}
+
+bool LegacyWebView::clickLink(const std::string& url) {
+  OS_ASSERT_MAIN_THREAD();
+  if (std::find(links_.begin(), links_.end(), url) == links_.end()) return false;
+  UrlRequest request;
+  request.url = url;
+  load(request, WebNavigationType::LinkClicked, -1);
+  return true;
+}
+
 void LegacyWebView::reload() {
   if (request_)
     loadRequest(*request_);
@@ -67,13 +101,13 @@ void LegacyWebView::stopLoading() {
   loading_ = false;
 }
 
-void LegacyWebView::start(const std::string& key, bool isHTML) {
+void LegacyWebView::start(const std::string& key, bool isHTML, int historyIndex) {
   const std::uint64_t generation = ++generation_;
   loading_ = true;
   ++loads_;
   if (auto d = delegate_.lock()) d->webViewDidStartLoad(*this);
   std::weak_ptr<Object> weak = weak_from_this();
-  MainQueue::async([weak, generation, key, isHTML] {
+  MainQueue::async([weak, generation, key, isHTML, historyIndex] {
     auto self = std::static_pointer_cast<LegacyWebView>(weak.lock());
     if (!self || self->generation_ != generation) return;
     self->loading_ = false;
@@ -81,9 +115,11 @@ void LegacyWebView::start(const std::string& key, bool isHTML) {
     auto it = pages.find(key);
     std::optional<std::int64_t> error;
     double height = self->bounds().height();
+    ScriptedPage page;
     if (it != pages.end()) {
-      error = it->second.errorCode;
-      height = it->second.contentHeight;
+      page = it->second;
+      error = page.errorCode;
+      height = page.contentHeight;
     } else if (!isHTML) {
       error = UrlErrorCode::CannotFindHost;
     }
@@ -92,9 +128,33 @@ void LegacyWebView::start(const std::string& key, bool isHTML) {
       if (delegate) delegate->didFailLoadWithError(*self, makeUrlError(*error));
       return;
     }
+    self->commit(page, historyIndex);
+    if (self->generation_ != generation) return;  // the delegate started another load
     self->scrollView_->setContentSize({self->bounds().width(), height});
     if (delegate) delegate->webViewDidFinishLoad(*self);
   });
+}
+
+void LegacyWebView::commit(const ScriptedPage& page, int historyIndex) {
+  HistoryItem item{request_, html_, baseURL_};
+  if (historyIndex >= 0 && historyIndex < static_cast<int>(history_.size())) {
+    current_ = historyIndex;
+  } else {
+    history_.resize(static_cast<std::size_t>(current_ + 1));
+    history_.push_back(std::move(item));
+    current_ = static_cast<int>(history_.size()) - 1;
+  }
+  links_ = page.links;
+  const std::string documentURL = request_ ? request_->url : baseURL_.value_or("about:blank");
+  mainContext_ = std::make_shared<ScriptContext>(documentURL);
+  std::vector<std::shared_ptr<ScriptContext>> made{mainContext_};
+  for (const auto& frame : page.frames) made.push_back(std::make_shared<ScriptContext>(frame));
+  const std::uint64_t generation = generation_;
+  for (const auto& context : made) {
+    auto delegate = delegate_.lock();
+    if (!delegate || generation_ != generation) return;
+    delegate->didCreateJavaScriptContext(*this, context);
+  }
 }
 
 }  // namespace os

@@ -5,12 +5,16 @@
 // address for requests and by text for HTML. An HTML text nobody scripted loads with the view's
 // own height; an address nobody scripted fails as an unknown host. A load finishes or fails on
 // the main queue after the call; a newer load replaces one still running, whose end is then not
-// reported. Main thread; the scripted pages are reset with the process.
+// reported. Each loaded document makes a new script context for its main frame and one for each
+// of its scripted child frames, reported to the delegate before the load's end; loaded documents
+// make the page history. Main thread; the scripted pages are reset with the process.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/device/ScriptContext.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
@@ -41,14 +45,23 @@ class LegacyWebViewDelegate {
   virtual void didFailLoadWithError(LegacyWebView& webView, const UrlError& error) {
     (void)webView, (void)error;
   }
+  // A frame of the page made a new script context (the main frame's first).
+  virtual void didCreateJavaScriptContext(LegacyWebView& webView,
+                                          const std::shared_ptr<ScriptContext>& context) {
+    (void)webView, (void)context;
+  }
 };
 
 class LegacyWebView : public ui::View {
  public:
   // What a scripted page does when loaded: its content height, or a failure with an error code.
   struct ScriptedPage {
+    ScriptedPage(double height = 0, std::optional<std::int64_t> error = std::nullopt)  // NOLINT
+        : contentHeight(height), errorCode(error) {}
     double contentHeight = 0;
     std::optional<std::int64_t> errorCode;
+    std::vector<std::string> links;   // addresses a person can follow (clickLink)
+    std::vector<std::string> frames;  // child frames' addresses
   };
   static void scriptPage(const std::string& addressOrHTML, ScriptedPage page);
 
@@ -73,11 +86,21 @@ class LegacyWebView : public ui::View {
   // How many loads started, for what a person would see as reloads.
   int loadCount() const { return loads_; }
 
+  // The script context of the main frame's current document; nullptr before one loaded.
+  const std::shared_ptr<ScriptContext>& mainFrameScriptContext() const { return mainContext_; }
+
+  bool canGoBack() const { return current_ > 0; }
+  void goBack();
+  // A click on a link the current page has; false when it has none.
+  bool clickLink(const std::string& url);
+
   ui::ScrollView& scrollView() const { return *scrollView_; }
   void layoutSubviews() override;
 
  private:
-  void start(const std::string& key, bool isHTML);
+  void start(const std::string& key, bool isHTML, int historyIndex = -1);
+  bool load(const UrlRequest& request, WebNavigationType type, int historyIndex);
+  void commit(const ScriptedPage& page, int historyIndex);
 
   std::weak_ptr<LegacyWebViewDelegate> delegate_;
   std::shared_ptr<ui::ScrollView> scrollView_;
@@ -87,6 +110,16 @@ class LegacyWebView : public ui::View {
   bool loading_ = false;
   std::uint64_t generation_ = 0;
   int loads_ = 0;
+  std::shared_ptr<ScriptContext> mainContext_;
+  std::vector<std::string> links_;
+  // Documents loaded: the address of a request, or the HTML text with its base address.
+  struct HistoryItem {
+    std::optional<UrlRequest> request;
+    std::optional<std::string> html;
+    std::optional<std::string> baseURL;
+  };
+  std::vector<HistoryItem> history_;
+  int current_ = -1;
 };
 
 }  // namespace os

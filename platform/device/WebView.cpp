@@ -1,0 +1,354 @@
+#include "platform/device/WebView.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
+
+namespace os {
+
+namespace {
+
+struct ScriptedWebPages {
+  std::map<std::string, WebView::ScriptedPage> pages;
+};
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Runs on the main queue after `seconds`; at once (on the next turn) when no time is to pass.
+void later(double seconds, std::function<void()> block) {
+  if (seconds > 0)
+    MainQueue::after(seconds, std::move(block));
+  else
+    MainQueue::async(std::move(block));
+}
+
+}  // namespace
+
+WebSecurityOrigin WebSecurityOrigin::of(const std::string& url) {
+  WebSecurityOrigin origin;
+  const auto colon = url.find(':');
+  if (colon == std::string::npos) return origin;
+  origin.protocol = lower(url.substr(0, colon));
+  if (url.compare(colon, 3, "://") != 0) return origin;
+  const auto start = colon + 3;
+  const auto end = url.find_first_of("/?#", start);
+  std::string authority =
+      url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+  std::string host = authority;
+  const auto close = authority.rfind(']');
+  const auto portColon = authority.rfind(':');
+  if (portColon != std::string::npos && (close == std::string::npos || portColon > close)) {
+    host = authority.substr(0, portColon);
+    const std::string digits = authority.substr(portColon + 1);
+    if (!digits.empty() && digits.size() <= 5 &&
+        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+      origin.port = std::stoi(digits);
+  }
+  origin.host = lower(host);
+  return origin;
+}
+
+void WebUserContentController::addScriptMessageHandler(
+    std::shared_ptr<WebScriptMessageHandler> handler, const std::string& name) {
+  OS_ASSERT_MAIN_THREAD();
+  handlers_[name] = std::move(handler);
+}
+
+void WebUserContentController::removeScriptMessageHandlerForName(const std::string& name) {
+  OS_ASSERT_MAIN_THREAD();
+  handlers_.erase(name);
+}
+
+std::shared_ptr<WebScriptMessageHandler> WebUserContentController::handler(
+    const std::string& name) const {
+  auto it = handlers_.find(name);
+  return it == handlers_.end() ? nullptr : it->second;
+}
+
+void WebView::scriptPage(const std::string& addressOrHTML, ScriptedPage page) {
+  Singleton<ScriptedWebPages>::get().pages[addressOrHTML] = std::move(page);
+}
+
+WebView::WebView() : WebView(ui::Rect{}) {}
+
+WebView::WebView(const ui::Rect& frame, WebViewConfiguration configuration)
+    : ui::View(frame), configuration_(std::move(configuration)) {
+  if (!configuration_.userContentController)
+    configuration_.userContentController = std::make_shared<WebUserContentController>();
+  scrollView_ = std::make_shared<ui::ScrollView>(ui::Rect{{0, 0}, frame.size});
+  addSubview(scrollView_);
+}
+
+void WebView::layoutSubviews() {
+  ui::View::layoutSubviews();
+  scrollView_->setFrame(bounds());
+}
+
+void WebView::startCookieFacility() {
+  OS_ASSERT_MAIN_THREAD();
+  cookieFacility_ = true;
+  setCookies();
+}
+
+void WebView::loadRequest(const UrlRequest& request) {
+  OS_ASSERT_MAIN_THREAD();
+  Navigation navigation;
+  navigation.request = request;
+  WebNavigationAction action;
+  action.request = request;
+  action.sourceFrame = mainFrameInfo();
+  action.targetFrame = mainFrameInfo();
+  action.targetFrame->request = request;
+  navigate(std::move(navigation), std::move(action));
+}
+
+void WebView::loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL) {
+  OS_ASSERT_MAIN_THREAD();
+  Navigation navigation;
+  navigation.request.url = baseURL.value_or("about:blank");
+  navigation.html = html;
+  WebNavigationAction action;
+  action.request = navigation.request;
+  action.sourceFrame = mainFrameInfo();
+  action.targetFrame = mainFrameInfo();
+  action.targetFrame->request = navigation.request;
+  navigate(std::move(navigation), std::move(action));
+}
+
+void WebView::reload() {
+  OS_ASSERT_MAIN_THREAD();
+  if (current_ >= 0) goTo(current_);
+}
+
+void WebView::stopLoading() {
+  OS_ASSERT_MAIN_THREAD();
+  ++generation_;
+  setLoading(false);
+}
+
+bool WebView::goBack() {
+  OS_ASSERT_MAIN_THREAD();
+  return canGoBack() && goTo(current_ - 1);
+}
+
+bool WebView::goForward() {
+  OS_ASSERT_MAIN_THREAD();
+  return canGoForward() && goTo(current_ + 1);
+}
+
+bool WebView::goTo(int index) {
+  const auto& item = history_[static_cast<std::size_t>(index)];
+  Navigation navigation;
+  navigation.request.url = item.url;
+  navigation.html = item.html;
+  navigation.type = index == current_ ? WebNavigationType::Reload : WebNavigationType::BackForward;
+  navigation.historyIndex = index;
+  WebNavigationAction action;
+  action.request = navigation.request;
+  action.navigationType = navigation.type;
+  action.sourceFrame = mainFrameInfo();
+  action.targetFrame = mainFrameInfo();
+  action.targetFrame->request = navigation.request;
+  navigate(std::move(navigation), std::move(action));
+  return true;
+}
+
+bool WebView::clickLink(const std::string& url) {
+  OS_ASSERT_MAIN_THREAD();
+  auto it =
+      std::find_if(links_.begin(), links_.end(), [&](const Link& link) { return link.url == url; });
+  if (it == links_.end()) return false;
+  Navigation navigation;
+  navigation.request.url = url;
+  navigation.type = WebNavigationType::LinkClicked;
+  WebNavigationAction action;
+  action.request = navigation.request;
+  action.navigationType = navigation.type;
+  action.sourceFrame = mainFrameInfo();
+  if (!it->newWindow) {
+    action.targetFrame = mainFrameInfo();
+    action.targetFrame->request = navigation.request;
+  }
+  navigate(std::move(navigation), std::move(action));
+  return true;
+}
+
+bool WebView::postScriptMessage(const std::string& name, const Value& body) {
+  OS_ASSERT_MAIN_THREAD();
+  auto controller = configuration_.userContentController;
+  auto handler = controller->handler(name);
+  if (!handler) return false;
+  handler->didReceiveScriptMessage(*controller, WebScriptMessage{name, body, mainFrameInfo()});
+  return true;
+}
+
+int WebView::addObserver(Observer observer) {
+  const int token = ++nextObserver_;
+  observers_[token] = std::move(observer);
+  return token;
+}
+
+void WebView::removeObserver(int token) {
+  observers_.erase(token);
+}
+
+void WebView::navigate(Navigation navigation, WebNavigationAction action) {
+  auto delegate = navigationDelegate_.lock();
+  const bool newWindow = !action.targetFrame;
+  if (!delegate && newWindow) return;  // nobody to open a window
+  std::weak_ptr<Object> weak = weak_from_this();
+  auto decided = [weak, navigation, action](WebNavigationActionPolicy policy) {
+    auto self = std::static_pointer_cast<WebView>(weak.lock());
+    if (!self || policy != WebNavigationActionPolicy::Allow) return;
+    if (action.targetFrame) {
+      self->start(navigation);
+      return;
+    }
+    auto ui = self->uiDelegate_.lock();
+    if (!ui) return;
+    if (auto opened = ui->createWebView(*self, self->configuration_, action, WebWindowFeatures{}))
+      opened->loadRequest(action.request);
+  };
+  if (delegate)
+    delegate->decidePolicyForNavigationAction(*this, action, std::move(decided));
+  else
+    decided(WebNavigationActionPolicy::Allow);
+}
+
+void WebView::start(Navigation navigation) {
+  const std::uint64_t generation = ++generation_;
+  setLoading(true);
+  setProgress(0.1);
+  if (auto d = navigationDelegate_.lock()) d->didStartProvisionalNavigation(*this);
+  const auto& pages = Singleton<ScriptedWebPages>::get().pages;
+  auto it = pages.find(navigation.html ? *navigation.html : navigation.request.url);
+  ScriptedPage page;
+  if (it != pages.end())
+    page = it->second;
+  else if (!navigation.html)
+    page.errorCode = UrlErrorCode::CannotFindHost;
+  std::weak_ptr<Object> weak = weak_from_this();
+  MainQueue::async([weak, generation, navigation, page] {
+    auto self = std::static_pointer_cast<WebView>(weak.lock());
+    if (!self || self->generation_ != generation) return;
+    auto fail = [&](std::int64_t code) {
+      self->setLoading(false);
+      self->setProgress(1.0);
+      if (auto d = self->navigationDelegate_.lock())
+        d->didFailNavigation(*self, makeUrlError(code));
+    };
+    if (page.errorCode) return fail(*page.errorCode);
+    WebNavigationResponse response;
+    response.response.url = navigation.request.url;
+    response.response.statusCode = page.statusCode;
+    auto decided = [weak, generation, navigation, page](WebNavigationResponsePolicy policy) {
+      auto self = std::static_pointer_cast<WebView>(weak.lock());
+      if (!self || self->generation_ != generation) return;
+      if (policy != WebNavigationResponsePolicy::Allow) {
+        self->setLoading(false);
+        self->setProgress(1.0);
+        if (auto d = self->navigationDelegate_.lock())
+          d->didFailNavigation(*self, makeUrlError(UrlErrorCode::Cancelled));
+        return;
+      }
+      self->commit(navigation, page);
+      for (const auto& [seconds, value] : page.progress)
+        later(seconds, [weak, generation, value = value] {
+          auto self = std::static_pointer_cast<WebView>(weak.lock());
+          if (self && self->generation_ == generation) self->setProgress(value);
+        });
+      later(page.loadSeconds, [weak, generation, page] {
+        if (auto self = std::static_pointer_cast<WebView>(weak.lock()))
+          self->finish(generation, page);
+      });
+    };
+    if (auto d = self->navigationDelegate_.lock())
+      d->decidePolicyForNavigationResponse(*self, response, std::move(decided));
+    else
+      decided(WebNavigationResponsePolicy::Allow);
+  });
+}
+
+void WebView::commit(const Navigation& navigation, const ScriptedPage& page) {
+  WebBackForwardItem item{navigation.request.url, navigation.html, page.title};
+  if (navigation.historyIndex >= 0 && navigation.historyIndex < static_cast<int>(history_.size())) {
+    current_ = navigation.historyIndex;
+    history_[static_cast<std::size_t>(current_)] = item;
+  } else {
+    history_.resize(static_cast<std::size_t>(current_ + 1));
+    history_.push_back(item);
+    current_ = static_cast<int>(history_.size()) - 1;
+  }
+  url_ = navigation.request.url;
+  html_ = navigation.html;
+  links_ = page.links;
+  cookies_.clear();
+  notify("URL", *url_);
+  setCookies();
+  if (title_ != page.title) {
+    title_ = page.title;
+    notify("title", title_ ? Value(*title_) : Value());
+  }
+}
+
+void WebView::finish(std::uint64_t generation, const ScriptedPage& page) {
+  if (generation_ != generation) return;
+  setProgress(1.0);
+  setLoading(false);
+  if (auto d = navigationDelegate_.lock()) d->didFinishNavigation(*this);
+  for (const auto& message : page.messages) {
+    if (generation_ != generation) return;
+    postScriptMessage(message.name, message.body);
+  }
+}
+
+WebFrameInfo WebView::mainFrameInfo() const {
+  WebFrameInfo info;
+  info.mainFrame = true;
+  info.request.url = url_.value_or("");
+  info.securityOrigin = WebSecurityOrigin::of(info.request.url);
+  return info;
+}
+
+void WebView::setCookies() {
+  if (!cookieFacility_ || !url_) return;
+  auto delegate = cookieDelegate_.lock();
+  if (!delegate) return;
+  const bool https = WebSecurityOrigin::of(*url_).protocol == "https";
+  for (const auto& cookie : delegate->cookiesForDocument(*this, *url_)) {
+    if (cookie.secure && !https) continue;
+    auto same = std::find_if(cookies_.begin(), cookies_.end(),
+                             [&](const WebCookie& c) { return c.name == cookie.name; });
+    if (same != cookies_.end())
+      *same = cookie;
+    else
+      cookies_.push_back(cookie);
+  }
+}
+
+void WebView::notify(const std::string& keyPath, const Value& value) {
+  auto observers = observers_;
+  for (const auto& [token, observer] : observers)
+    if (observers_.count(token)) observer(keyPath, value);
+}
+
+void WebView::setProgress(double progress) {
+  if (progress_ == progress) return;
+  progress_ = progress;
+  notify("estimatedProgress", progress);
+}
+
+void WebView::setLoading(bool loading) {
+  if (loading_ == loading) return;
+  loading_ = loading;
+  notify("loading", loading);
+}
+
+}  // namespace os

@@ -1,0 +1,281 @@
+#include "platform/device/WebView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
+#include "tests/support/platform/TestFixture.h"
+
+namespace {
+
+os::WebView::ScriptedPage titled(const std::string& title) {
+  os::WebView::ScriptedPage page;
+  page.title = title;
+  return page;
+}
+
+os::UrlRequest at(const std::string& url) {
+  os::UrlRequest request;
+  request.url = url;
+  return request;
+}
+
+// Records what the web view asks and tells; answers its policy questions as told.
+class Recorder final : public os::WebNavigationDelegate,
+                       public os::WebUIDelegate,
+                       public os::WebCookieDelegate,
+                       public os::WebScriptMessageHandler {
+ public:
+  void decidePolicyForNavigationAction(
+      os::WebView&, const os::WebNavigationAction& action,
+      os::Completion<os::WebNavigationActionPolicy> decision) override {
+    log.push_back(std::string(action.targetFrame ? "action " : "window action ") +
+                  action.request.url);
+    decision(allowActions ? os::WebNavigationActionPolicy::Allow
+                          : os::WebNavigationActionPolicy::Cancel);
+  }
+  void decidePolicyForNavigationResponse(
+      os::WebView&, const os::WebNavigationResponse& response,
+      os::Completion<os::WebNavigationResponsePolicy> decision) override {
+    log.push_back("response " + std::to_string(response.response.statusCode));
+    decision(os::WebNavigationResponsePolicy::Allow);
+  }
+  void didStartProvisionalNavigation(os::WebView&) override { log.push_back("start"); }
+  void didFinishNavigation(os::WebView&) override { log.push_back("finish"); }
+  void didFailNavigation(os::WebView&, const os::UrlError& error) override {
+    log.push_back("fail " + std::to_string(error.code));
+  }
+  std::shared_ptr<os::WebView> createWebView(os::WebView& web, const os::WebViewConfiguration&,
+                                             const os::WebNavigationAction& action,
+                                             const os::WebWindowFeatures&) override {
+    log.push_back("new window " + action.request.url);
+    if (openInPlace) web.loadRequest(action.request);
+    return nullptr;
+  }
+  std::vector<os::WebCookie> cookiesForDocument(os::WebView&, const std::string& url) override {
+    log.push_back("cookies for " + url);
+    return cookies;
+  }
+  void didReceiveScriptMessage(os::WebUserContentController&,
+                               const os::WebScriptMessage& message) override {
+    messages.push_back(message.name + " " + message.body.dump() + " from " +
+                       message.frameInfo.securityOrigin.protocol + "://" +
+                       message.frameInfo.securityOrigin.host);
+  }
+  std::vector<std::string> log;
+  std::vector<std::string> messages;
+  std::vector<os::WebCookie> cookies;
+  bool allowActions = true;
+  bool openInPlace = false;
+};
+
+class WebViewTest : public TestFixture {
+ protected:
+  void SetUp() override {
+    TestFixture::SetUp();
+    web = std::make_shared<os::WebView>(ui::Rect(0, 0, 320, 480));
+    recorder = std::make_shared<Recorder>();
+    web->setNavigationDelegate(recorder);
+    web->setUIDelegate(recorder);
+    web->setCookieDelegate(recorder);
+    web->addObserver([this](const std::string& key, const os::Value& value) {
+      if (key == "estimatedProgress" || key == "title")
+        observed.push_back(key + " " + value.dump());
+    });
+  }
+  void pumpAndAdvance(double seconds) {
+    os::MainQueue::pump();
+    os::Clock::advance(seconds);
+    os::MainQueue::pump();
+  }
+  std::shared_ptr<os::WebView> web;
+  std::shared_ptr<Recorder> recorder;
+  std::vector<std::string> observed;
+};
+
+TEST_F(WebViewTest, ReportsProgressTitleAndTheEndOfScriptedPagesOverTime) {
+  os::WebView::ScriptedPage slow;
+  slow.title = "慢页";
+  slow.loadSeconds = 2;
+  slow.progress = {{1, 0.6}};
+  os::WebView::scriptPage("https://pages.example/slow", slow);
+  os::WebView::ScriptedPage missing;
+  missing.errorCode = 404;
+  missing.statusCode = 404;
+  os::WebView::scriptPage("https://pages.example/missing", missing);
+
+  web->loadRequest(at("https://pages.example/slow"));
+  EXPECT_TRUE(web->isLoading());
+  EXPECT_EQ(observed, (std::vector<std::string>{"estimatedProgress 0.1"}));
+  os::MainQueue::pump();
+  EXPECT_EQ(web->URL(), "https://pages.example/slow");
+  EXPECT_EQ(web->title(), "慢页");
+  pumpAndAdvance(1);
+  EXPECT_EQ(web->estimatedProgress(), 0.6);
+  EXPECT_TRUE(web->isLoading());
+  pumpAndAdvance(1);
+  EXPECT_FALSE(web->isLoading());
+  EXPECT_EQ(observed, (std::vector<std::string>{"estimatedProgress 0.1", "title \"慢页\"",
+                                                "estimatedProgress 0.6", "estimatedProgress 1.0"}));
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"action https://pages.example/slow", "start",
+                                                     "response 200", "finish"}));
+
+  struct Case {
+    std::string address;
+    std::vector<std::string> log;
+  };
+  const Case failures[] = {
+      {"https://pages.example/missing",
+       {"action https://pages.example/missing", "start", "fail 404"}},
+      {"https://nobody.example/", {"action https://nobody.example/", "start", "fail -1003"}},
+  };
+  for (const auto& c : failures) {
+    recorder->log.clear();
+    web->loadRequest(at(c.address));
+    pumpAndAdvance(0);
+    EXPECT_EQ(recorder->log, c.log) << c.address;
+    EXPECT_FALSE(web->isLoading());
+    EXPECT_EQ(web->URL(), "https://pages.example/slow") << "a failed load keeps the document";
+  }
+}
+
+TEST_F(WebViewTest, HTMLLoadsWithItsBaseAddressAndANewerLoadReplacesARunningOne) {
+  os::WebView::ScriptedPage slow = titled("A");
+  slow.loadSeconds = 5;
+  os::WebView::scriptPage("https://pages.example/a", slow);
+  web->loadRequest(at("https://pages.example/a"));
+  os::MainQueue::pump();
+  web->loadHTMLString("<p>协议</p>", std::string("file:///bundle/"));
+  pumpAndAdvance(10);
+  EXPECT_EQ(web->URL(), "file:///bundle/");
+  EXPECT_EQ(web->html(), "<p>协议</p>");
+  EXPECT_EQ(std::count(recorder->log.begin(), recorder->log.end(), "finish"), 1);
+  EXPECT_FALSE(web->title());
+}
+
+TEST_F(WebViewTest, ARefusedNavigationLeavesThePageAsItIs) {
+  recorder->allowActions = false;
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(1);
+  EXPECT_FALSE(web->URL());
+  EXPECT_FALSE(web->isLoading());
+  EXPECT_TRUE(observed.empty());
+}
+
+TEST_F(WebViewTest, LinksMakeThePageHistoryThatGoingBackWalks) {
+  auto first = titled("A");
+  first.links = {{"https://pages.example/b"}};
+  os::WebView::scriptPage("https://pages.example/a", first);
+  os::WebView::scriptPage("https://pages.example/b", titled("B"));
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  EXPECT_FALSE(web->canGoBack());
+  EXPECT_FALSE(web->goBack());
+  EXPECT_FALSE(web->clickLink("https://pages.example/elsewhere"));
+  ASSERT_TRUE(web->clickLink("https://pages.example/b"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(web->title(), "B");
+  EXPECT_TRUE(web->canGoBack());
+  EXPECT_TRUE(web->goBack());
+  pumpAndAdvance(0);
+  EXPECT_EQ(web->URL(), "https://pages.example/a");
+  EXPECT_EQ(web->title(), "A");
+  EXPECT_FALSE(web->canGoBack());
+  EXPECT_TRUE(web->canGoForward());
+}
+
+TEST_F(WebViewTest, ANewWindowOpensOnlyWhereTheUIDelegateLoadsIt) {
+  os::WebView::ScriptedPage opener;
+  opener.links = {{"https://pages.example/popup", true}};
+  os::WebView::scriptPage("https://pages.example/a", opener);
+  os::WebView::scriptPage("https://pages.example/popup", titled("弹出"));
+  struct Case {
+    bool openInPlace;
+    std::optional<std::string> title;
+  };
+  const Case cases[] = {{false, std::nullopt}, {true, "弹出"}};
+  for (const auto& c : cases) {
+    recorder->openInPlace = c.openInPlace;
+    web->loadRequest(at("https://pages.example/a"));
+    pumpAndAdvance(0);
+    recorder->log.clear();
+    ASSERT_TRUE(web->clickLink("https://pages.example/popup"));
+    pumpAndAdvance(0);
+    EXPECT_EQ(recorder->log.at(0), "window action https://pages.example/popup");
+    EXPECT_EQ(recorder->log.at(1), "new window https://pages.example/popup");
+    EXPECT_EQ(web->title(), c.title);
+  }
+}
+
+TEST_F(WebViewTest, TheCookieFacilitySetsCookiesInTheCurrentAndEveryLaterDocument) {
+  os::WebView::scriptPage("https://pages.example/a", os::WebView::ScriptedPage());
+  os::WebView::scriptPage("http://plain.example/", os::WebView::ScriptedPage());
+  recorder->cookies = {{"token", "t1", true}, {"theme", "dark", false}};
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  EXPECT_TRUE(web->documentCookies().empty()) << "nothing before the facility starts";
+
+  web->startCookieFacility();
+  EXPECT_EQ(web->documentCookies(), recorder->cookies);
+
+  recorder->cookies = {{"token", "t2", true}, {"theme", "light", false}};
+  web->loadRequest(at("http://plain.example/"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(web->documentCookies(), (std::vector<os::WebCookie>{{"theme", "light", false}}))
+      << "a Secure cookie is refused by a plain document";
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(web->documentCookies(), recorder->cookies);
+}
+
+TEST_F(WebViewTest, ScriptMessagesReachTheHandlerOfTheirNameWithTheFrameOrigin) {
+  auto controller = web->configuration().userContentController;
+  std::weak_ptr<Recorder> handler = recorder;
+  controller->addScriptMessageHandler(recorder, "backToApp");
+  os::WebView::ScriptedPage video;
+  video.messages = {{"backToApp", {{"done", true}}}, {"other", 1}};
+  os::WebView::scriptPage("https://pages.example:8443/video", video);
+  web->loadRequest(at("https://pages.example:8443/video"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(recorder->messages,
+            (std::vector<std::string>{R"(backToApp {"done":true} from https://pages.example)"}));
+  EXPECT_TRUE(web->postScriptMessage("backToApp", "again"));
+  EXPECT_FALSE(web->postScriptMessage("other", 1));
+
+  recorder.reset();
+  EXPECT_FALSE(handler.expired()) << "the controller holds its handlers";
+  controller->removeScriptMessageHandlerForName("backToApp");
+  EXPECT_TRUE(handler.expired());
+  EXPECT_FALSE(web->postScriptMessage("backToApp", "late"));
+}
+
+TEST(WebSecurityOrigin, ReadsSchemeHostAndPort) {
+  struct Case {
+    std::string url;
+    std::string protocol;
+    std::string host;
+    int port;
+  };
+  const Case cases[] = {
+      {"https://Pages.Example/a?b=c", "https", "pages.example", 0},
+      {"HTTPS://user:pw@pages.example:8443#x", "https", "pages.example", 8443},
+      {"http://[::1]:8080/", "http", "[::1]", 8080},
+      {"https://pages.example.evil.example/", "https", "pages.example.evil.example", 0},
+      {"https://pages.example@evil.example/", "https", "evil.example", 0},
+      {"file:///bundle/index.html", "file", "", 0},
+      {"about:blank", "about", "", 0},
+      {"no scheme", "", "", 0},
+  };
+  for (const auto& c : cases) {
+    const auto origin = os::WebSecurityOrigin::of(c.url);
+    EXPECT_EQ(origin.protocol, c.protocol) << c.url;
+    EXPECT_EQ(origin.host, c.host) << c.url;
+    EXPECT_EQ(origin.port, c.port) << c.url;
+  }
+}
+
+}  // namespace
