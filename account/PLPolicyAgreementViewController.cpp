@@ -4,6 +4,7 @@
 #include "platform/os/Bundle.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 
@@ -24,6 +25,17 @@ void PLPolicyAgreementViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
   initBarButtonWithTitle(pageTitle());
+  // The page fills the content view, 5 points in from each side.
+  auto content = plView();
+  webView_ = std::make_shared<os::WebView>();
+  webView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
+  content->addSubview(webView_);
+  webView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.edges().equalTo(content).insets(ui::EdgeInsets{0, 5, 0, 5});
+  });
+  os::UrlRequest request;
+  request.url = pageURL();
+  webView_->loadRequest(request);
 }
 
 void PLPolicyAgreementViewController::viewWillAppear(bool animated) {

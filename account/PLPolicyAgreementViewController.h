@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device/WebView.h"
 #include "platform/ui/Window.h"
 #include "ui/base/PLRootBackViewController.h"
 
@@ -19,6 +20,8 @@ class PLPolicyAgreementViewController : public PLRootBackViewController {
   // The page's title and address for the view type.
   std::string pageTitle() const;
   std::string pageURL() const;
+  // The page, made when the view loads.
+  os::WebView* webView() const { return webView_.get(); }
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -30,4 +33,5 @@ class PLPolicyAgreementViewController : public PLRootBackViewController {
 
  private:
   std::uint64_t viewType_ = 0;
+  std::shared_ptr<os::WebView> webView_;
 };

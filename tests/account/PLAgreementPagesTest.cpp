@@ -36,6 +36,12 @@ TEST_F(AgreementPage, PagesComeFromTheProductionHostInATestEnvironment) {
       {1, "现场助手隐私政策", "https://prod.example/app/appPrivacyPolicy.html"},
       {2, "现场助手隐私政策", "https://prod.example/app/appPrivacyPolicy.html"},
   };
+  // The pages as the production host serves them.
+  for (const auto& c : cases) {
+    os::WebView::ScriptedPage served;
+    served.title = c.title;
+    os::WebView::scriptPage(c.url, served);
+  }
   auto root = std::make_shared<ui::ViewController>();
   h->setRoot(root);
   for (const auto& c : cases) {
@@ -47,6 +53,10 @@ TEST_F(AgreementPage, PagesComeFromTheProductionHostInATestEnvironment) {
     h->advance(0.5);
     EXPECT_NE(h->label(c.title), nullptr);
     EXPECT_EQ(page->pageURL(), c.url);
+    ASSERT_NE(page->webView(), nullptr);
+    EXPECT_EQ(page->webView()->URL(), c.url);
+    EXPECT_EQ(page->webView()->title(), c.title);
+    EXPECT_TRUE(h->isVisible(page->webView()));
     // Its back button dismisses the whole navigation controller.
     page->popWhereFrom();
     h->advance(0.5);
