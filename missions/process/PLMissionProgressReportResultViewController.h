@@ -14,9 +14,12 @@ class PLMissionProgressReportResultViewController : public ui::ViewController {
   void setTaskId(const std::optional<std::string>& value) { taskId_ = value; }
   const std::optional<std::string>& reportId() const { return reportId_; }
   void setReportId(const std::optional<std::string>& value) { reportId_ = value; }
+  const std::optional<std::string>& navTitle() const { return navTitle_; }
+  void setNavTitle(const std::optional<std::string>& value) { navTitle_ = value; }
   void viewDidLoad() override;
 
  private:
   std::optional<std::string> taskId_;
   std::optional<std::string> reportId_;
+  std::optional<std::string> navTitle_;
 };

@@ -64,15 +64,18 @@ void LegacyWebView::goBack() {
   OS_ASSERT_MAIN_THREAD();
   if (!canGoBack()) return;
   const int index = current_ - 1;
-  const auto item = history_[static_cast<std::size_t>(index)];
+  loadItem(history_[static_cast<std::size_t>(index)], WebNavigationType::BackForward, index);
+}
+
+void LegacyWebView::loadItem(HistoryItem item, WebNavigationType type, int index) {
   if (item.request) {
-    load(*item.request, WebNavigationType::BackForward, index);
+    load(*item.request, type, index);
     return;
   }
   UrlRequest request;
   request.url = item.baseURL.value_or("about:blank");
   if (auto d = delegate_.lock())
-    if (!d->shouldStartLoadWithRequest(*this, request, WebNavigationType::BackForward)) return;
+    if (!d->shouldStartLoadWithRequest(*this, request, type)) return;
   request_.reset();
   html_ = item.html;
   baseURL_ = item.baseURL;
@@ -89,10 +92,9 @@ bool LegacyWebView::clickLink(const std::string& url) {
 }
 
 void LegacyWebView::reload() {
-  if (request_)
-    loadRequest(*request_);
-  else if (html_)
-    loadHTMLString(*html_, baseURL_);
+  OS_ASSERT_MAIN_THREAD();
+  // The same document again: the page history keeps its entry.
+  if (request_ || html_) loadItem({request_, html_, baseURL_}, WebNavigationType::Reload, current_);
 }
 
 void LegacyWebView::stopLoading() {

@@ -101,6 +101,8 @@ class LegacyWebView : public ui::View {
   void start(const std::string& key, bool isHTML, int historyIndex = -1);
   bool load(const UrlRequest& request, WebNavigationType type, int historyIndex);
   void commit(const ScriptedPage& page, int historyIndex);
+  struct HistoryItem;
+  void loadItem(HistoryItem item, WebNavigationType type, int index);
 
   std::weak_ptr<LegacyWebViewDelegate> delegate_;
   std::shared_ptr<ui::ScrollView> scrollView_;

@@ -201,8 +201,6 @@ void WebView::removeObserver(int token) {
 
 void WebView::navigate(Navigation navigation, WebNavigationAction action) {
   auto delegate = navigationDelegate_.lock();
-  const bool newWindow = !action.targetFrame;
-  if (!delegate && newWindow) return;  // nobody to open a window
   std::weak_ptr<Object> weak = weak_from_this();
   auto decided = [weak, navigation, action](WebNavigationActionPolicy policy) {
     auto self = std::static_pointer_cast<WebView>(weak.lock());

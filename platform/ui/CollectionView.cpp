@@ -351,8 +351,11 @@ void CollectionView::layoutVisible() {
 
   std::map<IndexPath, LayoutAttributesPtr> wantedCells;
   std::map<SupplementaryKey, LayoutAttributesPtr> wantedViews;
-  for (auto& a : layout_->layoutAttributesForElementsInRect(bounds())) {
-    if (!a || a->frame.isEmpty()) continue;
+  // A layout may answer more than the rectangle asked for (some return every element): only
+  // what meets the visible bounds gets a view.
+  const Rect visible = bounds();
+  for (auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
+    if (!a || a->frame.isEmpty() || !a->frame.intersects(visible)) continue;
     if (a->category() == CollectionElementCategory::Cell) {
       if (itemExists(a->indexPath)) wantedCells[a->indexPath] = a;
     } else if (a->category() == CollectionElementCategory::SupplementaryView) {

@@ -20,6 +20,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Transition.h"
 #include "platform/ui/View.h"
 
@@ -93,6 +94,14 @@ class ViewController : public Responder {
   void setTabBarItem(std::shared_ptr<TabBarItem> item);
   bool hidesBottomBarWhenPushed() const { return hidesBottomBarWhenPushed_; }
   void setHidesBottomBarWhenPushed(bool on) { hidesBottomBarWhenPushed_ = on; }
+  // Layout wishes towards the bars, recorded as set; the stand-in's layout does not read them.
+  bool automaticallyAdjustsScrollViewInsets() const { return automaticallyAdjustsInsets_; }
+  void setAutomaticallyAdjustsScrollViewInsets(bool on) { automaticallyAdjustsInsets_ = on; }
+  // RectEdge flags (GestureRecognizer.h); all edges by default.
+  unsigned edgesForExtendedLayout() const { return edgesForExtendedLayout_; }
+  void setEdgesForExtendedLayout(unsigned edges) { edgesForExtendedLayout_ = edges; }
+  bool extendedLayoutIncludesOpaqueBars() const { return extendedLayoutIncludesOpaqueBars_; }
+  void setExtendedLayoutIncludesOpaqueBars(bool on) { extendedLayoutIncludesOpaqueBars_ = on; }
 
   // Containment.
   ViewController* parentViewController() const { return parent_; }
@@ -215,6 +224,9 @@ class ViewController : public Responder {
   std::shared_ptr<NavigationItem> navigationItem_;
   std::shared_ptr<TabBarItem> tabBarItem_;
   bool hidesBottomBarWhenPushed_ = false;
+  bool automaticallyAdjustsInsets_ = true;
+  unsigned edgesForExtendedLayout_ = EdgeAll;
+  bool extendedLayoutIncludesOpaqueBars_ = false;
   ViewController* parent_ = nullptr;
   std::vector<std::shared_ptr<ViewController>> children_;
   EdgeInsets additionalSafeAreaInsets_;

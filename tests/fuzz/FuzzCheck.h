@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,18 @@ inline std::pair<std::string, std::string> splitOnce(const std::string& input,
   const auto at = input.find(separator);
   if (at == std::string::npos) return {input, ""};
   return {input.substr(0, at), input.substr(at + 1)};
+}
+
+// Whether `path` names something strictly inside `folder` (lexically: no ".." leaves it).
+inline bool strictlyInside(const std::string& folder, const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::path(folder).lexically_normal();
+  const fs::path full = fs::path(path).lexically_normal();
+  const fs::path relative = full.lexically_relative(base);
+  if (relative.empty() || relative == ".") return false;
+  for (const auto& part : relative)
+    if (part == "..") return false;
+  return true;
 }
 
 }  // namespace fuzz

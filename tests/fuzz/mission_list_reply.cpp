@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzCheck.h"
+#include "RecordRoundTrip.h"
 #include "missions/list/records/PLMissionImageUrlModel.h"
 #include "missions/list/records/PLMissionListFilterResultModel.h"
 #include "missions/list/records/PLMissionPropertyInfoModel.h"
@@ -13,18 +14,6 @@
 #include "platform/os/Value.h"
 
 namespace {
-
-bool sameMembers(const os::Value& a, const os::Value& b) {
-  return nlohmann::json::parse(os::toJSON(a)) == nlohmann::json::parse(os::toJSON(b));
-}
-
-template <typename Record>
-void roundTrip(const os::Value& input) {
-  const os::Value written = Record::fromDictionary(input)->toDictionary();
-  FUZZ_CHECK(written.is_object(), "a record writes an object");
-  FUZZ_CHECK(sameMembers(Record::fromDictionary(written)->toDictionary(), written),
-             "a written record reads back to itself");
-}
 
 void checkRows(const PLMissionListHandle& handle, const os::Value& list) {
   const auto rows = handle.dealListInfo(list);
@@ -57,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkRows(handle, os::member(*input, "resultList"));
   (void)handle.stringFromAcceptTimeStamp(*input);
 
-  roundTrip<PLMissionListModel>(*input);
-  roundTrip<PLMissionListFilterResultModel>(*input);
-  roundTrip<PLMissionPropertyInfoModel>(*input);
-  roundTrip<PLNameSfidListModel>(*input);
-  roundTrip<PLMissionImageUrlModel>(*input);
+  fuzz::roundTrip<PLMissionListModel>(*input);
+  fuzz::roundTrip<PLMissionListFilterResultModel>(*input);
+  fuzz::roundTrip<PLMissionPropertyInfoModel>(*input);
+  fuzz::roundTrip<PLNameSfidListModel>(*input);
+  fuzz::roundTrip<PLMissionImageUrlModel>(*input);
   return 0;
 }

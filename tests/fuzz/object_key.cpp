@@ -12,17 +12,6 @@ namespace {
 const char* const kFolders[] = {"/sandbox/Documents/u1/Files", "/sandbox/Documents/u1/Files/", "/",
                                 "relative/Files"};
 
-bool strictlyInside(const std::string& folder, const std::string& path) {
-  namespace fs = std::filesystem;
-  const fs::path base = fs::path(folder).lexically_normal();
-  const fs::path full = fs::path(path).lexically_normal();
-  const fs::path relative = full.lexically_relative(base);
-  if (relative.empty() || relative == ".") return false;
-  for (const auto& part : relative)
-    if (part == "..") return false;
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = PLLocalObjectFiles::pathForKey(folder, key);
     FUZZ_CHECK(path.has_value() == relative.has_value(),
                "a key is refused in every folder or none");
-    if (path) FUZZ_CHECK(strictlyInside(folder, *path), "the path stays inside its folder");
+    if (path) FUZZ_CHECK(fuzz::strictlyInside(folder, *path), "the path stays inside its folder");
     if (const auto joined = os::fs::confinedJoin(folder, key))
-      FUZZ_CHECK(strictlyInside(folder, *joined), "a confined join stays inside its base");
+      FUZZ_CHECK(fuzz::strictlyInside(folder, *joined), "a confined join stays inside its base");
   }
   return 0;
 }

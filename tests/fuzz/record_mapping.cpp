@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "RecordRoundTrip.h"
 #include "foundation/device/PLJPushModel.h"
 #include "foundation/net/PLHeadModel.h"
 #include "foundation/session/PLLoginModel.h"
@@ -14,10 +15,6 @@ namespace {
 
 // Equal as JSON: the same members with the same values, in any order (a record writes the
 // values it derives after its fields, and the same values read back in the fields' places).
-bool sameMembers(const os::Value& a, const os::Value& b) {
-  return nlohmann::json::parse(os::toJSON(a)) == nlohmann::json::parse(os::toJSON(b));
-}
-
 template <typename Record>
 void mapInto(const os::Value& input) {
   const auto record = Record::fromDictionary(input);
@@ -25,7 +22,7 @@ void mapInto(const os::Value& input) {
   const os::Value written = record->toDictionary();
   FUZZ_CHECK(written.is_object(), "a record writes an object");
   const os::Value again = Record::fromDictionary(written)->toDictionary();
-  FUZZ_CHECK(sameMembers(again, written), "a written record reads back to itself");
+  FUZZ_CHECK(fuzz::sameMembers(again, written), "a written record reads back to itself");
   (void)os::parseJSON(record->toJSONString());
 
   // By property name: every member of the input offered to the field of the same name.

@@ -30,6 +30,7 @@ class FakeBackend final {
     bool drop = false;  // sends the head, then closes the connection in the middle of the body
     // Sends the body in chunks without a Content-Length, so the size is known only at its end.
     bool unstatedLength = false;
+    std::uint64_t held = 0;  // set by holdOnce(): answered once released
   };
 
   struct Request {
@@ -71,6 +72,10 @@ class FakeBackend final {
   void respond(const std::string& path, Responder responder);
   // The next request of the path gets this reply, ahead of the standing one.
   void replyOnce(const std::string& path, Reply reply);
+  // The same, but the answer waits until release() is called with the returned number (or the
+  // server stops): a late answer without waiting on wall time.
+  std::uint64_t holdOnce(const std::string& path, Reply reply);
+  void release(std::uint64_t held);
   // Forgets every scripted reply and recorded request.
   void reset();
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -68,6 +69,8 @@ struct FakeBackend::Impl {
   std::map<std::string, Responder> responders;
   std::map<std::string, std::deque<Reply>> once;
   std::vector<Request> recorded;
+  std::uint64_t lastHeld = 0;
+  std::set<std::uint64_t> released;
 
   void handle(const httplib::Request& req, httplib::Response& res) {
     Request seen;
@@ -108,6 +111,11 @@ struct FakeBackend::Impl {
       res.status = 404;
       res.set_content("no reply scripted for " + seen.path, "text/plain");
       return;
+    }
+    if (reply.held != 0) {
+      std::unique_lock<std::mutex> lock(mutex);
+      stopped.wait(lock, [&] { return stopping || released.count(reply.held) > 0; });
+      if (stopping) return;
     }
     if (reply.hang || reply.delay > 0) {
       std::unique_lock<std::mutex> lock(mutex);
@@ -210,6 +218,21 @@ void FakeBackend::respond(const std::string& path, Responder responder) {
 void FakeBackend::replyOnce(const std::string& path, Reply reply) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->once[trimLeadingSlashes(path)].push_back(std::move(reply));
+}
+
+std::uint64_t FakeBackend::holdOnce(const std::string& path, Reply reply) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  reply.held = ++impl_->lastHeld;
+  impl_->once[trimLeadingSlashes(path)].push_back(reply);
+  return reply.held;
+}
+
+void FakeBackend::release(std::uint64_t held) {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->released.insert(held);
+  }
+  impl_->stopped.notify_all();
 }
 
 void FakeBackend::reset() {

@@ -2,8 +2,10 @@
 // A row of the complaints table, or its total.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/net/PLRootModel.h"
+#include "workbench/report_forms/PLReportFormWholeNumber.h"
 
 class PLReportFormExcelComplaintModel : public PLModel<PLReportFormExcelComplaintModel> {
  public:
@@ -13,8 +15,8 @@ class PLReportFormExcelComplaintModel : public PLModel<PLReportFormExcelComplain
   std::optional<std::string> offTheStocksNum;
   std::optional<std::string> abnormalShutdownNum;
   std::optional<std::string> hasATimeoutNum;
-  std::optional<std::string> averageProcessingTime;
-  std::optional<std::string> shutdownRate;
+  std::optional<std::string> storedAverageProcessingTime;
+  std::optional<std::string> storedShutdownRate;
 
   static Fields fields() {
     return {
@@ -24,8 +26,20 @@ class PLReportFormExcelComplaintModel : public PLModel<PLReportFormExcelComplain
         PL_FIELD(offTheStocksNum),
         PL_FIELD(abnormalShutdownNum),
         PL_FIELD(hasATimeoutNum),
-        PL_FIELD(averageProcessingTime),
-        PL_FIELD(shutdownRate),
+        PLField<Self>("averageProcessingTime", &Self::storedAverageProcessingTime),
+        PLField<Self>("shutdownRate", &Self::storedShutdownRate),
     };
   }
+
+  // The whole-number readings of the fields kept as `stored...` (the text as it came).
+  std::optional<std::string> averageProcessingTime() const {
+    return PLReportFormWholeNumber(storedAverageProcessingTime);
+  }
+  void setAverageProcessingTime(std::optional<std::string> text) {
+    storedAverageProcessingTime = std::move(text);
+  }
+  std::optional<std::string> shutdownRate() const {
+    return PLReportFormWholeNumber(storedShutdownRate);
+  }
+  void setShutdownRate(std::optional<std::string> text) { storedShutdownRate = std::move(text); }
 };

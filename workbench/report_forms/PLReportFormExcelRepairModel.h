@@ -2,8 +2,10 @@
 // A row of the repair table, or its total.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/net/PLRootModel.h"
+#include "workbench/report_forms/PLReportFormWholeNumber.h"
 
 class PLReportFormExcelRepairModel : public PLModel<PLReportFormExcelRepairModel> {
  public:
@@ -15,16 +17,39 @@ class PLReportFormExcelRepairModel : public PLModel<PLReportFormExcelRepairModel
   std::optional<std::string> noProcessingNum;
   std::optional<std::string> haveEvaluationNum;
   std::optional<std::string> hasATimeoutNum;
-  std::optional<std::string> averageProcessingTime;
-  std::optional<std::string> shutdownRate;
-  std::optional<std::string> satisfaction;
+  std::optional<std::string> storedAverageProcessingTime;
+  std::optional<std::string> storedShutdownRate;
+  std::optional<std::string> storedSatisfaction;
 
   static Fields fields() {
     return {
-        PL_FIELD(projectId),         PL_FIELD(projectName),         PL_FIELD(unfinishedNum),
-        PL_FIELD(offTheStocksNum),   PL_FIELD(abnormalShutdownNum), PL_FIELD(noProcessingNum),
-        PL_FIELD(haveEvaluationNum), PL_FIELD(hasATimeoutNum),      PL_FIELD(averageProcessingTime),
-        PL_FIELD(shutdownRate),      PL_FIELD(satisfaction),
+        PL_FIELD(projectId),
+        PL_FIELD(projectName),
+        PL_FIELD(unfinishedNum),
+        PL_FIELD(offTheStocksNum),
+        PL_FIELD(abnormalShutdownNum),
+        PL_FIELD(noProcessingNum),
+        PL_FIELD(haveEvaluationNum),
+        PL_FIELD(hasATimeoutNum),
+        PLField<Self>("averageProcessingTime", &Self::storedAverageProcessingTime),
+        PLField<Self>("shutdownRate", &Self::storedShutdownRate),
+        PLField<Self>("satisfaction", &Self::storedSatisfaction),
     };
   }
+
+  // The whole-number readings of the fields kept as `stored...` (the text as it came).
+  std::optional<std::string> averageProcessingTime() const {
+    return PLReportFormWholeNumber(storedAverageProcessingTime);
+  }
+  void setAverageProcessingTime(std::optional<std::string> text) {
+    storedAverageProcessingTime = std::move(text);
+  }
+  std::optional<std::string> shutdownRate() const {
+    return PLReportFormWholeNumber(storedShutdownRate);
+  }
+  void setShutdownRate(std::optional<std::string> text) { storedShutdownRate = std::move(text); }
+  std::optional<std::string> satisfaction() const {
+    return PLReportFormWholeNumber(storedSatisfaction);
+  }
+  void setSatisfaction(std::optional<std::string> text) { storedSatisfaction = std::move(text); }
 };

@@ -154,6 +154,9 @@ TEST_F(LegacyWebViewTest, LinksMakeThePageHistoryThatGoingBackWalks) {
   ASSERT_TRUE(web->clickLink("https://pages.example/b"));
   os::MainQueue::pump();
   EXPECT_TRUE(web->canGoBack());
+  web->reload();  // the same entry again, not a new one
+  os::MainQueue::pump();
+  EXPECT_EQ(web->request()->url, "https://pages.example/b");
   recorder->log.clear();
   web->goBack();
   os::MainQueue::pump();
@@ -161,6 +164,7 @@ TEST_F(LegacyWebViewTest, LinksMakeThePageHistoryThatGoingBackWalks) {
   EXPECT_FALSE(web->canGoBack());
   EXPECT_EQ(recorder->log.front(), "should https://pages.example/a");
   EXPECT_EQ(recorder->log.back(), "finish 100");
+  EXPECT_FALSE(web->canGoBack()) << "a reload added no entry";
 }
 
 TEST_F(LegacyWebViewTest, AScriptContextCallsItsBoundFunctionsAndRecordsWhatItEvaluates) {

@@ -209,6 +209,14 @@ TEST_F(WebViewTest, ANewWindowOpensOnlyWhereTheUIDelegateLoadsIt) {
     EXPECT_EQ(recorder->log.at(1), "new window https://pages.example/popup");
     EXPECT_EQ(web->title(), c.title);
   }
+  // Without a navigation delegate the UI delegate is still asked.
+  web->setNavigationDelegate({});
+  recorder->openInPlace = false;
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  recorder->log.clear();
+  ASSERT_TRUE(web->clickLink("https://pages.example/popup"));
+  EXPECT_EQ(recorder->log, std::vector<std::string>{"new window https://pages.example/popup"});
 }
 
 TEST_F(WebViewTest, TheCookieFacilitySetsCookiesInTheCurrentAndEveryLaterDocument) {

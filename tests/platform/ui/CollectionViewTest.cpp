@@ -198,4 +198,26 @@ TEST(CollectionView, ACustomLayoutPlacesTheItemsAndIsPreparedAgainWhenInvalidate
   EXPECT_EQ(stairs->prepared, prepared + 2);
 }
 
+TEST(CollectionView, ALayoutAnsweringEveryElementStillGetsCellsOnlyForTheVisibleOnes) {
+  ScreenHarness h;
+  auto screen = std::make_shared<GridScreen>();
+  screen->layout = std::make_shared<StairsLayout>();  // answers all items, whatever the rect
+  screen->counts = {40};                              // heights 10, 20, ... : 8200 in all
+  h.setRoot(screen);
+  auto& grid = *screen->grid;
+  // 400 high: items 0 to 8 (up to y 450) meet it; item 8 only partly.
+  auto visible = grid.indexPathsForVisibleItems();
+  ASSERT_FALSE(visible.empty());
+  EXPECT_EQ(visible.front(), IndexPath::forItem(0, 0));
+  EXPECT_EQ(visible.back(), IndexPath::forItem(8, 0));
+  // Item 20 spans y 2100 to 2310; an offset of 2300 shows its last 10 points and what follows.
+  grid.setContentOffset({0, 2300});
+  h.pump();
+  visible = grid.indexPathsForVisibleItems();
+  ASSERT_FALSE(visible.empty());
+  EXPECT_EQ(visible.front(), IndexPath::forItem(20, 0));
+  EXPECT_EQ(visible.back(), IndexPath::forItem(22, 0));  // 23 starts at 2760, below the bounds
+  EXPECT_EQ(grid.cellForItemAtIndexPath({0, 0}), nullptr);
+}
+
 }  // namespace

@@ -491,6 +491,19 @@ TEST(Alerts, TextFieldsAreTypedIntoAndReadInTheHandler) {
 
 }  // namespace
 
+TEST(ViewControllerLayoutWishes, AreKeptAsSetFromThePlatformsDefaults) {
+  auto screen = std::make_shared<ui::ViewController>();
+  EXPECT_TRUE(screen->automaticallyAdjustsScrollViewInsets());
+  EXPECT_EQ(screen->edgesForExtendedLayout(), ui::EdgeAll);
+  EXPECT_FALSE(screen->extendedLayoutIncludesOpaqueBars());
+  screen->setAutomaticallyAdjustsScrollViewInsets(false);
+  screen->setEdgesForExtendedLayout(ui::EdgeTop);
+  screen->setExtendedLayoutIncludesOpaqueBars(true);
+  EXPECT_FALSE(screen->automaticallyAdjustsScrollViewInsets());
+  EXPECT_EQ(screen->edgesForExtendedLayout(), ui::EdgeTop);
+  EXPECT_TRUE(screen->extendedLayoutIncludesOpaqueBars());
+}
+
 namespace {
 
 TEST(Orientation, RequestsToReevaluateRotationAreCountedUntilTheProcessResets) {

@@ -32,6 +32,7 @@
 #include "property_files/PLPropertyFileController.h"
 #include "shell/entry/PLApplication.h"
 #include "shell/tabs/PLTabBarController.h"
+#include "tests/shell/ShellResourcesFixture.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/TestFixture.h"
 #include "tests/support/ui/Harness.h"
@@ -50,12 +51,7 @@ class NativeStart : public TestFixture {
   // The application's own information, settings and texts, in a copy a test may change.
   void SetUp() override {
     TestFixture::SetUp();
-    namespace fs = std::filesystem;
-    const fs::path source = fs::read_symlink("/proc/self/exe").parent_path() / "app-resources";
-    resources = sandboxRoot() + "/resources";
-    fs::create_directories(resources);
-    for (const char* entry : {"Info.plist", "Config.plist", "zh-Hans.lproj"})
-      fs::copy(source / entry, fs::path(resources) / entry, fs::copy_options::recursive);
+    resources = copyAppResources(sandboxRoot());
     os::Bundle::setResourcesPath(resources);
   }
   void TearDown() override {
@@ -64,10 +60,7 @@ class NativeStart : public TestFixture {
     TestFixture::TearDown();
   }
   void setConfig(const std::string& key, const std::string& value) {
-    const std::string path = resources + "/Config.plist";
-    os::Value config = os::plist::readFile(path).value_or(os::Value::object());
-    config[key] = value;
-    ASSERT_TRUE(os::plist::writeFile(path, config));
+    setConfigSetting(resources, key, value);
   }
 
   // What an earlier run left behind.

@@ -38,6 +38,39 @@ class FakeBackendTest : public TestFixture {
   FakeBackend backend;
 };
 
+// A held reply answers only once the test releases it: a later request of the same path gets the
+// standing reply first.
+TEST_F(FakeBackendTest, AHeldReplyAnswersWhenReleased) {
+  FakeBackend::Reply late;
+  late.body = "late";
+  const auto held = backend.holdOnce("page", late);
+  backend.reply("page", "now");
+  auto mutex = std::make_shared<std::mutex>();
+  auto answers = std::make_shared<std::vector<std::string>>();
+  auto start = [&] {
+    os::UrlRequest request;
+    request.url = backend.url("page");
+    request.method = "POST";
+    os::UrlSession::shared().start(request, [mutex, answers](os::UrlResult r) {
+      std::lock_guard<std::mutex> lock(*mutex);
+      answers->push_back(r.body);
+      os::MainQueue::async([] {});
+    });
+  };
+  auto count = [&] {
+    std::lock_guard<std::mutex> lock(*mutex);
+    return answers->size();
+  };
+  start();
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return backend.requests("page").size() == 1; }, 10));
+  start();
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return count() == 1; }, 10));
+  EXPECT_EQ(answers->front(), "now");
+  backend.release(held);
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return count() == 2; }, 10));
+  EXPECT_EQ(answers->back(), "late");
+}
+
 // A responder answers from the request; a one-shot reply still goes first, and a later reply()
 // takes the path back.
 TEST_F(FakeBackendTest, ARespondersReplyDependsOnTheRequest) {

@@ -221,7 +221,7 @@ TEST_F(PLReportFormsHandelTest, EveryTableKindHasItsOwnRowAndTotalTypes) {
   ASSERT_EQ(out.list.size(), 2u);
   EXPECT_EQ(as<PLReportFormExcelSupplierModel>(out.list[0])->supplierName, "S");
   EXPECT_FALSE(as<PLReportFormExcelSupplierModel>(out.list[1]));
-  EXPECT_EQ(as<PLReportFormExcelSupplierTotalModel>(out.list[1])->shutdownRate, "80%");
+  EXPECT_EQ(as<PLReportFormExcelSupplierTotalModel>(out.list[1])->storedShutdownRate, "80%");
 }
 
 TEST_F(PLReportFormsHandelTest, ChartsGiveOneRecordOfTheirKind) {

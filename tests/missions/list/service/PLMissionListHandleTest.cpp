@@ -331,6 +331,8 @@ TEST_F(PLMissionListHandleTest, PagesAccumulateOnTheirSide) {
       // A null result of a fresh load keeps everything as it was, as does one of another shape.
       {1, R"({"success":1,"result":null})", {"a", "b", "c"}, 0, 31},
       {1, R"({"success":1,"result":[1,2]})", {"a", "b", "c"}, 0, 31},
+      // A first page without "resultList": no rows, but the counts of the new reply.
+      {1, R"({"success":1,"result":{"totalCount":5}})", {}, 0, 5},
       {1, pageReply({"d"}, 1), {"d"}, 1, 1},
   };
   for (const auto& side : {PLMissionListHandle::ToDo, PLMissionListHandle::HaveDone}) {

@@ -1,0 +1,42 @@
+// Home answers and the stored copies read back from the per-user files: the engineer and
+// administrator home records, the function items, the satisfaction lists and the property-file
+// choice. Satisfaction lists come back in ascending display order; a choice holds level keys only.
+#include <cstdint>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "platform/os/Value.h"
+#include "workbench/home/PLAppFuncListModel.h"
+#include "workbench/home/PLHomeHandel.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const auto result = os::parseJSON(fuzz::bytes(data, size));
+  if (!result) return 0;
+  (void)PLHomeOtherModel::fromDictionary(*result)->toDictionary();
+  (void)PLHomeResultModel::fromDictionary(*result)->toDictionary();
+  for (const auto& item : PLAppFuncListModel::fromArray(*result)) {
+    FUZZ_CHECK(item != nullptr, "no empty function items");
+    FUZZ_CHECK(item->funcName != "瑞克看板", "the board's name is general without an owner");
+  }
+
+  const auto lists = PLHomeHandel::satisfactionListsFromResult(*result);
+  FUZZ_CHECK(lists.has_value() == result->is_object(), "lists exactly for an object");
+  if (lists) {
+    FUZZ_CHECK(lists->size() <= 2, "only the account and company lists");
+    for (const auto& [key, list] : *lists) {
+      FUZZ_CHECK(key == "account" || key == "company", "known list keys");
+      for (std::size_t i = 1; i < list.size(); ++i)
+        FUZZ_CHECK(list[i - 1]->number <= list[i]->number, "ascending display order");
+    }
+  }
+
+  const auto choice = PLHomeHandel::configProjectInfoData(*result);
+  for (const auto& [key, level] : choice) {
+    FUZZ_CHECK(level != nullptr, "every level has its record");
+    FUZZ_CHECK(key == "companyModel" || key == "projectModel" || key == "stageModel" ||
+                   key == "buildingModel" || key == "unitModel" || key == "floorModel",
+               "level keys only");
+    (void)level->toDictionary();
+  }
+  return 0;
+}

@@ -1,0 +1,40 @@
+// Page addresses come from web pages: the origin read from any address names a host without a
+// path, user or port in it, and a bundle file address is accepted only inside the bundle.
+#include <string>
+
+#include "FuzzCheck.h"
+#include "platform/device/WebView.h"
+#include "platform/os/Bundle.h"
+#include "shell/web/PLProductWebPages.h"
+
+namespace {
+
+constexpr const char* kBundle = "/fuzz/App.app";
+
+bool insideBundle(const std::string& url) {
+  const std::string prefix = "file://";
+  return url.rfind(prefix, 0) == 0 && fuzz::strictlyInside(kBundle, url.substr(prefix.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = [] {
+    os::Bundle::setResourcesPath(kBundle);
+    return true;
+  }();
+  (void)ready;
+  const std::string input = fuzz::bytes(data, size);
+  const auto origin = os::WebSecurityOrigin::of(input);
+  FUZZ_CHECK(origin.host.find_first_of("/?#@") == std::string::npos,
+             "a host holds no path, query, fragment or user");
+  FUZZ_CHECK(origin.port >= 0 && origin.port <= 99999, "a port has at most five digits");
+  if (PLIsBundleFileURL(input)) {
+    const std::string path = input.substr(0, input.find_first_of("?#"));
+    FUZZ_CHECK(insideBundle(path), "an accepted bundle address lies inside the bundle");
+  }
+  if (const auto url = PLBundleFileURL(input)) {
+    FUZZ_CHECK(insideBundle(*url), "a made bundle address lies inside the bundle");
+  }
+  return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A signed-in user's navigation stack over the application's resources, the fake back-end, and
+// waiting for every answer of the back-end to be handled.
+#include <memory>
+#include <string>
+
+#include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
+#include "platform/ui/NavigationController.h"
+#include "tests/support/foundation/Session.h"
+#include "tests/ui/widgets/WidgetScene.h"
+#include "ui/base/PLLoading.h"
+
+struct MissionScreenScene {
+  MissionScreenScene() {
+    os::Clock::setTimeZone("Asia/Shanghai");
+    signInUser("A1");
+    h.setRoot(nav);
+  }
+  // Pushes the screen as its openers do and lets it settle.
+  template <typename T>
+  std::shared_ptr<T> push(std::shared_ptr<T> screen) {
+    nav->pushViewController(screen, false);
+    h.pump();
+    return screen;
+  }
+  // Waits until every transfer has ended and its answer was handled. Polls, because a transfer
+  // leaves the count only after posting its answer.
+  void settle() {
+    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
+    for (int i = 0; i < 400; ++i) {
+      os::MainQueue::runUntil(idle, 0.025);
+      if (idle()) break;
+    }
+    h.pump();
+  }
+  bool loadingShown() {
+    auto back = PLLoading::sharedInstance().backView();
+    return back && h.isVisible(back.get());
+  }
+  std::vector<std::string> paths() {
+    std::vector<std::string> out;
+    for (const auto& r : h.backend.requests()) out.push_back(r.path);
+    return out;
+  }
+
+  ApplicationResources resources;
+  Harness h;
+  std::shared_ptr<ui::NavigationController> nav =
+      std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+};
