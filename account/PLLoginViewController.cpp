@@ -24,6 +24,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
+#include "shell/config/PLConfigAppUrlViewController.h"
 #include "shell/entry/AppDelegate.h"
 #include "shell/tabs/PLTabBarController.h"
 #include "ui/base/PLLoading.h"
@@ -539,10 +540,8 @@ void PLLoginViewController::textFieldTextDidChange(ui::TextField& textField) {
     textField.setText("");
     cleanImgView_->setHidden(true);
     cleanBtn_->setHidden(true);
-    // The server-environment screen belongs to the shell; it is made by its registered name.
-    auto screen =
-        os::ClassRegistry::shared().create<ui::ViewController>("PLConfigAppUrlViewController");
-    if (screen && navigationController()) navigationController()->pushViewController(screen, true);
+    if (auto* nav = navigationController())
+      nav->pushViewController(std::make_shared<PLConfigAppUrlViewController>(), true);
   }
 }
 

@@ -11,13 +11,13 @@
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/device/ChatClient.h"
 #include "platform/device/PushClient.h"
-#include "platform/os/ClassRegistry.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
+#include "shell/config/PLConfigAppUrlViewController.h"
 #include "shell/tabs/PLTabBarController.h"
 #include "tests/account/SignInResources.h"
 #include "tests/support/ui/Harness.h"
@@ -28,8 +28,6 @@ constexpr const char* kLogin = "uaa/app/base/auth/login";
 constexpr const char* kMobileLogin = "uaa/app/base/auth/loginByMobile";
 constexpr const char* kCode = "uaa/app/base/auth/getVerificationCode";
 constexpr const char* kAgreementToast = "请先阅读并同意《现场助手服务协议》和《隐私政策》";
-
-class EnvironmentScreen : public ui::ViewController {};
 
 class SignInScreen : public SignInFixture {
  protected:
@@ -281,15 +279,13 @@ TEST_F(SignInScreen, OneListedAccountFillsTheFormAndTwoOpenTheChooser) {
 }
 
 TEST_F(SignInScreen, TheHiddenCodeEmptiesTheFieldAndOpensTheEnvironmentScreenInEitherMode) {
-  os::ClassRegistry::shared().registerClass("PLConfigAppUrlViewController",
-                                            [] { return std::make_shared<EnvironmentScreen>(); });
   for (bool sms : {false, true}) {
     SCOPED_TRACE(sms ? "SMS mode" : "password mode");
     open();
     if (sms) smsMode();
     h->type(h->field(sms ? "请输入手机号" : "请输入账号"), kPLEnvironmentCode);
     h->advance(0.5);
-    EXPECT_NE(h->visibleControllerAs<EnvironmentScreen>(), nullptr);
+    EXPECT_NE(h->visibleControllerAs<PLConfigAppUrlViewController>(), nullptr);
     EXPECT_EQ(screen->useNameTextfield().text(), "");
   }
 }

@@ -138,6 +138,9 @@ test("a click on a text field focuses it and typing reaches it", async t => {
   await settled();
   await page.keyboard.type("demo");
   await settled();
+  // A loaded machine may draw the typed text a moment after the input was applied.
+  await page.locator("#phone [data-input]").first().filter({hasText: "demo"})
+      .waitFor({timeout: 10000}).catch(() => {});
   assert.match(await field.innerText(), /demo/);
   await shot("03-typed");
 });
@@ -150,5 +153,43 @@ test("the second page lists what the application did", async () => {
   await log.close();
 });
 
-// The sign-in flow proper (the demo account signs in, the screen after sign-in, opening one item
-// and going back, a wrong password's error text) comes with the demo sign-in answers.
+test("a wrong password shows the server's error text on the sign-in screen", async () => {
+  // The enterprise field still holds what the test above typed, and has the focus.
+  for (let i = 0; i < 4; i++) await page.keyboard.press("Backspace");
+  await page.keyboard.type("8801");
+  await click(text("请输入账号"));
+  await page.keyboard.type("demo");
+  await click(text("请输入密码"));
+  await page.keyboard.type("wrong-password");
+  await settled();
+  await click(text("登录"));
+  await text("账号或密码错误").waitFor({timeout: 15000});
+  await shot("04-wrong-password");
+  assert.equal(await text("请输入账号").count(), 0, "the form keeps the account");
+});
+
+test("the demo account signs in and the tab shell follows", async () => {
+  // The password field: the third input of the form.
+  await click(page.locator("#phone [data-input]").nth(2));
+  for (let i = 0; i < "wrong-password".length; i++) await page.keyboard.press("Backspace");
+  await page.keyboard.type("demo1234");
+  await settled();
+  await click(text("登录"));
+  await text("工作台").waitFor({timeout: 15000});
+  await settled();
+  assert.equal(await text("请输入企业号").count(), 0, "the sign-in screen has gone");
+  await shot("05-signed-in");
+});
+
+test("one item opens from the message list", async () => {
+  await click(text("任务消息"));
+  const item = page.locator("#phone .t", {hasText: "门窗维修"}).first();
+  await item.waitFor({timeout: 15000});
+  await shot("06-message-list");
+  await click(item);
+  await text("变更通知").waitFor({timeout: 10000});
+  await shot("07-item-opened");
+});
+
+// Going back from the opened item (the back button or the edge drag) does not pop it in the page
+// yet; that step follows.
