@@ -577,3 +577,19 @@ TEST(ViewControllerLayoutWishes, AreKeptAsSetFromThePlatformsDefaults) {
   EXPECT_EQ(screen->edgesForExtendedLayout(), ui::EdgeTop);
   EXPECT_TRUE(screen->extendedLayoutIncludesOpaqueBars());
 }
+
+namespace {
+
+TEST(Orientation, RequestsToReevaluateRotationAreCountedUntilTheProcessResets) {
+  {
+    ScreenHarness h;
+    EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+    ui::ViewController::attemptRotationToDeviceOrientation();
+    ui::ViewController::attemptRotationToDeviceOrientation();
+    EXPECT_EQ(ui::ViewController::rotationReevaluations(), 2);
+  }
+  ScreenHarness fresh;
+  EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+}
+
+}  // namespace
