@@ -41,7 +41,7 @@
 #include "platform/ui/Storyboard.h"
 #include "quotes/PLApprovalAndOfferViewController.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
-#include "shell/pages/PLWebViewController.h"
+#include "shell/web/PLWebViewController.h"
 #include "ui/base/PLToast.h"
 #include "ui/widgets/PLRefreshHeader.h"
 #include "workbench/PLMessageCenterListViewController.h"

@@ -32,7 +32,7 @@
 #include "platform/ui/NavigationController.h"
 #include "quotes/PLApprovalAndOfferViewController.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
-#include "shell/pages/PLWebViewController.h"
+#include "shell/web/PLWebViewController.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "workbench/PLWorkBenchCollectionViewCell.h"
 #include "workbench/home/PLHomeHandel.h"
