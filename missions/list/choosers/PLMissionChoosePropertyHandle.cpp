@@ -20,6 +20,15 @@ bool hasGoverningOrAreaRole() {
   return false;
 }
 
+// The members of `keys` that the reply holds.
+os::Value presentLists(const os::Value& reply, std::initializer_list<const char*> keys) {
+  os::Value lists = os::Value::object();
+  for (const char* key : keys) {
+    if (reply.contains(key)) lists[key] = reply[key];
+  }
+  return lists;
+}
+
 }  // namespace
 
 PLMissionChoosePropertyHandle::PLMissionChoosePropertyHandle()
@@ -126,60 +135,47 @@ void PLMissionChoosePropertyHandle::readHistoryProjectInfoData(std::function<voi
 
 // ---- loads ----
 
-std::uint64_t PLMissionChoosePropertyHandle::startLoad(Load load) {
-  loads_[load] = ++nextTicket_;
-  return nextTicket_;
-}
-
-bool PLMissionChoosePropertyHandle::stands(Load load, std::uint64_t ticket) const {
-  auto it = loads_.find(load);
-  return it != loads_.end() && it->second == ticket;
+void PLMissionChoosePropertyHandle::send(const std::shared_ptr<PLRequest>& request, Load load,
+                                         Reply onReply, Failure faild) {
+  const auto ticket = loads_[load] = ++nextTicket_;
+  auto weak = weakSelf<PLMissionChoosePropertyHandle>();
+  auto stands = [weak, load, ticket]() -> std::shared_ptr<PLMissionChoosePropertyHandle> {
+    auto self = weak.lock();
+    return self && self->loads_[load] == ticket ? self : nullptr;
+  };
+  request->getRequest(
+      [stands, onReply = std::move(onReply)](const os::Value& reply) {
+        if (auto self = stands()) onReply(*self, reply);
+      },
+      [stands, faild = std::move(faild)](const std::optional<std::string>& message) {
+        if (stands() && faild) faild(message);
+      });
 }
 
 void PLMissionChoosePropertyHandle::missionChoosePropertyHandelWithRequestModel(
     std::shared_ptr<PLMissionEditRequestModel> requestModel, Done success, Failure faild) {
   OS_ASSERT_MAIN_THREAD();
-  auto request = std::make_shared<PLMissionChoosePropertyRequest>(0, std::move(requestModel));
-  const auto ticket = startLoad(Load::Projects);
-  auto weak = weakSelf<PLMissionChoosePropertyHandle>();
-  request->getRequest(
-      [weak, ticket, success](const os::Value& result) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::Projects, ticket)) return;
+  send(
+      std::make_shared<PLMissionChoosePropertyRequest>(0, std::move(requestModel)), Load::Projects,
+      [success](PLMissionChoosePropertyHandle& self, const os::Value& result) {
         if (result.is_object()) {
-          self->configProjectInfoData(result);
-          os::Value changes = os::Value::object();
-          for (const char* key : {"projectList", "stageList", "buildingList"}) {
-            if (result.contains(key)) changes[key] = result[key];
-          }
-          self->updateCache(std::move(changes));
+          self.configProjectInfoData(result);
+          self.updateCache(presentLists(result, {"projectList", "stageList", "buildingList"}));
         }
         if (success) success();
       },
-      [weak, ticket, faild](const std::optional<std::string>& message) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::Projects, ticket)) return;
-        if (faild) faild(message);
-      });
+      std::move(faild));
 }
 
 void PLMissionChoosePropertyHandle::missionQureyRoomListByBuildingIdAndUnit(
     std::shared_ptr<PLMissionEditRequestModel> model, Result result, Failure faild) {
   OS_ASSERT_MAIN_THREAD();
-  auto request = std::make_shared<PLMissionChoosePropertyRequest>(1, std::move(model));
-  const auto ticket = startLoad(Load::Rooms);
-  auto weak = weakSelf<PLMissionChoosePropertyHandle>();
-  request->getRequest(
-      [weak, ticket, result](const os::Value& reply) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::Rooms, ticket)) return;
+  send(
+      std::make_shared<PLMissionChoosePropertyRequest>(1, std::move(model)), Load::Rooms,
+      [result](PLMissionChoosePropertyHandle&, const os::Value& reply) {
         if (result) result(reply);
       },
-      [weak, ticket, faild](const std::optional<std::string>& message) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::Rooms, ticket)) return;
-        if (faild) faild(message);
-      });
+      std::move(faild));
 }
 
 void PLMissionChoosePropertyHandle::missionGetHouseBuildingWithStageId(
@@ -189,12 +185,23 @@ void PLMissionChoosePropertyHandle::missionGetHouseBuildingWithStageId(
   const bool stages = requestType == kStageRequest;
   if (hasGoverningOrAreaRole() || !stages) {
     // Other users' building lists are kept as buildings whatever the type asked.
-    sendLevelRequest(std::move(model), stages, std::move(successResult), std::move(faild));
+    auto request = std::make_shared<PLMissionChoosePropertyRequest>(std::move(model));
+    request->setUrl(std::string(PLMissionChoosePropertyRequest::kBuildingListPath));
+    send(
+        request, stages ? Load::Stages : Load::Buildings,
+        [stages, successResult](PLMissionChoosePropertyHandle& self, const os::Value& reply) {
+          if (reply.is_array()) {
+            (stages ? self.stageList_ : self.buildingList_) = levelRowsOf(reply, stages);
+            self.updateCache(os::Value{{stages ? "stageList" : "buildingList", reply}});
+          }
+          if (successResult) successResult();
+        },
+        std::move(faild));
     return;
   }
   // The stages of a project come from the cached project-and-stage data; the read waits for the
-  // cache work asked before it.
-  startLoad(Load::Stages);
+  // cache work asked before it. It also supersedes an unanswered stage request.
+  loads_[Load::Stages] = ++nextTicket_;
   os::Value cached;
   cacheQueue_->sync([&] { cached = os::member(readCache(accountId()), "stageList"); });
   const std::string project = model ? model->stageIds.value_or("") : "";
@@ -206,59 +213,23 @@ void PLMissionChoosePropertyHandle::missionGetHouseBuildingWithStageId(
   if (successResult) successResult();
 }
 
-void PLMissionChoosePropertyHandle::sendLevelRequest(
-    std::shared_ptr<PLMissionGetBuildingBlockRequestModel> model, bool stages, Done success,
-    Failure faild) {
-  auto request = std::make_shared<PLMissionChoosePropertyRequest>(std::move(model));
-  request->setUrl(std::string(PLMissionChoosePropertyRequest::kBuildingListPath));
-  const Load load = stages ? Load::Stages : Load::Buildings;
-  const auto ticket = startLoad(load);
-  auto weak = weakSelf<PLMissionChoosePropertyHandle>();
-  request->getRequest(
-      [weak, ticket, load, stages, success](const os::Value& reply) {
-        auto self = weak.lock();
-        if (!self || !self->stands(load, ticket)) return;
-        if (reply.is_array()) {
-          (stages ? self->stageList_ : self->buildingList_) = levelRowsOf(reply, stages);
-          self->updateCache(os::Value{{stages ? "stageList" : "buildingList", reply}});
-        }
-        if (success) success();
-      },
-      [weak, ticket, load, faild](const std::optional<std::string>& message) {
-        auto self = weak.lock();
-        if (!self || !self->stands(load, ticket)) return;
-        if (faild) faild(message);
-      });
-}
-
 void PLMissionChoosePropertyHandle::missionGetHouseUnitFloorWithBuildingId(
     std::shared_ptr<PLMissionGetBuildingBlockRequestModel> model, Done successResult,
     Failure faild) {
   OS_ASSERT_MAIN_THREAD();
   auto request = std::make_shared<PLMissionChoosePropertyRequest>(std::move(model));
   request->setUrl(std::string(PLMissionChoosePropertyRequest::kUnitFloorPath));
-  const auto ticket = startLoad(Load::UnitFloor);
-  auto weak = weakSelf<PLMissionChoosePropertyHandle>();
-  request->getRequest(
-      [weak, ticket, successResult](const os::Value& reply) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::UnitFloor, ticket)) return;
+  send(
+      request, Load::UnitFloor,
+      [successResult](PLMissionChoosePropertyHandle& self, const os::Value& reply) {
         if (reply.is_object()) {
-          self->unitList_ = rowsOf(os::member(reply, "unitList"));
-          self->floorList_ = rowsOf(os::member(reply, "floorList"));
-          os::Value changes = os::Value::object();
-          for (const char* key : {"unitList", "floorList"}) {
-            if (reply.contains(key)) changes[key] = reply[key];
-          }
-          self->updateCache(std::move(changes));
+          self.unitList_ = rowsOf(os::member(reply, "unitList"));
+          self.floorList_ = rowsOf(os::member(reply, "floorList"));
+          self.updateCache(presentLists(reply, {"unitList", "floorList"}));
         }
         if (successResult) successResult();
       },
-      [weak, ticket, faild](const std::optional<std::string>& message) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::UnitFloor, ticket)) return;
-        if (faild) faild(message);
-      });
+      std::move(faild));
 }
 
 void PLMissionChoosePropertyHandle::getCompanyNetworkInformationSuccess(CompanyResult success,
@@ -266,19 +237,12 @@ void PLMissionChoosePropertyHandle::getCompanyNetworkInformationSuccess(CompanyR
   OS_ASSERT_MAIN_THREAD();
   auto request = std::make_shared<PLRequest>();
   request->setUrl(std::string(kCompanyListPath));
-  const auto ticket = startLoad(Load::Companies);
-  auto weak = weakSelf<PLMissionChoosePropertyHandle>();
-  request->getRequest(
-      [weak, ticket, success](const os::Value& reply) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::Companies, ticket)) return;
-        self->companyList_ = groupCompanies(rowsOf(reply));
-        self->updateCache(os::Value{{"companyList", reply}});
-        if (success) success(self->companyList_);
+  send(
+      request, Load::Companies,
+      [success](PLMissionChoosePropertyHandle& self, const os::Value& reply) {
+        self.companyList_ = groupCompanies(rowsOf(reply));
+        self.updateCache(os::Value{{"companyList", reply}});
+        if (success) success(self.companyList_);
       },
-      [weak, ticket, faild](const std::optional<std::string>& message) {
-        auto self = weak.lock();
-        if (!self || !self->stands(Load::Companies, ticket)) return;
-        if (faild) faild(message);
-      });
+      std::move(faild));
 }

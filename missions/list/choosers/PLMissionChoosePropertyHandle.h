@@ -87,8 +87,11 @@ class PLMissionChoosePropertyHandle final : public PLObject {
  private:
   enum class Load { Projects, Stages, Buildings, UnitFloor, Rooms, Companies };
 
-  std::uint64_t startLoad(Load load);
-  bool stands(Load load, std::uint64_t ticket) const;
+  using Reply = std::function<void(PLMissionChoosePropertyHandle& self, const os::Value& reply)>;
+
+  // Sends the GET as the newest request of `load`; an answer that still stands goes to `onReply`,
+  // a failure that still stands to `faild`.
+  void send(const std::shared_ptr<PLRequest>& request, Load load, Reply onReply, Failure faild);
   // Replaces the members of `changes` in the stored dictionary, on the cache queue.
   void updateCache(os::Value changes);
   // The stored dictionary; an empty object when none. Cache queue only.
@@ -98,8 +101,6 @@ class PLMissionChoosePropertyHandle final : public PLObject {
   static Rows rowsOf(const os::Value& list);
   // The building-list reply's rows: "key" into the stage or building id, "name" into its name.
   static Rows levelRowsOf(const os::Value& reply, bool stages);
-  void sendLevelRequest(std::shared_ptr<PLMissionGetBuildingBlockRequestModel> model, bool stages,
-                        Done success, Failure faild);
 
   Groups companyList_;
   Rows projectList_;

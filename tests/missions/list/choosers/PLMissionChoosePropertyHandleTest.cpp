@@ -9,23 +9,17 @@
 #include <vector>
 
 #include "tests/foundation/net/NetTest.h"
+#include "tests/missions/list/choosers/ChooserReplies.h"
 
 namespace {
+
+using chooser_replies::ok;
+using chooser_replies::reply;
 
 constexpr const char* kBuildingPath = "yqxbase/api/base/app/queryBuildingList";
 constexpr const char* kUnitFloorPath = "yqxbase/api/base/app/queryUnitFloorByBuilding";
 constexpr const char* kProjectPath = "yqxbase/api/base/app/getProjectAndStageData";
 constexpr const char* kCompanyPath = "app/home/getAppCompanyList";
-
-std::string ok(const std::string& result) {
-  return R"({"success":1,"result":)" + result + "}";
-}
-
-FakeBackend::Reply reply(const std::string& body) {
-  FakeBackend::Reply r;
-  r.body = body;
-  return r;
-}
 
 std::shared_ptr<PLMissionGetBuildingBlockRequestModel> levelBody(const std::string& id,
                                                                  const std::string& type) {

@@ -8,18 +8,12 @@
 #include <string>
 
 #include "tests/foundation/net/NetTest.h"
+#include "tests/missions/list/choosers/ChooserReplies.h"
 
 namespace {
 
-std::string ok(const std::string& result) {
-  return R"({"success":1,"result":)" + result + "}";
-}
-
-FakeBackend::Reply reply(const std::string& body) {
-  FakeBackend::Reply r;
-  r.body = body;
-  return r;
-}
+using chooser_replies::ok;
+using chooser_replies::reply;
 
 using Handel = PLMissionProblemDescribeHandel;
 using Op = void (Handel::*)(std::shared_ptr<PLMissionProblemDescribleRequestModel>, Handel::Done,
