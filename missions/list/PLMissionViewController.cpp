@@ -496,8 +496,8 @@ void PLMissionViewController::orderValueChangedShouldToApprovalWarningByInfos(
   pages->addSubview(pop);
 }
 
-void PLMissionViewController::grabEarningChosen(const std::string& title,
-                                                const std::string& orderId) {
+// Takes copies: removing the pop-up ends the block that passes them.
+void PLMissionViewController::grabEarningChosen(std::string title, std::string orderId) {
   grabEarningViewsRemove();
   if (title == PLLocalizedText("pl_task_edite_sure")) {
     auto apply = std::make_shared<PLOrderIncomeVaryAppleforViewController>();

@@ -95,7 +95,7 @@ class PLMissionViewController : public PLPresentAnimationViewController, public 
   void setCounter(std::int64_t page, std::int64_t value);
 
  private:
-  void grabEarningChosen(const std::string& title, const std::string& orderId);
+  void grabEarningChosen(std::string title, std::string orderId);
   void handleChoosedTag(std::uint64_t tag);
   void filterConfirmed(const std::shared_ptr<PLHaveDoneListRequestModel>& body, std::uint64_t tag);
   std::int64_t shownPage() const { return isTodo() ? ToDoPage : HaveDonePage; }
