@@ -2,7 +2,6 @@
 
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
-#include "foundation/text/PLString.h"
 #include "missions/list/views/PLMissionDetailOpener.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
@@ -14,6 +13,7 @@
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
+#include "workbench/PLPersonalDataFilter.h"
 
 namespace {
 
@@ -251,8 +251,7 @@ void PLPersonalDataPenetrationViewController::setSegTraingleAndColor() {
   const bool first = getMenuTypeIsUnfinished();
   const auto& body = first ? *todoFilterConditions() : *haveDoneFilterConditions();
   auto bar = first ? scrollView()->finishSegView() : scrollView()->acceptSegView();
-  bar->setValuedArray(
-      {!PLString::isNilOrEmpty(body.orderType), !PLString::isNilOrEmpty(body.orderStatus)});
+  bar->setValuedArray(PLPersonalDataFilterMarkers(body));
 }
 
 void PLPersonalDataPenetrationViewController::fliterPopViewDismiss() {
@@ -283,18 +282,14 @@ void PLPersonalDataPenetrationViewController::haveTapTaskSiftViewWithChooseTag(
     fliterPopView_->setDataSourceFillArrary(std::move(statuses));
   }
   auto body = getMenuTypeIsUnfinished() ? todoFilterConditions() : haveDoneFilterConditions();
-  body->orderStatusCodeStr = body->orderStatus;
-  body->orderTypeCodeStr = body->orderType;
+  PLPersonalDataFilterOpen(*body);
   fliterPopView_->showWithRequestModel(body, index == 0 ? 4 : 3);
 }
 
 void PLPersonalDataPenetrationViewController::filterConfirmed(
     const std::shared_ptr<PLHaveDoneListRequestModel>& body) {
   if (body) {
-    body->orderStatus = body->orderStatusCodeStr;
-    body->orderStatusCodeStr.reset();
-    body->orderType = body->orderTypeCodeStr;
-    body->orderTypeCodeStr.reset();
+    PLPersonalDataFilterConfirm(*body);
     (getMenuTypeIsUnfinished() ? todoFilterConditions_ : haveDoneFilterConditions_) = body;
   }
   subNeedDownRefresh();

@@ -1,7 +1,6 @@
 #include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
 
 #include "foundation/session/PLSingleton.h"
-#include "foundation/text/PLString.h"
 #include "missions/list/views/PLMissionDetailOpener.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/RefreshHeader.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
+#include "workbench/PLPersonalDataFilter.h"
 
 namespace {
 
@@ -145,8 +145,7 @@ void PLPersonnalDataWeekColosedMissionViewController::cellClicked(
 
 void PLPersonnalDataWeekColosedMissionViewController::setSegTraingleAndColor() {
   const auto& body = *todoFilterConditions();
-  segView()->setValuedArray(
-      {!PLString::isNilOrEmpty(body.orderType), !PLString::isNilOrEmpty(body.orderStatus)});
+  segView()->setValuedArray(PLPersonalDataFilterMarkers(body));
 }
 
 void PLPersonnalDataWeekColosedMissionViewController::fliterPopViewDismiss() {
@@ -173,18 +172,14 @@ void PLPersonnalDataWeekColosedMissionViewController::filterTapped(std::int64_t 
                                  if (auto screen = weak.lock()) screen->filterConfirmed(body);
                                });
   auto body = todoFilterConditions();
-  body->orderStatusCodeStr = body->orderStatus;
-  body->orderTypeCodeStr = body->orderType;
+  PLPersonalDataFilterOpen(*body);
   fliterPopView_->showWithRequestModel(body, index == 0 ? 4 : 3);
 }
 
 void PLPersonnalDataWeekColosedMissionViewController::filterConfirmed(
     const std::shared_ptr<PLHaveDoneListRequestModel>& body) {
   if (body) {
-    body->orderStatus = body->orderStatusCodeStr;
-    body->orderStatusCodeStr.reset();
-    body->orderType = body->orderTypeCodeStr;
-    body->orderTypeCodeStr.reset();
+    PLPersonalDataFilterConfirm(*body);
     todoFilterConditions_ = body;
   }
   refreshingLoadData();
