@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "foundation/text/PLStringDate.h"
+#include "missions/list/records/PLMissionRoomTexts.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Value.h"
 
@@ -14,6 +16,21 @@ bool isOddType(const std::optional<std::string>& type) {
 }
 
 }  // namespace
+
+PLHomeOrderActiveOutTimeHandel::Rows PLHomeOrderActiveOutTimeHandel::dealListInfo(
+    const os::Value& rows) {
+  Rows out;
+  if (!rows.is_array()) return out;
+  for (const auto& dictionary : rows) {
+    if (!dictionary.is_object()) continue;
+    auto row = PLMissionListModel::fromDictionary(dictionary);
+    PLFillMissionRoomTexts(*row, dictionary);
+    if (!os::member(dictionary, "roomList").is_array()) row->servicerFullName = row->creator;
+    row->acceptDate = PLString::formateTimeInterval(row->orderHandleTime, "yyyy-MM-dd HH:mm:ss");
+    out.push_back(std::move(row));
+  }
+  return out;
+}
 
 void PLHomeOrderActiveOutTimeHandel::homeOrderActiveHandel(
     const std::shared_ptr<PLHaveDoneListRequestModel>& body, Done success, Failure faild) {
@@ -47,13 +64,9 @@ void PLHomeOrderActiveOutTimeHandel::send(const std::shared_ptr<PLHaveDoneListRe
         auto service = weak.lock();
         if (!service || service->generation_[side] != sentUnder) return;
         const os::Value rows = os::member(result, key);
-        if (rows.is_array()) {
-          Rows mapped;
-          for (const auto& row : rows)
-            if (row.is_object()) mapped.push_back(PLMissionListModel::fromDictionary(row));
+        if (rows.is_array())
           (side == Side::Left ? service->dataLeftArrary_ : service->dataRightArrary_) =
-              std::move(mapped);
-        }
+              dealListInfo(rows);
         if (success) success();
       },
       [weak, side, sentUnder, failure](const std::optional<std::string>& message) {

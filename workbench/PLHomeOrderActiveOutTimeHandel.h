@@ -1,8 +1,7 @@
 #pragma once
 // The order service of the home figures: loads the lists of missions about to time out, of
 // customer activations and of missions not handled yet, and keeps the rows of the last answer in
-// one of two lists, left and right. For now its two requests and the rows as the mapper reads
-// them.
+// one of two lists, left and right, as rows ready for the shared mission-list cells.
 //
 // Main thread only: answers are handled, and the blocks called, on the main queue. A request for
 // page 1 (or without paging) supersedes the unanswered requests aimed at the same list: their
@@ -39,6 +38,10 @@ class PLHomeOrderActiveOutTimeHandel final : public PLObject {
   // left list; then `success`.
   void homeOrderNotProcessedYet(const std::shared_ptr<PLHaveDoneListRequestModel>& body,
                                 Done success, Failure faild);
+
+  // The rows of the row dictionaries in their order: the room texts, the requester (the row's
+  // creator when it has no room list) and the handling time as its accept date ("无" without one).
+  static Rows dealListInfo(const os::Value& rows);
 
   const Rows& dataLeftArrary() const { return dataLeftArrary_; }
   const Rows& dataRightArrary() const { return dataRightArrary_; }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "foundation/text/PLStringCrypto.h"
 #include "platform/os/Clock.h"
 
 namespace fs = std::filesystem;
@@ -57,18 +58,29 @@ std::map<std::string, std::string> formFields(const std::string& text) {
   return out;
 }
 
-// Whether every member of `when` equals, as text, the request's member of that name.
-bool matches(const os::Value& when, const FakeBackend::Request& request) {
+// Whether every member of `when` equals, as text, the request's member of that name. A wanted
+// {"encryptedDigestOf": text} matches a password as the sign-in screens send it: the MD5 digest
+// of the text, encrypted with the demo deployment's public key (decrypted here with its private
+// half).
+bool matches(const os::Value& when, const FakeBackend::Request& request,
+             const std::string& loginPrivateKey) {
   if (!when.is_object()) return true;
   const os::Value json = request.json();
   const auto form = formFields(request.body);
   const auto query = formFields(request.query);
   for (const auto& [key, wanted] : when.items()) {
-    const std::string want = wanted.is_string() ? wanted.get<std::string>() : os::toJSON(wanted);
     std::optional<std::string> have;
     if (json.is_object() && json.contains(key)) have = os::stringValue(json[key]);
     if (!have && form.count(key)) have = form.at(key);
     if (!have && query.count(key)) have = query.at(key);
+    if (wanted.is_object() && wanted.contains("encryptedDigestOf")) {
+      const auto plain = PLString::rsaDecryptString(have, loginPrivateKey, true);
+      if (!have || !plain ||
+          *plain != PLString::md5String(os::stringOr(wanted["encryptedDigestOf"])))
+        return false;
+      continue;
+    }
+    const std::string want = wanted.is_string() ? wanted.get<std::string>() : os::toJSON(wanted);
     if (have != want) return false;
   }
   return true;
@@ -103,6 +115,11 @@ DemoServers::DemoServers(const std::string& demoDir) {
       {"${expires}", expires},
   };
 
+  // The private half of the demo deployment's sign-in key ("LoginPublicKey" of the resources).
+  std::string loginKey = readFile(fs::path(demoDir) / "login-private-key.txt");
+  while (!loginKey.empty() && std::isspace(static_cast<unsigned char>(loginKey.back())))
+    loginKey.pop_back();
+
   std::map<std::string, std::vector<Rule>> rules;  // path without leading "/" to its rules
   std::vector<fs::path> files;
   if (fs::is_directory(demoDir + "/backend"))
@@ -128,13 +145,13 @@ DemoServers::DemoServers(const std::string& demoDir) {
     }
   }
   for (auto& [path, list] : rules) {
-    backend_.respond(path, [list](const FakeBackend::Request& request) {
+    backend_.respond(path, [list, loginKey](const FakeBackend::Request& request) {
       FakeBackend::Reply reply;
       reply.status = 404;
       reply.contentType = "text/plain";
       reply.body = "no demo reply matches this request";
       for (const auto& rule : list) {
-        if (!matches(rule.when, request)) continue;
+        if (!matches(rule.when, request, loginKey)) continue;
         reply.status = rule.status;
         if (rule.body.is_string()) {
           reply.body = rule.body.get<std::string>();

@@ -5,7 +5,9 @@
 //   backend/*.json   {"replies":[{"path", "when"?, "status"?, "body"}...]}, files in name order.
 //                    A request gets the first reply of its path whose "when" members all equal
 //                    the request's own (JSON body members, form fields or query parameters, as
-//                    text); "body" is sent as JSON (a text is sent as it is). In texts,
+//                    text; a wanted {"encryptedDigestOf": "secret"} matches a password sent
+//                    as the sign-in screens send "secret", with the key login-private-key.txt);
+//                    "body" is sent as JSON (a text is sent as it is). In texts,
 //                    ${storage.endpoint}, ${storage.bucket}, ${storage.accessKeyId},
 //                    ${storage.accessKeySecret}, ${storage.securityToken} name the demo object
 //                    storage and ${expires} a time one day ahead ("2026-01-02T00:00:00+0000").

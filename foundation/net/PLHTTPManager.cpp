@@ -118,6 +118,12 @@ std::string PLHTTPManager::baseUrlForConfig(const os::Value& config) {
   return endpoint("ProdEndpoint") + "/api/v1/";
 }
 
+std::string PLHTTPManager::productionBaseUrl() {
+  os::Value config = os::Bundle::main().config();
+  config["PackageEnv"] = "prod";
+  return baseUrlForConfig(config);
+}
+
 std::string PLHTTPManager::baseUrl() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return baseUrl_;

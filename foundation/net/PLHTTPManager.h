@@ -38,6 +38,8 @@ class PLHTTPManager final : public PLObject {
 
   // The base URL a "PackageEnv" value and a configuration dictionary give.
   static std::string baseUrlForConfig(const os::Value& config);
+  // The production API base URL of the "Config" resource's endpoints, whatever "PackageEnv" says.
+  static std::string productionBaseUrl();
   // Form encoding: "key=value" pairs joined by "&" in ascending key order; a nested dictionary
   // gives "key[sub]" pairs, an array one "key[]" pair per element; keys and values
   // percent-encoded as query text with ":#[]@!$&'()*+,;=" escaped too.

@@ -150,3 +150,24 @@ class PLUserModel : public PLModel<PLUserModel, PLRequestRootModel> {
  private:
   const PLUserCompanyModel* firstCompany() const;
 };
+
+// One builder (repair company) with its engineer, or one recheck person, as the rectification
+// screens list them from "builderList" or "recheckPerson".
+class PLCompanyModel : public PLModel<PLCompanyModel> {
+ public:
+  std::optional<std::string> builderName;
+  std::optional<int64_t> builderId;
+  bool isSelect = false;  // chosen in the list on screen
+  std::optional<std::string> engineerName;
+  std::optional<int64_t> engineerId;
+  std::optional<int64_t> recheckPersonId;
+  std::optional<std::string> recheckPersonName;
+
+  static Fields fields() {
+    return {
+        PL_FIELD(builderName),       PL_FIELD(builderId),  PL_FIELD(isSelect),
+        PL_FIELD(engineerName),      PL_FIELD(engineerId), PL_FIELD(recheckPersonId),
+        PL_FIELD(recheckPersonName),
+    };
+  }
+};

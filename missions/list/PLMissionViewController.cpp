@@ -1,9 +1,13 @@
 #include "missions/list/PLMissionViewController.h"
 
+#include <algorithm>
+
+#include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
 #include "missions/list/search/PLMissionSearchingListViewController.h"
 #include "missions/list/views/PLMissionDetailOpener.h"
+#include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
@@ -15,6 +19,8 @@
 #include "platform/ui/Storyboard.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
+#include "ui/style/PLConstants.h"
+#include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
 
@@ -60,7 +66,7 @@ PLMissionViewController::~PLMissionViewController() {
 std::shared_ptr<PLMissionListScrollView> PLMissionViewController::scrollView() {
   OS_ASSERT_MAIN_THREAD();
   if (!scrollView_) {
-    scrollView_ = PLMissionListScrollView::create(PLMissionListScrollView::MissionLists);
+    scrollView_ = PLMissionListScrollView::create(pageArrangement());
     pageDelegate_ = std::make_shared<PLMissionScrollFreshClickDelegate>();
     std::weak_ptr<PLMissionViewController> weak = self<PLMissionViewController>();
     auto with = [weak](auto act) {
@@ -139,7 +145,7 @@ void PLMissionViewController::viewDidLoad() {
   PLPresentAnimationViewController::viewDidLoad();
   navView_ = std::make_shared<PLMissionListNavView>(
       ui::Rect(0, 0, screenWidth() - 44, PLMissionListNavView::kHeight));
-  navigationItem().setTitleView(navView_);
+  placeNavView(navView_);
   std::weak_ptr<PLMissionViewController> weak = self<PLMissionViewController>();
   navView_->observeChoosedTag([weak](std::uint64_t tag) {
     if (auto screen = weak.lock()) screen->handleChoosedTag(tag);
@@ -149,10 +155,7 @@ void PLMissionViewController::viewDidLoad() {
   content->addSubview(pages);
   pages->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
 
-  setCounter(ToDoPage, 1);
-  getNetDataWithModle(todoFilterConditions(), ToDoPage, true);
-  setCounter(HaveDonePage, 1);
-  getNetDataWithModle(haveDoneFilterConditions(), HaveDonePage, true);
+  loadFirstPages();
 
   observers_.observe(kPLMissionSomethingChangedNotification, [weak](const os::Notification&) {
     if (auto screen = weak.lock()) screen->missionInfoChanged();
@@ -160,6 +163,17 @@ void PLMissionViewController::viewDidLoad() {
   observers_.observe(kPLPushInfoForegroundNotification, [weak](const os::Notification&) {
     if (auto screen = weak.lock()) screen->noticeNewMissionCoing();
   });
+}
+
+void PLMissionViewController::placeNavView(const std::shared_ptr<PLMissionListNavView>& navView) {
+  navigationItem().setTitleView(navView);
+}
+
+void PLMissionViewController::loadFirstPages() {
+  setCounter(ToDoPage, 1);
+  getNetDataWithModle(todoFilterConditions(), ToDoPage, true);
+  setCounter(HaveDonePage, 1);
+  getNetDataWithModle(haveDoneFilterConditions(), HaveDonePage, true);
 }
 
 void PLMissionViewController::viewWillAppear(bool animated) {
@@ -202,18 +216,21 @@ void PLMissionViewController::handleChoosedTag(std::uint64_t tag) {
       if (auto* nav = navigationController()) nav->pushViewController(search, true);
       break;
     }
-    case PLMissionListNavView::NewMission: {
-      auto board = ui::Storyboard::storyboardWithName("MissonNewOne");
-      auto create =
-          board ? board->instantiateViewControllerWithIdentifier("PLMissionAddNewOneViewController")
-                : nullptr;
-      if (create)
-        if (auto* nav = navigationController()) nav->pushViewController(create, true);
+    case PLMissionListNavView::NewMission:
+      pushNewMission();
       break;
-    }
     default:
       break;
   }
+}
+
+void PLMissionViewController::pushNewMission() {
+  auto board = ui::Storyboard::storyboardWithName("MissonNewOne");
+  auto create =
+      board ? board->instantiateViewControllerWithIdentifier("PLMissionAddNewOneViewController")
+            : nullptr;
+  if (create)
+    if (auto* nav = navigationController()) nav->pushViewController(create, true);
 }
 
 void PLMissionViewController::missionInfoChanged() {
@@ -395,7 +412,8 @@ void PLMissionViewController::judgeBasicTrue(std::int64_t type) {
   auto* nav = navigationController();
   const bool onTop = nav && !nav->viewControllers().empty() &&
                      dynamic_cast<PLMissionViewController*>(nav->viewControllers().back().get());
-  if (total >= 1 && type == shownPage() && onTop && reply->filterDataArray.size() <= 20)
+  if (toastsEveryCount() ||
+      (total >= 1 && type == shownPage() && onTop && reply->filterDataArray.size() <= 20))
     PLToast::shareInstance().showMessage(text, *this);
 }
 
@@ -413,4 +431,100 @@ void PLMissionViewController::dealDataWithType(std::int64_t type) {
     pages->resetTableViewMjBottom(reply->currentCount > 19, false);
     pages->setHaveDoneArray(reply->filterDataArray);
   }
+}
+
+// ---- the unsubmitted income-change reminder ----
+
+void PLMissionViewController::shouldQueryGrabEarningNotApply() {
+  OS_ASSERT_MAIN_THREAD();
+  if (!isQueryGrabEarningNotApplyFinished_) queryGrabEarningNotApplySuccess();
+}
+
+void PLMissionViewController::queryGrabEarningNotApplySuccess() {
+  OS_ASSERT_MAIN_THREAD();
+  std::weak_ptr<PLMissionViewController> weak = self<PLMissionViewController>();
+  handle()->queryGrabEarningNotAppLySuccess(
+      [weak](const os::Value& orderIds) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->isQueryGrabEarningNotApplyFinished_ = true;
+        screen->orderValueChangedShouldToApprovalWarningByInfos(orderIds);
+      },
+      [weak](const std::optional<std::string>& message) {
+        if (auto screen = weak.lock()) PLToast::shareInstance().showMessage(message.value_or(""));
+      });
+}
+
+void PLMissionViewController::orderValueChangedShouldToApprovalWarningByInfos(
+    const os::Value& orderIds) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!orderIds.is_array() || orderIds.empty()) return;
+  grabEarningViewsRemove();
+  auto pages = scrollView();
+  const ui::Rect area = pages->bounds();
+  auto shade = std::make_shared<ui::View>(
+      ui::Rect(area.x(), area.y() + 48, screenWidth(), std::max(0.0, area.height() - 48)));
+  shade->setBackgroundColor(PLColorFromHex("#000000"));
+  shade->setAlpha(0.5);
+  shade->setTag(kGrabEarningShadeTag);
+  pages->addSubview(shade);
+
+  auto pop = std::make_shared<PLCancelConfirmLabelsPopView>(ui::Rect(
+      area.x() + (area.width() - 280) / 2, area.y() + (area.height() - 170) / 2, 280, 170));
+  pop->setTag(kGrabEarningPopTag);
+  pop->titleLable().setFont(PLRegularFont(16));
+  pop->confirmBtn().setTitle(PLLocalizedText("pl_task_edite_sure"));
+  const size_t count = orderIds.size();
+  if (count == 1) {
+    pop->titleLable().setText(PLLocalizedText("pl_mission_list_popView_grapOrderAskUnsubmit_one"));
+    pop->contentLable().setText(
+        PLLocalizedText("pl_mission_list_popView_grapOrderAskUnsubmitContent_one"));
+    pop->cancelBtn().setTitle(PLLocalizedText("pl_task_edite_applyfor_obsolete_application"));
+  } else {
+    pop->titleLable().setText(os::format("您有%zd个抢单收益变更申请未提交", count));
+    pop->contentLable().setText(
+        PLLocalizedText("pl_mission_list_popView_grapOrderAskUnsubmitContent_more"));
+    pop->hiddenCancelBtnAndConfirmBtnTitle(
+        PLLocalizedText("pl_mission_list_popView_knowYetBottomButtonTitle"));
+  }
+  const os::Value& first = orderIds.front();
+  const std::string orderId = first.is_string() ? first.get<std::string>() : first.dump();
+  std::weak_ptr<PLMissionViewController> weak = self<PLMissionViewController>();
+  pop->setSelectionBlock([weak, orderId](const std::string& title) {
+    if (auto screen = weak.lock()) screen->grabEarningChosen(title, orderId);
+  });
+  pages->addSubview(pop);
+}
+
+// Takes copies: removing the pop-up ends the block that passes them.
+void PLMissionViewController::grabEarningChosen(std::string title, std::string orderId) {
+  grabEarningViewsRemove();
+  if (title == PLLocalizedText("pl_task_edite_sure")) {
+    auto apply = std::make_shared<PLOrderIncomeVaryAppleforViewController>();
+    apply->setTaskId(orderId);
+    apply->setHidesBottomBarWhenPushed(true);
+    if (auto* nav = navigationController()) nav->pushViewController(apply, true);
+  } else if (title == PLLocalizedText("pl_task_edite_applyfor_obsolete_application")) {
+    removeEarningByOrderId(orderId);
+  }
+}
+
+void PLMissionViewController::grabEarningViewsRemove() {
+  OS_ASSERT_MAIN_THREAD();
+  if (!scrollView_) return;
+  for (long tag : {kGrabEarningShadeTag, kGrabEarningPopTag})
+    if (auto view = scrollView_->viewWithTag(tag)) view->removeFromSuperview();
+}
+
+void PLMissionViewController::removeEarningByOrderId(const std::string& orderId) {
+  OS_ASSERT_MAIN_THREAD();
+  handle()->revocationEarningsChangeByOrderId(
+      orderId, std::string("0"),
+      [] {
+        PLToast::shareInstance().showMessage(
+            PLLocalizedText("pl_mission_list_grabOrder_cancelToApplySuccess"));
+      },
+      [](const std::optional<std::string>& message) {
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
 }

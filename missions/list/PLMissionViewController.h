@@ -50,8 +50,17 @@ class PLMissionViewController : public PLPresentAnimationViewController, public 
                            std::int64_t type, bool needAnimation);
   void judgeBasicTrue(std::int64_t type);
   void dealDataWithType(std::int64_t type);
-  // The unsubmitted income-change reminder; it does nothing yet.
-  void shouldQueryGrabEarningNotApply() {}
+  // ---- the unsubmitted income-change reminder ----
+  // Tags of its shade and pop-up on the page view.
+  static constexpr long kGrabEarningShadeTag = 280142;
+  static constexpr long kGrabEarningPopTag = 280143;
+  bool isQueryGrabEarningNotApplyFinished() const { return isQueryGrabEarningNotApplyFinished_; }
+  // Asks for the orders each time the screen is about to show, until one answer has arrived.
+  void shouldQueryGrabEarningNotApply();
+  void queryGrabEarningNotApplySuccess();
+  void orderValueChangedShouldToApprovalWarningByInfos(const os::Value& orderIds);
+  void grabEarningViewsRemove();
+  void removeEarningByOrderId(const std::string& orderId);
 
   // ---- reactions ----
   void setSegTraingleAndColor();
@@ -68,16 +77,29 @@ class PLMissionViewController : public PLPresentAnimationViewController, public 
   void toGetDataAgain(bool done);
 
  protected:
+  // Where my reports differs from this screen.
   // The list type the service is asked for a page (my reports asks for its own).
   virtual std::int64_t serviceListType(std::int64_t type) const { return type; }
+  // The page view's arrangement (PLMissionListScrollView::Arrangement).
+  virtual std::uint64_t pageArrangement() const { return PLMissionListScrollView::MissionLists; }
+  // Places the navigation bar made at load (this screen: as the navigation item's title view).
+  virtual void placeNavView(const std::shared_ptr<PLMissionListNavView>& navView);
+  // The pages loaded at load, each from page 1.
+  virtual void loadFirstPages();
+  // Whether the count toast shows after every load, whatever the total, page and page shown.
+  virtual bool toastsEveryCount() const { return false; }
+  // Pushes the new-mission screen.
+  void pushNewMission();
+  // The page counter of the list service for a page.
+  std::int64_t counterOf(std::int64_t page);
+  void setCounter(std::int64_t page, std::int64_t value);
 
  private:
+  void grabEarningChosen(std::string title, std::string orderId);
   void handleChoosedTag(std::uint64_t tag);
   void filterConfirmed(const std::shared_ptr<PLHaveDoneListRequestModel>& body, std::uint64_t tag);
   std::int64_t shownPage() const { return isTodo() ? ToDoPage : HaveDonePage; }
   std::shared_ptr<PLHaveDoneListRequestModel> conditionsOf(std::int64_t page);
-  std::int64_t counterOf(std::int64_t page);
-  void setCounter(std::int64_t page, std::int64_t value);
   std::shared_ptr<PLMissionListSegmentView> segmentOf(std::int64_t page);
   std::string sortTitle(const PLHaveDoneListRequestModel& conditions) const;
 

@@ -13,6 +13,7 @@ void TextAttributes::merge(const TextAttributes& o) {
   if (o.strikethroughStyle) strikethroughStyle = o.strikethroughStyle;
   if (o.kern) kern = o.kern;
   if (o.baselineOffset) baselineOffset = o.baselineOffset;
+  if (o.obliqueness) obliqueness = o.obliqueness;
   if (o.paragraphStyle) paragraphStyle = o.paragraphStyle;
   if (o.link) link = o.link;
   if (o.attachment) attachment = o.attachment;

@@ -57,6 +57,7 @@ struct TextAttributes {
   std::optional<UnderlineStyle> strikethroughStyle;
   std::optional<double> kern;  // extra advance after each character
   std::optional<double> baselineOffset;
+  std::optional<double> obliqueness;  // skew of the glyphs; the advance stays the same
   std::optional<ParagraphStyle> paragraphStyle;
   std::optional<std::string> link;
   std::optional<TextAttachment> attachment;

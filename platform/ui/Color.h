@@ -14,7 +14,9 @@ class Color {
   Color() = default;  // no colour
   Color(double r, double g, double b, double a = 1.0);
   static Color none() { return Color(); }
-  static Color rgba255(int r, int g, int b, double a = 1.0) { return Color(r / 255.0, g / 255.0, b / 255.0, a); }
+  static Color rgba255(int r, int g, int b, double a = 1.0) {
+    return Color(r / 255.0, g / 255.0, b / 255.0, a);
+  }
   static Color white(double w, double a = 1.0) { return Color(w, w, w, a); }
   static Color clear() { return Color(0, 0, 0, 0); }
   static Color black() { return Color(0, 0, 0, 1); }
@@ -26,6 +28,8 @@ class Color {
   static Color greenColor() { return Color(0, 1, 0, 1); }
   static Color blueColor() { return Color(0, 0, 1, 1); }
   static Color orange() { return Color(1, 0.5, 0, 1); }
+  // The background of grouped tables.
+  static Color groupTableViewBackgroundColor() { return rgba255(242, 242, 247); }
   // The platform's default tint (system blue) and default label colour.
   static Color systemBlue() { return rgba255(0, 122, 255); }
   static Color label() { return black(); }

@@ -201,6 +201,22 @@ void GraphicsContext::clearRect(const Rect& r) {
 void GraphicsContext::strokeRect(const Rect& r) { strokePath(BezierPath::rect(r.standardized())); }
 
 void GraphicsContext::fillPath(const BezierPath& path) {
+  // A pattern colour tiles its image from the origin, inside the path.
+  if (const auto& tile = state_.fill.patternImage()) {
+    const Image& image = *tile;
+    const Size step = image.size();
+    if (step.width <= 0 || step.height <= 0) return;
+    const Rect area = path.bounds();
+    saveState();
+    clipToPath(path);
+    for (double y = std::floor(area.minY() / step.height) * step.height; y < area.maxY();
+         y += step.height)
+      for (double x = std::floor(area.minX() / step.width) * step.width; x < area.maxX();
+           x += step.width)
+        drawImage(image, Rect(x, y, step.width, step.height));
+    restoreState();
+    return;
+  }
   ++paints_;
   std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
   rasterize(devicePolygons(path), path.usesEvenOddFillRule, mask);

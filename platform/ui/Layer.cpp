@@ -8,23 +8,6 @@
 
 namespace ui {
 
-namespace {
-
-// Repeats the tile from the origin of the layer's coordinates over the outline.
-void drawPattern(GraphicsContext& ctx, const Image& tile, const BezierPath& outline) {
-  const Size step = tile.size();
-  if (step.width <= 0 || step.height <= 0) return;
-  const Rect area = outline.bounds();
-  ctx.saveState();
-  ctx.clipToPath(outline);
-  for (double y = std::floor(area.minY() / step.height) * step.height; y < area.maxY(); y += step.height)
-    for (double x = std::floor(area.minX() / step.width) * step.width; x < area.maxX(); x += step.width)
-      ctx.drawImage(tile, Rect(x, y, step.width, step.height));
-  ctx.restoreState();
-}
-
-}  // namespace
-
 double Animation::activeDuration() const {
   if (std::isinf(repeatCount)) return repeatCount;
   double once = duration * (autoreverses ? 2 : 1);
@@ -208,9 +191,7 @@ void Layer::render(GraphicsContext& ctx) const {
     ctx.clipToMask(maskCtx.alphaChannel());
   }
   if (masksToBounds_) ctx.clipToPath(outline);
-  if (const auto& tile = backgroundColor_.patternImage()) {
-    drawPattern(ctx, *tile, outline);
-  } else if (backgroundColor_ && backgroundColor_.alpha() > 0) {
+  if (backgroundColor_.patternImage() || (backgroundColor_ && backgroundColor_.alpha() > 0)) {
     ctx.setFillColor(backgroundColor_);
     ctx.fillPath(outline);
   }

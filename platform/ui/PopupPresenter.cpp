@@ -1,6 +1,7 @@
 #include "platform/ui/PopupPresenter.h"
 
 #include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
@@ -38,6 +39,10 @@ Rect PopupPresenter::offscreenFrame(bool leaving) const {
     case PopupSlideStyle::FromTop: return Rect(f.minX(), b.minY() - f.height(), f.width(), f.height());
     case PopupSlideStyle::FromLeft: return Rect(b.minX() - f.width(), f.minY(), f.width(), f.height());
     case PopupSlideStyle::FromRight: return Rect(b.maxX(), f.minY(), f.width(), f.height());
+    case PopupSlideStyle::Shrink:
+      // A tenth of the size, about the same centre.
+      return Rect(f.midX() - f.width() * 0.05, f.midY() - f.height() * 0.05, f.width() * 0.1,
+                  f.height() * 0.1);
     default: return f;
   }
 }
@@ -49,6 +54,10 @@ void PopupPresenter::show(View* in, double duration, bool spring) {
   if (!in) return;
   presenting_ = true;
   keepAlive_ = std::static_pointer_cast<PopupPresenter>(shared_from_this());
+  // Shown when the process ends, it lets go of itself with the rest of the process's state.
+  os::onProcessReset([weak = std::weak_ptr<PopupPresenter>(keepAlive_)] {
+    if (auto self = weak.lock()) auto keep = std::move(self->keepAlive_);
+  });
   container_->setFrame(in->bounds());
   container_->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
   mask_->setFrame(container_->bounds());

@@ -1,7 +1,8 @@
 #pragma once
 // Shows a content view over a dimmed mask, centred or at the bottom (or top), sliding or fading
 // in over a duration, with or without a spring. A tap on the mask dismisses it when allowed; a
-// dismissal can leave in the opposite direction. The presenter keeps itself alive while shown.
+// dismissal can leave in the opposite direction. The presenter keeps itself alive while shown
+// (until the process resets).
 // Main thread only.
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 namespace ui {
 
 enum class PopupLayout { Center, Bottom, Top };
+// Shrink: grows from a tenth of its size about its centre, and shrinks back when dismissed.
 enum class PopupSlideStyle { Fade, FromBottom, FromTop, FromLeft, FromRight, Shrink };
 
 class PopupPresenter : public os::Object {

@@ -23,20 +23,24 @@ void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items) {
   for (auto& b : buttons_) b->removeFromSuperview();
   buttons_.clear();
   items_ = std::move(items);
-  if (std::none_of(items_.begin(), items_.end(), [&](const auto& i) { return i.get() == selected_; })) selected_ = nullptr;
+  if (std::none_of(items_.begin(), items_.end(),
+                   [&](const auto& i) { return i.get() == selected_; }))
+    selected_ = nullptr;
   for (auto& item : items_) {
     item->setChangeHandler([this] { refresh(); });
     auto button = std::make_shared<Button>(ButtonType::Custom);
     TabBarItem* raw = item.get();
-    button->addAction([this, raw](Control&) {
-      if (!raw->isEnabled()) return;
-      if (onSelect_) {
-        auto handler = onSelect_;
-        handler(*raw);
-      } else {
-        setSelectedItem(raw);
-      }
-    }, TouchUpInside);
+    button->addAction(
+        [this, raw](Control&) {
+          if (!raw->isEnabled()) return;
+          if (onSelect_) {
+            auto handler = onSelect_;
+            handler(*raw);
+          } else {
+            setSelectedItem(raw);
+          }
+        },
+        TouchUpInside);
     buttons_.push_back(button);
     addSubview(button);
   }
@@ -59,15 +63,20 @@ void TabBar::refresh() {
     auto& item = items_[i];
     auto& button = buttons_[i];
     bool selected = item.get() == selected_;
-    button->setTitle(item->title().empty() ? std::nullopt : std::optional<std::string>(item->title()));
-    if (selected)
+    button->setTitle(item->title().empty() ? std::nullopt
+                                           : std::optional<std::string>(item->title()));
+    const Color own = item->titleColor(selected);
+    if (own)
+      button->setTitleColor(own);
+    else if (selected)
       button->setTitleColor(selectedTitleColor_ ? selectedTitleColor_ : tintColor());
     else
       button->setTitleColor(normalTitleColor_ ? normalTitleColor_ : unselectedTint_);
     button->setImage(selected && item->selectedImage() ? item->selectedImage() : item->image());
+    button->setImageEdgeInsets(item->imageInsets());
     button->setSelected(selected);
     button->setEnabled(item->isEnabled());
-    button->titleLabel().setFont(Font::systemFont(10));
+    button->titleLabel().setFont(item->titleFont(selected).value_or(Font::systemFont(10)));
   }
   setNeedsLayout();
 }

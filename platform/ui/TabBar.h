@@ -16,7 +16,9 @@ class TabBarItem final {
  public:
   TabBarItem() = default;
   TabBarItem(std::string title, ImagePtr image, ImagePtr selectedImage)
-      : title_(std::move(title)), image_(std::move(image)), selectedImage_(std::move(selectedImage)) {}
+      : title_(std::move(title)),
+        image_(std::move(image)),
+        selectedImage_(std::move(selectedImage)) {}
   const std::string& title() const { return title_; }
   void setTitle(const std::string& t) {
     title_ = t;
@@ -46,6 +48,25 @@ class TabBarItem final {
     enabled_ = e;
     changed();
   }
+  // Title look per state (normal or selected); unset: the bar's own colours and font.
+  Color titleColor(bool selected) const { return selected ? selectedTitleColor_ : titleColor_; }
+  void setTitleColor(Color c, bool selected = false) {
+    (selected ? selectedTitleColor_ : titleColor_) = c;
+    changed();
+  }
+  std::optional<Font> titleFont(bool selected) const {
+    return selected ? selectedTitleFont_ : titleFont_;
+  }
+  void setTitleFont(Font f, bool selected = false) {
+    (selected ? selectedTitleFont_ : titleFont_) = f;
+    changed();
+  }
+  // Moves the image inside its button.
+  EdgeInsets imageInsets() const { return imageInsets_; }
+  void setImageInsets(const EdgeInsets& insets) {
+    imageInsets_ = insets;
+    changed();
+  }
   void setChangeHandler(std::function<void()> h) { changed_ = std::move(h); }
 
  private:
@@ -59,6 +80,11 @@ class TabBarItem final {
   Color badgeColor_ = Color::redColor();
   long tag_ = 0;
   bool enabled_ = true;
+  Color titleColor_;
+  Color selectedTitleColor_;
+  std::optional<Font> titleFont_;
+  std::optional<Font> selectedTitleFont_;
+  EdgeInsets imageInsets_;
   std::function<void()> changed_;
 };
 

@@ -17,11 +17,13 @@ void TabBarController::loadView() {
   setView(root);
   root->addSubview(tabBar_);
   bindBar();
-  if (ViewController* vc = selectedViewController()) root->insertSubviewBelow(vc->view(), tabBar_.get());
+  if (ViewController* vc = selectedViewController())
+    root->insertSubviewBelow(vc->view(), tabBar_.get());
 }
 
 void TabBarController::bindBar() {
-  std::weak_ptr<TabBarController> weak = std::static_pointer_cast<TabBarController>(weak_from_this().lock());
+  std::weak_ptr<TabBarController> weak =
+      std::static_pointer_cast<TabBarController>(weak_from_this().lock());
   tabBar_->setSelectionHandler([weak](TabBarItem& item) {
     if (auto tab = weak.lock()) tab->userSelected(item);
   });
@@ -52,7 +54,8 @@ void TabBarController::setViewControllers(std::vector<std::shared_ptr<ViewContro
       c->beginAppearanceTransition(false, false);
       c->endAppearanceTransition();
     }
-    if (c->isViewLoaded() && c->viewIfLoaded()->superview() == viewIfLoaded()) c->viewIfLoaded()->removeFromSuperview();
+    if (c->isViewLoaded() && c->viewIfLoaded()->superview() == viewIfLoaded())
+      c->viewIfLoaded()->removeFromSuperview();
     c->willMoveToParentViewController(nullptr);
     c->removeFromParentViewController();
   }
@@ -93,6 +96,7 @@ void TabBarController::setSelectedIndex(size_t index) {
 }
 
 void TabBarController::userSelected(TabBarItem& item) {
+  didSelectItem(*tabBar_, item);
   for (size_t i = 0; i < controllers_.size(); ++i) {
     if (controllers_[i]->tabBarItemPtr().get() != &item) continue;
     auto d = delegate_.lock();
@@ -136,12 +140,15 @@ void TabBarController::viewWillLayoutSubviews() {
   if (!v) return;
   Rect b = v->bounds();
   double bottom = 0;
-  if (Window* w = v->window()) bottom = w->safeAreaInsets().bottom;
-  else bottom = Screen::main().safeAreaInsets().bottom;
+  if (Window* w = v->window())
+    bottom = w->safeAreaInsets().bottom;
+  else
+    bottom = Screen::main().safeAreaInsets().bottom;
   double h = TabBar::kHeight + bottom;
   tabBar_->setFrame(Rect(0, b.height() - h, b.width(), h));
   tabBar_->setHidden(!isTabBarVisible());
-  if (ViewController* vc = selectedViewController(); vc && vc->isViewLoaded()) vc->viewIfLoaded()->setFrame(b);
+  if (ViewController* vc = selectedViewController(); vc && vc->isViewLoaded())
+    vc->viewIfLoaded()->setFrame(b);
 }
 
 EdgeInsets TabBarController::childInsets(const ViewController& child) const {
@@ -153,7 +160,8 @@ EdgeInsets TabBarController::childInsets(const ViewController& child) const {
 
 void TabBarController::appearanceWillChange(bool appearing, bool animated) {
   ViewController::appearanceWillChange(appearing, animated);
-  if (ViewController* vc = selectedViewController()) vc->beginAppearanceTransition(appearing, animated);
+  if (ViewController* vc = selectedViewController())
+    vc->beginAppearanceTransition(appearing, animated);
 }
 
 void TabBarController::appearanceDidChange(bool appearing, bool animated) {

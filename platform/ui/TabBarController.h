@@ -32,7 +32,9 @@ class TabBarController : public ViewController {
  public:
   TabBarController();
 
-  const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return controllers_; }
+  const std::vector<std::shared_ptr<ViewController>>& viewControllers() const {
+    return controllers_;
+  }
   void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers);
   size_t selectedIndex() const { return selected_; }
   void setSelectedIndex(size_t index);
@@ -51,6 +53,12 @@ class TabBarController : public ViewController {
   ViewController* shownChildViewController() const override { return selectedViewController(); }
   EdgeInsets childInsets(const ViewController& child) const override;
   bool shouldAutomaticallyForwardAppearanceMethods() const override { return false; }
+  // The user tapped an item of the bar (the controller is the bar's delegate); runs before the
+  // selection changes, also for the tab already selected.
+  virtual void didSelectItem(TabBar& tabBar, TabBarItem& item) {
+    (void)tabBar;
+    (void)item;
+  }
 
  protected:
   void appearanceWillChange(bool appearing, bool animated) override;

@@ -31,7 +31,8 @@ enum class KeyboardType {
   NamePhonePad,
   EmailAddress,
   DecimalPad,
-  WebSearch
+  WebSearch,
+  ASCIICapableNumberPad
 };
 enum class ReturnKeyType {
   Default,

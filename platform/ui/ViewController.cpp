@@ -198,6 +198,21 @@ void ViewController::setScreenHooks(ScreenHooks hooks) {
 const ViewController::ScreenHooks& ViewController::screenHooks() { return hooksStore(); }
 
 namespace {
+struct RotationRequests {
+  int count = 0;
+};
+}  // namespace
+
+void ViewController::attemptRotationToDeviceOrientation() {
+  OS_ASSERT_MAIN_THREAD();
+  ++os::Singleton<RotationRequests>::get().count;
+}
+
+int ViewController::rotationReevaluations() {
+  return os::Singleton<RotationRequests>::get().count;
+}
+
+namespace {
 const ViewController* answering(const ViewController& c) {
   const auto& hooks = ViewController::screenHooks();
   return hooks.answeringChild ? hooks.answeringChild(c) : nullptr;

@@ -138,6 +138,11 @@ class ViewController : public Responder {
   virtual StatusBarStyle preferredStatusBarStyle() const;
   virtual bool prefersStatusBarHidden() const { return false; }
   void setNeedsStatusBarAppearanceUpdate() {}
+  // Asks the system to compare the device's orientation with what the shown controllers allow
+  // again. Headless there is no rotation to make: the requests are counted (reset with the
+  // process).
+  static void attemptRotationToDeviceOrientation();
+  static int rotationReevaluations();
 
   // Presentation.
   virtual void present(std::shared_ptr<ViewController> controller, bool animated,

@@ -294,13 +294,7 @@ void AppDelegate::noPasswordIn(const std::string& token) {
   OS_ASSERT_MAIN_THREAD();
   auto body = std::make_shared<PLLoginModel>();
   body->loginType = 0;
-  auto& defaults = os::UserDefaults::standard();
-  std::optional<std::string> uuid = defaultsText(kPLAppDeviceUuidKey);
-  if (!uuid || uuid->empty()) {
-    uuid = PLString::generateUuidStringNeedRemovePartition(true);
-    defaults.setString(kPLAppDeviceUuidKey, *uuid);
-  }
-  body->mobileUuid = uuid;
+  body->mobileUuid = PLLoginViewModel::deviceUuid();
   // 9 first, so the token goes as the password unchanged.
   body->needPasswordToMde = 9;
   body->setPassword(token);

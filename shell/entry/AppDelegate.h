@@ -24,7 +24,6 @@ inline constexpr const char* kPLAppUrlConfigKey = "app_url_config_key";
 inline constexpr const char* kPLLastVersionKey = "lastVersion";
 inline constexpr const char* kPLSatisfiedPopInfoKey = "app_satisfied_popinfo";
 inline constexpr const char* kPLRankIsSeeKey = "app_rank_issee";
-inline constexpr const char* kPLAppDeviceUuidKey = "appDeviceUuid";
 // The value of "lastVersion" once the guide pages were shown; it does not follow the version.
 inline constexpr const char* kPLGuideShownVersion = "1.0.6";
 // Quick-action types.
@@ -47,8 +46,9 @@ class AppDelegate final : public PLObject,
 
   // The launch sequence; YES.
   bool didFinishLaunching(ui::Application& application, const ui::LaunchOptions& options);
-  // Push client, chat client, analytics and the upgrade service.
-  void setupService(const ui::LaunchOptions& options);
+  // Push client, chat client, analytics and the upgrade service (also started by the sign-in
+  // screen once the agreements are accepted).
+  static void setupService(const ui::LaunchOptions& options);
   void setupTabBarStyle();
   void setupNavBarStyle();
   // The guide pages become the window's root.

@@ -263,8 +263,8 @@ os::Value PLVersionUpgradeManagerBase::listQuery(
   return p;
 }
 
-void PLVersionUpgradeManagerBase::getSpecificVersionInfoList(
-    const std::string& version, const std::string& isFindIncrement,
+void PLVersionUpgradeManagerBase::requestOneVersionInfoList(
+    const std::string& field, const std::string& version, const std::string& isFindIncrement,
     PLVersionUpgradeDataCompletion completion) {
   if (version.empty()) {
     if (completion)
@@ -272,8 +272,14 @@ void PLVersionUpgradeManagerBase::getSpecificVersionInfoList(
                  error(PLVersionUpgradeErrorCode::kVersionMissing, "版本号错误，查询不到版本信息"));
     return;
   }
-  requestSpecificVersionInfoList(listQuery({{"appVersion", version}}, isFindIncrement),
+  requestSpecificVersionInfoList(listQuery({{field, version}}, isFindIncrement),
                                  std::move(completion));
+}
+
+void PLVersionUpgradeManagerBase::getSpecificVersionInfoList(
+    const std::string& version, const std::string& isFindIncrement,
+    PLVersionUpgradeDataCompletion completion) {
+  requestOneVersionInfoList("appVersion", version, isFindIncrement, std::move(completion));
 }
 
 void PLVersionUpgradeManagerBase::getIntervalVersionInfoListWithStartVer(
@@ -293,14 +299,7 @@ void PLVersionUpgradeManagerBase::getIntervalVersionInfoListWithStartVer(
 void PLVersionUpgradeManagerBase::getAfterVersionInfoList(
     const std::string& version, const std::string& isFindIncrement,
     PLVersionUpgradeDataCompletion completion) {
-  if (version.empty()) {
-    if (completion)
-      completion(os::Value(),
-                 error(PLVersionUpgradeErrorCode::kVersionMissing, "版本号错误，查询不到版本信息"));
-    return;
-  }
-  requestSpecificVersionInfoList(listQuery({{"appVersionAfter", version}}, isFindIncrement),
-                                 std::move(completion));
+  requestOneVersionInfoList("appVersionAfter", version, isFindIncrement, std::move(completion));
 }
 
 // ---- decisions, prompt and advice ----

@@ -79,6 +79,10 @@ class PLVersionUpgradeManagerBase : public os::Object {
   // The body of a list query for the given version fields.
   os::Value listQuery(const std::vector<std::pair<std::string, std::string>>& versions,
                       const std::string& isFindIncrement) const;
+  // One version under `field`; an empty version is refused without a request.
+  void requestOneVersionInfoList(const std::string& field, const std::string& version,
+                                 const std::string& isFindIncrement,
+                                 PLVersionUpgradeDataCompletion completion);
   void getSpecificVersionInfoList(const std::string& version, const std::string& isFindIncrement,
                                   PLVersionUpgradeDataCompletion completion);
   void getIntervalVersionInfoListWithStartVer(const std::string& startVer,

@@ -142,7 +142,8 @@ TEST_F(SessionScreens, MaintenanceNoticeBecomesRootAndKeepsTheSession) {
       dynamic_cast<PLSystemMaintenanceViewController*>(h.window->rootViewController().get());
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->timeDictionary(), (os::Value{{"start", "22:00"}, {"end", "23:00"}}));
-  EXPECT_NE(h.label("22:00 - 23:00"), nullptr);
+  EXPECT_NE(h.label("更新时间：22:00~23:00，期间现场助手系统将停止运行，给您带来不便，敬请谅解！"),
+            nullptr);
   EXPECT_EQ(PLSingleton::shareInstance().userToken(), "tok");
   EXPECT_FALSE(storedUserInfo().is_null());
   EXPECT_EQ(logouts, 0);

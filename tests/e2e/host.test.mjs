@@ -83,7 +83,7 @@ after(async () => {
 
 test("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
   await page.goto(pageUrl);
-  const title = page.locator("#phone .t", {hasText: "登录"}).first();
+  const title = page.locator("#phone .t", {hasText: /^登录$/}).first();
   await title.waitFor({timeout: 30000});
   assert.equal(await page.locator("#badge").isVisible(), true, "the demo data badge");
   // The text is drawn by the browser in a CJK font, at the screen's own size and weight.
@@ -98,6 +98,23 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
   assert.equal(drawn.size, "17px");
   assert.ok(drawn.width > 25 && drawn.width < 45, "two glyphs of 17 px, not boxes: " + drawn.width);
   await shot("01-sign-in");
+});
+
+// The screen's own texts as the page draws them.
+function text(t) {
+  return page.locator("#phone .t", {hasText: new RegExp("^" + t + "$")}).first();
+}
+async function click(locator) {
+  const box = await locator.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  await settled();
+}
+
+test("the consent card comes first and its agreement opens the form", async () => {
+  await text("现场助手用户隐私政策").waitFor({timeout: 30000});
+  await click(text("同意"));
+  await text("现场助手用户隐私政策").waitFor({state: "detached", timeout: 10000});
+  await shot("02-consent-accepted");
 });
 
 test("a click on the screen is a touch that the window takes", async () => {
@@ -121,17 +138,58 @@ test("a click on a text field focuses it and typing reaches it", async t => {
   await settled();
   await page.keyboard.type("demo");
   await settled();
+  // A loaded machine may draw the typed text a moment after the input was applied.
+  await page.locator("#phone [data-input]").first().filter({hasText: "demo"})
+      .waitFor({timeout: 10000}).catch(() => {});
   assert.match(await field.innerText(), /demo/);
-  await shot("02-typed");
+  await shot("03-typed");
 });
 
 test("the second page lists what the application did", async () => {
   const log = await context.newPage();
   await log.goto(pageUrl + "log");
   await log.locator("h3", {hasText: "Requests sent"}).waitFor();
-  await log.screenshot({path: join(shots, "03-log.png")});
+  await log.screenshot({path: join(shots, "09-log.png")});
   await log.close();
 });
 
-// The sign-in flow proper (the demo account signs in, the screen after sign-in, opening one item
-// and going back, a wrong password's error text) comes with the sign-in form.
+test("a wrong password shows the server's error text on the sign-in screen", async () => {
+  // The enterprise field still holds what the test above typed, and has the focus.
+  for (let i = 0; i < 4; i++) await page.keyboard.press("Backspace");
+  await page.keyboard.type("8801");
+  await click(text("请输入账号"));
+  await page.keyboard.type("demo");
+  await click(text("请输入密码"));
+  await page.keyboard.type("wrong-password");
+  await settled();
+  await click(text("登录"));
+  await text("账号或密码错误").waitFor({timeout: 15000});
+  await shot("04-wrong-password");
+  assert.equal(await text("请输入账号").count(), 0, "the form keeps the account");
+});
+
+test("the demo account signs in and the tab shell follows", async () => {
+  // The password field: the third input of the form.
+  await click(page.locator("#phone [data-input]").nth(2));
+  for (let i = 0; i < "wrong-password".length; i++) await page.keyboard.press("Backspace");
+  await page.keyboard.type("demo1234");
+  await settled();
+  await click(text("登录"));
+  await text("工作台").waitFor({timeout: 15000});
+  await settled();
+  assert.equal(await text("请输入企业号").count(), 0, "the sign-in screen has gone");
+  await shot("05-signed-in");
+});
+
+test("one item opens from the message list", async () => {
+  await click(text("任务消息"));
+  const item = page.locator("#phone .t", {hasText: "门窗维修"}).first();
+  await item.waitFor({timeout: 15000});
+  await shot("06-message-list");
+  await click(item);
+  await text("变更通知").waitFor({timeout: 10000});
+  await shot("07-item-opened");
+});
+
+// Going back from the opened item (the back button or the edge drag) does not pop it in the page
+// yet; that step follows.

@@ -1,5 +1,6 @@
-// Mission list replies: the rows the list service maps from a page (rooms joined, codes, accept
-// time), and the mission records read from any shape and written back.
+// Mission list replies: the rows the list service and the home order service map from a page
+// (rooms joined, codes, accept or handling time), and the mission records read from any shape and
+// written back.
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "missions/list/records/PLMissionPropertyInfoModel.h"
 #include "missions/list/service/PLMissionListHandle.h"
 #include "platform/os/Value.h"
+#include "workbench/PLHomeOrderActiveOutTimeHandel.h"
 
 namespace {
 
@@ -36,6 +38,20 @@ void checkRows(const PLMissionListHandle& handle, const os::Value& list) {
   }
 }
 
+// The home figures' rows: one per object, every display text set, "无" without a handling time.
+void checkHomeRows(const os::Value& list) {
+  const auto rows = PLHomeOrderActiveOutTimeHandel::dealListInfo(list);
+  size_t objects = 0;
+  if (list.is_array())
+    for (const auto& element : list) objects += element.is_object() ? 1 : 0;
+  FUZZ_CHECK(rows.size() == objects, "one home row per object of the list");
+  for (const auto& row : rows) {
+    FUZZ_CHECK(row->roomFullName && row->roomNum && row->acceptDate, "home rows have their texts");
+    if (PLString::isNilOrEmpty(row->orderHandleTime))
+      FUZZ_CHECK(*row->acceptDate == "无", "no handling time reads 无");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkRows(handle, *input);
   checkRows(handle, os::member(*input, "resultList"));
   (void)handle.stringFromAcceptTimeStamp(*input);
+  checkHomeRows(*input);
+  checkHomeRows(os::member(*input, "maxList"));
 
   fuzz::roundTrip<PLMissionListModel>(*input);
   fuzz::roundTrip<PLMissionListFilterResultModel>(*input);

@@ -6,7 +6,6 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
 #include "platform/ui/Image.h"
-#include "ui/base/PLToast.h"
 #include "workbench/report_forms/PLHomeFormReportListContentFlowLayout.h"
 #include "workbench/report_forms/PLHomeFormReportListLeftAddressHeaderView.h"
 #include "workbench/report_forms/PLHomeFormReportListLeftAddressTableViewCell.h"
@@ -345,20 +344,11 @@ void PLHomeFormDataSortableView::setupExcelDataNetwork() {
   // Clears what an earlier load wrote first, so a kept body asks just what a new one would.
   body->writeTableFilter(siftDic_);
 
-  const uint64_t generation = ++loadGeneration_;
   auto weak = std::weak_ptr<PLHomeFormDataSortableView>(self<PLHomeFormDataSortableView>());
-  reportFormsHandel().reportFormHandelRequest(
-      body, member_.requestKind,
-      [weak, generation](const PLReportFormsHandel::Records& list) {
-        auto view = weak.lock();
-        if (!view || generation != view->loadGeneration_) return;
-        view->setRows(list);
-      },
-      [weak, generation](const std::optional<std::string>& message) {
-        auto view = weak.lock();
-        if (!view || generation != view->loadGeneration_) return;
-        PLToast::shareInstance().showMessage(message.value_or(""));
-      });
+  latestQuery_.send(reportFormsHandel(), body, member_.requestKind,
+                    [weak](const PLReportFormsHandel::Records& list) {
+                      if (auto view = weak.lock()) view->setRows(list);
+                    });
 }
 
 void PLHomeFormDataSortableView::setRows(std::optional<Rows> rows) {

@@ -25,6 +25,7 @@
 #include "workbench/report_forms/PLHomeFormReportContentCollectionViewCell.h"
 #include "workbench/report_forms/PLHomeFormReportListAddressFooterView.h"
 #include "workbench/report_forms/PLHomeFormReportListBottomCell.h"
+#include "workbench/report_forms/PLReportFormLatestQuery.h"
 #include "workbench/report_forms/PLReportFormRequestModel.h"
 #include "workbench/report_forms/PLReportFormsHandel.h"
 
@@ -150,6 +151,6 @@ class PLHomeFormDataSortableView : public ui::View,
   std::shared_ptr<PLHomeFormReportListAddressFooterView> footerView_;
   std::shared_ptr<PLReportFormsHandel> reportFormsHandel_;
   std::shared_ptr<PLReportFormRequestModel> reportFormRequestModel_;
-  // Counts loads, so an answer to a load that a newer one replaced is dropped.
-  uint64_t loadGeneration_ = 0;
+  // Drops the answer of a load that a newer one replaced.
+  PLReportFormLatestQuery latestQuery_;
 };

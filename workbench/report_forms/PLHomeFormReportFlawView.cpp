@@ -5,7 +5,6 @@
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
-#include "ui/base/PLToast.h"
 #include "workbench/report_forms/PLHomeFormReportFlawHeaderView.h"
 #include "workbench/report_forms/PLHomeFormReportFlawTableViewCell.h"
 
@@ -80,20 +79,10 @@ void PLHomeFormReportFlawView::setupChartDataReslut() {
   // Clears what the last load wrote first, so the kept body asks just what a new one would.
   body->writeChartFilter(siftDic_);
   body->status = "4";
-  const uint64_t generation = ++loadGeneration_;
   auto weak = std::weak_ptr<PLHomeFormReportFlawView>(self<PLHomeFormReportFlawView>());
-  reportFormsHandel().reportFormHandelRequest(
-      body, 5,
-      [weak, generation](const PLReportFormsHandel::Records& list) {
-        auto view = weak.lock();
-        if (!view || generation != view->loadGeneration_) return;
-        view->setDataArrary(list);
-      },
-      [weak, generation](const std::optional<std::string>& message) {
-        auto view = weak.lock();
-        if (!view || generation != view->loadGeneration_) return;
-        PLToast::shareInstance().showMessage(message.value_or(""));
-      });
+  latestQuery_.send(reportFormsHandel(), body, 5, [weak](const PLReportFormsHandel::Records& list) {
+    if (auto view = weak.lock()) view->setDataArrary(list);
+  });
 }
 
 void PLHomeFormReportFlawView::setDataArrary(std::optional<PLReportFormsHandel::Records> records) {

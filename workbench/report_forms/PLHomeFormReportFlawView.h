@@ -15,6 +15,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 #include "workbench/report_forms/PLReportFormChartDefectModel.h"
+#include "workbench/report_forms/PLReportFormLatestQuery.h"
 #include "workbench/report_forms/PLReportFormRequestModel.h"
 #include "workbench/report_forms/PLReportFormsHandel.h"
 
@@ -64,6 +65,6 @@ class PLHomeFormReportFlawView : public ui::View,
   std::shared_ptr<ui::TableView> traditionTableView_;
   std::shared_ptr<PLReportFormsHandel> reportFormsHandel_;
   std::shared_ptr<PLReportFormRequestModel> reportFormRequestModel_;
-  // Counts loads, so an answer to a load that a newer one replaced is dropped.
-  uint64_t loadGeneration_ = 0;
+  // Drops the answer of a load that a newer one replaced.
+  PLReportFormLatestQuery latestQuery_;
 };

@@ -130,9 +130,7 @@ void PLPointLineChartView::viewItemsAddSubPinBarView() {
     if (value == maximum) {
       parts::makeCallout(layer(), *text, x, y, PLColorFromRGBA(255, 227, 134, 1),
                          PLColorFromRGBA(255, 176, 49, 1));
-      circluPoint_ = std::make_shared<PLPointCircularView>(ui::Rect(0, 0, 20, 20));
-      circluPoint_->setCenter({x, y});
-      addSubview(circluPoint_);
+      circluPoint_ = parts::addMarker(*this, x, y);
     }
   }
   bgMaskLayer_->path = area;

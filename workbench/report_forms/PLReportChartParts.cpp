@@ -96,6 +96,13 @@ ui::BezierPath calloutPath(ui::Size size) {
   return path;
 }
 
+std::shared_ptr<PLPointCircularView> addMarker(ui::View& chart, double x, double y) {
+  auto marker = std::make_shared<PLPointCircularView>(ui::Rect(0, 0, 20, 20));
+  marker->setCenter({x, y});
+  chart.addSubview(marker);
+  return marker;
+}
+
 void removeTextsAndGradients(ui::Layer& layer) {
   const auto sublayers = layer.sublayers();
   for (const auto& sublayer : sublayers)

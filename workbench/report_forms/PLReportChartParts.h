@@ -12,6 +12,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/TextLayer.h"
+#include "platform/ui/View.h"
+#include "workbench/report_forms/PLPointCircularView.h"
 
 namespace PLReportChartParts {
 
@@ -44,6 +46,8 @@ void makeCallout(ui::Layer& chart, ui::TextLayer& text, double x, double y, ui::
 // The callout outline for a box of that size: rounded corners of 12 and a pointer 16 wide and 6
 // deep at the bottom centre.
 ui::BezierPath calloutPath(ui::Size size);
+// A 20 x 20 ring marker centred at (x, y), added to the chart.
+std::shared_ptr<PLPointCircularView> addMarker(ui::View& chart, double x, double y);
 // Takes out of the layer every text layer and gradient layer among its sublayers.
 void removeTextsAndGradients(ui::Layer& layer);
 

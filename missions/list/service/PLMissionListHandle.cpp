@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/text/PLStringDate.h"
+#include "missions/list/records/PLMissionRoomTexts.h"
 #include "missions/list/records/PLNameSfidListModel.h"
 #include "missions/list/records/PLRovocationEraningsChangeRequestModel.h"
 #include "missions/list/service/PLMissionListRequest.h"
@@ -330,34 +331,7 @@ PLMissionListHandle::Rows PLMissionListHandle::dealListInfo(const os::Value& row
   for (const auto& dictionary : rows) {
     if (!dictionary.is_object()) continue;
     auto row = PLMissionListModel::fromDictionary(dictionary);
-    row->roomFullName = std::string();
-    row->servicerFullName = std::string();
-    row->roomNum = std::string();
-    const os::Value roomList = os::member(dictionary, "roomList");
-    const auto rooms = roomList.is_array() && row->roomList
-                           ? *row->roomList
-                           : PLMissionListFilterResultModel::Rows();
-    // A room without a value adds an empty text: a row never shows "(null)".
-    auto text = [](const std::optional<std::string>& v) { return v.value_or(std::string()); };
-    if (roomList.is_array() && rooms.size() > 1) {
-      const auto& first = rooms.front();
-      row->roomFullName = os::format("%@,等%zd个房间", text(first->roomName), rooms.size());
-      std::string servicers = text(first->serviceRequester);
-      std::string numbers = text(first->roomNo);
-      for (size_t i = 1; i < rooms.size(); ++i) {
-        servicers = os::format("%@;%@", servicers, text(rooms[i]->serviceRequester));
-        numbers = os::format("%@;%@", numbers, text(rooms[i]->roomNo));
-      }
-      row->servicerFullName = servicers;
-      row->roomNum = numbers;
-      row->buildingId = first->buildingId;
-    } else if (roomList.is_array() && rooms.size() == 1) {
-      const auto& room = rooms.front();
-      row->roomFullName = text(room->roomName);
-      row->servicerFullName = text(room->serviceRequester);
-      row->roomNum = text(room->roomNo);
-      row->buildingId = room->buildingId;
-    }
+    if (auto room = PLFillMissionRoomTexts(*row, dictionary)) row->buildingId = room->buildingId;
     if (isEndStatus(row->orderStatus)) row->acceptTimeStamp = row->finishedTimeStamp;
     row->acceptDate = stringFromAcceptTimeStamp(row->acceptTimeStamp);
     out.push_back(std::move(row));

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/text/PLStringCrypto.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/PropertyList.h"
 #include "platform/os/UrlSession.h"
 #include "tests/support/platform/SendAndWait.h"
 #include "tests/support/platform/TestFixture.h"
@@ -114,6 +116,49 @@ TEST_F(DemoServersTest, TheApplicationsDemoFixturesLoad) {
       (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
   DemoServers demo(shipped);
   EXPECT_GT(demo.replyCount(), 0u);
+}
+
+// The demo deployment's key pair: the public half in the resources' settings, the private half
+// beside the demo fixtures.
+std::string shippedPath(const char* folder) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / folder).string();
+}
+std::string encryptedDigest(const std::string& password) {
+  const os::Value config =
+      os::plist::readFile(shippedPath("app-resources") + "/Config.plist").value_or(os::Value());
+  return PLString::rsaEncryptString(PLString::md5String(password),
+                                    os::stringOr(os::member(config, "LoginPublicKey")), true)
+      .value_or("");
+}
+
+// A password condition compares what the server would: the decrypted digest.
+TEST_F(DemoServersTest, APasswordConditionMatchesTheEncryptedDigestOfItsText) {
+  std::filesystem::copy(shippedPath("app-demo") + "/login-private-key.txt",
+                        dir + "/login-private-key.txt");
+  write("backend/login.json", R"({"replies": [
+    {"path": "login", "when": {"userName": "demo", "password": {"encryptedDigestOf": "demo1234"}},
+     "body": {"success": 1}},
+    {"path": "login", "body": {"success": 0, "error": "账号或密码错误"}}
+  ]})");
+  DemoServers demo(dir);
+  struct Case {
+    const char* name;
+    os::Value body;
+    bool signedIn;
+  };
+  const Case cases[] = {
+      {"right password", {{"userName", "demo"}, {"password", encryptedDigest("demo1234")}}, true},
+      {"wrong password", {{"userName", "demo"}, {"password", encryptedDigest("demo12345")}}, false},
+      {"bare digest", {{"userName", "demo"}, {"password", PLString::md5String("demo1234")}}, false},
+      {"no password", {{"userName", "demo"}}, false},
+      {"other account", {{"userName", "zhang"}, {"password", encryptedDigest("demo1234")}}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer a = send(demo.backend().url("login"), os::toJSON(c.body), "application/json");
+    EXPECT_EQ(a.body,
+              c.signedIn ? R"({"success":1})" : R"({"success":0,"error":"账号或密码错误"})");
+  }
 }
 
 }  // namespace

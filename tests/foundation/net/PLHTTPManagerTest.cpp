@@ -39,6 +39,12 @@ TEST_F(HTTPManager, SharedManagerTakesItsBaseUrlFromTheConfigResource) {
   EXPECT_EQ(manager.timeoutInterval(), 60);
   manager.setBaseUrl("https://other.example/");
   EXPECT_EQ(PLHTTPManager::shareManager().baseUrl(), "https://other.example/");
+  // A test package still knows where production is.
+  os::plist::writeFile(os::fs::join(resources, "Config.plist"),
+                       {{"PackageEnv", "test"},
+                        {"TestEndpoint", "https://test.example"},
+                        {"ProdEndpoint", "https://api.example"}});
+  EXPECT_EQ(PLHTTPManager::productionBaseUrl(), "https://api.example/api/v1/");
 }
 
 TEST_F(HTTPManager, FormEncodingSortsNestsAndEscapes) {

@@ -113,3 +113,32 @@ TEST(PLUserModel, OrganisationEquality) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectification reply's "builderList": ids arrive as numbers or as texts, the choice flag is the
+// screen's own and starts off, and what the server left out stays absent when written back.
+TEST(PLCompanyModel, ReadFromABuilderListEntry) {
+  const os::Value reply = os::Value::parse(R"({"builderList": [
+      {"builderName": "宏达维修", "builderId": 31, "engineerName": "李工", "engineerId": "702"},
+      {"recheckPersonId": 9, "recheckPersonName": "王复核", "isSelect": "yes"},
+      "not a record"]})");
+  const auto list = PLCompanyModel::fromArray(reply["builderList"]);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->builderName, "宏达维修");
+  EXPECT_EQ(list[0]->builderId, 31);
+  EXPECT_EQ(list[0]->engineerName, "李工");
+  EXPECT_EQ(list[0]->engineerId, 702);
+  EXPECT_FALSE(list[0]->isSelect);
+  EXPECT_EQ(list[0]->recheckPersonId, std::nullopt);
+  EXPECT_EQ(list[1]->recheckPersonId, 9);
+  EXPECT_EQ(list[1]->recheckPersonName, "王复核");
+  EXPECT_TRUE(list[1]->isSelect);
+
+  const os::Value written = list[0]->toDictionary();
+  EXPECT_EQ(written["builderId"], 31);
+  EXPECT_EQ(written["engineerId"], 702);
+  EXPECT_FALSE(written.contains("recheckPersonName"));
+}
+
+}  // namespace

@@ -34,6 +34,8 @@ struct ListScreen : MissionScreenScene {
     PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"}, {"permission", "AP10"}});
     h.backend.reply(kToDo, page("T", 1, todoRows, todoRows));
     h.backend.reply(kDone, page("D", 1, doneRows, doneRows));
+    // No income change waits: the reminder stays away.
+    h.backend.reply("app/scramble/queryGrabEarningNotApply", R"({"success":1,"result":[]})");
   }
   void open() {
     screen = push(std::make_shared<PLMissionViewController>());

@@ -44,7 +44,8 @@ TEST(Navigation, PushAndPopCallTheAppearanceMethodsInOrder) {
       EXPECT_EQ(log, (Log{"B.load", "A.willDisappear", "B.willAppear"}));
       h.advance(ui::NavigationController::kTransitionDuration);
     }
-    EXPECT_EQ(log, (Log{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}));
+    EXPECT_EQ(log,
+              (Log{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}));
     EXPECT_EQ(h.visibleController(), b.get());
     EXPECT_FALSE(a->view()->window());
     log.clear();
@@ -148,9 +149,66 @@ TEST(Tabs, SelectingATabMovesTheAppearance) {
   h.setRoot(tabs);
   log.clear();
   h.tap(h.button("我的"));
-  EXPECT_EQ(log, (Log{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}));
+  EXPECT_EQ(log,
+            (Log{"B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear"}));
   EXPECT_EQ(tabs->selectedIndex(), 1u);
   EXPECT_EQ(b->view()->safeAreaInsets().bottom, 49 + 34);
+}
+
+TEST(TabBarItemLook, EachStateShowsItsOwnTitleColourAndFontAndTheImageKeepsItsInsets) {
+  ScreenHarness h;
+  auto a = std::make_shared<ui::ViewController>();
+  auto b = std::make_shared<ui::ViewController>();
+  const ui::Color normal = ui::Color::rgba255(180, 180, 180);
+  const ui::Color chosen = ui::Color::rgba255(0, 186, 145);
+  for (auto* vc : {a.get(), b.get()}) {
+    vc->tabBarItem().setTitle(vc == a.get() ? "甲" : "乙");
+    vc->tabBarItem().setTitleColor(normal);
+    vc->tabBarItem().setTitleColor(chosen, true);
+    vc->tabBarItem().setTitleFont(ui::Font::named("PingFangSC-Regular", 12));
+    vc->tabBarItem().setTitleFont(ui::Font::named("PingFangSC-Regular", 13), true);
+    vc->tabBarItem().setImageInsets({-5, 0, 5, 0});
+  }
+  auto tabs = std::make_shared<ui::TabBarController>();
+  tabs->setViewControllers({a, b});
+  h.setRoot(tabs);
+  h.tap(h.button("乙"));
+  struct Case {
+    const char* title;
+    ui::Color colour;
+    double fontSize;
+  };
+  for (const Case& c : {Case{"甲", normal, 12}, Case{"乙", chosen, 13}}) {
+    auto* button = h.button(c.title);
+    ASSERT_NE(button, nullptr) << c.title;
+    EXPECT_EQ(button->currentTitleColor(), c.colour) << c.title;
+    EXPECT_EQ(button->titleLabel().font().name(), "PingFangSC-Regular") << c.title;
+    EXPECT_DOUBLE_EQ(button->titleLabel().font().pointSize(), c.fontSize) << c.title;
+    EXPECT_EQ(button->imageEdgeInsets(), (ui::EdgeInsets{-5, 0, 5, 0})) << c.title;
+  }
+}
+
+TEST(TabBarItemLook, EveryTapOnAnItemReachesTheControllerBeforeTheSelectionChanges) {
+  ScreenHarness h;
+  struct Tabs : ui::TabBarController {
+    std::vector<std::pair<std::string, size_t>> taps;  // item title, selected index then
+    void didSelectItem(ui::TabBar&, ui::TabBarItem& item) override {
+      taps.emplace_back(item.title(), selectedIndex());
+    }
+  };
+  auto a = std::make_shared<ui::ViewController>();
+  auto b = std::make_shared<ui::ViewController>();
+  a->setTitle("甲");
+  b->setTitle("乙");
+  auto tabs = std::make_shared<Tabs>();
+  tabs->setViewControllers({a, b});
+  h.setRoot(tabs);
+  h.tap(h.button("乙"));
+  h.tap(h.button("乙"));
+  h.tap(h.button("甲"));
+  using Taps = std::vector<std::pair<std::string, size_t>>;
+  EXPECT_EQ(tabs->taps, (Taps{{"乙", 0}, {"乙", 1}, {"甲", 1}}));
+  EXPECT_EQ(tabs->selectedIndex(), 0u);
 }
 
 // A presentation that slides in from the right and can be dismissed by a left-edge drag that
@@ -164,7 +222,8 @@ class SlideTransition : public ui::ViewControllerTransitioningDelegate,
     double transitionDuration(const ui::TransitionContext*) const override { return 0.4; }
     void animateTransition(ui::TransitionContext& ctx) override {
       double w = ctx.containerView().bounds().width();
-      auto weak = std::weak_ptr<ui::TransitionContext>(std::static_pointer_cast<ui::TransitionContext>(ctx.shared_from_this()));
+      auto weak = std::weak_ptr<ui::TransitionContext>(
+          std::static_pointer_cast<ui::TransitionContext>(ctx.shared_from_this()));
       auto done = [weak](bool) {
         if (auto c = weak.lock()) c->completeTransition(!c->transitionWasCancelled());
       };
@@ -173,11 +232,13 @@ class SlideTransition : public ui::ViewControllerTransitioningDelegate,
         ui::Rect final = ctx.finalFrame(*ctx.viewControllerForKey(ui::TransitionKey::To));
         ctx.containerView().addSubview(to);
         to->setFrame(final.offsetBy(w, 0));
-        ui::View::animate(0.4, [=] { to->setFrame(final); }, done);
+        ui::View::animate(
+            0.4, [=] { to->setFrame(final); }, done);
       } else {
         auto from = ctx.viewForKey(ui::TransitionKey::From);
         ui::Rect start = ctx.initialFrame(*ctx.viewControllerForKey(ui::TransitionKey::From));
-        ui::View::animate(0.4, [=] { from->setFrame(start.offsetBy(w, 0)); }, done);
+        ui::View::animate(
+            0.4, [=] { from->setFrame(start.offsetBy(w, 0)); }, done);
       }
     }
     bool presenting;
@@ -209,14 +270,16 @@ class SlideTransition : public ui::ViewControllerTransitioningDelegate,
     });
     presented.view()->addGestureRecognizer(edge);
   }
-  std::shared_ptr<ui::AnimatedTransitioning> animationControllerForPresented(ui::ViewController&, ui::ViewController&,
-                                                                             ui::ViewController&) override {
+  std::shared_ptr<ui::AnimatedTransitioning> animationControllerForPresented(
+      ui::ViewController&, ui::ViewController&, ui::ViewController&) override {
     return std::make_shared<Animator>(true);
   }
-  std::shared_ptr<ui::AnimatedTransitioning> animationControllerForDismissed(ui::ViewController&) override {
+  std::shared_ptr<ui::AnimatedTransitioning> animationControllerForDismissed(
+      ui::ViewController&) override {
     return std::make_shared<Animator>(false);
   }
-  std::shared_ptr<ui::InteractiveTransitioning> interactionControllerForDismissal(ui::AnimatedTransitioning&) override {
+  std::shared_ptr<ui::InteractiveTransitioning> interactionControllerForDismissal(
+      ui::AnimatedTransitioning&) override {
     return interacting ? driver : nullptr;
   }
   bool interacting = false;
@@ -253,7 +316,8 @@ TEST(Presentation, AnInteractiveDismissalCompletesPastItsThresholdAndCancelsBefo
   h.advance(0.2);  // the remaining 41 % of 0.4 s
   EXPECT_EQ(root->presentedViewController(), nullptr);
   EXPECT_FALSE(shown->view()->window());
-  EXPECT_EQ(log, (Log{"shown.willDisappear", "shown.didDisappear"}));  // a custom style leaves the root in place
+  EXPECT_EQ(log, (Log{"shown.willDisappear",
+                      "shown.didDisappear"}));  // a custom style leaves the root in place
 }
 
 TEST(Presentation, FullScreenTakesThePresentingViewAwayUntilDismissed) {
@@ -265,14 +329,16 @@ TEST(Presentation, FullScreenTakesThePresentingViewAwayUntilDismissed) {
   auto shown = std::make_shared<Logged>("shown", log);
   root->present(shown, true);
   h.advance(0.3);
-  EXPECT_EQ(log, (Log{"shown.load", "root.willDisappear", "shown.willAppear", "shown.didAppear", "root.didDisappear"}));
+  EXPECT_EQ(log, (Log{"shown.load", "root.willDisappear", "shown.willAppear", "shown.didAppear",
+                      "root.didDisappear"}));
   EXPECT_FALSE(root->view()->window());
   EXPECT_EQ(h.visibleController(), shown.get());
   log.clear();
   bool done = false;
   shown->dismiss(false, [&] { done = true; });
   EXPECT_TRUE(done);
-  EXPECT_EQ(log, (Log{"shown.willDisappear", "root.willAppear", "root.didAppear", "shown.didDisappear"}));
+  EXPECT_EQ(
+      log, (Log{"shown.willDisappear", "root.willAppear", "root.didAppear", "shown.didDisappear"}));
   EXPECT_TRUE(root->view()->window());
 }
 
@@ -308,10 +374,11 @@ TEST(Alerts, AnActionsHandlerRunsAfterTheAlertHasGone) {
   bool stillPresentedInHandler = true;
   int handled = 0;
   alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
-  alert->addAction(ui::AlertAction::make("确定", ui::AlertActionStyle::Default, [&](ui::AlertAction&) {
-    ++handled;
-    stillPresentedInHandler = root->presentedViewController() != nullptr;
-  }));
+  alert->addAction(
+      ui::AlertAction::make("确定", ui::AlertActionStyle::Default, [&](ui::AlertAction&) {
+        ++handled;
+        stillPresentedInHandler = root->presentedViewController() != nullptr;
+      }));
   root->present(alert, true);
   EXPECT_EQ(h.alertTitle(), "提示");
   EXPECT_EQ(h.alertMessage(), "确定退出？");
@@ -328,10 +395,13 @@ TEST(Alerts, ActionSheetCancelsOnATapOutside) {
   ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();
   h.setRoot(root);
-  auto sheet = ui::AlertController::make(std::nullopt, std::nullopt, ui::AlertControllerStyle::ActionSheet);
+  auto sheet =
+      ui::AlertController::make(std::nullopt, std::nullopt, ui::AlertControllerStyle::ActionSheet);
   std::string chosen;
-  sheet->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel, [&](ui::AlertAction& a) { chosen = a.title(); }));
-  sheet->addAction(ui::AlertAction::make("拍照", ui::AlertActionStyle::Default, [&](ui::AlertAction& a) { chosen = a.title(); }));
+  sheet->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel,
+                                         [&](ui::AlertAction& a) { chosen = a.title(); }));
+  sheet->addAction(ui::AlertAction::make("拍照", ui::AlertActionStyle::Default,
+                                         [&](ui::AlertAction& a) { chosen = a.title(); }));
   root->present(sheet, true);
   h.advance(0.3);
   // The cancel action is listed last.
@@ -390,7 +460,8 @@ TEST(Containment, AChildEmbeddedBeforeItsParentAppearsFollowsTheParent) {
 
   nav->pushViewController(std::make_shared<ui::ViewController>(), false);
   h.pump();
-  EXPECT_EQ(appearances(log), (Log{"P.willDisappear", "C.willDisappear", "P.didDisappear", "C.didDisappear"}));
+  EXPECT_EQ(appearances(log),
+            (Log{"P.willDisappear", "C.willDisappear", "P.didDisappear", "C.didDisappear"}));
   log.clear();
   nav->popViewController(false);
   h.pump();
@@ -451,7 +522,8 @@ TEST(Navigation, PopToAScreenSkipsTheAppearanceOfTheScreensBetween) {
   auto popped = nav->popToViewController(b.get(), true);
   h.advance(ui::NavigationController::kTransitionDuration);
   EXPECT_EQ(popped, (std::vector<std::shared_ptr<ui::ViewController>>{c, d}));
-  EXPECT_EQ(appearances(log), (Log{"D.willDisappear", "B.willAppear", "D.didDisappear", "B.didAppear"}));
+  EXPECT_EQ(appearances(log),
+            (Log{"D.willDisappear", "B.willAppear", "D.didDisappear", "B.didAppear"}));
   EXPECT_EQ(nav->viewControllers(), (std::vector<std::shared_ptr<ui::ViewController>>{a, b}));
   EXPECT_EQ(c->parentViewController(), nullptr);
   EXPECT_EQ(h.visibleController(), b.get());
@@ -462,9 +534,11 @@ TEST(Navigation, PopToAScreenSkipsTheAppearanceOfTheScreensBetween) {
   EXPECT_EQ(nav->viewControllers().size(), 2u);
 
   log.clear();
-  EXPECT_EQ(nav->popToRootViewController(false), (std::vector<std::shared_ptr<ui::ViewController>>{b}));
+  EXPECT_EQ(nav->popToRootViewController(false),
+            (std::vector<std::shared_ptr<ui::ViewController>>{b}));
   h.pump();
-  EXPECT_EQ(appearances(log), (Log{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
+  EXPECT_EQ(appearances(log),
+            (Log{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
 }
 
 TEST(Alerts, TextFieldsAreTypedIntoAndReadInTheHandler) {
@@ -475,9 +549,9 @@ TEST(Alerts, TextFieldsAreTypedIntoAndReadInTheHandler) {
   alert->addTextField([](ui::TextField& field) { field.setPlaceholder("请输入备注"); });
   std::string entered;
   alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
-  alert->addAction(ui::AlertAction::make("确定", ui::AlertActionStyle::Default, [&](ui::AlertAction&) {
-    entered = alert->textFields().at(0)->text();
-  }));
+  alert->addAction(ui::AlertAction::make(
+      "确定", ui::AlertActionStyle::Default,
+      [&](ui::AlertAction&) { entered = alert->textFields().at(0)->text(); }));
   root->present(alert, true);
   h.pump();
   ASSERT_EQ(alert->textFields().size(), 1u);
@@ -503,3 +577,19 @@ TEST(ViewControllerLayoutWishes, AreKeptAsSetFromThePlatformsDefaults) {
   EXPECT_EQ(screen->edgesForExtendedLayout(), ui::EdgeTop);
   EXPECT_TRUE(screen->extendedLayoutIncludesOpaqueBars());
 }
+
+namespace {
+
+TEST(Orientation, RequestsToReevaluateRotationAreCountedUntilTheProcessResets) {
+  {
+    ScreenHarness h;
+    EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+    ui::ViewController::attemptRotationToDeviceOrientation();
+    ui::ViewController::attemptRotationToDeviceOrientation();
+    EXPECT_EQ(ui::ViewController::rotationReevaluations(), 2);
+  }
+  ScreenHarness fresh;
+  EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+}
+
+}  // namespace

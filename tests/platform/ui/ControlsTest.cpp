@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/PopupPresenter.h"
@@ -149,6 +150,39 @@ TEST(Popup, ShowsCentredOrAtTheBottomAndGoesOnAMaskTap) {
   popup->dismiss(0);
   s.h.pump();
   EXPECT_EQ(dismissed, 2);
+}
+
+TEST(Popup, TheShrinkStyleGrowsFromATenthOfItsSizeAboutItsCentreAndShrinksBack) {
+  Screen s;
+  auto content = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto popup = ui::PopupPresenter::make(content);
+  popup->slideStyle = ui::PopupSlideStyle::Shrink;
+  // The animation's starting bounds, as its record keeps them.
+  auto boundsFrom = [&] {
+    auto animation =
+        std::dynamic_pointer_cast<ui::BasicAnimation>(content->layer().animationForKey("bounds"));
+    return animation ? std::get<Rect>(animation->fromValue).size : ui::Size{};
+  };
+  popup->show(nullptr, 0.28, true);
+  EXPECT_EQ(content->frame(), Rect(37.5, 306, 300, 200));
+  EXPECT_EQ(boundsFrom(), (ui::Size{30, 20}));
+  s.h.advance(0.3);
+  popup->dismiss(0.25);
+  EXPECT_EQ(content->frame(), Rect(172.5, 396, 30, 20));
+  EXPECT_EQ(boundsFrom(), (ui::Size{300, 200}));
+  s.h.advance(0.3);
+  EXPECT_FALSE(content->window());
+}
+
+TEST(Popup, OneStillShownWhenTheProcessEndsIsReleased) {
+  std::weak_ptr<ui::PopupPresenter> weak;
+  {
+    Screen s;
+    auto popup = ui::PopupPresenter::make(std::make_shared<ui::View>(Rect(0, 0, 100, 100)));
+    weak = popup;
+    popup->show();
+  }
+  EXPECT_TRUE(weak.expired());
 }
 
 TEST(HUD, ShowsOverAViewAndHidesAfterADelay) {

@@ -211,6 +211,21 @@ TEST(Drawing, ALayersOwnContentsLeaveOutBackgroundBorderAndRefusedSublayers) {
 }
 
 // The paint count tells whether anything was drawn, even where no pixel changed.
+TEST(Drawing, APatternColourRepeatsItsTileFromTheOriginInsideThePath) {
+  // A 4 x 4 tile whose top-left quarter is red.
+  ui::GraphicsContext tile({4, 4}, false, 1);
+  tile.setFillColor(Color::redColor());
+  tile.fillRect(Rect(0, 0, 2, 2));
+  ui::GraphicsContext ctx({8, 8}, false, 1);
+  ctx.setFillColor(Color::withPatternImage(tile.image()));
+  ctx.fillRect(Rect(0, 0, 5, 5));
+  auto image = ctx.image();
+  EXPECT_TRUE(paintedWith(*image, 0, 0, Color::redColor()));
+  EXPECT_TRUE(paintedWith(*image, 4, 4, Color::redColor()));  // the next tile
+  EXPECT_TRUE(paintedWith(*image, 2, 2, Color::clear()));     // the tile's own clear part
+  EXPECT_TRUE(paintedWith(*image, 0, 5, Color::clear()));     // red in the tile, outside the path
+}
+
 TEST(Drawing, ThePaintCountCountsEveryPaintingOperation) {
   ui::GraphicsContext ctx({1, 1}, false, 1);
   ctx.saveState();

@@ -7,9 +7,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "approvals/PLApproveDetailViewController.h"
+#include "foundation/device/PLAppWatermark.h"
 #include "foundation/device/PLPushServiceManager.h"
+#include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "inspection/acceptance/PLTaskViewController.h"
 #include "missions/detail/PLMissionDetailViewController.h"
@@ -17,7 +20,9 @@
 #include "missions/process/PLMissionProgressReportResultViewController.h"
 #include "order_centre/PLHomeOrderCenterViewController.h"
 #include "platform/device/PushClient.h"
+#include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/tabs/PLCustomTabBar.h"
 #include "tests/support/ui/Harness.h"
@@ -242,6 +247,101 @@ TEST_F(TabShell, AShellThatIsGoneRoutesNothing) {
   h.advance(1);
   EXPECT_EQ(other->viewControllers().size(), 1u);
   EXPECT_EQ(ui::Application::shared().applicationIconBadgeNumber(), 3);
+}
+
+TEST(TabShellOpening, WhateverIndexIsGivenTheShellOpensOnTheWorkbench) {
+  Harness h;
+  for (std::int64_t index : {0, 1, 2}) {
+    auto shell = std::make_shared<PLTabBarController>(index);
+    EXPECT_EQ(shell->selectedIndex(), 1u) << index;
+  }
+}
+
+TEST_F(TabShell, ATabBouncesWhenItIsNotTheOneThatBouncedLast) {
+  auto& bar = shell->tabBar();
+  auto bounces = [&](size_t tab) {
+    return bar.buttonForItem(bar.items()[tab].get())->layer().animationKeys().size();
+  };
+  struct Step {
+    const char* tap;
+    std::vector<size_t> bouncing;  // per tab, animations on its button after the tap
+  };
+  const Step steps[] = {
+      {"任务消息", {1, 0, 0}},
+      {"任务消息", {1, 0, 0}},
+      {"我的", {1, 0, 1}},
+  };
+  for (const Step& step : steps) {
+    h.tap(h.button(step.tap));
+    EXPECT_EQ((std::vector<size_t>{bounces(0), bounces(1), bounces(2)}), step.bouncing) << step.tap;
+  }
+  auto* button = bar.buttonForItem(bar.items()[2].get());
+  auto bounce = std::dynamic_pointer_cast<ui::BasicAnimation>(
+      button->layer().animationForKey(button->layer().animationKeys().front()));
+  ASSERT_NE(bounce, nullptr);
+  EXPECT_EQ(bounce->keyPath, "transform.scale");
+  ASSERT_TRUE(std::holds_alternative<double>(bounce->fromValue));
+  ASSERT_TRUE(std::holds_alternative<double>(bounce->toValue));
+  EXPECT_DOUBLE_EQ(std::get<double>(bounce->fromValue), 1.1);
+  EXPECT_DOUBLE_EQ(std::get<double>(bounce->toValue), 0.9);
+  EXPECT_DOUBLE_EQ(bounce->duration, 0.2);
+  EXPECT_EQ(bounce->timingFunction, "easeInEaseOut");
+  h.advance(0.3);
+  EXPECT_EQ(bounces(2), 0u);
+}
+
+TEST_F(TabShell, TabsShowTheirOwnTitleColoursAndFont) {
+  h.tap(h.button("我的"));
+  struct Case {
+    const char* title;
+    const char* colour;
+  };
+  for (const Case& c :
+       {Case{"任务消息", "#B4B4B4"}, Case{"工作台", "#B4B4B4"}, Case{"我的", "#00BA91"}}) {
+    auto* button = h.button(c.title);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->currentTitleColor(), PLColorFromHex(c.colour)) << c.title;
+    EXPECT_EQ(button->titleLabel().font().name(), "PingFangSC-Regular") << c.title;
+    EXPECT_DOUBLE_EQ(button->titleLabel().font().pointSize(), 12) << c.title;
+  }
+}
+
+TEST(TabShellWatermark, ShowsTheMaskedPhoneAndTheTimeOfTheFirstAppearance) {
+  Harness h;
+  os::Clock::setTimeZone("Asia/Shanghai");
+  os::Clock::setVirtualNow(1735525800);  // 2024-12-30 10:30 there, in week 1 of 2025
+  PLSingleton::shareInstance().saveUserInfo({{"accountId", "1"}, {"phone", "13812348000"}});
+  PLSingleton::shareInstance().infoQueue()->drain();
+  auto shell = std::make_shared<PLTabBarController>(0);
+  auto stack = std::make_shared<ui::NavigationController>(shell);
+  h.setRoot(stack);
+  h.pump();
+
+  auto overlay = [&]() -> std::shared_ptr<const ui::Image> {
+    for (auto it = h.window->subviews().rbegin(); it != h.window->subviews().rend(); ++it)
+      if (auto image = (*it)->backgroundColor().patternImage()) return image;
+    return nullptr;
+  };
+  PLWatermarkModel expected;
+  expected.text = "138****80002412301030";
+  expected.fontSize = 10;
+  expected.fontKerning = 1;
+  expected.fontColor = ui::Color::gray().withAlpha(0.2);
+  expected.rotatingAngle = -45;
+  expected.columns = 3;
+  expected.rows = 5;
+  const auto tile =
+      PLAppWatermark::rotatedImage(*PLAppWatermark::watemarkWithModel(expected), expected);
+  ASSERT_NE(overlay(), nullptr);
+  EXPECT_EQ(overlay()->pixels(), tile->pixels());
+
+  // Later appearances keep the first one's time.
+  os::Clock::advance(120);
+  stack->pushViewController(std::make_shared<ui::ViewController>(), false);
+  h.pump();
+  stack->popViewController(false);
+  h.pump();
+  EXPECT_EQ(overlay()->pixels(), tile->pixels());
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "approvals/PLHomeApproveViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLHomeApproveViewController> registration("PLHomeApproveViewController");
+}  // namespace
+
+void PLHomeApproveViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}

@@ -1,0 +1,16 @@
+#include "quotes/PLApprovalAndOfferViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLApprovalAndOfferViewController> registration(
+    "PLApprovalAndOfferViewController");
+}  // namespace
+
+void PLApprovalAndOfferViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}
