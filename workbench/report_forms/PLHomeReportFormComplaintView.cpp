@@ -1,7 +1,6 @@
 #include "workbench/report_forms/PLHomeReportFormComplaintView.h"
 
 #include "platform/os/MainQueue.h"
-#include "ui/base/PLToast.h"
 #include "workbench/report_forms/PLHomeFormReportDeliverTableViewCell.h"
 #include "workbench/report_forms/PLReportFormChartComplainModel.h"
 
@@ -55,20 +54,10 @@ void PLHomeReportFormComplaintView::setupChartDataReslut() {
   auto body = PLReportFormRequestModel::model();
   body->status = "3";
   body->writeChartFilter(siftDic_);
-  const uint64_t generation = ++loadGeneration_;
   auto weak = std::weak_ptr<PLHomeReportFormComplaintView>(self<PLHomeReportFormComplaintView>());
-  reportFormsHandel().reportFormHandelRequest(
-      body, 4,
-      [weak, generation](const PLReportFormsHandel::Records& list) {
-        auto view = weak.lock();
-        if (!view || generation != view->loadGeneration_) return;
-        view->setDataArrary(list);
-      },
-      [weak, generation](const std::optional<std::string>& message) {
-        auto view = weak.lock();
-        if (!view || generation != view->loadGeneration_) return;
-        PLToast::shareInstance().showMessage(message.value_or(""));
-      });
+  latestQuery_.send(reportFormsHandel(), body, 4, [weak](const PLReportFormsHandel::Records& list) {
+    if (auto view = weak.lock()) view->setDataArrary(list);
+  });
 }
 
 void PLHomeReportFormComplaintView::setDataArrary(PLReportFormsHandel::Records records) {

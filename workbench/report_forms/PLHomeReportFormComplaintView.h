@@ -11,6 +11,7 @@
 #include "platform/os/Value.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
+#include "workbench/report_forms/PLReportFormLatestQuery.h"
 #include "workbench/report_forms/PLReportFormsHandel.h"
 
 class PLHomeReportFormComplaintView : public ui::View,
@@ -46,6 +47,5 @@ class PLHomeReportFormComplaintView : public ui::View,
   std::optional<PLReportFormsHandel::Records> dataArrary_;
   std::shared_ptr<ui::TableView> traditionTableView_;
   std::shared_ptr<PLReportFormsHandel> reportFormsHandel_;
-  // Counts loads, so an answer to a load that a newer one replaced is dropped.
-  uint64_t loadGeneration_ = 0;
+  PLReportFormLatestQuery latestQuery_;
 };
