@@ -1,0 +1,75 @@
+#include "missions/detail/views/PLMissionActionCellParts.h"
+
+#include "foundation/media/PLColor.h"
+#include "ui/style/PLConstants.h"
+
+namespace PLMissionActionCellParts {
+
+std::shared_ptr<ui::View> addCard(ui::View& content) {
+  auto card = std::make_shared<ui::View>();
+  card->setBackgroundColor(PLColorFromHex("#FFFFFF"));
+  card->layer().setCornerRadius(4);
+  card->layer().setShadowColor(PLColorFromHex("#000000"));
+  card->layer().setShadowOffset(ui::Size{0, 0});
+  card->layer().setShadowOpacity(0.06);
+  content.addSubview(card);
+  card->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.edges().equalTo(content).inset(PLCommonMargin / 3); });
+  return card;
+}
+
+std::shared_ptr<ui::Label> addCaption(ui::View& card, const std::string& text) {
+  auto label = std::make_shared<ui::Label>();
+  label->setFont(PLRegularFont(14));
+  label->setTextColor(PLColorFromHex(PLGray999Hex));
+  label->setText(text);
+  card.addSubview(label);
+  return label;
+}
+
+std::shared_ptr<ui::Label> addValue(ui::View& card) {
+  auto label = std::make_shared<ui::Label>();
+  label->setFont(PLRegularFont(14));
+  label->setTextColor(PLColorFromHex("#333333"));
+  card.addSubview(label);
+  return label;
+}
+
+std::shared_ptr<ui::Label> addTopLine(ui::View& card) {
+  auto label = addValue(card);
+  label->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().left().equalTo(card).inset(PLCommonMargin);
+    make.right().equalTo(card).offset(-PLCommonMargin);
+    make.height().equalTo(20);
+  });
+  return label;
+}
+
+ui::ConstraintPtr placeRow(ui::View& card, ui::Label& caption, ui::Label& value,
+                           const ui::View& above, double gap) {
+  auto top = caption.topAnchor().equalTo(above.bottomAnchor(), gap);
+  top->setActive(true);
+  caption.makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(card).offset(PLCommonMargin);
+    make.width().equalTo(100);
+    make.height().equalTo(20);
+  });
+  value.makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().equalTo(caption);
+    make.left().equalTo(caption.rightAnchor());
+    make.right().equalTo(card).offset(-PLCommonMargin);
+    make.height().equalTo(20);
+  });
+  return top;
+}
+
+std::shared_ptr<ui::Button> addFootButton(ui::View& card, const std::string& title) {
+  auto button = std::make_shared<ui::Button>();
+  button->setTitle(title);
+  button->setTitleColor(PLThemeGreenColor());
+  button->titleLabel().setFont(PLRegularFont(14));
+  card.addSubview(button);
+  return button;
+}
+
+}  // namespace PLMissionActionCellParts
