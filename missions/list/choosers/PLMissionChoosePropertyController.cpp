@@ -9,8 +9,8 @@
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringSearch.h"
-#include "missions/list/choosers/PLChooserLoading.h"
 #include "missions/list/choosers/PLHomeProfileSelectCompanyHeaderView.h"
+#include "missions/list/choosers/PLStepChooserParts.h"
 #include "platform/os/Format.h"
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
@@ -336,31 +336,17 @@ void PLMissionChoosePropertyController::setupUI() {
   }
   auto content = plView();
   content->addSubview(leftView_);
-  middleLine_ = std::make_shared<ui::View>();
-  middleLine_->setBackgroundColor(PLColorFromHex("#F0F0F0"));
-  content->addSubview(middleLine_);
-  tableView_ = std::make_shared<ui::TableView>();
-  tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  tableView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
-  tableView_->setRowHeight(48);
+  auto list = PLStepChooserParts::addList(*content, kStepWidth);
+  middleLine_ = list.middleLine;
+  tableView_ = list.tableView;
   tableView_->setSectionIndexColor(PLColorFromRGBA(153, 153, 153, 1));
   if (governor)
     tableView_->registerHeaderFooterClass<PLHomeProfileSelectCompanyHeaderView>("headerItem");
   tableView_->setDataSource(self<PLMissionChoosePropertyController>());
   tableView_->setDelegate(self<PLMissionChoosePropertyController>());
-  content->addSubview(tableView_);
   leftView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().top().bottom().equalTo(*content);
     make.width().equalTo(kStepWidth);
-  });
-  middleLine_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(leftView_->rightAnchor());
-    make.top().bottom().equalTo(*content);
-    make.width().equalTo(0.5);
-  });
-  tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(middleLine_->rightAnchor());
-    make.top().bottom().right().equalTo(*content);
   });
   // The first value of the observed level.
   setType(type_);
@@ -842,7 +828,7 @@ void PLMissionChoosePropertyController::reloadTable() {
 }
 
 void PLMissionChoosePropertyController::getNetworkCompanyInformation() {
-  PLChooserLoading::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
+  PLStepChooserParts::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
   auto weak = weakSelf<PLMissionChoosePropertyController>();
   missionChooseHandle()->getCompanyNetworkInformationSuccess(
       [weak](const Groups& groups) {
@@ -854,14 +840,14 @@ void PLMissionChoosePropertyController::getNetworkCompanyInformation() {
           self->companyArray_.insert(self->companyArray_.begin(), Rows{unlimitedRow()});
         self->reloadTable();
       },
-      PLChooserLoading::toastFailure());
+      PLStepChooserParts::toastFailure());
 }
 
 void PLMissionChoosePropertyController::configRoomDataWithAnimation(bool animation) {
   const bool governor = isGovernorRole();
   if (animation)
-    PLChooserLoading::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth,
-                           governor);
+    PLStepChooserParts::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth,
+                             governor);
   auto body = PLMissionEditRequestModel::model();
   if (viewType == 2) body->type = "1";
   if (governor && companyModel_) body->companyCode = companyModel_->companyId;
@@ -884,7 +870,7 @@ void PLMissionChoosePropertyController::configRoomDataWithAnimation(bool animati
         self->reloadTable();
       },
       [weak, projects, animation,
-       fail = PLChooserLoading::toastFailure()](const std::optional<std::string>& message) {
+       fail = PLStepChooserParts::toastFailure()](const std::optional<std::string>& message) {
         auto self = weak.lock();
         // The cached projects stay on screen after a failed refresh.
         if (self && !animation) self->projectArray_ = projects();
@@ -893,7 +879,7 @@ void PLMissionChoosePropertyController::configRoomDataWithAnimation(bool animati
 }
 
 void PLMissionChoosePropertyController::getHouseStageWithProjectId(std::int64_t projectId) {
-  PLChooserLoading::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
+  PLStepChooserParts::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
   auto body = PLMissionGetBuildingBlockRequestModel::model();
   body->stageIds = os::format("%ld", projectId);
   body->type = "stage";
@@ -913,11 +899,11 @@ void PLMissionChoosePropertyController::getHouseStageWithProjectId(std::int64_t 
         self->stageArray_ = std::move(stages);
         self->reloadTable();
       },
-      PLChooserLoading::toastFailure());
+      PLStepChooserParts::toastFailure());
 }
 
 void PLMissionChoosePropertyController::getHouseBuildingWithStageId(std::int64_t stageId) {
-  PLChooserLoading::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
+  PLStepChooserParts::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
   auto body = PLMissionGetBuildingBlockRequestModel::model();
   body->stageIds = os::format("%ld", stageId);
   body->type = "building";
@@ -931,12 +917,12 @@ void PLMissionChoosePropertyController::getHouseBuildingWithStageId(std::int64_t
         self->buildingArray_ = self->missionChooseHandle()->buildingList();
         self->reloadTable();
       },
-      PLChooserLoading::toastFailure());
+      PLStepChooserParts::toastFailure());
 }
 
 void PLMissionChoosePropertyController::getHouseUniteFloorWithBuildingBlock(
     const std::string& buildingId) {
-  PLChooserLoading::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
+  PLStepChooserParts::show(PLLocalizedText("pl_common_showLoadingHUD_getingData"), kStepWidth);
   auto body = PLMissionGetBuildingBlockRequestModel::model();
   body->buildingId = buildingId;
   auto weak = weakSelf<PLMissionChoosePropertyController>();
@@ -950,11 +936,11 @@ void PLMissionChoosePropertyController::getHouseUniteFloorWithBuildingBlock(
         self->unitArray_ = self->missionChooseHandle()->unitList();
         self->reloadTable();
       },
-      PLChooserLoading::toastFailure());
+      PLStepChooserParts::toastFailure());
 }
 
 void PLMissionChoosePropertyController::fetRoomData() {
-  PLChooserLoading::show("", kStepWidth);
+  PLStepChooserParts::show("", kStepWidth);
   auto body = PLMissionEditRequestModel::model();
   body->ID = os::format("%ld", buildingModel_ ? buildingModel_->buildingId : 0);
   body->unitId = unitModel_ ? unitModel_->unit : std::nullopt;
@@ -972,5 +958,5 @@ void PLMissionChoosePropertyController::fetRoomData() {
         self->roomArray_ = PLMissionPropertyInfoModel::fromArray(reply[0]["rooms"]);
         self->reloadTable();
       },
-      PLChooserLoading::toastFailure());
+      PLStepChooserParts::toastFailure());
 }

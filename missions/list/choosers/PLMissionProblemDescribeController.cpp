@@ -5,7 +5,7 @@
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
-#include "missions/list/choosers/PLChooserLoading.h"
+#include "missions/list/choosers/PLStepChooserParts.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
@@ -152,25 +152,11 @@ void PLMissionProblemDescribeController::setupUI() {
   }
   auto content = plView();
   content->addSubview(leftView_);
-  middleLine_ = std::make_shared<ui::View>();
-  middleLine_->setBackgroundColor(PLColorFromHex("#F0F0F0"));
-  content->addSubview(middleLine_);
-  tableView_ = std::make_shared<ui::TableView>();
-  tableView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
-  tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  tableView_->setRowHeight(48);
+  auto list = PLStepChooserParts::addList(*content, kSelectorWidth);
+  middleLine_ = list.middleLine;
+  tableView_ = list.tableView;
   tableView_->setDataSource(self<PLMissionProblemDescribeController>());
   tableView_->setDelegate(self<PLMissionProblemDescribeController>());
-  content->addSubview(tableView_);
-  middleLine_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(*content).offset(kSelectorWidth);
-    make.top().bottom().equalTo(*content);
-    make.width().equalTo(0.5);
-  });
-  tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(middleLine_->rightAnchor());
-    make.top().bottom().right().equalTo(*content);
-  });
 }
 
 void PLMissionProblemDescribeController::setStepTitle(std::size_t step, const std::string& title) {
@@ -327,17 +313,17 @@ PLMissionProblemDescribeHandel::Done PLMissionProblemDescribeController::reloadA
 }
 
 void PLMissionProblemDescribeController::requestPositionDataWithAnimation() {
-  PLChooserLoading::show("", kSelectorWidth);
+  PLStepChooserParts::show("", kSelectorWidth);
   auto body = PLMissionProblemDescribleRequestModel::model();
   body->roomId = roomId;
   body->projectId = projectId;
   body->type = typeText();
   probelmHandel()->missionProblemPostionDescribe(body, reloadAfterLoad(nullptr),
-                                                 PLChooserLoading::toastFailure());
+                                                 PLStepChooserParts::toastFailure());
 }
 
 void PLMissionProblemDescribeController::requestPoproductionDataWithAnimation() {
-  PLChooserLoading::show("", kSelectorWidth);
+  PLStepChooserParts::show("", kSelectorWidth);
   auto body = PLMissionProblemDescribleRequestModel::model();
   body->roomId = roomId;
   body->positionId = positionModel_ ? positionModel_->value : std::nullopt;
@@ -349,11 +335,11 @@ void PLMissionProblemDescribeController::requestPoproductionDataWithAnimation() 
                                                 if (auto h = weakHandel.lock())
                                                   position->nextArray = h->posproductionArray();
                                               }),
-                                              PLChooserLoading::toastFailure());
+                                              PLStepChooserParts::toastFailure());
 }
 
 void PLMissionProblemDescribeController::requestProblemDataWithAnimation() {
-  PLChooserLoading::show("", kSelectorWidth);
+  PLStepChooserParts::show("", kSelectorWidth);
   auto body = PLMissionProblemDescribleRequestModel::model();
   body->posProductionId = posproductionModel_ ? posproductionModel_->value : std::nullopt;
   body->projectId = projectId;
@@ -364,5 +350,5 @@ void PLMissionProblemDescribeController::requestProblemDataWithAnimation() {
                                           if (auto h = weakHandel.lock())
                                             part->nextArray = h->problemArray();
                                         }),
-                                        PLChooserLoading::toastFailure());
+                                        PLStepChooserParts::toastFailure());
 }
