@@ -36,6 +36,7 @@ class PLHomeFormReportSiftViewController : public PLRootBackViewController {
   int64_t cityType() const { return cityType_; }
   // Arrays of {"name", "id"}.
   void setTotalProjectArrary(os::Value entries) { totalProjectArrary_ = std::move(entries); }
+  const os::Value& totalProjectArrary() const { return totalProjectArrary_; }
   void setLastSiftProjectArrary(os::Value entries) { lastSiftProjectArrary_ = std::move(entries); }
   const os::Value& lastSiftProjectArrary() const { return lastSiftProjectArrary_; }
   // The previous result: restores the dates and the preset.
