@@ -330,4 +330,25 @@ TEST(PLReportFormsViewController, ARegionOrTheGroupTurnsATableScreenIntoChartsOn
   }
 }
 
+TEST(PLReportFormsViewController, ChartModeSendsOneTimeRangeToAllFourChartsAndRemembersIt) {
+  ReportScreenScene s("AP03", 2, "r1", "华东区");
+  auto* filter = s.openFilter();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_FALSE(s.h.isVisible(&filter->citySiftProjectView()));
+  s.h.tapItem(&filter->fastSiftCollectionView(), ui::IndexPath::forItem(3, 0));
+  const size_t from = s.h.backend.requests(kCharts).size();
+  s.tap(s.h.viewWithTag(PLHomeFormReportSiftViewController::kConfirmTag));
+  EXPECT_EQ(s.chartStatuses(from), (std::set<std::string>{"1", "2", "3", "4"}));
+  auto all = s.h.backend.requests(kCharts);
+  for (size_t i = from; i < all.size(); ++i) {
+    auto body = all[i].json();
+    EXPECT_EQ(body["area"], "r1");
+    EXPECT_EQ(body["type"], "2");
+    EXPECT_EQ(body["condition"], "4");
+  }
+  // The next opening starts from that range.
+  filter = s.openFilter();
+  EXPECT_EQ(filter->fastSiftCollectionView().currentArray(), Texts{"近一年"});
+}
+
 }  // namespace
