@@ -137,6 +137,8 @@ class ViewController : public Responder {
   virtual InterfaceOrientation preferredInterfaceOrientationForPresentation() const;
   virtual StatusBarStyle preferredStatusBarStyle() const;
   virtual bool prefersStatusBarHidden() const { return false; }
+  // Whether the home indicator may hide itself while this controller shows.
+  virtual bool prefersHomeIndicatorAutoHidden() const { return false; }
   void setNeedsStatusBarAppearanceUpdate() {}
   // Asks the system to compare the device's orientation with what the shown controllers allow
   // again. Headless there is no rotation to make: the requests are counted (reset with the

@@ -1,5 +1,7 @@
 #include "workbench/report_forms/PLSiftProjectSearchViewController.h"
 
+#include "workbench/report_forms/PLReportFormSiftButtons.h"
+
 #include "foundation/media/PLColor.h"
 #include "foundation/text/PLStringLayout.h"
 #include "platform/os/Format.h"
@@ -17,12 +19,12 @@ constexpr const char* kRowCell = "PLBatchRecheckChooseFloorCell";
 constexpr double kSearchHeight = 80;
 // The list starts under the search field's lower part, which is blank.
 constexpr double kListOverlap = 20;
-constexpr double kButtonHeight = 56;
+constexpr double kButtonHeight = PLReportFormSiftButtons::kHeight;
 constexpr double kRowHeight = 48;
 constexpr double kChipHeaderHeight = 55;
 
 std::string confirmText() {
-  return PLLocalizedText("pl_home_house_information_sift_sure");
+  return PLReportFormSiftButtons::confirmText();
 }
 
 std::string textOf(const os::Value& project, const char* key) {
@@ -105,25 +107,10 @@ PLSiftProjectSearchViewController::headerView() {
   return headerView_;
 }
 
-namespace {
-
-std::shared_ptr<PLShadowButton> makeBottomButton(const std::string& title, const char* image,
-                                                 const char* titleHex, const char* backgroundHex,
-                                                 long tag) {
-  auto button =
-      PLShadowButton::filterButton({0, 0, PLScreenWidth() / 2, kButtonHeight}, title, image,
-                                   PLColorFromHex(titleHex), PLColorFromHex(backgroundHex));
-  button->setTag(tag);
-  return button;
-}
-
-}  // namespace
-
 std::shared_ptr<PLShadowButton> PLSiftProjectSearchViewController::resetButton() {
   OS_ASSERT_MAIN_THREAD();
   if (resetButton_) return resetButton_;
-  resetButton_ = makeBottomButton(PLLocalizedText("pl_common_reset"), "house_reset", PLMainGreenHex,
-                                  PLWhiteHex, kResetTag);
+  resetButton_ = PLReportFormSiftButtons::reset(kResetTag);
   std::weak_ptr<PLSiftProjectSearchViewController> weak = self<PLSiftProjectSearchViewController>();
   resetButton_->addAction(
       [weak](ui::Control& sender) {
@@ -136,8 +123,7 @@ std::shared_ptr<PLShadowButton> PLSiftProjectSearchViewController::resetButton()
 std::shared_ptr<PLShadowButton> PLSiftProjectSearchViewController::confirmButton() {
   OS_ASSERT_MAIN_THREAD();
   if (confirmButton_) return confirmButton_;
-  confirmButton_ = makeBottomButton(confirmText(), "online_confirmwhite", PLWhiteHex,
-                                    PLMainGreenHex, kConfirmTag);
+  confirmButton_ = PLReportFormSiftButtons::confirm(confirmText(), kConfirmTag);
   std::weak_ptr<PLSiftProjectSearchViewController> weak = self<PLSiftProjectSearchViewController>();
   confirmButton_->addAction(
       [weak](ui::Control& sender) {

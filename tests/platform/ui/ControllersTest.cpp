@@ -592,4 +592,15 @@ TEST(Orientation, RequestsToReevaluateRotationAreCountedUntilTheProcessResets) {
   EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
 }
 
+TEST(Orientation, TheHomeIndicatorStaysUnlessAControllerLetsItHide) {
+  struct Hiding : ui::ViewController {
+    bool prefersHomeIndicatorAutoHidden() const override { return true; }
+  };
+  const ui::ViewController plain;
+  const Hiding hiding;
+  const ui::ViewController& asBase = hiding;
+  EXPECT_FALSE(plain.prefersHomeIndicatorAutoHidden());
+  EXPECT_TRUE(asBase.prefersHomeIndicatorAutoHidden());
+}
+
 }  // namespace

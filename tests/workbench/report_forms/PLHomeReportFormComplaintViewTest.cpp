@@ -21,25 +21,7 @@ struct ChartScene : ReportScene {
     show(view);
   }
   // Each row as "title height" and whether it shows the no-data view or a chart.
-  std::vector<std::string> rows() {
-    std::vector<std::string> out;
-    auto& table = view->traditionTableView();
-    for (int64_t r = 0; r < table.numberOfRowsInSection(0); ++r) {
-      const ui::IndexPath path{0, r};
-      auto* cell =
-          dynamic_cast<PLHomeFormReportDeliverTableViewCell*>(table.cellForRowAtIndexPath(path));
-      if (!cell) {
-        out.push_back("none");
-        continue;
-      }
-      const bool empty = cell->bgContentView().subviews().size() == 1 &&
-                         cell->bgContentView().subviews().front().get() == &cell->noContentView();
-      out.push_back(cell->headerLab().text() + " " +
-                    std::to_string(static_cast<int>(table.rectForRowAtIndexPath(path).height())) +
-                    (empty ? " no data" : " chart"));
-    }
-    return out;
-  }
+  std::vector<std::string> rows() { return chartRows(view->traditionTableView()); }
   std::shared_ptr<PLHomeReportFormComplaintView> view;
 };
 
