@@ -1,8 +1,9 @@
 #include "missions/list/edit/PLMissionAddNewOneScrollView.h"
 
+#include "missions/list/edit/PLMissionFormRows.h"
+
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
-#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Screen.h"
 #include "ui/style/PLConstants.h"
 
@@ -98,26 +99,13 @@ void PLMissionAddNewOneScrollView::giveUIDetail() {
   subjectView_->configLeftTitle("自定义任务主题", std::nullopt, "", "请填写任务主题...",
                                 kSubjectLimit, 0);
   markView_->configLeftTitle("补充说明(选填)", std::nullopt, "", std::nullopt, kNoteLimit, 0);
-  inputDelegate_ = std::make_shared<PLTextViewDelegate>();
-  inputDelegate_->plTextViewHeightChanged = [weak](double height, long tag) {
-    if (auto self = weak.lock()) self->plTextViewHeightChanged(height, tag);
-  };
-  inputDelegate_->plTextViewResignFirstResponderWithTag = [weak](long tag) {
-    if (auto self = weak.lock()) self->plTextViewResignFirstResponderWithTag(tag);
-  };
+  inputDelegate_ = PLMissionFormRows::inputDelegate(weak);
   subjectView_->setPlTXDelegate(inputDelegate_);
   markView_->setPlTXDelegate(inputDelegate_);
 
-  for (std::size_t i = 0; i < tapViews_.size(); ++i) {
-    auto& row = tapViews_[i];
-    row->setTag(static_cast<long>(i));
-    for (auto recognizer : std::vector(row->gestureRecognizers()))
-      row->removeGestureRecognizer(recognizer.get());
-    row->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
-        [weak, tag = static_cast<long>(i)](ui::GestureRecognizer&) {
-          if (auto self = weak.lock()) self->tapClick(tag);
-        }));
-  }
+  PLMissionFormRows::wireTaps(tapViews_, [weak](long tag) {
+    if (auto self = weak.lock()) self->tapClick(tag);
+  });
   setNeedsLayout();
 }
 
@@ -187,10 +175,7 @@ void PLMissionAddNewOneScrollView::tapClick(long tag) {
 void PLMissionAddNewOneScrollView::plTextViewHeightChanged(double height, long tag) {
   OS_ASSERT_MAIN_THREAD();
   double& constraint = tag == 0 ? subjectViewHeightConst_ : markViewpHeightConst_;
-  const ui::Point offset = contentOffset();
-  setContentOffset({offset.x, offset.y + height - constraint});
-  constraint = height;
-  setNeedsLayout();
+  PLMissionFormRows::grow(*this, constraint, height);
 }
 
 void PLMissionAddNewOneScrollView::plTextViewResignFirstResponderWithTag(long tag) {

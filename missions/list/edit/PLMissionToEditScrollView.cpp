@@ -1,5 +1,7 @@
 #include "missions/list/edit/PLMissionToEditScrollView.h"
 
+#include "missions/list/edit/PLMissionFormRows.h"
+
 #include <algorithm>
 
 #include "foundation/media/PLColor.h"
@@ -8,7 +10,6 @@
 #include "foundation/text/PLStringDate.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/AttributedString.h"
-#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
@@ -244,16 +245,9 @@ void PLMissionToEditScrollView::fillRows() {
   taskProcessingTime().setText(timeOrChoose(m.handleTimeStamp));
 
   auto weak = weakSelf<PLMissionToEditScrollView>();
-  for (std::size_t i = 0; i < tapViews_.size(); ++i) {
-    auto& row = tapViews_[i];
-    row->setTag(static_cast<long>(i));
-    for (auto recognizer : std::vector(row->gestureRecognizers()))
-      row->removeGestureRecognizer(recognizer.get());
-    row->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
-        [weak, tag = static_cast<long>(i)](ui::GestureRecognizer&) {
-          if (auto self = weak.lock()) self->tapClick(tag);
-        }));
-  }
+  PLMissionFormRows::wireTaps(tapViews_, [weak](long tag) {
+    if (auto self = weak.lock()) self->tapClick(tag);
+  });
 }
 
 void PLMissionToEditScrollView::fillInputs() {
@@ -265,13 +259,7 @@ void PLMissionToEditScrollView::fillInputs() {
   markTextView_->configLeftTitle("补充说明(选填)", std::nullopt, "", "请填写补充说明...",
                                  m.orderType == kRepair ? kRepairNoteLimit : kNoteLimit, 0);
   markTextView_->setRemarks(m.orderDescrible.value_or(""));
-  inputDelegate_ = std::make_shared<PLTextViewDelegate>();
-  inputDelegate_->plTextViewHeightChanged = [weak](double height, long tag) {
-    if (auto self = weak.lock()) self->plTextViewHeightChanged(height, tag);
-  };
-  inputDelegate_->plTextViewResignFirstResponderWithTag = [weak](long tag) {
-    if (auto self = weak.lock()) self->plTextViewResignFirstResponderWithTag(tag);
-  };
+  inputDelegate_ = PLMissionFormRows::inputDelegate(weak);
   titleTextView_->setPlTXDelegate(inputDelegate_);
   markTextView_->setPlTXDelegate(inputDelegate_);
 }
@@ -375,10 +363,7 @@ void PLMissionToEditScrollView::phoneDidEndEditing() {
 void PLMissionToEditScrollView::plTextViewHeightChanged(double height, long tag) {
   OS_ASSERT_MAIN_THREAD();
   double& constraint = tag == 0 ? titleTextViewHeightConst_ : markTextViewHeightConst_;
-  const ui::Point offset = contentOffset();
-  setContentOffset({offset.x, offset.y + height - constraint});
-  constraint = height;
-  setNeedsLayout();
+  PLMissionFormRows::grow(*this, constraint, height);
 }
 
 void PLMissionToEditScrollView::plTextViewResignFirstResponderWithTag(long tag) {
