@@ -1,6 +1,9 @@
 #include "missions/detail/dispatch/PLMissionBuilderCompanyControl.h"
 
+#include <sqlite3.h>
+
 #include "foundation/text/PLString.h"
+#include "platform/os/Log.h"
 
 namespace {
 
@@ -14,7 +17,94 @@ os::Value textOrNull(const std::optional<std::string>& text) {
   return text ? os::Value(*text) : os::Value();
 }
 
+// The member as text, NULL when it is missing or not text-like.
+os::Value textField(const os::Value& row, const char* key) {
+  auto it = row.find(key);
+  if (it == row.end()) return os::Value();
+  auto text = os::stringValue(*it);
+  return text ? os::Value(*text) : os::Value();
+}
+
+// One compiled statement, run again and again with new values.
+class Statement {
+ public:
+  Statement(sqlite3* db, std::string sql) : db_(db), sql_(std::move(sql)) {}
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  template <typename... Values>
+  bool run(const Values&... values) {
+    if (!statement_ && sqlite3_prepare_v2(db_, sql_.c_str(), static_cast<int>(sql_.size()),
+                                          &statement_, nullptr) != SQLITE_OK)
+      return fail();
+    int index = 0;
+    if (((PLDatabase::bindValue(statement_, ++index, values) != SQLITE_OK) || ...)) return fail();
+    const int rc = sqlite3_step(statement_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    return rc == SQLITE_DONE || fail();
+  }
+
+ private:
+  bool fail() {
+    os::logError("SQLite: %@ (%@)", sqlite3_errmsg(db_), sql_);
+    return false;
+  }
+
+  sqlite3* db_;
+  std::string sql_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
 }  // namespace
+
+// Writes builders through statements compiled once, so that a download of thousands of rows
+// does not compile two statements per row. Each statement is compiled at its first use.
+class PLMissionBuilderCompanyControl::Writer {
+ public:
+  explicit Writer(PLDatabase& db)
+      : db_(db.open() ? db.handle() : nullptr),
+        renameStatement_(db_, std::string("UPDATE ") + kTable + " SET name = ?" + kKey),
+        insertNamedStatement_(db_, std::string("INSERT INTO ") + kTable +
+                                       " (name, id, accountId, companyCode) VALUES (?, ?, ?, ?)"),
+        // A NULL name or share keeps the stored one: the record did not carry it.
+        saveStatement_(db_, std::string("UPDATE ") + kTable +
+                                " SET mark = ?, name = COALESCE(?, name), orgRatio = "
+                                "COALESCE(?, orgRatio)" +
+                                kKey),
+        insertRecordStatement_(db_, std::string("INSERT INTO ") + kTable +
+                                        " (name, id, mark, orgRatio, accountId, companyCode) "
+                                        "VALUES (?, ?, ?, ?, ?, ?)") {}
+
+  bool save(const PLMissionCompanysDBModel& model) {
+    if (!db_ || PLString::isIDEmpty(model.builderId)) return false;
+    const os::Value id = *model.builderId;
+    const os::Value accountId = textOrNull(model.accountId);
+    const os::Value companyCode = textOrNull(model.companyCode);
+    const os::Value name = textOrNull(model.builderName);
+    const os::Value orgRatio = textOrNull(model.orgRatio);
+    if (!saveStatement_.run(model.mark, name, orgRatio, id, accountId, companyCode)) return false;
+    if (sqlite3_changes(db_) > 0) return true;
+    return insertRecordStatement_.run(name, id, model.mark, orgRatio, accountId, companyCode);
+  }
+
+  // A builder of a full download: renamed when stored, else inserted.
+  bool rename(const os::Value& name, const os::Value& id, const os::Value& accountId,
+              const os::Value& companyCode) {
+    if (!db_) return false;
+    if (!renameStatement_.run(name, id, accountId, companyCode)) return false;
+    if (sqlite3_changes(db_) > 0) return true;
+    return insertNamedStatement_.run(name, id, accountId, companyCode);
+  }
+
+ private:
+  sqlite3* db_;
+  Statement renameStatement_;
+  Statement insertNamedStatement_;
+  Statement saveStatement_;
+  Statement insertRecordStatement_;
+};
 
 void PLMissionBuilderCompanyControl::init() {
   PLRootModelControl::init();
@@ -88,50 +178,16 @@ void PLMissionBuilderCompanyControl::queryMissionDetailInfo(const PLSqlCondition
 
 bool PLMissionBuilderCompanyControl::saveObjByCompanysDBModel(
     const PLMissionCompanysDBModel& model) {
-  if (!dbm() || PLString::isIDEmpty(model.builderId)) return false;
-  const os::Value id = *model.builderId;
-  const os::Value accountId = textOrNull(model.accountId);
-  const os::Value companyCode = textOrNull(model.companyCode);
-  std::string set = "mark = ?";
-  std::vector<os::Value> arguments = {model.mark};
-  if (model.builderName) {
-    set += ", name = ?";
-    arguments.emplace_back(*model.builderName);
-  }
-  if (model.orgRatio) {
-    set += ", orgRatio = ?";
-    arguments.emplace_back(*model.orgRatio);
-  }
-  arguments.insert(arguments.end(), {id, accountId, companyCode});
-  if (!dbm()->executeUpdate(std::string("UPDATE ") + kTable + " SET " + set + kKey, arguments))
-    return false;
-  if (dbm()->changes() > 0) return true;
-  return dbm()->executeUpdate(
-      std::string("INSERT INTO ") + kTable +
-          " (name, id, mark, orgRatio, accountId, companyCode) VALUES (?, ?, ?, ?, ?, ?)",
-      {textOrNull(model.builderName), id, model.mark, textOrNull(model.orgRatio), accountId,
-       companyCode});
+  if (!dbm()) return false;
+  Writer writer(*dbm());
+  return writer.save(model);
 }
 
 bool PLMissionBuilderCompanyControl::insert(const os::Value& row) {
   if (!dbm() || !row.is_object()) return false;
-  auto field = [&](const char* key) {
-    auto it = row.find(key);
-    if (it == row.end()) return os::Value();
-    auto text = os::stringValue(*it);
-    return text ? os::Value(*text) : os::Value();
-  };
-  const os::Value name = field("name");
-  const os::Value id = field("id");
-  const os::Value accountId = field("accountId");
-  const os::Value companyCode = field("companyCode");
-  if (!dbm()->executeUpdate(std::string("UPDATE ") + kTable + " SET name = ?" + kKey,
-                            {name, id, accountId, companyCode}))
-    return false;
-  if (dbm()->changes() > 0) return true;
-  return dbm()->executeUpdate(std::string("INSERT INTO ") + kTable +
-                                  " (name, id, accountId, companyCode) VALUES (?, ?, ?, ?)",
-                              {name, id, accountId, companyCode});
+  Writer writer(*dbm());
+  return writer.rename(textField(row, "name"), textField(row, "id"), textField(row, "accountId"),
+                       textField(row, "companyCode"));
 }
 
 bool PLMissionBuilderCompanyControl::storeDownload(const os::Value& builders, bool full,
@@ -140,25 +196,27 @@ bool PLMissionBuilderCompanyControl::storeDownload(const os::Value& builders, bo
   auto db = dbm();
   if (!db || !builders.is_array() || !db->beginTransaction()) return false;
   bool ok = true;
-  for (const auto& item : builders) {
-    if (!item.is_object()) continue;
-    if (full) {
-      if (!item.contains("id") || !item.contains("name")) continue;
-      // A builder without a usable id could never be found again, so each download would add it.
-      const auto id = os::stringValue(item.at("id"));
-      if (!id || PLString::isIDEmpty(*id)) continue;
-      os::Value row = item;
-      row["accountId"] = accountId;
-      row["companyCode"] = companyCode;
-      ok = insert(row);
-    } else {
-      auto model = PLMissionCompanysDBModel::fromDictionary(item);
-      model->accountId = accountId;
-      model->companyCode = companyCode;
-      if (PLString::isIDEmpty(model->builderId)) continue;
-      ok = saveObjByCompanysDBModel(*model);
+  {
+    const os::Value account = accountId;
+    const os::Value company = companyCode;
+    Writer writer(*db);
+    for (const auto& item : builders) {
+      if (!item.is_object()) continue;
+      if (full) {
+        if (!item.contains("id") || !item.contains("name")) continue;
+        // A builder without a usable id could never be found again, so each download would add it.
+        const auto id = os::stringValue(item.at("id"));
+        if (!id || PLString::isIDEmpty(*id)) continue;
+        ok = writer.rename(textField(item, "name"), *id, account, company);
+      } else {
+        auto model = PLMissionCompanysDBModel::fromDictionary(item);
+        model->accountId = accountId;
+        model->companyCode = companyCode;
+        if (PLString::isIDEmpty(model->builderId)) continue;
+        ok = writer.save(*model);
+      }
+      if (!ok) break;
     }
-    if (!ok) break;
   }
   if (ok) ok = db->commit();
   if (!ok) db->rollback();

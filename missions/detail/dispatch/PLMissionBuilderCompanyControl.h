@@ -67,6 +67,7 @@ class PLMissionBuilderCompanyControl final : public PLModelControl<PLMissionBuil
                      const std::string& companyCode);
 
  private:
+  class Writer;
   Records read(const std::string& tail, const std::vector<os::Value>& tailArguments,
                const PLSqlCondition& condition);
 };
