@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/PLForgetPassWordViewController.h"
 #include "account/PLLoginViewModel.h"
 #include "account/PLPolicyAgreementViewController.h"
 #include "foundation/device/PLAppWatermark.h"
@@ -399,10 +400,10 @@ void PLLoginViewController::submitClick() {
 void PLLoginViewController::forgetPassword() {
   OS_ASSERT_MAIN_THREAD();
   view()->endEditing(true);
-  // The password recovery screens come with their own feature; until then nothing opens.
-  auto next =
-      os::ClassRegistry::shared().create<ui::ViewController>("PLForgetPassWordViewController");
-  if (next && navigationController()) navigationController()->pushViewController(next, true);
+  auto next = std::make_shared<PLForgetPassWordViewController>();
+  next->setControllerType(0);
+  next->setPhoneNumber(useNameTextfield_->text());
+  if (navigationController()) navigationController()->pushViewController(next, true);
 }
 
 void PLLoginViewController::passwordSecureTextEntryType() {

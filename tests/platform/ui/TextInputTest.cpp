@@ -259,3 +259,14 @@ TEST(TextInput, TextViewsGrowWithTheirTextWhenTheyDoNotScroll) {
 }
 
 }  // namespace
+
+TEST(TextInput, APlacedCaretTakesTheNextEditsThere) {
+  InputScene s;
+  s.h.type(s.field.get(), "1😀34");
+  s.h.placeCaret(s.field.get(), 3);  // after the emoji's two units
+  s.h.type(s.field.get(), "2");
+  s.h.deleteBackward(s.field.get(), 2);  // the new digit, then the whole emoji
+  s.h.type(s.field.get(), "9");
+  EXPECT_EQ(s.field->text(), "1934");
+  EXPECT_EQ(s.field->selectedRange(), (os::Range{2, 0}));
+}

@@ -514,6 +514,13 @@ void ScreenHarness::deleteBackward(ui::View* view, int times) {
   }
 }
 
+void ScreenHarness::placeCaret(ui::View* view, size_t utf16Offset) {
+  auto* input = focus(view, "placeCaret");
+  if (!input) return;
+  input->setSelectedRange({utf16Offset, 0});
+  pump();
+}
+
 void ScreenHarness::pressReturn(ui::View* view) {
   auto* input = focus(view, "pressReturn");
   if (!input) return;

@@ -106,6 +106,8 @@ class ScreenHarness {
   // Pastes the text (through the pasteboard) in one round.
   void paste(ui::View* input, const std::string& text);
   void deleteBackward(ui::View* input, int times = 1);
+  // Puts the caret at a UTF-16 offset of the input (focusing it first), for edits mid-text.
+  void placeCaret(ui::View* input, size_t utf16Offset);
   void pressReturn(ui::View* input);
   // Ends editing in the key window (forced), as a tap outside with a dismissing screen does.
   void endEditing();
