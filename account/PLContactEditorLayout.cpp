@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
 #include "ui/style/PLConstants.h"
 
 PLContactEditorLayout PLContactEditorLayout::build(ui::View& root, const Options& options) {
@@ -59,20 +60,42 @@ PLContactEditorLayout PLContactEditorLayout::build(ui::View& root, const Options
   return out;
 }
 
-std::shared_ptr<ui::View> PLContactEditorLayout::makeContent(ui::View& screenView) {
-  auto content = std::make_shared<ui::View>(screenView.bounds());
-  screenView.addSubview(content);
-  return content;
+void PLContactEditorViewController::viewDidLoad() {
+  PLRootBackViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+  content_ = std::make_shared<ui::View>(view()->bounds());
+  view()->addSubview(content_);
 }
 
-void PLContactEditorLayout::placeBelowBars(ui::View& screenView, ui::View& content) {
-  const ui::Rect b = screenView.bounds();
-  const double top = screenView.safeAreaInsets().top;
-  content.setFrame(ui::Rect(0, top, b.width(), std::max(0.0, b.height() - top)));
+void PLContactEditorViewController::viewDidLayoutSubviews() {
+  PLRootBackViewController::viewDidLayoutSubviews();
+  if (!content_) return;
+  const ui::Rect b = view()->bounds();
+  const double top = view()->safeAreaInsets().top;
+  content_->setFrame(ui::Rect(0, top, b.width(), std::max(0.0, b.height() - top)));
+}
+
+void PLContactEditorViewController::viewWillAppear(bool animated) {
+  PLRootBackViewController::viewWillAppear(animated);
+  if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, true);
 }
 
 ui::ImagePtr PLGreenButtonBackgroundImage() {
   auto image = ui::Image::named("house_updata_gn");
   return image ? image->resizable(ui::EdgeInsets{15, 50, 15, 50}, ui::ImageResizingMode::Stretch)
                : nullptr;
+}
+
+std::shared_ptr<ui::Button> PLGreenMainButton(const std::string& title, const ui::Rect& frame,
+                                              std::function<void()> action) {
+  auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+  button->setFrame(frame);
+  button->setTitle(title);
+  button->setTitleColor(ui::Color::whiteColor());
+  button->titleLabel().setFont(PLRegularFont(16));
+  button->setBackgroundImage(PLGreenButtonBackgroundImage());
+  button->layer().setCornerRadius(22);
+  button->setClipsToBounds(true);
+  button->addAction([action = std::move(action)](ui::Control&) { action(); }, ui::TouchUpInside);
+  return button;
 }

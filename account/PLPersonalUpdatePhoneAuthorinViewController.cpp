@@ -43,23 +43,21 @@ PLPersonalUpdatePhoneAuthorinViewController::~PLPersonalUpdatePhoneAuthorinViewC
 
 void PLPersonalUpdatePhoneAuthorinViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
-  PLRootBackViewController::viewDidLoad();
+  PLContactEditorViewController::viewDidLoad();
   initBarButtonWithTitle("更换手机号");
-  view()->setBackgroundColor(ui::Color::whiteColor());
-  content_ = PLContactEditorLayout::makeContent(*view());
-  const double w = content_->bounds().width();
+  const double w = content().bounds().width();
 
   auto icon = std::make_shared<ui::ImageView>(ui::Rect(15, 18, kIconSide, kIconSide));
   icon->setImage(ui::Image::named("login_code"));
-  content_->addSubview(icon);
-  content_->addSubview(divider(ui::Rect(icon->frame().maxX() + 10, 18, 1, kIconSide)));
+  content().addSubview(icon);
+  content().addSubview(divider(ui::Rect(icon->frame().maxX() + 10, 18, 1, kIconSide)));
   const double fieldX = icon->frame().maxX() + 21;
   const double midY = 18 + kIconSide / 2;
   inputEmailText_->setFrame(ui::Rect(fieldX, midY - 10, w - 15 - fieldX, 20));
   inputEmailText_->setFont(PLRegularFont(14));
   inputEmailText_->setKeyboardType(ui::KeyboardType::NumberPad);
   inputEmailText_->setPlaceholder("请输入验证码");
-  content_->addSubview(inputEmailText_);
+  content().addSubview(inputEmailText_);
 
   clearButton_->setTitle("重新发送");
   clearButton_->setTitleColor(PLColorFromHex("#1D9CF5"));
@@ -68,37 +66,20 @@ void PLPersonalUpdatePhoneAuthorinViewController::viewDidLoad() {
   const double resendWidth = std::max(40.0, clearButton_->sizeThatFits({w, 40}).width);
   clearButton_->setFrame(ui::Rect(w - 15 - resendWidth, midY - 20, resendWidth, 40));
   clearButton_->addAction([this](ui::Control&) { didSendCodeNumber(); }, ui::TouchUpInside);
-  content_->addSubview(clearButton_);
-  content_->addSubview(divider(ui::Rect(w - 72 - 1, 18, 1, kIconSide)));
+  content().addSubview(clearButton_);
+  content().addSubview(divider(ui::Rect(w - 72 - 1, 18, 1, kIconSide)));
 
   auto separator =
       std::make_shared<ui::View>(ui::Rect(15, inputEmailText_->frame().maxY() + 15, w - 30, 1));
   separator->setBackgroundColor(PLLightGrayBackgroundColor());
-  content_->addSubview(separator);
+  content().addSubview(separator);
 
-  auto next = std::make_shared<ui::Button>(ui::ButtonType::Custom);
-  next->setFrame(ui::Rect(15, separator->frame().maxY() + 26, w - 30, 44));
-  next->setTitle("下一步");
-  next->setTitleColor(ui::Color::whiteColor());
-  next->titleLabel().setFont(PLRegularFont(16));
-  next->setBackgroundImage(PLGreenButtonBackgroundImage());
-  next->layer().setCornerRadius(22);
-  next->setClipsToBounds(true);
-  next->addAction([this](ui::Control&) { goCheckAuthourn(); }, ui::TouchUpInside);
-  content_->addSubview(next);
+  auto next = PLGreenMainButton("下一步", ui::Rect(15, separator->frame().maxY() + 26, w - 30, 44),
+                                [this] { goCheckAuthourn(); });
+  content().addSubview(next);
 
   // The code was sent just before this screen opened.
   startTimer();
-}
-
-void PLPersonalUpdatePhoneAuthorinViewController::viewDidLayoutSubviews() {
-  PLRootBackViewController::viewDidLayoutSubviews();
-  if (content_) PLContactEditorLayout::placeBelowBars(*view(), *content_);
-}
-
-void PLPersonalUpdatePhoneAuthorinViewController::viewWillAppear(bool animated) {
-  PLRootBackViewController::viewWillAppear(animated);
-  if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, true);
 }
 
 void PLPersonalUpdatePhoneAuthorinViewController::startTimer() {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "account/PLContactEditorLayout.h"
 #include "platform/os/Timer.h"
 #include "platform/ui/Button.h"
-#include "ui/base/PLRootBackViewController.h"
 #include "ui/text/PLTintText.h"
 
-class PLPersonalUpdatePhoneAuthorinViewController : public PLRootBackViewController {
+class PLPersonalUpdatePhoneAuthorinViewController : public PLContactEditorViewController {
  public:
   static constexpr std::int64_t kCountDownSeconds = 60;
 
@@ -30,8 +30,6 @@ class PLPersonalUpdatePhoneAuthorinViewController : public PLRootBackViewControl
   ui::Button& clearButton() const { return *clearButton_; }
 
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
-  void viewDidLayoutSubviews() override;
 
   void timeCountDown();
   void didSendCodeNumber();
@@ -41,7 +39,6 @@ class PLPersonalUpdatePhoneAuthorinViewController : public PLRootBackViewControl
   void popWhereFrom() override;
 
  private:
-  std::shared_ptr<ui::View> content_;
   void startTimer();
   void stopTimer();
 

@@ -13,11 +13,9 @@ PLUpdateImailViewController::PLUpdateImailViewController() : currentEmailString_
 
 void PLUpdateImailViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
-  PLRootBackViewController::viewDidLoad();
+  PLContactEditorViewController::viewDidLoad();
   initBarButtonWithTitle("更换邮箱");
-  view()->setBackgroundColor(ui::Color::whiteColor());
-  content_ = PLContactEditorLayout::makeContent(*view());
-  views_ = PLContactEditorLayout::build(*content_, {.headerImage = "pl_personal_genghuan_youjian",
+  views_ = PLContactEditorLayout::build(content(), {.headerImage = "pl_personal_genghuan_youjian",
                                                     .headerRatio = 56.0 / 375.0,
                                                     .tip = "当前邮箱：" + currentEmailString_,
                                                     .hint = "重要邮件会发送到该邮箱，请准确输入",
@@ -27,27 +25,11 @@ void PLUpdateImailViewController::viewDidLoad() {
                                    ui::EditingChanged);
   views_.clearButton->addAction([this](ui::Control&) { didClearnEmail(); }, ui::TouchUpInside);
 
-  const double w = content_->bounds().width();
-  auto submit = std::make_shared<ui::Button>(ui::ButtonType::Custom);
-  submit->setFrame(ui::Rect(15, views_.botomLine->frame().maxY() + 24, w - 30, 44));
-  submit->setBackgroundImage(PLGreenButtonBackgroundImage());
-  submit->layer().setCornerRadius(22);
-  submit->setClipsToBounds(true);
-  submit->setTitle("提交");
-  submit->setTitleColor(ui::Color::whiteColor());
-  submit->titleLabel().setFont(PLRegularFont(16));
-  submit->addAction([this](ui::Control&) { updateImail(); }, ui::TouchUpInside);
-  content_->addSubview(submit);
-}
-
-void PLUpdateImailViewController::viewDidLayoutSubviews() {
-  PLRootBackViewController::viewDidLayoutSubviews();
-  if (content_) PLContactEditorLayout::placeBelowBars(*view(), *content_);
-}
-
-void PLUpdateImailViewController::viewWillAppear(bool animated) {
-  PLRootBackViewController::viewWillAppear(animated);
-  if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, true);
+  const double w = content().bounds().width();
+  auto submit =
+      PLGreenMainButton("提交", ui::Rect(15, views_.botomLine->frame().maxY() + 24, w - 30, 44),
+                        [this] { updateImail(); });
+  content().addSubview(submit);
 }
 
 void PLUpdateImailViewController::emailTextChanges() {

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "account/PLContactEditorLayout.h"
-#include "ui/base/PLRootBackViewController.h"
 
-class PLUpdateImailViewController : public PLRootBackViewController {
+class PLUpdateImailViewController : public PLContactEditorViewController {
  public:
   using UpdateSucessBlock = std::function<void(const std::string& mail)>;
 
@@ -26,8 +25,6 @@ class PLUpdateImailViewController : public PLRootBackViewController {
   PLTintTextField& inputEmailText() const { return *views_.inputEmailText; }
 
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
-  void viewDidLayoutSubviews() override;
 
   void emailTextChanges();
   void didClearnEmail();
@@ -38,7 +35,6 @@ class PLUpdateImailViewController : public PLRootBackViewController {
   static bool isValidEmail(const std::string& text);
 
  private:
-  std::shared_ptr<ui::View> content_;
   UpdateSucessBlock updateSucessBlock_;
   std::string currentEmailString_;
   PLContactEditorLayout views_;

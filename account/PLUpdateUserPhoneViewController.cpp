@@ -24,12 +24,10 @@ std::optional<std::string> currentUserPhone() {
 
 void PLUpdateUserPhoneViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
-  PLRootBackViewController::viewDidLoad();
+  PLContactEditorViewController::viewDidLoad();
   initBarButtonWithTitle("更换手机号");
-  view()->setBackgroundColor(ui::Color::whiteColor());
-  content_ = PLContactEditorLayout::makeContent(*view());
   views_ = PLContactEditorLayout::build(
-      *content_,
+      content(),
       {.headerImage = "pl_personal_genghuan_shouji",
        .headerRatio = 0.192,
        .tip = "当前手机号码：" + currentPhoneNumber_,
@@ -42,7 +40,7 @@ void PLUpdateUserPhoneViewController::viewDidLoad() {
   views_.clearButton->addAction([this](ui::Control&) { didClearnInputPhoneNumber(); },
                                 ui::TouchUpInside);
 
-  const double w = content_->bounds().width();
+  const double w = content().bounds().width();
   const ui::Rect sliderFrame(15, views_.botomLine->frame().maxY() + 26, w - 30, 40);
   slider_ = std::make_shared<PLCommonSlider>(sliderFrame);
   slider_->setText("按住滑块滑动到最右边");
@@ -52,14 +50,14 @@ void PLUpdateUserPhoneViewController::viewDidLoad() {
                               ui::Image::named("login_slidersuccess"));
   slider_->setColorForBackgroud(PLColorFromHex("f0f0f0"), PLThemeGreenColor(), ui::Color::clear(),
                                 ui::Color::clear(), PLColorFromHex("666666"));
-  content_->addSubview(slider_);
+  content().addSubview(slider_);
 
   // Covers the thumb at its start so that no slide begins before the number is acceptable.
   placeButton_ = std::make_shared<ui::Button>(ui::ButtonType::Custom);
   placeButton_->setFrame(ui::Rect(sliderFrame.origin.x, sliderFrame.origin.y, sliderFrame.height(),
                                   sliderFrame.height()));
   placeButton_->addAction([this](ui::Control&) { checkPhoneNumber(); }, ui::TouchDown);
-  content_->addSubview(placeButton_);
+  content().addSubview(placeButton_);
 
   nextButton_ = std::make_shared<ui::Button>(ui::ButtonType::Custom);
   nextButton_->setFrame(
@@ -73,17 +71,7 @@ void PLUpdateUserPhoneViewController::viewDidLoad() {
   nextButton_->setClipsToBounds(true);
   nextButton_->setUserInteractionEnabled(false);
   nextButton_->addAction([this](ui::Control&) { goCheckAuthourn(); }, ui::TouchUpInside);
-  content_->addSubview(nextButton_);
-}
-
-void PLUpdateUserPhoneViewController::viewDidLayoutSubviews() {
-  PLRootBackViewController::viewDidLayoutSubviews();
-  if (content_) PLContactEditorLayout::placeBelowBars(*view(), *content_);
-}
-
-void PLUpdateUserPhoneViewController::viewWillAppear(bool animated) {
-  PLRootBackViewController::viewWillAppear(animated);
-  if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, true);
+  content().addSubview(nextButton_);
 }
 
 void PLUpdateUserPhoneViewController::textFieldChangeValues() {

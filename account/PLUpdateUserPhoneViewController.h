@@ -7,10 +7,9 @@
 #include <string>
 
 #include "account/PLContactEditorLayout.h"
-#include "ui/base/PLRootBackViewController.h"
 #include "ui/widgets/PLCommonSlider.h"
 
-class PLUpdateUserPhoneViewController : public PLRootBackViewController,
+class PLUpdateUserPhoneViewController : public PLContactEditorViewController,
                                         public PLCommonSliderDelegate {
  public:
   const std::string& currentPhoneNumber() const { return currentPhoneNumber_; }
@@ -25,8 +24,6 @@ class PLUpdateUserPhoneViewController : public PLRootBackViewController,
   PLCommonSlider& slider() const { return *slider_; }
 
   void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
-  void viewDidLayoutSubviews() override;
 
   void checkPhoneNumber();
   void textFieldChangeValues();
@@ -40,7 +37,6 @@ class PLUpdateUserPhoneViewController : public PLRootBackViewController,
   static bool isValidPhoneNumber(const std::string& text);
 
  private:
-  std::shared_ptr<ui::View> content_;
   // The slide reached the end: the slider is done for the life of the screen.
   void completeSlide();
 
