@@ -188,8 +188,42 @@ test("one item opens from the message list", async () => {
   await shot("06-message-list");
   await click(item);
   await text("变更通知").waitFor({timeout: 10000});
+  await text("内容").waitFor({timeout: 10000});  // "变更通知" is a row title of the list too
   await shot("07-item-opened");
 });
 
-// Going back from the opened item (the back button or the edge drag) does not pop it in the page
-// yet; that step follows.
+// The message list is back on screen: the opened item has slid away (its caption "内容"; its title
+// "变更通知" is also a row title of the list), the list's own bar button and the item's row show.
+async function messageListShown() {
+  await text("内容").waitFor({state: "detached", timeout: 10000});
+  await text("全部已读").waitFor({timeout: 10000});
+  await page.locator("#phone .t", {hasText: "门窗维修"}).first().waitFor({timeout: 10000});
+}
+
+test("the bar's back button goes back to the message list", async () => {
+  // The opened item's bar: its left item is the back button.
+  const back = page.locator('#phone [data-cls="NavigationBar"] > [data-cls="Button"]').first();
+  await click(back);
+  await messageListShown();
+  await shot("08-back");
+});
+
+test("a drag from the left edge goes back too", async () => {
+  await click(page.locator("#phone .t", {hasText: "门窗维修"}).first());
+  await text("内容").waitFor({timeout: 10000});
+  await settled();
+  // A finger from the screen's left edge across most of its width, as a person swipes back.
+  const phone = await page.locator("#phone").boundingBox();
+  const y = phone.y + phone.height / 2;
+  await page.mouse.move(phone.x + 3, y);
+  await page.mouse.down();
+  for (let i = 1; i <= 12; i++) {
+    await page.mouse.move(phone.x + 3 + i * 22, y);
+    await page.waitForTimeout(20);
+  }
+  await page.mouse.up();
+  await settled();
+  await messageListShown();
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await shot("08-back-swiped");
+});

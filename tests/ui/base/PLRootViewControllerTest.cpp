@@ -244,6 +244,38 @@ TEST(PLRootViewController, OnlyTheBackScreensPopDismissesAPlayingLoadingIndicato
   }
 }
 
+// The back button's arrow is drawn inside the button: a tap anywhere on what a person sees as
+// the back control reaches it (an arrow larger than the bar spilled over the title and content,
+// where taps on it went to other views).
+TEST(PLRootViewController, TheBackArrowIsDrawnWhereItsButtonTakesTaps) {
+  ApplicationResources resources;
+  Harness h;
+  Stack stack(h);
+  auto screen = std::make_shared<SampleBackScreen>();
+  stack.push(screen);
+  auto* back =
+      dynamic_cast<ui::Button*>(screen->navigationItem().leftBarButtonItems().at(0)->view().get());
+  ASSERT_TRUE(back);
+  const ui::ImageView& arrow = back->imageView();
+  ASSERT_TRUE(arrow.image());
+  const ui::Rect drawn = arrow.convertRectTo(arrow.bounds(), nullptr);
+  const ui::Rect bar =
+      stack.nav->navigationBar().convertRectTo(stack.nav->navigationBar().bounds(), nullptr);
+  EXPECT_TRUE(bar.contains(drawn)) << "the arrow is " << drawn.width() << " x " << drawn.height()
+                                   << " at " << drawn.minX() << ", " << drawn.minY();
+  for (ui::Point corner : {ui::Point{drawn.minX() + 1, drawn.minY() + 1},
+                           ui::Point{drawn.maxX() - 1, drawn.minY() + 1},
+                           ui::Point{drawn.minX() + 1, drawn.maxY() - 1},
+                           ui::Point{drawn.maxX() - 1, drawn.maxY() - 1}}) {
+    ui::View* hit = h.window->hitTest(corner, nullptr);
+    bool onBack = false;
+    for (ui::View* v = hit; v; v = v->superview()) onBack = onBack || v == back;
+    EXPECT_TRUE(onBack) << "at " << corner.x << ", " << corner.y;
+  }
+  stack.tapBack(*screen);
+  EXPECT_EQ(stack.nav->topViewController(), stack.nav->viewControllers().front().get());
+}
+
 ui::Label* shownLabel(Harness& h, const std::string& text) {
   return h.find<ui::Label>([&](const ui::Label& l) { return l.text() == text; });
 }
