@@ -34,6 +34,8 @@ Rows rowsOf(const std::vector<double>& heights,
 
 struct TableScene : MissionDetailScene {
   TableScene() {
+    // Waits out the sign-in's background write, which a short test would otherwise outlive.
+    PLSingleton::shareInstance().user();
     table = ui::Nib::loadFirst<PLMissionActionFourTableView>("PLMissionActionFourTableView");
     table->setFrame(ui::Rect(0, 0, 375, 800));
     table->setSeeDetailBlock([this](std::uint64_t type, const std::string& action,
@@ -71,9 +73,9 @@ TEST(PLMissionActionFourTableView, TheHeightIsTheRowsPlusTheMarginOnlyAboveTheMi
       {1, 80, {60, 40}, 118},  {3, 80, {100}, 118},    {4, 100, {100}, 100},  // equal is not above
       {4, 80, {}, 80},  // an empty list needs the minimum
   };
+  TableScene scene;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    TableScene scene;
     scene.data->contactArray = rowsOf(c.heights, &PLMissonActionContactFrameModle::setContactModel);
     scene.data->repairArray =
         rowsOf(c.heights, &PLMissonActionContactFrameModle::setSendOrderRepairModel);
@@ -96,9 +98,9 @@ TEST(PLMissionActionFourTableView, AKindOutsideTheFiveConfiguresNothing) {
 }
 
 TEST(PLMissionActionFourTableView, OnlyTheLastContactHidesItsTimeLine) {
+  TableScene scene;
   for (int count : {1, 3}) {
     SCOPED_TRACE(count);
-    TableScene scene;
     scene.data->contactArray =
         rowsOf(std::vector<double>(count, 60), &PLMissonActionContactFrameModle::setContactModel);
     scene.data->contactArray[0]->contactModel()->contactDateStr = "2024-01-01 08:00";
