@@ -20,19 +20,13 @@ PLMissonSendOrderBuilderCell::PLMissonSendOrderBuilderCell()
   shaowBgView_ = parts::addCard(contentView());
   ui::View& card = *shaowBgView_;
   createTimeLabel_ = parts::addTopLine(card);
-  auto row = [&](const char* title, std::shared_ptr<ui::Label>& value, const ui::View& above,
-                 double gap) {
-    auto caption = parts::addCaption(card, title);
-    value = parts::addValue(card);
-    auto top = parts::placeRow(card, *caption, *value, above, gap);
-    return std::make_pair(caption, top);
-  };
-  auto company = row("责任单位", builderCompany_, *createTimeLabel_, 8).first;
-  auto number = row("函件编号", letterNumber_, *company, 8).first;
-  auto state = row("发送状态", sendingState_, *number, 8).first;
-  sendingTimeT_ = row("发送时间", sendingTime_, *state, 5).first;
-  repairManT_ = row("维修负责人", repairMan_, *sendingTimeT_, 5).first;
-  sendManTopConst_ = row("创建人", createMan_, *state, kCreatorBelowOptionalRows).second;
+  auto company = parts::addRow(card, "责任单位", builderCompany_, *createTimeLabel_, 8).caption;
+  auto number = parts::addRow(card, "函件编号", letterNumber_, *company, 8).caption;
+  auto state = parts::addRow(card, "发送状态", sendingState_, *number, 8).caption;
+  sendingTimeT_ = parts::addRow(card, "发送时间", sendingTime_, *state, 5).caption;
+  repairManT_ = parts::addRow(card, "维修负责人", repairMan_, *sendingTimeT_, 5).caption;
+  sendManTopConst_ =
+      parts::addRow(card, "创建人", createMan_, *state, kCreatorBelowOptionalRows).top;
   sendButton_ = parts::addFootButton(card, "查看详情");
   sendButton_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().bottom().equalTo(card);

@@ -23,19 +23,16 @@ PLMissonSendOrderRepairCell::PLMissonSendOrderRepairCell()
   shaowBgView_ = parts::addCard(contentView());
   ui::View& card = *shaowBgView_;
   createTime_ = parts::addTopLine(card);
-  auto row = [&](const char* title, std::shared_ptr<ui::Label>& value, const ui::View& above,
-                 double gap) {
-    auto caption = parts::addCaption(card, title);
-    value = parts::addValue(card);
-    return std::make_pair(caption, parts::placeRow(card, *caption, *value, above, gap));
-  };
-  builderCompanyTitle_ = row(kBuilderCompanyTitle, builderCompany_, *createTime_, 8).first;
-  repairCompanyTitle_ = row(kRepairCompanyTitle, repairCompany_, *builderCompanyTitle_, 8).first;
-  auto engineer = row("责任单位工程师", builderEngineer_, *repairCompanyTitle_, kEngineerRowGap);
-  builderEngineerTitle_ = engineer.first;
-  buliderNameTop_ = engineer.second;
-  auto finish = row("完成时间", finishTime_, *builderEngineerTitle_, 8).first;
-  contentTitle_ = row("补充说明", content_, *finish, 8).first;
+  builderCompanyTitle_ =
+      parts::addRow(card, kBuilderCompanyTitle, builderCompany_, *createTime_, 8).caption;
+  repairCompanyTitle_ =
+      parts::addRow(card, kRepairCompanyTitle, repairCompany_, *builderCompanyTitle_, 8).caption;
+  auto engineer = parts::addRow(card, "责任单位工程师", builderEngineer_, *repairCompanyTitle_,
+                                kEngineerRowGap);
+  builderEngineerTitle_ = engineer.caption;
+  buliderNameTop_ = engineer.top;
+  auto finish = parts::addRow(card, "完成时间", finishTime_, *builderEngineerTitle_, 8).caption;
+  contentTitle_ = parts::addRow(card, "补充说明", content_, *finish, 8).caption;
   invalidImage_ = std::make_shared<ui::ImageView>();
   invalidImage_->setImage(ui::Image::named("mission_invalid"));
   card.addSubview(invalidImage_);

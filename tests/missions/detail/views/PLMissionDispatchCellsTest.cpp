@@ -9,19 +9,9 @@
 #include "missions/detail/views/PLMissonSendOrderBuilderCell.h"
 #include "missions/detail/views/PLMissonSendOrderRepairCell.h"
 #include "platform/ui/Nib.h"
-#include "tests/ui/widgets/WidgetScene.h"
+#include "tests/missions/detail/views/CellScene.h"
 
 namespace {
-
-template <typename Cell>
-struct CellScene : WidgetScene {
-  explicit CellScene(const char* file) {
-    cell = ui::Nib::loadFirst<Cell>(file);
-    cell->setFrame(ui::Rect(0, 0, 375, 320));
-    show(cell);
-  }
-  std::shared_ptr<Cell> cell;
-};
 
 std::shared_ptr<PLMissionActionSendOrderBuilderModel> letter(const char* status,
                                                              const char* leader) {
