@@ -1,11 +1,23 @@
 #pragma once
-// For now a stand-in for the organisation switch: an empty screen that keeps what it was given. The
-// screen itself comes with its feature. Registered in the class registry as
-// "PLSwitchIdentityViewController". Main thread only.
+// The organisation switch ("我的组织"): one row per organisation of the signed-in user. Choosing
+// one makes it current on the device alone (name, code, role codes and role names of the session
+// user), stores the user info, posts "com.switchCompany.notification.pelor" and returns; the
+// server learns of it from the "currCompanyId" header of later requests. Created with a plain
+// initialiser; registered in the class registry as "PLSwitchIdentityViewController". Main thread
+// only.
+#include <memory>
 
-#include "platform/ui/ViewController.h"
+#include "ui/base/PLRootTableBackViewController.h"
 
-class PLSwitchIdentityViewController : public ui::ViewController {
+class PLSwitchIdentityViewController final : public PLRootTableBackViewController {
  public:
+  PLSwitchIdentityViewController();
+
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+
+  int64_t numberOfRowsInSection(ui::TableView& tableView, int64_t section) override;
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
+                                                           const ui::IndexPath& indexPath) override;
+  void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 };

@@ -84,6 +84,15 @@ void PLPropertyHistorySearchView::showToRect(const ui::Rect& rect, std::int64_t 
   window->subviews().front()->addSubview(self<PLPropertyHistorySearchView>());
 }
 
+void PLPropertyHistorySearchView::showUnderBar(ui::View& bar, std::int64_t type,
+                                               ResultBlock resultBlock) {
+  OS_ASSERT_MAIN_THREAD();
+  const ui::Rect inWindow = bar.convertRectTo(bar.bounds(), nullptr);
+  removeFromSuperview();
+  showToRect(ui::Rect(0, inWindow.y(), inWindow.width(), inWindow.height()), type,
+             std::move(resultBlock));
+}
+
 void PLPropertyHistorySearchView::historyArrayWillAddNewMark(const std::string& text,
                                                              std::int64_t type) {
   OS_ASSERT_MAIN_THREAD();

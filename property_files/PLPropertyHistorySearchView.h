@@ -34,6 +34,9 @@ class PLPropertyHistorySearchView : public ui::View,
   // Loads the texts of the type and, when there are any, shows itself below the rectangle
   // (window coordinates) and keeps the block.
   void showToRect(const ui::Rect& rect, std::int64_t type, ResultBlock resultBlock);
+  // As the search screens show it: taken down, then shown under the bar from the screen's left
+  // edge.
+  void showUnderBar(ui::View& bar, std::int64_t type, ResultBlock resultBlock);
   // A non-empty text moves to the front (an older copy removed), the list is stored for the type
   // and the drop-down closes. An empty text changes nothing.
   void historyArrayWillAddNewMark(const std::string& text, std::int64_t type);

@@ -84,15 +84,6 @@ std::string greeting(int64_t hour) {
   return "晚上好";
 }
 
-// AP01 engineer, AP02 builder, AP06 client, AP07 builder: the first match wins.
-std::string roleImageName(const std::string& permission) {
-  if (hasRole(permission, {"AP01"})) return "pl_user_header_engineer";
-  if (hasRole(permission, {"AP02"})) return "pl_user_header_builder";
-  if (hasRole(permission, {"AP06"})) return "pl_user_header_client";
-  if (hasRole(permission, {"AP07"})) return "pl_user_header_builder";
-  return "pl_user_header_admin";
-}
-
 std::shared_ptr<ui::Label> makeLabel(const ui::Rect& frame, const std::string& text,
                                      const ui::Font& f, ui::Color colour) {
   auto label = std::make_shared<ui::Label>(frame);
@@ -284,7 +275,7 @@ std::shared_ptr<ui::View> PLWorkBenchViewController::makeHeader() {
   holder->layer().setShadowOpacity(0.06);
   holder->layer().setShadowOffset({0, 3});
   const std::string permission = user ? user->permission() : "";
-  const std::string roleImage = roleImageName(permission);
+  const std::string roleImage = PLRoleHeaderImageName(permission);
   if (user) user->headerImgNamePlace = roleImage;
   auto headImage = std::make_shared<ui::ImageView>(ui::Image::named(roleImage));
   headImage->setFrame(ui::Rect(2, 2, 40, 40));

@@ -73,3 +73,15 @@ void PLUserModel::writeFields(os::Value& dictionary) const {
   dictionary["permission"] = permission();
   dictionary["permissionName"] = permissionName();
 }
+
+std::string PLRoleHeaderImageName(const std::string& permission) {
+  static constexpr std::pair<const char*, const char*> kRoles[] = {
+      {"AP01", "pl_user_header_engineer"},
+      {"AP02", "pl_user_header_builder"},
+      {"AP06", "pl_user_header_client"},
+      {"AP07", "pl_user_header_builder"},
+  };
+  for (const auto& [code, image] : kRoles)
+    if (permission.find(code) != std::string::npos) return image;
+  return "pl_user_header_admin";
+}

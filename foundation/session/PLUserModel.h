@@ -171,3 +171,8 @@ class PLCompanyModel : public PLModel<PLCompanyModel> {
     };
   }
 };
+
+// The role placeholder image of a user's role codes (tested by substring, in the order AP01
+// engineer, AP02 builder, AP06 client, AP07 builder; the first match wins), or the
+// administrator's when none matches.
+std::string PLRoleHeaderImageName(const std::string& permission);

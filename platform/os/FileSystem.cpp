@@ -4,8 +4,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <unistd.h>
+
+#include "platform/os/Process.h"
 
 namespace stdfs = std::filesystem;
 
@@ -61,8 +64,42 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+std::mutex gFailingMutex;
+std::vector<std::string>& failingRemovals() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
+// Whether a removal of `path` would reach a path marked as failing.
+bool removalFails(const std::string& path) {
+  std::lock_guard<std::mutex> lock(gFailingMutex);
+  const auto& paths = failingRemovals();
+  return std::any_of(paths.begin(), paths.end(),
+                     [&](const std::string& failing) { return isInside(path, failing); });
+}
+
+}  // namespace
+
+void failRemovalOf(const std::string& path) {
+  static const bool registered = [] {
+    onEveryProcessReset([] { clearFailingRemovals(); });
+    return true;
+  }();
+  (void)registered;
+  std::lock_guard<std::mutex> lock(gFailingMutex);
+  failingRemovals().push_back(path);
+}
+
+void clearFailingRemovals() {
+  std::lock_guard<std::mutex> lock(gFailingMutex);
+  failingRemovals().clear();
+}
+
 bool removeItem(const std::string& path) {
   std::error_code ec;
+  if (removalFails(path)) return !stdfs::exists(path, ec);
   stdfs::remove_all(path, ec);
   return !stdfs::exists(path, ec);
 }

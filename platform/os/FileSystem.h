@@ -16,6 +16,11 @@ std::optional<std::string> readFile(const std::string& path);
 // never sees half a file. Creates the folder when missing.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 bool removeItem(const std::string& path);  // file or folder, recursively; true when gone
+// For tests: removeItem() of `path`, or of a folder holding it, removes nothing and answers false
+// from now on, as a file the process may not delete would (running as root ignores permissions,
+// so tests cannot make such a file). Cleared by clearFailingRemovals() and by a process reset.
+void failRemovalOf(const std::string& path);
+void clearFailingRemovals();
 bool moveItem(const std::string& from, const std::string& to);  // replaces `to`
 bool copyItem(const std::string& from, const std::string& to);
 std::vector<std::string> listDirectory(const std::string& path);  // names, sorted

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/os/MainQueue.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Nib.h"
 
 namespace ui {
@@ -100,7 +101,8 @@ double TableView::resolveSupplementaryHeight(int64_t section, bool header) {
 // ---- Header, footer and background views ----
 
 void TableView::setTableHeaderView(std::shared_ptr<View> view) {
-  if (tableHeaderView_) tableHeaderView_->removeFromSuperview();
+  if (tableHeaderView_ && tableHeaderView_->superview() == this)
+    tableHeaderView_->removeFromSuperview();
   tableHeaderView_ = std::move(view);
   if (tableHeaderView_) addSubview(tableHeaderView_);
   geometryValid_ = false;
@@ -214,6 +216,15 @@ void TableView::loadCountsIfNeeded() {
   int64_t sections = std::max<int64_t>(0, ds->numberOfSectionsInTableView(*this));
   for (int64_t s = 0; s < sections; ++s)
     rowCounts_.push_back(std::max<int64_t>(0, ds->numberOfRowsInSection(*this, s)));
+  auto titles = ds->sectionIndexTitlesForTableView(*this);
+  if (!titles.empty() && !sectionIndex_) {
+    sectionIndex_ = std::make_shared<TableViewIndex>(*this);
+    sectionIndex_->setColor(sectionIndexColor_);
+  }
+  if (sectionIndex_) {
+    sectionIndex_->setTitles(std::move(titles));
+    sectionIndex_->setHidden(sectionIndex_->titles().empty());
+  }
 }
 
 int64_t TableView::numberOfSections() {
@@ -337,7 +348,9 @@ void TableView::computeGeometryIfNeeded() {
   double y = 0;
   if (tableHeaderView_) {
     Rect f = tableHeaderView_->frame();
-    tableHeaderView_->setFrame(Rect(0, 0, width, f.height()));
+    // A header lent to another view (a search bar while its search runs) keeps its frame there.
+    if (tableHeaderView_->superview() == this)
+      tableHeaderView_->setFrame(Rect(0, 0, width, f.height()));
     y = f.height();
   }
   geometry_.assign(rowCounts_.size(), {});
@@ -512,7 +525,98 @@ void TableView::layoutContent() {
     o.view->removeFromSuperview();
     headerFooterQueue_.enqueue(std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view));
   }
+  layoutSectionIndex();
 }
+
+// ---- Section index ----
+
+void TableView::setSectionIndexColor(Color c) {
+  sectionIndexColor_ = c;
+  if (sectionIndex_) sectionIndex_->setColor(c);
+}
+
+void TableView::layoutSectionIndex() {
+  if (!sectionIndex_ || sectionIndex_->titles().empty()) return;
+  // Fixed over the visible part, vertically centred, whatever the rows' offset.
+  EdgeInsets in = adjustedContentInset();
+  double visibleHeight = bounds().height() - in.top - in.bottom;
+  double height =
+      TableViewIndex::kEntryHeight * static_cast<double>(sectionIndex_->titles().size());
+  Point o = contentOffset();
+  sectionIndex_->setFrame(Rect(o.x + bounds().width() - TableViewIndex::kWidth,
+                               o.y + in.top + std::max(0.0, (visibleHeight - height) / 2),
+                               TableViewIndex::kWidth, height));
+  // In front of the cells and headers; moving it re-lays out, so only when it is not there.
+  if (sectionIndex_->superview() != this)
+    addSubview(sectionIndex_);
+  else if (subviews().back().get() != sectionIndex_.get())
+    bringSubviewToFront(sectionIndex_.get());
+}
+
+void TableView::scrollToSectionIndexEntry(size_t index) {
+  if (!sectionIndex_ || index >= sectionIndex_->titles().size()) return;
+  auto ds = dataSource_.lock();
+  if (!ds) return;
+  int64_t section = ds->sectionForSectionIndexTitle(*this, sectionIndex_->titles()[index],
+                                                    static_cast<int64_t>(index));
+  computeGeometryIfNeeded();
+  if (section < 0 || section >= static_cast<int64_t>(geometry_.size())) return;
+  Point o = contentOffset();
+  o.y = geometry_[section].headerTop - adjustedContentInset().top;
+  Point min = minimumContentOffset(), max = maximumContentOffset();
+  o.y = std::clamp(o.y, min.y, max.y);
+  setContentOffset(o, false);
+}
+
+TableViewIndex::TableViewIndex(TableView& table) : table_(table) {
+  setBackgroundColor(Color::clear());
+}
+
+void TableViewIndex::setTitles(std::vector<std::string> titles) {
+  if (titles == titles_) return;
+  titles_ = std::move(titles);
+  for (auto& label : labels_) label->removeFromSuperview();
+  labels_.clear();
+  for (size_t i = 0; i < titles_.size(); ++i) {
+    auto label = std::make_shared<Label>(rectForEntry(i));
+    label->setText(titles_[i]);
+    label->setFont(Font::boldSystemFont(11));
+    label->setTextAlignment(TextAlignment::Center);
+    label->setTextColor(color_ ? color_ : Color::systemBlue());
+    label->setUserInteractionEnabled(false);
+    labels_.push_back(label);
+    addSubview(label);
+  }
+}
+
+void TableViewIndex::setColor(Color color) {
+  color_ = color;
+  for (auto& label : labels_)
+    static_cast<Label&>(*label).setTextColor(color ? color : Color::systemBlue());
+}
+
+Rect TableViewIndex::rectForEntry(size_t index) const {
+  if (index >= titles_.size()) return Rect();
+  return Rect(0, kEntryHeight * static_cast<double>(index), kWidth, kEntryHeight);
+}
+
+void TableViewIndex::jump(const Touches& touches) {
+  if (touches.empty() || titles_.empty()) return;
+  double y = touches.front()->locationIn(this).y;
+  auto entry = static_cast<int64_t>(std::floor(y / kEntryHeight));
+  entry = std::clamp<int64_t>(entry, 0, static_cast<int64_t>(titles_.size()) - 1);
+  table_.scrollToSectionIndexEntry(static_cast<size_t>(entry));
+}
+
+void TableViewIndex::touchesBegan(const Touches& touches, const Event&) {
+  jump(touches);
+}
+
+void TableViewIndex::touchesMoved(const Touches& touches, const Event&) {
+  jump(touches);
+}
+
+void TableViewIndex::touchesEnded(const Touches&, const Event&) {}
 
 void TableView::layoutSubviews() {
   computeGeometryIfNeeded();

@@ -61,6 +61,17 @@ class TableViewDataSource {
     (void)tableView, (void)section;
     return std::nullopt;
   }
+  // The titles of the side index (none: no index). Asked with the counts.
+  virtual std::vector<std::string> sectionIndexTitlesForTableView(TableView& tableView) {
+    (void)tableView;
+    return {};
+  }
+  // The section a tap on the index entry goes to; by default the entry's position.
+  virtual int64_t sectionForSectionIndexTitle(TableView& tableView, const std::string& title,
+                                              int64_t index) {
+    (void)tableView, (void)title;
+    return index;
+  }
   virtual bool canEditRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) {
     (void)tableView, (void)indexPath;
     return false;
@@ -142,6 +153,32 @@ class TableViewDelegate : public ScrollViewDelegate {
   }
 };
 
+// The side index of a table: its titles top to bottom in a narrow column at the table's right
+// edge, which stays in place while the rows scroll. Touching or sliding over an entry scrolls the
+// table to that entry's section. Made and placed by its table.
+class TableViewIndex final : public View {
+ public:
+  static constexpr double kWidth = 15;
+  static constexpr double kEntryHeight = 14;
+
+  explicit TableViewIndex(TableView& table);
+  const std::vector<std::string>& titles() const { return titles_; }
+  void setTitles(std::vector<std::string> titles);
+  void setColor(Color color);
+  // The entry's area in this view's coordinates (empty for no such entry).
+  Rect rectForEntry(size_t index) const;
+  void touchesBegan(const Touches& touches, const Event& event) override;
+  void touchesMoved(const Touches& touches, const Event& event) override;
+  void touchesEnded(const Touches& touches, const Event& event) override;
+
+ private:
+  void jump(const Touches& touches);
+  TableView& table_;
+  std::vector<std::string> titles_;
+  Color color_;
+  std::vector<std::shared_ptr<View>> labels_;
+};
+
 class TableView : public ScrollView {
  public:
   using CellFactory = std::function<std::shared_ptr<TableViewCell>()>;
@@ -183,6 +220,15 @@ class TableView : public ScrollView {
   void setTableFooterView(std::shared_ptr<View> view);
   View* backgroundView() const { return backgroundView_.get(); }
   void setBackgroundView(std::shared_ptr<View> view);
+
+  // The side index (titles from the data source); nullptr while there are none.
+  TableViewIndex* sectionIndexView() const {
+    return sectionIndex_ && !sectionIndex_->titles().empty() ? sectionIndex_.get() : nullptr;
+  }
+  Color sectionIndexColor() const { return sectionIndexColor_; }
+  void setSectionIndexColor(Color c);
+  // Scrolls so that the section for the index entry starts at the top (as far as it can).
+  void scrollToSectionIndexEntry(size_t index);
 
   // Reuse.
   void registerClass(const std::string& reuseIdentifier, CellFactory factory);
@@ -304,6 +350,7 @@ class TableView : public ScrollView {
   void applyUpdate(const ListUpdate& update);
   void recycleSupplementaries();
   void checkIndexPath(const IndexPath& p, const char* what) const;
+  void layoutSectionIndex();
   void setCellSelected(const IndexPath& p, bool selected);
   std::optional<IndexPath> rowAt(Point point);
 
@@ -322,6 +369,8 @@ class TableView : public ScrollView {
   std::shared_ptr<View> tableHeaderView_;
   std::shared_ptr<View> tableFooterView_;
   std::shared_ptr<View> backgroundView_;
+  std::shared_ptr<TableViewIndex> sectionIndex_;
+  Color sectionIndexColor_;
 
   ReuseQueue<TableViewCell> cellQueue_;
   ReuseQueue<TableViewHeaderFooterView> headerFooterQueue_;

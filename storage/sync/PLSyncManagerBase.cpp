@@ -1,6 +1,8 @@
 #include "storage/sync/PLSyncManagerBase.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "foundation/hooks/PLUIServices.h"
 #include "foundation/text/PLString.h"
@@ -31,11 +33,35 @@ std::uint64_t half(std::uint64_t progress) {
 
 }  // namespace
 
-PLSyncManagerBase::PLSyncManagerBase(const PLSyncKind& kind) : kind_(kind) {}
+namespace {
+// The managers alive now. Locked: the last owner of a manager may let it go on a worker.
+std::mutex gLiveManagersMutex;
+std::set<const PLSyncManagerBase*>& liveManagers() {
+  static std::set<const PLSyncManagerBase*> managers;
+  return managers;
+}
+}  // namespace
+
+PLSyncManagerBase::PLSyncManagerBase(const PLSyncKind& kind) : kind_(kind) {
+  std::lock_guard<std::mutex> lock(gLiveManagersMutex);
+  liveManagers().insert(this);
+}
 
 // The screen that owned the manager is gone: nobody waits for the run's end any more.
 PLSyncManagerBase::~PLSyncManagerBase() {
+  {
+    std::lock_guard<std::mutex> lock(gLiveManagersMutex);
+    liveManagers().erase(this);
+  }
   runEnd_.dismiss();
+}
+
+bool PLSyncManagerBase::anyDataSyncing() {
+  OS_ASSERT_MAIN_THREAD();
+  std::lock_guard<std::mutex> lock(gLiveManagersMutex);
+  const auto& managers = liveManagers();
+  return std::any_of(managers.begin(), managers.end(),
+                     [](const PLSyncManagerBase* manager) { return manager->isDataSyncing(); });
 }
 
 void PLSyncManagerBase::observeSession() {

@@ -76,6 +76,8 @@ class PLSyncManagerBase : public PLObject {
   void refrshTask(const Row& row);
 
   bool isDataSyncing() const { return isDataSyncing_; }
+  // Whether a task of any live manager runs now, whichever screen owns it.
+  static bool anyDataSyncing();
   // The id of the batch whose task runs; "-1" when none runs.
   const std::string& batchBuildingId() const { return batchBuildingId_; }
   std::uint64_t progress() const { return progress_; }

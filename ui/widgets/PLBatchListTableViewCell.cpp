@@ -32,6 +32,13 @@ PLBatchListTableViewCell::PLBatchListTableViewCell()
   });
 }
 
+std::shared_ptr<PLBatchListTableViewCell> PLBatchListTableViewCell::dequeueOrLoad(
+    ui::TableView& tableView) {
+  auto cell = std::dynamic_pointer_cast<PLBatchListTableViewCell>(
+      tableView.dequeueReusableCellWithIdentifier("PLBatchListTableViewCell"));
+  return cell ? cell : ui::Nib::loadFirst<PLBatchListTableViewCell>("PLBatchListTableViewCell");
+}
+
 void PLBatchListTableViewCell::setRoomModel(
     std::shared_ptr<PLMissionProblemDescribleRoomModel> model) {
   OS_ASSERT_MAIN_THREAD();

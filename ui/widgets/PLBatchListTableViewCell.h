@@ -6,6 +6,7 @@
 #include "foundation/records/PLMissionProblemDescribleRoomModel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
 class PLBatchListTableViewCell : public ui::TableViewCell {
@@ -13,6 +14,9 @@ class PLBatchListTableViewCell : public ui::TableViewCell {
   PLBatchListTableViewCell();
   // Defined with the interface file's registration, so that code using the class links both.
   ~PLBatchListTableViewCell() override;
+
+  // A cell the table put aside under the class name, else a new one from the interface file.
+  static std::shared_ptr<PLBatchListTableViewCell> dequeueOrLoad(ui::TableView& tableView);
 
   ui::Label& batchLabel() const { return *batchLabel_; }
   ui::ImageView& imgView() const { return *imgView_; }

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Image.h"
 #include "ui/style/PLConstants.h"
 
 PLShadowButton::PLShadowButton() : PLShadowButton(ui::Rect()) {}
@@ -12,6 +14,22 @@ PLShadowButton::PLShadowButton() : PLShadowButton(ui::Rect()) {}
 PLShadowButton::PLShadowButton(const ui::Rect& frame) : ui::Button(ui::ButtonType::Custom) {
   setFrame(frame);
   setShadow();
+}
+
+std::shared_ptr<PLShadowButton> PLShadowButton::filterButton(const ui::Rect& frame,
+                                                             const std::string& title,
+                                                             const std::string& imageName,
+                                                             ui::Color titleColor,
+                                                             ui::Color background) {
+  OS_ASSERT_MAIN_THREAD();
+  auto button = std::make_shared<PLShadowButton>(frame);
+  button->setTitle(title);
+  button->setImage(ui::Image::named(imageName));
+  button->setTitleColor(titleColor);
+  button->setBackgroundColor(background);
+  button->titleLabel().setFont(PLFontNamed("PingFangSC-Regular", 16));
+  PLButton::layoutButtonWithEdgeInsetsStyle(*button, 1, 4);
+  return button;
 }
 
 void PLShadowButton::setShadow() {

@@ -23,14 +23,6 @@ ui::Color rgb(int r, int g, int b) {
   return ui::Color::rgba255(r, g, b);
 }
 
-// The governors of a region or city see the activation headline without the shares.
-bool governs() {
-  auto user = PLSingleton::shareInstance().user();
-  const std::string permission = user ? user->permission() : "";
-  return permission.find("AP03") != std::string::npos ||
-         permission.find("AP04") != std::string::npos;
-}
-
 // One half of a widget: its ring value (percent) and its percentage text, and a title when given.
 void showHalf(PLHomeProgressInformationView& view, bool left, double ring,
               const std::string& percent, const char* title = nullptr) {
@@ -66,6 +58,13 @@ void showWorksArea(PLHomeProgressInformationView& view, const Text& value) {
 }
 
 }  // namespace
+
+bool PLHomeTimeYearMonthWeakTableViewCell::showsActivationHeadlineOnly() {
+  auto user = PLSingleton::shareInstance().user();
+  const std::string permission = user ? user->permission() : "";
+  return permission.find("AP03") != std::string::npos ||
+         permission.find("AP04") != std::string::npos;
+}
 
 PLHomeTimeYearMonthWeakTableViewCell::PLHomeTimeYearMonthWeakTableViewCell()
     : ui::TableViewCell(ui::TableViewCellStyle::Default, kReuseIdentifier) {
@@ -196,7 +195,7 @@ void PLHomeTimeYearMonthWeakTableViewCell::refreshingData(
       title = "客户激活";
       unit = "件";
       count = PLStringOrDefault(m.activateCount, "0");
-      if (governs()) break;
+      if (showsActivationHeadlineOnly()) break;
       auto view = addShares(widgetHeight, m.activateGroup, m.activateArea, {});
       view->leftTitleNameLab().setText("集团占比");
       view->rightTitleNameLab().setText("区域占比");

@@ -23,6 +23,10 @@ class PLHomeTimeYearMonthWeakTableViewCell : public ui::TableViewCell {
   PLHomeTimeYearMonthWeakTableViewCell();
   ~PLHomeTimeYearMonthWeakTableViewCell() override;
 
+  // The governors of a region or city (roles AP03, AP04) see the activation row as its headline
+  // alone, without the shares.
+  static bool showsActivationHeadlineOnly();
+
   ui::View& bgView() const { return *bgView_; }
   ui::Layer& tipLayer() const { return *tipLayer_; }
   ui::Label& titleNameLab() const { return *titleNameLab_; }

@@ -15,8 +15,7 @@ namespace {
 constexpr double kNameColumnWidth = 120;
 constexpr double kHeaderHeight = 40;
 constexpr double kTotalsHeight = 50;
-constexpr ui::Size kCellSize{85, 40};
-constexpr ui::Size kTotalsCellSize{85, 50};
+constexpr double kRowHeight = 40;
 
 constexpr const char* kNameCell = "cell";
 constexpr const char* kNameHeader = "headerView";
@@ -71,7 +70,7 @@ ui::TableView& PLHomeFormDataSortableView::leftTableView() {
   setUpPart(table);
   table.setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   table.setBounces(false);
-  table.setRowHeight(kCellSize.height);
+  table.setRowHeight(kRowHeight);
   table.setSectionHeaderHeight(kHeaderHeight);
   if (member_.whiteNameColumn) table.setBackgroundColor(ui::Color::whiteColor());
   table.registerClass<PLHomeFormReportListLeftAddressTableViewCell>(kNameCell);
@@ -87,7 +86,8 @@ ui::TableView& PLHomeFormDataSortableView::leftTableView() {
 ui::CollectionView& PLHomeFormDataSortableView::topCollectionView() {
   OS_ASSERT_MAIN_THREAD();
   if (topCollectionView_) return *topCollectionView_;
-  topCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), stripLayout(kCellSize));
+  topCollectionView_ = std::make_shared<ui::CollectionView>(
+      ui::Rect(), stripLayout({member_.cellWidth, kRowHeight}));
   auto& strip = *topCollectionView_;
   setUpPart(strip);
   strip.setBackgroundColor(ui::Color::whiteColor());
@@ -104,7 +104,7 @@ ui::CollectionView& PLHomeFormDataSortableView::contentCollectionView() {
   OS_ASSERT_MAIN_THREAD();
   if (contentCollectionView_) return *contentCollectionView_;
   auto layout = std::make_shared<PLHomeFormReportListContentFlowLayout>();
-  layout->setItemCellSize(kCellSize);
+  layout->setItemCellSize({member_.cellWidth, kRowHeight});
   contentCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), layout);
   auto& grid = *contentCollectionView_;
   setUpPart(grid);
@@ -121,8 +121,8 @@ ui::CollectionView& PLHomeFormDataSortableView::contentCollectionView() {
 ui::CollectionView& PLHomeFormDataSortableView::bottomCollectionView() {
   OS_ASSERT_MAIN_THREAD();
   if (bottomCollectionView_) return *bottomCollectionView_;
-  bottomCollectionView_ =
-      std::make_shared<ui::CollectionView>(ui::Rect(), stripLayout(kTotalsCellSize));
+  bottomCollectionView_ = std::make_shared<ui::CollectionView>(
+      ui::Rect(), stripLayout({member_.cellWidth, kTotalsHeight}));
   auto& strip = *bottomCollectionView_;
   setUpPart(strip);
   strip.setBackgroundColor(ui::Color::whiteColor());

@@ -1,11 +1,12 @@
 #pragma once
-// A sortable report spreadsheet, the one design behind the repair, performance, defect and
-// supplier tables (each of them is this view with its member description): a fixed name column
-// (120 wide) with a totals corner under it, a header row of column titles, a grid of 85 x 40
-// values and a totals row 50 high, scrolling together. It loads its own rows through its own
-// report-form service; the reply's last record is the totals row. A tap on a column title sorts
-// the rows by that column (descending, then ascending, then descending again; rows of equal
-// value keep their order); the totals row stays last. Main thread only.
+// A sortable report spreadsheet, the one design behind the delivery, complaints, repair,
+// performance, defect and supplier tables (each of them is this view with its member description):
+// a fixed name column (120 wide) with a totals corner under it, a header row of column titles, a
+// grid of values 40 high (85 wide unless the member says otherwise) and a totals row 50 high,
+// scrolling together. It loads its own rows through its own report-form service; the reply's last
+// record is the totals row. A tap on a column title sorts the rows by that column (descending, then
+// ascending, then descending again; rows of equal value keep their order); the totals row stays
+// last. Main thread only.
 //
 // Loads: each load supersedes the one still unanswered (its rows and failure are ignored). A
 // failed load shows its text as a toast and keeps the rows and the sort markers.
@@ -64,6 +65,7 @@ class PLHomeFormDataSortableView : public ui::View,
     bool keepsBody = false;     // one request body for the table's life
     bool headerBounces = true;  // the header row bounces at its ends
     bool whiteNameColumn = false;
+    double cellWidth = 85;  // header, grid and totals cells
   };
 
   ~PLHomeFormDataSortableView() override;

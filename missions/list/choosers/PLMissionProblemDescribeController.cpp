@@ -5,17 +5,14 @@
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
+#include "missions/list/choosers/PLStepChooserParts.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Nib.h"
-#include "platform/ui/Window.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
-#include "ui/base/PLToast.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 
 namespace {
@@ -155,25 +152,11 @@ void PLMissionProblemDescribeController::setupUI() {
   }
   auto content = plView();
   content->addSubview(leftView_);
-  middleLine_ = std::make_shared<ui::View>();
-  middleLine_->setBackgroundColor(PLColorFromHex("#F0F0F0"));
-  content->addSubview(middleLine_);
-  tableView_ = std::make_shared<ui::TableView>();
-  tableView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
-  tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  tableView_->setRowHeight(48);
+  auto list = PLStepChooserParts::addList(*content, kSelectorWidth);
+  middleLine_ = list.middleLine;
+  tableView_ = list.tableView;
   tableView_->setDataSource(self<PLMissionProblemDescribeController>());
   tableView_->setDelegate(self<PLMissionProblemDescribeController>());
-  content->addSubview(tableView_);
-  middleLine_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(*content).offset(kSelectorWidth);
-    make.top().bottom().equalTo(*content);
-    make.width().equalTo(0.5);
-  });
-  tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(middleLine_->rightAnchor());
-    make.top().bottom().right().equalTo(*content);
-  });
 }
 
 void PLMissionProblemDescribeController::setStepTitle(std::size_t step, const std::string& title) {
@@ -224,9 +207,7 @@ int64_t PLMissionProblemDescribeController::numberOfRowsInSection(ui::TableView&
 
 std::shared_ptr<ui::TableViewCell> PLMissionProblemDescribeController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
-  auto cell = std::dynamic_pointer_cast<PLBatchListTableViewCell>(
-      tableView.dequeueReusableCellWithIdentifier("PLBatchListTableViewCell"));
-  if (!cell) cell = ui::Nib::loadFirst<PLBatchListTableViewCell>("PLBatchListTableViewCell");
+  auto cell = PLBatchListTableViewCell::dequeueOrLoad(tableView);
   const auto row = static_cast<std::size_t>(indexPath.row);
   if (row >= showArray_.size()) return cell;
   const auto& model = showArray_[row];
@@ -318,17 +299,6 @@ void PLMissionProblemDescribeController::productionGetProblem() {
   }
 }
 
-void PLMissionProblemDescribeController::showLoading() {
-  PLLoading::showLoadingHUD("", 1);
-  auto back = PLLoading::sharedInstance().backView();
-  if (!back) return;
-  double left = 0;
-  if (auto* window = ui::Application::shared().keyWindow()) left = window->safeAreaInsets().left;
-  auto frame = back->frame();
-  frame.origin.x = left + kSelectorWidth;
-  back->setFrame(frame);
-}
-
 PLMissionProblemDescribeHandel::Done PLMissionProblemDescribeController::reloadAfterLoad(
     std::function<void()> keep) {
   auto weak =
@@ -342,24 +312,18 @@ PLMissionProblemDescribeHandel::Done PLMissionProblemDescribeController::reloadA
   };
 }
 
-PLMissionProblemDescribeHandel::Failure PLMissionProblemDescribeController::toastFailure() {
-  return [](const std::optional<std::string>& message) {
-    PLLoading::dismissLoadingHUD();
-    PLToast::shareInstance().showMessage(message.value_or(""));
-  };
-}
-
 void PLMissionProblemDescribeController::requestPositionDataWithAnimation() {
-  showLoading();
+  PLStepChooserParts::show("", kSelectorWidth);
   auto body = PLMissionProblemDescribleRequestModel::model();
   body->roomId = roomId;
   body->projectId = projectId;
   body->type = typeText();
-  probelmHandel()->missionProblemPostionDescribe(body, reloadAfterLoad(nullptr), toastFailure());
+  probelmHandel()->missionProblemPostionDescribe(body, reloadAfterLoad(nullptr),
+                                                 PLStepChooserParts::toastFailure());
 }
 
 void PLMissionProblemDescribeController::requestPoproductionDataWithAnimation() {
-  showLoading();
+  PLStepChooserParts::show("", kSelectorWidth);
   auto body = PLMissionProblemDescribleRequestModel::model();
   body->roomId = roomId;
   body->positionId = positionModel_ ? positionModel_->value : std::nullopt;
@@ -371,11 +335,11 @@ void PLMissionProblemDescribeController::requestPoproductionDataWithAnimation() 
                                                 if (auto h = weakHandel.lock())
                                                   position->nextArray = h->posproductionArray();
                                               }),
-                                              toastFailure());
+                                              PLStepChooserParts::toastFailure());
 }
 
 void PLMissionProblemDescribeController::requestProblemDataWithAnimation() {
-  showLoading();
+  PLStepChooserParts::show("", kSelectorWidth);
   auto body = PLMissionProblemDescribleRequestModel::model();
   body->posProductionId = posproductionModel_ ? posproductionModel_->value : std::nullopt;
   body->projectId = projectId;
@@ -386,5 +350,5 @@ void PLMissionProblemDescribeController::requestProblemDataWithAnimation() {
                                           if (auto h = weakHandel.lock())
                                             part->nextArray = h->problemArray();
                                         }),
-                                        toastFailure());
+                                        PLStepChooserParts::toastFailure());
 }

@@ -95,10 +95,7 @@ class PLMissionProblemDescribeController : public PLRootBackViewController,
   void requestPositionDataWithAnimation();
   void requestPoproductionDataWithAnimation();
   void requestProblemDataWithAnimation();
-  // The indicator, leaving the level selector usable.
-  static void showLoading();
   PLMissionProblemDescribeHandel::Done reloadAfterLoad(std::function<void()> keep);
-  PLMissionProblemDescribeHandel::Failure toastFailure();
 
   std::optional<std::string> navTitle_;
   std::uint64_t type_ = 0;

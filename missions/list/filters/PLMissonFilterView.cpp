@@ -168,14 +168,8 @@ void PLMissonFilterView::buildButtons() {
   const double half = screenWidth() / 2;
   const auto makeButton = [half](const std::string& title, const char* image, const char* titleHex,
                                  const char* backgroundHex) {
-    auto button = std::make_shared<PLShadowButton>(ui::Rect{0, 0, half, kButtonHeight});
-    button->setTitle(title);
-    button->setImage(ui::Image::named(image));
-    button->setTitleColor(PLColorFromHex(titleHex));
-    button->setBackgroundColor(PLColorFromHex(backgroundHex));
-    button->titleLabel().setFont(PLFontNamed("PingFangSC-Regular", 16));
-    PLButton::layoutButtonWithEdgeInsetsStyle(*button, 1, 4);
-    return button;
+    return PLShadowButton::filterButton({0, 0, half, kButtonHeight}, title, image,
+                                        PLColorFromHex(titleHex), PLColorFromHex(backgroundHex));
   };
   resetButton_ =
       makeButton(PLLocalizedText("pl_common_reset"), "house_reset", PLMainGreenHex, PLWhiteHex);

@@ -181,19 +181,14 @@ void PLMissionSearchingListViewController::popClicked() {
 
 void PLMissionSearchingListViewController::showHistoryView() {
   OS_ASSERT_MAIN_THREAD();
-  auto bar = navSearchView();
-  const ui::Rect inWindow = bar->convertRectTo(bar->bounds(), nullptr);
-  auto history = historyView();
-  history->removeFromSuperview();
   std::weak_ptr<PLMissionSearchingListViewController> weak =
       self<PLMissionSearchingListViewController>();
-  history->showToRect(ui::Rect(0, inWindow.y(), inWindow.width(), inWindow.height()), kHistoryType,
-                      [weak](const std::string& text) {
-                        auto screen = weak.lock();
-                        if (!screen) return;
-                        screen->handleData(text);
-                        screen->navSearchView()->setRemarks(text);
-                      });
+  historyView()->showUnderBar(*navSearchView(), kHistoryType, [weak](const std::string& text) {
+    auto screen = weak.lock();
+    if (!screen) return;
+    screen->handleData(text);
+    screen->navSearchView()->setRemarks(text);
+  });
 }
 
 void PLMissionSearchingListViewController::judgeNoDataViewShowState() {

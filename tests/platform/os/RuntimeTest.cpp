@@ -242,4 +242,25 @@ TEST(ConfinedJoin, RefusesEscapes) {
   EXPECT_FALSE(os::fs::confinedJoin("/base", std::string("a\0b", 3)).has_value());
 }
 
+// A removal made to fail leaves the marked path and everything that holds it, and answers NO; other
+// paths and a process reset are unaffected.
+class FailingRemoval : public TestFixture {};
+
+TEST_F(FailingRemoval, KeepsTheMarkedPathAndItsFoldersUntilAReset) {
+  const std::string base = os::fs::join(sandboxRoot(), "failing-removal");
+  const std::string kept = os::fs::join(base, "new/photo.jpg");
+  const std::string other = os::fs::join(base, "other/a.txt");
+  ASSERT_TRUE(os::fs::writeFileAtomically(kept, "x"));
+  ASSERT_TRUE(os::fs::writeFileAtomically(other, "y"));
+  os::fs::failRemovalOf(kept);
+  EXPECT_FALSE(os::fs::removeItem(base));
+  EXPECT_FALSE(os::fs::removeItem(os::fs::join(base, "new")));
+  EXPECT_TRUE(os::fs::exists(kept));
+  EXPECT_TRUE(os::fs::removeItem(os::fs::join(base, "other")));
+  EXPECT_FALSE(os::fs::exists(other));
+  restart();
+  EXPECT_TRUE(os::fs::removeItem(base));
+  EXPECT_FALSE(os::fs::exists(base));
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/device/PushClient.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/UrlSession.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/tabs/PLCustomTabBar.h"
@@ -273,6 +274,11 @@ TEST_F(TabShell, ATabBouncesWhenItIsNotTheOneThatBouncedLast) {
   };
   for (const Step& step : steps) {
     h.tap(h.button(step.tap));
+    // A tab's first page asks the back-end under a loading cover that also covers the tab bar;
+    // its answer must be in before the next tap (no virtual time passes, the bounce still runs).
+    ASSERT_TRUE(
+        os::MainQueue::runUntil([] { return os::UrlSession::shared().transfersInFlight() == 0; }));
+    h.pump();
     EXPECT_EQ((std::vector<size_t>{bounces(0), bounces(1), bounces(2)}), step.bouncing) << step.tap;
   }
   auto* button = bar.buttonForItem(bar.items()[2].get());

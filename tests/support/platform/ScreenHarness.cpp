@@ -540,6 +540,22 @@ ui::TextField* ScreenHarness::field(const std::string& placeholderOrText) {
 
 // ---- Lists ----
 
+void ScreenHarness::tapSectionIndexTitle(ui::TableView* table, const std::string& title) {
+  pump();
+  ui::TableViewIndex* index = table ? table->sectionIndexView() : nullptr;
+  if (!index) {
+    ADD_FAILURE() << "tapSectionIndexTitle: the table shows no index";
+    return;
+  }
+  const auto& titles = index->titles();
+  auto it = std::find(titles.begin(), titles.end(), title);
+  if (it == titles.end()) {
+    ADD_FAILURE() << "tapSectionIndexTitle: the index has no entry \"" << title << "\"";
+    return;
+  }
+  tapAt(index, index->rectForEntry(static_cast<size_t>(it - titles.begin())).center());
+}
+
 void ScreenHarness::tapRow(ui::TableView* table, const ui::IndexPath& path) {
   pump();
   if (!table) {

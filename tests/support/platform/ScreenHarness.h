@@ -113,6 +113,8 @@ class ScreenHarness {
   // Lists. The row or item is scrolled into view first, as a person would, then tapped.
   void tapRow(ui::TableView* table, const ui::IndexPath& path);
   void tapItem(ui::CollectionView* collection, const ui::IndexPath& path);
+  // A tap on the entry of the table's side index that shows the title (the first such entry).
+  void tapSectionIndexTitle(ui::TableView* table, const std::string& title);
 
   // Pickers: a person turns a wheel to a row, or the date wheels to a date (seconds since 1970).
   void selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component = 0);

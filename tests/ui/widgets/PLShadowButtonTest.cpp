@@ -56,3 +56,20 @@ TEST(PLShadowButton, EachLoadingCallAddsAnIndicatorAndEachEndRemovesOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PLShadowButton, AFilterButtonShowsItsImageFourPointsLeftOfTheTitle) {
+  WidgetScene s;
+  auto button = s.show(PLShadowButton::filterButton({0, 600, 187.5, 56}, "重置", "house_reset",
+                                                    ui::Color::black(), ui::Color::whiteColor()));
+  button->layoutIfNeeded();
+  EXPECT_EQ(button->currentTitle(), "重置");
+  EXPECT_EQ(button->titleLabel().font().pointSize(), 16);
+  ASSERT_NE(button->imageForState(ui::StateNormal), nullptr);
+  EXPECT_DOUBLE_EQ(button->titleLabel().frame().x() - button->imageView().frame().maxX(), 4);
+  // Still a shadow button.
+  EXPECT_EQ(button->layer().shadowOffset(), (ui::Size{0, -10}));
+}
+
+}  // namespace

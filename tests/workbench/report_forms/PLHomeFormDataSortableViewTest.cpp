@@ -1,7 +1,9 @@
-// The sortable report tables (repair, performance, defect, supplier) as a person sees them,
+// The sortable report tables (delivery, complaints, repair, performance, defect, supplier) as a
+// person sees them,
 // against the fake back-end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +14,8 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/Value.h"
 #include "tests/workbench/report_forms/ReportScene.h"
+#include "workbench/report_forms/PLHomeFormDataComeAcrossView.h"
+#include "workbench/report_forms/PLHomeFormDataComplaintsView.h"
 #include "workbench/report_forms/PLHomeFormDataFaultView.h"
 #include "workbench/report_forms/PLHomeFormDataPerformanceView.h"
 #include "workbench/report_forms/PLHomeFormDataRepairView.h"
@@ -144,6 +148,36 @@ TEST(PLHomeFormDataSortableView, EachMemberAsksItsReportAndShowsItsColumns) {
     std::vector<std::string> emptyTotals;  // before any load
   };
   const Case cases[] = {
+      {"delivery",
+       [](SheetScene& s) { return s.table<PLHomeFormDataComeAcrossView>(); },
+       "1",
+       "项目列表",
+       {"计划交付", "已交付", "实际交付率", "户均缺陷", "待整改", "已整改", "已确认", "已超时"},
+       reply("deliveryList",
+             R"([{"projectName":"P1","plannedDelivery":"10","delivered":"",
+                  "actualDeliveryRate":"87.5","defects":"3","afterRectification":"4",
+                  "hasTheRectification":"5","confirmed":"6","timeout":"7"}])",
+             "deliveryTotal",
+             R"({"plannedDelivery":"10","delivered":"","actualDeliveryRate":"88",
+                 "defects":"2","timeout":"7"})"),
+       // The stored rate reads rounded: 87.5 shows 88%.
+       {"P1", "10", "0", "88%", "3.00", "4", "5", "6", "7"},
+       {"10", "0", "-", "2.00", "0", "0", "0", "7"},
+       {"0", "0", "-", "0", "0", "0", "0", "0"}},
+      {"complaints",
+       [](SheetScene& s) { return s.table<PLHomeFormDataComplaintsView>(); },
+       "3",
+       "项目列表",
+       {"未完成", "已完成", "非正常关闭", "已超时", "平均处理时长", "关闭率"},
+       reply("complaintList",
+             R"([{"projectName":"C1","unfinishedNum":"1","offTheStocksNum":"",
+                  "abnormalShutdownNum":"3","hasATimeoutNum":"4","averageProcessingTime":"5",
+                  "shutdownRate":""}])",
+             "complaintTotal", R"({"unfinishedNum":"10","averageProcessingTime":"2"})"),
+       // Counts show as they came (empty stays empty); an empty rate shows 0%.
+       {"C1", "1", "", "3", "4", "5", "0%"},
+       {"10", "0", "-", "0", "2", "-"},
+       {"0", "0", "-", "0", "0", "-"}},
       {"repair",
        [](SheetScene& s) { return s.table<PLHomeFormDataRepairView>(); },
        "2",
@@ -434,3 +468,113 @@ TEST(PLHomeFormDataSortableView, ThePerformanceBodyAsksOnlyWhatItsFilterSays) {
 }
 
 }  // namespace
+
+// The delivery table: its rows in reply order, the rate's texts, its own 79-wide cells.
+std::string deliveryReply(const std::vector<std::array<std::string, 4>>& rows,
+                          const std::string& total = R"({"plannedDelivery":"99"})") {
+  std::string list = "[";
+  for (const auto& [name, planned, delivered, rate] : rows) {
+    if (list.size() > 1) list += ",";
+    list += R"({"projectName":")" + name + R"(","plannedDelivery":")" + planned +
+            R"(","delivered":")" + delivered + R"(","actualDeliveryRate":")" + rate + R"("})";
+  }
+  return reply("deliveryList", list + "]", "deliveryTotal", total);
+}
+
+TEST(PLHomeFormDataComeAcrossView, DeliveredSortsByNumberThenPlannedTakesOverTheMark) {
+  SheetScene s;
+  auto view = s.table<PLHomeFormDataComeAcrossView>();
+  s.load(*view, deliveryReply({{"A", "1", "9", "50"},
+                               {"B", "3", "10", ""},
+                               {"C", "2", "", "87.5"},
+                               {"D", "5", "10", "100"}}));
+  EXPECT_EQ(s.names(*view), (std::vector<std::string>{"A", "B", "C", "D"}));
+  // Each row's rate: the rounded reading with "%", "0%" when empty.
+  std::vector<std::string> rates;
+  for (int64_t r = 0; r < 4; ++r) rates.push_back(s.row(*view, r)[2]);
+  EXPECT_EQ(rates, (std::vector<std::string>{"50%", "0%", "88%", "100%"}));
+  const auto totals = s.totals(*view);
+
+  const std::vector<std::string> neutral(8, "normal");
+  struct Step {
+    int64_t column;
+    int64_t markedColumn;
+    const char* mark;
+    std::vector<std::string> names;
+  };
+  const Step steps[] = {
+      {1, 1, "desc", {"B", "D", "A", "C"}},  // 10 above 9; the empty text reads 0; stable
+      {1, 1, "asce", {"C", "A", "B", "D"}},
+      {0, 0, "desc", {"D", "B", "C", "A"}},
+  };
+  for (const auto& step : steps) {
+    s.tapTitle(*view, step.column);
+    auto marks = neutral;
+    marks[static_cast<size_t>(step.markedColumn)] = step.mark;
+    EXPECT_EQ(s.markers(*view), marks) << "column " << step.column;
+    EXPECT_EQ(s.names(*view), step.names) << "column " << step.column;
+    EXPECT_EQ(s.totals(*view), totals);
+    EXPECT_EQ(view->projectArrary()->back()->toDictionary()["plannedDelivery"], "99");
+  }
+
+  // A new filter shows the reply in its own order, every marker neutral.
+  s.load(*view, deliveryReply({{"X", "1", "1", ""}, {"Y", "9", "9", ""}}));
+  EXPECT_EQ(s.names(*view), (std::vector<std::string>{"X", "Y"}));
+  EXPECT_EQ(s.markers(*view), neutral);
+
+  // Delivery cells are 79 wide in the header, the grid and the totals row.
+  for (ui::CollectionView* strip : {&view->topCollectionView(), &view->contentCollectionView(),
+                                    &view->bottomCollectionView()}) {
+    const auto first = ui::IndexPath::forItem(0, 0);
+    strip->scrollToItemAtIndexPath(first, ui::ScrollPositionNone, false);
+    s.h.pump();
+    auto* cell = strip->cellForItemAtIndexPath(first);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->frame().width(), 79);
+  }
+}
+
+TEST(PLHomeFormDataComeAcrossView, TheFilterBecomesTheBody) {
+  struct Case {
+    const char* filter;
+    std::map<std::string, std::string> body;
+  };
+  const Case cases[] = {
+      {R"({"city":"c1","type":"2","startTime":"","endTime":"","condition":"3","project":[]})",
+       {{"status", "1"}, {"city", "c1"}, {"type", "2"}, {"condition", "3"}}},
+      {R"({"city":"c1","type":"2","startTime":"2023-01-01","endTime":"2023-03-31",
+           "condition":"3"})",
+       {{"status", "1"},
+        {"city", "c1"},
+        {"type", "2"},
+        {"startTime", "2023-01-01"},
+        {"endTime", "2023-03-31"}}},
+      {R"({"condition":"1","project":[{"name":"a","id":"11"},{"name":"b","id":"12"}]})",
+       {{"status", "1"}, {"condition", "1"}, {"projectIds", "11,12"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    SheetScene s;
+    auto view = s.table<PLHomeFormDataComeAcrossView>();
+    s.load(*view, deliveryReply({}), c.filter);
+    EXPECT_EQ(s.lastBody(), c.body);
+  }
+}
+
+TEST(PLHomeFormDataComplaintsView, AnEarlierFiltersReplyArrivingLastIsDropped) {
+  SheetScene s;
+  auto view = s.table<PLHomeFormDataComplaintsView>();
+  FakeBackend::Reply old;
+  old.body = reply("complaintList", R"([{"projectName":"OLD"}])", "complaintTotal", "{}");
+  old.delay = 0.4;
+  s.h.backend.replyOnce(kPath, old);
+  s.h.backend.reply(kPath,
+                    reply("complaintList", R"([{"projectName":"NEW"}])", "complaintTotal", "{}"));
+  view->refreshingFormData(json(R"({"city":"c1","condition":"1"})"));
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 1; }, 10));
+  view->refreshingFormData(json(R"({"city":"c2","condition":"1"})"));
+  s.settle(2);
+  EXPECT_EQ(s.names(*view), std::vector<std::string>{"NEW"});
+  ASSERT_TRUE(view->dataProjectArrary());
+  EXPECT_EQ(view->dataProjectArrary()->size(), 2u);
+}

@@ -1,0 +1,15 @@
+#include "account/PLForgetPassWordViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLForgetPassWordViewController> registration("PLForgetPassWordViewController");
+}  // namespace
+
+void PLForgetPassWordViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}
