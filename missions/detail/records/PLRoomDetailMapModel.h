@@ -1,5 +1,6 @@
 #pragma once
 // The room, or the public area, of a mission's detail, with its contact.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,7 @@ class PLRoomDetailMapModel final : public PLModel<PLRoomDetailMapModel> {
   std::optional<std::string> buildingIdAndUnit;
   std::optional<std::string> unit;
   std::optional<std::string> unitName;
-  std::optional<std::string> floor;
+  std::int64_t floor = 0;
   std::optional<std::string> actualFloor;
   std::optional<std::string> houseNum;
   std::optional<std::string> roomId;

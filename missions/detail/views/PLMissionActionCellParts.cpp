@@ -63,6 +63,14 @@ ui::ConstraintPtr placeRow(ui::View& card, ui::Label& caption, ui::Label& value,
   return top;
 }
 
+Row addRow(ui::View& card, const std::string& title, std::shared_ptr<ui::Label>& value,
+           const ui::View& above, double gap) {
+  auto caption = addCaption(card, title);
+  value = addValue(card);
+  auto top = placeRow(card, *caption, *value, above, gap);
+  return {caption, top};
+}
+
 std::shared_ptr<ui::Button> addFootButton(ui::View& card, const std::string& title) {
   auto button = std::make_shared<ui::Button>();
   button->setTitle(title);

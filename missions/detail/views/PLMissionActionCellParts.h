@@ -22,6 +22,14 @@ std::shared_ptr<ui::Label> addTopLine(ui::View& card);
 // top constraint of the row's caption, which the value follows.
 ui::ConstraintPtr placeRow(ui::View& card, ui::Label& caption, ui::Label& value,
                            const ui::View& above, double gap);
+// A caption and a new value (stored in `value`) placed as one row; answers the caption and the
+// row's top constraint.
+struct Row {
+  std::shared_ptr<ui::Label> caption;
+  ui::ConstraintPtr top;
+};
+Row addRow(ui::View& card, const std::string& title, std::shared_ptr<ui::Label>& value,
+           const ui::View& above, double gap);
 // A green text button across the card's foot.
 std::shared_ptr<ui::Button> addFootButton(ui::View& card, const std::string& title);
 

@@ -1,27 +1,31 @@
 #pragma once
-// One action list of a mission's detail: a table that does not scroll, sized by its owner. Its
-// type picks the rows from the aggregate (0 contact records, 1 dispatches: repair dispatches
-// while isRepair, else the builders' notification letters; 2 plans, 3 quotes, 4 progress
-// reports) and its trueHeight: the larger of the minimum height and the rows' heights plus a
-// margin (38 for contacts, 18 for the others). Set the minimum height and the model before the
-// type. Plans, reports and quotes show in their cells, whose taps reach seeDetailBlock with the
-// list's type, the title of the tapped action ("编辑" for a quote's edit) and the row. Main
-// thread only.
+// One action list of a mission's detail: a table that does not scroll, sized by its owner, made
+// only from the interface file of its name. Its type picks the rows from the aggregate (0
+// contact records, 1 dispatches: repair dispatches while isRepair, else the builders' letters;
+// 2 plans, 3 quotes, 4 progress reports; any other type configures nothing) and its trueHeight:
+// the rows' heights plus a bottom margin (38 for contacts, 18 for the others) when they exceed
+// the minimum height, else the minimum height. Set the minimum height and the model before the
+// type, and the type again whenever the aggregate's lists change. Row buttons reach
+// seeDetailBlock with the list's type, the action's text ("编辑" for a quote's edit, the letter
+// button's title, else "") and the row's index. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "missions/detail/records/PLMissionDetailDataModel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/TableView.h"
 
 class PLMissionActionFourTableView final : public ui::TableView {
  public:
-  using Row = std::shared_ptr<PLMissonActionContactFrameModle>;
   using SeeDetailBlock =
-      std::function<void(std::int64_t type, const std::string& title, const Row& row)>;
+      std::function<void(std::uint64_t type, const std::string& action, std::int64_t row)>;
+  using OrderBlock = std::function<void(ui::Button& button)>;
+  // The tag of the switch button that shows the builders' letters.
+  static constexpr std::int64_t kBuilderButtonTag = 1000;
 
-  static std::shared_ptr<PLMissionActionFourTableView> create();
   PLMissionActionFourTableView();
   ~PLMissionActionFourTableView() override;
 
@@ -32,28 +36,44 @@ class PLMissionActionFourTableView final : public ui::TableView {
   std::uint64_t type() const { return type_; }
   void setType(std::uint64_t type);
   double trueHeight() const { return trueHeight_; }
-  // The rows the type picked at the last setType (or switch).
-  const PLMissionDetailDataModel::Rows& rows() const { return rows_; }
+  // The rows picked at the last configuring or switch.
+  const PLMissionDetailDataModel::Rows& dataArray() const { return dataArray_; }
 
   bool isRepair() const { return isRepair_; }
-  // Switches the dispatch list between repair dispatches and letters: the rows and height are
-  // picked again, the owner's block runs and the list reloads.
-  void setIsRepair(bool isRepair);
-  void setOrderBlcok(std::function<void()> block) { orderBlcok_ = std::move(block); }
+  void setOrderBlcok(OrderBlock block) { orderBlcok_ = std::move(block); }
   void setSeeDetailBlock(SeeDetailBlock block) { seeDetailBlock_ = std::move(block); }
+
+  // The dispatch list's header with its two switch buttons; collapsed whenever the dispatch
+  // list is configured.
+  ui::View& orderTableHeaderView() const { return *orderTableHeaderView_; }
+  ui::LayoutConstraint& orderTableHeaderHeight() const { return *headerHeight_; }
+  ui::Button& repairButton() const { return *repairButton_; }
+  ui::Button& builderButton() const { return *builderButton_; }
+  ui::Button* lastBtn() const { return lastBtn_; }
+  // Shows the letters (tag 1000) or the dispatches; a tap on the selected button does nothing.
+  void repairBuilderChangedToShow(ui::Button& button);
+
+  void awakeFromNib() override;
 
  private:
   class Rows;
-  void pickRows();
-  void seeDetail(std::int64_t type, const std::string& title, const Row& row) const;
+  void basicSetByType(std::uint64_t type);
+  std::shared_ptr<ui::Button> makeButtonwWithTitle(const std::string& title);
+  double getHeightWithMin(double minHeight, const PLMissionDetailDataModel::Rows& rows,
+                          double lastTopBottomMarginTotal) const;
+  void seeDetail(const std::string& action, std::int64_t row) const;
 
   double minHeight_ = 0;
   std::shared_ptr<PLMissionDetailDataModel> model_;
   std::uint64_t type_ = 0;
   double trueHeight_ = 0;
-  PLMissionDetailDataModel::Rows rows_;
+  PLMissionDetailDataModel::Rows dataArray_;
   bool isRepair_ = true;
-  std::function<void()> orderBlcok_;
+  OrderBlock orderBlcok_;
   SeeDetailBlock seeDetailBlock_;
   std::shared_ptr<Rows> source_;
+  std::shared_ptr<ui::View> orderTableHeaderView_;
+  ui::ConstraintPtr headerHeight_;
+  std::shared_ptr<ui::Button> repairButton_, builderButton_;
+  ui::Button* lastBtn_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Nib.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
@@ -55,11 +56,12 @@ PLMissionActionScrollView::~PLMissionActionScrollView() = default;
 void PLMissionActionScrollView::build() {
   OS_ASSERT_MAIN_THREAD();
   setDelegate(self<PLMissionActionScrollView>());
-  contactView_ = PLMissionActionFourTableView::create();
-  senderOrderView_ = PLMissionActionFourTableView::create();
-  planView_ = PLMissionActionFourTableView::create();
-  offerView_ = PLMissionActionFourTableView::create();
-  reportView_ = PLMissionActionFourTableView::create();
+  contactView_ = ui::Nib::loadFirst<PLMissionActionFourTableView>("PLMissionActionFourTableView");
+  senderOrderView_ =
+      ui::Nib::loadFirst<PLMissionActionFourTableView>("PLMissionActionFourTableView");
+  planView_ = ui::Nib::loadFirst<PLMissionActionFourTableView>("PLMissionActionFourTableView");
+  offerView_ = ui::Nib::loadFirst<PLMissionActionFourTableView>("PLMissionActionFourTableView");
+  reportView_ = ui::Nib::loadFirst<PLMissionActionFourTableView>("PLMissionActionFourTableView");
   noneContact_ = makeNoneView();
   noneSendOrder_ = makeNoneView();
   nonePlan_ = makeNoneView();
@@ -134,7 +136,7 @@ void PLMissionActionScrollView::giveUIDetail(double minHeight, std::uint64_t typ
 
     fill(*senderOrderView_, 1);
     std::weak_ptr<PLMissionActionScrollView> weak = self<PLMissionActionScrollView>();
-    senderOrderView_->setOrderBlcok([weak] {
+    senderOrderView_->setOrderBlcok([weak](ui::Button&) {
       auto view = weak.lock();
       if (!view) return;
       if (auto d = view->delegate(); d && d->senderOrderValueChanged) d->senderOrderValueChanged();

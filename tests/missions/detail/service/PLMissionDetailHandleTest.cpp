@@ -192,6 +192,9 @@ TEST_F(PLMissionDetailHandleTest, ActionListsAreGetsAndAMissingListIsEmpty) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->method, "GET");
     EXPECT_NE(sent->query.find("orderId=1024"), std::string::npos) << sent->query;
+    // The two integers travel in queries too, 0 when unset.
+    EXPECT_NE(sent->query.find("acceptOrReceiveType=0"), std::string::npos) << sent->query;
+    EXPECT_NE(sent->query.find("isSupportFee=0"), std::string::npos) << sent->query;
 
     backend.reply(
         c.path, ok(nlohmann::json{
@@ -242,6 +245,9 @@ TEST_F(PLMissionDetailHandleTest, ActionsSendTheirBodies) {
        {{"id", "42"}, {"acceptOrReceiveType", 0}, {"isSupportFee", 1}}},
       {[](auto& h, auto done) { h.orderRevokeCompleted("42", done, nullptr); },
        "cs/task/revokeCompleted",
+       {{"id", "42"}, {"acceptOrReceiveType", 0}, {"isSupportFee", 0}}},
+      {[](auto& h, auto done) { h.fetchDataWithID("42", done, nullptr); },
+       kDetailPath,
        {{"id", "42"}, {"acceptOrReceiveType", 0}, {"isSupportFee", 0}}},
   };
   for (const auto& c : cases) {

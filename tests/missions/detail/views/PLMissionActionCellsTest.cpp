@@ -9,20 +9,9 @@
 #include "missions/detail/views/PLMissionPlanCell.h"
 #include "missions/detail/views/PLMissionReportCell.h"
 #include "platform/ui/Nib.h"
-#include "tests/ui/widgets/WidgetScene.h"
+#include "tests/missions/detail/views/CellScene.h"
 
 namespace {
-
-// A cell from its interface file, as the lists load it, on the screen.
-template <typename Cell>
-struct CellScene : WidgetScene {
-  explicit CellScene(const char* file) {
-    cell = ui::Nib::loadFirst<Cell>(file);
-    cell->setFrame(ui::Rect(0, 0, 375, 320));
-    show(cell);
-  }
-  std::shared_ptr<Cell> cell;
-};
 
 std::shared_ptr<PLMissionActionPlanModel> stage(const char* name, const char* hours,
                                                 const char* created) {

@@ -137,7 +137,10 @@ TEST(PLMissionActionScrollView, AnEmptyListOfLettersSaysSoAndIgnoresTaps) {
   scene.user(false, "AP01");
   scene.data->builderArray.clear();
   scene.fill(1);
-  scene.lists->senderOrderView().setIsRepair(false);
+  {
+    auto& letters = scene.lists->senderOrderView();
+    letters.repairBuilderChangedToShow(letters.builderButton());
+  }
   scene.h.pump();
   EXPECT_EQ(scene.recorder->switches, 1);
   const auto& none = scene.lists->noneView_sendOrder();
