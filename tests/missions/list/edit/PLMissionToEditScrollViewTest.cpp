@@ -110,11 +110,10 @@ TEST(PLMissionToEditScrollView, WithoutRoomsTheStageOrProjectShowsUnderProject) 
     std::string shown;
     bool phoneEditable;
   };
-  const std::string houseTitle = PLLocalizedText("pl_mission_detail_LabelTitle_houseName");
   const Case cases[] = {{std::nullopt, "一期", "项目", "一期", true},
                         {Texts{}, "", "项目", "花园小区", true},
-                        {Texts{"1-101"}, "一期", houseTitle, "1-101", true},
-                        {Texts{"1-101", "1-102"}, "一期", houseTitle, "1-101\n1-102", false}};
+                        {Texts{"1-101"}, "一期", "房号", "1-101", true},
+                        {Texts{"1-101", "1-102"}, "一期", "房号", "1-101\n1-102", false}};
   for (const auto& c : cases) {
     FormScene s;
     s.record->roomArray = c.rooms;
