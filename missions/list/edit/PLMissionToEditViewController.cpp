@@ -3,6 +3,7 @@
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
+#include "missions/list/edit/PLMissionFormChoosers.h"
 #include "missions/list/records/PLMissionEditRequest.h"
 #include "missions/list/service/PLMissionListHandle.h"
 #include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
@@ -381,7 +382,64 @@ void PLMissionToEditViewController::pleaseToChooseLabelsClicked(long tag) {
     };
     chooser->setSendDataArray(pelorEngineerArray_);
     navigationController()->pushViewController(chooser, true);
+  } else if (tag == PLMissionToEditScrollView::kBuilderCompany ||
+             tag == PLMissionToEditScrollView::kRepairCompany) {
+    PLMissionFormChoosers::openCompanyChooser(
+        navigationController(),
+        tag == PLMissionToEditScrollView::kBuilderCompany ? m.builderId : m.repairBusinessId,
+        std::nullopt, [weak, tag](const PLSelectionWithNetViewController::Records& chosen) {
+          if (auto self = weak.lock()) self->companyChosen(tag, chosen);
+        });
+  } else if (tag >= PLMissionToEditScrollView::kReplyDeadline &&
+             tag <= PLMissionToEditScrollView::kHandlingTime) {
+    PLMissionFormChoosers::showTimePicker([weak, tag](const std::string& text, std::int64_t stamp) {
+      if (auto self = weak.lock()) self->timeChosen(tag, text, stamp);
+    });
   }
+}
+
+void PLMissionToEditViewController::companyChosen(
+    long tag, const PLSelectionWithNetViewController::Records& chosen) {
+  OS_ASSERT_MAIN_THREAD();
+  // A choice always holds a row; an empty one has nothing to show and changes nothing.
+  if (!modle_ || chosen.empty() || !chosen.front()) return;
+  auto& m = *modle_;
+  const auto& first = *chosen.front();
+  const std::string name = first.builderName.value_or("");
+  if (tag == PLMissionToEditScrollView::kBuilderCompany) {
+    std::vector<std::string> ids;
+    for (const auto& row : chosen)
+      if (row) ids.push_back(row->builderId.value_or(""));
+    m.builderId = joined(ids, ",");
+    m.repairBusinessId = m.builderId;
+    scrollView_->builderLabel().setText(name);
+  } else {
+    m.repairBusinessId = first.builderId;
+  }
+  scrollView_->repairCompanyLabel().setText(name);
+  m.workerId.reset();
+  m.workerName.reset();
+  handelBuilderEngineerAndIsResponsibility(tag == PLMissionToEditScrollView::kBuilderCompany);
+  setSubmitState();
+}
+
+void PLMissionToEditViewController::timeChosen(long tag, const std::string& text,
+                                               std::int64_t stamp) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!modle_) return;
+  auto& m = *modle_;
+  ui::Label* label = &scrollView_->taskProcessingTime();
+  if (tag == PLMissionToEditScrollView::kReplyDeadline) {
+    label = &scrollView_->builderEngineerLabel();
+    m.replyDeadline = stamp;
+  } else if (tag == PLMissionToEditScrollView::kConvenientTime) {
+    label = &scrollView_->workerContentLabel();
+    m.convenientManageTime = stamp;
+  } else {
+    m.orderHandleTime = std::to_string(stamp);
+  }
+  label->setText(text);
+  label->setTextColor(PLColorFromHex(PLGray666Hex));
 }
 
 void PLMissionToEditViewController::problemHasCompletedSelectionResultsDictionary(

@@ -15,6 +15,7 @@
 #include "missions/list/choosers/PLMissionProblemDescribeController.h"
 #include "missions/list/edit/PLMissionToEditScrollView.h"
 #include "missions/list/records/PLMissionEditHandle.h"
+#include "missions/process/PLSelectionWithNetViewController.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/widgets/PLShadowButton.h"
 
@@ -55,6 +56,9 @@ class PLMissionToEditViewController : public PLRootBackViewController {
   bool hasRooms() const;
   void handelBuilderEngineerAndIsResponsibility(bool responsibility);
   void builderAnswer(const os::Value& result, bool responsibility);
+  void companyChosen(long tag, const PLSelectionWithNetViewController::Records& chosen);
+  // The picker's text, "yyyy-MM-dd HH:mm", and its milliseconds, for one of the time rows.
+  void timeChosen(long tag, const std::string& text, std::int64_t stamp);
   void fetchEngineerList();
   void fetchDefaultEngineer();
   void handelGrabSheetMission();

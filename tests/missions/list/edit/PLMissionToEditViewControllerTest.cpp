@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
+#include "missions/process/PLSelectionWithNetViewController.h"
 #include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
+#include "platform/os/Clock.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/pickers/PLSelectTimeDatePickerView.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -90,6 +95,10 @@ struct EditScene : MissionScreenScene {
     return requests.empty() ? os::Value() : os::Value::parse(requests.back().body);
   }
   ui::ViewController* top() { return nav->viewControllers().back().get(); }
+  void tapRow(long tag) {
+    h.tap(screen->scrollView().tapViews()[static_cast<size_t>(tag)].get());
+    h.advance(0.5);
+  }
   size_t depth() {
     h.advance(1);
     return nav->viewControllers().size();
@@ -303,6 +312,124 @@ TEST(PLMissionToEditViewController, FromTheProcessScreenItReturnsTwoScreens) {
   ASSERT_EQ(s.depth(), 4u);
   s.submit();
   EXPECT_EQ(s.depth(), 2u);
+}
+
+std::shared_ptr<PLMissionCompanysDBModel> company(const std::string& id, const std::string& name) {
+  auto row = PLMissionCompanysDBModel::model();
+  row->builderId = id;
+  row->builderName = name;
+  return row;
+}
+
+TEST(PLMissionToEditViewController, AChosenCompanyFillsItsRowsAndAsksForItsBuilder) {
+  struct Case {
+    long row;
+    std::vector<std::string> preset;
+    std::string builderId, repairId;  // right after the choice
+    std::string builderText, repairText;
+    std::string lookupBuilderId;
+    std::string answeredBuilderText;  // once the lookup answered "戊公司"
+  };
+  const Case cases[] = {
+      {PLMissionToEditScrollView::kBuilderCompany,
+       {"B1", "B3"},
+       "C1,C2",
+       "C1,C2",
+       "丙公司",
+       "丙公司",
+       "C1,C2",
+       "戊公司"},
+      {PLMissionToEditScrollView::kRepairCompany,
+       {"M1"},
+       "B1,B3",
+       "C1",
+       "甲公司",
+       "丙公司",
+       "C1",
+       "甲公司"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    EditScene s;
+    s.record->builderId = "B1,B3";
+    s.record->builderName = "甲公司";
+    s.record->repairBusinessId = "M1";
+    s.record->repairBusinessName = "乙公司";
+    s.record->workerId = "W1";
+    s.record->workerName = "工人";
+    s.open();
+    s.tapRow(c.row);
+    auto* chooser = dynamic_cast<PLSelectionWithNetViewController*>(s.top());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->selectedArray(), c.preset);
+    EXPECT_FALSE(chooser->muiltpleSelectAble());
+    EXPECT_EQ(
+        chooser->placeHolder(),
+        PLLocalizedText("pl_mission_detail_edit_toChangeCompanyRepairingPeobelmsViewController_"
+                        "navigationSearchBarPlaceHolder"));
+
+    const auto lookup = s.h.backend.holdOnce(kByRoom, held(builders("S1", "戊公司")));
+    chooser->handBack({company("C1", "丙公司"), company("C2", "丁公司")});
+    s.h.pump();
+    EXPECT_EQ(s.depth(), 3u);
+    auto& form = s.screen->scrollView();
+    EXPECT_EQ(s.record->builderId, c.builderId);
+    EXPECT_EQ(s.record->repairBusinessId, c.repairId);
+    EXPECT_EQ(form.builderLabel().text(), c.builderText);
+    EXPECT_EQ(form.repairCompanyLabel().text(), c.repairText);
+    EXPECT_FALSE(s.record->workerId.has_value());
+    EXPECT_FALSE(s.record->workerName.has_value());
+
+    s.h.backend.release(lookup);
+    s.settle();
+    EXPECT_EQ(s.sent(kByRoom)["builderId"], c.lookupBuilderId);
+    EXPECT_EQ(form.builderLabel().text(), c.answeredBuilderText);
+    EXPECT_EQ(form.repairCompanyLabel().text(), "戊公司");
+    EXPECT_EQ(s.record->repairBusinessId, "S1");
+  }
+}
+
+TEST(PLMissionToEditViewController, TheKeptPartyChooserIsReused) {
+  EditScene s;
+  auto kept = std::make_shared<PLSelectionWithNetViewController>();
+  PLSingleton::shareInstance().setCompanyVC(kept);
+  s.open();
+  s.tapRow(PLMissionToEditScrollView::kRepairCompany);
+  EXPECT_EQ(s.top(), kept.get());
+}
+
+TEST(PLMissionToEditViewController, APickedTimeShowsAndGoesOutInMilliseconds) {
+  struct Case {
+    long row;
+    ui::Label& (PLMissionToEditScrollView::*label)() const;
+    const char* field;
+  };
+  constexpr double kMarch5At0907 = 1709600825.0;  // 2024-03-05 09:07:05 in Shanghai
+  constexpr std::int64_t kStamp = 1709600820000;  // 2024-03-05 09:07
+  const Case cases[] = {{PLMissionToEditScrollView::kReplyDeadline,
+                         &PLMissionToEditScrollView::builderEngineerLabel, "replyDeadline"},
+                        {PLMissionToEditScrollView::kConvenientTime,
+                         &PLMissionToEditScrollView::workerContentLabel, "convenientManageTime"},
+                        {PLMissionToEditScrollView::kHandlingTime,
+                         &PLMissionToEditScrollView::taskProcessingTime, "orderHandleTime"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    EditScene s;
+    os::Clock::setVirtualNow(kMarch5At0907);
+    s.open();
+    s.tapRow(c.row);
+    auto* picker = s.h.find<PLSelectTimeDatePickerView>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->titleNameLab().text(), "选择时间");
+    EXPECT_EQ(picker->pickerViewMode(), 1);
+    s.h.tap(&picker->chooseButton());
+    s.h.advance(0.5);
+    const ui::Label& label = (s.screen->scrollView().*c.label)();
+    EXPECT_EQ(label.text(), "2024-03-05 09:07");
+    EXPECT_EQ(label.textColor(), PLColorFromHex(PLGray666Hex));
+    s.submit();
+    EXPECT_EQ(s.sent(kUpdate)[c.field], kStamp);
+  }
 }
 
 TEST(PLMissionToEditViewController, BackFromAnAskedCompletionReturnsToTheRoot) {
