@@ -82,6 +82,7 @@ class PLhandleImageView final : public ui::View, public PLUploadProImageCellDele
   void setAlbumEditFlags(bool on) { albumEditFlags_ = on; }
   bool needCutImg() const { return needCutImg_; }
   void setNeedCutImg(bool on) { needCutImg_ = on; }
+  const std::optional<std::string>& houseInformationStr() const { return houseInformationStr_; }
   void setHouseInformationStr(std::optional<std::string> t) { houseInformationStr_ = std::move(t); }
   void setRemarkStr(std::optional<std::string> t) { remarkStr_ = std::move(t); }
   void setInfoStr(const std::optional<std::string>& text);

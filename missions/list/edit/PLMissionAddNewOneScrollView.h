@@ -61,6 +61,8 @@ class PLMissionAddNewOneScrollView : public ui::ScrollView {
     pldelegte_ = std::move(delegate);
   }
   const std::string& selfEnType() const { return selfEnType_; }
+  // Sets the area without reporting it (the screen marks the buttons itself).
+  void setSelfEnType(std::string type) { selfEnType_ = std::move(type); }
 
   // An input needs `height`: the content moves by the growth and the input's row takes it.
   void plTextViewHeightChanged(double height, long tag);

@@ -39,6 +39,8 @@ TEST_F(PLMissionEditHandleTest, EachKindHasItsPathAndMethod) {
       {8, "/pc/usermanager/system/selectDefaultAssgineeRepairByProjectAndPos",
        "pc/usermanager/system/selectDefaultAssgineeRepairByProjectAndPos", "GET"},
   };
+  // A kind past the table has no path at all.
+  EXPECT_FALSE(PLMissionEditRequest(orderBody(), 9).url().has_value());
   auto handle = std::make_shared<PLMissionEditHandle>();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
