@@ -12,6 +12,7 @@
 #include "missions/list/contacts/PLMissionChooseContacterController.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/Storyboard.h"
+#include "tests/missions/list/edit/PartyChoice.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/pickers/PLSelectTimeDatePickerView.h"
@@ -70,13 +71,6 @@ PLMissionProblemDescribeResult problem() {
                     {"posproductionModel", row("PP", "水管")},
                     {"problemModel", row("PR", "漏水")}};
   return result;
-}
-
-std::shared_ptr<PLMissionCompanysDBModel> company(const std::string& id, const std::string& name) {
-  auto row = PLMissionCompanysDBModel::model();
-  row->builderId = id;
-  row->builderName = name;
-  return row;
 }
 
 struct NewMissionScene : MissionScreenScene {

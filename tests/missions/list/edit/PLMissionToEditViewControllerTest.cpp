@@ -9,6 +9,7 @@
 #include "missions/process/PLSelectionWithNetViewController.h"
 #include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
 #include "platform/os/Clock.h"
+#include "tests/missions/list/edit/PartyChoice.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/pickers/PLSelectTimeDatePickerView.h"
@@ -312,13 +313,6 @@ TEST(PLMissionToEditViewController, FromTheProcessScreenItReturnsTwoScreens) {
   ASSERT_EQ(s.depth(), 4u);
   s.submit();
   EXPECT_EQ(s.depth(), 2u);
-}
-
-std::shared_ptr<PLMissionCompanysDBModel> company(const std::string& id, const std::string& name) {
-  auto row = PLMissionCompanysDBModel::model();
-  row->builderId = id;
-  row->builderName = name;
-  return row;
 }
 
 TEST(PLMissionToEditViewController, AChosenCompanyFillsItsRowsAndAsksForItsBuilder) {
