@@ -104,7 +104,7 @@ void DispatchQueue::runInline(const std::function<void()>& block) {
 }
 
 bool DispatchQueue::canStartIdle(bool barrier) const {
-  if (barrierRunning_) return false;
+  if (barrierRunning_ || suspended_ > 0) return false;
   if (kind_ == Kind::Serial || barrier) return running_ == 0;
   return running_ < kConcurrentWidth;
 }
@@ -149,9 +149,16 @@ void DispatchQueue::worker() {
   }
 }
 
+bool DispatchQueue::holdWhileSuspended(std::function<void()>& block) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (suspended_ == 0) return false;
+  held_.push_back(std::move(block));
+  return true;
+}
+
 void DispatchQueue::async(std::function<void()> block) {
   if (gInline) {
-    runInline(block);
+    if (!holdWhileSuspended(block)) runInline(block);
     return;
   }
   submit({std::move(block), false});
@@ -159,10 +166,37 @@ void DispatchQueue::async(std::function<void()> block) {
 
 void DispatchQueue::barrierAsync(std::function<void()> block) {
   if (gInline) {
-    runInline(block);
+    if (!holdWhileSuspended(block)) runInline(block);
     return;
   }
   submit({std::move(block), kind_ == Kind::Concurrent});
+}
+
+void DispatchQueue::suspend() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++suspended_;
+}
+
+void DispatchQueue::resume() {
+  // A held block may let go of the queue's last other owner.
+  auto keep = weak_from_this().lock();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (suspended_ == 0) return;
+    if (--suspended_ > 0) return;
+  }
+  changed_.notify_all();
+  // One at a time, so that a held block that suspends the queue again keeps the rest held.
+  for (;;) {
+    std::function<void()> block;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (suspended_ > 0 || held_.empty()) return;
+      block = std::move(held_.front());
+      held_.pop_front();
+    }
+    runInline(block);
+  }
 }
 
 void DispatchQueue::runOnCaller(const std::function<void()>& block, bool barrier) {

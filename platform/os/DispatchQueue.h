@@ -48,8 +48,15 @@ class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
   void barrierSync(const std::function<void()>& block);
   // Runs the block on this queue once `seconds` have passed (virtual time in tests).
   void after(double seconds, std::function<void()> block);
-  // Blocks until every block submitted so far has run.
+  // Blocks until every block submitted so far has run (while suspended: until resumed).
   void drain();
+
+  // Suspension counts: while suspend() calls outnumber resume() calls the queue starts no block;
+  // those submitted wait, in order, and sync callers wait for their turn as usual. In inline mode
+  // async blocks are held likewise and run on the thread whose resume() ends the suspension;
+  // sync there still runs at once. A resume() without a suspension does nothing.
+  void suspend();
+  void resume();
 
  private:
   struct Item {
@@ -59,6 +66,8 @@ class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
     const void* caller = nullptr;
   };
   void submit(Item item);
+  // Inline mode: keeps the block for resume() when suspended; false when it may run now.
+  bool holdWhileSuspended(std::function<void()>& block);
   void runOnCaller(const std::function<void()>& block, bool barrier);
   void runInline(const std::function<void()>& block);
   void worker();
@@ -76,6 +85,9 @@ class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
   bool barrierRunning_ = false;
   bool stopping_ = false;
   size_t idle_ = 0;
+  int suspended_ = 0;
+  // Inline mode: async blocks submitted while suspended.
+  std::deque<std::function<void()>> held_;
 };
 
 // A counting semaphore; wait() answers false when the time-out passed first.

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
 #include "tests/support/platform/TestFixture.h"
 
@@ -123,6 +126,67 @@ TEST_F(DispatchQueueSync, QueueLetGoInsideASyncBlock) {
       ran = true;
     });
     EXPECT_TRUE(ran);
+  }
+}
+
+// A suspended queue starts nothing until its suspensions are all resumed; then the blocks run in
+// the order they came, on workers or, inline, on the resuming thread.
+class DispatchQueueSuspension : public TestFixture {};
+
+TEST_F(DispatchQueueSuspension, InlineBlocksWaitForTheLastResume) {
+  os::DispatchQueue::setInline(true);
+  for (Kind kind : {Kind::Serial, Kind::Concurrent}) {
+    auto queue =
+        kind == Kind::Serial ? os::DispatchQueue::serial("q") : os::DispatchQueue::concurrent("q");
+    std::vector<std::string> ran;
+    queue->suspend();
+    queue->suspend();
+    queue->async([&] { ran.push_back("first"); });
+    queue->barrierAsync([&] { ran.push_back("barrier"); });
+    queue->after(1, [&] { ran.push_back("later"); });
+    os::Clock::advance(1);
+    queue->resume();
+    EXPECT_TRUE(ran.empty()) << "one suspension is still standing";
+    std::thread::id ranOn;
+    queue->async([&] {
+      ranOn = std::this_thread::get_id();
+      ran.push_back("last");
+    });
+    queue->resume();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "barrier", "later", "last"}));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    queue->resume();  // nothing left to resume: no effect
+    queue->async([&] { ran.push_back("after"); });
+    EXPECT_EQ(ran.back(), "after");
+  }
+}
+
+// A block submitted while suspended sees what was done before the resume: it cannot have run
+// earlier. Sync callers wait behind it.
+TEST_F(DispatchQueueSuspension, ThreadedBlocksRunAfterTheResume) {
+  for (Kind kind : {Kind::Serial, Kind::Concurrent}) {
+    auto queue =
+        kind == Kind::Serial ? os::DispatchQueue::serial("q") : os::DispatchQueue::concurrent("q");
+    std::mutex mutex;
+    std::string state = "before";
+    std::vector<std::string> seen;
+    queue->suspend();
+    for (int i = 0; i < 3; ++i)
+      queue->barrierAsync([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        seen.push_back(state);
+      });
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      state = "resumed";
+    }
+    std::atomic<bool> syncRan{false};
+    std::thread caller([&] { queue->sync([&] { syncRan = true; }); });
+    queue->resume();
+    caller.join();
+    queue->drain();
+    EXPECT_TRUE(syncRan);
+    EXPECT_EQ(seen, (std::vector<std::string>(3, "resumed")));
   }
 }
 
