@@ -7,6 +7,7 @@
 #include "app/host/PageServer.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/device/ObjectStorageClient.h"
+#include "platform/os/Bundle.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Application.h"
@@ -57,6 +58,7 @@ AppHost::~AppHost() {
   OS_ASSERT_MAIN_THREAD();
   *alive_ = false;
   os::UrlSession::setTransferObserver(nullptr);
+  os::Bundle::setConfigOverrides(os::Value::object());
   page_.reset();
 }
 
@@ -66,6 +68,11 @@ void AppHost::start() {
   if (usesDemoData()) {
     demo_ = std::make_unique<DemoServers>(options_.demoDir);
     os::ObjectStorageClient::setDefaultEndpoint(demo_->storage().endpoint());
+    // The version checks go to the demo back-end as well, whatever server the build names.
+    const std::string upgrades = demo_->backend().baseUrl();
+    os::Bundle::setConfigOverrides({{"UpgradeServerProd", upgrades},
+                                    {"UpgradeServerPrep", upgrades},
+                                    {"UpgradeServerTest", upgrades}});
   }
   PLHTTPManager::shareManager().setBaseUrl(apiRoot());
 

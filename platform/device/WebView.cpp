@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
@@ -26,6 +29,49 @@ void later(double seconds, std::function<void()> block) {
     MainQueue::after(seconds, std::move(block));
   else
     MainQueue::async(std::move(block));
+}
+
+// The path of a "file://" address without its query and fragment; nullopt for other addresses.
+std::optional<std::string> filePath(const std::string& url) {
+  constexpr std::string_view kScheme = "file://";
+  if (lower(url.substr(0, kScheme.size())) != kScheme) return std::nullopt;
+  std::string path = url.substr(kScheme.size());
+  if (const auto end = path.find_first_of("?#"); end != std::string::npos) path.erase(end);
+  return path;
+}
+
+bool isRegularFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+bool isBlank(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// "window.<name> = <JSON>" with an optional ";" and blanks around: the name and the value.
+std::optional<std::pair<std::string, Value>> globalAssignment(const std::string& script) {
+  constexpr std::string_view kWindow = "window.";
+  std::size_t at = 0;
+  while (at < script.size() && isBlank(script[at])) ++at;
+  if (script.compare(at, kWindow.size(), kWindow) != 0) return std::nullopt;
+  at += kWindow.size();
+  const std::size_t nameStart = at;
+  while (at < script.size() && (std::isalnum(static_cast<unsigned char>(script[at])) ||
+                                script[at] == '_' || script[at] == '$'))
+    ++at;
+  if (at == nameStart || std::isdigit(static_cast<unsigned char>(script[nameStart])))
+    return std::nullopt;
+  std::string name = script.substr(nameStart, at - nameStart);
+  while (at < script.size() && isBlank(script[at])) ++at;
+  if (at >= script.size() || script[at] != '=' || (at + 1 < script.size() && script[at + 1] == '='))
+    return std::nullopt;
+  std::string value = script.substr(at + 1);
+  while (!value.empty() && isBlank(value.back())) value.pop_back();
+  if (!value.empty() && value.back() == ';') value.pop_back();
+  auto parsed = parseJSON(value);
+  if (!parsed) return std::nullopt;
+  return std::make_pair(std::move(name), std::move(*parsed));
 }
 
 }  // namespace
@@ -66,6 +112,16 @@ void WebUserContentController::removeScriptMessageHandlerForName(const std::stri
   handlers_.erase(name);
 }
 
+void WebUserContentController::addUserScript(WebUserScript script) {
+  OS_ASSERT_MAIN_THREAD();
+  userScripts_.push_back(std::move(script));
+}
+
+void WebUserContentController::removeAllUserScripts() {
+  OS_ASSERT_MAIN_THREAD();
+  userScripts_.clear();
+}
+
 std::shared_ptr<WebScriptMessageHandler> WebUserContentController::handler(
     const std::string& name) const {
   auto it = handlers_.find(name);
@@ -99,6 +155,7 @@ void WebView::startCookieFacility() {
 
 void WebView::loadRequest(const UrlRequest& request) {
   OS_ASSERT_MAIN_THREAD();
+  loadedRequest_ = request;
   Navigation navigation;
   navigation.request = request;
   WebNavigationAction action;
@@ -230,10 +287,20 @@ void WebView::start(Navigation navigation) {
   ScriptedPage page;
   if (it != pages.end())
     page = it->second;
+  else if (auto file = filePath(navigation.request.url); !navigation.html && file)
+    page.errorCode = isRegularFile(*file)
+                         ? std::nullopt
+                         : std::optional<std::int64_t>(UrlErrorCode::FileDoesNotExist);
   else if (!navigation.html)
     page.errorCode = UrlErrorCode::CannotFindHost;
+  const double timeout = navigation.request.timeoutInterval;
+  double wait = page.responseSeconds;
+  if (!navigation.html && timeout > 0 && wait > timeout) {
+    page.errorCode = UrlErrorCode::TimedOut;
+    wait = timeout;
+  }
   std::weak_ptr<Object> weak = weak_from_this();
-  MainQueue::async([weak, generation, navigation, page] {
+  later(wait, [weak, generation, navigation, page] {
     auto self = std::static_pointer_cast<WebView>(weak.lock());
     if (!self || self->generation_ != generation) return;
     auto fail = [&](std::int64_t code) {
@@ -288,6 +355,8 @@ void WebView::commit(const Navigation& navigation, const ScriptedPage& page) {
   html_ = navigation.html;
   links_ = page.links;
   cookies_.clear();
+  globals_ = Value::object();
+  runUserScripts(WebUserScriptInjectionTime::AtDocumentStart);
   notify("URL", *url_);
   setCookies();
   if (title_ != page.title) {
@@ -300,11 +369,42 @@ void WebView::finish(std::uint64_t generation, const ScriptedPage& page) {
   if (generation_ != generation) return;
   setProgress(1.0);
   setLoading(false);
+  runUserScripts(WebUserScriptInjectionTime::AtDocumentEnd);
   if (auto d = navigationDelegate_.lock()) d->didFinishNavigation(*this);
   for (const auto& message : page.messages) {
     if (generation_ != generation) return;
-    postScriptMessage(message.name, message.body);
+    postScriptMessage(message.name, message.bodyFromGlobal ? documentGlobal(*message.bodyFromGlobal)
+                                                           : message.body);
   }
+}
+
+void WebView::evaluateJavaScript(const std::string& script,
+                                 std::function<void(const Value& result)> completion) {
+  OS_ASSERT_MAIN_THREAD();
+  evaluatedScripts_.push_back(script);
+  Value result = runScript(script);
+  if (completion)
+    MainQueue::async(
+        [completion = std::move(completion), result = std::move(result)] { completion(result); });
+}
+
+Value WebView::documentGlobal(const std::string& name) const {
+  auto it = globals_.find(name);
+  return it == globals_.end() ? Value() : *it;
+}
+
+void WebView::runUserScripts(WebUserScriptInjectionTime time) {
+  // Scripts added by an earlier script's effects run from the next document on.
+  const auto scripts = configuration_.userContentController->userScripts();
+  for (const auto& script : scripts)
+    if (script.injectionTime == time) runScript(script.source);
+}
+
+Value WebView::runScript(const std::string& script) {
+  auto assignment = globalAssignment(script);
+  if (!assignment) return Value();
+  globals_[assignment->first] = assignment->second;
+  return assignment->second;
 }
 
 WebFrameInfo WebView::mainFrameInfo() const {

@@ -9,10 +9,14 @@
 //
 // A headless host renders nothing: pages are scripted (scriptPage) by address for requests and by
 // text for HTML, with their title, their progress over virtual time, their links and the messages
-// they post once loaded. Unscripted HTML loads at once without a title; an unscripted address fails
-// as an unknown host. Every navigation reports 0.1 when it starts and 1 when it ends; a newer
-// navigation replaces one still running, whose end is then not reported. A test plays the page
-// with clickLink and postScriptMessage. Main thread; the scripted pages are reset with the process.
+// they post once loaded. Unscripted HTML loads at once without a title; an unscripted "file://"
+// address loads its file when there is one; any other unscripted address fails as an unknown
+// host. A request's time-out bounds the wait for the scripted answer. Every navigation reports 0.1
+// when it starts and 1 when it ends; a newer navigation replaces one still running, whose end is
+// then not reported. A test plays the page with clickLink and postScriptMessage. User scripts of
+// the content controller run in each main-frame document: those for its start when it commits, the
+// others when it has loaded, before the page's messages; a scripted page's message can report a
+// global the scripts set. Main thread; the scripted pages are reset with the process.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,6 +84,16 @@ class WebScriptMessageHandler {
                                        const WebScriptMessage& message) = 0;
 };
 
+enum class WebUserScriptInjectionTime { AtDocumentStart, AtDocumentEnd };
+
+// A script run in every document the web view commits from then on: at its start, before any
+// script of the page, or once it has loaded.
+struct WebUserScript {
+  std::string source;
+  WebUserScriptInjectionTime injectionTime = WebUserScriptInjectionTime::AtDocumentStart;
+  bool forMainFrameOnly = true;
+};
+
 class WebUserContentController final : public Object {
  public:
   // Holds the handler strongly until it is removed; one handler per name.
@@ -88,8 +102,15 @@ class WebUserContentController final : public Object {
   void removeScriptMessageHandlerForName(const std::string& name);
   std::shared_ptr<WebScriptMessageHandler> handler(const std::string& name) const;
 
+  // Documents already loaded keep what earlier scripts did; later ones get the scripts as they
+  // are when they commit.
+  void addUserScript(WebUserScript script);
+  void removeAllUserScripts();
+  const std::vector<WebUserScript>& userScripts() const { return userScripts_; }
+
  private:
   std::map<std::string, std::shared_ptr<WebScriptMessageHandler>> handlers_;
+  std::vector<WebUserScript> userScripts_;
 };
 
 struct WebViewConfiguration {
@@ -163,9 +184,15 @@ class WebView : public ui::View {
   struct Message {
     std::string name;
     Value body;
+    // Reports what the document's scripts left in `window.<bodyFromGlobal>` instead of `body`
+    // (null when nothing did).
+    std::optional<std::string> bodyFromGlobal = std::nullopt;
   };
   struct ScriptedPage {
     std::optional<std::string> title;
+    // Seconds until the server answers; a request whose time-out is shorter fails with
+    // TimedOut when its time-out runs out.
+    double responseSeconds = 0;
     double loadSeconds = 0;
     // Values reported between the start's 0.1 and the end's 1, as (seconds after start, value).
     std::vector<std::pair<double, double>> progress;
@@ -192,7 +219,11 @@ class WebView : public ui::View {
   // Sets the cookie delegate's cookies in the current document now and in every later one.
   void startCookieFacility();
 
+  // A "file://" address nobody scripted loads the file (the fragment and query aside), or fails
+  // with FileDoesNotExist.
   void loadRequest(const UrlRequest& request);
+  // The request of the last loadRequest.
+  const std::optional<UrlRequest>& loadedRequest() const { return loadedRequest_; }
   void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL);
   void reload();
   void stopLoading();
@@ -229,6 +260,16 @@ class WebView : public ui::View {
   // The cookies the current document holds.
   const std::vector<WebCookie>& documentCookies() const { return cookies_; }
 
+  // Runs the script in the current document (the empty initial one before any load) and gives
+  // the completion, on the main queue, what it evaluated to. The headless host understands one
+  // statement, "window.<name> = <JSON>" (a ";" may end it), which sets that global and gives its
+  // value; any other script does nothing and gives null. Every script is recorded.
+  void evaluateJavaScript(const std::string& script,
+                          std::function<void(const Value& result)> completion = nullptr);
+  const std::vector<std::string>& evaluatedScripts() const { return evaluatedScripts_; }
+  // What the current document's scripts left in `window.<name>`; null when nothing did.
+  Value documentGlobal(const std::string& name) const;
+
  private:
   struct Navigation {
     UrlRequest request;
@@ -243,6 +284,8 @@ class WebView : public ui::View {
   bool goTo(int index);
   WebFrameInfo mainFrameInfo() const;
   void setCookies();
+  void runUserScripts(WebUserScriptInjectionTime time);
+  Value runScript(const std::string& script);
   void notify(const std::string& keyPath, const Value& value);
   void setProgress(double progress);
   void setLoading(bool loading);
@@ -260,6 +303,9 @@ class WebView : public ui::View {
   std::optional<std::string> title_;
   std::vector<Link> links_;
   std::vector<WebCookie> cookies_;
+  Value globals_ = Value::object();
+  std::vector<std::string> evaluatedScripts_;
+  std::optional<UrlRequest> loadedRequest_;
   double progress_ = 0;
   bool loading_ = false;
   bool backForwardGestures_ = false;

@@ -18,6 +18,10 @@ std::string& pathSlot() {
   static std::string p;
   return p;
 }
+Value& overridesSlot() {
+  static Value o = Value::object();
+  return o;
+}
 std::string& languageSlot() {
   static std::string l = "zh-Hans";
   return l;
@@ -104,10 +108,17 @@ std::optional<std::string> Bundle::pathForResource(const std::string& name, cons
 }
 
 Value Bundle::config() const {
-  auto path = pathForResource("Config", "plist");
-  if (!path) return Value::object();
-  auto v = plist::readFile(*path);
-  return v && v->is_object() ? *v : Value::object();
+  Value settings = Value::object();
+  if (auto path = pathForResource("Config", "plist"))
+    if (auto v = plist::readFile(*path); v && v->is_object()) settings = std::move(*v);
+  std::lock_guard<std::mutex> lock(gMutex);
+  for (const auto& [key, value] : overridesSlot().items()) settings[key] = value;
+  return settings;
+}
+
+void Bundle::setConfigOverrides(const Value& settings) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  overridesSlot() = settings.is_object() ? settings : Value::object();
 }
 
 std::string Bundle::localizedString(const std::string& key, const std::string& table) const {

@@ -27,8 +27,13 @@ class Bundle final {
 
   // Path of "name.type" among the resources (searched recursively), nullopt when absent.
   std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
-  // The "Config" property list, an empty dictionary when absent.
+  // The "Config" property list, an empty dictionary when absent, with the overriding settings
+  // over it.
   Value config() const;
+  // Settings that take the place of the "Config" file's, for a host that runs the application
+  // against servers of its own; they stay until cleared (an empty object), as the resources
+  // path does.
+  static void setConfigOverrides(const Value& settings);
   // Localised text of `key` from "<language>.lproj/<table>.strings"; the key itself when absent.
   std::string localizedString(const std::string& key, const std::string& table = "Localizable") const;
   // The file of a named image: "name@3x.png", "name@2x.png", "name.png", then ".jpg".

@@ -145,6 +145,7 @@ std::string urlErrorDescription(std::int64_t code) {
       {UrlErrorCode::TooManyRedirects, "重定向过多。"},
       {UrlErrorCode::NotConnectedToInternet, "似乎已断开与互联网的连接。"},
       {UrlErrorCode::BadServerResponse, "服务器响应错误。"},
+      {UrlErrorCode::FileDoesNotExist, "文件不存在。"},
       {UrlErrorCode::SecureConnectionRequired,
        "无法载入资源，因为应用传输安全策略要求使用安全连接。"},
       {UrlErrorCode::SecureConnectionFailed, "发生了 SSL 错误，无法建立与该服务器的安全连接。"},
@@ -431,6 +432,12 @@ struct UrlSession::Impl {
 
     // No "Expect: 100-continue" round trip; an empty value is sent as "Name;".
     t.headerList = curl_slist_append(t.headerList, "Expect:");
+    // Caches between here and the server must not answer for the origin.
+    if (r.cachePolicy == UrlCachePolicy::ReloadIgnoringLocalAndRemoteCacheData &&
+        !r.headers.get("Cache-Control")) {
+      t.headerList = curl_slist_append(t.headerList, "Cache-Control: no-cache");
+      t.headerList = curl_slist_append(t.headerList, "Pragma: no-cache");
+    }
     for (const auto& [name, value] : r.headers.fields()) {
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t.headerList = curl_slist_append(t.headerList, line.c_str());

@@ -36,12 +36,17 @@ class HttpHeaders final {
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 
+// Whether a load may be answered from a cache. Ignoring the caches asks every cache on the way,
+// local and remote, for a fresh answer.
+enum class UrlCachePolicy { UseProtocolCachePolicy, ReloadIgnoringLocalAndRemoteCacheData };
+
 struct UrlRequest {
   std::string url;
   std::string method = "GET";
   HttpHeaders headers;
   std::string body;
   double timeoutInterval = 60;  // seconds; 0 or less waits for ever
+  UrlCachePolicy cachePolicy = UrlCachePolicy::UseProtocolCachePolicy;
   // Lets the request (and its redirects) use plain "http://" to any host, for public content
   // such as images. Honoured only while the request carries no credential: no Authorization,
   // Proxy-Authorization or Cookie header and no user name in the address.
@@ -74,6 +79,7 @@ inline constexpr std::int64_t NetworkConnectionLost = -1005;
 inline constexpr std::int64_t TooManyRedirects = -1007;
 inline constexpr std::int64_t NotConnectedToInternet = -1009;
 inline constexpr std::int64_t BadServerResponse = -1011;
+inline constexpr std::int64_t FileDoesNotExist = -1100;
 inline constexpr std::int64_t SecureConnectionRequired = -1022;
 inline constexpr std::int64_t SecureConnectionFailed = -1200;
 inline constexpr std::int64_t ServerCertificateUntrusted = -1202;

@@ -30,11 +30,7 @@ class Settings : public PersonalFixture {
  protected:
   void SetUp() override {
     PersonalFixture::SetUp();
-    signIn({{"accountId", "A1"},
-            {"name", "张三"},
-            {"phone", "13812345678"},
-            {"enterpriseId", "8801"},
-            {"companyStructures", {{{"companyCode", "C7"}, {"companyName", "甲物业"}}}}});
+    signIn(staffMember());
     os::UserDefaults::standard().setObject(kPLUserSettingsKey, os::Value{{"k", "v"}});
   }
   PLSettingViewController& open() {

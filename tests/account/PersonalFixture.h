@@ -26,6 +26,14 @@ class PersonalFixture : public SignInFixture {
     session.saveUserToken(os::Value{{"usertoken", kToken}});
     session.infoQueue()->drain();
   }
+  // A user of one organisation ("C7", "甲物业") with a name and a phone number.
+  static os::Value staffMember() {
+    return {{"accountId", "A1"},
+            {"name", "张三"},
+            {"phone", "13812345678"},
+            {"enterpriseId", "8801"},
+            {"companyStructures", {{{"companyCode", "C7"}, {"companyName", "甲物业"}}}}};
+  }
   static std::shared_ptr<PLUserModel> user() { return PLSingleton::shareInstance().user(); }
   static os::Value storedUserInfo() {
     os::Value info;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -259,6 +262,131 @@ TEST_F(WebViewTest, ScriptMessagesReachTheHandlerOfTheirNameWithTheFrameOrigin) 
   controller->removeScriptMessageHandlerForName("backToApp");
   EXPECT_TRUE(handler.expired());
   EXPECT_FALSE(web->postScriptMessage("backToApp", "late"));
+}
+
+TEST_F(WebViewTest, UserScriptsRunInEachLaterDocumentAndAPageReportsWhatTheyLeft) {
+  auto controller = web->configuration().userContentController;
+  controller->addScriptMessageHandler(recorder, "saw");
+  controller->addUserScript(
+      {R"(window.user = {"name":"甲"};)", os::WebUserScriptInjectionTime::AtDocumentStart, true});
+  controller->addUserScript(
+      {"window.loaded = true", os::WebUserScriptInjectionTime::AtDocumentEnd, true});
+  os::WebView::ScriptedPage first;
+  first.loadSeconds = 1;
+  first.links = {{"https://pages.example/second", false}};
+  first.messages = {{"saw", os::Value(), "user"},
+                    {"saw", os::Value(), "loaded"},
+                    {"saw", os::Value(), "nobodySetThis"}};
+  os::WebView::scriptPage("https://pages.example/first", first);
+  os::WebView::ScriptedPage second;
+  second.messages = {{"saw", os::Value(), "user"}};
+  os::WebView::scriptPage("https://pages.example/second", second);
+
+  web->loadRequest(at("https://pages.example/first"));
+  os::MainQueue::pump();
+  // Committed, not loaded: the start script has run, the end script not yet.
+  EXPECT_EQ(web->documentGlobal("user"), (os::Value{{"name", "甲"}}));
+  EXPECT_TRUE(web->documentGlobal("loaded").is_null());
+  pumpAndAdvance(1);
+  EXPECT_EQ(recorder->messages,
+            (std::vector<std::string>{R"(saw {"name":"甲"} from https://pages.example)",
+                                      "saw true from https://pages.example",
+                                      "saw null from https://pages.example"}));
+
+  // Scripts removed now stay out of the next document; the current one keeps what it has.
+  controller->removeAllUserScripts();
+  EXPECT_EQ(web->documentGlobal("user"), (os::Value{{"name", "甲"}}));
+  recorder->messages.clear();
+  ASSERT_TRUE(web->clickLink("https://pages.example/second"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(recorder->messages, (std::vector<std::string>{"saw null from https://pages.example"}));
+}
+
+TEST_F(WebViewTest, EvaluatedScriptsAreRecordedAndActOnTheCurrentDocumentOnly) {
+  struct Case {
+    std::string script;
+    os::Value result;
+  };
+  const Case cases[] = {
+      {"window.a = 1;", 1},
+      {"  window.list=[1,2] ;  ", os::Value::array({1, 2})},
+      {R"(window.text = "t")", "t"},
+      {"window.a == 1", os::Value()},
+      {"window.1a = 1", os::Value()},
+      {"window.b = {broken", os::Value()},
+      {"document.c = 1", os::Value()},
+      {"alert(1)", os::Value()},
+  };
+  std::vector<std::string> scripts;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::optional<os::Value> result;
+    web->evaluateJavaScript(c.script, [&](const os::Value& r) { result = r; });
+    EXPECT_FALSE(result) << "answered on the main queue, later";
+    os::MainQueue::pump();
+    EXPECT_EQ(result, c.result);
+    scripts.push_back(c.script);
+  }
+  EXPECT_EQ(web->evaluatedScripts(), scripts);
+  EXPECT_EQ(web->documentGlobal("a"), 1);
+  EXPECT_EQ(web->documentGlobal("text"), "t");
+  EXPECT_TRUE(web->documentGlobal("b").is_null());
+
+  // A new document starts without them.
+  web->loadHTMLString("<p>", std::nullopt);
+  pumpAndAdvance(0);
+  EXPECT_TRUE(web->documentGlobal("a").is_null());
+}
+
+TEST_F(WebViewTest, AFileAddressLoadsItsFileWhateverFollowsThePath) {
+  const std::string file = sandboxRoot() + "/bundle/index.html";
+  std::filesystem::create_directories(sandboxRoot() + "/bundle");
+  std::ofstream(file) << "<html></html>";
+  struct Case {
+    std::string address;
+    std::string end;
+  };
+  const Case cases[] = {
+      {"file://" + file + "#/smallClass/index", "finish"},
+      {"file://" + file + "?a=1#x", "finish"},
+      {"file://" + sandboxRoot() + "/bundle", "fail -1100"},  // a folder
+      {"file:///(null)#/smallClass/index", "fail -1100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    recorder->log.clear();
+    web->loadRequest(at(c.address));
+    pumpAndAdvance(0);
+    ASSERT_FALSE(recorder->log.empty());
+    EXPECT_EQ(recorder->log.back(), c.end);
+  }
+}
+
+TEST_F(WebViewTest, ARequestsTimeOutBoundsTheWaitForTheAnswerAndItsCachePolicyIsKept) {
+  os::WebView::ScriptedPage slow;
+  slow.responseSeconds = 5;
+  os::WebView::scriptPage("https://pages.example/slow", slow);
+  struct Case {
+    double timeout;
+    double ends;
+    std::string end;
+  };
+  const Case cases[] = {{3, 3, "fail -1001"}, {10, 5, "finish"}, {0, 5, "finish"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.timeout);
+    recorder->log.clear();
+    os::UrlRequest request = at("https://pages.example/slow");
+    request.timeoutInterval = c.timeout;
+    request.cachePolicy = os::UrlCachePolicy::ReloadIgnoringLocalAndRemoteCacheData;
+    web->loadRequest(request);
+    pumpAndAdvance(c.ends - 0.01);
+    EXPECT_TRUE(web->isLoading());
+    pumpAndAdvance(0.02);
+    EXPECT_FALSE(web->isLoading());
+    EXPECT_EQ(recorder->log.back(), c.end);
+    EXPECT_EQ(web->loadedRequest()->cachePolicy,
+              os::UrlCachePolicy::ReloadIgnoringLocalAndRemoteCacheData);
+  }
 }
 
 TEST(WebSecurityOrigin, ReadsSchemeHostAndPort) {

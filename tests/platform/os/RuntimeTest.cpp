@@ -220,6 +220,12 @@ TEST_F(Runtime, BundleReadsInfoConfigAndStrings) {
   EXPECT_EQ(bundle.localizedString("q"), "a \"b\"");
   EXPECT_EQ(bundle.localizedString("missing"), "missing");
   EXPECT_TRUE(bundle.pathForResource("Config", "plist").has_value());
+
+  // A host's own settings stand over the file's until cleared.
+  os::Bundle::setConfigOverrides({{"PackageEnv", "prod"}, {"Extra", 1}});
+  EXPECT_EQ(os::Bundle::main().config(), (os::Value{{"PackageEnv", "prod"}, {"Extra", 1}}));
+  os::Bundle::setConfigOverrides(os::Value::object());
+  EXPECT_EQ(os::Bundle::main().config(), (os::Value{{"PackageEnv", "test"}}));
 }
 
 TEST(ConfinedJoin, RefusesEscapes) {

@@ -79,6 +79,38 @@ TEST_F(UrlSessionTest, SendsMethodHeadersAndBodyAndReportsTheAnswer) {
   EXPECT_FALSE(sent->header("Expect"));
 }
 
+TEST_F(UrlSessionTest, IgnoringTheCachesAsksEveryCacheForAFreshAnswer) {
+  backend.reply("fresh", R"({"ok":1})");
+  struct Case {
+    const char* name;
+    os::UrlCachePolicy policy;
+    std::optional<std::string> ownCacheControl;
+    std::optional<std::string> cacheControl;
+    std::optional<std::string> pragma;
+  };
+  const Case cases[] = {
+      {"default", os::UrlCachePolicy::UseProtocolCachePolicy, std::nullopt, std::nullopt,
+       std::nullopt},
+      {"ignoring", os::UrlCachePolicy::ReloadIgnoringLocalAndRemoteCacheData, std::nullopt,
+       "no-cache", "no-cache"},
+      // The caller's own header stands.
+      {"own header", os::UrlCachePolicy::ReloadIgnoringLocalAndRemoteCacheData, "max-age=0",
+       "max-age=0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    os::UrlRequest request;
+    request.url = backend.url("fresh");
+    request.cachePolicy = c.policy;
+    if (c.ownCacheControl) request.headers.set("Cache-Control", *c.ownCacheControl);
+    EXPECT_FALSE(transfer(request).error);
+    auto sent = backend.lastRequest("fresh");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->header("Cache-Control"), c.cacheControl);
+    EXPECT_EQ(sent->header("Pragma"), c.pragma);
+  }
+}
+
 TEST_F(UrlSessionTest, RefusesWhatItMayNotSendWithoutSendingIt) {
   struct Case {
     std::string url;
