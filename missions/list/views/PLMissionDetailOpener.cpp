@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "missions/detail/PLMissionDetailViewController.h"
+#include "missions/detail/screen/PLMissionDetailViewController.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"

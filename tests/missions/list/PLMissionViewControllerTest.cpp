@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/session/PLSingleton.h"
-#include "missions/detail/PLMissionDetailViewController.h"
+#include "missions/detail/screen/PLMissionDetailViewController.h"
 #include "missions/list/search/PLMissionSearchingListViewController.h"
 #include "platform/ui/RefreshFooter.h"
 #include "tests/missions/list/search/MissionScreenScene.h"

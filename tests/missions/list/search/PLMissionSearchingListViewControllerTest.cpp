@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/session/PLHistorySearchFileManager.h"
-#include "missions/detail/PLMissionDetailViewController.h"
+#include "missions/detail/screen/PLMissionDetailViewController.h"
 #include "missions/list/views/PLMissionListCell.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/session/PLSingleton.h"
-#include "missions/detail/PLMissionDetailViewController.h"
+#include "missions/detail/screen/PLMissionDetailViewController.h"
 #include "missions/list/search/PLMissionWillOverTimeListRequest.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"

@@ -1,0 +1,16 @@
+#include "quotes/PLApproveOfferDetailViewController.h"
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Color.h"
+
+namespace {
+os::RegisterClass<PLApproveOfferDetailViewController> registration(
+    "PLApproveOfferDetailViewController");
+}  // namespace
+
+void PLApproveOfferDetailViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController::viewDidLoad();
+  view()->setBackgroundColor(ui::Color::whiteColor());
+}

@@ -1,0 +1,163 @@
+// The detail screen's bottom bar: which buttons a user sees for a mission, with which titles and
+// widths, the extra buttons in front of it, the grab countdown, the support-fee switch and the
+// customer's evaluation.
+#include <gtest/gtest.h>
+
+#include "platform/os/Format.h"
+#include "tests/missions/detail/screen/DetailScreenScene.h"
+
+namespace {
+
+// The visible buttons along the bottom as "title@x+width", the add-new button as "新增", then
+// the countdown and the extra buttons.
+std::string bar(DetailScreenScene& s) {
+  std::string out;
+  auto add = [&](ui::Button* button, const std::string& name) {
+    if (!button || !s.h.isVisible(button)) return;
+    const ui::Rect f = button->frame();
+    out += (out.empty() ? "" : " ") + name + os::format("@%g+%g", f.x(), f.width());
+  };
+  auto& screen = *s.screen;
+  add(&screen.unhandleButton(), screen.unhandleButton().currentTitle().value_or(""));
+  add(&screen.addNewMissionButton(), "新增");
+  add(&screen.progressButton(), screen.progressButton().currentTitle().value_or(""));
+  add(&screen.getOrderButton(), "抢单");
+  for (const auto& extra : {screen.backBtn(), screen.passBtn()})
+    if (extra) add(extra.get(), extra->currentTitle().value_or(""));
+  return out;
+}
+
+}  // namespace
+
+TEST(PLMissionDetailBottomBar, RolesActingPersonAndStatusDecideTheBar) {
+  struct Case {
+    const char* name;
+    std::string permission;
+    std::string company;
+    std::function<void(DetailScreenScene&)> mission;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a new one-room repair for its engineer", "AP10", "0101",
+       [](auto& s) { s.info["orderStatus"] = "待受理"; },
+       "暂不处理@0+125 新增@125+125 跟进@250+125 非正常关闭@0+187.5 受理@187.5+187.5"},
+      {"the same with an abnormal close pending", "AP10", "0101",
+       [](auto& s) {
+         s.info["orderStatus"] = "待受理";
+         s.info["abnormalityApproval"] = "0";
+       },
+       "新增@0+375"},
+      {"a builder engineer who has not received it", "AP02", "0101",
+       [](auto& s) { s.info["builderEngineerId"] = "A1"; }, "接单@0+375"},
+      {"a builder engineer who has received it", "AP02", "0101",
+       [](auto& s) {
+         s.info["builderEngineerId"] = "A1";
+         s.info["foremanReceiveTimeStamp"] = "1700000000000";
+       },
+       "暂不处理@0+187.5 跟进@187.5+187.5"},
+      {"a builder of the acting company on a mission without builder engineer", "AP02", "01020411",
+       [](auto&) {}, "暂不处理@0+187.5 跟进@187.5+187.5"},
+      {"a postponement with its approver's answer", "AP10", "0101",
+       [](auto& s) {
+         s.info["maintenanceType"] = "专项维修";
+         s.info["notDeal"] = "1";
+         s.info["notHandleApproval"] = "0";
+         s.extra["notDeal"] = os::Value{{"approverName", "审批人"}};
+       },
+       "审批结果@0+375"},
+      {"a postponement without approver", "AP10", "0101",
+       [](auto& s) {
+         s.info["maintenanceType"] = "专项维修";
+         s.info["notDeal"] = "1";
+       },
+       "继续处理@0+375"},
+      {"awaiting acceptance by its engineer", "AP10", "0101",
+       [](auto& s) {
+         s.info["orderStatus"] = "待验收";
+         s.info["acceptPeople"] = "A1";
+       },
+       "新增@0+187.5 撤销验收@187.5+187.5 退回实施@0+187.5 确认完成@187.5+187.5"},
+      {"awaiting acceptance by a builder", "AP02", "0101",
+       [](auto& s) {
+         s.info["orderStatus"] = "待验收";
+         s.info["builderEngineerId"] = "A1";
+       },
+       "撤销验收@0+375"},
+      {"someone else's mission", "AP10", "0101", [](auto& s) { s.info["engineerNameId"] = "E9"; },
+       "新增@0+375"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DetailScreenScene s(c.permission, c.company);
+    c.mission(s);
+    s.open();
+    EXPECT_EQ(bar(s), c.expected);
+  }
+}
+
+TEST(PLMissionDetailBottomBar, AFrozenMissionsHiddenProgressButtonSendsLetters) {
+  DetailScreenScene s;
+  s.info["orderStatus"] = "待受理";
+  s.info["abnormalityApproval"] = "0";
+  s.open();
+  EXPECT_EQ(s.screen->progressButton().currentTitle(), "发函");
+  EXPECT_FALSE(s.screen->backBtn());
+}
+
+TEST(PLMissionDetailBottomBar, GrabTimeLeftShowsTheCountdownAndDisablesTheThree) {
+  DetailScreenScene s;
+  s.info["engineerNameId"] = "E9";
+  s.info["orderRemainTime"] = "300";
+  s.info["singleTime"] = "600000";
+  s.open();
+  EXPECT_EQ(bar(s), "新增@0+375 抢单@0+375");  // the countdown in front
+  EXPECT_EQ(s.screen->getOrderButton().currentTitle(), "立即抢单 05:00");
+  for (ui::Button* button : {static_cast<ui::Button*>(&s.screen->unhandleButton()),
+                             static_cast<ui::Button*>(&s.screen->addNewMissionButton()),
+                             static_cast<ui::Button*>(&s.screen->progressButton())})
+    EXPECT_FALSE(button->isEnabled());
+  s.h.advance(2);
+  EXPECT_EQ(s.screen->getOrderButton().currentTitle(), "立即抢单 04:58");
+}
+
+TEST(PLMissionDetailBottomBar, TheFeeSwitchShowsForTheForemanEngineerAndLocksByStatus) {
+  struct Case {
+    std::string permission;
+    bool supportFee;
+    std::string status;
+    bool shown;
+    bool locked;
+  };
+  const Case cases[] = {
+      {"AP10", true, "实施中", true, true},   {"AP10", true, "待报价", true, false},
+      {"AP10", false, "待报价", true, true},  {"AP10", false, "实施中", true, false},
+      {"AP10", false, "待回复", true, false}, {"AP04", false, "实施中", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.permission + " " + c.status + (c.supportFee ? " fee" : ""));
+    DetailScreenScene s(c.permission);
+    s.info["isSupportFee"] = c.supportFee;
+    s.info["orderStatus"] = c.status;
+    s.open();
+    auto& fee = s.screen->scrollView().feeChangeButton();
+    EXPECT_EQ(!fee.isHidden(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(fee.isSelected(), c.locked);
+    }
+  }
+}
+
+TEST(PLMissionDetailBottomBar, TheEvaluationShowsOnlyWithEveryAnswer) {
+  for (bool complete : {true, false}) {
+    SCOPED_TRACE(complete);
+    DetailScreenScene s;
+    s.info["orderStatus"] = "已评价";
+    for (const char* key : {"allEvaluate", "isReport", "repurchase", "isClean", "isQuick"})
+      s.info[key] = "满意";
+    if (complete) s.info["isExplain"] = "满意";
+    s.open();
+    EXPECT_EQ(!s.screen->customerJudge().isHidden(), complete);
+    EXPECT_EQ(s.screen->progressToMissionConst(), complete ? 415 : 0);
+    EXPECT_TRUE(s.screen->judgeDataNoneLabel().isHidden());
+  }
+}
