@@ -2,6 +2,7 @@
 
 #include "account/PLFeedbackRequestModel.h"
 #include "account/PLPersonalHandel.h"
+#include "account/PLPersonalInformationViewController.h"
 #include "foundation/media/PLImage.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLMissionOSSHandle.h"
@@ -87,17 +88,7 @@ void PLPersonalHeaderImageChangeViewController::showCurrentHeadImage() {
     userHeaderImageView_->setImage(ui::Image::named(user->headerImgNamePlace.value_or("")));
     return;
   }
-  std::weak_ptr<ui::ImageView> image = userHeaderImageView_;
-  PLMissionOSSHandle::downloadMissionImageFromOSSByPath(
-      {*user->headImg},
-      [image](const std::vector<ui::ImagePtr>& images) {
-        // A key that could not be fetched comes back as the generic resource placeholder: the
-        // view stays empty then.
-        auto view = image.lock();
-        if (view && !images.empty() && images.front() && images.front()->name().empty())
-          view->setImage(images.front());
-      },
-      [](const std::optional<std::string>&) {});
+  PLShowFetchedHeadImage(userHeaderImageView_, *user->headImg);  // empty until it arrives
 }
 
 PLImagePicker& PLPersonalHeaderImageChangeViewController::imagePicker() {

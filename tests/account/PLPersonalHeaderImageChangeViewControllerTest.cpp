@@ -128,6 +128,25 @@ TEST_F(HeadImage, WithoutAPickLeavingSendsNothing) {
   EXPECT_EQ(changes, 0);
 }
 
+TEST_F(HeadImage, AStoredHeadImageShowsWhenItCanBeFetchedAndNothingOtherwise) {
+  const os::Data png = ui::Image::filled(ui::Color::blueColor(), {4, 4}, 1)->pngData();
+  storage.putObject("new/engineer/head/mine.png", std::string(png.begin(), png.end()));
+  for (const char* key : {"new/engineer/head/mine.png", "new/engineer/head/gone.png"}) {
+    SCOPED_TRACE(key);
+    signIn(os::Value{{"accountId", "A1"}, {"permission", "AP01"}, {"headImg", key}});
+    open();
+    settle();
+    auto shownImage = screen->userHeaderImageView().image();
+    if (std::string(key).find("mine") != std::string::npos) {
+      ASSERT_NE(shownImage, nullptr);
+      EXPECT_EQ(shownImage->name(), "");
+      EXPECT_GT(shownImage->pixelAt(1, 1).blue(), 0.7);
+    } else {
+      EXPECT_EQ(shownImage, nullptr);
+    }
+  }
+}
+
 TEST_F(HeadImage, ASecondPickReplacesTheFirstAndOnlyItGoesUp) {
   h->backend.reply(kSave, R"({"success":1,"result":true})");
   open();
