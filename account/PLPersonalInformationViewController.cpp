@@ -31,6 +31,19 @@ std::string localized(const std::string& key) {
 
 }  // namespace
 
+void PLShowFetchedHeadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& key) {
+  std::weak_ptr<ui::ImageView> image = view;
+  PLMissionOSSHandle::downloadMissionImageFromOSSByPath(
+      {key},
+      [image](const std::vector<ui::ImagePtr>& images) {
+        // A key that could not be fetched comes back as the generic resource placeholder.
+        auto shown = image.lock();
+        if (shown && !images.empty() && images.front() && images.front()->name().empty())
+          shown->setImage(images.front());
+      },
+      [](const std::optional<std::string>&) {});
+}
+
 PLPersonalInformationViewController::PLPersonalInformationViewController() = default;
 PLPersonalInformationViewController::~PLPersonalInformationViewController() = default;
 
@@ -138,17 +151,7 @@ void PLPersonalInformationViewController::showHeadImage() {
   if (!user) return;
   user->headerImgNamePlace = placeholder;
   if (PLString::isNilOrEmpty(user->headImg)) return;
-  std::weak_ptr<ui::ImageView> image = userHeaderImgView_;
-  PLMissionOSSHandle::downloadMissionImageFromOSSByPath(
-      {*user->headImg},
-      [image](const std::vector<ui::ImagePtr>& images) {
-        // A key that could not be fetched comes back as the generic resource placeholder; the
-        // role placeholder stays then.
-        auto view = image.lock();
-        if (view && !images.empty() && images.front() && images.front()->name().empty())
-          view->setImage(images.front());
-      },
-      [](const std::optional<std::string>&) {});  // the placeholder stays
+  PLShowFetchedHeadImage(userHeaderImgView_, *user->headImg);  // the placeholder stays till then
 }
 
 int64_t PLPersonalInformationViewController::numberOfRowsInSection(ui::TableView&, int64_t) {

@@ -15,6 +15,10 @@
 #include "platform/ui/TableView.h"
 #include "ui/base/PLRootViewController.h"
 
+// Fetches the head image of the object key and shows it in the view once it arrives; a key that
+// cannot be fetched leaves the view as it is.
+void PLShowFetchedHeadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& key);
+
 class PLPersonalInformationViewController final : public PLRootViewController,
                                                   public ui::TableViewDataSource,
                                                   public ui::TableViewDelegate {

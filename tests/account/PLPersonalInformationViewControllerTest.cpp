@@ -9,7 +9,6 @@
 #include "account/PLSettingViewController.h"
 #include "account/PLSwitchIdentityViewController.h"
 #include "account/PLUserBasicInforViewController.h"
-#include "foundation/storage_client/PLTokenModel.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/account/PersonalFixture.h"
 #include "tests/support/platform/FakeObjectStorage.h"
@@ -159,16 +158,7 @@ TEST_F(PersonalTab, TheHeadImageReplacesThePlaceholderOnlyWhenItArrives) {
     SCOPED_TRACE(c.name);
     h->backend.reset();
     PLSingleton::shareInstance().setOssToken(nullptr);
-    if (c.credential) {
-      auto token = std::make_shared<PLTokenModel>();
-      token->tAccessKey = storage.accessKeyId();
-      token->tSecretKey = storage.secret();
-      token->tToken = storage.securityToken();
-      token->OSSBucketName = storage.bucket();
-      token->expirationTimeInGMTFormat = "2099-01-01T00:00:00+0000";
-      h->backend.reply("uaa/app/base/auth/getOssAccessToken",
-                       os::Value{{"success", 1}, {"result", token->toDictionary()}});
-    }
+    if (c.credential) grantObjectStorage(storage);
     os::Value info = userWith("张三", "AP01");
     info["headImg"] = c.key;
     signIn(info);

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLTokenModel.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Image.h"
 #include "tests/account/SignInResources.h"
+#include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/ui/Harness.h"
 
 class PersonalFixture : public SignInFixture {
@@ -49,6 +51,20 @@ class PersonalFixture : public SignInFixture {
           [] { return os::UrlSession::shared().transfersInFlight() == 0; }, 10));
       h->advance(0.3);
     }
+  }
+
+  // Points every object-storage client at the server and has the back-end hand out a credential
+  // it accepts.
+  void grantObjectStorage(const FakeObjectStorage& storage) {
+    useObjectStorage(storage);
+    auto token = std::make_shared<PLTokenModel>();
+    token->tAccessKey = storage.accessKeyId();
+    token->tSecretKey = storage.secret();
+    token->tToken = storage.securityToken();
+    token->OSSBucketName = storage.bucket();
+    token->expirationTimeInGMTFormat = "2099-01-01T00:00:00+0000";
+    h->backend.reply("uaa/app/base/auth/getOssAccessToken",
+                     os::Value{{"success", 1}, {"result", token->toDictionary()}});
   }
 
   // An image resource of that name, so that screens showing it can be told apart.
