@@ -52,6 +52,15 @@ bool commercial(const std::optional<std::string>& productType) {
   return productType == "商业" || productType == "商铺" || productType == "写字楼";
 }
 
+// The project and stage ids of a property choice, as decimal texts.
+void takeProjectAndStage(PLMissionEditRequestModel& body,
+                         const PLMissionChoosePropertyResult& result) {
+  auto project = result.model("projectModel");
+  auto stage = result.model("stageModel");
+  body.projectId = std::to_string(project ? project->projectId : 0);
+  body.stageId = std::to_string(stage ? stage->stageId : 0);
+}
+
 // "project-stage" of a public-area choice.
 std::string projectText(const PLMissionChoosePropertyResult& result) {
   auto project = result.model("projectModel");
@@ -408,10 +417,7 @@ void PLMissionAddNewOneViewController::propertyHasCompletedSelectionResultsDicti
   OS_ASSERT_MAIN_THREAD();
   auto& body = *requestModel();
   auto& form = *scrollView_;
-  auto project = result.model("projectModel");
-  auto stage = result.model("stageModel");
-  body.projectId = std::to_string(project ? project->projectId : 0);
-  body.stageId = std::to_string(stage ? stage->stageId : 0);
+  takeProjectAndStage(body, result);
   isCommercial_ = false;
   if (result.reportRange == "2") {
     auto building = result.model("buildingModel");
@@ -438,19 +444,9 @@ void PLMissionAddNewOneViewController::propertyHasCompletedSelectionResultsDicti
     projectDic_ = result;
     body.buildingId.reset();
   }
-  for (ui::Label* label : {&form.problemDetail(), &form.builderCompany(), &form.repairCompany(),
-                           &form.pelorEngineer(), &form.builderEngineer()})
-    label->setText(placeholder());
-  // The deadline's label shows the placeholder again, so no hidden time goes out.
-  body.replyDeadline.reset();
-  form.probelmImageView().setInterceptCamera(true);
-  body.positionId.reset();
-  body.posProductionId.reset();
-  body.problemId.reset();
-  body.responsibilityPartyId.reset();
-  body.maintenancePartyId.reset();
+  clearProblem();
+  form.pelorEngineer().setText(placeholder());
   body.followUpPersonId.reset();
-  problemDescribeDic_ = {};
   checkSubmitButtonState();
   getPelorEngineer();
 }
@@ -619,19 +615,13 @@ void PLMissionAddNewOneViewController::cleanLastSelect() {
   body.stageId.reset();
   body.roomId.reset();
 
-  auto ids = [&](const PLMissionChoosePropertyResult& result) {
-    auto project = result.model("projectModel");
-    auto stage = result.model("stageModel");
-    body.projectId = std::to_string(project ? project->projectId : 0);
-    body.stageId = std::to_string(stage ? stage->stageId : 0);
-  };
   if (range == "2" && !projectDic_.empty()) {
     form.houseName().setText(projectText(projectDic_));
-    ids(projectDic_);
+    takeProjectAndStage(body, projectDic_);
     getPelorEngineer();
   } else if (range == "1" && !propertyDic_.empty()) {
     form.houseName().setText(roomText(propertyDic_));
-    ids(propertyDic_);
+    takeProjectAndStage(body, propertyDic_);
     auto room = propertyDic_.model("roomModel");
     body.roomId = room ? room->value : std::nullopt;
     getPelorEngineer();
@@ -670,19 +660,9 @@ void PLMissionAddNewOneViewController::cleanLastSelect() {
     body.roomCstRelationId.reset();
   }
 
-  for (ui::Label* label : {&form.problemDetail(), &form.builderCompany(), &form.repairCompany(),
-                           &form.pelorEngineer(), &form.builderEngineer()})
-    label->setText(placeholder());
-  // The deadline's label shows the placeholder again, so no hidden time goes out.
-  body.replyDeadline.reset();
-  form.probelmImageView().setInterceptCamera(true);
-  body.positionId.reset();
-  body.posProductionId.reset();
-  body.problemId.reset();
-  body.responsibilityPartyId.reset();
-  body.maintenancePartyId.reset();
+  clearProblem();
+  form.pelorEngineer().setText(placeholder());
   body.followUpPersonId.reset();
-  problemDescribeDic_ = {};
 }
 
 // ---- saving ----
@@ -755,26 +735,34 @@ void PLMissionAddNewOneViewController::dealSubmitAndCreateOne() {
   OS_ASSERT_MAIN_THREAD();
   auto& body = *requestModel();
   auto& form = *scrollView_;
-  for (ui::Label* label : {&form.problemDetail(), &form.builderCompany(), &form.repairCompany(),
-                           &form.builderEngineer(), &form.maintenanceWorker()})
-    label->setText(placeholder());
-  // The time labels are back on the placeholder, so their times go too.
-  body.replyDeadline.reset();
+  clearProblem();
+  // The handling time's label is back on the placeholder, so its time goes too.
+  form.maintenanceWorker().setText(placeholder());
   body.orderHandleTime.reset();
   form.subjectView().setRemarks(std::nullopt);
   form.markView().setRemarks(std::nullopt);
   form.probelmImageView().setPhotosArray({});
+  body.orderTitle.reset();
+  body.orderDescription.reset();
+  body.imgJsonStr.reset();
+  checkSubmitButtonState();
+}
+
+void PLMissionAddNewOneViewController::clearProblem() {
+  auto& body = *requestModel();
+  auto& form = *scrollView_;
+  for (ui::Label* label : {&form.problemDetail(), &form.builderCompany(), &form.repairCompany(),
+                           &form.builderEngineer()})
+    label->setText(placeholder());
+  // The deadline's label shows the placeholder again, so no hidden time goes out.
+  body.replyDeadline.reset();
+  form.probelmImageView().setInterceptCamera(true);
   body.positionId.reset();
   body.posProductionId.reset();
   body.problemId.reset();
   body.responsibilityPartyId.reset();
   body.maintenancePartyId.reset();
-  body.orderTitle.reset();
-  body.orderDescription.reset();
-  body.imgJsonStr.reset();
   problemDescribeDic_ = {};
-  form.probelmImageView().setInterceptCamera(true);
-  checkSubmitButtonState();
 }
 
 // ---- lookups ----

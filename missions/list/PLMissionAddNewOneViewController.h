@@ -112,6 +112,8 @@ class PLMissionAddNewOneViewController : public PLRootBackViewController,
                        const std::optional<std::string>& phone);
   std::string placeholder() const;
   void showPublicRequester();
+  // The problem, the parties and the reply deadline go back to the placeholder.
+  void clearProblem();
   void builderReplied(const os::Value& result, bool isResponsibility);
   void showFailure(const std::optional<std::string>& message);
   using Reply = std::function<void(PLMissionAddNewOneViewController& self, const os::Value&)>;
