@@ -4,14 +4,17 @@
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
 #include "missions/detail/dispatch/PLMissionEnginnerSelectionViewController.h"
+#include "missions/detail/records/PLMissionCompanysDBModel.h"
 #include "missions/list/contacts/PLMissionAddContacterViewController.h"
 #include "missions/list/contacts/PLMissionChooseContacterController.h"
 #include "missions/list/edit/PLMissionFormChoosers.h"
+#include "missions/list/records/PLMissionEditRequest.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
+#include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
@@ -26,6 +29,7 @@ ui::RegisterSegue chooseContacter("MissonNewOne", "PLMissionAddNewOneViewControl
 
 using Form = PLMissionAddNewOneScrollView;
 constexpr double kButtonsHeight = 70;
+constexpr const char* kProblemImagesPath = "new/customerService/info";
 
 std::shared_ptr<PLUserModel> user() {
   return PLSingleton::shareInstance().user();
@@ -46,6 +50,47 @@ std::string orNone(const std::optional<std::string>& text) {
 
 bool commercial(const std::optional<std::string>& productType) {
   return productType == "商业" || productType == "商铺" || productType == "写字楼";
+}
+
+// The project and stage ids of a property choice, as decimal texts.
+void takeProjectAndStage(PLMissionEditRequestModel& body,
+                         const PLMissionChoosePropertyResult& result) {
+  auto project = result.model("projectModel");
+  auto stage = result.model("stageModel");
+  body.projectId = std::to_string(project ? project->projectId : 0);
+  body.stageId = std::to_string(stage ? stage->stageId : 0);
+}
+
+// "project-stage" of a public-area choice.
+std::string projectText(const PLMissionChoosePropertyResult& result) {
+  auto project = result.model("projectModel");
+  auto stage = result.model("stageModel");
+  return os::format("%@-%@", orNone(project ? project->projectName : std::nullopt),
+                    orNone(stage ? stage->stageName : std::nullopt));
+}
+
+// "project-stage-building-unit单元-floor层-room" of a room choice.
+std::string roomText(const PLMissionChoosePropertyResult& result) {
+  auto project = result.model("projectModel");
+  auto stage = result.model("stageModel");
+  auto building = result.model("buildingModel");
+  auto unit = result.model("unitModel");
+  auto floor = result.model("floorModel");
+  auto room = result.model("roomModel");
+  return os::format("%@-%@-%@-%@单元-%@-%@", orNone(project ? project->projectName : std::nullopt),
+                    orNone(stage ? stage->stageName : std::nullopt),
+                    orNone(building ? building->buildingName : std::nullopt),
+                    orNone(unit ? unit->unitName : std::nullopt),
+                    os::format("%@层", floor ? floor->actualFloor.value_or("") : std::string()),
+                    room ? room->text.value_or("") : std::string());
+}
+
+// The same text of the room a mission's detail hands over.
+std::string detailRoomText(const PLRoomDetailMapModel& room) {
+  const auto unit = PLString::isNilOrEmpty(room.unitName) ? room.unit : room.unitName;
+  return os::format("%@-%@-%@-%@单元-%@-%@", room.projectName.value_or(""),
+                    room.stageName.value_or(""), room.buildingName.value_or(""), unit.value_or(""),
+                    os::format("%@层", room.actualFloor.value_or("")), room.houseNum.value_or(""));
 }
 
 }  // namespace
@@ -189,7 +234,6 @@ void PLMissionAddNewOneViewController::prefillFromDetail() {
   auto& body = *requestModel();
   auto& form = *scrollView_;
   const auto& room = *modle;
-  auto u = user();
   if (builderSide()) {
     propertyIcon_->setHidden(true);
     propertyIconConst_ = 15;
@@ -200,23 +244,18 @@ void PLMissionAddNewOneViewController::prefillFromDetail() {
   const bool publicArea = detailModel && detailModel->isProprietor == "1";
   if (publicArea) {
     form.setSelfEnType(Form::kPublicArea);
-    body.reportRange = "1";
+    // The area rules start from the area the buttons show.
+    areaString_ = Form::kPublicArea;
     body.projectId = detailModel->projectId;
     body.stageId = detailModel->stageId;
-    body.serviceRequester = u ? u->name : std::nullopt;
-    body.contactPhone = u ? u->phone : std::nullopt;
     modle->stageName = detailModel->stageName;
     form.houseName().setText(room.stageName.value_or(""));
-    form.houseFlagLabel().setText(PLLocalizedText("pl_mission_detail_LabelTitle_projectName"));
-    setContactLabel(body.serviceRequester, body.contactPhone);
+    showPublicRequester();
   } else {
+    areaString_ = Form::kNonPublicArea;
     body.reportRange = "2";
     body.buildingId = room.buildingId;
-    const auto unit = PLString::isNilOrEmpty(room.unitName) ? room.unit : room.unitName;
-    form.houseName().setText(
-        os::format("%@-%@-%@-%@单元-%@-%@", room.projectName.value_or(""),
-                   room.stageName.value_or(""), room.buildingName.value_or(""), unit.value_or(""),
-                   os::format("%@层", room.actualFloor.value_or("")), room.houseNum.value_or("")));
+    form.houseName().setText(detailRoomText(room));
     auto& contact = *showContactModel();
     contact.contactName = room.contactManName;
     contact.contactPhone = room.contactManPhone;
@@ -378,23 +417,12 @@ void PLMissionAddNewOneViewController::propertyHasCompletedSelectionResultsDicti
   OS_ASSERT_MAIN_THREAD();
   auto& body = *requestModel();
   auto& form = *scrollView_;
-  auto project = result.model("projectModel");
-  auto stage = result.model("stageModel");
-  body.projectId = std::to_string(project ? project->projectId : 0);
-  body.stageId = std::to_string(stage ? stage->stageId : 0);
+  takeProjectAndStage(body, result);
   isCommercial_ = false;
   if (result.reportRange == "2") {
     auto building = result.model("buildingModel");
-    auto unit = result.model("unitModel");
-    auto floor = result.model("floorModel");
     auto room = result.model("roomModel");
-    form.houseName().setText(
-        os::format("%@-%@-%@-%@单元-%@-%@", orNone(project ? project->projectName : std::nullopt),
-                   orNone(stage ? stage->stageName : std::nullopt),
-                   orNone(building ? building->buildingName : std::nullopt),
-                   orNone(unit ? unit->unitName : std::nullopt),
-                   os::format("%@层", floor ? floor->actualFloor.value_or("") : std::string()),
-                   room ? room->text.value_or("") : std::string()));
+    form.houseName().setText(roomText(result));
     const std::optional<std::string> roomId = room ? room->value : std::nullopt;
     if (roomId != body.roomId) {
       // Another room: the contact of the old one must not go out with it.
@@ -412,25 +440,13 @@ void PLMissionAddNewOneViewController::propertyHasCompletedSelectionResultsDicti
     propertyDic_ = result;
     isCommercial_ = room && commercial(room->productType);
   } else {
-    form.houseName().setText(os::format("%@-%@",
-                                        orNone(project ? project->projectName : std::nullopt),
-                                        orNone(stage ? stage->stageName : std::nullopt)));
+    form.houseName().setText(projectText(result));
     projectDic_ = result;
     body.buildingId.reset();
   }
-  for (ui::Label* label : {&form.problemDetail(), &form.builderCompany(), &form.repairCompany(),
-                           &form.pelorEngineer(), &form.builderEngineer()})
-    label->setText(placeholder());
-  // The deadline's label shows the placeholder again, so no hidden time goes out.
-  body.replyDeadline.reset();
-  form.probelmImageView().setInterceptCamera(true);
-  body.positionId.reset();
-  body.posProductionId.reset();
-  body.problemId.reset();
-  body.responsibilityPartyId.reset();
-  body.maintenancePartyId.reset();
+  clearProblem();
+  form.pelorEngineer().setText(placeholder());
   body.followUpPersonId.reset();
-  problemDescribeDic_ = {};
   checkSubmitButtonState();
   getPelorEngineer();
 }
@@ -536,14 +552,374 @@ void PLMissionAddNewOneViewController::handelTextsColor() {
     label->setTextColor(PLColorFromHex(label->text() == none ? PLGrayC8Hex : PLGray666Hex));
 }
 
-// ---- steps that come with the lookups, the area rules and the submission ----
+// ---- source and area ----
 
 void PLMissionAddNewOneViewController::haveSelectRepairTypeAndCheckTypeWithString(
-    const std::string&) {}
-void PLMissionAddNewOneViewController::cleanLastSelect() {}
-void PLMissionAddNewOneViewController::btnClick(ui::Button&) {}
-void PLMissionAddNewOneViewController::fetchApplicantByRoomId(const std::optional<std::string>&) {}
-void PLMissionAddNewOneViewController::getPelorEngineer() {}
+    const std::string& text) {
+  OS_ASSERT_MAIN_THREAD();
+  auto& body = *requestModel();
+  auto& form = *scrollView_;
+  const std::string range = body.reportRange.value_or("");
+  const bool wasPublicSource = range == "2" && areaString_ == Form::kPublicArea;
+  const bool leavesPublic =
+      text == "保养" || text == "回访" || text == "来访" || text == Form::kNonPublicArea;
+  // Leaving or entering the public area clears what belonged to the other kind of order.
+  if ((text == Form::kPublicArea && range == "2") || (text == "自查" && wasPublicSource) ||
+      (leavesPublic && (range == "1" || wasPublicSource)))
+    cleanLastSelect();
+
+  form.houseFlagLabel().setText(PLLocalizedText("pl_mission_detail_LabelTitle_houseName"));
+  contacterNextIcon_->setHidden(false);
+  if (text == "自查") {
+    body.requestSourceTypeId = "QL14";
+    if (areaString_ == Form::kPublicArea)
+      showPublicRequester();
+    else if (areaString_ == Form::kNonPublicArea)
+      body.reportRange = "2";
+  } else if (text == "保养" || text == "回访" || text == "来访") {
+    body.requestSourceTypeId = text == "保养" ? "QL15" : text == "回访" ? "QL16" : "QL12";
+    body.reportRange = "2";
+  } else if (text == Form::kPublicArea) {
+    areaString_ = text;
+    showPublicRequester();
+  } else if (text == Form::kNonPublicArea) {
+    areaString_ = text;
+    body.reportRange = "2";
+  }
+  checkSubmitButtonState();
+}
+
+void PLMissionAddNewOneViewController::showPublicRequester() {
+  auto& body = *requestModel();
+  auto u = user();
+  body.reportRange = "1";
+  body.serviceRequester = u ? u->name : std::nullopt;
+  body.contactPhone = u ? u->phone : std::nullopt;
+  scrollView_->houseFlagLabel().setText(
+      PLLocalizedText("pl_mission_detail_LabelTitle_projectName"));
+  setContactLabel(body.serviceRequester, body.contactPhone);
+  contacterNextIcon_->setHidden(true);
+}
+
+void PLMissionAddNewOneViewController::cleanLastSelect() {
+  OS_ASSERT_MAIN_THREAD();
+  auto& body = *requestModel();
+  auto& form = *scrollView_;
+  // The range still in force: the new one is stored by the caller afterwards.
+  const std::string range = body.reportRange.value_or("");
+  contactList_.clear();
+  pelorEngineerArray_.clear();
+  builderEngineerArray_.clear();
+  workerArray_.clear();
+  body.projectId.reset();
+  body.stageId.reset();
+  body.roomId.reset();
+
+  if (range == "2" && !projectDic_.empty()) {
+    form.houseName().setText(projectText(projectDic_));
+    takeProjectAndStage(body, projectDic_);
+    getPelorEngineer();
+  } else if (range == "1" && !propertyDic_.empty()) {
+    form.houseName().setText(roomText(propertyDic_));
+    takeProjectAndStage(body, propertyDic_);
+    auto room = propertyDic_.model("roomModel");
+    body.roomId = room ? room->value : std::nullopt;
+    getPelorEngineer();
+  } else if (modle) {
+    body.projectId = modle->projectId;
+    body.stageId = modle->stageId;
+    if (range == "2" && !PLString::isNilOrEmpty(modle->stageName)) {
+      if (detailModel) {
+        body.projectId = detailModel->projectId;
+        body.stageId = detailModel->stageId;
+      }
+      form.houseName().setText(
+          os::format("%@-%@", modle->projectName.value_or(""), modle->stageName.value_or("")));
+      getPelorEngineer();
+    } else if (range == "1" && !PLString::isNilOrEmpty(modle->houseNum)) {
+      form.houseName().setText(detailRoomText(*modle));
+      body.roomId = modle->roomId;
+      getPelorEngineer();
+    } else {
+      form.houseName().setText("请选择");
+    }
+  } else {
+    form.houseName().setText(placeholder());
+  }
+
+  if (range == "1" && showContactModel_ &&
+      !PLString::isNilOrEmpty(showContactModel_->contactName)) {
+    setContactLabel(showContactModel_->contactName, showContactModel_->contactPhone);
+    body.serviceRequester = showContactModel_->contactName;
+    body.contactPhone = showContactModel_->contactPhone;
+    body.roomCstRelationId = showContactModel_->roomCstRelationId;
+  } else {
+    form.contactPeople().setText(placeholder());
+    body.serviceRequester.reset();
+    body.contactPhone.reset();
+    body.roomCstRelationId.reset();
+  }
+
+  clearProblem();
+  form.pelorEngineer().setText(placeholder());
+  body.followUpPersonId.reset();
+}
+
+// ---- saving ----
+
+void PLMissionAddNewOneViewController::btnClick(ui::Button& sender) {
+  OS_ASSERT_MAIN_THREAD();
+  if (sender.tag() != kSaveAndAdd && sender.tag() != kSave) return;
+  const bool addAnother = sender.tag() == kSaveAndAdd;
+  PLLoading::showLoadingHUD(std::string("任务提交中~"), 0);
+  if (!scrollView_->probelmImageView().photosArray().empty()) {
+    uploadProblemImagesToOSSAndNewOne(addAnother);
+  } else {
+    // Photos removed after an earlier upload must not go out with this order.
+    requestModel()->imgJsonStr.reset();
+    fetchAddOrderRequestAndNewOne(addAnother);
+  }
+}
+
+void PLMissionAddNewOneViewController::uploadProblemImagesToOSSAndNewOne(bool addAnother) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!ossHandle_) ossHandle_ = std::make_shared<PLMissionOSSHandle>();
+  auto weak = weakSelf<PLMissionAddNewOneViewController>();
+  const std::vector<ui::ImagePtr> photos = scrollView_->probelmImageView().photosArray();
+  ossHandle_->uploadMissionImageToOSS(
+      photos, kProblemImagesPath, false, [weak, addAnother](bool succeeded) {
+        auto self = weak.lock();
+        if (!self || !succeeded) {
+          PLLoading::dismissLoadingHUD();
+          if (self) PLToast::shareInstance().showMessage("图片上传失败");
+          return;
+        }
+        os::Value images = os::Value::array();
+        for (const auto& key :
+             self->ossHandle_->ossMissionNewUpArray().value_or(std::vector<std::string>{}))
+          images.push_back(os::Value{{"imgType", "10"}, {"imgUrl", key}});  // keys in sorted order
+        self->requestModel()->imgJsonStr = images.dump();
+        self->fetchAddOrderRequestAndNewOne(addAnother);
+      });
+}
+
+void PLMissionAddNewOneViewController::fetchAddOrderRequestAndNewOne(bool addAnother) {
+  OS_ASSERT_MAIN_THREAD();
+  auto& body = *requestModel();
+  const std::string subject = scrollView_->subjectView().textView().text();
+  if (!subject.empty()) body.orderTitle = subject;
+  const std::string remarks = scrollView_->markView().textView().text();
+  if (!remarks.empty()) body.orderDescription = remarks;
+  auto weak = weakSelf<PLMissionAddNewOneViewController>();
+  handle()->fetchDataListType(
+      PLMissionEditRequest::CreateTask, requestModel_,
+      [weak, addAnother](const os::Value&) {
+        PLLoading::dismissLoadingHUD();
+        auto self = weak.lock();
+        if (!self) return;
+        PLToast::shareInstance().showMessage("任务创建成功！");
+        os::NotificationCenter::defaultCenter().post(PLMissionSomethingChangedNotification);
+        if (addAnother) {
+          self->dealSubmitAndCreateOne();
+        } else if (auto* nav = self->navigationController()) {
+          nav->popViewController(true);
+        }
+      },
+      [weak](const std::optional<std::string>& message) {
+        PLLoading::dismissLoadingHUD();
+        if (auto self = weak.lock()) self->showFailure(message);
+      });
+}
+
+void PLMissionAddNewOneViewController::dealSubmitAndCreateOne() {
+  OS_ASSERT_MAIN_THREAD();
+  auto& body = *requestModel();
+  auto& form = *scrollView_;
+  clearProblem();
+  // The handling time's label is back on the placeholder, so its time goes too.
+  form.maintenanceWorker().setText(placeholder());
+  body.orderHandleTime.reset();
+  form.subjectView().setRemarks(std::nullopt);
+  form.markView().setRemarks(std::nullopt);
+  form.probelmImageView().setPhotosArray({});
+  body.orderTitle.reset();
+  body.orderDescription.reset();
+  body.imgJsonStr.reset();
+  checkSubmitButtonState();
+}
+
+void PLMissionAddNewOneViewController::clearProblem() {
+  auto& body = *requestModel();
+  auto& form = *scrollView_;
+  for (ui::Label* label : {&form.problemDetail(), &form.builderCompany(), &form.repairCompany(),
+                           &form.builderEngineer()})
+    label->setText(placeholder());
+  // The deadline's label shows the placeholder again, so no hidden time goes out.
+  body.replyDeadline.reset();
+  form.probelmImageView().setInterceptCamera(true);
+  body.positionId.reset();
+  body.posProductionId.reset();
+  body.problemId.reset();
+  body.responsibilityPartyId.reset();
+  body.maintenancePartyId.reset();
+  problemDescribeDic_ = {};
+}
+
+// ---- lookups ----
+
+void PLMissionAddNewOneViewController::lookup(
+    std::int64_t kind, std::shared_ptr<PLMissionEditRequestModel> body,
+    std::uint64_t PLMissionAddNewOneViewController::*latest, Reply use) {
+  // A newer lookup of the same kind supersedes this one: its answer, whatever it is, is dropped.
+  const std::uint64_t ticket = ++(this->*latest);
+  auto weak = weakSelf<PLMissionAddNewOneViewController>();
+  auto current = [weak, latest, ticket]() -> std::shared_ptr<PLMissionAddNewOneViewController> {
+    auto self = weak.lock();
+    return self && self.get()->*latest == ticket ? self : nullptr;
+  };
+  handle()->fetchDataListType(
+      static_cast<std::uint64_t>(kind), std::move(body),
+      [current, use = std::move(use)](const os::Value& result) {
+        if (auto self = current()) use(*self, result);
+      },
+      [current](const std::optional<std::string>& message) {
+        if (auto self = current()) self->showFailure(message);
+      });
+}
+
+void PLMissionAddNewOneViewController::showFailure(const std::optional<std::string>& message) {
+  PLToast::shareInstance().showMessage(message.value_or(""));
+}
+
+void PLMissionAddNewOneViewController::fetchApplicantByRoomId(
+    const std::optional<std::string>& roomId) {
+  OS_ASSERT_MAIN_THREAD();
+  auto body = PLMissionEditRequestModel::model();
+  body->sourceType = "1";
+  body->roomId = roomId;
+  lookup(PLMissionEditRequest::ApplicantByRoom, body,
+         &PLMissionAddNewOneViewController::contactsLookup_,
+         [roomId](PLMissionAddNewOneViewController& self, const os::Value& result) {
+           self.contactsArrived(roomId, result);
+         });
+}
+
+void PLMissionAddNewOneViewController::contactsArrived(const std::optional<std::string>& roomId,
+                                                       const os::Value& result) {
+  const os::Value* list = nullptr;
+  if (result.is_object()) {
+    auto it = result.find("contactlist");
+    if (it != result.end() && it->is_array() && !it->empty()) list = &*it;
+  }
+  if (list) {
+    contactList_ = PLMissionEditRequestModel::fromArray(*list);
+  }
+  if (list && !contactList_.empty()) {
+    auto& body = *requestModel();
+    // The detail's own contact wins, but only for the detail's own room.
+    if (modle && modle->roomId == roomId && !PLString::isNilOrEmpty(modle->contactManName) &&
+        !PLString::isNilOrEmpty(modle->contactManPhone)) {
+      showContactModel()->contactName = modle->contactManName;
+      showContactModel()->contactPhone = modle->contactManPhone;
+      contactFromList_ = false;
+    } else {
+      showContactModel_ =
+          PLMissionEditRequestModel::fromDictionary(contactList_.front()->toDictionary());
+      contactFromList_ = true;
+    }
+    const auto& shown = *showContactModel_;
+    setContactLabel(shown.contactName, shown.contactPhone);
+    body.serviceRequester = shown.contactName;
+    body.contactPhone = shown.contactPhone;
+    body.roomCstRelationId = shown.roomCstRelationId;
+  }
+  checkSubmitButtonState();
+}
+
+void PLMissionAddNewOneViewController::getPelorEngineer() {
+  OS_ASSERT_MAIN_THREAD();
+  const auto& state = *requestModel();
+  auto body = PLMissionEditRequestModel::model();
+  body->projectId = state.projectId;
+  body->stageId = state.stageId;
+  body->taskStatus = "RZ20";
+  body->taskType = "RL13";
+  if (state.reportRange != "1") body->buildingId = state.buildingId;
+  lookup(PLMissionEditRequest::PelorEngineerByCondition, body,
+         &PLMissionAddNewOneViewController::engineersLookup_,
+         [](PLMissionAddNewOneViewController& self, const os::Value& result) {
+           if (!result.is_object()) return;
+           auto it = result.find("engineers");
+           if (it == result.end() || !it->is_array() || it->empty()) {
+             // Nothing to offer; what is shown stays as it was.
+             self.pelorEngineerArray_.clear();
+             return;
+           }
+           self.pelorEngineerArray_ = PLMissionPropertyInfoModel::fromArray(*it);
+           if (self.pelorEngineerArray_.empty()) return;
+           const auto& first = *self.pelorEngineerArray_.front();
+           self.scrollView_->pelorEngineer().setText(
+               PLStringOrDefault(first.pelorEngineerName, self.placeholder()));
+           self.requestModel()->followUpPersonId = first.pelorEngineerId;
+           self.checkSubmitButtonState();
+         });
+}
+
 void PLMissionAddNewOneViewController::getBuilderEngineersByRoomIdAndBuilderId(
-    const std::optional<std::string>&, bool) {}
-void PLMissionAddNewOneViewController::getBuilderEngineersByProjectIDAndIsResponsibility(bool) {}
+    const std::optional<std::string>& builderId, bool isResponsibility) {
+  OS_ASSERT_MAIN_THREAD();
+  const auto& state = *requestModel();
+  auto body = PLMissionEditRequestModel::model();
+  body->roomId = state.roomId;
+  body->builderId = builderId;
+  body->posProductionId = state.posProductionId;
+  lookup(PLMissionEditRequest::EngineerByRoom, body,
+         &PLMissionAddNewOneViewController::buildersLookup_,
+         [isResponsibility](PLMissionAddNewOneViewController& self, const os::Value& result) {
+           self.builderReplied(result, isResponsibility);
+         });
+}
+
+void PLMissionAddNewOneViewController::getBuilderEngineersByProjectIDAndIsResponsibility(
+    bool isResponsibility) {
+  OS_ASSERT_MAIN_THREAD();
+  const auto& state = *requestModel();
+  auto body = PLMissionEditRequestModel::model();
+  body->builderId = state.maintenancePartyId;
+  body->projectId = state.projectId;
+  body->stageId = state.stageId;
+  lookup(PLMissionEditRequest::EngineerByStage, body,
+         &PLMissionAddNewOneViewController::buildersLookup_,
+         [isResponsibility](PLMissionAddNewOneViewController& self, const os::Value& result) {
+           self.builderReplied(result, isResponsibility);
+         });
+}
+
+void PLMissionAddNewOneViewController::builderReplied(const os::Value& result,
+                                                      bool isResponsibility) {
+  if (!result.is_object()) return;
+  auto& body = *requestModel();
+  auto builders = result.find("builder");
+  if (builders != result.end()) {
+    auto rows = PLMissionCompanysDBModel::fromArray(*builders);
+    if (!rows.empty()) {
+      const auto& first = *rows.front();
+      if (isResponsibility) {
+        body.responsibilityPartyId = first.ID;
+        scrollView_->builderCompany().setText(first.name.value_or(""));
+      }
+      body.maintenancePartyId = first.ID;
+      scrollView_->repairCompany().setText(first.name.value_or(""));
+    }
+  }
+  auto engineers = result.find("engineer");
+  if (engineers != result.end()) {
+    builderEngineerArray_.clear();
+    workerArray_.clear();
+    for (auto& row : PLMissionPropertyInfoModel::fromArray(*engineers)) {
+      const bool worker = row->permission && row->permission->find("AP07") != std::string::npos;
+      (worker ? workerArray_ : builderEngineerArray_).push_back(std::move(row));
+    }
+  }
+  checkSubmitButtonState();
+}

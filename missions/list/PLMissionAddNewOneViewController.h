@@ -6,11 +6,14 @@
 // action and a mission's detail (which hands over its room and record first). Made from the
 // storyboard "MissonNewOne" with the identifier "PLMissionAddNewOneViewController". Main thread
 // only.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "foundation/storage_client/PLMissionOSSHandle.h"
 #include "missions/detail/records/PLMissionDetailInfoModel.h"
 #include "missions/detail/records/PLRoomDetailMapModel.h"
 #include "missions/list/choosers/PLMissionChoosePropertyController.h"
@@ -53,6 +56,10 @@ class PLMissionAddNewOneViewController : public PLRootBackViewController,
   const std::vector<std::shared_ptr<PLMissionPropertyInfoModel>>& pelorEngineerArray() const {
     return pelorEngineerArray_;
   }
+  using Engineers = std::vector<std::shared_ptr<PLMissionPropertyInfoModel>>;
+  // The builder's engineers and its workers ("AP07") from the last builder lookup.
+  const Engineers& builderEngineerArray() const { return builderEngineerArray_; }
+  const Engineers& workerArray() const { return workerArray_; }
   const PLMissionProblemDescribeResult& problemDescribeDic() const { return problemDescribeDic_; }
   bool isCommercial() const { return isCommercial_; }
   const std::shared_ptr<PLMissionEditHandle>& handle();
@@ -72,8 +79,12 @@ class PLMissionAddNewOneViewController : public PLRootBackViewController,
   void checkSubmitButtonState();
   void handelTextsColor();
   void cleanLastSelect();
-  // The save buttons (by tag).
+  // The save buttons (by tag): uploads the photos if any, then creates the mission.
   void btnClick(ui::Button& sender);
+  void uploadProblemImagesToOSSAndNewOne(bool addAnother);
+  void fetchAddOrderRequestAndNewOne(bool addAnother);
+  // Clears the form for another order at the same property.
+  void dealSubmitAndCreateOne();
 
   // The lookups that fill contacts, engineers and builders.
   void fetchApplicantByRoomId(const std::optional<std::string>& roomId);
@@ -100,6 +111,15 @@ class PLMissionAddNewOneViewController : public PLRootBackViewController,
   void setContactLabel(const std::optional<std::string>& name,
                        const std::optional<std::string>& phone);
   std::string placeholder() const;
+  void showPublicRequester();
+  // The problem, the parties and the reply deadline go back to the placeholder.
+  void clearProblem();
+  void builderReplied(const os::Value& result, bool isResponsibility);
+  void showFailure(const std::optional<std::string>& message);
+  using Reply = std::function<void(PLMissionAddNewOneViewController& self, const os::Value&)>;
+  void lookup(std::int64_t kind, std::shared_ptr<PLMissionEditRequestModel> body,
+              std::uint64_t PLMissionAddNewOneViewController::*latest, Reply use);
+  void contactsArrived(const std::optional<std::string>& roomId, const os::Value& result);
   std::vector<ui::Label*> valueLabels() const;
 
   std::shared_ptr<PLMissionEditRequestModel> requestModel_;
@@ -107,7 +127,14 @@ class PLMissionAddNewOneViewController : public PLRootBackViewController,
   // Whether the contact on display is a row of contactList (not one typed by hand).
   bool contactFromList_ = false;
   std::vector<Contact> contactList_;
-  std::vector<std::shared_ptr<PLMissionPropertyInfoModel>> pelorEngineerArray_;
+  Engineers pelorEngineerArray_;
+  Engineers builderEngineerArray_;
+  Engineers workerArray_;
+  // One count per lookup kind: a reply is used only while no newer lookup of its kind was sent.
+  std::uint64_t contactsLookup_ = 0;
+  std::uint64_t engineersLookup_ = 0;
+  std::uint64_t buildersLookup_ = 0;
+  std::shared_ptr<PLMissionOSSHandle> ossHandle_;
   PLMissionProblemDescribeResult problemDescribeDic_;
   PLMissionChoosePropertyResult propertyDic_;
   PLMissionChoosePropertyResult projectDic_;

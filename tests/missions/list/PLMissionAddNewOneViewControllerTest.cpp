@@ -12,133 +12,15 @@
 #include "missions/list/contacts/PLMissionChooseContacterController.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/Storyboard.h"
+#include "tests/missions/list/NewMissionScene.h"
 #include "tests/missions/list/edit/PartyChoice.h"
-#include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/pickers/PLSelectTimeDatePickerView.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
 
-using Form = PLMissionAddNewOneScrollView;
-
-std::shared_ptr<PLMissionPropertyInfoModel> place() {
-  return PLMissionPropertyInfoModel::model();
-}
-
-// The property chooser's result for a room, or for a stage's public area without `roomId`.
-PLMissionChoosePropertyResult property(const std::string& roomId = "",
-                                       const std::string& productType = "住宅") {
-  PLMissionChoosePropertyResult result;
-  auto project = place();
-  project->projectId = 11;
-  project->projectName = "花园";
-  auto stage = place();
-  stage->stageId = 22;
-  stage->stageName = "一期";
-  result.models = {{"projectModel", project}, {"stageModel", stage}};
-  result.reportRange = "1";
-  if (!roomId.empty()) {
-    auto building = place();
-    building->buildingId = 33;
-    building->buildingName = "1栋";
-    auto unit = place();
-    unit->unitName = "2";
-    auto floor = place();
-    floor->actualFloor = "3";
-    auto room = place();
-    room->text = "301";
-    room->value = roomId;
-    room->productType = productType;
-    result.models.insert({{"buildingModel", building},
-                          {"unitModel", unit},
-                          {"floorModel", floor},
-                          {"roomModel", room}});
-    result.reportRange = "2";
-  }
-  return result;
-}
-
-PLMissionProblemDescribeResult problem() {
-  auto row = [](const std::string& value, const std::string& title) {
-    auto r = PLMissionProblemDescribleRoomModel::model();
-    r->value = value;
-    r->title = title;
-    return r;
-  };
-  PLMissionProblemDescribeResult result;
-  result.entries = {{"positionModel", row("PO", "厨房")},
-                    {"posproductionModel", row("PP", "水管")},
-                    {"problemModel", row("PR", "漏水")}};
-  return result;
-}
-
-struct NewMissionScene : MissionScreenScene {
-  explicit NewMissionScene(const std::string& permission = "AP10") {
-    PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"},
-                                               {"permission", permission},
-                                               {"companyCode", "0101"},
-                                               {"name", "王五"},
-                                               {"phone", "13900002222"}});
-  }
-  ~NewMissionScene() { h.advance(1); }
-  // Opens the screen as the lists do, or with a detail's room and record.
-  void open(std::shared_ptr<PLRoomDetailMapModel> room = nullptr,
-            std::shared_ptr<PLMissionDetailInfoModel> detail = nullptr) {
-    push(std::make_shared<ui::ViewController>());
-    screen = std::dynamic_pointer_cast<PLMissionAddNewOneViewController>(
-        ui::Storyboard::storyboardWithName("MissonNewOne")
-            ->instantiateViewControllerWithIdentifier("PLMissionAddNewOneViewController"));
-    screen->modle = std::move(room);
-    screen->detailModel = std::move(detail);
-    push(screen);
-    h.advance(0.05);
-  }
-  void tapRow(long index) {
-    h.tap(screen->scrollView().tapViews()[static_cast<size_t>(index)].get());
-    h.advance(0.5);
-  }
-  ui::ViewController* top() { return nav->viewControllers().back().get(); }
-  PLMissionEditRequestModel& body() { return *screen->requestModel(); }
-  Form& form() { return screen->scrollView(); }
-  void chooseEngineer() {
-    tapRow(Form::kPropertyEngineer);
-    auto* chooser = dynamic_cast<PLMissionEnginnerSelectionViewController*>(top());
-    ASSERT_NE(chooser, nullptr);
-    auto row = PLMissionPropertyInfoModel::model();
-    row->pelorEngineerId = "E1";
-    row->pelorEngineerName = "工程师";
-    chooser->resultBack(row);
-  }
-
-  std::shared_ptr<PLMissionAddNewOneViewController> screen;
-};
-
-std::shared_ptr<PLRoomDetailMapModel> detailRoom() {
-  auto room = PLRoomDetailMapModel::model();
-  room->projectId = "11";
-  room->projectName = "花园";
-  room->stageId = "22";
-  room->stageName = "一期";
-  room->buildingId = "33";
-  room->buildingName = "1栋";
-  room->unit = "2";
-  room->actualFloor = "3";
-  room->houseNum = "301";
-  room->roomId = "R1";
-  room->contactManName = "张三";
-  room->contactManPhone = "13800001111";
-  return room;
-}
-
-std::shared_ptr<PLMissionDetailInfoModel> detailRecord(const std::string& isProprietor) {
-  auto record = PLMissionDetailInfoModel::model();
-  record->isProprietor = isProprietor;
-  record->projectId = "11";
-  record->stageId = "23";
-  record->stageName = "花园-二期";
-  return record;
-}
+using namespace new_mission;
 
 TEST(PLMissionAddNewOneViewController, RowsOpenTheirChoosersOnlyWhenTheFormAllows) {
   struct Case {
