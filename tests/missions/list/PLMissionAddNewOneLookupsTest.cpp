@@ -3,6 +3,9 @@
 // that the answer of a superseded lookup changes nothing.
 #include <gtest/gtest.h>
 
+#include "missions/list/contacts/PLMissionAddContacterViewController.h"
+#include "missions/list/contacts/PLMissionChooseContacterController.h"
+#include "platform/os/NotificationCenter.h"
 #include "tests/missions/list/NewMissionScene.h"
 
 namespace {
@@ -59,6 +62,30 @@ TEST(PLMissionAddNewOneLookups, ARoomsContactsChooseTheRequester) {
               c.relation ? std::optional<std::string>(c.relation) : std::nullopt);
     EXPECT_EQ(s.form().contactPeople().text(), c.label);
   }
+}
+
+// A contact typed by hand replaces the requester but must leave the room's list as the server
+// sent it, or the chooser would offer the typed person under the first row's relation.
+TEST(PLMissionAddNewOneLookups, ATypedContactLeavesTheListedContactsAlone) {
+  NewMissionScene s;
+  s.h.backend.reply(kContacts,
+                    contacts(os::Value::array({contact("1", "李四", "13600001111", "REL1"),
+                                               contact("2", "周七", "13600002222", "REL2")})));
+  s.open();
+  s.screen->propertyHasCompletedSelectionResultsDictionary(property("R1"));
+  s.settle();
+  s.tapRow(Form::kContact);
+  auto* chooser = dynamic_cast<PLMissionChooseContacterController*>(s.top());
+  ASSERT_NE(chooser, nullptr);
+  s.h.tapRow(&chooser->tableView(), {0, 1});
+  s.h.advance(0.5);
+  ASSERT_EQ(s.body().serviceRequester, "周七");
+  os::NotificationCenter::defaultCenter().post(
+      PLMissionAddContacterNotification, os::Value{{"name", "赵六"}, {"phone", "13700003333"}});
+  EXPECT_EQ(s.body().serviceRequester, "赵六");
+  ASSERT_EQ(s.screen->contactList().size(), 2u);
+  EXPECT_EQ(s.screen->contactList()[1]->contactName, "周七");
+  EXPECT_EQ(s.screen->contactList()[1]->contactPhone, "13600002222");
 }
 
 TEST(PLMissionAddNewOneLookups, TheFirstPropertyEngineerIsPreselected) {
