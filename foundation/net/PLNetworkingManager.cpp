@@ -177,7 +177,8 @@ void PLNetworkingManager::send(Road road, const os::Value& parameters, Answer an
   auto self = this->self<PLNetworkingManager>();
   // Runs once on the session's worker: validates, stamps the end and decodes, then hands the
   // reply to the main queue for the session checks and the answer.
-  os::UrlSession::shared().start(std::move(request), [self, road, reqId, pending](os::UrlResult r) {
+  os::UrlSession::shared().start(std::move(request), [self, road, reqId,
+                                                      pending](os::UrlResult r) mutable {
     Reply reply;
     reply.error = r.error;
     if (!reply.error && validates(road) && r.response)
@@ -187,8 +188,9 @@ void PLNetworkingManager::send(Road road, const os::Value& parameters, Answer an
     if (!reply.error) reply.decoded = decodeResponse(r.body);
     reply.status = statusOf(r.response);
     reply.reqId = requestIdFromTask(r.response);
-    os::MainQueue::async(
-        [self, pending, reply = std::move(reply)] { self->deliver(reply, *pending); });
+    // Moved, not copied: the caller's blocks are let go on the main thread, never on this worker.
+    os::MainQueue::async([self = std::move(self), pending = std::move(pending),
+                          reply = std::move(reply)] { self->deliver(reply, *pending); });
   });
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/FileSystem.h"
+#include "platform/os/Keychain.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
 #include "platform/os/UserDefaults.h"
@@ -79,7 +80,12 @@ PLSingleton& PLSingleton::shareInstance() {
 
 PLSingleton::PLSingleton()
     : infoQueue_(os::DispatchQueue::concurrent("plSingletonQueue")),
-      userInfos_(os::Value::object()) {}
+      userInfos_(os::Value::object()) {
+  // Our queued writes go to the defaults and the keychain: created first, they are dropped after
+  // us at a process reset, once our destructor has drained those writes.
+  os::UserDefaults::standard();
+  os::Keychain::standard();
+}
 
 PLSingleton::~PLSingleton() {
   // Blocks still queued refer to the fields below.

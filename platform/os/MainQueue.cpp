@@ -1,10 +1,14 @@
 #include "platform/os/MainQueue.h"
 
 #include <cstdlib>
-#include <future>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include "platform/os/DebugReport.h"
 #include "platform/os/Log.h"
+#include "platform/os/Process.h"
 #include "platform/os/RunLoop.h"
 
 namespace os {
@@ -38,13 +42,40 @@ void MainQueue::sync(const std::function<void()>& block) {
     block();
     return;
   }
-  std::promise<void> done;
-  auto future = done.get_future();
-  RunLoop::main().post([&] {
-    block();
-    done.set_value();
+  // Shared with the posted block, which may outlive this call when the wait is given up.
+  struct Handoff {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool done = false;
+    bool abandoned = false;
+  };
+  auto handoff = std::make_shared<Handoff>();
+  const std::function<void()>* target = &block;
+  RunLoop::main().post([handoff, target] {
+    {
+      std::lock_guard<std::mutex> lock(handoff->mutex);
+      if (handoff->abandoned) return;
+      handoff->started = true;
+    }
+    (*target)();
+    std::lock_guard<std::mutex> lock(handoff->mutex);
+    handoff->done = true;
+    handoff->changed.notify_all();
   });
-  future.wait();
+  std::unique_lock<std::mutex> lock(handoff->mutex);
+  for (;;) {
+    if (handoff->changed.wait_for(lock, std::chrono::milliseconds(5),
+                                  [&] { return handoff->done; })) {
+      return;
+    }
+    // A reset on the main thread may be joining this very worker: a block that has not started
+    // will never run, so waiting for it would hang both.
+    if (!handoff->started && processResetting()) {
+      handoff->abandoned = true;
+      return;
+    }
+  }
 }
 
 bool MainQueue::isMainThread() {

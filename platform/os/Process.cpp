@@ -1,6 +1,7 @@
 #include "platform/os/Process.h"
 #include "platform/os/MainQueue.h"
 
+#include <atomic>
 #include <vector>
 
 namespace os {
@@ -14,6 +15,7 @@ std::vector<std::function<void()>>& resets() {
   static std::vector<std::function<void()>> list;
   return list;
 }
+std::atomic<bool> gResetting{false};
 std::vector<std::function<void()>>& everyTime() {
   static std::vector<std::function<void()>> list;
   return list;
@@ -30,8 +32,16 @@ void onProcessReset(std::function<void()> reset) {
   resets().push_back(std::move(reset));
 }
 
+bool processResetting() {
+  return gResetting.load();
+}
+
 void resetProcess() {
   OS_ASSERT_MAIN_THREAD();
+  gResetting = true;
+  struct Clear {
+    ~Clear() { gResetting = false; }
+  } clear;
   // Resets may create and register state of their own while they run; keep going until quiet.
   for (;;) {
     std::vector<std::function<void()>> list;

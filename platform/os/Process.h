@@ -16,6 +16,9 @@ void onEveryProcessReset(std::function<void()> reset);
 // Drops every registered singleton and process state. Call on the main thread with no
 // background work running.
 void resetProcess();
+// True while resetProcess() runs: a worker waiting on the main thread then gives up, since the
+// reset may be joining it.
+bool processResetting();
 
 // A lazily created process-wide instance of T, created once from any thread and dropped by
 // resetProcess(). T must be default-constructible through `make`.

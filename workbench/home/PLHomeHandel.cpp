@@ -68,13 +68,16 @@ void sendCached(const std::shared_ptr<PLRequest>& request, bool viaGet, CacheSlo
                 PLHomeHandel::Failure failure) {
   auto success = [slot = std::move(slot), map,
                   deliver = std::move(deliver)](const os::Value& result) {
-    os::DispatchQueue::global()->async([slot, map, deliver, result] {
+    os::DispatchQueue::global()->async([slot, map, deliver, result]() mutable {
       Record record;
       if (slot.fits(result)) {
         slot.write(result);
         if (map) record = map(result);
       }
-      os::MainQueue::sync([&] { deliver(record, result); });
+      // The block is moved to the main queue, so the screen it holds is let go there, never on
+      // this worker.
+      os::MainQueue::async([deliver = std::move(deliver), record = std::move(record),
+                            result = std::move(result)] { deliver(record, result); });
     });
   };
   auto failed = [handedStoredCopy,

@@ -131,9 +131,10 @@ void PLReportFormsHandel::reportFormHandelRequest(std::shared_ptr<PLReportFormRe
           if (success) success(records);
           return;
         }
-        os::DispatchQueue::global()->async([row, success, result] {
+        os::DispatchQueue::global()->async([row, success, result]() mutable {
           Records records = read(*row, result);
-          os::MainQueue::sync([&] {
+          // Moved to the main queue, so the screen the block holds is let go there.
+          os::MainQueue::async([success = std::move(success), records = std::move(records)] {
             if (success) success(records);
           });
         });

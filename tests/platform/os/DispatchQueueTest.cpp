@@ -9,6 +9,8 @@
 
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/Process.h"
 #include "tests/support/platform/TestFixture.h"
 
 namespace {
@@ -127,6 +129,26 @@ TEST_F(DispatchQueueSync, QueueLetGoInsideASyncBlock) {
     });
     EXPECT_TRUE(ran);
   }
+}
+
+// A worker waiting for the main queue while the main thread resets the process (which joins that
+// worker) gives up the block instead of hanging both; the block never runs.
+TEST_F(DispatchQueueSync, AResetLetsGoABlockWaitingForTheMainQueue) {
+  std::atomic<bool> waiting{false};
+  std::atomic<bool> ran{false};
+  std::atomic<bool> returned{false};
+  os::DispatchQueue::global()->async([&] {
+    waiting = true;
+    os::MainQueue::sync([&] { ran = true; });
+    returned = true;
+  });
+  while (!waiting) std::this_thread::yield();
+  pause();  // the worker is now inside sync, its block posted
+  os::resetProcess();
+  EXPECT_TRUE(returned);
+  EXPECT_FALSE(ran);
+  os::MainQueue::pump();
+  EXPECT_FALSE(ran);
 }
 
 // A suspended queue starts nothing until its suspensions are all resumed; then the blocks run in

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "tests/foundation/net/NetTest.h"
 
@@ -134,6 +136,34 @@ TEST_F(PLHomeHandelTest, ALiveAnswerIsANewRecordAndReplacesTheStoredCopy) {
   handel = next;
   EXPECT_EQ(engineerHome(1, false).greetings,
             std::vector<std::optional<std::string>>{std::string("live")});
+}
+
+// A screen's blocks often hold the screen; they must end on the main thread, where a screen may
+// be taken down, never on the worker that stores the answer.
+TEST_F(PLHomeHandelTest, TheBlocksOfAnAnsweredCallAreLetGoOnTheMainThread) {
+  struct Token {
+    Token(std::atomic<int>* onMain, std::atomic<int>* any) : endedOnMain(onMain), ended(any) {}
+    std::atomic<int>* endedOnMain;
+    std::atomic<int>* ended;
+    ~Token() {
+      if (os::MainQueue::isMainThread()) ++*endedOnMain;
+      ++*ended;
+    }
+  };
+  std::atomic<int> endedOnMain{0};
+  std::atomic<int> ended{0};
+  backend.reply(kEngineerHome, envelope(R"({"greeting":"live"})"));
+  int results = 0;
+  {
+    auto token = std::make_shared<Token>(&endedOnMain, &ended);
+    handel->homeOtherRequest(
+        nullptr, [token, &results] { ++results; },
+        [token](const std::optional<std::string>&) {});
+  }
+  EXPECT_TRUE(pumpUntil([&] { return results == 1 && ended == 1; }));
+  EXPECT_TRUE(settled());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(endedOnMain, 1);
 }
 
 TEST_F(PLHomeHandelTest, AnAnswerOfTheWrongShapeIsNeitherStoredNorMapped) {
