@@ -5,7 +5,7 @@
 
 #include "foundation/media/PLColor.h"
 #include "foundation/net/PLCurrentTimeInterval.h"
-#include "foundation/session/PLSingleton.h"
+#include "missions/list/PLMissionUserRoles.h"
 #include "missions/list/edit/PLMissionFormRows.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
@@ -54,28 +54,9 @@ constexpr double kRemarkHeight = 80;
 constexpr double kCloseStateHeight = 120;
 constexpr size_t kTextLimit = 300;
 
-std::shared_ptr<PLUserModel> user() {
-  return PLSingleton::shareInstance().user();
-}
-
-bool userHas(const char* role) {
-  auto u = user();
-  return u && u->permission().find(role) != std::string::npos;
-}
-
-bool companyHas(const char* code) {
-  auto u = user();
-  return u && u->companyCode().value_or("").find(code) != std::string::npos;
-}
-
-bool supportsFee() {
-  auto u = user();
-  return u && u->isSupportFee;
-}
-
-bool builderSide() {
-  return userHas("AP02") || userHas("AP07");
-}
+using PLMissionUserRoles::builderSide;
+using PLMissionUserRoles::companyHas;
+using PLMissionUserRoles::userHas;
 
 // An id the server sends for "none" as "0".
 bool isSet(const std::optional<std::string>& id) {
@@ -371,7 +352,7 @@ void PLMissionProcessReportView::tellHost(const std::string& label) {
 
 void PLMissionProcessReportView::buildReportTypes() {
   const bool foreman = userHas("AP10");
-  const bool feeForeman = foreman && supportsFee();
+  const bool feeForeman = foreman && PLMissionUserRoles::userSupportsFee();
   std::vector<std::string> hidden;
   if (foreman || builderSide())
     hidden = {kFinished};
@@ -382,7 +363,7 @@ void PLMissionProcessReportView::buildReportTypes() {
     tellHost(kSpecialClosed);
     hiddenByhReporType(kSpecialClosed);
   }
-  if (builderSide() && supportsFee()) hidden = {kFinished, kSpecialClosed};
+  if (builderSide() && PLMissionUserRoles::userSupportsFee()) hidden = {kFinished, kSpecialClosed};
 
   auto weak = weakSelf<PLMissionProcessReportView>();
   reportType_->setIsSimple(true);
