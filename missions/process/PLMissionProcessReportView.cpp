@@ -302,7 +302,7 @@ void PLMissionProcessReportView::setProcessRequestModel(
   buildReportTypes();
 
   markTextView_->configLeftTitle("进展说明", std::nullopt, std::nullopt, "请填写进展说明...",
-                                 kTextLimit, markHeight_);
+                                 kTextLimit, 0);
   markTextView_->setPlTXDelegate(inputDelegate_);
 
   // The overdue test; a mission without a handling deadline never needs the remark, which then
@@ -317,7 +317,7 @@ void PLMissionProcessReportView::setProcessRequestModel(
   }
 
   outTimeMark_->configLeftTitle("超时备注", std::nullopt, std::nullopt, "请输入超时备注...",
-                                kTextLimit, outTimeMarkHeight_);
+                                kTextLimit, 0);
   outTimeMark_->setPlTXDelegate(inputDelegate_);
 
   if (builderSide() || hasText(processRequestModel_->signatureUrlRp))
