@@ -5,6 +5,7 @@
 #include "foundation/text/PLString.h"
 #include "missions/detail/dispatch/PLMissionEnginnerSelectionViewController.h"
 #include "missions/detail/records/PLMissionCompanysDBModel.h"
+#include "missions/list/PLMissionUserRoles.h"
 #include "missions/list/contacts/PLMissionAddContacterViewController.h"
 #include "missions/list/contacts/PLMissionChooseContacterController.h"
 #include "missions/list/edit/PLMissionFormChoosers.h"
@@ -35,14 +36,8 @@ std::shared_ptr<PLUserModel> user() {
   return PLSingleton::shareInstance().user();
 }
 
-bool hasRole(const char* role) {
-  auto u = user();
-  return u && u->permission().find(role) != std::string::npos;
-}
-
-bool builderSide() {
-  return hasRole("AP02") || hasRole("AP07");
-}
+using PLMissionUserRoles::builderSide;
+using PLMissionUserRoles::userHas;
 
 std::string orNone(const std::optional<std::string>& text) {
   return PLStringOrDefault(text, PLLocalizedText("pl_common_None"));
@@ -473,7 +468,7 @@ void PLMissionAddNewOneViewController::problemHasCompletedSelectionResultsDictio
   checkSubmitButtonState();
   form.probelmImageView().setHouseInformationStr(text + "\n" + form.houseName().text());
   form.probelmImageView().setInterceptCamera(false);
-  if (body.reportRange == "2" && !hasRole("AP07"))
+  if (body.reportRange == "2" && !userHas("AP07"))
     getBuilderEngineersByRoomIdAndBuilderId(std::nullopt, true);
 }
 

@@ -14,6 +14,7 @@
 #include "missions/detail/postponement/PLMissionUnhandleApprovalViewController.h"
 #include "missions/detail/postponement/PLRemindAffirmAlertView.h"
 #include "missions/list/PLMissionAddNewOneViewController.h"
+#include "missions/list/PLMissionUserRoles.h"
 #include "missions/list/edit/PLMissionToEditViewController.h"
 #include "missions/process/PLMissionProcessHandle.h"
 #include "missions/process/PLMissionProcessPlanSubmitViewController.h"
@@ -67,15 +68,8 @@ std::shared_ptr<PLUserModel> user() {
   return PLSingleton::shareInstance().user();
 }
 
-bool userHas(const char* role) {
-  auto u = user();
-  return u && u->permission().find(role) != std::string::npos;
-}
-
-bool companyHas(const char* code) {
-  auto u = user();
-  return u && u->companyCode().value_or("").find(code) != std::string::npos;
-}
+using PLMissionUserRoles::companyHas;
+using PLMissionUserRoles::userHas;
 
 std::optional<std::string> accountId() {
   auto u = user();

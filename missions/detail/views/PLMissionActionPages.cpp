@@ -1,6 +1,6 @@
 #include "missions/detail/views/PLMissionActionPages.h"
 
-#include "foundation/session/PLSingleton.h"
+#include "missions/list/PLMissionUserRoles.h"
 
 namespace PLMissionActionPages {
 
@@ -9,15 +9,8 @@ bool isRepair(const PLMissionDetailInfoModel* detail) {
   return type.empty() || type == "维修";
 }
 
-bool userSupportsFee() {
-  auto user = PLSingleton::shareInstance().user();
-  return user && user->isSupportFee;
-}
-
-bool userHas(const char* role) {
-  auto user = PLSingleton::shareInstance().user();
-  return user && user->permission().find(role) != std::string::npos;
-}
+using PLMissionUserRoles::userHas;
+using PLMissionUserRoles::userSupportsFee;
 
 Layout layoutFor(bool repair) {
   if (!repair) return Layout::NotRepair;

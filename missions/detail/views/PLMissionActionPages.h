@@ -18,8 +18,6 @@ enum class Layout {
 
 // A repair: the type "维修" or no type at all.
 bool isRepair(const PLMissionDetailInfoModel* detail);
-bool userSupportsFee();
-bool userHas(const char* role);
 // The layout of a repair (by the user) or of any other mission.
 Layout layoutFor(bool repair);
 std::int64_t pageCount(Layout layout);

@@ -4,6 +4,7 @@
 
 #include "foundation/media/PLColor.h"
 #include "foundation/text/PLString.h"
+#include "missions/list/PLMissionUserRoles.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
@@ -127,7 +128,7 @@ void PLMissionActionScrollView::giveUIDetail(double minHeight, std::uint64_t typ
     list.setType(listType);
   };
   const double width = PLScreenWidth();
-  const bool fee = PLMissionActionPages::userSupportsFee();
+  const bool fee = PLMissionUserRoles::userSupportsFee();
   if (isRepair()) {
     fill(*offerView_, 3);
     offerWidth_ = fee ? width : 0;
@@ -155,7 +156,7 @@ void PLMissionActionScrollView::giveUIDetail(double minHeight, std::uint64_t typ
       planWidth_ = 0;
       planView_->setHidden(true);
       nonePlan_.view->setHidden(true);
-      const bool ap07 = PLMissionActionPages::userHas("AP07");
+      const bool ap07 = PLMissionUserRoles::userHas("AP07");
       offerView_->setHidden(ap07);
       noneOffer_->setHidden(ap07);
       offerWidth_ = ap07 ? 0 : width;

@@ -11,6 +11,7 @@
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "foundation/text/PLStringLayout.h"
+#include "missions/list/PLMissionUserRoles.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
@@ -26,6 +27,7 @@
 namespace {
 
 namespace pages = PLMissionActionPages;
+namespace roles = PLMissionUserRoles;
 using pages::Layout;
 
 constexpr double kRowHeight = 20;
@@ -390,7 +392,7 @@ void PLMissionDetailScrollView::missionProgress() {
   const auto* detail = infoModel_->detailModel.get();
   const std::string status = detail ? detail->orderStatus.value_or("") : "";
   const bool reports = !infoModel_->reportArray.empty();
-  const bool repairByEngineer = pages::isRepair(detail) && !pages::userHas("AP07");
+  const bool repairByEngineer = pages::isRepair(detail) && !roles::userHas("AP07");
   int n = 0;
   if (status == "待回复")
     n = 1;
@@ -403,8 +405,8 @@ void PLMissionDetailScrollView::missionProgress() {
   else if (isOneOf(status, {"已完成", "非正常关闭", "已评价", "验收完成"}))
     n = repairByEngineer ? 6 : 5;
 
-  const bool fee = pages::userSupportsFee();
-  const bool foreman = pages::userHas("AP10");
+  const bool fee = roles::userSupportsFee();
+  const bool foreman = roles::userHas("AP10");
   // Set on every filling, so a refresh after the fee support changed keeps no old captions.
   const auto& captions = !fee || foreman ? kReplyCaptions : kQuoteCaptions;
   for (size_t i = 0; i < progressTitles_.size(); ++i) {
@@ -412,7 +414,7 @@ void PLMissionDetailScrollView::missionProgress() {
     progressTitles_[i]->setTitle(captions[i], ui::StateSelected);
   }
   if (fee) {
-    if (pages::userHas("AP02") || pages::userHas("AP07"))
+    if (roles::userHas("AP02") || roles::userHas("AP07"))
       if (int steps = builderSteps(status, reports); steps >= 0) n = steps;
     if (foreman)
       if (int steps = foremanSteps(status, reports); steps >= 0) n = steps;
@@ -465,7 +467,7 @@ void PLMissionDetailScrollView::missionDetail() {
   workPrice_->setText(price ? os::format("%@元", price) : noneText());
 
   const bool workShown =
-      offer && !PLString::isNilOrEmpty(offer->builderWorkId) && !pages::userHas("AP10");
+      offer && !PLString::isNilOrEmpty(offer->builderWorkId) && !roles::userHas("AP10");
   workView_->setHidden(!workShown);
   for (auto* label : {&workPriceTitle_, &workPrice_, &workExplainTitle_, &workExplain_,
                       &workTimeTitle_, &workTime_})
@@ -581,10 +583,10 @@ void PLMissionDetailScrollView::setMessageAndCallViewHidden(bool hidden,
     sameTaskButton_->setHidden(true);
     editButton_->setHidden(true);
   }
-  if (pages::userSupportsFee())
+  if (roles::userSupportsFee())
     editButton_->setHidden(
         !(isOneOf(detail->orderStatus.value_or(""), {"待报价", "待回复", "待派单"}) &&
-          pages::userHas("AP10")));
+          roles::userHas("AP10")));
   setNeedsLayout();
 }
 

@@ -5,10 +5,10 @@
 
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
-#include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringSearch.h"
+#include "missions/list/PLMissionUserRoles.h"
 #include "missions/list/choosers/PLHomeProfileSelectCompanyHeaderView.h"
 #include "missions/list/choosers/PLStepChooserParts.h"
 #include "platform/os/Format.h"
@@ -61,10 +61,7 @@ constexpr LevelInfo kLevels[] = {
 };
 constexpr int kLevelCount = 7;
 
-bool hasRole(const char* role) {
-  auto user = PLSingleton::shareInstance().user();
-  return user && user->permission().find(role) != std::string::npos;
-}
+using PLMissionUserRoles::userHas;
 
 std::string text(const std::optional<std::string>& value) {
   return value.value_or("");
@@ -157,11 +154,11 @@ const PLMissionChoosePropertyController::Rows& PLMissionChoosePropertyController
 }
 
 bool PLMissionChoosePropertyController::isGovernorRole() const {
-  return hasRole("AP03") || hasRole("AP04");
+  return userHas("AP03") || userHas("AP04");
 }
 
 bool PLMissionChoosePropertyController::isAreaRole() const {
-  return hasRole("AP05");
+  return userHas("AP05");
 }
 
 PLMissionChoosePropertyController::Level PLMissionChoosePropertyController::levelAt(
