@@ -38,3 +38,9 @@ PLBatchRecheckChooseFloorCell::PLBatchRecheckChooseFloorCell()
 }
 
 PLBatchRecheckChooseFloorCell::~PLBatchRecheckChooseFloorCell() = default;
+
+ui::Label& PLBatchRecheckChooseFloorCell::label() const { return *label_; }
+PLRightAnimationButton& PLBatchRecheckChooseFloorCell::checkMarkButton() const {
+  return *checkMarkButton_;
+}
+ui::Button& PLBatchRecheckChooseFloorCell::rightMarkButton() const { return *rightMarkButton_; }

@@ -12,12 +12,13 @@
 class PLBatchRecheckChooseFloorCell : public ui::TableViewCell {
  public:
   PLBatchRecheckChooseFloorCell();
-  // Defined with the interface file's registration, so that code using the class links both.
   ~PLBatchRecheckChooseFloorCell() override;
 
-  ui::Label& label() const { return *label_; }
-  PLRightAnimationButton& checkMarkButton() const { return *checkMarkButton_; }
-  ui::Button& rightMarkButton() const { return *rightMarkButton_; }
+  // Defined with the interface file's registration, so that code using the class links both: a
+  // screen that only dequeues the row by name and configures it must still find the file.
+  ui::Label& label() const;
+  PLRightAnimationButton& checkMarkButton() const;
+  ui::Button& rightMarkButton() const;
 
  private:
   std::shared_ptr<ui::Label> label_;
