@@ -9,19 +9,12 @@
 
 namespace {
 
-std::size_t objectsIn(const os::Value& list) {
-  std::size_t count = 0;
-  if (list.is_array())
-    for (const auto& element : list) count += element.is_object() ? 1 : 0;
-  return count;
-}
-
 void checkRows(const os::Value& list) {
   PLMissionPNewLetterRequestModel letter;
   letter.setContacterCcList(list);
   FUZZ_CHECK(letter.contacterCcList.has_value() == list.is_array(), "a list exactly for an array");
   if (!letter.contacterCcList) return;
-  FUZZ_CHECK(letter.contacterCcList->size() == objectsIn(list), "one row per object entry");
+  FUZZ_CHECK(letter.contacterCcList->size() == fuzz::objectsIn(list), "one row per object entry");
   const auto given = *letter.contacterCcList;
   letter.setContacterApproverList(given);
   FUZZ_CHECK(letter.contacterApproverList->size() == given.size(), "rows put back are all kept");
