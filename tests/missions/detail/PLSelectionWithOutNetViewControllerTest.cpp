@@ -314,7 +314,9 @@ TEST(PLSelectionWithOutNetViewController, AListArrivingAfterTheScreenClosedIsDro
     r.body = ok(R"({"projectList": [{"productId": "1", "name": "一期"}]})");
     return r;
   }());
-  s.openServerList(1, {"1"});
+  s.screen->setMarkInfo({"1"}, true, 1, s.block());
+  s.nav->present(std::make_shared<ui::NavigationController>(s.screen), false);
+  s.h.pump();
   s.h.tap(&s.screen->navSearchView()->popButton());
   EXPECT_TRUE(s.closed());
   s.screen.reset();

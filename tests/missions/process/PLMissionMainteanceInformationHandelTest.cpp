@@ -133,7 +133,7 @@ TEST_F(PLMissionMainteanceInformationHandelTest, AnswersWithoutAnObjectKeepOrCle
 
   answer(Handel::GetEmailMes, "getEmailMes", ok(R"({"mnCode": "MN-1"})"));
   ASSERT_TRUE(handel->prewiwEmailModel());
-  outcome = answer(Handel::GetEmailMes, "getEmailMes", R"({"success": 1})");
+  outcome = answer(Handel::GetEmailMes, "getEmailMes", ok("null"));
   EXPECT_EQ(outcome.successes, 1);
   EXPECT_EQ(handel->prewiwEmailModel(), nullptr);
 
