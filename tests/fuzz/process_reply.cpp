@@ -11,20 +11,13 @@
 
 namespace {
 
-std::size_t objectsIn(const os::Value& list) {
-  std::size_t count = 0;
-  if (list.is_array())
-    for (const auto& element : list) count += element.is_object() ? 1 : 0;
-  return count;
-}
-
 bool filled(const std::optional<std::string>& text) {
   return text && !text->empty();
 }
 
 void checkTree(const os::Value& input) {
   const auto tree = PLMissionProcessHandle::dealPlanData(input);
-  FUZZ_CHECK(tree.size() == objectsIn(input), "one repair type per object entry");
+  FUZZ_CHECK(tree.size() == fuzz::objectsIn(input), "one repair type per object entry");
   for (const auto& type : tree)
     for (const auto& process : type->array)
       for (const auto& craft : process->array)
@@ -49,7 +42,7 @@ void checkReport(const os::Value& input) {
 
 void checkWorkers(const os::Value& input) {
   const auto evaluated = PLMissionProcessHandle::evaluatedWorkersFrom(input);
-  FUZZ_CHECK(evaluated.size() == objectsIn(input), "one worker per object entry");
+  FUZZ_CHECK(evaluated.size() == fuzz::objectsIn(input), "one worker per object entry");
   for (const auto& worker : evaluated) FUZZ_CHECK(worker->starArray, "every worker has ratings");
   const auto chosen = PLMissionProcessHandle::choosedWorkersFrom(input);
   const auto joined = PLMissionProcessHandle::joinedIds(chosen);

@@ -7,20 +7,9 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "RecordRoundTrip.h"
 #include "missions/list/choosers/PLMissionChoosePropertyHandle.h"
 #include "platform/os/Value.h"
-
-namespace {
-
-std::size_t objectsIn(const os::Value& list) {
-  std::size_t n = 0;
-  if (list.is_array()) {
-    for (const auto& element : list) n += element.is_object() ? 1 : 0;
-  }
-  return n;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto reply = os::parseJSON(fuzz::bytes(data, size));
@@ -47,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto handle = std::make_shared<PLMissionChoosePropertyHandle>();
   handle->configProjectInfoData(*reply);
   if (reply->is_object() && reply->contains("projectList")) {
-    FUZZ_CHECK(handle->projectList().size() == objectsIn((*reply)["projectList"]),
+    FUZZ_CHECK(handle->projectList().size() == fuzz::objectsIn((*reply)["projectList"]),
                "one project per object");
   }
   if (reply->is_object() && reply->contains("floorList")) {
-    FUZZ_CHECK(handle->floorList().size() == objectsIn((*reply)["floorList"]),
+    FUZZ_CHECK(handle->floorList().size() == fuzz::objectsIn((*reply)["floorList"]),
                "one floor per object");
   }
   for (const auto& row : handle->stageList()) (void)row->toDictionary();

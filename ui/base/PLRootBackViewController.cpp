@@ -42,13 +42,18 @@ void PLRootBackViewController::initBarButtonWithTitle(const std::string& text) {
 void PLRootBackViewController::popWhereFrom() {
   OS_ASSERT_MAIN_THREAD();
   auto keep = shared_from_this();
+  markLeaving();
+  if (auto* nav = navigationController()) nav->popViewController(true);
+}
+
+void PLRootBackViewController::markLeaving() {
+  OS_ASSERT_MAIN_THREAD();
   // The loading indicator belongs to the window, not to this screen: it would outlive the pop.
   if (os::Singleton<PLLoading>::exists()) {
     auto animation = PLLoading::sharedInstance().animationView();
     if (animation && animation->isAnimationPlaying()) PLLoading::dismissLoadingHUD();
   }
   hasPopViewController_ = true;
-  if (auto* nav = navigationController()) nav->popViewController(true);
 }
 
 void PLRootBackViewController::hiddenBackBtn() {

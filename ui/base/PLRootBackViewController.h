@@ -32,6 +32,11 @@ class PLRootBackViewController : public PLRootViewController, public ui::Gesture
   bool hasPopViewController() const { return hasPopViewController_; }
   void setHasPopViewController(bool popped) { hasPopViewController_ = popped; }
 
+ protected:
+  // What every way of leaving does first: a loading indicator still playing is dismissed and the
+  // screen is marked as left.
+  void markLeaving();
+
  private:
   bool hasPopViewController_ = false;
 };

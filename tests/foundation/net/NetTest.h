@@ -47,8 +47,12 @@ class NetTest : public TestFixture {
   }
   // Waits until every request sent so far has been answered and its answer handled on the main
   // queue, for tests whose last requests have no visible outcome.
+  // Polls in short slices: a transfer leaves the count only after posting its answer, so nothing
+  // wakes the main queue when the count reaches zero.
   static bool requestsSettled() {
-    if (!pumpUntil([] { return os::UrlSession::shared().transfersInFlight() == 0; })) return false;
+    const auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
+    for (int slice = 0; slice < 400 && !idle(); ++slice) os::MainQueue::runUntil(idle, 0.025);
+    if (!idle()) return false;
     os::MainQueue::pump();
     return true;
   }

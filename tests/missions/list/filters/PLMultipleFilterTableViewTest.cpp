@@ -45,7 +45,7 @@ struct TableScene : FilterScene {
   void hand(PLSelectionWithOutNetViewController* chooser,
             const std::vector<std::shared_ptr<PLNameSfidListModel>>& records) {
     ASSERT_NE(chooser, nullptr);
-    chooser->handBack(records);
+    chooser->plMuiltpleSelectionConfirmResult(records);
     h.advance(0.5);
   }
   PLDetailDisclosureTableViewCell* choiceCell(int64_t row) {
