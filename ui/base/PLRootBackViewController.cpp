@@ -39,15 +39,20 @@ void PLRootBackViewController::initBarButtonWithTitle(const std::string& text) {
   navigationItem().setTitleView(PLRootTitleView(text));
 }
 
-void PLRootBackViewController::popWhereFrom() {
+void PLRootBackViewController::prepareToLeave() {
   OS_ASSERT_MAIN_THREAD();
-  auto keep = shared_from_this();
   // The loading indicator belongs to the window, not to this screen: it would outlive the pop.
   if (os::Singleton<PLLoading>::exists()) {
     auto animation = PLLoading::sharedInstance().animationView();
     if (animation && animation->isAnimationPlaying()) PLLoading::dismissLoadingHUD();
   }
   hasPopViewController_ = true;
+}
+
+void PLRootBackViewController::popWhereFrom() {
+  OS_ASSERT_MAIN_THREAD();
+  auto keep = shared_from_this();
+  prepareToLeave();
   if (auto* nav = navigationController()) nav->popViewController(true);
 }
 

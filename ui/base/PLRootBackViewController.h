@@ -29,6 +29,10 @@ class PLRootBackViewController : public PLRootViewController, public ui::Gesture
   // A "全选" / "取消全选" button as the right item; the caller toggles it and does the selecting.
   std::shared_ptr<ui::Button> setRightAllSelectBarButtonItem();
 
+  // What leaving by the back button does before the screen goes: a loading indicator still
+  // playing is dismissed and the screen is marked as left.
+  void prepareToLeave();
+
   bool hasPopViewController() const { return hasPopViewController_; }
   void setHasPopViewController(bool popped) { hasPopViewController_ = popped; }
 

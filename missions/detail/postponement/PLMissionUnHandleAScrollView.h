@@ -56,6 +56,9 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
   PLhandleImageView& problemImages() const { return *problemImages_; }
   double problemImagesHeightConst() const { return problemImagesHeightConst_; }
   void setProblemImagesHeightConst(double height);
+  // The approver row's height (its screen's constraint); 0 takes no room.
+  double approverRowHeight() const { return approverRowHeight_; }
+  void setApproverRowHeight(double height);
 
   void layoutSubviews() override;
 
@@ -78,4 +81,5 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
   double reasonsHeight_ = 0;
   double markTextViewHeightConst_ = 120;
   double problemImagesHeightConst_ = 0;
+  double approverRowHeight_ = 50;
 };
