@@ -3,6 +3,7 @@
 #include "foundation/media/PLColor.h"
 #include "foundation/text/PLString.h"
 #include "missions/detail/postponement/PLMissionAppovalHandle.h"
+#include "missions/detail/postponement/PLMissionUnHandleAScrollView.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -64,18 +65,8 @@ void PLMissionUnhandleADetailViewController::viewDidLoad() {
 
 std::shared_ptr<ui::Label> PLMissionUnhandleADetailViewController::addRow(
     const std::string& caption) {
-  auto row = std::make_shared<ui::View>();
-  row->setBackgroundColor(PLColorFromHex(PLWhiteHex));
-  auto title = std::make_shared<ui::Label>(ui::Rect(15, 0, 120, kRowHeight));
-  title->setText(caption);
-  title->setFont(PLSemiboldFont(15));
-  title->setTextColor(PLColorFromHex(PLBlackHex));
-  row->addSubview(title);
-  auto value = std::make_shared<ui::Label>();
-  value->setFont(PLRegularFont(14));
-  value->setTextColor(PLColorFromHex(PLGray666Hex));
-  value->setTextAlignment(ui::TextAlignment::Right);
-  row->addSubview(value);
+  std::shared_ptr<ui::Label> value;
+  auto row = PLMissionUnHandleAScrollView::captionRow(caption, value);
   scrollView_->addSubview(row);
   rows_.push_back(row);
   return value;
@@ -124,8 +115,7 @@ void PLMissionUnhandleADetailViewController::viewDidLayoutSubviews() {
   scrollView_->setFrame(area);
   double y = kGap;
   for (const auto& row : rows_) {
-    row->setFrame({0, y, w, kRowHeight});
-    row->subviews().back()->setFrame({140, 0, w - 155, kRowHeight});
+    PLMissionUnHandleAScrollView::layoutCaptionRow(*row, y, w, kRowHeight);
     y += kRowHeight + 0.5;
   }
   y += kGap;

@@ -42,11 +42,9 @@ PLMissionUnHandleAScrollView::PLMissionUnHandleAScrollView() {
 
 PLMissionUnHandleAScrollView::~PLMissionUnHandleAScrollView() = default;
 
-std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::makeRow(const std::string& caption,
-                                                                long tag,
-                                                                std::shared_ptr<ui::Label>& value) {
+std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::captionRow(
+    const std::string& caption, std::shared_ptr<ui::Label>& value) {
   auto row = std::make_shared<ui::View>();
-  row->setTag(tag);
   row->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   auto title = std::make_shared<ui::Label>();
   title->setText(caption);
@@ -58,6 +56,21 @@ std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::makeRow(const std::strin
   value->setTextColor(PLColorFromHex(PLGray666Hex));
   value->setTextAlignment(ui::TextAlignment::Right);
   row->addSubview(value);
+  return row;
+}
+
+void PLMissionUnHandleAScrollView::layoutCaptionRow(ui::View& row, double y, double width,
+                                                    double height) {
+  row.setFrame({0, y, width, height});
+  row.subviews().front()->setFrame({15, 0, 120, height});
+  row.subviews().back()->setFrame({140, 0, width - 155, height});
+}
+
+std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::makeRow(const std::string& caption,
+                                                                long tag,
+                                                                std::shared_ptr<ui::Label>& value) {
+  auto row = captionRow(caption, value);
+  row->setTag(tag);
   tapViews_.push_back(row);
   return row;
 }
@@ -120,9 +133,7 @@ void PLMissionUnHandleAScrollView::layoutSubviews() {
   y += reasonsHeight_ + 10;
   for (auto& row : tapViews_) {
     const double height = row->tag() == kApproverRowTag ? approverRowHeight_ : kRowHeight;
-    row->setFrame({0, y, width, height});
-    row->subviews().front()->setFrame({15, 0, 120, height});
-    row->subviews().back()->setFrame({140, 0, width - 155, height});
+    layoutCaptionRow(*row, y, width, height);
     if (height > 0) y += height + 0.5;
   }
   y += 10;

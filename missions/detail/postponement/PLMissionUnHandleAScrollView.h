@@ -35,6 +35,12 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
   PLMissionUnHandleAScrollView();
   ~PLMissionUnHandleAScrollView() override;
 
+  // A white row of the postponement screens: a bold caption on the left and `value`, a grey
+  // right-aligned label, made here; layoutCaptionRow places the row and its two labels.
+  static std::shared_ptr<ui::View> captionRow(const std::string& caption,
+                                              std::shared_ptr<ui::Label>& value);
+  static void layoutCaptionRow(ui::View& row, double y, double width, double height);
+
   // Stores the body; builds the reasons (nothing chosen), fills the two rows and sets up the
   // remark. Scrolling dismisses the keyboard.
   void setModel(std::shared_ptr<PLUnhandleApprovalRequestModel> model);

@@ -7,18 +7,16 @@
 
 #include <algorithm>
 
-#include "foundation/storage_client/PLTokenModel.h"
 #include "missions/process/PLMissionProgressAudiosCell.h"
-#include "platform/device/ObjectStorageClient.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/TestImages.h"
 
 namespace {
 
 constexpr const char* kQuery = "cs/task/query";
-constexpr const char* kCredential = "uaa/app/base/auth/getOssAccessToken";
 
 std::string ok(const std::string& result) {
   return R"({"success":1,"result":)" + result + "}";
@@ -26,14 +24,7 @@ std::string ok(const std::string& result) {
 
 struct DecisionScene : MissionScreenScene {
   DecisionScene() {
-    os::ObjectStorageClient::setDefaultEndpoint(storage.endpoint());
-    auto token = std::make_shared<PLTokenModel>();
-    token->tAccessKey = storage.accessKeyId();
-    token->tSecretKey = storage.secret();
-    token->tToken = storage.securityToken();
-    token->OSSBucketName = storage.bucket();
-    token->expirationTimeInGMTFormat = "2099-01-01T00:00:00+0000";
-    h.backend.reply(kCredential, os::Value{{"success", 1}, {"result", token->toDictionary()}});
+    grantObjectStorage(h.backend, storage);
     const auto png = testPicture(30, 20, false)->pngData();
     for (const char* key : {"notDeal/a.png", "notDeal/b.png"})
       storage.putObject(key, std::string(png.begin(), png.end()), "image/png");

@@ -9,14 +9,13 @@
 #include <regex>
 
 #include "foundation/media/PLColor.h"
-#include "foundation/storage_client/PLTokenModel.h"
 #include "missions/detail/PLMissionUnhandleADetailViewController.h"
 #include "missions/detail/dispatch/PLMissionEnginnerSelectionViewController.h"
-#include "platform/device/ObjectStorageClient.h"
 #include "platform/os/Clock.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/TestImages.h"
 #include "ui/pickers/PLSelectTimeDatePickerView.h"
@@ -26,7 +25,6 @@ namespace {
 
 constexpr const char* kSubmit = "cs/task/intNewNoProcessingExamine";
 constexpr const char* kAddressBook = "cs/task/queryAddressBook";
-constexpr const char* kCredential = "uaa/app/base/auth/getOssAccessToken";
 constexpr double kDecember15At1000 = 1797300000;        // 2026-12-15 10:00 in Shanghai
 constexpr double kDecember31At2358In2037 = 2145887880;  // 2037-12-31 23:58 in Shanghai
 constexpr const char* kOneApprover = R"({"approverList":[{"email":"wang@pl.cn","name":"王经理"}]})";
@@ -37,14 +35,7 @@ std::string ok(const std::string& result) {
 
 struct ApplicationScene : MissionScreenScene {
   ApplicationScene() {
-    os::ObjectStorageClient::setDefaultEndpoint(storage.endpoint());
-    auto token = std::make_shared<PLTokenModel>();
-    token->tAccessKey = storage.accessKeyId();
-    token->tSecretKey = storage.secret();
-    token->tToken = storage.securityToken();
-    token->OSSBucketName = storage.bucket();
-    token->expirationTimeInGMTFormat = "2099-01-01T00:00:00+0000";
-    h.backend.reply(kCredential, os::Value{{"success", 1}, {"result", token->toDictionary()}});
+    grantObjectStorage(h.backend, storage);
     h.backend.reply(kSubmit, ok(R"({"id":"9"})"));
     h.backend.reply(kAddressBook, ok(kOneApprover));
     changes.observe(PLMissionSomethingChangedNotification,
@@ -104,23 +95,9 @@ struct ApplicationScene : MissionScreenScene {
     for (int i = 0; i < n; ++i) photos.push_back(testPicture(20 + 10 * i, 20, false));
     form().problemImages().setPhotosArray(photos);
   }
-  // Taps submit and waits for the toast that tells the outcome.
   std::string submit() {
     EXPECT_TRUE(screen->approval().isEnabled());
-    h.tap(&screen->approval());
-    std::string told;
-    os::MainQueue::runUntil(
-        [&] {
-          h.pump();
-          told = h.toast();
-          return !told.empty();
-        },
-        20);
-    settle();
-    h.advance(0.5);
-    EXPECT_FALSE(loadingShown());
-    h.advance(5);  // the toast goes
-    return told;
+    return tapForToast(&screen->approval());
   }
   std::optional<os::Value> sent() {
     auto request = h.backend.lastRequest(kSubmit);
