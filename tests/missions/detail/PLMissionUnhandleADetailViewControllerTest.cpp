@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "missions/process/PLMissionProgressAudiosCell.h"
 #include "platform/ui/Storyboard.h"
@@ -46,6 +47,15 @@ struct DecisionScene : MissionScreenScene {
     if (wait) settle();
   }
   ui::ViewController* top() { return nav->topViewController(); }
+  // Object-storage answers come from the client's own thread: waits for them in real time.
+  bool waitFor(const std::function<bool()>& done) {
+    return os::MainQueue::runUntil(
+        [&] {
+          h.pump();
+          return done();
+        },
+        10);
+  }
   void back() {
     h.tap(screen->navigationItem().leftBarButtonItems().at(0)->view());
     h.advance(0.6);
@@ -121,11 +131,14 @@ TEST(PLMissionUnhandleADetailViewController, PhotosAreFetchedByTheirListOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DecisionScene s;
-    s.open(ok(std::string(R"({"approverName":"王经理")") + c.list + "}"), false);
+    FakeBackend::Reply answer;
+    answer.body = ok(std::string(R"({"approverName":"王经理")") + c.list + "}");
+    const auto held = s.h.backend.holdOnce(kQuery, answer);
+    s.open(ok("{}"), false);
     s.screen->problemImages().setPhotosArray({testPicture(10, 10, false)});
+    s.h.backend.release(held);
     s.settle();
-    s.h.advance(1);
-    s.settle();
+    s.waitFor([&] { return s.screen->problemImages().photosArray().size() == c.shown; });
     EXPECT_EQ(s.screen->problemImages().photosArray().size(), c.shown);
     EXPECT_EQ(s.storage.requests("GET").size(), c.fetched);
   }
@@ -135,8 +148,7 @@ TEST(PLMissionUnhandleADetailViewController, ClipsAreAskedForByKeyAndSizeTheirLi
   DecisionScene s;
   s.open(ok(R"({"approverName":"王经理","voiceList":["voice/a.mp3",{"imgUrl":"voice/b.mp3"},)"
             R"({"name":"lost"},5]})"));
-  s.h.advance(1);
-  s.settle();
+  ASSERT_TRUE(s.waitFor([&] { return s.screen->audios().size() == 3; }));
   std::vector<std::string> keys;
   for (const auto& clip : s.screen->audios()) keys.push_back(clip->Key);
   std::sort(keys.begin(), keys.end());

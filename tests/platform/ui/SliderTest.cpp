@@ -1,12 +1,12 @@
 // The slider driven by a finger: the value follows the thumb within its range, the events a drag
-// sends, the thumb image per state, and that a drag inside a scrolling list moves the slider, not
-// the list.
+// sends, the thumb image per state, and that a drag on it inside scrolling content moves the
+// slider, not the content.
 #include "platform/ui/Slider.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/ui/TableView.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -82,28 +82,20 @@ TEST(Slider, ADisabledSliderCannotBeDragged) {
   EXPECT_EQ(s.slider->value(), 0);
 }
 
-TEST(Slider, ADragInsideAListMovesTheSliderNotTheList) {
-  struct Rows : ui::TableViewDataSource {
-    std::shared_ptr<ui::Slider> slider;
-    int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 30; }
-    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView&,
-                                                             const ui::IndexPath& path) override {
-      auto cell = std::make_shared<ui::TableViewCell>();
-      if (path.row == 0) cell->contentView().addSubview(slider);
-      return cell;
-    }
-  };
+TEST(Slider, ADragOnItMovesTheSliderNotTheScrollingContentAroundIt) {
   SliderScreen s;
-  auto rows = std::make_shared<Rows>();
-  rows->slider = s.slider;
-  s.slider->setFrame({20, 5, 228, 31});
-  auto table = std::make_shared<ui::TableView>(ui::Rect(0, 0, 375, 600));
-  table->setDataSource(rows);
-  s.vc->view()->addSubview(table);
+  // Content that scrolls sideways, the way the drag goes.
+  auto content = std::make_shared<ui::ScrollView>(ui::Rect(0, 100, 375, 200));
+  content->setContentSize({1000, 200});
+  s.slider->setFrame({20, 50, 228, 31});
+  content->addSubview(s.slider);
+  s.vc->view()->addSubview(content);
   s.h.pump();
+  const ui::Point before = content->contentOffset();
   s.h.dragSlider(s.slider.get(), 1);
   EXPECT_EQ(s.slider->value(), 1);
-  EXPECT_EQ(table->contentOffset().y, 0);
+  EXPECT_EQ(s.upInside, 1);
+  EXPECT_EQ(content->contentOffset(), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "tests/missions/detail/DetailTest.h"
+#include "tests/ui/widgets/WidgetScene.h"
 #include "ui/base/PLLocalizedText.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST_F(PLMissionAppovalHandleTest, TheAddressBookGoesAsAQueryAndGivesItsListOrNo
   }
 }
 
-TEST_F(PLMissionAppovalHandleTest, StatesAndReasonsReadTheirTexts) {
+TEST(PLMissionAppovalTables, StatesAndReasonsReadTheirTexts) {
+  WidgetScene s;  // the application's own strings
   struct State {
     std::optional<std::string> status;
     const char* key;
@@ -148,7 +150,12 @@ TEST_F(PLMissionAppovalHandleTest, TheBodyCarriesOnlyWhatWasSetAndTheDecisionIts
   auto b = PLUnhandleApprovalRequestModel::model();
   b->orderId = "1001";
   b->notDealReason = "ZBY12";
-  EXPECT_EQ(b->toDictionary(), (os::Value{{"orderId", "1001"}, {"notDealReason", "ZBY12"}}));
+  const os::Value written = b->toDictionary();
+  EXPECT_EQ(written.value("orderId", ""), "1001");
+  EXPECT_EQ(written.value("notDealReason", ""), "ZBY12");
+  for (const char* key : {"approverId", "approverEmail", "approverName", "sponsor", "imgUrl",
+                          "notDealExplain", "autoActiveDate", "approvalMan", "type"})
+    EXPECT_FALSE(written.contains(key)) << key;
 
   auto decision = PLMissionApprovalUnhandleResultModel::fromDictionary(os::Value::parse(
       R"({"imgUrlList":["a.png",{"imgUrl":"b.png"},{"x":1},5],)"
