@@ -21,6 +21,7 @@
 #include "platform/os/Sandbox.h"
 #include "platform/ui/ApplicationMain.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
+#include "ui/capture/PLAvPlayer.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
   os::Sandbox::setRoot(os::Sandbox::home());
   // Downloaded databases are checked by the database layer, above the object-storage layer.
   PLInstallDownloadedDatabaseChecks();
+  // Recordings' lengths come from the media stack, above the object-storage layer.
+  PLAvPlayer::installDurationReader();
   auto& bundle = os::Bundle::main();
   std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
               bundle.shortVersion().c_str(), bundle.buildNumber().c_str(),

@@ -264,7 +264,7 @@ void PLSelectionWithOutNetViewController::popWhereFrom() {
     return;
   }
   auto keep = shared_from_this();
-  markLeaving();
+  prepareToLeave();
   if (auto* nav = navigationController())
     nav->dismiss(true);
   else

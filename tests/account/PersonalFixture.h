@@ -13,6 +13,7 @@
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Image.h"
 #include "tests/account/SignInResources.h"
+#include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/ui/Harness.h"
 
@@ -56,15 +57,7 @@ class PersonalFixture : public SignInFixture {
   // Points every object-storage client at the server and has the back-end hand out a credential
   // it accepts.
   void grantObjectStorage(const FakeObjectStorage& storage) {
-    useObjectStorage(storage);
-    auto token = std::make_shared<PLTokenModel>();
-    token->tAccessKey = storage.accessKeyId();
-    token->tSecretKey = storage.secret();
-    token->tToken = storage.securityToken();
-    token->OSSBucketName = storage.bucket();
-    token->expirationTimeInGMTFormat = "2099-01-01T00:00:00+0000";
-    h->backend.reply("uaa/app/base/auth/getOssAccessToken",
-                     os::Value{{"success", 1}, {"result", token->toDictionary()}});
+    ::grantObjectStorage(h->backend, storage);
   }
 
   // An image resource of that name, so that screens showing it can be told apart.

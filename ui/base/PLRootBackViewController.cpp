@@ -39,14 +39,7 @@ void PLRootBackViewController::initBarButtonWithTitle(const std::string& text) {
   navigationItem().setTitleView(PLRootTitleView(text));
 }
 
-void PLRootBackViewController::popWhereFrom() {
-  OS_ASSERT_MAIN_THREAD();
-  auto keep = shared_from_this();
-  markLeaving();
-  if (auto* nav = navigationController()) nav->popViewController(true);
-}
-
-void PLRootBackViewController::markLeaving() {
+void PLRootBackViewController::prepareToLeave() {
   OS_ASSERT_MAIN_THREAD();
   // The loading indicator belongs to the window, not to this screen: it would outlive the pop.
   if (os::Singleton<PLLoading>::exists()) {
@@ -54,6 +47,13 @@ void PLRootBackViewController::markLeaving() {
     if (animation && animation->isAnimationPlaying()) PLLoading::dismissLoadingHUD();
   }
   hasPopViewController_ = true;
+}
+
+void PLRootBackViewController::popWhereFrom() {
+  OS_ASSERT_MAIN_THREAD();
+  auto keep = shared_from_this();
+  prepareToLeave();
+  if (auto* nav = navigationController()) nav->popViewController(true);
 }
 
 void PLRootBackViewController::hiddenBackBtn() {

@@ -29,13 +29,12 @@ class PLRootBackViewController : public PLRootViewController, public ui::Gesture
   // A "全选" / "取消全选" button as the right item; the caller toggles it and does the selecting.
   std::shared_ptr<ui::Button> setRightAllSelectBarButtonItem();
 
+  // What every way of leaving does first (the back button's pop, a chooser's dismissal): a
+  // loading indicator still playing is dismissed and the screen is marked as left.
+  void prepareToLeave();
+
   bool hasPopViewController() const { return hasPopViewController_; }
   void setHasPopViewController(bool popped) { hasPopViewController_ = popped; }
-
- protected:
-  // What every way of leaving does first: a loading indicator still playing is dismissed and the
-  // screen is marked as left.
-  void markLeaving();
 
  private:
   bool hasPopViewController_ = false;

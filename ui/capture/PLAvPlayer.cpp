@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/storage_client/PLMissionOSSHandle.h"
+#include "platform/device/MediaDuration.h"
 #include "platform/os/MainQueue.h"
 
 PLAvPlayer::PLAvPlayer() : payerAudio_(std::make_shared<os::QueuePlayer>()) {
@@ -14,6 +16,13 @@ PLAvPlayer::PLAvPlayer() : payerAudio_(std::make_shared<os::QueuePlayer>()) {
   // Every item's end, whichever player plays it, as the clips table expects.
   observers_.observe(os::kPlayerItemDidPlayToEndTimeNotification,
                      [this](const os::Notification&) { payerAudio_->pause(); });
+}
+
+void PLAvPlayer::installDurationReader() {
+  PLMissionOSSHandle::setDurationReader([](const std::string& url) -> std::uint64_t {
+    const double seconds = os::MediaDuration::shared().secondsOf(url);
+    return seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0;
+  });
 }
 
 PLAvPlayer::~PLAvPlayer() {

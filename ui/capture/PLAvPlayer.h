@@ -18,6 +18,10 @@ class PLAvPlayer : public PLObject {
   PLAvPlayer();
   ~PLAvPlayer() override;
 
+  // Lets the object-storage service read a recording's length (whole seconds) from the
+  // platform's media stack; the process calls it once at start.
+  static void installDurationReader();
+
   // Plays the clip at the URL in place of the current one.
   void playerItemWithUrl(const std::string& url);
   // Seeks to floor(playTotalTime × fraction) whole seconds.

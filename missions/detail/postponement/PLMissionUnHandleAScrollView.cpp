@@ -1,6 +1,7 @@
 #include "missions/detail/postponement/PLMissionUnHandleAScrollView.h"
 
 #include "foundation/media/PLColor.h"
+#include "missions/detail/postponement/PLMissionAppovalHandle.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Nib.h"
@@ -13,14 +14,6 @@ namespace {
 ui::RegisterNib<PLMissionUnHandleAScrollView> nib("PLMissionUnHandleAScrollView");
 
 constexpr double kRowHeight = 50;
-// The second reason is submitted as this text, whatever the strings table calls it elsewhere.
-constexpr const char* kInventoryReason = "备货";
-
-std::vector<std::string> reasons() {
-  return {PLLocalizedText("pl_mission_approval_notDealReason_compensation"), kInventoryReason,
-          PLLocalizedText("pl_mission_approval_notDealReason_weather"),
-          PLLocalizedText("pl_mission_approval_notDealReason_customer")};
-}
 
 }  // namespace
 
@@ -49,23 +42,35 @@ PLMissionUnHandleAScrollView::PLMissionUnHandleAScrollView() {
 
 PLMissionUnHandleAScrollView::~PLMissionUnHandleAScrollView() = default;
 
-std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::makeRow(const std::string& caption,
-                                                                long tag,
-                                                                std::shared_ptr<ui::Label>& value) {
+std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::captionRow(
+    const std::string& caption, std::shared_ptr<ui::Label>& value) {
   auto row = std::make_shared<ui::View>();
-  row->setTag(tag);
   row->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   auto title = std::make_shared<ui::Label>();
   title->setText(caption);
   title->setFont(PLSemiboldFont(15));
   title->setTextColor(PLColorFromHex(PLBlackHex));
-  title->setFrame({15, 0, 120, kRowHeight});
   row->addSubview(title);
   value = std::make_shared<ui::Label>();
   value->setFont(PLRegularFont(14));
   value->setTextColor(PLColorFromHex(PLGray666Hex));
   value->setTextAlignment(ui::TextAlignment::Right);
   row->addSubview(value);
+  return row;
+}
+
+void PLMissionUnHandleAScrollView::layoutCaptionRow(ui::View& row, double y, double width,
+                                                    double height) {
+  row.setFrame({0, y, width, height});
+  row.subviews().front()->setFrame({15, 0, 120, height});
+  row.subviews().back()->setFrame({140, 0, width - 155, height});
+}
+
+std::shared_ptr<ui::View> PLMissionUnHandleAScrollView::makeRow(const std::string& caption,
+                                                                long tag,
+                                                                std::shared_ptr<ui::Label>& value) {
+  auto row = captionRow(caption, value);
+  row->setTag(tag);
   tapViews_.push_back(row);
   return row;
 }
@@ -81,7 +86,8 @@ void PLMissionUnHandleAScrollView::setModel(std::shared_ptr<PLUnhandleApprovalRe
         if (auto self = weak.lock()) self->chooseReason(item);
       });
   const double width = ui::Screen::main().bounds().width() < 375 ? 67 : 80;
-  buttonsCollectction_->setMarginsRL(15, 32, width, 15, 4, 1000, reasons(), {},
+  buttonsCollectction_->setMarginsRL(15, 32, width, 15, 4, 1000,
+                                     PLMissionAppovalHandle::reasonFormTexts(), {},
                                      [weak](double height) {
                                        if (auto self = weak.lock()) {
                                          self->reasonsHeight_ = height;
@@ -126,9 +132,9 @@ void PLMissionUnHandleAScrollView::layoutSubviews() {
   buttonsCollectction_->setFrame({0, y, width, reasonsHeight_});
   y += reasonsHeight_ + 10;
   for (auto& row : tapViews_) {
-    row->setFrame({0, y, width, kRowHeight});
-    row->subviews().back()->setFrame({140, 0, width - 155, kRowHeight});
-    y += kRowHeight + 0.5;
+    const double height = row->tag() == kApproverRowTag ? approverRowHeight_ : kRowHeight;
+    layoutCaptionRow(*row, y, width, height);
+    if (height > 0) y += height + 0.5;
   }
   y += 10;
   markTextView_->setFrame({0, y, width, markTextViewHeightConst_});
@@ -171,5 +177,11 @@ void PLMissionUnHandleAScrollView::plTextViewResignFirstResponderWithTag(long) {
 void PLMissionUnHandleAScrollView::setProblemImagesHeightConst(double height) {
   OS_ASSERT_MAIN_THREAD();
   problemImagesHeightConst_ = height;
+  setNeedsLayout();
+}
+
+void PLMissionUnHandleAScrollView::setApproverRowHeight(double height) {
+  OS_ASSERT_MAIN_THREAD();
+  approverRowHeight_ = height;
   setNeedsLayout();
 }

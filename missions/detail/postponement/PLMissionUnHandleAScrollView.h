@@ -35,6 +35,12 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
   PLMissionUnHandleAScrollView();
   ~PLMissionUnHandleAScrollView() override;
 
+  // A white row of the postponement screens: a bold caption on the left and `value`, a grey
+  // right-aligned label, made here; layoutCaptionRow places the row and its two labels.
+  static std::shared_ptr<ui::View> captionRow(const std::string& caption,
+                                              std::shared_ptr<ui::Label>& value);
+  static void layoutCaptionRow(ui::View& row, double y, double width, double height);
+
   // Stores the body; builds the reasons (nothing chosen), fills the two rows and sets up the
   // remark. Scrolling dismisses the keyboard.
   void setModel(std::shared_ptr<PLUnhandleApprovalRequestModel> model);
@@ -56,6 +62,9 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
   PLhandleImageView& problemImages() const { return *problemImages_; }
   double problemImagesHeightConst() const { return problemImagesHeightConst_; }
   void setProblemImagesHeightConst(double height);
+  // The approver row's height (its screen's constraint); 0 takes no room.
+  double approverRowHeight() const { return approverRowHeight_; }
+  void setApproverRowHeight(double height);
 
   void layoutSubviews() override;
 
@@ -78,4 +87,5 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
   double reasonsHeight_ = 0;
   double markTextViewHeightConst_ = 120;
   double problemImagesHeightConst_ = 0;
+  double approverRowHeight_ = 50;
 };

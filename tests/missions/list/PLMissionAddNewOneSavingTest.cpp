@@ -3,14 +3,12 @@
 // another order or left. Failures keep the form and never leave the loading indicator up.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <regex>
 
-#include "foundation/storage_client/PLTokenModel.h"
-#include "platform/device/ObjectStorageClient.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "tests/missions/list/NewMissionScene.h"
+#include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/TestImages.h"
 #include "ui/style/PLConstants.h"
@@ -19,25 +17,11 @@ namespace {
 
 using namespace new_mission;
 
-constexpr const char* kCredential = "uaa/app/base/auth/getOssAccessToken";
-
 // A form ready to save: a detail's room with its contact, a problem and an engineer; the
 // object storage answers with a credential it accepts.
 struct SavingScene : NewMissionScene {
   SavingScene() {
-    os::ObjectStorageClient::setDefaultEndpoint(storage.endpoint());
-    auto token = std::make_shared<PLTokenModel>();
-    token->tAccessKey = storage.accessKeyId();
-    token->tSecretKey = storage.secret();
-    token->tToken = storage.securityToken();
-    token->OSSBucketName = storage.bucket();
-    const std::time_t expires = static_cast<std::time_t>(os::Clock::now() + 3600);
-    std::tm tm{};
-    gmtime_r(&expires, &tm);
-    char text[40];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+0000", &tm);
-    token->expirationTimeInGMTFormat = text;
-    h.backend.reply(kCredential, ok(token->toDictionary()));
+    grantObjectStorage(h.backend, storage);
     h.backend.reply(kCreate, ok(os::Value("ok")));
     changes.observe(PLMissionSomethingChangedNotification,
                     [this](const os::Notification&) { ++changed; });
@@ -54,20 +38,7 @@ struct SavingScene : NewMissionScene {
   // Taps a save button and waits for the outcome; returns the toast that tells it.
   std::string save(PLShadowButton& button) {
     EXPECT_TRUE(button.isUserInteractionEnabled());
-    h.tap(&button);
-    std::string told;
-    os::MainQueue::runUntil(
-        [&] {
-          h.pump();
-          told = h.toast();
-          return !told.empty();
-        },
-        20);
-    settle();
-    h.advance(0.5);
-    EXPECT_FALSE(loadingShown());
-    h.advance(5);  // the toast goes
-    return told;
+    return tapForToast(&button);
   }
   os::Value sent() {
     auto request = h.backend.lastRequest(kCreate);

@@ -1,4 +1,5 @@
 #include "platform/device/AudioPlayer.h"
+#include "platform/device/MediaDuration.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,20 @@ TEST(AudioPlayer, ASessionMadeToFailReportsItsReason) {
   EXPECT_NE(session.category(), os::kAudioSessionCategoryPlayback);
   session.setFailure(std::nullopt);
   EXPECT_TRUE(session.setActive(true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MediaDuration, AnAddressReadsItsLengthWhateverItsQueryAndOthersReadZero) {
+  ScreenHarness h;
+  auto& durations = os::MediaDuration::shared();
+  durations.setSeconds("http://127.0.0.1:9/bucket/voice/a.mp3", 95);
+  EXPECT_EQ(durations.secondsOf("http://127.0.0.1:9/bucket/voice/a.mp3"), 95);
+  EXPECT_EQ(durations.secondsOf("http://127.0.0.1:9/bucket/voice/a.mp3?Expires=1&Signature=x"), 95);
+  EXPECT_EQ(durations.secondsOf("http://127.0.0.1:9/bucket/voice/b.mp3"), 0);
+  EXPECT_EQ(durations.secondsOf(""), 0);
 }
 
 }  // namespace

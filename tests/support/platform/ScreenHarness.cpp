@@ -263,6 +263,31 @@ std::shared_ptr<ui::Touch> ScreenHarness::drag(ui::Point from, ui::Point to, dou
   return touch;
 }
 
+void ScreenHarness::dragSlider(ui::Slider* slider, double value) {
+  pump();
+  if (!slider || !slider->window()) {
+    ADD_FAILURE() << "dragSlider: " << describe(slider) << " is not on screen";
+    return;
+  }
+  const ui::Point from = slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr);
+  if (auto reason = blockedReason(slider, from)) {
+    ADD_FAILURE() << "dragSlider: " << *reason;
+    return;
+  }
+  const ui::Point to = slider->convertPointTo(slider->thumbCenterForValue(value), nullptr);
+  ui::Window* w = slider->window();
+  auto touch = w->touchDown(from);
+  pump();
+  constexpr int kSteps = 5;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t = double(i) / kSteps;
+    w->touchMove(touch, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    pump();
+  }
+  w->touchUp(touch);
+  pump();
+}
+
 void ScreenHarness::release(const std::shared_ptr<ui::Touch>& touch) {
   if (!touch || !touch->window()) return;
   touch->window()->touchUp(touch);

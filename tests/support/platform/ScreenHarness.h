@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -121,6 +122,10 @@ class ScreenHarness {
   // Pickers: a person turns a wheel to a row, or the date wheels to a date (seconds since 1970).
   void selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component = 0);
   void pickDate(ui::DatePicker* picker, double date);
+
+  // A finger put on the slider's thumb, moved in a few steps to where the thumb stands for
+  // `value` and lifted there (hit-tested at the thumb); takes no virtual time.
+  void dragSlider(ui::Slider* slider, double value);
 
   // Scrolling. A drag of the scroll view's content by `translation` (finger movement), from
   // where it fits on screen; without `fling` the finger stops before it lifts, so the content

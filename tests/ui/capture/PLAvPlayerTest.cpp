@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/storage_client/PLMissionOSSHandle.h"
+#include "platform/device/MediaDuration.h"
 #include "tests/support/ui/Harness.h"
 
 namespace {
@@ -138,6 +140,21 @@ TEST(PLAvPlayer, ReleasingThePlayerStopsItsObservations) {
   EXPECT_EQ(os::NotificationCenter::defaultCenter().observerCount(
                 os::kPlayerItemDidPlayToEndTimeNotification),
             0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PLAvPlayer, TheInstalledReaderGivesRecordingsTheMediaStacksLength) {
+  PlayerScene s;
+  PLAvPlayer::installDurationReader();
+  os::MediaDuration::shared().setSeconds("http://media.test/voice/a.mp3", 95.6);
+  auto handle = std::make_shared<PLMissionOSSHandle>();
+  EXPECT_EQ(handle->durationWithVideo(std::string("http://media.test/voice/a.mp3?Signature=x")),
+            95u);
+  EXPECT_EQ(handle->durationWithVideo(std::string("http://media.test/voice/b.mp3")), 0u);
+  PLMissionOSSHandle::setDurationReader(nullptr);
 }
 
 }  // namespace

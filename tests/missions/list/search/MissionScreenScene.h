@@ -1,6 +1,8 @@
 #pragma once
 // A signed-in user's navigation stack over the application's resources, the fake back-end, and
 // waiting for every answer of the back-end to be handled.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -34,6 +36,24 @@ struct MissionScreenScene {
       if (idle()) break;
     }
     h.pump();
+  }
+  // Taps the button, waits for the toast that tells the outcome and for every answer to be
+  // handled, checks that no loading indicator is left, lets the toast go and returns its text.
+  std::string tapForToast(ui::View* button) {
+    h.tap(button);
+    std::string told;
+    os::MainQueue::runUntil(
+        [&] {
+          h.pump();
+          told = h.toast();
+          return !told.empty();
+        },
+        20);
+    settle();
+    h.advance(0.5);
+    EXPECT_FALSE(loadingShown());
+    h.advance(5);
+    return told;
   }
   bool loadingShown() {
     auto back = PLLoading::sharedInstance().backView();
