@@ -471,10 +471,7 @@ void PLLoginViewController::policyViewClickWithClickType(std::int64_t clickType)
       presentAgreement(clickType == 0 ? 1 : 0, [presenter] { presenter->dismiss(); });
       break;
     case 2:
-      presenter->didDismiss = [] {
-        os::MainQueue::after(0.3, [] { ui::Application::shared().terminate(0); });
-      };
-      presenter->dismiss();
+      PLPolicyPopView::dismissAndTerminate(*presenter, 0.25);
       break;
     case 3:
       presenter->dismiss();

@@ -3,6 +3,7 @@
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
+#include "platform/ui/Application.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -115,4 +116,12 @@ void PLPolicyPopView::btnClickWithSender(ui::Control& sender) {
 
 void PLPolicyPopView::report(std::int64_t clickType) {
   if (auto delegate = delegate_.lock()) delegate->policyViewClickWithClickType(clickType);
+}
+
+void PLPolicyPopView::dismissAndTerminate(ui::PopupPresenter& presenter, double duration) {
+  OS_ASSERT_MAIN_THREAD();
+  presenter.didDismiss = [] {
+    os::MainQueue::after(0.3, [] { ui::Application::shared().terminate(0); });
+  };
+  presenter.dismiss(duration);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PopupPresenter.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "ui/widgets/PLAttributeTapLabel.h"
@@ -33,6 +34,10 @@ class PLPolicyPopView : public ui::View {
 
   const std::string& contentTopText() const { return contentTopText_; }
   const std::string& contentBottonText() const { return contentBottonText_; }
+
+  // What declining means wherever the card is shown: the presenter closes the card over
+  // `duration`, and 0.3 s after it has gone the application terminates with status 0.
+  static void dismissAndTerminate(ui::PopupPresenter& presenter, double duration);
 
   // The action of both buttons: reports the sender's tag.
   void btnClickWithSender(ui::Control& sender);

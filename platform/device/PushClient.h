@@ -4,7 +4,9 @@
 // through an alias and tags, sets the badge and hands received pushes back to it. A headless host
 // has no push service: every call is recorded, registration answers come from a scripted list
 // (code 0 and a fixed id once the list is used up), and tests inject delivered and tapped
-// messages, which go to the delegate. Answers and deliveries arrive on the main queue.
+// messages, which go to the delegate. The user's notification settings (the types granted to the
+// application) start with nothing granted and are set by tests. Answers and deliveries arrive on
+// the main queue.
 // Reset with the process. Main thread.
 #include <cstdint>
 #include <deque>
@@ -69,8 +71,13 @@ class PushClient final {
   void deleteAlias(std::function<void(int, const std::string&, int64_t)> completion, int64_t seq);
   void setBadge(int64_t badge);
   void handleRemoteNotification(const Value& userInfo);
+  // The notification types the user granted the application in the system settings
+  // (PushAuthorizationOptions bits); 0 when notifications are off.
+  unsigned currentNotificationSettingsTypes() const { return grantedTypes_; }
 
   // ---- the test's side ----
+  // The types the user has granted in the system settings.
+  void setNotificationSettingsTypes(unsigned types) { grantedTypes_ = types; }
   // Result codes of the next registration-id answers, in order.
   void scriptRegistrationResults(std::vector<int> codes);
   // A message delivered in the foreground: the delegate's presentation call; returns the options
@@ -89,6 +96,7 @@ class PushClient final {
 
  private:
   unsigned types_ = 0;
+  unsigned grantedTypes_ = 0;
   std::weak_ptr<PushClientDelegate> delegate_;
   std::vector<Setup> setups_;
   int registrationRequests_ = 0;

@@ -22,6 +22,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/base/PLSettingsAlert.h"
 #include "ui/base/PLToast.h"
 #include "ui/photos/PLChooseAlbumPoperView.h"
 #include "ui/photos/PLShowImageCoverView.h"
@@ -203,15 +204,9 @@ void PLChoosePhotosFromAlbumController::askAuthorityForAlbum() {
 }
 
 void PLChoosePhotosFromAlbumController::showNoPermissionAlert() {
-  auto alert = ui::AlertController::make(
-      std::nullopt, std::string("此应用程序没有权限访问您的相册\n在“设置-隐私-相册”中开启即可查看"),
-      ui::AlertControllerStyle::Alert);
-  alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
-  alert->addAction(ui::AlertAction::make("前往", ui::AlertActionStyle::Default, [](auto&) {
-    auto& app = ui::Application::shared();
-    if (app.canOpenURL(os::kOpenSettingsURLString)) app.openURL(os::kOpenSettingsURLString);
-  }));
-  if (auto* nav = navigationController()) nav->present(alert, true);
+  if (auto* nav = navigationController())
+    PLPresentSettingsAlert(*nav,
+                           "此应用程序没有权限访问您的相册\n在“设置-隐私-相册”中开启即可查看");
 }
 
 void PLChoosePhotosFromAlbumController::getAllPhotoData() {

@@ -9,6 +9,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "ui/base/PLSettingsAlert.h"
 #include "ui/capture/PLEditImageViewController.h"
 #include "ui/photos/PLChoosePhotosFromAlbumController.h"
 
@@ -60,15 +61,7 @@ void PLImagePicker::showNoCameraPermissionAlert() {
   auto screen = viewController_.lock();
   auto* nav = screen ? screen->navigationController() : nullptr;
   if (!nav) return;
-  auto alert = ui::AlertController::make(
-      std::nullopt, std::string("此应用程序没有权限访问您的相机\n在“设置-隐私-相机”中开启即可查看"),
-      ui::AlertControllerStyle::Alert);
-  alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
-  alert->addAction(ui::AlertAction::make("前往", ui::AlertActionStyle::Default, [](auto&) {
-    auto& app = ui::Application::shared();
-    if (app.canOpenURL(os::kOpenSettingsURLString)) app.openURL(os::kOpenSettingsURLString);
-  }));
-  nav->present(alert, true);
+  PLPresentSettingsAlert(*nav, "此应用程序没有权限访问您的相机\n在“设置-隐私-相机”中开启即可查看");
 }
 
 void PLImagePicker::cameraAnswered(const ui::ImagePtr& image) {

@@ -63,20 +63,23 @@ Record mapRecord(const os::Value& result) {
 
 // Sends the request; a fitting answer is stored and mapped on the global queue, then handed
 // over on the main thread. A failure is reported only when no stored copy was handed over.
+// `current`, when given, tells (from any thread) whether the answer is still wanted: one that is
+// not is neither stored nor mapped.
 void sendCached(const std::shared_ptr<PLRequest>& request, bool viaGet, CacheSlot slot,
                 bool handedStoredCopy, MapRecord map, Deliver deliver,
-                PLHomeHandel::Failure failure) {
-  auto success = [slot = std::move(slot), map,
-                  deliver = std::move(deliver)](const os::Value& result) {
-    os::DispatchQueue::global()->async([slot, map, deliver, result]() mutable {
+                PLHomeHandel::Failure failure, std::function<bool()> current = nullptr) {
+  auto success = [slot = std::move(slot), map, deliver = std::move(deliver),
+                  current = std::move(current)](const os::Value& result) {
+    os::DispatchQueue::global()->async([slot, map, deliver, current, result]() mutable {
       Record record;
-      if (slot.fits(result)) {
+      if (slot.fits(result) && (!current || current())) {
         slot.write(result);
         if (map) record = map(result);
       }
-      // The block is moved to the main queue, so the screen it holds is let go there, never on
-      // this worker.
-      os::MainQueue::async([deliver = std::move(deliver), record = std::move(record),
+      // The blocks are moved to the main queue, so what they hold (a screen) is let go there,
+      // never on this worker.
+      os::MainQueue::async([deliver = std::move(deliver), current = std::move(current),
+                            record = std::move(record),
                             result = std::move(result)] { deliver(record, result); });
     });
   };
@@ -160,14 +163,20 @@ void PLHomeHandel::homeOtherRequest(const os::Value&, Done result, Failure failt
     if (result) result();
   }
   auto self = this->self<PLHomeHandel>();
+  // A later load supersedes this one: its answer, late or not, is dropped.
+  const uint64_t load = ++engineerLoads_;
   sendCached(
       requestTo(kEngineerHomePath), false, std::move(slot), stored.has_value(),
       &mapRecord<PLHomeOtherModel>,
-      [self, result = std::move(result)](const Record& record, const os::Value&) {
+      [self, load, result = std::move(result)](const Record& record, const os::Value&) {
+        if (load != self->engineerLoads_) return;
         if (record) self->homeOtherModel_ = std::static_pointer_cast<PLHomeOtherModel>(record);
         if (result) result();
       },
-      std::move(failt));
+      [self, load, failt = std::move(failt)](const std::optional<std::string>& message) {
+        if (load == self->engineerLoads_ && failt) failt(message);
+      },
+      [self, load] { return load == self->engineerLoads_; });
 }
 
 void PLHomeHandel::homeToGetCompanyT0(const os::Value&, Result result, Failure failt) {

@@ -12,6 +12,7 @@
 //
 // Operations are called on the main thread; blocks run there. A started request keeps the
 // service alive until its answer is handed over, so own it by std::shared_ptr.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,7 +58,8 @@ class PLHomeHandel final : public PLObject {
   void homeRequest(std::shared_ptr<PLHomeAdministratorRequestModel> body, Done result,
                    Failure failt);
   // The engineer home: `result` runs for the stored copy and for the live answer, each time after
-  // homeOtherModel() holds it. The first argument is not read.
+  // homeOtherModel() holds it. The answer of a load that a later call superseded is dropped
+  // (neither stored nor handed over; neither block runs for it). The first argument is not read.
   void homeOtherRequest(const os::Value& unused, Done result, Failure failt);
   // The satisfaction indexes of the user and of the company, each list by ascending `number`;
   // nullopt when the answer's result is not an object. Not cached.
@@ -90,4 +92,6 @@ class PLHomeHandel final : public PLObject {
  private:
   std::shared_ptr<PLHomeResultModel> homeModel_;
   std::shared_ptr<PLHomeOtherModel> homeOtherModel_;
+  // Read by the background mapping too.
+  std::atomic<uint64_t> engineerLoads_ = 0;
 };

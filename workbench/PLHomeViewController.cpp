@@ -1,0 +1,473 @@
+#include "workbench/PLHomeViewController.h"
+
+#include <string>
+
+#include "account/PLPersonalSatisfactionViewController.h"
+#include "account/PLPolicyAgreementViewController.h"
+#include "analytics/PLOwnerRootViewController.h"
+#include "analytics/PLPocketZServeClientViewController.h"
+#include "approvals/PLHomeApproveViewController.h"
+#include "foundation/media/PLColor.h"
+#include "foundation/session/PLSingleton.h"
+#include "foundation/session/PLUtilities.h"
+#include "foundation/text/PLString.h"
+#include "foundation/text/PLStringDate.h"
+#include "missions/list/search/PLMissonWillOvertimeListViewController.h"
+#include "order_centre/PLHomeOrderCenterViewController.h"
+#include "platform/device/PushClient.h"
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
+#include "platform/os/TextNumber.h"
+#include "platform/os/UserDefaults.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Nib.h"
+#include "property_files/PLPropertyFileController.h"
+#include "ui/base/PLSettingsAlert.h"
+#include "ui/base/PLToast.h"
+#include "ui/style/PLConstants.h"
+#include "ui/widgets/PLRefreshHeader.h"
+#include "workbench/PLMessageCenterListViewController.h"
+#include "workbench/PLPersonalDataPenetrationViewController.h"
+#include "workbench/PLPersonnalDataTCSSMissionViewController.h"
+#include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
+#include "workbench/home/PLEngineerFormReportTableViewCell.h"
+#include "workbench/ranking/PLRankingListHomeViewController.h"
+#include "workbench/report_forms/PLReportFormsViewController.h"
+
+namespace {
+
+os::RegisterClass<PLHomeViewController> registration("PLHomeViewController");
+
+constexpr int64_t kReminderInterval = 864000000;     // ten days, in milliseconds
+constexpr int64_t kInvitationInterval = 7776000000;  // ninety days, in milliseconds
+constexpr const char* kAgreementFlagFormat = "agreementReadFlag%@";
+constexpr const char* kNoticeMessage =
+    "此应用程序没有打开通知权限，可能会影响消息通知\n在“设置-隐私-通知”中开启即可";
+
+std::string agreementFlagKey() {
+  return os::format(kAgreementFlagFormat, PLString::versionString());
+}
+
+int64_t nowMilliseconds() {
+  return os::textIntegerValue(PLString::currentDateTransformToTimeSp());
+}
+
+// A stored number or decimal text as an integer; anything else is 0.
+int64_t integerOf(const os::Value& value) {
+  if (value.is_number_integer()) return value.get<int64_t>();
+  if (value.is_number()) return static_cast<int64_t>(value.get<double>());
+  if (value.is_string()) return os::textIntegerValue(value.get<std::string>());
+  return 0;
+}
+
+std::string permission() {
+  auto user = PLSingleton::shareInstance().user();
+  return user ? user->permission() : std::string();
+}
+
+std::shared_ptr<ui::PopupPresenter> centredPopup(std::shared_ptr<ui::View> content) {
+  auto presenter = ui::PopupPresenter::make(std::move(content));
+  presenter->layout = ui::PopupLayout::Center;
+  presenter->slideStyle = ui::PopupSlideStyle::Shrink;
+  presenter->dismissOnMaskTouched = false;
+  presenter->dismissOppositeDirection = false;
+  return presenter;
+}
+
+}  // namespace
+
+// The list's data source and delegate. The page owns it, so it may point back at the page.
+class PLHomeViewController::Table final : public ui::TableViewDataSource,
+                                          public ui::TableViewDelegate {
+ public:
+  explicit Table(PLHomeViewController& page) : page_(page) {}
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return reducedRole() ? 3 : 4; }
+
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(
+      ui::TableView& tableView, const ui::IndexPath& indexPath) override {
+    auto data = page_.homeHandelModel()->homeOtherModel();
+    switch (indexPath.row) {
+      case 0: {
+        auto cell = std::dynamic_pointer_cast<PLHomeMissionIconCell>(
+            tableView.dequeueReusableCellWithIdentifier(PLHomeMissionIconCell::kNibName));
+        if (!cell) return std::make_shared<ui::TableViewCell>();
+        cell->setDelegate(page_.weakSelf<PLHomeViewController>());
+        if (data) {
+          cell->setHomeWorkBenchModel(data->workBench);
+          cell->noActivateLab().setText(os::format("%ld", data->noHandleCount));
+          cell->approveNumLab().setText(
+              data->deliverNum && !data->deliverNum->empty() ? *data->deliverNum : "0");
+        }
+        return cell;
+      }
+      case 1: {
+        auto cell = std::dynamic_pointer_cast<PLHomeMyDataCell>(
+            tableView.dequeueReusableCellWithIdentifier(PLHomeMyDataCell::kNibName));
+        if (!cell) return std::make_shared<ui::TableViewCell>();
+        cell->setDelegate(page_.weakSelf<PLHomeViewController>());
+        if (data) cell->setInformationModel(data->workOrderInformation);
+        return cell;
+      }
+      case 2: {
+        auto cell = std::dynamic_pointer_cast<PLHomeCommonFunctionTableViewCell>(
+            tableView.dequeueReusableCellWithIdentifier(
+                PLHomeCommonFunctionTableViewCell::kReuseIdentifier, indexPath));
+        cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+        cell->setDelegate(page_.weakSelf<PLHomeViewController>());
+        cell->configEngneerModelWithEngneerModel(data);
+        return cell;
+      }
+      default: {
+        auto cell = std::dynamic_pointer_cast<PLEngineerFormReportTableViewCell>(
+            tableView.dequeueReusableCellWithIdentifier(
+                PLEngineerFormReportTableViewCell::kReuseIdentifier));
+        if (!cell) {
+          cell = ui::Nib::loadFirst<PLEngineerFormReportTableViewCell>(
+              PLEngineerFormReportTableViewCell::kNibName);
+          if (!cell) return std::make_shared<ui::TableViewCell>();
+          std::weak_ptr<PLHomeViewController> weak = page_.weakSelf<PLHomeViewController>();
+          cell->setDidSelectMoreInformation([weak] {
+            if (auto page = weak.lock()) page->formReportDidMoreInformation();
+          });
+        }
+        if (data) cell->setReportModel(data->dataReport);
+        return cell;
+      }
+    }
+  }
+
+  std::optional<double> heightForRowAtIndexPath(ui::TableView&,
+                                                const ui::IndexPath& indexPath) override {
+    const double width = page_.view()->bounds().width();
+    switch (indexPath.row) {
+      case 0:
+        return (width - 45) * 78 / 165 + 40;
+      case 1:
+        return 447;
+      case 2:
+        return (width - 60) * 27 / 63 + 80;
+      default:
+        return 139;
+    }
+  }
+
+ private:
+  PLHomeViewController& page_;
+};
+
+PLHomeViewController::PLHomeViewController() : table_(std::make_shared<Table>(*this)) {
+  homeMissionIconViewTapClick = [this](long tag) { homeMissionIconTapped(tag); };
+  dealClickEventWithTag = [this](long tag) { dealClickWithTag(tag); };
+}
+
+PLHomeViewController::~PLHomeViewController() {
+  if (tableView_) {
+    tableView_->setDataSource({});
+    tableView_->setDelegate({});
+  }
+}
+
+const std::shared_ptr<PLHomeHandel>& PLHomeViewController::homeHandelModel() {
+  if (!homeHandelModel_) homeHandelModel_ = std::make_shared<PLHomeHandel>();
+  return homeHandelModel_;
+}
+
+bool PLHomeViewController::reducedRole() {
+  const std::string role = permission();
+  for (const char* code : {"AP02", "AP06", "AP07"})
+    if (role.find(code) != std::string::npos) return true;
+  return false;
+}
+
+// ---- Building the view ----
+
+void PLHomeViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootViewController::viewDidLoad();
+  configUI();
+  if (os::UserDefaults::standard().stringForKey(agreementFlagKey()) != "1") popPolicyView();
+  popSatisfiedView();
+  setHomeData();
+}
+
+void PLHomeViewController::viewWillAppear(bool animated) {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootViewController::viewWillAppear(animated);
+  if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, true);
+  setHomeData();
+}
+
+void PLHomeViewController::configUI() {
+  OS_ASSERT_MAIN_THREAD();
+  auto content = plView();
+  tableView_ = std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain);
+  tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  tableView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
+  tableView_->setEstimatedRowHeight(0);
+  tableView_->setEstimatedSectionHeaderHeight(0);
+  tableView_->setEstimatedSectionFooterHeight(0);
+  tableView_->registerClass<PLHomeCommonFunctionTableViewCell>(
+      PLHomeCommonFunctionTableViewCell::kReuseIdentifier);
+  tableView_->registerNib(ui::Nib::nibWithName(PLHomeMissionIconCell::kNibName),
+                          PLHomeMissionIconCell::kNibName);
+  tableView_->registerNib(ui::Nib::nibWithName(PLHomeMyDataCell::kNibName),
+                          PLHomeMyDataCell::kNibName);
+  std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
+  tableView_->setMj_header(ui::RefreshComponent::make<PLRefreshHeader>([weak] {
+    if (auto page = weak.lock()) page->setHomeData();
+  }));
+  tableView_->setDataSource(table_);
+  tableView_->setDelegate(table_);
+  content->addSubview(tableView_);
+  tableView_->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
+  showNoticeReminderIfDue();
+}
+
+// ---- Pop-ups ----
+
+bool PLHomeViewController::isAllowedNotification() {
+  return os::PushClient::shared().currentNotificationSettingsTypes() != 0;
+}
+
+void PLHomeViewController::showNoticeReminderIfDue() {
+  if (isAllowedNotification()) return;
+  auto& defaults = os::UserDefaults::standard();
+  const int64_t last = integerOf(defaults.objectForKey(kNoticePopInfoKey));
+  const int64_t now = nowMilliseconds();
+  if (last != 0 && now - last <= kReminderInterval) return;
+  defaults.setInteger(kNoticePopInfoKey, now);
+  if (auto* nav = navigationController()) PLPresentSettingsAlert(*nav, kNoticeMessage);
+}
+
+void PLHomeViewController::popPolicyView() {
+  OS_ASSERT_MAIN_THREAD();
+  if (policyPresenter_ && policyPresenter_->isPresenting()) return;
+  auto pop = std::make_shared<PLPolicyPopView>(ui::Rect(0, 0, 280, 352.5));
+  pop->setDelegate(weakSelf<PLHomeViewController>());
+  policyPresenter_ = centredPopup(pop);
+  policyPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+}
+
+void PLHomeViewController::policyViewClickWithClickType(std::int64_t clickType) {
+  OS_ASSERT_MAIN_THREAD();
+  // The card keeps its buttons live while it leaves: only the first answer counts.
+  auto presenter = policyPresenter_;
+  if (!presenter || !presenter->isPresenting()) return;
+  switch (clickType) {
+    case 0:
+    case 1:
+      presentAgreement(clickType == 0 ? 1 : 0);
+      break;
+    case 2:
+      satisfiedWaitsForConsent_ = false;
+      PLPolicyPopView::dismissAndTerminate(*presenter, PLPopupAnimationDuration);
+      break;
+    case 3: {
+      std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
+      presenter->didDismiss = [weak] {
+        auto page = weak.lock();
+        if (!page || !page->satisfiedWaitsForConsent_) return;
+        page->satisfiedWaitsForConsent_ = false;
+        page->presentSatisfiedPopView();
+      };
+      presenter->dismiss(PLPopupAnimationDuration);
+      os::UserDefaults::standard().setString(agreementFlagKey(), "1");
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PLHomeViewController::presentAgreement(std::uint64_t viewType) {
+  auto page = std::make_shared<PLPolicyAgreementViewController>();
+  page->setViewType(viewType);
+  auto nav = std::make_shared<ui::NavigationController>(page);
+  nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+  if (auto* host = navigationController())
+    host->present(nav, true);
+  else
+    present(nav, true);
+}
+
+void PLHomeViewController::popSatisfiedView() {
+  OS_ASSERT_MAIN_THREAD();
+  auto& defaults = os::UserDefaults::standard();
+  os::Value info = defaults.objectForKey(kSatisfiedPopInfoKey);
+  if (!info.is_object()) return;
+  const int64_t now = nowMilliseconds();
+  if (!info.contains("launchTimes") || integerOf(info["launchTimes"]) < 2) return;
+  if (info.contains("popTime") && now - integerOf(info["popTime"]) <= kInvitationInterval) return;
+  info["popTime"] = now;
+  defaults.setObject(kSatisfiedPopInfoKey, info);
+  // Due with the consent: it waits for the user to agree.
+  if (policyPresenter_ && policyPresenter_->isPresenting()) {
+    satisfiedWaitsForConsent_ = true;
+    return;
+  }
+  presentSatisfiedPopView();
+}
+
+void PLHomeViewController::presentSatisfiedPopView() {
+  if (satisfiedPresenter_ && satisfiedPresenter_->isPresenting()) return;
+  auto pop = std::make_shared<PLPersonalSatisfiedPopView>(ui::Rect(0, 0, 280, 352.5));
+  pop->setDelegate(weakSelf<PLHomeViewController>());
+  satisfiedPresenter_ = centredPopup(pop);
+  satisfiedPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+}
+
+void PLHomeViewController::popViewClickToDetail(bool toDetail) {
+  OS_ASSERT_MAIN_THREAD();
+  auto presenter = satisfiedPresenter_;
+  if (!presenter || !presenter->isPresenting()) return;
+  presenter->dismiss(PLPopupAnimationDuration);
+  if (toDetail) pushFeature(std::make_shared<PLPersonalSatisfactionViewController>());
+}
+
+// ---- Reactions ----
+
+void PLHomeViewController::pushFeature(const std::shared_ptr<ui::ViewController>& controller) {
+  controller->setHidesBottomBarWhenPushed(true);
+  if (auto* nav = navigationController()) nav->pushViewController(controller, true);
+}
+
+void PLHomeViewController::homeMissionIconTapped(long tag) {
+  OS_ASSERT_MAIN_THREAD();
+  if (tag == 13) {
+    pushFeature(std::make_shared<PLHomeApproveViewController>());
+    return;
+  }
+  auto list = std::make_shared<PLMissonWillOvertimeListViewController>();
+  list->setVcType(static_cast<std::uint64_t>(tag - 9));
+  pushFeature(list);
+}
+
+void PLHomeViewController::dealClickWithTag(long tag) {
+  OS_ASSERT_MAIN_THREAD();
+  auto data = homeHandelModel()->homeOtherModel();
+  auto project = data ? data->workOrderInformation : nullptr;
+  const std::string projectId = project ? project->projectId.value_or("") : "";
+  const std::string projectName = project ? project->projectName.value_or("") : "";
+  switch (tag) {
+    case 11:
+    case 12:
+      if (projectId.empty()) {
+        PLToast::shareInstance().showMessage("暂无权限");
+        return;
+      }
+      if (tag == 11) {
+        PLUtilities::track("enter_serve_proprietor");
+        auto owner = std::make_shared<PLOwnerRootViewController>();
+        owner->setProjectId(projectId);
+        owner->setProjectName(projectName);
+        pushFeature(owner);
+      } else {
+        PLUtilities::track("enter_serve_project");
+        auto served = std::make_shared<PLPocketZServeClientViewController>();
+        served->setProjectIdString(projectId);
+        served->setProjectNameString(projectName);
+        pushFeature(served);
+      }
+      return;
+    case 14:
+      pushFeature(std::make_shared<PLPersonnalDataTCSSMissionViewController>());
+      return;
+    case 15:
+      pushFeature(std::make_shared<PLPersonnalDataWeekColosedMissionViewController>());
+      return;
+    case 16:
+    case 17: {
+      auto penetration = std::make_shared<PLPersonalDataPenetrationViewController>();
+      penetration->setType(tag == 16 ? 0 : 1);
+      pushFeature(penetration);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void PLHomeViewController::homeCommonDidSelectTableViewIndexPathRowOfItemWithItemIndex(
+    int64_t itemIndex) {
+  OS_ASSERT_MAIN_THREAD();
+  if (reducedRole()) {
+    if (itemIndex == 0)
+      pushFeature(std::make_shared<PLRankingListHomeViewController>());
+    else
+      pushFeature(std::make_shared<PLMessageCenterListViewController>());
+    return;
+  }
+  auto data = homeHandelModel()->homeOtherModel();
+  const int64_t k = data && data->showGrabSheet ? itemIndex : itemIndex + 1;
+  switch (k) {
+    case 0:
+      pushFeature(std::make_shared<PLHomeOrderCenterViewController>());
+      return;
+    case 1: {
+      PLUtilities::track("functions_archives");
+      auto& defaults = os::UserDefaults::standard();
+      if (defaults.objectForKey(PLHomeCommonFunctionTableViewCell::kPropertyFileNewKey).is_null()) {
+        defaults.setBool(PLHomeCommonFunctionTableViewCell::kPropertyFileNewKey, true);
+        defaults.synchronize();
+      }
+      pushFeature(std::make_shared<PLPropertyFileController>());
+      return;
+    }
+    case 2:
+      PLUtilities::track("functions_billboard");
+      pushFeature(std::make_shared<PLRankingListHomeViewController>());
+      return;
+    default:
+      PLUtilities::track("functions_messagecenter");
+      pushFeature(std::make_shared<PLMessageCenterListViewController>());
+      return;
+  }
+}
+
+void PLHomeViewController::formReportDidMoreInformation() {
+  OS_ASSERT_MAIN_THREAD();
+  auto user = PLSingleton::shareInstance().user();
+  const auto code = user ? user->companyCode() : std::nullopt;
+  auto report = std::make_shared<PLReportFormsViewController>();
+  report->setCityType(3);
+  report->setViewShowType(3);
+  report->setBatchName(user ? user->companyName().value_or("") : "");
+  report->setCityCode(code && !code->empty() ? *code : "1");
+  pushFeature(report);
+}
+
+// ---- Requests ----
+
+void PLHomeViewController::setHomeData() {
+  OS_ASSERT_MAIN_THREAD();
+  std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
+  homeHandelModel()->homeOtherRequest(
+      nullptr,
+      [weak] {
+        auto page = weak.lock();
+        if (!page || !page->tableView_) return;
+        page->tableView_->reloadData();
+        if (auto* header = page->tableView_->mj_header()) header->endRefreshing();
+      },
+      [weak](const std::optional<std::string>& message) {
+        PLToast::shareInstance().showMessage(message.value_or(""));
+        // A pull that failed ends too, keeping the figures shown.
+        auto page = weak.lock();
+        if (page && page->tableView_)
+          if (auto* header = page->tableView_->mj_header()) header->endRefreshing();
+      });
+  const uint64_t load = ++t0Loads_;
+  homeHandelModel()->homeToGetCompanyT0(
+      nullptr,
+      [weak, load](const os::Value& result) {
+        auto page = weak.lock();
+        // Only a dictionary names the T0 companies; anything else keeps the list the session has.
+        if (!page || load != page->t0Loads_ || !result.is_object()) return;
+        PLSingleton::shareInstance().setT0CompanyIDArray(result.contains("T0") ? result["T0"]
+                                                                               : os::Value());
+      },
+      [](const std::optional<std::string>&) {});
+}
