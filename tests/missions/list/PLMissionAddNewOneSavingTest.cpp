@@ -157,4 +157,20 @@ TEST(PLMissionAddNewOneSaving, AFailedCreateKeepsTheForm) {
   }
 }
 
+// The photos' keys of a failed attempt stay in the body; once the user removes every photo, the
+// next attempt must not send them.
+TEST(PLMissionAddNewOneSaving, PhotosRemovedAfterAFailedCreateDoNotGoOut) {
+  SavingScene s;
+  s.addPhotos(2);
+  s.h.backend.reply(kCreate, os::Value{{"success", 0}, {"error", "创建失败"}});
+  EXPECT_EQ(s.save(s.screen->saveBtn()), "创建失败");
+  EXPECT_TRUE(s.sent().contains("imgJsonStr"));
+
+  s.form().probelmImageView().setPhotosArray({});
+  s.h.backend.reply(kCreate, ok(os::Value("ok")));
+  EXPECT_EQ(s.save(s.screen->saveBtn()), "任务创建成功！");
+  EXPECT_FALSE(s.sent().contains("imgJsonStr"));
+  EXPECT_EQ(s.storage.requests("PUT").size(), 2u);
+}
+
 }  // namespace
