@@ -119,6 +119,22 @@ TEST(PLMissionDetailViewController, AFailedLoadShowsTheNoDataViewUntilAReloadSuc
   EXPECT_FALSE(s.screen->errorString());
 }
 
+// A list's answer refreshes the screen too; only the detail's own answer may clear its failure.
+TEST(PLMissionDetailViewController, AListAnsweringAfterAFailedLoadKeepsTheNoDataView) {
+  DetailScreenScene s;
+  s.firstAnswer = failed("服务器开小差");
+  const auto contacts = s.h.backend.holdOnce(kContacts, reply(ok(R"({"contactRecordList":[]})")));
+  s.open(false);  // settling would wait for the held answer
+  ASSERT_TRUE(s.waitFor([&] {
+    return s.sent(kContacts) == 1 && s.screen->errorString().has_value();
+  }));
+  ASSERT_TRUE(s.h.isVisible(&s.screen->noDateView()));
+  s.h.backend.release(contacts);
+  s.settle();
+  EXPECT_EQ(s.screen->errorString(), "服务器开小差");
+  EXPECT_TRUE(s.h.isVisible(&s.screen->noDateView()));
+}
+
 TEST(PLMissionDetailViewController, NotificationsReloadWhatTheyNameWhenTheScreenComesBack) {
   DetailScreenScene s;
   s.open();
