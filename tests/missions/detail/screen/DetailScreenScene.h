@@ -78,9 +78,15 @@ struct DetailScreenScene : MissionScreenScene {
   // Brings the action lists into view and taps the tab of that title.
   void page(const std::string& tab) {
     auto& content = screen->scrollView();
-    content.setContentOffset(
-        ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
-    h.pump();
+    // The content can still grow while late answers lay it out again: scroll to its end until
+    // the tab shows.
+    for (int i = 0; i < 100; ++i) {
+      content.setContentOffset(
+          ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
+      h.pump();
+      if (shows(tab)) break;
+      os::MainQueue::runUntil([] { return false; }, 0.02);
+    }
     h.tap(h.button(tab));
     h.advance(0.5);
     settle();
