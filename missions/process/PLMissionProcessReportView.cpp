@@ -15,6 +15,7 @@
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "ui/widgets/PLLabelFactory.h"
 
 namespace {
 
@@ -84,10 +85,8 @@ std::shared_ptr<ui::View> whiteSection() {
 }
 
 std::shared_ptr<ui::Label> label(double size, const char* color) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(PLRegularFont(size));
-  l->setTextColor(PLColorFromHex(color));
-  return l;
+  return PLLabelFactory::createLabelByTextAlignment(ui::TextAlignment::Natural, PLRegularFont(size),
+                                                    PLColorFromHex(color), "");
 }
 
 double itemWidthFor(int64_t columns) {

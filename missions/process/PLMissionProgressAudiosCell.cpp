@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Nib.h"
 #include "ui/style/PLConstants.h"
+#include "ui/widgets/PLLabelFactory.h"
 
 namespace {
 
@@ -15,10 +16,8 @@ constexpr double kRowHeight = 80;
 constexpr double kPlayerHeight = 46;
 
 std::shared_ptr<ui::Label> label(double size, const char* color) {
-  auto l = std::make_shared<ui::Label>();
-  l->setFont(PLRegularFont(size));
-  l->setTextColor(PLColorFromHex(color));
-  return l;
+  return PLLabelFactory::createLabelByTextAlignment(ui::TextAlignment::Natural, PLRegularFont(size),
+                                                    PLColorFromHex(color), "");
 }
 
 }  // namespace
