@@ -22,6 +22,8 @@ class PLMissionProcessViewController : public ui::ViewController {
   bool isThereContactList = false;
   std::vector<std::string> reportMiddleImages;
   std::string signImageUrl;
+  // Code of a maintenance letter to load into the dispatch page; empty for none.
+  std::string letterCode;
 
   void viewDidLoad() override;
 };
