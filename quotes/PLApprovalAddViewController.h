@@ -3,9 +3,12 @@
 // for the screens that open it. The screen itself comes with its feature. Created with its plain
 // constructor and registered under its class name. Main thread only.
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/ViewController.h"
+#include "quotes/PLEngineeringModel.h"
 
 class PLApprovalAddViewController : public ui::ViewController {
  public:
@@ -17,6 +20,8 @@ class PLApprovalAddViewController : public ui::ViewController {
   std::optional<std::string> positionName;
   std::optional<std::string> posProductionName;
   std::optional<std::string> problemName;
+  // The classification rows with the user's picks.
+  std::vector<std::shared_ptr<PLEngineeringModel>> engineeringArray;
 
   void viewDidLoad() override;
 };

@@ -46,19 +46,6 @@ std::string joined(const std::vector<std::string>& keys) {
   return out;
 }
 
-// The photos' watermark: the problem and the room(s), or the title and the stage.
-std::string watermark(const PLMissionDetailInfoModel* detail) {
-  if (!detail) return os::format("%@\n%@", std::nullopt, std::nullopt);
-  const auto& rooms = detail->roomArray;
-  if (rooms && !rooms->empty()) {
-    const std::string room =
-        rooms->size() == 1 ? rooms->front() : os::format("%@等房产", rooms->front());
-    return os::format("%@-%@-%@\n%@", detail->positionName, detail->posProductionName,
-                      detail->problemName, room);
-  }
-  return os::format("%@\n%@", detail->orderTitle, detail->stageName);
-}
-
 }  // namespace
 
 PLMissionUnhandleApprovalViewController::PLMissionUnhandleApprovalViewController() = default;
@@ -98,7 +85,8 @@ void PLMissionUnhandleApprovalViewController::viewDidLoad() {
   scrollView_->setPldelegte(formDelegate_);
 
   auto& photos = scrollView_->problemImages();
-  photos.setHouseInformationStr(watermark(taskInfoModel.get()));
+  photos.setHouseInformationStr(taskInfoModel ? taskInfoModel->photoWatermark()
+                                              : os::format("%@\n%@", std::nullopt, std::nullopt));
   photos.canfigSelfViewController(self<ui::ViewController>(), true, true,
                                   std::string("图片凭证(选填)"), 15, false,
                                   std::vector<std::string>{}, [weak](double height) {

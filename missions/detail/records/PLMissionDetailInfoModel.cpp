@@ -1,6 +1,7 @@
 #include "missions/detail/records/PLMissionDetailInfoModel.h"
 
 #include "foundation/text/PLString.h"
+#include "platform/os/Format.h"
 #include "ui/base/PLLocalizedText.h"
 
 PLMissionDetailInfoModel::Fields PLMissionDetailInfoModel::fields() {
@@ -132,4 +133,13 @@ void PLMissionDetailInfoModel::roomListDidChange() {
   roomArray = std::move(rooms);
   roomIDS = std::move(roomIds);
   isProprietor = list.empty() ? "1" : "2";
+}
+
+std::string PLMissionDetailInfoModel::photoWatermark() const {
+  if (roomArray && !roomArray->empty()) {
+    const std::string room =
+        roomArray->size() == 1 ? roomArray->front() : os::format("%@等房产", roomArray->front());
+    return os::format("%@-%@-%@\n%@", positionName, posProductionName, problemName, room);
+  }
+  return os::format("%@\n%@", orderTitle, stageName);
 }

@@ -126,6 +126,9 @@ class PLMissionDetailInfoModel final : public PLModel<PLMissionDetailInfoModel> 
 
   // Builds the room and customer fields from roomList.
   void roomListDidChange();
+  // The watermark of the mission's photos: the problem and the room ("<first room>等房产" for
+  // several), or without rooms the title and the stage.
+  std::string photoWatermark() const;
 
   static Fields fields();
 };

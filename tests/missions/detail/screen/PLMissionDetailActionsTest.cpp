@@ -189,7 +189,7 @@ TEST(PLMissionDetailActions, TheProcessScreenOfARepairDispatchNeedsItsParties) {
     s.info["builderId"] = "BU1";
     s.info["repairBusinessId"] = c.repairBusinessId;
     s.open();
-    s.page("派单记录");
+    s.page("派单");
     s.h.tap(s.h.button("跟进"));
     s.h.advance(0.5);
     auto* process = dynamic_cast<PLMissionProcessViewController*>(s.top());
@@ -200,7 +200,7 @@ TEST(PLMissionDetailActions, TheProcessScreenOfARepairDispatchNeedsItsParties) {
     if (process) {
       EXPECT_EQ(process->sendOrderType, "维修方");
       EXPECT_FALSE(process->onlySendOrder);
-      EXPECT_EQ(process->typeTitle, "派单记录");
+      EXPECT_EQ(process->typeTitle, "派单");
     }
   }
 }

@@ -72,13 +72,13 @@ TEST(PLMissionDetailViewController, PagingLoadsDispatchesAndPlansOnceAndNothingF
   {
     DetailScreenScene s;
     s.open();
-    s.page("维修方案");
-    s.page("联系记录");
-    s.page("维修方案");
+    s.page("方案");
+    s.page("联系");
+    s.page("方案");
     EXPECT_EQ(s.sent(kPlans), 1u);
-    s.page("派单记录");
-    s.page("维修方案");
-    s.page("派单记录");
+    s.page("派单");
+    s.page("方案");
+    s.page("派单");
     EXPECT_EQ(s.sent(kDispatches), 1u);
     EXPECT_EQ(s.sent(kContacts), 1u);
   }
@@ -87,7 +87,7 @@ TEST(PLMissionDetailViewController, PagingLoadsDispatchesAndPlansOnceAndNothingF
     s.open();
     auto& dispatches = s.screen->scrollView().actionScrollView().senderOrderView();
     dispatches.repairBuilderChangedToShow(dispatches.builderButton());  // the letters
-    s.page("派单记录");
+    s.page("派单");
     EXPECT_EQ(s.sent(kDispatches), 0u);
   }
 }
