@@ -194,7 +194,8 @@ TEST(PLMissionProcessReportSubmission, ALateAnswerOfAnAbandonedAttemptSendsNothi
   s.open("汇报");
   s.fill(Report::kDoing, 1, 1, 0);
   // The before group waits for its credential; the site group fails.
-  const auto held = s.h.backend.holdOnce(kToken, FakeBackend::Reply{});
+  const auto held =
+      s.h.backend.holdOnce(kToken, processReply(objectStorageGrant(s.storage).dump()));
   s.storage.failPut(1, 500);
   s.showReportPage();
   s.reveal(s.form().btnSureSave());

@@ -40,6 +40,13 @@ inline std::string processFailed(const std::string& error) {
   return R"({"success":0,"error":")" + error + "\"}";
 }
 
+// A reply of HTTP 200 with the body, for holding.
+inline FakeBackend::Reply processReply(const std::string& body) {
+  FakeBackend::Reply reply;
+  reply.body = body;
+  return reply;
+}
+
 struct ProcessScreenScene : MissionScreenScene {
   using Screen = PLMissionProcessViewController;
   using Report = PLMissionProcessReportView;

@@ -5,4 +5,6 @@
 #include "tests/support/platform/FakeBackend.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 
+// The back-end's answer that hands out that credential.
+os::Value objectStorageGrant(const FakeObjectStorage& storage);
 void grantObjectStorage(FakeBackend& backend, const FakeObjectStorage& storage);
