@@ -11,6 +11,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/TextNumber.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
@@ -128,10 +129,8 @@ void PLMissionProcessSenderOrderView::buildPartyPanel() {
 
   builderLabelOrder_ = titleLabel("责任方");
   builderName_r_ = valueLabel();
-  builderNameButton_ = overlayButton();
   repairLabelOrder_ = titleLabel("维修方");
   repairName_r_ = valueLabel();
-  repairNameButton_ = overlayButton();
   repairButtonOrder_ = ui::Button::make(ui::ButtonType::Custom);
   repairRpButtonOrder_ = ui::Button::make(ui::ButtonType::Custom);
   workersTitle_ = titleLabel("工长");
@@ -145,10 +144,9 @@ void PLMissionProcessSenderOrderView::buildPartyPanel() {
   jobContent_ = std::make_shared<PLTextView>();
   jobContent_->setTag(kJobContentTag);
   for (const auto& view : std::vector<std::shared_ptr<ui::View>>{
-           builderLabelOrder_, builderName_r_, builderNameButton_, repairLabelOrder_, repairName_r_,
-           repairNameButton_, repairButtonOrder_, repairRpButtonOrder_, workersTitle_,
-           repairWokers_r_, repairWokersButton_, lastestTitle, lastestTime_r_, lastestTimeButton_,
-           jobContent_})
+           builderLabelOrder_, builderName_r_, repairLabelOrder_, repairName_r_, repairButtonOrder_,
+           repairRpButtonOrder_, workersTitle_, repairWokers_r_, repairWokersButton_, lastestTitle,
+           lastestTime_r_, lastestTimeButton_, jobContent_})
     partyPanel_->addSubview(view);
   lastestTitle->setTag(-1);
 
@@ -273,9 +271,9 @@ void PLMissionProcessSenderOrderView::setBasicUI(const std::string& sendOrderTyp
   if (!built_) {
     built_ = true;
     const std::pair<std::shared_ptr<ui::Button>, std::int64_t> actions[] = {
-        {repairWokersButton_, ChooseEngineer},   {builderOrgButton_, ChoosePropertyEngineer},
-        {lastestTimeButton_, ChooseLastestTime}, {builderNameButton_, ChooseResponsibleParty},
-        {repairNameButton_, ChooseRepairParty},
+        {repairWokersButton_, ChooseEngineer},
+        {builderOrgButton_, ChoosePropertyEngineer},
+        {lastestTimeButton_, ChooseLastestTime},
     };
     for (const auto& [button, action] : actions) {
       button->addAction(
@@ -388,8 +386,8 @@ void PLMissionProcessSenderOrderView::layoutPartyPanel() {
     if (overlay) overlay->setFrame({135, y, width - 150, kRowHeight});
     y += kRowHeight;
   };
-  row(*builderLabelOrder_, *builderName_r_, builderNameButton_.get());
-  row(*repairLabelOrder_, *repairName_r_, repairNameButton_.get());
+  row(*builderLabelOrder_, *builderName_r_, nullptr);
+  row(*repairLabelOrder_, *repairName_r_, nullptr);
   repairButtonOrder_->setFrame({0, 0, 0, 0});
   repairRpButtonOrder_->setFrame({0, 0, 0, 0});
   row(*workersTitle_, *repairWokers_r_, repairWokersButton_.get());
@@ -467,6 +465,19 @@ void PLMissionProcessSenderOrderView::setRepairModel(
   repairButtonOrder_->setHidden(true);
   repairRpButtonOrder_->setHidden(true);
   workersTitle_->setText("工长");
+  if (!partiesTappable_) {
+    partiesTappable_ = true;
+    auto weak = weakSelf<PLMissionProcessSenderOrderView>();
+    const std::pair<ui::Label*, std::int64_t> parties[] = {
+        {builderName_r_.get(), ChooseResponsibleParty}, {repairName_r_.get(), ChooseRepairParty}};
+    for (const auto& [label, action] : parties) {
+      label->setUserInteractionEnabled(true);
+      label->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+          [weak, action = action](ui::GestureRecognizer&) {
+            if (auto self = weak.lock()) self->send(action);
+          }));
+    }
+  }
   if (!repairModel_) return;
   builderName_r_->setText(orText(repairModel_->builderName, "请先添加责任方"));
   repairName_r_->setText(orText(repairModel_->maintenanceName, "请先添加维修方"));

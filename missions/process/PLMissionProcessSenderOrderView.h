@@ -172,14 +172,13 @@ class PLMissionProcessSenderOrderView : public ui::View {
   bool shouldRepairHidden_ = false;
   bool partyInFront_ = true;
   bool built_ = false;
+  bool partiesTappable_ = false;
   std::function<void(std::int64_t)> didSaveOrNext_;
   std::function<void(std::shared_ptr<PLMissionPNewLetterRequestModel>)> letterNext_;
 
   std::shared_ptr<ui::ScrollView> partyPanel_;
   std::shared_ptr<ui::Label> builderName_r_;
-  std::shared_ptr<ui::Button> builderNameButton_;
   std::shared_ptr<ui::Label> repairName_r_;
-  std::shared_ptr<ui::Button> repairNameButton_;
   std::shared_ptr<ui::Label> workersTitle_;
   std::shared_ptr<ui::Label> repairWokers_r_;
   std::shared_ptr<ui::Button> repairWokersButton_;
