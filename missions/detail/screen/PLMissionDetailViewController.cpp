@@ -1235,7 +1235,7 @@ void PLMissionDetailViewController::seeDetail(std::uint64_t type, const std::str
     auto plan = fromStoryboard<PLMissionProcessPlanSubmitViewController>(
         "MissonProcess", "PLMissionProcessPlanSubmitViewController");
     if (!frame || !plan) return;
-    plan->planModel = frame->planModel();
+    plan->setPlanModel(frame->planModel());
     push(plan);
   } else if (type == 3) {
     const auto frame = at(data->offerArray);
