@@ -28,6 +28,14 @@ void PLMissionProcessScrollView::buildPages() {
   pages_[ContactPage]->addSubview(contact);
   forms_[ContactPage] = contact;
   contactView_ = contact;
+  auto sender = std::make_shared<PLMissionProcessSenderOrderView>();
+  pages_[SenderOrderPage]->addSubview(sender);
+  forms_[SenderOrderPage] = sender;
+  senderOrderView_ = sender;
+  auto plan = std::make_shared<PLMissionProcessPlanView>();
+  pages_[PlanPage]->addSubview(plan);
+  forms_[PlanPage] = plan;
+  planView_ = plan;
   auto report = std::make_shared<PLMissionProcessReportView>();
   pages_[ReportPage]->addSubview(report);
   forms_[ReportPage] = report;
@@ -42,8 +50,9 @@ void PLMissionProcessScrollView::setStripHeight(Page page, double height) {
 
 void PLMissionProcessScrollView::setBasicUI(const std::string& sendOrderType) {
   OS_ASSERT_MAIN_THREAD();
-  (void)sendOrderType;
   if (auto contact = contactView_.lock()) contact->setBasicUI();
+  if (auto sender = senderOrderView_.lock()) sender->setBasicUI(sendOrderType);
+  if (auto plan = planView_.lock()) plan->setBasicUI();
 }
 
 void PLMissionProcessScrollView::plAllFirstResponserResign() {

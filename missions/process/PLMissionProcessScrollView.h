@@ -8,7 +8,9 @@
 #include <string>
 
 #include "missions/process/PLMissionProcessContactView.h"
+#include "missions/process/PLMissionProcessPlanView.h"
 #include "missions/process/PLMissionProcessReportView.h"
+#include "missions/process/PLMissionProcessSenderOrderView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "ui/widgets/PLMissionButtonsCollectionView.h"
@@ -27,6 +29,10 @@ class PLMissionProcessScrollView : public ui::ScrollView {
   void buildPages();
 
   std::weak_ptr<PLMissionProcessContactView> contactView() const { return contactView_; }
+  std::weak_ptr<PLMissionProcessSenderOrderView> senderOrderView() const {
+    return senderOrderView_;
+  }
+  std::weak_ptr<PLMissionProcessPlanView> planView() const { return planView_; }
   std::weak_ptr<PLMissionProcessReportView> reportView() const { return reportView_; }
   // The page views, for hosting further content (the quote classification on the plan page).
   ui::View& page(Page page) const { return *pages_[page]; }
@@ -53,5 +59,7 @@ class PLMissionProcessScrollView : public ui::ScrollView {
   // The form of each page, laid out under its strip.
   std::array<std::shared_ptr<ui::View>, kPageCount> forms_;
   std::weak_ptr<PLMissionProcessContactView> contactView_;
+  std::weak_ptr<PLMissionProcessSenderOrderView> senderOrderView_;
+  std::weak_ptr<PLMissionProcessPlanView> planView_;
   std::weak_ptr<PLMissionProcessReportView> reportView_;
 };

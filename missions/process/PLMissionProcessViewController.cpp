@@ -13,10 +13,13 @@
 #include "missions/list/records/PLMissionEditHandle.h"
 #include "missions/list/records/PLMissionEditRequest.h"
 #include "missions/list/records/PLMissionEditRequestModel.h"
+#include "missions/process/PLMissionProcessPlanSubmitViewController.h"
 #include "missions/process/PLMissionProcessRequest.h"
+#include "missions/process/PLMissionProcessRequestPlanModel.h"
 #include "missions/process/PLMissionWorkerLatitudeModel.h"
 #include "missions/process/PLMissonRequestModel.h"
 #include "missions/process/PLSelectEstimateCategoryViewController.h"
+#include "missions/process/PLSelectPlanLevelFirstViewController.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/TextNumber.h"
@@ -133,6 +136,15 @@ std::shared_ptr<PLMissionProcessContactView> PLMissionProcessViewController::con
   return progressShowScrollView_ ? progressShowScrollView_->contactView().lock() : nullptr;
 }
 
+std::shared_ptr<PLMissionProcessSenderOrderView> PLMissionProcessViewController::senderForm()
+    const {
+  return progressShowScrollView_ ? progressShowScrollView_->senderOrderView().lock() : nullptr;
+}
+
+std::shared_ptr<PLMissionProcessPlanView> PLMissionProcessViewController::planForm() const {
+  return progressShowScrollView_ ? progressShowScrollView_->planView().lock() : nullptr;
+}
+
 bool PLMissionProcessViewController::isRepairOrUntyped() const {
   if (!taskInfoModel) return true;
   const auto& type = taskInfoModel->orderType;
@@ -197,7 +209,10 @@ void PLMissionProcessViewController::initUI() {
     showPages();
     initBarButtonWithTitle("新增跟进");
   }
-  if (auto report = reportForm()) report->setOrderStatus(taskInfoModel ? taskInfoModel->orderStatus.value_or("") : "");
+  if (auto report = reportForm())
+    report->setOrderStatus(taskInfoModel ? taskInfoModel->orderStatus.value_or("") : "");
+  if (auto sender = senderForm())
+    sender->setBtnSelectTag(taskInfoModel ? taskInfoModel->tag.value_or("") : "");
 
   os::MainQueue::after(0.01, [weak] {
     auto self = weak.lock();
@@ -208,14 +223,37 @@ void PLMissionProcessViewController::initUI() {
     self->handelData();
     auto report = self->reportForm();
     if (report) report->setPldelegte(self->reportDelegate_);
+    if (auto plan = self->planForm()) plan->setPlDelegate(self->planDelegate_);
     if (self->taskInfoModel) self->dealTaskInfo();
+    if (auto sender = self->senderForm()) sender->setShouldRepairHidden(self->onlySendOrder);
     if (report) {
       report->setTaskType(self->taskInfoModel ? self->taskInfoModel->orderType.value_or("") : "");
       report->setIsTherePlanList(self->isTherePlanList);
     }
     self->contactBlockToSub();
+    // The dispatch form's actions and its letter are answered with the dispatch page's
+    // operations.
     self->reportBlock();
   });
+
+  // The plan form's requests.
+  planDelegate_ = std::make_shared<PLMissionProcessPlanDelegate>();
+  planDelegate_->nextToSubPlan = [weak](const PLPlanNodes& lines, const std::string& title,
+                                        const std::string& totalTime,
+                                        const std::string& content) {
+    if (auto self = weak.lock()) self->nextToSubPlan(lines, title, totalTime, content);
+  };
+  planDelegate_->getPlanTypeWithDataArray =
+      [weak](const PLPlanNodes& tree, std::shared_ptr<PLMissionPPlanRequestModel> model1,
+             std::shared_ptr<PLMissionPPlanRequestModel> model2, std::int64_t level,
+             PLMissionProcessPlanDelegate::TypeBlock block) {
+        if (auto self = weak.lock())
+          self->getPlanTypeWithDataArray(tree, std::move(model1), std::move(model2), level,
+                                         std::move(block));
+      };
+  planDelegate_->getDataAgainWhenNetErrorComing = [weak] {
+    if (auto self = weak.lock()) self->configProcessPlanData();
+  };
 
   // The report form's requests come back to this screen.
   reportDelegate_ = std::make_shared<PLProcessPushActionReportDelegate>();
@@ -284,9 +322,6 @@ void PLMissionProcessViewController::setProgreeTypeChooseViewUI() {
   }
   configStrips(items);
 
-  if (onlySendOrder) {
-    // The dispatch form's cover over its builder part comes with that form.
-  }
   if (typeTitle && contains(hiddenTabs_, *typeTitle)) typeTitle = "联系";
   if (ap02 && isOneOf(status, {"实施中", "工长待派单"})) typeTitle = "汇报";
   if (ap02 && fee) setUpClassify();
@@ -348,6 +383,7 @@ void PLMissionProcessViewController::queryTaskIsExistConfirmPlanWithPlanIndex(in
   OS_ASSERT_MAIN_THREAD();
   PLLoading::showLoadingHUD(std::string(), 0);
   PLLoading::dismissLoadingHUD();
+  if (auto plan = planForm()) plan->showSwitchPlanView(false);
   progressShowScrollView_->showPage(static_cast<Page>(index));
 }
 
@@ -682,6 +718,11 @@ void PLMissionProcessViewController::missionProcessReport() {
       });
 }
 
+void PLMissionProcessViewController::popSendOrderScreen() {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto nav = navigationController()) nav->popViewController(true);
+}
+
 void PLMissionProcessViewController::submissionSucceeded(
     const std::optional<std::string>& listType) {
   PLLoading::dismissLoadingHUD();
@@ -689,7 +730,7 @@ void PLMissionProcessViewController::submissionSucceeded(
   auto& center = os::NotificationCenter::defaultCenter();
   center.post(kSomethingChanged);
   if (listType) center.post(kListRequestChanged, os::Value{{"type", *listType}});
-  if (auto nav = navigationController()) nav->popViewController(true);
+  popSendOrderScreen();
 }
 
 // ---- report page: the form's requests -------------------------------------------------------------
@@ -1034,7 +1075,9 @@ void PLMissionProcessViewController::configProcessPlanData() {
   handle.readPlanHistorySuccess([weak] {
     if (auto self = weak.lock()) self->dealPlanData();
   });
-  auto body = PLMissionProcessRequestModel::model();
+  if (handle.planDataArrary().empty())
+    if (auto plan = planForm()) plan->addLoadingAnimationView();
+  auto body = std::make_shared<PLMissionProcessRequestPlanModel>();
   body->projectId = taskInfoModel ? taskInfoModel->projectId : std::nullopt;
   handle.getListType(
       PLMissionProcessRequest::ProcessList, body,
@@ -1049,6 +1092,55 @@ void PLMissionProcessViewController::configProcessPlanData() {
 
 void PLMissionProcessViewController::dealPlanData() {
   OS_ASSERT_MAIN_THREAD();
+  auto plan = planForm();
+  if (!plan) return;
+  plan->removeLoadingAnimationView();
+  plan->setDataTotalArray(missionProcessHandle().planDataArrary());
+}
+
+void PLMissionProcessViewController::getPlanTypeWithDataArray(
+    const PLPlanNodes& tree, std::shared_ptr<PLMissionPPlanRequestModel> model1,
+    std::shared_ptr<PLMissionPPlanRequestModel> model2, std::int64_t level,
+    PLMissionProcessPlanDelegate::TypeBlock yetReturnBlock) {
+  OS_ASSERT_MAIN_THREAD();
+  auto nav = navigationController();
+  if (!nav) return;
+  auto picker = std::make_shared<PLSelectPlanLevelFirstViewController>();
+  picker->setDataArray(tree);
+  picker->setModel1(std::move(model1));
+  picker->setModel2(std::move(model2));
+  picker->setModelBackBlock(std::move(yetReturnBlock));
+  picker->setGradationpe(level);
+  picker->setPopCutNumbers(4 - level);
+  nav->pushViewController(picker, true);
+}
+
+void PLMissionProcessViewController::nextToSubPlan(const PLPlanNodes& lines,
+                                                   const std::string& title,
+                                                   const std::string& totalTime,
+                                                   const std::string& content) {
+  OS_ASSERT_MAIN_THREAD();
+  planPreview_ = PlanPreview{lines, title, totalTime, content};
+  performSegueWithIdentifier("PLMissionProcessPlanSubmitViewController", this);
+}
+
+void PLMissionProcessViewController::prepareForSegue(ui::StoryboardSegue& segue,
+                                                     os::Object* sender) {
+  PLRootBackViewController::prepareForSegue(segue, sender);
+  auto preview =
+      std::dynamic_pointer_cast<PLMissionProcessPlanSubmitViewController>(segue.destination());
+  if (!preview || !planPreview_) return;
+  preview->setOrderId(taskInfoModel ? taskInfoModel->orderId.value_or("") : "");
+  std::weak_ptr<PLMissionProcessPlanSubmitViewController> weakPreview = preview;
+  os::MainQueue::after(0.01, [weakPreview, plan = *planPreview_] {
+    auto screen = weakPreview.lock();
+    if (!screen) return;
+    screen->setDataArray(plan.lines);
+    screen->setShowTitle(plan.title);
+    screen->setTotalTime(plan.totalTime);
+    screen->setContent(plan.content);
+  });
+  planPreview_.reset();
 }
 
 // ---- contact page ----------------------------------------------------------------------------------
@@ -1094,8 +1186,14 @@ void PLMissionProcessViewController::setUpClassify() {
   const double top = PLMissionProcessScrollView::kStripMaxHeight;
   const double barHeight = 60;
   const double height = std::max(0.0, view()->bounds().height() - top - barHeight);
-  classifyView_->view()->setFrame({0, top, width, height});
-  page.addSubview(classifyView_->view());
+  auto plan = planForm();
+  if (plan) {
+    classifyView_->view()->setFrame({0, 0, width, height});
+    plan->scrollView().addSubview(classifyView_->view());
+  } else {
+    classifyView_->view()->setFrame({0, top, width, height});
+    page.addSubview(classifyView_->view());
+  }
   classifyView_->didMoveToParentViewController(this);
 
   classifyBar_ = std::make_shared<ui::View>();

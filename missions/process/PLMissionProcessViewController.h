@@ -28,7 +28,8 @@
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
-class PLMissionProcessViewController : public PLRootBackViewController {
+class PLMissionProcessViewController : public PLRootBackViewController,
+                                       public PLMissionProcessSendOrderHost {
  public:
   using People = std::vector<std::shared_ptr<PLMissionPropertyInfoModel>>;
 
@@ -69,6 +70,7 @@ class PLMissionProcessViewController : public PLRootBackViewController {
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidLayoutSubviews() override;
+  void prepareForSegue(ui::StoryboardSegue& segue, os::Object* sender) override;
 
   // ---- state ----
   PLMissionProcessScrollView& progressShowScrollView() const { return *progressShowScrollView_; }
@@ -122,6 +124,16 @@ class PLMissionProcessViewController : public PLRootBackViewController {
   // ---- plan page ----
   void configProcessPlanData();
   void dealPlanData();
+  void getPlanTypeWithDataArray(const PLPlanNodes& tree,
+                                std::shared_ptr<PLMissionPPlanRequestModel> model1,
+                                std::shared_ptr<PLMissionPPlanRequestModel> model2,
+                                std::int64_t level,
+                                PLMissionProcessPlanDelegate::TypeBlock yetReturnBlock);
+  void nextToSubPlan(const PLPlanNodes& lines, const std::string& title,
+                     const std::string& totalTime, const std::string& content);
+
+  // ---- the shared outcome of the dispatch submission ----
+  void popSendOrderScreen() override;
 
   // ---- contact page ----
   void contactBlockToSub();
@@ -137,6 +149,8 @@ class PLMissionProcessViewController : public PLRootBackViewController {
 
   std::shared_ptr<PLMissionProcessReportView> reportForm() const;
   std::shared_ptr<PLMissionProcessContactView> contactForm() const;
+  std::shared_ptr<PLMissionProcessSenderOrderView> senderForm() const;
+  std::shared_ptr<PLMissionProcessPlanView> planForm() const;
   bool isRepairOrUntyped() const;
   std::string planTitle() const;
   void configStrips(const std::vector<std::string>& items);
@@ -160,6 +174,15 @@ class PLMissionProcessViewController : public PLRootBackViewController {
   std::shared_ptr<PLMissionOSSHandle> missionOSSHandel_;
   std::shared_ptr<PLMissionMainteanceInformationHandel> missionMainInformationHandel_;
   std::shared_ptr<PLProcessPushActionReportDelegate> reportDelegate_;
+  std::shared_ptr<PLMissionProcessPlanDelegate> planDelegate_;
+  // The plan handed to the preview by the next segue.
+  struct PlanPreview {
+    PLPlanNodes lines;
+    std::string title;
+    std::string totalTime;
+    std::string content;
+  };
+  std::optional<PlanPreview> planPreview_;
   People sendDataArray_;
   People sendCheckDataArray_;
   std::shared_ptr<PLApprovalClassifyViewController> classifyView_;
