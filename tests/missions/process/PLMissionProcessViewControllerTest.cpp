@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/process/PLMissionProcessPlanSubmitViewController.h"
+#include "missions/process/PLSelectPlanLevelFirstViewController.h"
 #include "quotes/PLApprovalAddViewController.h"
 #include "tests/missions/process/ProcessScreenScene.h"
 #include "ui/base/PLLoading.h"
@@ -95,7 +97,7 @@ TEST(PLMissionProcessViewController, ATabOfAnotherPageSwitchesPages) {
   s.h.pump();
   EXPECT_EQ(s.page(), Page::ReportPage);
   s.h.tapItem(&s.pages().strip(Page::ReportPage), {0, 2});
-  s.h.pump();
+  s.h.advance(0.5);
   EXPECT_EQ(s.page(), Page::PlanPage);
   EXPECT_FALSE(s.loadingShown());
 }
@@ -220,4 +222,61 @@ TEST(PLMissionProcessViewController, WithoutAClassificationItsButtonsDoNothing) 
   s.h.advance(0.5);
   EXPECT_EQ(s.top(), s.screen.get());
   EXPECT_EQ(s.h.toast(), "");
+}
+
+TEST(PLMissionProcessViewController, WithoutKeptTemplatesAFailedLoadShowsLoadingThenNoneAndTheToast) {
+  ProcessScreenScene s;
+  const auto held = s.h.backend.holdOnce(kPlans, processReply(processFailed("网络异常")));
+  s.open("方案");
+  auto plan = s.pages().planView().lock();
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(s.page(), Page::PlanPage);
+  EXPECT_NE(plan->viewWithTag(PLMissionProcessPlanView::kLoadingTag), nullptr);
+  EXPECT_EQ(s.lastBody(kPlans).value("projectId", ""), "J1");
+
+  s.h.backend.release(held);
+  s.settle();
+  EXPECT_EQ(plan->viewWithTag(PLMissionProcessPlanView::kLoadingTag), nullptr);
+  EXPECT_TRUE(plan->dataTotalArray().empty());
+  EXPECT_FALSE(plan->totalDataFailtureView().isHidden());
+  EXPECT_EQ(s.h.toast(), "网络异常");
+
+  // The editor's retry loads again; the answer fills it.
+  s.h.advance(3);
+  plan->noDataToGetAgain();
+  s.settle();
+  EXPECT_EQ(s.sent(kPlans), 2u);
+  ASSERT_EQ(plan->dataTotalArray().size(), 1u);
+  EXPECT_EQ(plan->dataTotalArray()[0]->title, "水电");
+}
+
+TEST(PLMissionProcessViewController, ThePlanEditorsPickerAndPreviewOpenFromTheScreen) {
+  ProcessScreenScene s;
+  s.open("方案");
+  auto plan = s.pages().planView().lock();
+  ASSERT_TRUE(plan);
+  ASSERT_EQ(plan->dataTotalArray().size(), 1u);
+
+  // The picker returns to the screen: 3 screens up from level 1, 2 from level 2.
+  for (std::int64_t level : {1, 2}) {
+    SCOPED_TRACE(level);
+    s.screen->getPlanTypeWithDataArray(plan->dataTotalArray(), plan->dataTotalArray()[0], nullptr,
+                                       level, [](auto, auto) {});
+    s.h.advance(0.5);
+    auto* picker = dynamic_cast<PLSelectPlanLevelFirstViewController*>(s.top());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->gradationpe(), level);
+    EXPECT_EQ(picker->popCutNumbers(), 4 - level);
+    EXPECT_EQ(picker->model1(), plan->dataTotalArray()[0]);
+    s.nav->popViewController(false);
+    s.h.pump();
+  }
+
+  s.screen->nextToSubPlan({}, "", "2.5", "更换阀门");
+  s.h.advance(0.5);
+  auto* preview = dynamic_cast<PLMissionProcessPlanSubmitViewController*>(s.top());
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->orderId(), "1001");
+  EXPECT_EQ(preview->totalTime(), "2.5");
+  EXPECT_EQ(preview->content(), "更换阀门");
 }
