@@ -39,7 +39,7 @@ TEST(PLMissionProcessReportChoices, WorkersAndRatingsLoadOnlyForTheirCompanyAndR
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.company) + " " + c.permission + " " + c.type);
     ProcessScreenScene s(c.permission, c.company);
-    s.h.backend.reply(kTemplate, processOk(R"({"id":"M1","dimensionList":[]})"));
+    s.h.backend.reply(kTemplate, processOk(R"({"id":"M1","dimensions":[{"dimensionId":"D1","name":"态度"}]})"));
     s.h.backend.reply(kWorkers, processOk(R"([{"id":"W1","name":"李师傅"}])"));
     s.open("汇报");
     s.tapType(c.type);
@@ -192,9 +192,10 @@ TEST(PLMissionProcessReportChoices, TheEstimateCategoryOutcomesGiveTheRowItsText
   };
   const Case cases[] = {
       {"failure", processFailed("查询失败"), "无需选择"},
-      {"no records", processOk("[]"), "无需选择"},
-      {"neither kind", processOk(R"([{"xyvendorCode":"V1"}])"), "无需选择"},
-      {"categories", processOk(R"([{"pgplCode":"PG1","pgplName":"小修"}])"), "请选择"},
+      {"no records", processOk(R"({"contractInfo":[]})"), "无需选择"},
+      {"neither kind", processOk(R"({"contractInfo":[{"xyvendorCode":"V1"}]})"), "无需选择"},
+      {"categories", processOk(R"({"contractInfo":[{"pgplCode":"PG1","pgplName":"小修"}]})"),
+       "请选择"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

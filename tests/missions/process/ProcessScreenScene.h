@@ -68,7 +68,7 @@ struct ProcessScreenScene : MissionScreenScene {
             {"isMnOpen", "1"},           {"positionId", "P1"}};
     h.backend.reply(kPlans, processOk(R"([{"title":"水电"}])"));
     h.backend.reply(kCloseReasons, processOk(R"([{"dicKey":"R1","dicValue":"业主原因"}])"));
-    h.backend.reply(kCategories, processOk("[]"));
+    h.backend.reply(kCategories, processOk(R"({"contractInfo":[]})"));
     h.backend.reply(kApprovers,
                     processOk(R"({"approverList":[{"email":"wang@pl.cn","name":"王经理"}]})"));
     h.backend.reply(kClassify, processOk("[]"));
