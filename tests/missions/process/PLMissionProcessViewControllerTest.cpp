@@ -131,7 +131,7 @@ TEST(PLMissionProcessViewController, SetUpLoadsFollowTheMissionAndTheMode) {
 }
 
 TEST(PLMissionProcessViewController, TheReportTabWarnsABuilderWithFeeWhileTheQuoteIsOpen) {
-  for (const char* status : {"待报价", "报价审批中", "实施中"}) {
+  for (const char* status : {"待报价", "报价审批中", "维修完成"}) {
     SCOPED_TRACE(status);
     ProcessScreenScene s("AP02", "0101", true);
     s.info["orderStatus"] = status;
@@ -140,7 +140,7 @@ TEST(PLMissionProcessViewController, TheReportTabWarnsABuilderWithFeeWhileTheQuo
     s.h.tapItem(&s.pages().strip(Page::ContactPage), {0, 2});  // 汇报
     s.h.advance(0.5);
     EXPECT_EQ(s.page(), Page::ReportPage);
-    const bool warned = std::string(status) != "实施中";
+    const bool warned = std::string(status) != "维修完成";
     ASSERT_EQ(s.h.label("温馨提示") != nullptr, warned);
     if (!warned) continue;
     EXPECT_NE(s.h.label("发起报价并审批通过之后，才能进行跟进汇报"), nullptr);
