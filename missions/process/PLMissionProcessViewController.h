@@ -26,6 +26,7 @@
 #include "property_files/PLPropertyFileSearchKeywordOwnerListModel.h"
 #include "quotes/PLApprovalClassifyViewController.h"
 #include "ui/base/PLRootBackViewController.h"
+#include "ui/style/PLConstants.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 class PLMissionProcessViewController : public PLRootBackViewController,
@@ -33,7 +34,7 @@ class PLMissionProcessViewController : public PLRootBackViewController,
  public:
   using People = std::vector<std::shared_ptr<PLMissionPropertyInfoModel>>;
 
-  static constexpr const char* kSomethingChanged = "com.missionSomethingChanged.notification.pelor";
+  static constexpr const char* kSomethingChanged = PLMissionSomethingChangedNotification;
   static constexpr const char* kListRequestChanged =
       "com.missionListRequestChanged.notification.pelor";
   static constexpr const char* kPlanQuoteTitle = "方案报价";

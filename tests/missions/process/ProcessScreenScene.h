@@ -148,14 +148,6 @@ struct ProcessScreenScene : MissionScreenScene {
     reveal(form().btnSureSave());
     return tapForToast(&form().btnSureSave());
   }
-  // Waits, pumping the main queue, until the condition holds (at most a few seconds).
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) {
-      os::MainQueue::runUntil(done, 0.025);
-      h.pump();
-    }
-    return done();
-  }
   // The keys put into object storage under a folder, in order.
   std::vector<std::string> putKeys(const std::string& folder) {
     std::vector<std::string> out;

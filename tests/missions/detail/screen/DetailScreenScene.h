@@ -103,14 +103,6 @@ struct DetailScreenScene : MissionScreenScene {
   }
   ui::ViewController* top() { return nav->topViewController(); }
 
-  // Waits, pumping the main queue, until the condition holds (at most a few seconds).
-  bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) {
-      os::MainQueue::runUntil(done, 0.025);
-      h.pump();
-    }
-    return done();
-  }
 
   os::Value info;
   std::optional<std::string> firstAnswer;

@@ -3,6 +3,7 @@
 // waiting for every answer of the back-end to be handled.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,14 @@ struct MissionScreenScene {
     EXPECT_FALSE(loadingShown());
     h.advance(5);
     return told;
+  }
+  // Waits, pumping the main queue, until the condition holds (at most a few seconds).
+  bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+      os::MainQueue::runUntil(done, 0.025);
+      h.pump();
+    }
+    return done();
   }
   bool loadingShown() {
     auto back = PLLoading::sharedInstance().backView();
