@@ -61,12 +61,13 @@ void PLMissionProcessScrollView::plAllFirstResponserResign() {
 }
 
 void PLMissionProcessScrollView::showPage(Page page) {
+  page_ = page;
   setContentOffset(ui::Point{static_cast<double>(page) * bounds().width(), 0});
 }
 
 PLMissionProcessScrollView::Page PLMissionProcessScrollView::currentPage() const {
   const double width = bounds().width();
-  if (width <= 0) return ContactPage;
+  if (width <= 0) return page_;
   const int index = static_cast<int>(std::lround(contentOffset().x / width));
   return static_cast<Page>(std::clamp(index, 0, kPageCount - 1));
 }
@@ -76,6 +77,14 @@ void PLMissionProcessScrollView::layoutSubviews() {
   const double width = bounds().width();
   const double height = bounds().height();
   if (!pages_[0]) return;
+  // A new width keeps the page shown.
+  if (width != laidOutWidth_) {
+    if (laidOutWidth_ > 0) page_ = static_cast<Page>(
+        std::clamp(static_cast<int>(std::lround(contentOffset().x / laidOutWidth_)), 0,
+                   kPageCount - 1));
+    laidOutWidth_ = width;
+    setContentOffset(ui::Point{static_cast<double>(page_) * width, 0});
+  }
   for (int i = 0; i < kPageCount; ++i) {
     pages_[i]->setFrame({static_cast<double>(i) * width, 0, width, height});
     strips_[i]->setFrame({0, 0, width, stripHeights_[i]});

@@ -59,6 +59,8 @@ class PLMissionProcessScrollView : public ui::ScrollView {
   // The form of each page, laid out under its strip.
   std::array<std::shared_ptr<ui::View>, kPageCount> forms_;
   std::weak_ptr<PLMissionProcessContactView> contactView_;
+  Page page_ = ContactPage;
+  double laidOutWidth_ = 0;
   std::weak_ptr<PLMissionProcessSenderOrderView> senderOrderView_;
   std::weak_ptr<PLMissionProcessPlanView> planView_;
   std::weak_ptr<PLMissionProcessReportView> reportView_;

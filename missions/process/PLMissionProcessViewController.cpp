@@ -165,8 +165,9 @@ void PLMissionProcessViewController::viewDidLoad() {
   progressShowScrollView_ = std::make_shared<PLMissionProcessScrollView>();
   progressShowScrollView_->buildPages();
   progressShowScrollView_->setHidden(true);
-  progressShowScrollView_->setFrame(view()->bounds());
-  view()->addSubview(progressShowScrollView_);
+  // The pages fill the content view, under the navigation bar.
+  progressShowScrollView_->setFrame(plView()->bounds());
+  plView()->addSubview(progressShowScrollView_);
   initUI();
 }
 
@@ -187,10 +188,7 @@ void PLMissionProcessViewController::viewWillAppear(bool animated) {
 void PLMissionProcessViewController::viewDidLayoutSubviews() {
   PLRootBackViewController::viewDidLayoutSubviews();
   if (!progressShowScrollView_) return;
-  const Page page = progressShowScrollView_->currentPage();
-  progressShowScrollView_->setFrame(view()->bounds());
-  progressShowScrollView_->layoutIfNeeded();
-  progressShowScrollView_->showPage(page);
+  progressShowScrollView_->setFrame(plView()->bounds());
 }
 
 void PLMissionProcessViewController::initUI() {
@@ -1185,7 +1183,7 @@ void PLMissionProcessViewController::setUpClassify() {
   const double width = ui::Screen::main().bounds().width();
   const double top = PLMissionProcessScrollView::kStripMaxHeight;
   const double barHeight = 60;
-  const double height = std::max(0.0, view()->bounds().height() - top - barHeight);
+  const double height = std::max(0.0, plView()->bounds().height() - top - barHeight);
   auto plan = planForm();
   if (plan) {
     classifyView_->view()->setFrame({0, 0, width, height});
