@@ -47,7 +47,8 @@ std::string png(const ui::ImagePtr& image) {
 TEST(PLMissionProcessReportSubmission, GroupsGoUpByStateAndTheBodyCarriesTheirKeys) {
   struct Case {
     const char* name;
-    const char* permission;  // foremen cannot choose "已完成"
+    // Foremen cannot choose "已完成"; in progress only builders have the customer sign.
+    const char* permission;
     const char* type;
     bool newSignature;
     bool earlierSignature;
@@ -58,9 +59,11 @@ TEST(PLMissionProcessReportSubmission, GroupsGoUpByStateAndTheBodyCarriesTheirKe
     bool sideSent;
   };
   const Case cases[] = {
-      {"in progress with everything", "AP10", Report::kDoing, true, false, 2, 1, 1, 1, true},
-      {"in progress re-uploads an earlier signature", "AP10", Report::kDoing, false, true, 1, 0,
+      {"in progress with everything", "AP07", Report::kDoing, true, false, 2, 1, 1, 1, true},
+      {"in progress re-uploads an earlier signature", "AP07", Report::kDoing, false, true, 1, 0,
        0, 1, false},
+      {"in progress unsigned for a foreman", "AP10", Report::kDoing, true, false, 1, 0, 0, 0,
+       false},
       {"stocking with photos", "AP10", Report::kPreparing, false, false, 1, 1, 2, 0, true},
       {"finished keeps an earlier signature", "AP01", Report::kFinished, false, true, 0, 1, 1, 0,
        true},

@@ -95,6 +95,8 @@ struct ProcessScreenScene : MissionScreenScene {
     push(screen);
     h.advance(0.05);
     settle();
+    // A toast of the set-up (none is expected) would pass for the outcome of a later tap.
+    h.advance(3);
   }
 
   PLMissionProcessScrollView& pages() { return screen->progressShowScrollView(); }
