@@ -201,7 +201,7 @@ TEST(PLMissionProcessReportChoices, TheEstimateCategoryOutcomesGiveTheRowItsText
     SCOPED_TRACE(c.name);
     ProcessScreenScene s("AP01");
     const auto held = s.h.backend.holdOnce(kCategories, processReply(c.reply));
-    s.open("汇报");
+    s.open("汇报", 1);
     const auto query = s.h.backend.lastRequest(kCategories);
     ASSERT_TRUE(query);
     EXPECT_NE(query->query.find("responsibilityPartyId=BU1"), std::string::npos) << query->query;

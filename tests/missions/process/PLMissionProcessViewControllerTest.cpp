@@ -227,7 +227,7 @@ TEST(PLMissionProcessViewController, WithoutAClassificationItsButtonsDoNothing) 
 TEST(PLMissionProcessViewController, WithoutKeptTemplatesAFailedLoadShowsLoadingThenNoneAndTheToast) {
   ProcessScreenScene s;
   const auto held = s.h.backend.holdOnce(kPlans, processReply(processFailed("网络异常")));
-  s.open("方案");
+  s.open("方案", 1);
   auto plan = s.pages().planView().lock();
   ASSERT_TRUE(plan);
   EXPECT_EQ(s.page(), Page::PlanPage);

@@ -80,8 +80,9 @@ struct ProcessScreenScene : MissionScreenScene {
   }
   ~ProcessScreenScene() { h.advance(1); }
 
-  // Opens the screen as the detail screen does and lets its set-up run and its answers arrive.
-  void open(const std::optional<std::string>& typeTitle = std::nullopt) {
+  // Opens the screen as the detail screen does and lets its set-up run and its answers arrive,
+  // all but `held` of them (replies a test holds).
+  void open(const std::optional<std::string>& typeTitle = std::nullopt, size_t held = 0) {
     push(std::make_shared<ui::ViewController>());
     screen = std::dynamic_pointer_cast<Screen>(
         ui::Storyboard::storyboardWithName("MissonProcess")
@@ -94,7 +95,11 @@ struct ProcessScreenScene : MissionScreenScene {
     screen->signImageUrl = signImageUrl;
     push(screen);
     h.advance(0.05);
-    settle();
+    if (held == 0) {
+      settle();
+    } else {
+      waitFor([held] { return os::UrlSession::shared().transfersInFlight() <= held; });
+    }
     // A toast of the set-up (none is expected) would pass for the outcome of a later tap.
     h.advance(3);
   }
