@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "missions/process/PLMissionProcessPlanSubmitViewController.h"
 #include "missions/process/PLSelectPlanLevelFirstViewController.h"
 #include "quotes/PLApprovalAddViewController.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace process_paths;
 using Texts = std::vector<std::string>;
 using Page = PLMissionProcessScrollView::Page;
+using Screen = PLMissionProcessViewController;
 
 }  // namespace
 
@@ -177,11 +180,39 @@ TEST(PLMissionProcessViewController, AContactRecordIsSentAndTold) {
   EXPECT_NE(s.top(), s.screen.get());
 }
 
+namespace {
+
+// A builder and foreman with fee support, on the plan page with the classification's buttons.
+struct ClassifyScene : ProcessScreenScene {
+  ClassifyScene() : ProcessScreenScene("AP02,AP10", "0101", true) {}
+  void openPlanPage() {
+    open("联系");
+    // A builder lands on the report page; the plan tab leads on.
+    const auto& shown = tabs();
+    const auto it = std::find(shown.begin(), shown.end(), "方案报价");
+    ASSERT_NE(it, shown.end());
+    h.tapItem(&pages().strip(page()), {0, static_cast<int64_t>(it - shown.begin())});
+    h.advance(0.5);
+    ASSERT_EQ(page(), Page::PlanPage);
+  }
+  void tapClassifyButton(long tag) {
+    ASSERT_NE(screen->classifyButtonBar(), nullptr);
+    ui::View* button = nullptr;
+    for (const auto& child : screen->classifyButtonBar()->subviews())
+      if (dynamic_cast<ui::Button*>(child.get()) && child->tag() == tag) button = child.get();
+    ASSERT_NE(button, nullptr);
+    h.tap(button);
+    h.advance(0.5);
+  }
+};
+
+}  // namespace
+
 TEST(PLMissionProcessViewController, TheClassificationHandsACopyOnAndResetRestoresTheServerList) {
-  ProcessScreenScene s("AP02", "0101", true);
+  ClassifyScene s;
   s.h.backend.reply(kClassify,
                     processOk(R"([{"id":"C1","name":"拆除"},{"id":"C2","name":"防水"}])"));
-  s.open("方案报价");
+  s.openPlanPage();
   const auto request = s.lastBody(kClassify);
   EXPECT_EQ(request.value("projectId", ""), "J1");
   EXPECT_EQ(request.value("type", ""), "1");
@@ -192,8 +223,7 @@ TEST(PLMissionProcessViewController, TheClassificationHandsACopyOnAndResetRestor
 
   // The user picks a row, then goes on to the quote.
   classify->dataAry()[1]->isSelected = true;
-  s.h.tap(s.h.button("确定"));
-  s.h.advance(0.5);
+  s.tapClassifyButton(Screen::kClassifySureTag);
   auto* quote = dynamic_cast<PLApprovalAddViewController*>(s.top());
   ASSERT_NE(quote, nullptr);
   EXPECT_EQ(quote->projectId, "J1");
@@ -207,19 +237,17 @@ TEST(PLMissionProcessViewController, TheClassificationHandsACopyOnAndResetRestor
 
   s.nav->popViewController(false);
   s.h.pump();
-  s.h.tap(s.h.button("重置"));
-  s.h.pump();
+  s.tapClassifyButton(Screen::kClassifyResetTag);
   ASSERT_EQ(classify->dataAry().size(), 2u);
   EXPECT_FALSE(classify->dataAry()[1]->isSelected);
   EXPECT_EQ(classify->dataAry()[0]->name, "拆除");
 }
 
 TEST(PLMissionProcessViewController, WithoutAClassificationItsButtonsDoNothing) {
-  ProcessScreenScene s("AP02", "0101", true);
+  ClassifyScene s;
   s.h.backend.reply(kClassify, processFailed("无分类"));
-  s.open("方案报价");
-  s.h.tap(s.h.button("确定"));
-  s.h.advance(0.5);
+  s.openPlanPage();
+  s.tapClassifyButton(Screen::kClassifySureTag);
   EXPECT_EQ(s.top(), s.screen.get());
   EXPECT_EQ(s.h.toast(), "");
 }
