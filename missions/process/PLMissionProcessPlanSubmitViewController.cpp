@@ -109,7 +109,7 @@ void PLMissionProcessPlanSubmitViewController::viewDidLoad() {
         if (auto self = weak.lock()) self->submitPlan();
       },
       ui::TouchUpInside);
-  titleLabel_->setText(showTitle_);
+  if (!planModel_) titleLabel_->setText(showTitle_);
 }
 
 void PLMissionProcessPlanSubmitViewController::viewDidLayoutSubviews() {

@@ -9,7 +9,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Nib.h"
-#include "ui/base/PLLoading.h"
+#include "ui/base/PLLoadingArea.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
@@ -292,23 +292,14 @@ void PLMissionProcessPlanView::showSwitchPlanView(bool hide) {
 }
 
 void PLMissionProcessPlanView::addLoadingAnimationView() {
-  OS_ASSERT_MAIN_THREAD();
-  if (viewWithTag(kLoadingTag)) return;
-  auto loading = std::make_shared<PLLoadingView>(
-      ui::Rect{0, kLoadingTop, bounds().width(), std::max(0.0, bounds().height() - kLoadingTop)});
-  loading->setTag(kLoadingTag);
-  addSubview(loading);
-  loading->showLoadingHUD(PLLocalizedText("pl_common_showLoadingHUD_getingData"), 1);
+  PLLoadingArea::add(
+      *this, kLoadingTag,
+      {0, kLoadingTop, bounds().width(), std::max(0.0, bounds().height() - kLoadingTop)},
+      PLLocalizedText("pl_common_showLoadingHUD_getingData"), 1);
 }
 
 void PLMissionProcessPlanView::removeLoadingAnimationView() {
-  OS_ASSERT_MAIN_THREAD();
-  if (auto* found = viewWithTag(kLoadingTag)) {
-    auto loading = found->self<ui::View>();  // kept alive past its removal
-    if (auto* indicator = dynamic_cast<PLLoadingView*>(loading.get()))
-      indicator->dismissLoadingHUD();
-    loading->removeFromSuperview();
-  }
+  PLLoadingArea::remove(*this, kLoadingTag);
 }
 
 void PLMissionProcessPlanView::reload() {

@@ -11,7 +11,7 @@
 #include "platform/os/TextNumber.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Screen.h"
-#include "ui/base/PLLoading.h"
+#include "ui/base/PLLoadingArea.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
@@ -523,20 +523,12 @@ bool PLMissionProcessReportView::ratingApplies() const {
 }
 
 void PLMissionProcessReportView::setCloseReasonsLoading(bool on) {
-  if (!on) {
-    if (auto* found = closeViewBadState_->viewWithTag(kCloseReasonsLoadingTag)) {
-      auto loading = found->self<ui::View>();  // kept alive past its removal
-      if (auto* indicator = dynamic_cast<PLLoadingView*>(loading.get()))
-        indicator->dismissLoadingHUD();
-      loading->removeFromSuperview();
-    }
-    return;
+  if (on) {
+    PLLoadingArea::add(*closeViewBadState_, kCloseReasonsLoadingTag, closeViewBadState_->bounds(),
+                       kCloseReasonsLoadingText, 1);
+  } else {
+    PLLoadingArea::remove(*closeViewBadState_, kCloseReasonsLoadingTag);
   }
-  if (closeViewBadState_->viewWithTag(kCloseReasonsLoadingTag)) return;
-  auto loading = std::make_shared<PLLoadingView>(closeViewBadState_->bounds());
-  loading->setTag(kCloseReasonsLoadingTag);
-  closeViewBadState_->addSubview(loading);
-  loading->showLoadingHUD(kCloseReasonsLoadingText, 1);
 }
 
 void PLMissionProcessReportView::setCloseReasons(const os::Value& reasons,
@@ -673,22 +665,12 @@ void PLMissionProcessReportView::hiddenCheckMan() {
 }
 
 void PLMissionProcessReportView::addLoadingAnimationView() {
-  OS_ASSERT_MAIN_THREAD();
-  if (viewWithTag(kLoadingTag)) return;
-  auto loading = std::make_shared<PLLoadingView>(bounds());
-  loading->setTag(kLoadingTag);
-  addSubview(loading);
-  loading->showLoadingHUD(PLLocalizedText("pl_common_showLoadingHUD_getingData"), 1);
+  PLLoadingArea::add(*this, kLoadingTag, bounds(),
+                     PLLocalizedText("pl_common_showLoadingHUD_getingData"), 1);
 }
 
 void PLMissionProcessReportView::removeLoadingAnimationView() {
-  OS_ASSERT_MAIN_THREAD();
-  if (auto* found = viewWithTag(kLoadingTag)) {
-    auto loading = found->self<ui::View>();  // kept alive past its removal
-    if (auto* indicator = dynamic_cast<PLLoadingView*>(loading.get()))
-      indicator->dismissLoadingHUD();
-    loading->removeFromSuperview();
-  }
+  PLLoadingArea::remove(*this, kLoadingTag);
 }
 
 // ---- the save rule ----

@@ -127,9 +127,12 @@ void PLMissionProcessSenderOrderView::buildPartyPanel() {
   partyPanel_->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
   addSubview(partyPanel_);
 
-  builderLabelOrder_ = titleLabel("责任方");
+  builderLabelOrder_ = titleLabel("派单");
+  builderLabelOrder_->setFont(PLSemiboldFont(15));
+  responsibleTitle_ = titleLabel("责任方");
   builderName_r_ = valueLabel();
-  repairLabelOrder_ = titleLabel("维修方");
+  repairTitle_ = titleLabel("维修方");
+  repairLabelOrder_ = titleLabel("");
   repairName_r_ = valueLabel();
   repairButtonOrder_ = ui::Button::make(ui::ButtonType::Custom);
   repairRpButtonOrder_ = ui::Button::make(ui::ButtonType::Custom);
@@ -144,9 +147,10 @@ void PLMissionProcessSenderOrderView::buildPartyPanel() {
   jobContent_ = std::make_shared<PLTextView>();
   jobContent_->setTag(kJobContentTag);
   for (const auto& view : std::vector<std::shared_ptr<ui::View>>{
-           builderLabelOrder_, builderName_r_, repairLabelOrder_, repairName_r_, repairButtonOrder_,
-           repairRpButtonOrder_, workersTitle_, repairWokers_r_, repairWokersButton_, lastestTitle,
-           lastestTime_r_, lastestTimeButton_, jobContent_})
+           builderLabelOrder_, responsibleTitle_, builderName_r_, repairTitle_, repairName_r_,
+           repairLabelOrder_, repairButtonOrder_, repairRpButtonOrder_, workersTitle_,
+           repairWokers_r_, repairWokersButton_, lastestTitle, lastestTime_r_, lastestTimeButton_,
+           jobContent_})
     partyPanel_->addSubview(view);
   lastestTitle->setTag(-1);
 
@@ -386,10 +390,15 @@ void PLMissionProcessSenderOrderView::layoutPartyPanel() {
     if (overlay) overlay->setFrame({135, y, width - 150, kRowHeight});
     y += kRowHeight;
   };
-  row(*builderLabelOrder_, *builderName_r_, nullptr);
-  row(*repairLabelOrder_, *repairName_r_, nullptr);
-  repairButtonOrder_->setFrame({0, 0, 0, 0});
-  repairRpButtonOrder_->setFrame({0, 0, 0, 0});
+  builderLabelOrder_->setFrame({15, y, width - 30, 36});
+  y += 36;
+  row(*responsibleTitle_, *builderName_r_, nullptr);
+  row(*repairTitle_, *repairName_r_, nullptr);
+  // The repair-side switch is not used by this form: kept, hidden, without room.
+  for (auto* unused : {static_cast<ui::View*>(repairLabelOrder_.get()),
+                       static_cast<ui::View*>(repairButtonOrder_.get()),
+                       static_cast<ui::View*>(repairRpButtonOrder_.get())})
+    unused->setFrame({0, 0, 0, 0});
   row(*workersTitle_, *repairWokers_r_, repairWokersButton_.get());
   for (const auto& view : partyPanel_->subviews()) {
     if (view->tag() == -1) row(*view, *lastestTime_r_, lastestTimeButton_.get());

@@ -177,7 +177,9 @@ class PLMissionProcessSenderOrderView : public ui::View {
   std::function<void(std::shared_ptr<PLMissionPNewLetterRequestModel>)> letterNext_;
 
   std::shared_ptr<ui::ScrollView> partyPanel_;
+  std::shared_ptr<ui::Label> responsibleTitle_;
   std::shared_ptr<ui::Label> builderName_r_;
+  std::shared_ptr<ui::Label> repairTitle_;
   std::shared_ptr<ui::Label> repairName_r_;
   std::shared_ptr<ui::Label> workersTitle_;
   std::shared_ptr<ui::Label> repairWokers_r_;
