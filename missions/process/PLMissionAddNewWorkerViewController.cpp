@@ -5,6 +5,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
 #include "platform/os/Utf16.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
@@ -100,7 +101,6 @@ void PLMissionAddNewWorkerViewController::viewDidLoad() {
   PLRootBackViewController::viewDidLoad();
   auto content = plView();
   content->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
-  const double width = content->bounds().width();
   const ui::Font font = PLFontNamed("PingFangSC-Regular", 15);
 
   repairNameLab_ = std::make_shared<ui::Label>();
@@ -111,13 +111,19 @@ void PLMissionAddNewWorkerViewController::viewDidLoad() {
   const std::shared_ptr<ui::View> rows[] = {repairNameLab_, projectNameLab_, nameTF_, phoneTF_};
   double y = 10;
   for (const auto& row : rows) {
-    auto background = std::make_shared<ui::View>(ui::Rect{0, y, width, kRowHeight});
+    auto background = std::make_shared<ui::View>();
     background->setBackgroundColor(PLColorFromHex(PLWhiteHex));
-    background->setAutoresizingMask(ui::FlexibleWidth);
-    row->setFrame({kMargin, 0, width - 2 * kMargin, kRowHeight});
-    row->setAutoresizingMask(ui::FlexibleWidth);
     background->addSubview(row);
     content->addSubview(background);
+    background->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().equalTo(*content).offset(y);
+      make.left().right().equalTo(*content);
+      make.height().equalTo(kRowHeight);
+    });
+    row->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().bottom().equalTo(*background);
+      make.left().right().equalTo(*background).inset(kMargin);
+    });
     y += kRowHeight + 1;
   }
   for (const auto& label : {repairNameLab_, projectNameLab_}) {
@@ -130,9 +136,6 @@ void PLMissionAddNewWorkerViewController::viewDidLoad() {
   buttonSaved_->setTitle("保存", ui::StateNormal);
   buttonSaved_->setBackgroundImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
   buttonSaved_->setBackgroundImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
-  buttonSaved_->setFrame({0, content->bounds().height() - kButtonHeight, width, kButtonHeight});
-  buttonSaved_->setAutoresizingMask(ui::FlexibleWidth |
-                                    ui::FlexibleTopMargin);
   buttonSaved_->setEnabled(false);
   auto weak = weakSelf<PLMissionAddNewWorkerViewController>();
   buttonSaved_->addAction(
@@ -141,6 +144,10 @@ void PLMissionAddNewWorkerViewController::viewDidLoad() {
       },
       ui::TouchUpInside);
   content->addSubview(buttonSaved_);
+  buttonSaved_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(*content);
+    make.height().equalTo(kButtonHeight);
+  });
 
   fieldsDelegate_ = std::make_shared<FieldsDelegate>(weak);
   nameTF_->setDelegate(fieldsDelegate_);

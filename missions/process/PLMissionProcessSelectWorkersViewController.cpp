@@ -11,7 +11,9 @@
 #include "platform/os/TextNumber.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
@@ -58,11 +60,8 @@ void PLMissionProcessSelectWorkersViewController::viewDidLoad() {
   PLRootBackViewController::viewDidLoad();
   auto content = plView();
   content->setBackgroundColor(PLColorFromHex(PLWhiteHex));
-  const ui::Rect bounds = content->bounds();
 
-  tableView_ = std::make_shared<ui::TableView>(
-      ui::Rect{0, 0, bounds.width(), bounds.height() - kButtonHeight}, ui::TableViewStyle::Plain);
-  tableView_->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
+  tableView_ = std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->registerNib(ui::Nib::nibWithName(PLMissionWorkerNameAndPhoneCell::kIdentifier),
                           PLMissionWorkerNameAndPhoneCell::kIdentifier);
@@ -93,6 +92,21 @@ void PLMissionProcessSelectWorkersViewController::viewDidLoad() {
       ui::TouchUpInside);
   content->addSubview(confirmButton_);
 
+  confirmButton_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.right().bottom().equalTo(*content);
+    make.height().equalTo(kButtonHeight);
+    make.width().equalTo(0);
+  });
+  addButton_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().bottom().equalTo(*content);
+    make.height().equalTo(kButtonHeight);
+    make.right().equalTo(confirmButton_->leftAnchor());
+  });
+  tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(*content);
+    make.bottom().equalTo(addButton_->topAnchor());
+  });
+
   updateConfirmButton();
   reloadTable();
   handleData();
@@ -106,13 +120,11 @@ void PLMissionProcessSelectWorkersViewController::viewWillAppear(bool animated) 
 }
 
 void PLMissionProcessSelectWorkersViewController::updateConfirmButton() {
-  const ui::Rect bounds = plView()->bounds();
   const bool empty = dataArray_.empty();
-  const double confirmWidth = empty ? 0 : bounds.width() / 2;
-  const double y = bounds.height() - kButtonHeight;
   confirmButton_->setHidden(empty);
-  confirmButton_->setFrame({bounds.width() - confirmWidth, y, confirmWidth, kButtonHeight});
-  addButton_->setFrame({0, y, bounds.width() - confirmWidth, kButtonHeight});
+  confirmButton_->updateConstraints(
+      [&](ui::ConstraintMaker& make) { make.width().equalTo(empty ? 0 : PLScreenWidth() / 2); });
+  plView()->setNeedsLayout();
 }
 
 // Reloads the rows; a table without workers shows the empty footer, a retry after a failure.
@@ -122,8 +134,10 @@ void PLMissionProcessSelectWorkersViewController::reloadTable() {
     tableView_->setTableFooterView(std::make_shared<ui::View>(ui::Rect()));
     return;
   }
-  auto empty = std::make_shared<PLNoContentInfromationView>(
-      ui::Rect{0, 0, tableView_->bounds().width(), plView()->bounds().height()});
+  // As high as the screen's view (the whole screen before the first layout).
+  const ui::Rect screen = ui::Screen::main().bounds();
+  const double height = view()->bounds().height() > 0 ? view()->bounds().height() : screen.height();
+  auto empty = std::make_shared<PLNoContentInfromationView>(ui::Rect{0, 0, screen.width(), height});
   if (PLString::isNilOrEmpty(errorMsg_)) {
     empty->noContentImgView()->setImage(ui::Image::named("no_engineer"));
     empty->noContentRemark()->setText(kNoWorkerText);

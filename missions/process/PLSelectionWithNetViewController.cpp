@@ -104,7 +104,10 @@ std::shared_ptr<PLMissionEditSelectCopmpanyView> PLSelectionWithNetViewControlle
     if (auto screen = weak.lock()) screen->fetchDataFromNet(false);
   });
   tableView_->setMoreBlock([weak] {
-    if (auto screen = weak.lock()) screen->loadMore();
+    // After the footer's own call has returned: a short page removes the footer.
+    os::MainQueue::async([weak] {
+      if (auto screen = weak.lock()) screen->loadMore();
+    });
   });
   tableView_->setUnmSelectedBlock([weak] {
     if (auto screen = weak.lock()) screen->rowChosen();
@@ -158,7 +161,8 @@ void PLSelectionWithNetViewController::viewWillDisappear(bool animated) {
 void PLSelectionWithNetViewController::initUI() {
   if (built_) return;
   built_ = true;
-  auto content = view();
+  auto content = plView();
+  content->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   auto search = navSearchView();
   auto list = tableView();
   auto empty = noView();
