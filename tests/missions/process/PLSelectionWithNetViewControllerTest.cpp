@@ -247,6 +247,7 @@ TEST(PLSelectionWithNetViewController, TransferAsksFirstAndSendsOnlyWhenConfirme
   EXPECT_TRUE(s.screen->tableView()->nextButton().isHidden());
 
   s.tapRow(1);
+  s.h.advance(0.5);  // the pop-up has come in
   auto* box = s.h.find<PLTipsLabelPopView>();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->content(), "确定将问题转交给“建设1”?");
@@ -258,6 +259,7 @@ TEST(PLSelectionWithNetViewController, TransferAsksFirstAndSendsOnlyWhenConfirme
 
   s.h.backend.reply(kTransferPath, R"({"success":1,"result":{}})");
   s.tapRow(1);
+  s.h.advance(0.5);
   box = s.h.find<PLTipsLabelPopView>();
   ASSERT_NE(box, nullptr);
   s.h.tap(&box->confirmBtn());
@@ -277,6 +279,7 @@ TEST(PLSelectionWithNetViewController, AFailedTransferLeavesTheSelectionOpen) {
   s.open(builders(0, 3), false, true);
   s.h.backend.reply(kTransferPath, R"({"success":0,"error":"该问题已转交"})");
   s.tapRow(0);
+  s.h.advance(0.5);  // the pop-up has come in
   auto* box = s.h.find<PLTipsLabelPopView>();
   ASSERT_NE(box, nullptr);
   s.h.tap(&box->confirmBtn());
