@@ -75,7 +75,11 @@ struct SelectionScene : MissionScreenScene {
         table().cellForRowAtIndexPath(ui::IndexPath::forRow(i, 0)));
   }
   int64_t rowCount() { return table().numberOfRowsInSection(0); }
-  std::string rowText(int64_t i) { return cell(i)->label().text(); }
+  // The name a row shows: its cell's text while on screen, else the row it stands for.
+  std::string rowText(int64_t i) {
+    if (auto* shown = cell(i)) return shown->label().text();
+    return screen->tableView()->rightArray()[static_cast<size_t>(i)]->builderName.value_or("");
+  }
   void tapRow(int64_t i) {
     h.tapRow(&table(), ui::IndexPath::forRow(i, 0));
     h.pump();
