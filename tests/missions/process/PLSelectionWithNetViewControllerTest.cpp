@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "foundation/session/PLSingleton.h"
+#include "missions/detail/dispatch/PLSelectionEidtBuilderProportionViewController.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/widgets/PLBatchRecheckChooseFloorCell.h"
@@ -241,6 +242,27 @@ TEST(PLSelectionWithNetViewController, AChoiceReturnsTheRowAndEachChoiceCounts) 
         },
         10));
   }
+}
+
+TEST(PLSelectionWithNetViewController, NextTakesTheChoiceToTheSharesEditor) {
+  SelectionScene s;
+  s.h.backend.reply(kDownloadPath, builders(0, 3));
+  s.screen = std::make_shared<Screen>();
+  s.screen->setMarkInfo({}, true, nullptr);
+  s.push(s.screen);
+  s.waitForRows();
+  auto* next = s.h.button("下一步");
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->isEnabled());
+  s.tapRow(2);
+  ASSERT_NE(s.h.button("下一步(1)"), nullptr);
+  s.h.tap(s.h.button("下一步(1)"));
+  s.h.advance(1);
+  auto* editor = dynamic_cast<PLSelectionEidtBuilderProportionViewController*>(
+      s.nav->topViewController());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->dataArray().size(), 1u);
+  EXPECT_EQ(editor->dataArray()[0]->builderName, "建设2");
 }
 
 TEST(PLSelectionWithNetViewController, TransferAsksFirstAndSendsOnlyWhenConfirmed) {
