@@ -69,8 +69,8 @@ void BM_PartySelectionPages(benchmark::State& state) {
 }
 BENCHMARK(BM_PartySelectionPages)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 
-[[maybe_unused]] const bool kCompared = plbench::compareWithBaseline(
-    "BM_PartySelectionPages/" + std::to_string(kLarge),
-    "BM_PartySelectionPages/" + std::to_string(kSmall), 10.0);
+[[maybe_unused]] const bool kCompared =
+    plbench::compareWithBaseline("BM_PartySelectionPages/" + std::to_string(kLarge),
+                                 "BM_PartySelectionPages/" + std::to_string(kSmall), 10.0);
 
 }  // namespace

@@ -18,7 +18,7 @@ class PLOnlineCommonRequestModel final
   std::optional<std::int64_t> approverId;
 
   static Fields fields() {
-    return {PL_FIELD(batchId),    PL_FIELD(idStrs),     PL_FIELD(repairEngineerId),
-            PL_FIELD(orderId),    PL_FIELD(handoverId), PL_FIELD(approverId)};
+    return {PL_FIELD(batchId), PL_FIELD(idStrs),     PL_FIELD(repairEngineerId),
+            PL_FIELD(orderId), PL_FIELD(handoverId), PL_FIELD(approverId)};
   }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // For now a stand-in for the rectification home: an empty screen that keeps what it was given,
-// the last reload it was asked for included. The screen itself comes with its feature. Made from the storyboard "Main" with the identifier
-// "PLProblemRepairHomeViewController". Main thread only.
+// the last reload it was asked for included. The screen itself comes with its feature. Made from
+// the storyboard "Main" with the identifier "PLProblemRepairHomeViewController". Main thread only.
 
 #include <cstdint>
 #include <optional>

@@ -27,8 +27,8 @@ constexpr double kLabelInset = 67;
 
 }  // namespace
 
-std::shared_ptr<PLMissionEditSelectCopmpanyView> PLMissionEditSelectCopmpanyView::initWithNextButton(
-    bool needNext) {
+std::shared_ptr<PLMissionEditSelectCopmpanyView>
+PLMissionEditSelectCopmpanyView::initWithNextButton(bool needNext) {
   auto view = std::make_shared<PLMissionEditSelectCopmpanyView>(needNext);
   view->tableView_->setDataSource(view);
   view->tableView_->setDelegate(view);

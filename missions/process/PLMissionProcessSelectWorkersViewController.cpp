@@ -9,9 +9,9 @@
 #include "missions/process/PLMissionWorkerNameAndPhoneCell.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Constraint.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
@@ -194,8 +194,9 @@ int64_t PLMissionProcessSelectWorkersViewController::numberOfRowsInSection(ui::T
   return static_cast<int64_t>(dataArray_.size());
 }
 
-std::shared_ptr<ui::TableViewCell> PLMissionProcessSelectWorkersViewController::cellForRowAtIndexPath(
-    ui::TableView& tableView, const ui::IndexPath& indexPath) {
+std::shared_ptr<ui::TableViewCell>
+PLMissionProcessSelectWorkersViewController::cellForRowAtIndexPath(ui::TableView& tableView,
+                                                                   const ui::IndexPath& indexPath) {
   auto cell = std::static_pointer_cast<PLMissionWorkerNameAndPhoneCell>(
       tableView.dequeueReusableCellWithIdentifier(PLMissionWorkerNameAndPhoneCell::kIdentifier,
                                                   indexPath));
@@ -218,8 +219,8 @@ void PLMissionProcessSelectWorkersViewController::didSelectRowAtIndexPath(
   auto& worker = *dataArray_[index];
   worker.isSelect = !worker.isSelect;
   if (worker.isSelect)
-    if (auto* cell =
-            dynamic_cast<PLMissionWorkerNameAndPhoneCell*>(tableView.cellForRowAtIndexPath(indexPath)))
+    if (auto* cell = dynamic_cast<PLMissionWorkerNameAndPhoneCell*>(
+            tableView.cellForRowAtIndexPath(indexPath)))
       cell->flagButton().showAnimation();
   reloadTable();
 }

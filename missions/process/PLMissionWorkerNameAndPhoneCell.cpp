@@ -49,8 +49,12 @@ void PLMissionWorkerNameAndPhoneCell::setWorker(const PLMissionMaintenanceWokers
   flagButton_->setSelected(worker.isSelect);
 }
 
-ui::Label& PLMissionWorkerNameAndPhoneCell::nameLabel() const { return *nameLabel_; }
-ui::Label& PLMissionWorkerNameAndPhoneCell::phoneLabel() const { return *phoneLabel_; }
+ui::Label& PLMissionWorkerNameAndPhoneCell::nameLabel() const {
+  return *nameLabel_;
+}
+ui::Label& PLMissionWorkerNameAndPhoneCell::phoneLabel() const {
+  return *phoneLabel_;
+}
 PLRightAnimationButton& PLMissionWorkerNameAndPhoneCell::flagButton() const {
   return *flagButton_;
 }

@@ -268,17 +268,18 @@ void PLSelectionWithNetViewController::loadMore() {
 void PLSelectionWithNetViewController::rowChosen() {
   OS_ASSERT_MAIN_THREAD();
   auto weak = weakSelf<PLSelectionWithNetViewController>();
-  handle()->queryResponsibleBySFIDS(
-      tableView()->selectedArray(), [weak](const std::optional<Records>& rows) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        const Records chosen = rows.value_or(Records{});
-        if (!screen->isTransfer_) {
-          screen->handBack(chosen);
-          return;
-        }
-        if (!chosen.empty() && chosen.front()) screen->confirmTransfer(chosen.front());
-      });
+  handle()->queryResponsibleBySFIDS(tableView()->selectedArray(),
+                                    [weak](const std::optional<Records>& rows) {
+                                      auto screen = weak.lock();
+                                      if (!screen) return;
+                                      const Records chosen = rows.value_or(Records{});
+                                      if (!screen->isTransfer_) {
+                                        screen->handBack(chosen);
+                                        return;
+                                      }
+                                      if (!chosen.empty() && chosen.front())
+                                        screen->confirmTransfer(chosen.front());
+                                    });
 }
 
 void PLSelectionWithNetViewController::nextClicked() {

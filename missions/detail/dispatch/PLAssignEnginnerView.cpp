@@ -56,8 +56,8 @@ PLAssignEnginnerView::PLAssignEnginnerView() {
   engineerTitle_ = titleLabel("施工员");
   engineerView_->addSubview(engineerTitle_);
   engineerLabel_ = PLLabelFactory::createLabelByTextAlignment(
-      ui::TextAlignment::Right, PLFontNamed("PingFangSC-Regular", 15),
-      PLColorFromHex(PLGray999Hex), kChooseText);
+      ui::TextAlignment::Right, PLFontNamed("PingFangSC-Regular", 15), PLColorFromHex(PLGray999Hex),
+      kChooseText);
   engineerView_->addSubview(engineerLabel_);
   arrow_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_next"));
   engineerView_->addSubview(arrow_);

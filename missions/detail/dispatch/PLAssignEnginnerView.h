@@ -56,7 +56,8 @@ class PLAssignEnginnerView : public ui::View {
   // field should read something else instead (a lone point becomes "0."), `instead` gets it and
   // the change itself is refused.
   static bool priceShouldChange(const std::string& current, os::Range range,
-                                const std::string& replacement, std::optional<std::string>& instead);
+                                const std::string& replacement,
+                                std::optional<std::string>& instead);
 
   // The message row's report.
   void plTextViewHeightChanged(double height, long tag);

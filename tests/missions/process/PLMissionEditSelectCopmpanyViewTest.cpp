@@ -26,8 +26,8 @@ struct ListScene : WidgetScene {
     list->setMuiltpleSelectAble(multiple);
     list->setUnmSelectedBlock([this] { ++singleChoices; });
     list->setClickBlock([this] { ++nexts; });
-    list->setRightArray({company("1", "甲公司"), company(std::nullopt, "无编号"),
-                         company("3", "丙公司")});
+    list->setRightArray(
+        {company("1", "甲公司"), company(std::nullopt, "无编号"), company("3", "丙公司")});
     show(list);
   }
   PLBatchRecheckChooseFloorCell* cell(int64_t i) {

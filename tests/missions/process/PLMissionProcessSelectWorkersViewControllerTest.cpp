@@ -147,8 +147,8 @@ TEST(PLMissionProcessSelectWorkersViewController, AnAddedWorkerReloadsAndAnEarli
   s.h.type(&add->phoneTF(), "13812345678");
   s.h.backend.reply(WorkerScene::kNewWorkerPath, WorkerScene::ok("{}"));
   s.h.tap(&add->buttonSaved());
-  os::MainQueue::runUntil([&] { return s.h.backend.requests(WorkerScene::kWorkersPath).size() == 2; },
-                          10);
+  os::MainQueue::runUntil(
+      [&] { return s.h.backend.requests(WorkerScene::kWorkersPath).size() == 2; }, 10);
   s.h.advance(1);
   EXPECT_EQ(s.top(), s.screen.get());
   os::MainQueue::runUntil([&] { return s.table().numberOfRowsInSection(0) == 4; }, 10);

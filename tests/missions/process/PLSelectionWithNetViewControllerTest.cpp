@@ -38,8 +38,7 @@ std::string builders(int from, int to, const os::Value& extra = os::Value::array
 struct SelectionScene : MissionScreenScene {
   // Opens a selection as the mission forms do, with the download answered by `reply` (held
   // until released when `hold`).
-  std::shared_ptr<Screen> open(const std::string& reply, bool hold = false,
-                               bool transfer = false) {
+  std::shared_ptr<Screen> open(const std::string& reply, bool hold = false, bool transfer = false) {
     if (hold) {
       FakeBackend::Reply held;
       held.body = reply;
@@ -65,7 +64,8 @@ struct SelectionScene : MissionScreenScene {
     os::MainQueue::runUntil(
         [&] {
           h.pump();
-          return !screen->tableView()->rightArray().empty() || screen->noView()->isHidden() == false;
+          return !screen->tableView()->rightArray().empty() ||
+                 screen->noView()->isHidden() == false;
         },
         10);
     settle();
@@ -182,8 +182,9 @@ TEST(PLSelectionWithNetViewController, EmptyLooksFollowThePartyKind) {
 
 TEST(PLSelectionWithNetViewController, SearchFindsNamesHoldingTheText) {
   SelectionScene s;
-  s.open(builders(0, 60, os::Value::array({{{"id", "900"}, {"name", "甲'乙公司"}},
-                                           {{"id", "901"}, {"name", "ABC建设"}}})));
+  s.open(builders(0, 60,
+                  os::Value::array({{{"id", "900"}, {"name", "甲'乙公司"}},
+                                    {{"id", "901"}, {"name", "ABC建设"}}})));
   s.h.type(&s.searchField(), "'");
   s.h.pump();
   ASSERT_EQ(s.rowCount(), 1);
@@ -258,8 +259,8 @@ TEST(PLSelectionWithNetViewController, NextTakesTheChoiceToTheSharesEditor) {
   ASSERT_NE(s.h.button("下一步(1)"), nullptr);
   s.h.tap(s.h.button("下一步(1)"));
   s.h.advance(1);
-  auto* editor = dynamic_cast<PLSelectionEidtBuilderProportionViewController*>(
-      s.nav->topViewController());
+  auto* editor =
+      dynamic_cast<PLSelectionEidtBuilderProportionViewController*>(s.nav->topViewController());
   ASSERT_NE(editor, nullptr);
   ASSERT_EQ(editor->dataArray().size(), 1u);
   EXPECT_EQ(editor->dataArray()[0]->builderName, "建设2");

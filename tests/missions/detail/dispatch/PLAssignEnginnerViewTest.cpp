@@ -134,8 +134,7 @@ TEST(PLBuilderEngineerModel, WorkerQuerySendsTheBuildingOnlyWhenThereIsOne) {
         {"builderId", "R1"}}},
       {std::nullopt,
        {{"projectId", "P1"}, {"workGroup", "TEAM07"}, {"stageId", "S1"}, {"builderId", "R1"}}},
-      {"",
-       {{"projectId", "P1"}, {"workGroup", "TEAM07"}, {"stageId", "S1"}, {"builderId", "R1"}}},
+      {"", {{"projectId", "P1"}, {"workGroup", "TEAM07"}, {"stageId", "S1"}, {"builderId", "R1"}}},
   };
   for (const auto& c : cases) {
     auto body = PLBuilderEngineerModel::workerQuery("P1", "S1", c.building, "R1");
