@@ -1,6 +1,6 @@
 #pragma once
 // The body of the online rectification requests. For now the fields of a dispatch of problems to
-// a repair worker; unset fields stay out of the body.
+// a repair worker and of a transfer application; unset fields stay out of the body.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +13,12 @@ class PLOnlineCommonRequestModel final
   std::optional<std::int64_t> batchId;
   std::optional<std::string> idStrs;  // order ids joined by ","
   std::optional<std::string> repairEngineerId;
+  std::optional<std::int64_t> orderId;     // the problem to transfer
+  std::optional<std::int64_t> handoverId;  // the unit that is to take it
+  std::optional<std::int64_t> approverId;
 
   static Fields fields() {
-    return {PL_FIELD(batchId), PL_FIELD(idStrs), PL_FIELD(repairEngineerId)};
+    return {PL_FIELD(batchId), PL_FIELD(idStrs),     PL_FIELD(repairEngineerId),
+            PL_FIELD(orderId), PL_FIELD(handoverId), PL_FIELD(approverId)};
   }
 };

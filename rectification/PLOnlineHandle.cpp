@@ -14,3 +14,10 @@ void PLOnlineHandle::fetchProblemOnlineDispatchOrderByModel(
         if (failure) failure(message);
       });
 }
+
+void PLOnlineHandle::fetchProblemOnlineOrderDeliverAddByModel(
+    const std::shared_ptr<PLOnlineCommonRequestModel>& body, Success success, Failure failure) {
+  auto request =
+      std::make_shared<PLOnlineCommonRequest>(body, PLOnlineCommonRequest::OrderDeliverAdd);
+  request->fetchProblemOnlineGetOrdersInfoData(std::move(success), std::move(failure));
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The request facade of online rectification: one operation per request, no state, nothing shown
 // (the calling screens toast and show the indicator). For now the dispatch of problems to a
-// repair worker. Blocks run on the main queue.
+// repair worker and the application to transfer a problem. Blocks run on the main queue.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,5 +18,9 @@ class PLOnlineHandle final : public PLObject {
 
   // POSTs the body as JSON; `success` gets the result unchanged and runs only when there is one.
   void fetchProblemOnlineDispatchOrderByModel(
+      const std::shared_ptr<PLOnlineCommonRequestModel>& body, Success success, Failure failure);
+  // POSTs the transfer application (orderId, handoverId, approverId) as JSON; `success` gets the
+  // result as it came.
+  void fetchProblemOnlineOrderDeliverAddByModel(
       const std::shared_ptr<PLOnlineCommonRequestModel>& body, Success success, Failure failure);
 };
