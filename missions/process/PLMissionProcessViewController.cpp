@@ -23,12 +23,18 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/TextNumber.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupPresenter.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
+#include "missions/process/PLMissionProcessSelectWorkersViewController.h"
+#include "missions/process/PLSelectionWithNetViewController.h"
 #include "quotes/PLApprovalAddViewController.h"
+#include "foundation/text/PLStringDate.h"
+#include "ui/pickers/PLSelectTimeDatePickerView.h"
+#include "platform/os/Clock.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
@@ -40,6 +46,9 @@ namespace {
 
 ui::RegisterScene<PLMissionProcessViewController> scene("MissonProcess",
                                                         "PLMissionProcessViewController");
+ui::RegisterSegue toWorkers("MissonProcess", "PLMissionProcessViewController",
+                            "PLMissionProcessSelectWorkersViewController",
+                            "PLMissionProcessSelectWorkersViewController");
 
 using PLMissionUserRoles::companyHas;
 using PLMissionUserRoles::userHas;
@@ -229,8 +238,9 @@ void PLMissionProcessViewController::initUI() {
       report->setIsTherePlanList(self->isTherePlanList);
     }
     self->contactBlockToSub();
-    // The dispatch form's actions and its letter are answered with the dispatch page's
-    // operations.
+    self->senderOrderBlock();
+    self->letterNextBlock();
+    self->setUpAssignView();
     self->reportBlock();
   });
 
@@ -457,15 +467,16 @@ void PLMissionProcessViewController::imageViewsFirstDesign() {
 
 void PLMissionProcessViewController::handelData() {
   OS_ASSERT_MAIN_THREAD();
-  // The letter loads with the dispatch page's operations.
+  if (!letterCode.empty()) configProcessOrderBuilderData();
   if (onlySendOrder) return;
   if (isRepairOrUntyped()) {
     configProcessPlanData();
     getEstimateCategory(taskInfoModel ? taskInfoModel->builderId : std::nullopt);
   }
   handleColseResonsArray();
-  // The property engineers, the repair party's engineers and the builder workers load with the
-  // dispatch page's operations.
+  getHouseEngineerData();
+  getEnginnerData(0);
+  getWorkerEngineerData();
   getProjectClassify();
 }
 
@@ -475,7 +486,8 @@ void PLMissionProcessViewController::dealTaskInfo() {
   if (auto contact = contactForm())
     contact->compareAccountTimeToDealShouldOutTimeMarkNecessary(
         taskInfoModel->resAccountTimeStamp.value_or(""), isThereContactList);
-  // The dispatch and letter hand-overs come with the dispatch page's operations.
+  changeToSenderOrderInfo();
+  changeToLetterInfo();
   changeToRepotInfo();
   appovalMenRequest();
 }
@@ -719,6 +731,510 @@ void PLMissionProcessViewController::missionProcessReport() {
 void PLMissionProcessViewController::popSendOrderScreen() {
   OS_ASSERT_MAIN_THREAD();
   if (auto nav = navigationController()) nav->popViewController(true);
+}
+
+// ---- dispatch page ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kChooseText = "请选择";
+constexpr const char* kChooseResponsibleFirst = "请先选择责任方";
+constexpr const char* kChooseRepairFirst = "请先选择维修方";
+constexpr const char* kSendOrderList = "sendOrder";
+
+std::string orChoosePrompt(const std::optional<std::string>& name) {
+  return name && !name->empty() ? *name : PLLocalizedText("pl_common_toChooseAItem");
+}
+
+std::optional<std::int64_t> integerOf(const std::optional<std::string>& text) {
+  if (!text || text->empty()) return std::nullopt;
+  return os::textIntegerValue(*text);
+}
+
+PLMissionProcessViewController::People peopleOf(const os::Value& list) {
+  PLMissionProcessViewController::People rows;
+  if (!list.is_array()) return rows;
+  for (const auto& row : list)
+    if (row.is_object()) rows.push_back(PLMissionPropertyInfoModel::fromDictionary(row));
+  return rows;
+}
+
+std::string userPhone() {
+  auto user = PLSingleton::shareInstance().user();
+  return user ? user->phone.value_or("") : std::string();
+}
+
+std::string userCompanyCode() {
+  auto user = PLSingleton::shareInstance().user();
+  return user ? user->companyCode.value_or("") : std::string();
+}
+
+}  // namespace
+
+void PLMissionProcessViewController::changeToSenderOrderInfo() {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || !taskInfoModel) return;
+  const auto& m = *taskInfoModel;
+  auto body = PLMissionProcessRequestModel::model();
+  body->orderId = m.orderId;
+  body->builderId = m.builderId;
+  body->builderName = m.builderName;
+  body->maintenanceName = m.repairBusinessName;
+  body->maintenancePartyId = m.repairBusinessId;
+  body->builderEngineerName = m.builderEngineerName;
+  body->builderEngineerId = m.builderEngineerId;
+  sender->setRepairModel(body);
+}
+
+void PLMissionProcessViewController::changeToLetterInfo() {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || !taskInfoModel) return;
+  const auto& m = *taskInfoModel;
+  auto letter = PLMissionPNewLetterRequestModel::model();
+  letter->isMnOpen = m.isMnOpen;
+  letter->taskId = m.orderId;
+  letter->taskCode = m.orderCode;
+  letter->stageName = m.stageName;
+  letter->stageId = integerOf(m.stageId);
+  letter->projectId = integerOf(m.projectId);
+  letter->builderId = integerOf(m.builderId);
+  const bool noRooms = !m.roomList || m.roomList->empty();
+  if (m.isProprietor.value_or("") != "2" && noRooms)
+    letter->roomName = m.stageName;
+  else
+    letter->roomName = joined(m.roomArray.value_or(std::vector<std::string>{}));
+  if (!PLString::isNilOrEmpty(m.acceptTimeStamp))
+    letter->acceptTimeStr =
+        PLString::formateTimeInterval(m.acceptTimeStamp, "yyyy-MM-dd HH:mm:ss");
+  letter->builderName = m.builderName;
+  letter->pelorPartner = m.engineerName.value_or("") + userPhone();
+  letter->projectCorporation = m.proCompanyName;
+  letter->companyId = userCompanyCode();
+  letter->maintenanceContent = m.orderTitle;
+  sender->setBuilderModel(letter);
+}
+
+void PLMissionProcessViewController::senderOrderBlock() {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender) return;
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  sender->setDidSaveOrNext([weak](std::int64_t action) {
+    if (auto self = weak.lock()) self->senderOrderAction(action);
+  });
+}
+
+void PLMissionProcessViewController::senderOrderAction(std::int64_t action) {
+  using Action = PLMissionProcessSenderOrderView::Action;
+  switch (action) {
+    case Action::ChooseEngineer:
+      // Users who dispatch to repair workers pick them on the worker selection.
+      if (userHas("AP02") || userHas("AP07")) {
+        performSegueWithIdentifier("PLMissionProcessSelectWorkersViewController", this);
+      } else {
+        pushToChooseEngineerWithType(2);
+      }
+      break;
+    case Action::SaveSendOrder:
+      if (auto sender = senderForm(); sender && taskInfoModel) {
+        missionProcessHandle();
+        sender->sendOrderSubmit(missionProcessHandle_, *taskInfoModel,
+                                weakSelf<PLMissionProcessViewController>());
+      }
+      break;
+    case Action::ChoosePropertyEngineer:
+      pushToChooseEngineerWithType(1);
+      break;
+    case Action::ChooseLastestTime:
+      toSetMissionOrderLastestFinishedTime();
+      break;
+    case Action::ChooseResponsibleParty:
+      didSelectRepairOrResponsibleParty(1);
+      break;
+    case Action::ChooseRepairParty:
+      didSelectRepairOrResponsibleParty(2);
+      break;
+    case Action::AssignBuilderWorkers:
+      assignBuilderEngineer();
+      break;
+    default:
+      break;
+  }
+}
+
+void PLMissionProcessViewController::letterNextBlock() {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender) return;
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  sender->setLetterNext([weak](std::shared_ptr<PLMissionPNewLetterRequestModel> letter) {
+    if (auto self = weak.lock()) self->submitLetter(letter);
+  });
+}
+
+void PLMissionProcessViewController::submitLetter(
+    const std::shared_ptr<PLMissionPNewLetterRequestModel>& letter) {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || !letter) return;
+  auto body = PLMissionProcessRequestModel::model();
+  body->content = letter->projectCorporation;
+  body->type = 1;
+  if (const auto& repair = sender->repairModel()) {
+    body->orderId = repair->orderId;
+    body->repairEngineerId = repair->repairEngineerId;
+  }
+  PLLoading::showLoadingHUD(std::string(kSubmittingText), 0);
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  missionProcessHandle().submitByType(
+      PLMissionProcessRequest::Assignment, body,
+      [weak] {
+        if (auto self = weak.lock()) self->submissionSucceeded(std::string(kSendOrderList));
+      },
+      [](const std::optional<std::string>& message) { toastFailure(message); });
+}
+
+void PLMissionProcessViewController::didSelectRepairOrResponsibleParty(int type) {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  auto nav = navigationController();
+  if (!sender || !nav || !sender->repairModel()) return;
+  const bool repair = type == 2;
+  if (repair && PLString::isNilOrEmpty(sender->repairModel()->builderId)) {
+    PLToast::shareInstance().showMessage(kChooseResponsibleFirst);
+    return;
+  }
+  auto chooser = PLSingleton::shareInstance().companyVC();
+  if (!chooser) chooser = std::make_shared<PLSelectionWithNetViewController>();
+  chooser->setPlaceHolder(repair ? "请选择维修方" : "请选择责任方");
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  chooser->setMarkInfo({}, false, [weak, repair](const PLSelectionWithNetViewController::Records& rows) {
+    auto self = weak.lock();
+    auto form = self ? self->senderForm() : nullptr;
+    if (!form || rows.empty() || !rows.front() || !form->repairModel()) return;
+    form->setResponsiblePartyArrary(rows);
+    const auto& row = *rows.front();
+    auto& body = *form->repairModel();
+    if (!repair) {
+      body.builderId = row.builderId;
+      body.builderName = row.builderName;
+      form->builderName_r().setText(orChoosePrompt(row.builderName));
+    }
+    // A responsible party is the repair party too until another is chosen.
+    body.maintenancePartyId = row.builderId;
+    body.maintenanceName = row.builderName;
+    form->repairName_r().setText(orChoosePrompt(row.builderName));
+    self->getEnginnerData(1);
+    PLLoading::showLoadingHUD(std::string(), 0);
+  });
+  nav->pushViewController(chooser, true);
+}
+
+void PLMissionProcessViewController::getEnginnerData(int flag) {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || !sender->repairModel() || !taskInfoModel) return;
+  auto& repair = *sender->repairModel();
+  const auto& m = *taskInfoModel;
+  repair.builderEngineerId = "";
+  sender->repairWokers_r().setText(kChooseText);
+  sendEngineerDataArray_.clear();
+  const std::uint64_t request = ++engineerRequests_;
+
+  auto body = std::make_shared<PLMissionEditRequestModel>();
+  body->builderId = flag == 1 ? repair.maintenancePartyId : m.repairBusinessId;
+  std::uint64_t kind = PLMissionEditRequest::EngineerByRoom;
+  if (m.isProprietor.value_or("") == "1") {
+    body->projectId = m.projectId;
+    body->stageId = m.stageId;
+    if (PLString::isNilOrEmpty(body->builderId)) {
+      PLLoading::dismissLoadingHUD();
+      return;
+    }
+    kind = PLMissionEditRequest::EngineerByStage;
+  } else {
+    if (m.roomList && !m.roomList->empty()) body->roomId = m.roomList->front().roomId;
+    body->posProductionId = m.posProductionId;
+  }
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  auto handle = std::make_shared<PLMissionEditHandle>();
+  handle->fetchDataListType(
+      kind, body,
+      [weak, request, handle](const os::Value& result) {
+        auto self = weak.lock();
+        // A newer party choice asked again: only its answer counts.
+        if (!self || request != self->engineerRequests_) return;
+        PLLoading::dismissLoadingHUD();
+        auto form = self->senderForm();
+        if (!form || !result.is_object()) return;
+        if (result.contains("engineer")) self->sendEngineerDataArray_ = peopleOf(result["engineer"]);
+        if (self->sendEngineerDataArray_.size() == 1) self->setSendEngineerData();
+        if (!result.contains("builder") || !result["builder"].is_array()) return;
+        std::vector<std::shared_ptr<PLMissionCompanysDBModel>> builders;
+        for (const auto& row : result["builder"])
+          if (row.is_object()) builders.push_back(PLMissionCompanysDBModel::fromDictionary(row));
+        auto& repair = *form->repairModel();
+        if (builders.empty() || !builders.front() || !PLString::isNilOrEmpty(repair.builderId) ||
+            !PLString::isNilOrEmpty(repair.maintenancePartyId))
+          return;
+        const auto& first = *builders.front();
+        repair.builderId = first.ID;
+        repair.maintenancePartyId = first.ID;
+        form->builderName_r().setText(first.name.value_or(""));
+        form->repairName_r().setText(first.name.value_or(""));
+      },
+      [weak, request, handle](const std::optional<std::string>& message) {
+        auto self = weak.lock();
+        if (!self || request != self->engineerRequests_) return;
+        toastFailure(message);
+      });
+}
+
+void PLMissionProcessViewController::setSendEngineerData() {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || !sender->repairModel()) return;
+  auto& repair = *sender->repairModel();
+  if (!sendEngineerDataArray_.empty()) {
+    const auto& first = sendEngineerDataArray_.front();
+    if (first && taskInfoModel && PLString::isNilOrEmpty(taskInfoModel->builderEngineerId)) {
+      repair.builderEngineerId = first->engineerId;
+      sender->repairWokers_r().setText(orChoosePrompt(first->engineerName));
+    }
+  } else {
+    repair.builderEngineerId = "";
+    sender->repairWokers_r().setText(kChooseText);
+  }
+  sender->saveOrNextButtonShouldBeEnabeled();
+}
+
+void PLMissionProcessViewController::getHouseEngineerData() {
+  OS_ASSERT_MAIN_THREAD();
+  if (!taskInfoModel) return;
+  auto body = std::make_shared<PLMissionEditRequestModel>();
+  body->projectId = taskInfoModel->projectId;
+  body->stageId = taskInfoModel->stageId;
+  body->buildingId = taskInfoModel->buildingId;
+  body->taskStatus = "RZ20";
+  body->taskType = "RL13";
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  auto handle = std::make_shared<PLMissionEditHandle>();
+  handle->fetchDataListType(
+      PLMissionEditRequest::FlowAndEngineers, body,
+      [weak, handle](const os::Value& result) {
+        auto self = weak.lock();
+        if (!self || !result.is_object() || !result.contains("engineers")) return;
+        const std::string me = accountId();
+        People rows;
+        for (const auto& row : peopleOf(result["engineers"]))
+          if (row && row->pelorEngineerId.value_or("") != me) rows.push_back(row);
+        self->sendHouseEngineerDataArray_ = rows;
+      },
+      [handle](const std::optional<std::string>&) {});
+}
+
+void PLMissionProcessViewController::getWorkerEngineerData() {
+  OS_ASSERT_MAIN_THREAD();
+  if (!taskInfoModel) return;
+  const auto& m = *taskInfoModel;
+  auto body = PLBuilderEngineerModel::workerQuery(m.projectId, m.stageId, m.buildingId,
+                                                  m.repairBusinessId);
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  missionProcessHandle().fetchMissionuQeryTeamBySelective(
+      body,
+      [weak](const os::Value& result) {
+        if (auto self = weak.lock()) self->sendWorkerEngineerDataArray_ = peopleOf(result);
+      },
+      [](const std::optional<std::string>&) {});
+}
+
+void PLMissionProcessViewController::pushToChooseEngineerWithType(int type) {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  auto nav = navigationController();
+  if (!sender || !nav || !sender->repairModel()) return;
+  if (type == 2 && PLString::isNilOrEmpty(sender->repairModel()->maintenancePartyId)) {
+    PLToast::shareInstance().showMessage(kChooseRepairFirst);
+    return;
+  }
+  auto chooser = std::make_shared<PLMissionEnginnerSelectionViewController>();
+  chooser->type = type;
+  chooser->noDateText = PLLocalizedText("pl_noDataView_mission_noPelorEnginnerList");
+  std::weak_ptr<PLMissionProcessSenderOrderView> weakForm = sender;
+  if (type == 1) {
+    chooser->setSendDataArray(sendHouseEngineerDataArray_);
+    chooser->resultBack = [weakForm](const PLMissionEnginnerSelectionViewController::Row& row) {
+      auto form = weakForm.lock();
+      if (!form || !row || !form->repairModel()) return;
+      form->repairModel()->repairEngineerId = row->pelorEngineerId;
+      form->builderOrg().setText(orChoosePrompt(row->pelorEngineerName));
+      form->btnNext().setEnabled(true);
+    };
+  } else {
+    chooser->setSendDataArray(sendEngineerDataArray_);
+    chooser->resultBack = [weakForm](const PLMissionEnginnerSelectionViewController::Row& row) {
+      auto form = weakForm.lock();
+      if (!form || !row || !form->repairModel()) return;
+      form->repairModel()->builderEngineerId = row->engineerId;
+      const std::string name = orChoosePrompt(row->engineerName);
+      form->repairModel()->builderEngineerName = name;
+      form->repairWokers_r().setText(name);
+      form->saveOrNextButtonShouldBeEnabeled();
+    };
+  }
+  nav->pushViewController(chooser, true);
+}
+
+void PLMissionProcessViewController::chooseWorker() {
+  OS_ASSERT_MAIN_THREAD();
+  auto nav = navigationController();
+  if (!nav || !assignView_) return;
+  auto chooser = std::make_shared<PLMissionEnginnerSelectionViewController>();
+  chooser->type = 2;
+  chooser->noDateText = PLLocalizedText("pl_noDataView_mission_noPelorEnginnerList");
+  chooser->setSendDataArray(sendWorkerEngineerDataArray_);
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  chooser->resultBack = [weak](const PLMissionEnginnerSelectionViewController::Row& row) {
+    auto self = weak.lock();
+    if (!self || !row || !self->assignView_) return;
+    self->assignView_->setChosenWorker(row->engineerId, orChoosePrompt(row->engineerName));
+    if (auto form = self->senderForm()) {
+      form->btnSave().setEnabled(true);
+      // The save button now assigns the worker instead of dispatching.
+      form->btnSave().setTag(PLMissionProcessSenderOrderView::kAssignWorkersTag);
+    }
+  };
+  nav->pushViewController(chooser, true);
+}
+
+void PLMissionProcessViewController::toSetMissionOrderLastestFinishedTime() {
+  OS_ASSERT_MAIN_THREAD();
+  const ui::Rect screen = ui::Screen::main().bounds();
+  const double height = 312;
+  auto picker = PLSelectTimeDatePickerView::create(
+      {0, screen.height() - height, screen.width(), height}, "选择时间", 1);
+  picker->setShouldTimeBiggerThanNow(true);
+  picker->setNoticeTitle(std::string("维修响应时限须大于当前时间"));
+  picker->setDateCompMode(3);
+  picker->setCompareDate(os::Clock::now());
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  picker->setDidSelectDate([weak](const std::string& text) {
+    auto self = weak.lock();
+    if (auto form = self ? self->senderForm() : nullptr) form->setLastestTimeString(text);
+  });
+  picker->show();
+}
+
+void PLMissionProcessViewController::setUpAssignView() {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || assignView_ || !userHas("AP02") || !userSupportsFee()) return;
+  assignView_ = std::make_shared<PLAssignEnginnerView>();
+  assignView_->setBasicUI();
+  auto& panel = sender->partyPanel();
+  const double top = std::max(panel.contentSize().height, sender->btnSave().frame().y());
+  const double width = sender->bounds().width() > 0 ? sender->bounds().width()
+                                                    : ui::Screen::main().bounds().width();
+  assignView_->setFrame({0, top, width, assignView_->contentHeight()});
+  panel.addSubview(assignView_);
+  panel.setContentSize({width, top + assignView_->contentHeight()});
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  assignView_->setEngineerTapped([weak] {
+    if (auto self = weak.lock()) self->chooseWorker();
+  });
+  assignView_->setHeightChanged([weak](double height) {
+    auto self = weak.lock();
+    if (!self || !self->assignView_) return;
+    auto frame = self->assignView_->frame();
+    self->assignView_->setFrame({frame.x(), frame.y(), frame.width(), height});
+  });
+}
+
+void PLMissionProcessViewController::assignBuilderEngineer() {
+  OS_ASSERT_MAIN_THREAD();
+  if (!assignView_ || !taskInfoModel) return;
+  auto body = assignView_->assignmentBody(taskInfoModel->orderId);
+  if (!body) {
+    PLToast::shareInstance().showMessage(PLAssignEnginnerView::kNoPriceText);
+    return;
+  }
+  auto alert = ui::AlertController::make(std::string("注意"),
+                                         std::string("派工后无法重新派单,请确认派工信息是否无误"),
+                                         ui::AlertControllerStyle::Alert);
+  alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  alert->addAction(ui::AlertAction::make(
+      "确定", ui::AlertActionStyle::Destructive, [weak, body](auto&&...) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->missionProcessHandle().fetchMissionAssignBuilderEngineer(
+            body,
+            [weak](const os::Value&) {
+              if (auto self = weak.lock()) self->submissionSucceeded(std::string(kSendOrderList));
+            },
+            [](const std::optional<std::string>& message) { toastFailure(message); });
+      }));
+  present(alert, true);
+}
+
+void PLMissionProcessViewController::configProcessOrderBuilderData() {
+  OS_ASSERT_MAIN_THREAD();
+  auto body = PLMissionPNewLetterRequestModel::model();
+  body->mnCode = letterCode;
+  PLLoading::showLoadingHUD(std::string(), 0);
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  missionMainInformationHandel().missionMaintenancesInformaiton(
+      body, PLMissionMainteanceInformationHandel::GetBaseMes,
+      [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        auto letter = self->missionMainInformationHandel().editModel();
+        auto form = self->senderForm();
+        if (letter && form) {
+          letter->isMnOpen = "1";
+          form->setBuilderModel(letter);
+          form->setShouldRepairHidden(self->onlySendOrder);
+          std::vector<std::string> keys;
+          if (letter->imageList.is_array())
+            for (const auto& key : letter->imageList)
+              if (key.is_string()) keys.push_back(key.get<std::string>());
+          if (!keys.empty()) self->fetchBuilderDataOSSImages(keys);
+        }
+        PLLoading::dismissLoadingHUD();
+        self->setHiddenNoContentView(true);
+        self->progressShowScrollView_->setHidden(false);
+      },
+      [weak](const std::optional<std::string>& message) {
+        if (auto self = weak.lock()) self->letterFailed(message);
+        toastFailure(message);
+      });
+}
+
+void PLMissionProcessViewController::letterFailed(const std::optional<std::string>&) {
+  setHiddenNoContentView(false);
+  progressShowScrollView_->setHidden(true);
+  auto weak = weakSelf<PLMissionProcessViewController>();
+  noContentView()->setClicked([weak] {
+    if (auto self = weak.lock()) self->configProcessOrderBuilderData();
+  });
+}
+
+void PLMissionProcessViewController::fetchBuilderDataOSSImages(
+    const std::vector<std::string>& keys) {
+  OS_ASSERT_MAIN_THREAD();
+  auto sender = senderForm();
+  if (!sender || keys.empty()) return;
+  sender->isImageShow().setOn(true);
+  sender->imageView().setHidden(false);
+  std::weak_ptr<PLMissionProcessSenderOrderView> weakForm = sender;
+  sender->imageView().canfigSelfViewController(
+      self<ui::ViewController>(), true, true, std::nullopt, 15, false, keys,
+      [weakForm](double) {
+        if (auto form = weakForm.lock()) form->setNeedsLayout();
+      });
+  sender->setNeedsLayout();
 }
 
 void PLMissionProcessViewController::submissionSucceeded(
@@ -1125,6 +1641,28 @@ void PLMissionProcessViewController::nextToSubPlan(const PLPlanNodes& lines,
 void PLMissionProcessViewController::prepareForSegue(ui::StoryboardSegue& segue,
                                                      os::Object* sender) {
   PLRootBackViewController::prepareForSegue(segue, sender);
+  if (auto workers = std::dynamic_pointer_cast<PLMissionProcessSelectWorkersViewController>(
+          segue.destination())) {
+    auto form = senderForm();
+    if (!form || !form->repairModel()) return;
+    const auto& m = taskInfoModel ? *taskInfoModel : PLMissionDetailInfoModel();
+    workers->selectArray = form->repairModel()->workId.value_or("");
+    workers->repairID = m.repairBusinessId.value_or("");
+    workers->repairName = m.repairBusinessName.value_or("");
+    workers->stageId = m.stageId.value_or("");
+    workers->stageName = m.stageName.value_or("");
+    workers->companyId = m.companyId.value_or("");
+    workers->posProductionIds = m.posProductionId.value_or("");
+    std::weak_ptr<PLMissionProcessSenderOrderView> weakForm = form;
+    workers->selectBlock = [weakForm](const std::string& names, const std::string& ids) {
+      auto form = weakForm.lock();
+      if (!form || !form->repairModel()) return;
+      form->repairModel()->workId = ids;
+      form->repairWokers_r().setText(orChoosePrompt(names));
+      form->saveOrNextButtonShouldBeEnabeled();
+    };
+    return;
+  }
   auto preview =
       std::dynamic_pointer_cast<PLMissionProcessPlanSubmitViewController>(segue.destination());
   if (!preview || !planPreview_) return;

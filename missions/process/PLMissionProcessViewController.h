@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "foundation/storage_client/PLMissionOSSHandle.h"
+#include "missions/detail/dispatch/PLAssignEnginnerView.h"
 #include "missions/detail/records/PLMissionDetailInfoModel.h"
 #include "missions/list/records/PLMissionPropertyInfoModel.h"
 #include "missions/process/PLMissionMainteanceInformationHandel.h"
@@ -136,6 +137,32 @@ class PLMissionProcessViewController : public PLRootBackViewController,
   // ---- the shared outcome of the dispatch submission ----
   void popSendOrderScreen() override;
 
+  // ---- dispatch page ----
+  // The lists the dispatch form's choosers offer.
+  const People& sendHouseEngineerDataArray() const { return sendHouseEngineerDataArray_; }
+  const People& sendEngineerDataArray() const { return sendEngineerDataArray_; }
+  const People& sendWorkerEngineerDataArray() const { return sendWorkerEngineerDataArray_; }
+  // The builder-worker assignment form; made at set-up for fee-supporting AP02 users only.
+  const std::shared_ptr<PLAssignEnginnerView>& assignView() const { return assignView_; }
+  void changeToSenderOrderInfo();
+  void changeToLetterInfo();
+  void senderOrderBlock();
+  void letterNextBlock();
+  // 1 the responsible party, 2 the repair party.
+  void didSelectRepairOrResponsibleParty(int type);
+  void getHouseEngineerData();
+  // flag 1 after a party choice (the form's repair party), 0 at set-up (the mission's).
+  void getEnginnerData(int flag);
+  void setSendEngineerData();
+  void getWorkerEngineerData();
+  // 1 the property engineer, 2 the repair party's engineer.
+  void pushToChooseEngineerWithType(int type);
+  void chooseWorker();
+  void toSetMissionOrderLastestFinishedTime();
+  void assignBuilderEngineer();
+  void configProcessOrderBuilderData();
+  void fetchBuilderDataOSSImages(const std::vector<std::string>& keys);
+
   // ---- contact page ----
   void contactBlockToSub();
   void missionProcessSaveRemark(const os::Value& texts);
@@ -203,6 +230,16 @@ class PLMissionProcessViewController : public PLRootBackViewController,
   std::vector<std::string> uploadedAfterKeys_;
   // The newest acceptance-people request; older answers are dropped.
   std::uint64_t acceptanceRequests_ = 0;
+  void senderOrderAction(std::int64_t action);
+  void setUpAssignView();
+  void submitLetter(const std::shared_ptr<PLMissionPNewLetterRequestModel>& letter);
+  void letterFailed(const std::optional<std::string>& message);
+  People sendHouseEngineerDataArray_;
+  People sendEngineerDataArray_;
+  People sendWorkerEngineerDataArray_;
+  std::shared_ptr<PLAssignEnginnerView> assignView_;
+  // The newest load of the repair party's engineers; an older party's answer is dropped.
+  std::uint64_t engineerRequests_ = 0;
   // Flags of the worker and rating-dimension loads.
   bool mouldLoaded_ = false;
   bool workersLoaded_ = false;

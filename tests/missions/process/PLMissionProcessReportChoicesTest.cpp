@@ -60,6 +60,8 @@ TEST(PLMissionProcessReportChoices, WorkersAndRatingsLoadOnlyForTheirCompanyAndR
 TEST(PLMissionProcessReportChoices, TheNewerAcceptanceAnswerWinsAndDefaultsToTheMissionsEngineer) {
   ProcessScreenScene s;
   s.open("汇报");
+  // The dispatch page's property engineers come from the same list at set-up.
+  const size_t atSetUp = s.sent(kAcceptance);
   const auto first = s.h.backend.holdOnce(
       kAcceptance, processReply(engineers(R"([{"engineer":"E9","name":"旧人"}])")));
   s.tapType(Report::kRepairFinished);
@@ -72,7 +74,7 @@ TEST(PLMissionProcessReportChoices, TheNewerAcceptanceAnswerWinsAndDefaultsToThe
   s.settle();
   s.h.advance(0.5);
 
-  EXPECT_EQ(s.sent(kAcceptance), 2u);
+  EXPECT_EQ(s.sent(kAcceptance), atSetUp + 2u);
   const auto request = s.lastBody(kAcceptance);
   EXPECT_EQ(request.value("projectId", ""), "J1");
   EXPECT_EQ(request.value("stageId", ""), "S1");

@@ -31,6 +31,8 @@ constexpr const char* kAcceptance = "yqxbase/orderFlow/queryFlowAndEngineers";
 constexpr const char* kTemplate = "app/task/queryTemplate";
 constexpr const char* kWorkers = "app/task/queryMaintener";
 constexpr const char* kToken = "uaa/app/base/auth/getOssAccessToken";
+constexpr const char* kRepairEngineers = "cs/task/getEngineerByStageId";
+constexpr const char* kSiteWorkers = "yqxbase/projectTeam/queryTeamBySelective";
 }  // namespace process_paths
 
 inline std::string processOk(const std::string& result) {
@@ -74,6 +76,8 @@ struct ProcessScreenScene : MissionScreenScene {
     h.backend.reply(kClassify, processOk("[]"));
     h.backend.reply(kContact, processOk("{}"));
     h.backend.reply(kReport, processOk("{}"));
+    h.backend.reply(kRepairEngineers, processOk(R"({"engineer":[]})"));
+    h.backend.reply(kSiteWorkers, processOk("[]"));
     changes.observe(Screen::kSomethingChanged, [this](const os::Notification&) { ++changed; });
     changes.observe(Screen::kListRequestChanged,
                     [this](const os::Notification& n) { listChanges.push_back(n.object); });

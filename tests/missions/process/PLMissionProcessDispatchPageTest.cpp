@@ -1,0 +1,334 @@
+// The process screen's dispatch page as a person uses it against the fake back-end: the party
+// choices and the repair party's engineers (a superseded answer dropped), the set-up lists, the
+// engineer and worker choosers, the builder-worker assignment and the letter mode.
+#include <gtest/gtest.h>
+
+#include "missions/detail/dispatch/PLMissionEnginnerSelectionViewController.h"
+#include "missions/process/PLMissionProcessSelectWorkersViewController.h"
+#include "missions/process/PLSelectionWithNetViewController.h"
+#include "tests/missions/process/ProcessScreenScene.h"
+
+namespace {
+
+using Page = PLMissionProcessScrollView::Page;
+using Form = PLMissionProcessSenderOrderView;
+using Chooser = PLMissionEnginnerSelectionViewController;
+
+constexpr const char* kByStage = process_paths::kRepairEngineers;
+constexpr const char* kByRoom = "cs/task/getEngineerByRoomId";
+constexpr const char* kFlow = process_paths::kAcceptance;
+constexpr const char* kTeam = process_paths::kSiteWorkers;
+constexpr const char* kAssign = "pc/cs/order/app/assignBuilderEngineer";
+constexpr const char* kLetter = "app/fee/maintenanceNotification/getBaseMes";
+constexpr const char* kBuilders = "yqxbase/base/builder/selectByTime";
+
+std::string engineers(const std::string& rows) {
+  return processOk(R"({"engineer":)" + rows + "}");
+}
+
+struct DispatchScene : ProcessScreenScene {
+  explicit DispatchScene(const std::string& permission = "AP10", bool fee = false)
+      : ProcessScreenScene(permission, "0101", fee) {
+    h.backend.reply(kByStage, engineers(R"([{"engineerId":"E1","engineerName":"赵工"},
+                                            {"engineerId":"E2","engineerName":"钱工"}])"));
+    h.backend.reply(kByRoom, engineers("[]"));
+    h.backend.reply(kTeam, processOk(R"([{"engineerId":"W1","engineerName":"施工甲"}])"));
+    h.backend.reply(kBuilders, processOk(R"([{"id":"C1","name":"甲建设","updateTime":"1700000000000"},
+                                             {"id":"C2","name":"乙建设"}])"));
+    h.backend.reply(kAssign, processOk("{}"));
+  }
+
+  Form& sender() { return *pages().senderOrderView().lock(); }
+  PLMissionProcessRequestModel& repair() { return *sender().repairModel(); }
+  void showDispatch() {
+    pages().showPage(Page::SenderOrderPage);
+    h.pump();
+    for (const auto& button : sender().panelSwitches())
+      if (button->tag() == 0) h.tap(button.get());
+    h.pump();
+  }
+  // Taps the party label and picks the row of the party selection.
+  void chooseParty(ui::Label& label, int64_t row) {
+    h.tap(&label);
+    h.pump();
+    auto* selection = dynamic_cast<PLSelectionWithNetViewController*>(top());
+    ASSERT_NE(selection, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !selection->tableView()->rightArray().empty(); }));
+    h.tapRow(&selection->tableView()->tableView(), ui::IndexPath::forRow(row, 0));
+    h.advance(0.5);
+  }
+  void pickEngineer(int64_t row) {
+    auto* chooser = dynamic_cast<Chooser*>(top());
+    ASSERT_NE(chooser, nullptr);
+    h.tapRow(chooser->tableView().get(), ui::IndexPath::forRow(row, 0));
+    h.advance(0.5);
+  }
+  std::vector<std::string> engineerIds() {
+    std::vector<std::string> out;
+    for (const auto& row : screen->sendEngineerDataArray())
+      out.push_back(row->engineerId.value_or(""));
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(PLMissionProcessDispatchPage, APartyChoiceSetsTheRepairPartyAndReloadsItsEngineers) {
+  struct Case {
+    const char* name;
+    bool responsible;
+    const char* builderShown;
+  };
+  const Case cases[] = {
+      {"responsible party", true, "甲建设"},
+      {"repair party", false, "好建公司"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DispatchScene s;
+    s.info["builderName"] = "好建公司";
+    s.open();
+    s.showDispatch();
+    const size_t before = s.sent(kByStage);
+    s.chooseParty(c.responsible ? s.sender().builderName_r() : s.sender().repairName_r(), 0);
+    s.settle();
+
+    EXPECT_EQ(s.top(), s.screen.get());
+    EXPECT_EQ(s.sent(kByStage), before + 1);
+    EXPECT_EQ(s.lastBody(kByStage).value("builderId", ""), "C1");
+    EXPECT_EQ(s.repair().maintenancePartyId, "C1");
+    EXPECT_EQ(s.repair().maintenanceName, "甲建设");
+    EXPECT_EQ(s.repair().builderId, c.responsible ? "C1" : "BU1");
+    EXPECT_EQ(s.sender().repairName_r().text(), "甲建设");
+    EXPECT_EQ(s.sender().builderName_r().text(), c.builderShown);
+    EXPECT_EQ(s.engineerIds(), (std::vector<std::string>{"E1", "E2"}));
+    EXPECT_FALSE(s.loadingShown());
+  }
+}
+
+TEST(PLMissionProcessDispatchPage, OnlyTheLastPartyChoicesEngineersShowWhateverAnswersLast) {
+  DispatchScene s;
+  s.open();
+  s.showDispatch();
+  const auto first = s.h.backend.holdOnce(
+      kByStage, processReply(engineers(R"([{"engineerId":"OLD","engineerName":"旧人"}])")));
+  s.chooseParty(s.sender().repairName_r(), 0);
+  s.h.backend.reply(kByStage, engineers(R"([{"engineerId":"E5","engineerName":"孙工"},
+                                           {"engineerId":"E6","engineerName":"李工"}])"));
+  s.chooseParty(s.sender().repairName_r(), 1);
+  ASSERT_TRUE(s.waitFor([&] { return s.engineerIds().size() == 2; }));
+  s.h.backend.release(first);
+  s.settle();
+  s.h.advance(0.5);
+
+  EXPECT_EQ(s.engineerIds(), (std::vector<std::string>{"E5", "E6"}));
+  EXPECT_EQ(s.repair().maintenancePartyId, "C2");
+  EXPECT_EQ(s.sender().repairWokers_r().text(), "请选择");
+  EXPECT_FALSE(s.loadingShown());
+}
+
+TEST(PLMissionProcessDispatchPage, ASingleEngineerIsPrefilledOnlyWhenTheMissionHadNone) {
+  struct Case {
+    const char* name;
+    const char* missionEngineer;
+    const char* id;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"mission without engineer", "", "E1", "赵工"},
+      {"mission with engineer", "E0", "", "请选择"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DispatchScene s;
+    s.info["builderEngineerId"] = c.missionEngineer;
+    s.h.backend.reply(kByStage, engineers(R"([{"engineerId":"E1","engineerName":"赵工"}])"));
+    s.open();
+    EXPECT_EQ(s.repair().builderEngineerId, c.id);
+    EXPECT_EQ(s.sender().repairWokers_r().text(), c.shown);
+  }
+}
+
+TEST(PLMissionProcessDispatchPage, SetUpListsFollowTheMission) {
+  struct Case {
+    const char* name;
+    const char* repairParty;
+    size_t engineerRequests;
+  };
+  const Case cases[] = {
+      {"owner-less mission with a repair party", "RB1", 1},
+      {"owner-less mission without a repair party", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DispatchScene s;
+    s.info["repairBusinessId"] = c.repairParty;
+    s.h.backend.reply(kFlow, processOk(R"({"engineers":[{"engineer":"E1","name":"赵工"},
+                                                        {"engineer":"A1","name":"我"}]})"));
+    s.open();
+    ASSERT_EQ(s.screen->taskInfoModel->isProprietor, "1");
+    EXPECT_EQ(s.sent(kByStage), c.engineerRequests);
+    EXPECT_EQ(s.sent(kByRoom), 0u);
+    // The property engineers never list the signed-in user.
+    ASSERT_EQ(s.screen->sendHouseEngineerDataArray().size(), 1u);
+    EXPECT_EQ(s.screen->sendHouseEngineerDataArray()[0]->pelorEngineerId, "E1");
+    const auto flow = s.lastBody(kFlow);
+    EXPECT_EQ(flow.value("taskStatus", ""), "RZ20");
+    EXPECT_EQ(flow.value("taskType", ""), "RL13");
+    const auto team = s.lastBody(kTeam);
+    EXPECT_EQ(team.value("workGroup", ""), "TEAM07");
+    EXPECT_EQ(team.value("builderId", ""), c.repairParty);
+    ASSERT_EQ(s.screen->sendWorkerEngineerDataArray().size(), 1u);
+  }
+}
+
+TEST(PLMissionProcessDispatchPage, ThePropertyEngineerChooserFillsTheRepairEngineer) {
+  DispatchScene s;
+  s.h.backend.reply(kFlow, processOk(R"({"engineers":[{"engineer":"E1","name":"赵工"}]})"));
+  s.open();
+  s.showDispatch();
+  s.h.tap(&s.sender().builderOrgButton());
+  s.h.pump();
+  ASSERT_NE(dynamic_cast<Chooser*>(s.top()), nullptr);
+  EXPECT_EQ(dynamic_cast<Chooser*>(s.top())->type, 1);
+  s.pickEngineer(0);
+  EXPECT_EQ(s.repair().repairEngineerId, "E1");
+  EXPECT_EQ(s.sender().builderOrg().text(), "赵工");
+}
+
+TEST(PLMissionProcessDispatchPage, ActionOneOpensTheWorkerSelectionForBuildersElseTheEngineers) {
+  {
+    SCOPED_TRACE("builder");
+    DispatchScene s("AP02", true);
+    s.info["companyId"] = "CO1";
+    s.info["posProductionId"] = "PP1";
+    s.open();
+    s.showDispatch();
+    s.repair().workId = "12";
+    s.h.tap(&s.sender().repairWokersButton());
+    s.h.advance(0.5);
+    auto* workers = dynamic_cast<PLMissionProcessSelectWorkersViewController*>(s.top());
+    ASSERT_NE(workers, nullptr);
+    EXPECT_EQ(workers->selectArray, "12");
+    EXPECT_EQ(workers->repairID, "RB1");
+    EXPECT_EQ(workers->stageId, "S1");
+    EXPECT_EQ(workers->stageName, "一期");
+    EXPECT_EQ(workers->companyId, "CO1");
+    EXPECT_EQ(workers->posProductionIds, "PP1");
+    ASSERT_TRUE(workers->selectBlock);
+    workers->selectBlock("甲,丙", "12,15");
+    EXPECT_EQ(s.repair().workId, "12,15");
+    EXPECT_EQ(s.sender().repairWokers_r().text(), "甲,丙");
+  }
+  struct Case {
+    const char* name;
+    const char* repairParty;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {"with a repair party", "RB1", ""},
+      {"without a repair party", "", "请先选择维修方"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DispatchScene s;
+    s.info["repairBusinessId"] = c.repairParty;
+    s.open();
+    s.showDispatch();
+    s.h.tap(&s.sender().repairWokersButton());
+    s.h.pump();
+    EXPECT_EQ(s.h.toast(), c.toast);
+    auto* chooser = dynamic_cast<Chooser*>(s.top());
+    if (*c.toast) {
+      EXPECT_EQ(chooser, nullptr);
+      continue;
+    }
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->type, 2);
+    s.pickEngineer(1);
+    EXPECT_EQ(s.repair().builderEngineerId, "E2");
+    EXPECT_EQ(s.repair().builderEngineerName, "钱工");
+    EXPECT_EQ(s.sender().repairWokers_r().text(), "钱工");
+  }
+}
+
+TEST(PLMissionProcessDispatchPage, AChosenBuilderWorkerTurnsSaveIntoTheAssignment) {
+  DispatchScene s("AP02", true);
+  s.open();
+  s.showDispatch();
+  auto assign = s.screen->assignView();
+  ASSERT_NE(assign, nullptr);
+  s.h.tap(&assign->engineerView());
+  s.h.pump();
+  s.pickEngineer(0);
+  EXPECT_EQ(assign->builderWorkId(), "W1");
+  EXPECT_EQ(assign->engineerLabel().text(), "施工甲");
+  EXPECT_TRUE(s.sender().btnSave().isEnabled());
+  EXPECT_EQ(s.sender().btnSave().tag(), Form::kAssignWorkersTag);
+
+  // Without a price nothing is asked or sent.
+  EXPECT_EQ(s.tapForToast(&s.sender().btnSave()), "请填写派工价格");
+  EXPECT_FALSE(s.h.alertTitle());
+
+  s.h.type(&assign->prideTF(), "120");
+  s.h.endEditing();
+  s.h.tap(&s.sender().btnSave());
+  s.h.pump();
+  EXPECT_EQ(s.h.alertTitle(), "注意");
+  EXPECT_EQ(s.h.alertMessage(), "派工后无法重新派单,请确认派工信息是否无误");
+  EXPECT_EQ(s.h.alertActions(), (std::vector<std::string>{"取消", "确定"}));
+  s.h.tapAlert("取消");
+  s.settle();
+  EXPECT_EQ(s.sent(kAssign), 0u);
+  EXPECT_EQ(s.top(), s.screen.get());
+
+  s.h.tap(&s.sender().btnSave());
+  s.h.pump();
+  s.h.tapAlert("确定");
+  ASSERT_TRUE(s.waitFor([&] { return s.h.toast() == "提交成功"; }));
+  s.settle();
+  ASSERT_EQ(s.sent(kAssign), 1u);
+  const auto body = s.lastBody(kAssign);
+  EXPECT_EQ(body.value("orderId", ""), "1001");
+  EXPECT_EQ(body.value("builderWorkId", ""), "W1");
+  EXPECT_EQ(body.value("builderRepairPrice", ""), "120");
+  EXPECT_EQ(s.changed, 1);
+  ASSERT_EQ(s.listChanges.size(), 1u);
+  EXPECT_EQ(s.listChanges[0], (os::Value{{"type", "sendOrder"}}));
+  s.h.advance(1);
+  EXPECT_NE(s.top(), s.screen.get());
+}
+
+TEST(PLMissionProcessDispatchPage, ALetterKeepsThePagesHiddenUntilItLoadsAndARetryLoadsOnlyIt) {
+  DispatchScene s;
+  s.onlySendOrder = true;
+  s.h.backend.reply(kLetter, processFailed("网络异常"));
+  s.push(std::make_shared<ui::ViewController>());
+  s.screen = std::dynamic_pointer_cast<PLMissionProcessViewController>(
+      ui::Storyboard::storyboardWithName("MissonProcess")
+          ->instantiateViewControllerWithIdentifier("PLMissionProcessViewController"));
+  s.screen->onlySendOrder = true;
+  s.screen->letterCode = "MN-7";
+  s.push(s.screen);
+  s.h.advance(0.05);
+  ASSERT_TRUE(s.waitFor([&] { return s.h.toast() == "网络异常"; }));
+  s.settle();
+  EXPECT_TRUE(s.pages().isHidden());
+  EXPECT_FALSE(s.screen->hiddenNoContentView());
+  EXPECT_FALSE(s.loadingShown());
+  const auto before = s.paths();
+  EXPECT_EQ(s.sent(kLetter), 1u);
+  EXPECT_NE(s.h.backend.lastRequest(kLetter)->query.find("mnCode=MN-7"), std::string::npos);
+
+  s.h.backend.reply(kLetter, processOk(R"({"mnCode":"MN-7","projectCorporation":"甲物业"})"));
+  s.h.tap(s.screen->noContentView());
+  s.settle();
+  s.h.advance(0.5);
+  EXPECT_EQ(s.sent(kLetter), 2u);
+  EXPECT_EQ(s.paths().size(), before.size() + 1);
+  EXPECT_FALSE(s.pages().isHidden());
+  EXPECT_TRUE(s.screen->hiddenNoContentView());
+  ASSERT_NE(s.sender().builderModel(), nullptr);
+  EXPECT_EQ(s.sender().builderModel()->isMnOpen, "1");
+  EXPECT_EQ(s.sender().builderModel()->projectCorporation, "甲物业");
+}
