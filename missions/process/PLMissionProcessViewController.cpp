@@ -766,7 +766,7 @@ std::string userPhone() {
 
 std::string userCompanyCode() {
   auto user = PLSingleton::shareInstance().user();
-  return user ? user->companyCode.value_or("") : std::string();
+  return user ? user->companyCode().value_or("") : std::string();
 }
 
 }  // namespace
