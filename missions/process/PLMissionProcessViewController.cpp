@@ -926,8 +926,9 @@ void PLMissionProcessViewController::didSelectRepairOrResponsibleParty(int type)
     body.maintenancePartyId = row.builderId;
     body.maintenanceName = row.builderName;
     form->repairName_r().setText(orChoosePrompt(row.builderName));
-    self->getEnginnerData(1);
+    // Shown first: a choice that sends nothing dismisses it again.
     PLLoading::showLoadingHUD(std::string(), 0);
+    self->getEnginnerData(1);
   });
   nav->pushViewController(chooser, true);
 }

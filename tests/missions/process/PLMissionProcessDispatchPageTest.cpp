@@ -113,6 +113,9 @@ TEST(PLMissionProcessDispatchPage, OnlyTheLastPartyChoicesEngineersShowWhateverA
   const auto first = s.h.backend.holdOnce(
       kByStage, processReply(engineers(R"([{"engineerId":"OLD","engineerName":"旧人"}])")));
   s.chooseParty(s.sender().repairName_r(), 0);
+  // The loading indicator gives way after a minute without an answer; the person chooses again.
+  s.h.advance(62);
+  ASSERT_FALSE(s.loadingShown());
   s.h.backend.reply(kByStage, engineers(R"([{"engineerId":"E5","engineerName":"孙工"},
                                            {"engineerId":"E6","engineerName":"李工"}])"));
   s.chooseParty(s.sender().repairName_r(), 1);
