@@ -15,7 +15,7 @@ using Form = PLMissionProcessSenderOrderView;
 using Chooser = PLMissionEnginnerSelectionViewController;
 
 constexpr const char* kByStage = process_paths::kRepairEngineers;
-constexpr const char* kByRoom = "cs/task/getEngineerByRoomId";
+constexpr const char* kByRoom = process_paths::kRoomEngineers;
 constexpr const char* kFlow = process_paths::kAcceptance;
 constexpr const char* kTeam = process_paths::kSiteWorkers;
 constexpr const char* kAssign = "pc/cs/order/app/assignBuilderEngineer";
@@ -29,9 +29,10 @@ std::string engineers(const std::string& rows) {
 struct DispatchScene : ProcessScreenScene {
   explicit DispatchScene(const std::string& permission = "AP10", bool fee = false)
       : ProcessScreenScene(permission, "0101", fee) {
+    // A mission without rooms: its repair party's engineers are listed by stage.
+    info["roomList"] = os::Value::array();
     h.backend.reply(kByStage, engineers(R"([{"engineerId":"E1","engineerName":"赵工"},
                                             {"engineerId":"E2","engineerName":"钱工"}])"));
-    h.backend.reply(kByRoom, engineers("[]"));
     h.backend.reply(kTeam, processOk(R"([{"engineerId":"W1","engineerName":"施工甲"}])"));
     h.backend.reply(kBuilders, processOk(R"([{"id":"C1","name":"甲建设","updateTime":"1700000000000"},
                                              {"id":"C2","name":"乙建设"}])"));
@@ -156,22 +157,32 @@ TEST(PLMissionProcessDispatchPage, SetUpListsFollowTheMission) {
   struct Case {
     const char* name;
     const char* repairParty;
-    size_t engineerRequests;
+    os::Value rooms;
+    size_t byStage;
+    size_t byRoom;
   };
   const Case cases[] = {
-      {"owner-less mission with a repair party", "RB1", 1},
-      {"owner-less mission without a repair party", "", 0},
+      {"no rooms, a repair party", "RB1", os::Value::array(), 1, 0},
+      {"no rooms, no repair party", "", os::Value::array(), 0, 0},
+      {"rooms", "RB1", os::Value::parse(R"([{"roomId":"R1","roomName":"1-101"}])"), 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DispatchScene s;
     s.info["repairBusinessId"] = c.repairParty;
+    s.info["roomList"] = c.rooms;
+    s.info["posProductionId"] = "PP1";
     s.h.backend.reply(kFlow, processOk(R"({"engineers":[{"engineer":"E1","name":"赵工"},
                                                         {"engineer":"A1","name":"我"}]})"));
     s.open();
-    ASSERT_EQ(s.screen->taskInfoModel->isProprietor, "1");
-    EXPECT_EQ(s.sent(kByStage), c.engineerRequests);
-    EXPECT_EQ(s.sent(kByRoom), 0u);
+    EXPECT_EQ(s.sent(kByStage), c.byStage);
+    EXPECT_EQ(s.sent(kByRoom), c.byRoom);
+    if (c.byRoom) {
+      const auto byRoom = s.lastBody(kByRoom);
+      EXPECT_EQ(byRoom.value("roomId", ""), "R1");
+      EXPECT_EQ(byRoom.value("posProductionId", ""), "PP1");
+      EXPECT_EQ(byRoom.value("builderId", ""), "RB1");
+    }
     // The property engineers never list the signed-in user.
     ASSERT_EQ(s.screen->sendHouseEngineerDataArray().size(), 1u);
     EXPECT_EQ(s.screen->sendHouseEngineerDataArray()[0]->pelorEngineerId, "E1");

@@ -32,6 +32,7 @@ constexpr const char* kTemplate = "app/task/queryTemplate";
 constexpr const char* kWorkers = "app/task/queryMaintener";
 constexpr const char* kToken = "uaa/app/base/auth/getOssAccessToken";
 constexpr const char* kRepairEngineers = "cs/task/getEngineerByStageId";
+constexpr const char* kRoomEngineers = "cs/task/getEngineerByRoomId";
 constexpr const char* kSiteWorkers = "yqxbase/projectTeam/queryTeamBySelective";
 }  // namespace process_paths
 
@@ -77,6 +78,7 @@ struct ProcessScreenScene : MissionScreenScene {
     h.backend.reply(kContact, processOk("{}"));
     h.backend.reply(kReport, processOk("{}"));
     h.backend.reply(kRepairEngineers, processOk(R"({"engineer":[]})"));
+    h.backend.reply(kRoomEngineers, processOk(R"({"engineer":[]})"));
     h.backend.reply(kSiteWorkers, processOk("[]"));
     changes.observe(Screen::kSomethingChanged, [this](const os::Notification&) { ++changed; });
     changes.observe(Screen::kListRequestChanged,
