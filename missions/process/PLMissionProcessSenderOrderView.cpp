@@ -414,8 +414,23 @@ void PLMissionProcessSenderOrderView::layoutPartyPanel() {
       buttonsArray_[i]->setFrame({half * static_cast<double>(i), 36, half, 44});
     y += kCostTypeHeight + 10;
   }
+  if (assignSection_) {
+    assignSection_->setFrame({0, y, width, assignSectionHeight_});
+    y += assignSectionHeight_ + 10;
+  }
   btnSave_->setFrame({15, y + 20, width - 30, kButtonHeight});
   partyPanel_->setContentSize({width, y + 20 + kButtonHeight + 20});
+}
+
+void PLMissionProcessSenderOrderView::setAssignSection(std::shared_ptr<ui::View> section,
+                                                       double height) {
+  OS_ASSERT_MAIN_THREAD();
+  if (assignSection_ && assignSection_ != section) assignSection_->removeFromSuperview();
+  assignSection_ = std::move(section);
+  assignSectionHeight_ = height;
+  if (assignSection_ && assignSection_->superview() != partyPanel_.get())
+    partyPanel_->addSubview(assignSection_);
+  setNeedsLayout();
 }
 
 void PLMissionProcessSenderOrderView::layoutLetterPanel() {

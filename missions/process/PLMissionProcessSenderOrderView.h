@@ -99,6 +99,9 @@ class PLMissionProcessSenderOrderView : public ui::View {
   void setLastestTimeString(const std::string& text);
   // Re-evaluates the save and next buttons and the colours of the value labels.
   void saveOrNextButtonShouldBeEnabeled();
+  // A section the host places in the party panel above the save button (the builder-worker
+  // assignment), at the given height; laid out with the panel.
+  void setAssignSection(std::shared_ptr<ui::View> section, double height);
 
   // The dispatch submission (action 2): checks the form against the mission, sends kind 1
   // through the handle and reports to the host. Nothing is sent when a check fails.
@@ -173,6 +176,8 @@ class PLMissionProcessSenderOrderView : public ui::View {
   bool partyInFront_ = true;
   bool built_ = false;
   bool partiesTappable_ = false;
+  std::shared_ptr<ui::View> assignSection_;
+  double assignSectionHeight_ = 0;
   std::function<void(std::int64_t)> didSaveOrNext_;
   std::function<void(std::shared_ptr<PLMissionPNewLetterRequestModel>)> letterNext_;
 

@@ -1134,22 +1134,15 @@ void PLMissionProcessViewController::setUpAssignView() {
   if (!sender || assignView_ || !userHas("AP02") || !userSupportsFee()) return;
   assignView_ = std::make_shared<PLAssignEnginnerView>();
   assignView_->setBasicUI();
-  auto& panel = sender->partyPanel();
-  const double top = std::max(panel.contentSize().height, sender->btnSave().frame().y());
-  const double width = sender->bounds().width() > 0 ? sender->bounds().width()
-                                                    : ui::Screen::main().bounds().width();
-  assignView_->setFrame({0, top, width, assignView_->contentHeight()});
-  panel.addSubview(assignView_);
-  panel.setContentSize({width, top + assignView_->contentHeight()});
+  sender->setAssignSection(assignView_, assignView_->contentHeight());
   auto weak = weakSelf<PLMissionProcessViewController>();
   assignView_->setEngineerTapped([weak] {
     if (auto self = weak.lock()) self->chooseWorker();
   });
   assignView_->setHeightChanged([weak](double height) {
     auto self = weak.lock();
-    if (!self || !self->assignView_) return;
-    auto frame = self->assignView_->frame();
-    self->assignView_->setFrame({frame.x(), frame.y(), frame.width(), height});
+    auto form = self ? self->senderForm() : nullptr;
+    if (form) form->setAssignSection(self->assignView_, height);
   });
 }
 

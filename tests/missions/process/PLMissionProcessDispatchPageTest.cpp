@@ -48,6 +48,15 @@ struct DispatchScene : ProcessScreenScene {
       if (button->tag() == 0) h.tap(button.get());
     h.pump();
   }
+  // Scrolls the party panel so that the view is on screen, as a person would.
+  void show(ui::View& view) {
+    h.pump();
+    auto& panel = sender().partyPanel();
+    const ui::Rect r = view.convertRectTo(view.bounds(), &panel);
+    const double most = std::max(0.0, panel.contentSize().height - panel.bounds().height());
+    panel.setContentOffset({0, std::clamp(r.y() - 20, 0.0, most)});
+    h.pump();
+  }
   // Taps the party label and picks the row of the party selection.
   void chooseParty(ui::Label& label, int64_t row) {
     h.tap(&label);
@@ -272,6 +281,7 @@ TEST(PLMissionProcessDispatchPage, AChosenBuilderWorkerTurnsSaveIntoTheAssignmen
   s.showDispatch();
   auto assign = s.screen->assignView();
   ASSERT_NE(assign, nullptr);
+  s.show(assign->engineerView());
   s.h.tap(&assign->engineerView());
   s.h.pump();
   s.pickEngineer(0);
@@ -281,11 +291,14 @@ TEST(PLMissionProcessDispatchPage, AChosenBuilderWorkerTurnsSaveIntoTheAssignmen
   EXPECT_EQ(s.sender().btnSave().tag(), Form::kAssignWorkersTag);
 
   // Without a price nothing is asked or sent.
+  s.show(s.sender().btnSave());
   EXPECT_EQ(s.tapForToast(&s.sender().btnSave()), "请填写派工价格");
   EXPECT_FALSE(s.h.alertTitle());
 
+  s.show(assign->prideTF());
   s.h.type(&assign->prideTF(), "120");
   s.h.endEditing();
+  s.show(s.sender().btnSave());
   s.h.tap(&s.sender().btnSave());
   s.h.pump();
   EXPECT_EQ(s.h.alertTitle(), "注意");
