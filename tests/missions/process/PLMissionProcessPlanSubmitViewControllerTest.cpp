@@ -259,7 +259,7 @@ TEST(PLMissionProcessPlanSubmitViewController, ASubmittedPlanShowsReadOnly) {
     w.h.advance(0.02);
     EXPECT_NE(w.h.label("维修方案详情"), nullptr);
     EXPECT_EQ(details->titleLabel().text(), c.title);
-    EXPECT_EQ(details->totalTimeLable().text(), "3");
+    EXPECT_EQ(details->totalTimeLable().text(), c.stages ? "3" : "");  // hours only with a list
     EXPECT_FALSE(w.h.isVisible(&details->saveButton()));
     EXPECT_EQ(details->saveBtnWidth(), 0);
     EXPECT_EQ(w.h.isVisible(&details->tableView()), !c.rows.empty());

@@ -243,3 +243,17 @@ TEST(PLMissionProcessPlanView, TheLoadingAnimationLeavesTheTopUncovered) {
   s.form->removeLoadingAnimationView();
   EXPECT_EQ(s.form->viewWithTag(PLMissionProcessPlanView::kLoadingTag), nullptr);
 }
+
+// A type with many processes makes cells for the rows on screen only.
+TEST(PLMissionProcessPlanView, OnlyVisibleProcessRowsGetCells) {
+  PlanScene s;
+  PLPlanNodes processes;
+  for (int i = 0; i < 300; ++i)
+    processes.push_back(node("工序" + std::to_string(i), "p" + std::to_string(i), "1"));
+  s.tree[0]->array[0]->array = processes;
+  s.choose(0, 0);
+  EXPECT_EQ(s.form->tableView().numberOfRowsInSection(0), 300);
+  const auto shown = s.form->tableView().visibleCells().size();
+  EXPECT_GT(shown, 0u);
+  EXPECT_LT(shown, 20u);
+}

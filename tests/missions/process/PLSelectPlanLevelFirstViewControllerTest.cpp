@@ -170,3 +170,25 @@ TEST(PLSelectPlanLevelFirstViewController, ASecondLevelWithoutItsFirstShowsNoRow
     EXPECT_TRUE(s.rows().empty());
   }
 }
+
+// A long list makes cells for the rows on screen only.
+TEST(PLSelectPlanLevelFirstViewController, OnlyVisibleRowsGetCells) {
+  struct Counting : Picker {
+    std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                             const ui::IndexPath& path) override {
+      ++made;
+      return Picker::cellForRowAtIndexPath(table, path);
+    }
+    int made = 0;
+  };
+  PickerScene s;
+  Picker::Nodes many;
+  for (int i = 0; i < 500; ++i) many.push_back(node("类型" + std::to_string(i), std::to_string(i)));
+  auto picker = std::make_shared<Counting>();
+  picker->setDataArray(many);
+  s.nav->pushViewController(picker, false);
+  s.h.pump();
+  EXPECT_EQ(picker->tableView()->numberOfRowsInSection(0), 500);
+  EXPECT_GT(picker->made, 0);
+  EXPECT_LT(picker->made, 40);
+}
