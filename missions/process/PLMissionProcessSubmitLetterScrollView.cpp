@@ -44,14 +44,6 @@ std::optional<std::string> deadlineOf(const PLMissionPNewLetterRequestModel& let
   return PLString::isNilOrEmpty(letter.mnCode) ? letter.limitTimeStr : letter.limitDateStr;
 }
 
-PLMissionProcessSubmitLetterScrollView::Rows leaderRows(const os::Value& contactList) {
-  PLMissionProcessSubmitLetterScrollView::Rows rows;
-  if (!contactList.is_array()) return rows;
-  for (const auto& item : contactList)
-    if (item.is_object()) rows.push_back(PLNameSfidListModel::fromDictionary(item));
-  return rows;
-}
-
 // The id of a leader as the letter carries it; nullopt when the text is no integer.
 std::optional<std::int64_t> leaderId(const std::string& text) {
   try {
@@ -64,6 +56,15 @@ std::optional<std::int64_t> leaderId(const std::string& text) {
 }
 
 }  // namespace
+
+PLMissionProcessSubmitLetterScrollView::Rows PLMissionProcessSubmitLetterScrollView::leaderRows(
+    const os::Value& contactList) {
+  Rows rows;
+  if (!contactList.is_array()) return rows;
+  for (const auto& item : contactList)
+    if (item.is_object()) rows.push_back(PLNameSfidListModel::fromDictionary(item));
+  return rows;
+}
 
 PLMissionProcessSubmitLetterScrollView::PLMissionProcessSubmitLetterScrollView() {
   setBackgroundColor(PLColorFromHex(PLGrayF5Hex));

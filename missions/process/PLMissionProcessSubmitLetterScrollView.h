@@ -74,6 +74,9 @@ class PLMissionProcessSubmitLetterScrollView : public ui::ScrollView {
   std::function<void(std::int64_t)> didSelectItemIndexRow;
   std::function<void(const Letter&)> didSaveEmailModel;
 
+  // The candidate leaders of a letter: a row for each dictionary of its contact list.
+  static Rows leaderRows(const os::Value& contactList);
+
   // ---- operations ----
   // Once, after the screen has set the blocks and an empty record.
   void basicSeting();

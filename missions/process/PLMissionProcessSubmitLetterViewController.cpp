@@ -27,14 +27,6 @@ void toast(const std::optional<std::string>& message) {
   PLToast::shareInstance().showMessage(message.value_or(""));
 }
 
-PLSelectionWithOutNetViewController::Records leaderRows(const os::Value& contactList) {
-  PLSelectionWithOutNetViewController::Records rows;
-  if (!contactList.is_array()) return rows;
-  for (const auto& item : contactList)
-    if (item.is_object()) rows.push_back(PLNameSfidListModel::fromDictionary(item));
-  return rows;
-}
-
 }  // namespace
 
 PLMissionProcessSubmitLetterViewController::PLMissionProcessSubmitLetterViewController() = default;
@@ -99,7 +91,8 @@ void PLMissionProcessSubmitLetterViewController::scrollViewDidSelectIndex(std::i
   auto chooser = std::make_shared<PLSelectionWithOutNetViewController>();
   std::weak_ptr<PLMissionProcessSubmitLetterScrollView> form = scrollView_;
   if (index == 1) {
-    chooser->setBasicInfo(leaderRows(letter->contactList), scrollView_->principalArrary(), false,
+    chooser->setBasicInfo(PLMissionProcessSubmitLetterScrollView::leaderRows(letter->contactList),
+                          scrollView_->principalArrary(), false,
                           PLSelectionWithOutNetViewController::Kind::MaintenanceLeader,
                           [form](const PLSelectionWithOutNetViewController::Records& rows) {
                             if (auto f = form.lock()) f->setPrincipalArrary(rows);
