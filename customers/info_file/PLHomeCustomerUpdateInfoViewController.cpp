@@ -31,7 +31,6 @@ void PLHomeCustomerUpdateInfoViewController::setTagArray(Entries entries) {
 void PLHomeCustomerUpdateInfoViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
-  initBarButtonWithTitle("更新详情");
   tableView_ = std::make_shared<ui::TableView>();
   tableView_->setRowHeight(kRowHeight);
   tableView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));

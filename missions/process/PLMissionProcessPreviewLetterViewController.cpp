@@ -83,7 +83,7 @@ std::shared_ptr<PLShadowButton> PLMissionProcessPreviewLetterViewController::mak
 void PLMissionProcessPreviewLetterViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
-  initBarButtonWithTitle("维修通知函预览");
+  setTitle(std::string("维修通知函预览"));
   auto content = plView();
   content->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
   editOrSubBtn_ =
@@ -94,7 +94,8 @@ void PLMissionProcessPreviewLetterViewController::viewDidLoad() {
   content->addSubview(editOrSubBtn_);
   content->addSubview(nextBtn_);
   // Added after the buttons: without them the page lies over them.
-  content->addSubview(previewView_ ? previewView_ : (previewView(), previewView_));
+  previewView();
+  content->addSubview(previewView_);
   view()->bringSubviewToFront(noContentView().get());
 }
 

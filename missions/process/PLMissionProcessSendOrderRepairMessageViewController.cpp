@@ -121,7 +121,7 @@ void PLMissionProcessSendOrderRepairMessageViewController::setModel(
 void PLMissionProcessSendOrderRepairMessageViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
-  initBarButtonWithTitle("维修通知函详情");
+  setTitle(std::string("维修通知函详情"));
   nameArrary_ = {
       {"创建时间", PLLocalizedText("pl_mission_detail_sendorderTypeResponsibleParty")},
       {"函件编号", "发函状态", "发函时间", "创建人", "维保对接人"},

@@ -29,7 +29,6 @@ constexpr double kRowHeight = 50;
 constexpr double kSubjectHeight = 50;
 constexpr double kCaptionWidth = 100;
 constexpr double kSide = 15;
-constexpr double kButtonHeight = 44;
 
 std::string none() {
   return PLLocalizedText("pl_common_None");
@@ -110,7 +109,6 @@ PLMissionProcessSubmitLetterScrollView::PLMissionProcessSubmitLetterScrollView()
   saveButton_->setBackgroundColor(PLColorFromHex(PLMainGreenHex));
   saveButton_->titleLabel().setFont(PLRegularFont(16));
   saveButton_->setEnabled(false);
-  addSubview(saveButton_);
 }
 
 PLMissionProcessSubmitLetterScrollView::~PLMissionProcessSubmitLetterScrollView() = default;
@@ -176,10 +174,7 @@ void PLMissionProcessSubmitLetterScrollView::layoutSubviews() {
     }
     y += height + 0.5;
   }
-  y += 20;
-  saveButton_->setFrame({kSide, y, w - 2 * kSide, kButtonHeight});
-  y += kButtonHeight + 30;
-  setContentSize({w, y});
+  setContentSize({w, y + 20});
 }
 
 // ---- set-up and showing ----

@@ -57,7 +57,9 @@ class PLMissionProcessSubmitLetterScrollView : public ui::ScrollView {
   ui::Button& leaderButton() const { return *leaderButton_; }
   ui::Button& copyToButton() const { return *copyToButton_; }
   ui::Button& editTitleButton() const { return *editTitleButton_; }
+  // The screen places it under the page; the form decides whether it may be pressed.
   ui::Button& saveButton() const { return *saveButton_; }
+  const std::shared_ptr<ui::Button>& saveButtonView() const { return saveButton_; }
 
   // ---- state ----
   bool firstTime() const { return firstTime_; }

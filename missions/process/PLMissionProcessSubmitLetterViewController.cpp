@@ -44,9 +44,10 @@ PLMissionProcessSubmitLetterViewController::missionMainInformationHandel() {
 void PLMissionProcessSubmitLetterViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
-  initBarButtonWithTitle("维修通知函发送");
+  setTitle(std::string("维修通知函发送"));
   scrollView_ = std::make_shared<PLMissionProcessSubmitLetterScrollView>();
   plView()->addSubview(scrollView_);
+  plView()->addSubview(scrollView_->saveButtonView());
 
   auto weak = weakSelf<PLMissionProcessSubmitLetterViewController>();
   scrollView_->didSaveEmailModel = [weak](const Letter& letter) {
@@ -78,7 +79,12 @@ void PLMissionProcessSubmitLetterViewController::viewWillAppear(bool animated) {
 
 void PLMissionProcessSubmitLetterViewController::viewDidLayoutSubviews() {
   PLRootBackViewController::viewDidLayoutSubviews();
-  if (scrollView_) scrollView_->setFrame(plView()->bounds());
+  if (!scrollView_) return;
+  const ui::Rect area = plView()->bounds();
+  const double bar = kSaveHeight + 2 * kSaveMargin;
+  scrollView_->setFrame({0, 0, area.width(), area.height() - bar});
+  scrollView_->saveButton().setFrame(
+      {15, area.height() - kSaveHeight - kSaveMargin, area.width() - 30, kSaveHeight});
 }
 
 // ---- choosing people ----

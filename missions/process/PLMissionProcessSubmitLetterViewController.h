@@ -24,6 +24,8 @@ class PLMissionProcessSubmitLetterViewController : public PLRootBackViewControll
   using Letter = PLMissionProcessSubmitLetterScrollView::Letter;
   static constexpr double kReturnDelay = 2;
   static constexpr double kFooterHeight = 56;
+  static constexpr double kSaveHeight = 44;
+  static constexpr double kSaveMargin = 10;
   static constexpr const char* kAddCopierText = "没有找到，手动添加";
 
   PLMissionProcessSubmitLetterViewController();

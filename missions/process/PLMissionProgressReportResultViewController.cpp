@@ -109,7 +109,7 @@ void PLMissionProgressReportResultViewController::viewWillAppear(bool animated) 
 }
 
 void PLMissionProgressReportResultViewController::initUI() {
-  initBarButtonWithTitle(PLString::isNilOrEmpty(navTitle_) ? std::string(kDefaultTitle)
+  setTitle(PLString::isNilOrEmpty(navTitle_) ? std::string(kDefaultTitle)
                                                            : *navTitle_);
   scrollView_->giveImageAudioNoneValueFirst();
   scrollView_->plMPRRDelegate = self<PLMissionProgressReportResultViewController>();
