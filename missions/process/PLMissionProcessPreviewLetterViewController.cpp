@@ -93,7 +93,7 @@ void PLMissionProcessPreviewLetterViewController::viewDidLoad() {
       "下一步", true, &PLMissionProcessPreviewLetterViewController::toGetMoreInfoForSendingLetter);
   content->addSubview(editOrSubBtn_);
   content->addSubview(nextBtn_);
-  // Added after the buttons: without them the page lies over them.
+  // Added after the buttons, so that a page reaching down over them covers them.
   previewView();
   content->addSubview(previewView_);
   view()->bringSubviewToFront(noContentView().get());
@@ -128,7 +128,11 @@ void PLMissionProcessPreviewLetterViewController::getUrl() {
       body, PLMissionMainteanceInformationHandel::View,
       [weak, serial] {
         auto self = weak.lock();
-        if (!self || serial != self->fetchSerial_) return;
+        if (!self) {
+          PLLoading::dismissLoadingHUD();
+          return;
+        }
+        if (serial != self->fetchSerial_) return;
         if (PLString::isNilOrEmpty(self->missionMainInformationHandel().previewUrlStr())) {
           PLLoading::dismissLoadingHUD();
           self->failedUrlShowContentView("url为空，请点击重新获取", [weak] {

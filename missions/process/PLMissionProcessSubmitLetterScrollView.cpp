@@ -46,9 +46,7 @@ std::optional<std::string> deadlineOf(const PLMissionPNewLetterRequestModel& let
 // The id of a leader as the letter carries it; nullopt when the text is no integer.
 std::optional<std::int64_t> leaderId(const std::string& text) {
   try {
-    size_t used = 0;
-    const long long id = std::stoll(text, &used);
-    return static_cast<std::int64_t>(id);
+    return static_cast<std::int64_t>(std::stoll(text));
   } catch (...) {
     return std::nullopt;
   }
