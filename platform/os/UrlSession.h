@@ -37,8 +37,13 @@ class HttpHeaders final {
 };
 
 // Whether a load may be answered from a cache. Ignoring the caches asks every cache on the way,
-// local and remote, for a fresh answer.
-enum class UrlCachePolicy { UseProtocolCachePolicy, ReloadIgnoringLocalAndRemoteCacheData };
+// local and remote, for a fresh answer. Returning cache data takes a cached answer even when it is
+// stale and loads only without one; the session keeps no local cache, so it loads as by default.
+enum class UrlCachePolicy {
+  UseProtocolCachePolicy,
+  ReloadIgnoringLocalAndRemoteCacheData,
+  ReturnCacheDataElseLoad,
+};
 
 struct UrlRequest {
   std::string url;

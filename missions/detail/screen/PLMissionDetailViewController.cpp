@@ -1219,15 +1219,15 @@ void PLMissionDetailViewController::seeDetail(std::uint64_t type, const std::str
       }
       auto preview = fromStoryboard<PLMissionProcessPreviewLetterViewController>(
           "MissonProcess", "PLMissionProcessPreviewLetterViewController");
-      if (preview) preview->mnCode = letter->mnCode;
+      if (preview) preview->setMnCode(letter->mnCode);
       push(preview);
     } else {
       auto message = fromStoryboard<PLMissionProcessSendOrderRepairMessageViewController>(
           "MissionDetail", "PLMissionProcessSendOrderRepairMessageViewController");
       if (!message) return;
-      message->model = letter;
-      message->isMineAndOpen = mine && open;
-      message->toastSting = refusal;
+      message->setIsMineAndOpen(mine && open);
+      message->setToastSting(refusal);
+      message->setModel(letter);
       push(message);
     }
   } else if (type == 2) {
