@@ -138,10 +138,7 @@ TEST(PLMissionProcessViewController, TheReportTabWarnsABuilderWithFeeWhileTheQuo
     SCOPED_TRACE(status);
     ProcessScreenScene s("AP02", "0101", true);
     s.info["orderStatus"] = status;
-    s.open("联系");
-    ASSERT_EQ(s.page(), Page::ContactPage);
-    s.h.tapItem(&s.pages().strip(Page::ContactPage), {0, 2});  // 汇报
-    s.h.advance(0.5);
+    s.open("汇报");
     EXPECT_EQ(s.page(), Page::ReportPage);
     const bool warned = std::string(status) != "维修完成";
     ASSERT_EQ(s.shows("温馨提示"), warned);
