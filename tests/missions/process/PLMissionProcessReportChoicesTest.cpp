@@ -141,7 +141,9 @@ TEST(PLMissionProcessReportChoices, ChoosingTheAcceptancePersonNeedsPeopleConfig
 TEST(PLMissionProcessReportChoices, TheApproverChooserMarksTheDefaultApprover) {
   ProcessScreenScene s("AP10");
   s.open("汇报");
-  EXPECT_EQ(s.lastBody(kApprovers).value("type", ""), "1");
+  const auto approvers = s.h.backend.lastRequest(kApprovers);
+  ASSERT_TRUE(approvers);
+  EXPECT_NE(approvers->query.find("type=1"), std::string::npos) << approvers->query;
   EXPECT_EQ(s.body().approverEmail, "wang@pl.cn");
   s.tapType(Report::kSpecialClosed);
   s.reveal(s.form().appovalView());
@@ -171,7 +173,8 @@ TEST(PLMissionProcessReportChoices, ANewSignatureReplacesTheEarlierOne) {
   ASSERT_NE(container, nullptr);
   auto pad = container->signatureViewController();
   auto* area = pad->signatureView();
-  std::vector<ui::Point> finger;
+  // Down beside the first point, through the points, the last one twice.
+  std::vector<ui::Point> finger{area->convertPointTo({55, 60}, nullptr)};
   for (double x : {40.0, 55.0, 80.0, 120.0, 120.0})
     finger.push_back(area->convertPointTo({x, 60}, nullptr));
   s.h.strokes({finger});
