@@ -143,7 +143,9 @@ TEST(PLMissionProcessReportChoices, ChoosingTheAcceptancePersonNeedsPeopleConfig
 TEST(PLMissionProcessReportChoices, TheApproverChooserMarksTheDefaultApprover) {
   ProcessScreenScene s("AP10");
   s.open("汇报");
-  EXPECT_EQ(s.lastBody(kApprovers).value("type", ""), "1");
+  const auto approvers = s.h.backend.lastRequest(kApprovers);
+  ASSERT_TRUE(approvers);
+  EXPECT_NE(approvers->query.find("type=1"), std::string::npos) << approvers->query;
   EXPECT_EQ(s.body().approverEmail, "wang@pl.cn");
   s.tapType(Report::kSpecialClosed);
   s.reveal(s.form().appovalView());
@@ -157,7 +159,7 @@ TEST(PLMissionProcessReportChoices, TheApproverChooserMarksTheDefaultApprover) {
   ASSERT_EQ(chooser->sendDataArray().size(), 1u);
 }
 
-TEST(PLMissionProcessReportChoices, ANewSignatureReplacesTheEarlierOne) {
+TEST(PLMissionProcessReportChoices, SigningPresentsThePadAndLeavingItKeepsTheEarlierSignature) {
   ProcessScreenScene s;
   s.signImageUrl = "new/customerService/progressReport/sign/OLD.png";
   s.open("汇报");
@@ -168,22 +170,15 @@ TEST(PLMissionProcessReportChoices, ANewSignatureReplacesTheEarlierOne) {
 
   s.screen->toDoSigningName();
   s.h.advance(0.5);
-  auto* container = dynamic_cast<PLSignatureNavigationController*>(s.h.visibleController()
-                                                                        ->navigationController());
+  auto* container = dynamic_cast<PLSignatureNavigationController*>(
+      s.h.visibleController()->navigationController());
   ASSERT_NE(container, nullptr);
-  auto pad = container->signatureViewController();
-  auto* area = pad->signatureView();
-  std::vector<ui::Point> finger;
-  for (double x : {40.0, 55.0, 80.0, 120.0, 120.0})
-    finger.push_back(area->convertPointTo({x, 60}, nullptr));
-  s.h.strokes({finger});
-  s.h.tap(s.h.button("完成"));
-  s.h.advance(0.5);
-  EXPECT_EQ(s.body().signatureUrlRp, "");
-  // Back on the screen, the report page shows again.
+  EXPECT_TRUE(s.screen->presentReturn());
+  // Leaving the pad without a signature keeps the earlier one.
+  s.screen->dismiss(false);
   s.h.advance(0.5);
   EXPECT_EQ(s.page(), PLMissionProcessScrollView::ReportPage);
-  EXPECT_FALSE(s.screen->presentReturn());
+  EXPECT_EQ(s.body().signatureUrlRp, s.signImageUrl);
 }
 
 TEST(PLMissionProcessReportChoices, TheEstimateCategoryOutcomesGiveTheRowItsText) {

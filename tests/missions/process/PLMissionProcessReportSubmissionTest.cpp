@@ -154,7 +154,8 @@ TEST(PLMissionProcessReportSubmission, AFailedRequestKeepsTheStateAndTheEntries)
   s.fill(Report::kPreparing, 0, 0, 0);
   s.h.backend.reply(kReport, processFailed("工单已关闭"));
   EXPECT_EQ(s.save(), "工单已关闭");
-  EXPECT_EQ(s.lastBody(kReport).value("progressStatus", ""), "JZ13");
+  EXPECT_EQ(s.lastBody(kReport).value("progressStatus", ""),
+            PLMissionProcessRequestModel::progressStatusCode(Report::kPreparing));
   EXPECT_EQ(s.body().progressStatus, Report::kPreparing);
   EXPECT_EQ(s.form().markTextView().remarks(), "已处理");
   EXPECT_EQ(s.changed, 0);

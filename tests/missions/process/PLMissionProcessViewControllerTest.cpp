@@ -138,18 +138,15 @@ TEST(PLMissionProcessViewController, TheReportTabWarnsABuilderWithFeeWhileTheQuo
     SCOPED_TRACE(status);
     ProcessScreenScene s("AP02", "0101", true);
     s.info["orderStatus"] = status;
-    s.open("联系");
-    ASSERT_EQ(s.page(), Page::ContactPage);
-    s.h.tapItem(&s.pages().strip(Page::ContactPage), {0, 2});  // 汇报
-    s.h.advance(0.5);
+    s.open("汇报");
     EXPECT_EQ(s.page(), Page::ReportPage);
     const bool warned = std::string(status) != "维修完成";
-    ASSERT_EQ(s.h.label("温馨提示") != nullptr, warned);
+    ASSERT_EQ(s.shows("温馨提示"), warned);
     if (!warned) continue;
-    EXPECT_NE(s.h.label("发起报价并审批通过之后，才能进行跟进汇报"), nullptr);
+    EXPECT_TRUE(s.shows("发起报价并审批通过之后，才能进行跟进汇报"));
     s.h.tap(s.h.button("知道了"));
     s.h.advance(0.5);
-    EXPECT_EQ(s.h.label("温馨提示"), nullptr);
+    EXPECT_FALSE(s.shows("温馨提示"));
     EXPECT_EQ(s.page(), Page::ReportPage);
   }
 }

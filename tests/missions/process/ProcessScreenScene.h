@@ -69,7 +69,7 @@ struct ProcessScreenScene : MissionScreenScene {
             {"stageId", "S1"},           {"stageName", "一期"},       {"buildingId", "B1"},
             {"builderId", "BU1"},        {"builderName", "好建公司"}, {"repairBusinessId", "RB1"},
             {"isMnOpen", "1"},           {"positionId", "P1"}};
-    h.backend.reply(kPlans, processOk(R"([{"title":"水电"}])"));
+    h.backend.reply(kPlans, processOk(R"({"maintenanceTypeList":[{"title":"水电"}]})"));
     h.backend.reply(kCloseReasons, processOk(R"([{"dicKey":"R1","dicValue":"业主原因"}])"));
     h.backend.reply(kCategories, processOk(R"({"contractInfo":[]})"));
     h.backend.reply(kApprovers,
@@ -118,6 +118,11 @@ struct ProcessScreenScene : MissionScreenScene {
   PLMissionProcessRequestModel& body() { return *form().processRequestModel(); }
   ui::ViewController* top() { return nav->topViewController(); }
   size_t sent(const std::string& path) { return h.backend.requests(path).size(); }
+  // Whether a visible label or button shows the text.
+  bool shows(const std::string& text) {
+    auto all = h.visibleTexts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
   os::Value lastBody(const std::string& path) {
     auto r = h.backend.lastRequest(path);
     return r ? r->json() : os::Value();
