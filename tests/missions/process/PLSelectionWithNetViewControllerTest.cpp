@@ -150,7 +150,13 @@ TEST(PLSelectionWithNetViewController, AFailedFirstDownloadOffersARetry) {
 
   s.h.backend.reply(kDownloadPath, builders(0, 2));
   s.h.tap(s.screen->noView()->noContentImgView());
-  s.waitForRows();
+  os::MainQueue::runUntil(
+      [&] {
+        s.h.pump();
+        return s.rowCount() > 0;
+      },
+      10);
+  s.settle();
   EXPECT_EQ(s.rowCount(), 2);
   EXPECT_TRUE(s.screen->noView()->isHidden());
   EXPECT_EQ(s.h.backend.requests(kDownloadPath).size(), 2u);

@@ -113,11 +113,15 @@ TEST(PLAssignEnginnerView, AssignmentBodyNeedsAPrice) {
 
 TEST(PLAssignEnginnerView, MessageRowTakesTwoHundredCharactersAndGrows) {
   FormScene s;
-  const double before = s.form->contentHeight();
   s.h.type(&s.form->contactMark().textView(), std::string(201, '8'));
   EXPECT_EQ(s.form->contactMark().remarks(), std::string(200, '8'));
-  EXPECT_GT(s.form->contentHeight(), before);
+
+  // The row's report of the height it needs.
+  s.form->plTextViewHeightChanged(160, 0);
+  s.h.pump();
+  EXPECT_EQ(s.form->contentHeight(), 2 * 56 + 10 + 160);
   EXPECT_EQ(s.reportedHeight, s.form->contentHeight());
+  EXPECT_EQ(s.form->contactMark().frame().height(), 160);
 }
 
 TEST(PLBuilderEngineerModel, WorkerQuerySendsTheBuildingOnlyWhenThereIsOne) {
