@@ -378,6 +378,9 @@ TEST(PLMessageCenterList, EachTypeOpensItsScreen) {
   EXPECT_EQ(unhandled->taskID(), "T1");
 
   s.nav->popViewController(false);
+  // The report screen reads its report; an unanswered read would leave a toast over the rows.
+  s.h.backend.reply("cs/task/closeApproval",
+                    os::Value{{"success", 1}, {"result", {{"closeAproval", os::Value::object()}}}}.dump());
   s.tapRow(1);
   auto* report = s.h.visibleControllerAs<PLMissionProgressReportResultViewController>();
   ASSERT_NE(report, nullptr);
