@@ -143,6 +143,7 @@ TEST(PLMissionProcessPlanSubmitViewController, SavingAStandardPlanSendsItsLinesA
       {"repairFirstsType":"f1","repairSecondsType":"s1","repairStages":"a","repairStagesTime":"2"},
       {"repairFirstsType":"f1","repairSecondsType":"s1","repairStages":"","repairStagesTime":"1.5"}
     ])"));
+  s.h.advance(1);  // the return runs to its end before the screens go
 }
 
 TEST(PLMissionProcessPlanSubmitViewController, SavingACustomisedPlanSendsItsDescriptionAndHours) {
@@ -161,6 +162,7 @@ TEST(PLMissionProcessPlanSubmitViewController, SavingACustomisedPlanSendsItsDesc
   EXPECT_EQ(body["days"], "4");
   EXPECT_EQ(body["content"], "更换整段水管");
   EXPECT_EQ(body["confirmStagesStr"], "");
+  s.h.advance(1);  // the return runs to its end before the screens go
 }
 
 TEST(PLMissionProcessPlanSubmitViewController, ASavedPlanReturnsToTheMissionDetailWhenItIsThere) {
@@ -207,6 +209,7 @@ TEST(PLMissionProcessPlanSubmitViewController, AFailedSaveKeepsTheScreen) {
   s.h.advance(3);
   s.save();
   EXPECT_EQ(s.h.backend.requests(kPlanPath).size(), 2u);
+  s.h.advance(1);  // the return runs to its end before the screens go
 }
 
 TEST(PLMissionProcessPlanSubmitViewController, ASubmittedPlanShowsReadOnly) {

@@ -181,6 +181,28 @@ TEST(PLMissionProcessReportChoices, SigningPresentsThePadAndLeavingItKeepsTheEar
   EXPECT_EQ(s.body().signatureUrlRp, s.signImageUrl);
 }
 
+TEST(PLMissionProcessReportChoices, ANewSignatureReplacesTheEarlierOne) {
+  ProcessScreenScene s;
+  s.signImageUrl = "new/customerService/progressReport/sign/OLD.png";
+  s.open("汇报");
+  s.h.advance(3);
+  s.screen->toDoSigningName();
+  s.h.advance(0.5);
+  auto* container = dynamic_cast<PLSignatureNavigationController*>(
+      s.h.visibleController()->navigationController());
+  ASSERT_NE(container, nullptr);
+  auto* pad = container->signatureViewController()->signatureView();
+  ASSERT_NE(pad, nullptr);
+  std::vector<ui::Point> finger;
+  for (ui::Point p : {ui::Point{65, 50}, ui::Point{50, 50}, ui::Point{80, 60}, ui::Point{120, 70},
+                      ui::Point{120, 70}})
+    finger.push_back(pad->convertPointTo(p, nullptr));
+  s.h.strokes({finger});
+  s.h.tap(s.h.button("完成"));
+  s.h.advance(0.5);
+  EXPECT_EQ(s.body().signatureUrlRp, "");
+}
+
 TEST(PLMissionProcessReportChoices, TheEstimateCategoryOutcomesGiveTheRowItsText) {
   struct Case {
     const char* name;

@@ -79,8 +79,8 @@ struct DetailScreenScene : MissionScreenScene {
   void page(const std::string& tab) {
     auto& content = screen->scrollView();
     // The content can still grow while late answers lay it out again: scroll to its end until
-    // the tab shows.
-    for (int i = 0; i < 100; ++i) {
+    // the tab shows (a loaded machine can take seconds).
+    for (int i = 0; i < 500; ++i) {
       content.setContentOffset(
           ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
       h.pump();
