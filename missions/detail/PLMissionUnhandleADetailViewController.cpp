@@ -8,7 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "ui/base/PLLoading.h"
-#include "ui/base/PLLocalizedText.h"
+#include "ui/base/PLNoneText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
@@ -21,14 +21,6 @@ constexpr double kRowHeight = 50;
 constexpr double kGap = 10;
 constexpr double kAudioTitleHeight = 44;
 constexpr std::size_t kExplainLimit = 300;
-
-std::string none() {
-  return PLLocalizedText("pl_common_None");
-}
-
-std::string orNone(const std::optional<std::string>& text) {
-  return PLString::isNilOrEmpty(text) ? none() : *text;
-}
 
 void toast(const std::optional<std::string>& message) {
   PLToast::shareInstance().showMessage(message.value_or(""));
@@ -97,7 +89,7 @@ void PLMissionUnhandleADetailViewController::buildContent() {
   audioTitle_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   scrollView_->addSubview(audioTitle_);
   audioNone_ = std::make_shared<ui::Label>();
-  audioNone_->setText(none());
+  audioNone_->setText(PLNoneText());
   audioNone_->setFont(PLRegularFont(14));
   audioNone_->setTextColor(PLColorFromHex(PLGray999Hex));
   audioNone_->setTextAlignment(ui::TextAlignment::Right);
@@ -157,13 +149,13 @@ void PLMissionUnhandleADetailViewController::giveDetail(
     const std::shared_ptr<PLMissionApprovalUnhandleResultModel>& model) {
   OS_ASSERT_MAIN_THREAD();
   if (!model) return;
-  willActiveTime_->setText(orNone(model->autoActiveDate));
+  willActiveTime_->setText(PLTextOrNone(model->autoActiveDate));
   if (auto reason = PLMissionAppovalHandle::reasonTextForCode(model->notDealReason))
     reasonLabel_->setText(*reason);
-  approvalMan_->setText(orNone(model->approverName));
+  approvalMan_->setText(PLTextOrNone(model->approverName));
   // Without an approver nobody has decided anything, whatever the state says.
   approvalState_->setText(PLString::isNilOrEmpty(model->approverName)
-                              ? none()
+                              ? PLNoneText()
                               : PLMissionAppovalHandle::approvalStateText(model->approvalStatus));
 
   markDelegate_ = std::make_shared<PLTextViewDelegate>();
@@ -172,9 +164,9 @@ void PLMissionUnhandleADetailViewController::giveDetail(
     if (auto self = weak.lock()) self->plTextViewHeightChanged(height, tag);
   };
   markTextView_->setPlTXDelegate(markDelegate_);
-  markTextView_->configLeftTitle(std::string("说明"), std::nullopt, std::string(), none(),
+  markTextView_->configLeftTitle(std::string("说明"), std::nullopt, std::string(), PLNoneText(),
                                  kExplainLimit, markTextViewHeightConst_);
-  markTextView_->setRemarks(orNone(model->notDealExplain));
+  markTextView_->setRemarks(PLTextOrNone(model->notDealExplain));
   markTextView_->setEditAble(false);
 
   if (auto keys = model->photoKeys()) fetchPhotos(*keys);
@@ -196,7 +188,7 @@ void PLMissionUnhandleADetailViewController::setVidioAudioInfos(Clips audios) {
     const bool any = !self->audios_.empty();
     self->audioNone_->setHidden(any);
     if (!any) {
-      self->audioNone_->setText(none());
+      self->audioNone_->setText(PLNoneText());
       return;
     }
     self->audioTable_->setAudios(self->audios_);

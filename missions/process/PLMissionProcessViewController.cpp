@@ -936,16 +936,20 @@ void PLMissionProcessViewController::didSelectRepairOrResponsibleParty(int type)
 void PLMissionProcessViewController::getEnginnerData(int flag) {
   OS_ASSERT_MAIN_THREAD();
   auto sender = senderForm();
-  if (!sender || !sender->repairModel() || !taskInfoModel) return;
-  auto& repair = *sender->repairModel();
+  if (!sender || !taskInfoModel) return;
+  // At set-up the mission's repair party is asked for before the form has its body.
+  const auto repair = sender->repairModel();
   const auto& m = *taskInfoModel;
-  repair.builderEngineerId = "";
+  if (repair) repair->builderEngineerId = "";
   sender->repairWokers_r().setText(kChooseText);
   sendEngineerDataArray_.clear();
   const std::uint64_t request = ++engineerRequests_;
 
   auto body = std::make_shared<PLMissionEditRequestModel>();
-  body->builderId = flag == 1 ? repair.maintenancePartyId : m.repairBusinessId;
+  if (flag == 1)
+    body->builderId = repair ? repair->maintenancePartyId : std::nullopt;
+  else
+    body->builderId = m.repairBusinessId;
   std::uint64_t kind = PLMissionEditRequest::EngineerByRoom;
   if (m.isProprietor.value_or("") == "1") {
     body->projectId = m.projectId;
@@ -976,6 +980,7 @@ void PLMissionProcessViewController::getEnginnerData(int flag) {
         std::vector<std::shared_ptr<PLMissionCompanysDBModel>> builders;
         for (const auto& row : result["builder"])
           if (row.is_object()) builders.push_back(PLMissionCompanysDBModel::fromDictionary(row));
+        if (!form->repairModel()) return;
         auto& repair = *form->repairModel();
         if (builders.empty() || !builders.front() || !PLString::isNilOrEmpty(repair.builderId) ||
             !PLString::isNilOrEmpty(repair.maintenancePartyId))

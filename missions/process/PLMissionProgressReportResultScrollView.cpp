@@ -5,6 +5,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Image.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/base/PLNoneText.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -14,14 +15,6 @@ constexpr double kRow = 44;
 constexpr double kGap = 10;
 constexpr double kCaptionWidth = 110;
 constexpr std::size_t kCustomerLimit = 1000;
-
-std::string none() {
-  return PLLocalizedText("pl_common_None");
-}
-
-std::string orNone(const std::optional<std::string>& text) {
-  return PLString::isNilOrEmpty(text) ? none() : *text;
-}
 
 bool isNonEmptyList(const os::Value& value) {
   return value.is_array() && !value.empty();
@@ -69,7 +62,7 @@ void PLMissionProgressReportResultScrollView::build() {
   endOrderStateView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   addSubview(endOrderStateView_);
   audioTitleLabel_ = addLabel(*endOrderStateView_, "语音");
-  audioNone_ = addLabel(*endOrderStateView_, none());
+  audioNone_ = addLabel(*endOrderStateView_, PLNoneText());
   audioNone_->setTextAlignment(ui::TextAlignment::Right);
   audioTable_ = PLMissionProgressAudioTableView::make();
   audioTable_->setScrollEnabled(false);
@@ -78,7 +71,7 @@ void PLMissionProgressReportResultScrollView::build() {
   audioSepViewWithSign_->setBackgroundColor(PLColorFromHex(PLGrayE6Hex));
   endOrderStateView_->addSubview(audioSepViewWithSign_);
   signTitle_ = addLabel(*endOrderStateView_, "客户签名");
-  signNone_ = addLabel(*endOrderStateView_, none());
+  signNone_ = addLabel(*endOrderStateView_, PLNoneText());
   signNone_->setTextAlignment(ui::TextAlignment::Right);
   signImage_ = std::make_shared<ui::ImageView>();
   signImage_->setContentMode(ui::ContentMode::ScaleAspectFit);
@@ -183,9 +176,9 @@ void PLMissionProgressReportResultScrollView::giveImageAudioNoneValueFirst() {
            appvoalContentLabel_.get(), acceptedManTitle_.get(), acceptedMan_.get(),
            customerView_.get(), engineerView_.get()})
     hidden->setHidden(true);
-  closeReasonContentLabel_->setText(none());
-  appvoalManContent_->setText(none());
-  appvoalContentLabel_->setText(none());
+  closeReasonContentLabel_->setText(PLNoneText());
+  appvoalManContent_->setText(PLNoneText());
+  appvoalContentLabel_->setText(PLNoneText());
   signImageHeightConst = 0;
   beforeImagesHeightConst = 0;
   engineerJudgeHeightConst = 0;
@@ -200,9 +193,9 @@ void PLMissionProgressReportResultScrollView::setModel(
   model_ = std::move(model);
   if (!model_) return;
   const auto& report = *model_;
-  mainTitle_->setText(orNone(report.orderTitle));
-  describleLable_->setText(orNone(report.progressDescrible));
-  progressState_->setText(orNone(report.progressStatus));
+  mainTitle_->setText(PLTextOrNone(report.orderTitle));
+  describleLable_->setText(PLTextOrNone(report.progressDescrible));
+  progressState_->setText(PLTextOrNone(report.progressStatus));
   sideStationImages_->setLeftLableTitle(std::string(kSideStationTitle));
 
   const std::string state = report.progressStatus.value_or("");
@@ -230,7 +223,7 @@ void PLMissionProgressReportResultScrollView::setModel(
   if (sideStationImages_->isHidden()) sideStationImagesHeightConst = 0;
   acceptedManTitle_->setHidden(state != "维修完成");
   acceptedMan_->setHidden(state != "维修完成");
-  if (state == "维修完成") acceptedMan_->setText(orNone(report.acceptPeopleName));
+  if (state == "维修完成") acceptedMan_->setText(PLTextOrNone(report.acceptPeopleName));
   if (closed) showApproval(report);
 
   // Signature and recordings.
@@ -244,7 +237,7 @@ void PLMissionProgressReportResultScrollView::setModel(
     endOrderStateView_->setHidden(false);
     signAndAudioViewHeight = kEndStateBase;
   }
-  outTimeLabel_->setText(orNone(report.timeoutRemark));
+  outTimeLabel_->setText(PLTextOrNone(report.timeoutRemark));
   if (report.couldUpdateCustomerInfo == "1") prepareCustomerSection();
   setNeedsLayout();
 }
@@ -255,8 +248,8 @@ void PLMissionProgressReportResultScrollView::showApproval(
            closeReasonLabel_.get(), closeReasonContentLabel_.get(), appvoalMan_.get(),
            appvoalManContent_.get(), appvoalLabel_.get(), appvoalContentLabel_.get()})
     shown->setHidden(false);
-  closeReasonContentLabel_->setText(orNone(report.closeReasonVal));
-  appvoalManContent_->setText(orNone(report.approvalName));
+  closeReasonContentLabel_->setText(PLTextOrNone(report.closeReasonVal));
+  appvoalManContent_->setText(PLTextOrNone(report.approvalName));
   std::string state;
   if (PLString::isNilOrEmpty(report.approvalStatus))
     state = PLLocalizedText("pl_mission_approval_state_needToApproval");
@@ -265,7 +258,7 @@ void PLMissionProgressReportResultScrollView::showApproval(
   else
     state = PLLocalizedText("pl_message_center_applyfor_result_eject");
   // Without an approver nobody has decided anything, whatever the state says.
-  appvoalContentLabel_->setText(PLString::isNilOrEmpty(report.approvalName) ? none() : state);
+  appvoalContentLabel_->setText(PLString::isNilOrEmpty(report.approvalName) ? PLNoneText() : state);
 }
 
 void PLMissionProgressReportResultScrollView::prepareCustomerSection() {
@@ -321,7 +314,7 @@ void PLMissionProgressReportResultScrollView::setAudios(Clips audios) {
     self->audioTable_->setHidden(!any);
     self->audioNone_->setHidden(any);
     if (!any) {
-      self->audioNone_->setText(none());
+      self->audioNone_->setText(PLNoneText());
       return;
     }
     self->audioTable_->setAudios(self->audios_);

@@ -327,6 +327,7 @@ struct UrlSession::Impl {
   std::vector<std::unique_ptr<Transfer>> toStart;
   std::vector<std::pair<TaskId, std::int64_t>> toCancel;
   std::map<TaskId, std::unique_ptr<Transfer>> running;  // worker thread only
+  std::vector<std::unique_ptr<Transfer>> abandoned;      // left by the stopped worker
   std::atomic<TaskId> nextId{1};
   std::atomic<std::size_t> inFlight{0};  // started and not yet past their completion
 
@@ -569,10 +570,11 @@ struct UrlSession::Impl {
       }
       curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
+    // The callers' blocks hold their owners (screens among them): they are let go by whoever
+    // stops the session, after the join, never on this worker.
     for (auto& [id, t] : running) {
       curl_multi_remove_handle(multi, t->easy);
-      t->dismiss();
-      if (!t->filePath.empty()) std::remove(t->filePath.c_str());
+      abandoned.push_back(std::move(t));
     }
     running.clear();
   }
@@ -598,6 +600,11 @@ UrlSession::~UrlSession() {
   }
   impl_->wake();
   if (impl_->worker.joinable()) impl_->worker.join();
+  for (auto& t : impl_->abandoned) {
+    t->dismiss();
+    if (!t->filePath.empty()) std::remove(t->filePath.c_str());
+  }
+  impl_->abandoned.clear();
 }
 
 UrlSession::TaskId UrlSession::start(UrlRequest request, Completion completion) {

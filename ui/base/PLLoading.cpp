@@ -16,6 +16,11 @@ constexpr const char* kDefaultText = "奋力加载中...";
 constexpr double kWatchdogSeconds = 61;
 constexpr double kReshowDelay = 0.01;
 
+// Counts dismissals (main thread only): a show that comes back after its delay does so only when
+// nothing dismissed the indicator meanwhile, or a load that ends within the delay would leave
+// the indicator over the screen for good.
+std::uint64_t gDismissals = 0;
+
 const char* const kSessionNotifications[] = {
     kPLTokenInvalidNotification,
     "com.tokenexpired.notification.pelor",
@@ -126,7 +131,10 @@ void PLLoading::show(const PLString::Nullable& text, std::int64_t style, double 
   if (animationView_ && animationView_->isAnimationPlaying()) {
     dismissLoadingHUD();
     PLString::Nullable again = text;
-    os::MainQueue::after(kReshowDelay, [again, style] { showLoadingHUD(again, style); });
+    const std::uint64_t dismissals = gDismissals;
+    os::MainQueue::after(kReshowDelay, [again, style, dismissals] {
+      if (dismissals == gDismissals) showLoadingHUD(again, style);
+    });
     return;
   }
   auto window = PLApplicationWindow();
@@ -186,6 +194,7 @@ void PLLoading::dismissLoadingHUD() {
     os::MainQueue::async([] { dismissLoadingHUD(); });
     return;
   }
+  ++gDismissals;
   auto& self = sharedInstance();
   for (int& entry : self.showDismissShouldInfo_) {
     if (entry == 1) entry = 0;

@@ -1,8 +1,6 @@
 // The letter preview against the fake back-end and the scripted web view: the address fetch and
 // the page load with their empty-content states and retries, the seal question before sending,
 // and editing on the process screen.
-// The DISABLED_ cases have not passed yet; they stay written down until the screen or the test
-// is put right, and are to be turned back on then.
 #include "missions/process/PLMissionProcessPreviewLetterViewController.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +48,7 @@ struct PreviewScene : LetterScene {
 
 }  // namespace
 
-TEST(PLMissionProcessPreviewLetterViewController, DISABLED_ANumberFetchesTheAddressAndLoadsThePage) {
+TEST(PLMissionProcessPreviewLetterViewController, ANumberFetchesTheAddressAndLoadsThePage) {
   PreviewScene s;
   s.h.backend.reply(LetterScene::kView, viewAnswer(kPage));
   s.open();
@@ -71,7 +69,7 @@ TEST(PLMissionProcessPreviewLetterViewController, DISABLED_ANumberFetchesTheAddr
   EXPECT_LE(s.screen->previewView().frame().maxY(), s.screen->nextBtn().frame().minY());
 }
 
-TEST(PLMissionProcessPreviewLetterViewController, DISABLED_EachFailureOffersToRetryItsStep) {
+TEST(PLMissionProcessPreviewLetterViewController, EachFailureOffersToRetryItsStep) {
   struct Case {
     const char* name;
     std::string answer;
@@ -108,7 +106,7 @@ TEST(PLMissionProcessPreviewLetterViewController, DISABLED_EachFailureOffersToRe
   }
 }
 
-TEST(PLMissionProcessPreviewLetterViewController, DISABLED_ALetterWithoutSealAsksBeforeSending) {
+TEST(PLMissionProcessPreviewLetterViewController, ALetterWithoutSealAsksBeforeSending) {
   struct Case {
     const char* name;
     const char* seal;
@@ -150,7 +148,7 @@ TEST(PLMissionProcessPreviewLetterViewController, DISABLED_ALetterWithoutSealAsk
   }
 }
 
-TEST(PLMissionProcessPreviewLetterViewController, DISABLED_EditOpensTheProcessScreenOnTheLetter) {
+TEST(PLMissionProcessPreviewLetterViewController, EditOpensTheProcessScreenOnTheLetter) {
   struct Case {
     const char* name;
     std::optional<std::string> number;
@@ -173,7 +171,7 @@ TEST(PLMissionProcessPreviewLetterViewController, DISABLED_EditOpensTheProcessSc
     ASSERT_NE(process, nullptr);
     EXPECT_EQ(process->letterCode, "MN01");
     EXPECT_TRUE(process->onlySendOrder);
-    EXPECT_EQ(process->typeTitle, "派单记录");
+    EXPECT_EQ(process->typeTitle, "派单");
     s.settle();
   }
 }

@@ -1,8 +1,6 @@
 // The letter send screen and its form against the fake back-end: the leader, recipients and mail
 // text a loaded letter shows, the save rule, choosing copy-to persons and adding one, sending and
 // resending, and the way back to the mission detail.
-// The DISABLED_ cases have not passed yet; they stay written down until the screen or the test
-// is put right, and are to be turned back on then.
 #include "missions/process/PLMissionProcessSubmitLetterViewController.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +124,7 @@ TEST(PLMissionProcessSubmitLetterViewController, TheLeaderRecipientsAndSaveRuleF
   }
 }
 
-TEST(PLMissionProcessSubmitLetterViewController, DISABLED_ChoosingALeaderEnablesSavingWithItsId) {
+TEST(PLMissionProcessSubmitLetterViewController, ChoosingALeaderEnablesSavingWithItsId) {
   SendScene s;
   s.h.backend.reply(LetterScene::kUpdateEmail, LetterScene::ok("null"));
   s.open(letter({{"maintenanceLeaderId", "99"}}));
@@ -137,9 +135,8 @@ TEST(PLMissionProcessSubmitLetterViewController, DISABLED_ChoosingALeaderEnables
   ASSERT_NE(chooser, nullptr);
   EXPECT_FALSE(chooser->isSupportMuiltple());
   EXPECT_EQ(chooser->type(), PLSelectionWithOutNetViewController::Kind::MaintenanceLeader);
+  // A single choice is taken on the row's tap.
   s.h.tapRow(&chooser->tableView()->tableView(), ui::IndexPath::forRow(1, 0));
-  s.h.pump();
-  s.h.tap(&chooser->tableView()->confirmButton());
   s.h.advance(0.6);
   EXPECT_EQ(s.form().maintenanceMan().text(), "陈工 (c@b.cn)");
   EXPECT_EQ(s.form().letterWhoSend().text(), "box@b.cn,c@b.cn");
@@ -226,7 +223,7 @@ TEST(PLMissionProcessSubmitLetterViewController, LabelsShowTheLetterOrTheirFallb
   }
 }
 
-TEST(PLMissionProcessSubmitLetterViewController, DISABLED_SavingSendsTheFormsRecordByItsKind) {
+TEST(PLMissionProcessSubmitLetterViewController, SavingSendsTheFormsRecordByItsKind) {
   struct Case {
     const char* name;
     bool again;
@@ -253,8 +250,6 @@ TEST(PLMissionProcessSubmitLetterViewController, DISABLED_SavingSendsTheFormsRec
       auto* chooser = dynamic_cast<PLSelectionWithOutNetViewController*>(s.top());
       ASSERT_NE(chooser, nullptr);
       s.h.tapRow(&chooser->tableView()->tableView(), ui::IndexPath::forRow(0, 0));
-      s.h.pump();
-      s.h.tap(&chooser->tableView()->confirmButton());
       s.h.advance(0.6);
     }
     if (!c.copyTo.empty()) s.chooseCopyTo(c.copyTo);
@@ -320,10 +315,10 @@ TEST(PLMissionProcessSubmitLetterViewController, ASuccessReturnsToTheMissionDeta
   }
 }
 
-TEST(PLMissionProcessSubmitLetterViewController, DISABLED_ANewCopierComesFirstAndUnticked) {
+TEST(PLMissionProcessSubmitLetterViewController, ANewCopierComesFirstAndUnticked) {
   SendScene s;
   s.h.backend.reply(LetterScene::kUpsertCopier,
-                    LetterScene::ok(R"({"id":30,"name":"丙","email":"c@x.cn"})"));
+                    LetterScene::ok(R"({"id":30,"name":"丙工","email":"c@x.cn"})"));
   s.open(letter());
   s.chooseCopyTo({1});
   s.h.tap(&s.form().copyToButton());
@@ -341,7 +336,7 @@ TEST(PLMissionProcessSubmitLetterViewController, DISABLED_ANewCopierComesFirstAn
   EXPECT_TRUE(contact->addNewCopier);
   EXPECT_EQ(contact->projectId, "88");
   EXPECT_EQ(contact->companyId, "C1");
-  s.h.type(&contact->personTextField(), "丙");
+  s.h.type(&contact->personTextField(), "丙工");  // a real name has two characters or more
   s.h.type(&contact->phoneTextField(), "13800001111");
   s.h.type(&contact->emailTextField(), "c@x.cn");
   s.h.tap(&contact->saveBtn());

@@ -253,6 +253,30 @@ TEST_F(UrlSessionTest, ManyTransfersRunTogetherOnTheOneWorker) {
   EXPECT_EQ(backend.requests("n").size(), 20u);
 }
 
+// A transfer still running when the process resets lets its caller's block go on the thread that
+// resets, never on the session's worker: the block may hold the last reference to a screen.
+TEST_F(UrlSessionTest, AResetLetsGoOfRunningTransfersBlocksOnTheResettingThread) {
+  FakeBackend::Reply hang;
+  hang.hang = true;
+  backend.reply("slow", hang);
+  struct Owner {
+    std::shared_ptr<std::atomic<int>> releasedOnMain;
+    ~Owner() { *releasedOnMain = os::MainQueue::isMainThread() ? 1 : 0; }
+  };
+  auto releasedOnMain = std::make_shared<std::atomic<int>>(-1);
+  auto owner = std::make_shared<Owner>();
+  owner->releasedOnMain = releasedOnMain;
+  os::UrlRequest request;
+  request.url = backend.url("slow");
+  os::UrlSession::shared().start(request, [owner](os::UrlResult) {});
+  owner.reset();
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !backend.requests("slow").empty(); }, 10));
+  ASSERT_EQ(releasedOnMain->load(), -1);
+
+  restart();
+  EXPECT_EQ(releasedOnMain->load(), 1);
+}
+
 // The observer sees each finished transfer, answered or refused, until it is cleared.
 TEST_F(UrlSessionTest, TheTransferObserverSeesEveryFinishedTransferUntilCleared) {
   backend.reply("seen", R"({"ok":1})");

@@ -147,6 +147,19 @@ TEST_F(PLLoadingTest, ADismissFollowedByAShowInTheSameTurnShowsAgainAfterTheRemo
   EXPECT_EQ(text()->text(), "再次加载");
 }
 
+// A load that ends before the second show comes back (a page from the cache) must not leave the
+// indicator over the screen.
+TEST_F(PLLoadingTest, ADismissBeforeTheSecondShowComesBackKeepsItHidden) {
+  PLLoading::showLoadingHUD("加载", 1);
+  ASSERT_TRUE(shown());
+  PLLoading::showLoadingHUD(std::nullopt, 1);
+  PLLoading::dismissLoadingHUD();
+  h.advance(1);
+  EXPECT_FALSE(shown());
+  PLLoading::showLoadingHUD("再次加载", 1);
+  EXPECT_TRUE(shown());
+}
+
 TEST_F(PLLoadingTest, WatchdogHidesAShowThatNobodyDismissed) {
   PLLoading::showLoadingHUD("", 0);
   h.advance(60.9);
