@@ -151,6 +151,24 @@ TEST(PLMissionProcessViewController, TheReportTabWarnsABuilderWithFeeWhileTheQuo
   }
 }
 
+// A tap on the report tab runs the same page switch as opening on it, notice included.
+TEST(PLMissionProcessViewController, TappingTheReportTabWarnsAsOpeningOnItDoes) {
+  ProcessScreenScene s("AP02", "0101", true);
+  s.info["orderStatus"] = "待报价";
+  s.open("联系");
+  ASSERT_EQ(s.page(), Page::ContactPage);
+  ASSERT_FALSE(s.shows("温馨提示"));
+  const auto& shown = s.tabs();
+  const auto report = std::find(shown.begin(), shown.end(), "汇报");
+  ASSERT_NE(report, shown.end());
+  s.h.tapItem(&s.pages().strip(Page::ContactPage),
+              {0, static_cast<int64_t>(report - shown.begin())});
+  s.h.advance(0.5);
+  EXPECT_EQ(s.page(), Page::ReportPage);
+  EXPECT_TRUE(s.shows("温馨提示"));
+  EXPECT_TRUE(s.shows("发起报价并审批通过之后，才能进行跟进汇报"));
+}
+
 TEST(PLMissionProcessViewController, AContactRecordIsSentAndTold) {
   ProcessScreenScene s;
   s.open("联系");
