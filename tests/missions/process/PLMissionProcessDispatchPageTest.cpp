@@ -60,15 +60,22 @@ struct DispatchScene : ProcessScreenScene {
     panel.setContentOffset({0, std::clamp(r.y() - 20, 0.0, most)});
     h.pump();
   }
-  // Taps the party label and picks the row of the party selection.
-  void chooseParty(ui::Label& label, int64_t row) {
+  // Taps the party label and picks the named party on the party selection, once its list shows
+  // it (a list shown again may first show stored rows in another order).
+  void chooseParty(ui::Label& label, const std::string& name) {
     show(label);
     h.tap(&label);
     h.pump();
     auto* selection = dynamic_cast<PLSelectionWithNetViewController*>(top());
     ASSERT_NE(selection, nullptr);
-    ASSERT_TRUE(waitFor([&] { return !selection->tableView()->rightArray().empty(); }));
-    h.tapRow(&selection->tableView()->tableView(), ui::IndexPath::forRow(row, 0));
+    auto rowOf = [&]() -> int64_t {
+      const auto& rows = selection->tableView()->rightArray();
+      for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->builderName == name) return static_cast<int64_t>(i);
+      return -1;
+    };
+    ASSERT_TRUE(waitFor([&] { return rowOf() >= 0; }));
+    h.tapRow(&selection->tableView()->tableView(), ui::IndexPath::forRow(rowOf(), 0));
     h.advance(0.5);
   }
   void pickEngineer(int64_t row) {
@@ -104,7 +111,8 @@ TEST(PLMissionProcessDispatchPage, APartyChoiceSetsTheRepairPartyAndReloadsItsEn
     s.open();
     s.showDispatch();
     const size_t before = s.sent(kByStage);
-    s.chooseParty(c.responsible ? s.sender().builderName_r() : s.sender().repairName_r(), 0);
+    s.chooseParty(c.responsible ? s.sender().builderName_r() : s.sender().repairName_r(),
+                  "甲建设");
     s.settle();
 
     EXPECT_EQ(s.top(), s.screen.get());
@@ -126,13 +134,13 @@ TEST(PLMissionProcessDispatchPage, OnlyTheLastPartyChoicesEngineersShowWhateverA
   s.showDispatch();
   const auto first = s.h.backend.holdOnce(
       kByStage, processReply(engineers(R"([{"engineerId":"OLD","engineerName":"旧人"}])")));
-  s.chooseParty(s.sender().repairName_r(), 0);
+  s.chooseParty(s.sender().repairName_r(), "甲建设");
   // The loading indicator gives way after a minute without an answer; the person chooses again.
   s.h.advance(62);
   ASSERT_FALSE(s.loadingShown());
   s.h.backend.reply(kByStage, engineers(R"([{"engineerId":"E5","engineerName":"孙工"},
                                            {"engineerId":"E6","engineerName":"李工"}])"));
-  s.chooseParty(s.sender().repairName_r(), 1);
+  s.chooseParty(s.sender().repairName_r(), "乙建设");
   ASSERT_TRUE(s.waitFor([&] { return s.engineerIds().size() == 2; }));
   s.h.backend.release(first);
   s.settle();
