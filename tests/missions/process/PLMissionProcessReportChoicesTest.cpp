@@ -159,19 +159,28 @@ TEST(PLMissionProcessReportChoices, TheApproverChooserMarksTheDefaultApprover) {
   ASSERT_EQ(chooser->sendDataArray().size(), 1u);
 }
 
-TEST(PLMissionProcessReportChoices, SigningPresentsThePadAndLeavingItKeepsTheEarlierSignature) {
-  ProcessScreenScene s;
+namespace {
+
+// Opens the report page of a mission signed before and asks for a signature, as the form's
+// signing row does; returns the pad's container.
+PLSignatureNavigationController* openSigningPad(ProcessScreenScene& s) {
   s.signImageUrl = "new/customerService/progressReport/sign/OLD.png";
   s.open("汇报");
+  s.h.advance(3);
+  s.screen->toDoSigningName();
+  s.h.advance(0.5);
+  return dynamic_cast<PLSignatureNavigationController*>(
+      s.h.visibleController()->navigationController());
+}
+
+}  // namespace
+
+TEST(PLMissionProcessReportChoices, SigningPresentsThePadAndLeavingItKeepsTheEarlierSignature) {
+  ProcessScreenScene s;
+  auto* container = openSigningPad(s);
   EXPECT_EQ(s.body().signatureUrlRp, s.signImageUrl);
   EXPECT_EQ(s.body().isCstSigned, "1");
   ASSERT_TRUE(s.form().signImage());  // the placeholder, as the download failed
-  s.h.advance(3);
-
-  s.screen->toDoSigningName();
-  s.h.advance(0.5);
-  auto* container = dynamic_cast<PLSignatureNavigationController*>(
-      s.h.visibleController()->navigationController());
   ASSERT_NE(container, nullptr);
   EXPECT_TRUE(s.screen->presentReturn());
   // Leaving the pad without a signature keeps the earlier one.
@@ -183,13 +192,7 @@ TEST(PLMissionProcessReportChoices, SigningPresentsThePadAndLeavingItKeepsTheEar
 
 TEST(PLMissionProcessReportChoices, ANewSignatureReplacesTheEarlierOne) {
   ProcessScreenScene s;
-  s.signImageUrl = "new/customerService/progressReport/sign/OLD.png";
-  s.open("汇报");
-  s.h.advance(3);
-  s.screen->toDoSigningName();
-  s.h.advance(0.5);
-  auto* container = dynamic_cast<PLSignatureNavigationController*>(
-      s.h.visibleController()->navigationController());
+  auto* container = openSigningPad(s);
   ASSERT_NE(container, nullptr);
   auto* pad = container->signatureViewController()->signatureView();
   ASSERT_NE(pad, nullptr);
