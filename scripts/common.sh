@@ -8,8 +8,14 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 # Every object is built with a precompiled header; without these ccache refuses to cache any.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 
+# The compiler of every build: clang compiles this code base about three times as fast as g++
+# (scripts/setup installs it). PL_CC / PL_CXX choose another.
+cc="${PL_CC:-clang-14}"
+cxx="${PL_CXX:-clang++-14}"
+
 # configure BUILD_DIR [cmake args...]
 configure() {
   local dir="$1"; shift
-  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
+    "$@" >/dev/null
 }

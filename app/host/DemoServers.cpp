@@ -144,8 +144,8 @@ DemoServers::DemoServers(const std::string& demoDir) {
       ++replyCount_;
     }
   }
-  for (auto& [path, list] : rules) {
-    backend_.respond(path, [list, loginKey](const FakeBackend::Request& request) {
+  for (auto& [path, pathRules] : rules) {
+    backend_.respond(path, [list = pathRules, loginKey](const FakeBackend::Request& request) {
       FakeBackend::Reply reply;
       reply.status = 404;
       reply.contentType = "text/plain";

@@ -204,6 +204,9 @@ struct TransferOutcome {
   bool shutdown = false;                    // the transport went away; deliver nothing
 };
 
+// Requests handed to a transport whose answer has not been posted yet (transfersInFlight()).
+std::atomic<size_t> gTransfersInFlight{0};
+
 ObjectStorageError clientError(std::int64_t code, std::string message) {
   return ObjectStorageError{kObjectStorageClientErrorDomain, code, std::move(message), "", ""};
 }
@@ -686,6 +689,10 @@ std::optional<ObjectStorageError> ObjectStorageClient::prepare(Prepared& r) cons
   return std::nullopt;
 }
 
+size_t ObjectStorageClient::transfersInFlight() {
+  return gTransfersInFlight.load();
+}
+
 std::function<void()> ObjectStorageClient::send(Prepared request, Finished finished) {
   if (auto error = prepare(request)) {
     ObjectStorageReply reply;
@@ -711,6 +718,7 @@ std::function<void()> ObjectStorageClient::send(Prepared request, Finished finis
   // Measured from before the transfer starts: the clock may move on while it is on its way.
   const double startedAt = Clock::now();
   auto t = transport();
+  ++gTransfersInFlight;
   std::uint64_t id = t->start(std::move(spec), [finished, ended, verb, key](TransferOutcome o) {
     ended->store(true);
     ObjectStorageReply reply;
@@ -728,6 +736,7 @@ std::function<void()> ObjectStorageClient::send(Prepared request, Finished finis
                reply.error->domain.c_str(), static_cast<long long>(reply.error->code));
     }
     finished(std::move(reply), !o.shutdown);
+    --gTransfersInFlight;
   });
   std::weak_ptr<Transport> weak = t;
   if (Clock::isVirtual()) {

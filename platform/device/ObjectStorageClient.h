@@ -198,6 +198,9 @@ class ObjectStorageClient final : public std::enable_shared_from_this<ObjectStor
   // Time-outs new configurations start from (100 s each unless changed); dropped by resetProcess().
   static void setDefaultTimeouts(double requestTimeout, double resourceTimeout);
   static Configuration defaultConfiguration(const std::string& bucket);
+  // Any thread: requests of every client that have not ended yet; one leaves the count after its
+  // answer was posted to the main queue. Tests wait for it to reach 0.
+  static size_t transfersInFlight();
 
   ObjectStorageClient(Configuration configuration, CredentialProvider provider);
   ObjectStorageClient(const ObjectStorageClient&) = delete;

@@ -56,7 +56,8 @@ std::shared_ptr<Object> ClassRegistry::create(const std::string& name) const {
   auto object = factory();
   if (object) {
     std::lock_guard<std::mutex> lock(mutex_);
-    types_.insert_or_assign(name, std::type_index(typeid(*object)));
+    const auto& made = *object;  // the dynamic type, read without an expression inside typeid
+    types_.insert_or_assign(name, std::type_index(typeid(made)));
   }
   return object;
 }

@@ -16,6 +16,8 @@ thread_local const DispatchQueue* tCurrent = nullptr;
 // blocks): that worker must not touch it again.
 thread_local const DispatchQueue* tEndedHere = nullptr;
 constexpr size_t kConcurrentWidth = 4;
+// Blocks handed to threaded queues that have not finished (blocksOnTheirWay()).
+std::atomic<size_t> gOnTheirWay{0};
 
 struct CurrentScope {
   const DispatchQueue* saved;
@@ -82,6 +84,8 @@ DispatchQueue::~DispatchQueue() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
     threads.swap(threads_);
+    // Blocks that will never start are no longer on their way.
+    countQueued(false);
   }
   changed_.notify_all();
   for (auto& t : threads) {
@@ -115,6 +119,8 @@ bool DispatchQueue::canStartFront() const {
 
 void DispatchQueue::submit(Item item) {
   std::lock_guard<std::mutex> lock(mutex_);
+  item.counted = !item.caller && suspended_ == 0;
+  if (item.counted) ++gOnTheirWay;
   items_.push_back(std::move(item));
   size_t width = kind_ == Kind::Serial ? 1 : kConcurrentWidth;
   if (idle_ == 0 && threads_.size() < width) threads_.emplace_back([this] { worker(); });
@@ -138,6 +144,8 @@ void DispatchQueue::worker() {
       item.block();
     }
     item.block = nullptr;  // may let go of the queue's last owner
+    // After the block and what it let go of: whatever it posted to the main queue is there now.
+    if (item.counted) --gOnTheirWay;
     if (tEndedHere == this) {
       tEndedHere = nullptr;
       return;
@@ -172,9 +180,20 @@ void DispatchQueue::barrierAsync(std::function<void()> block) {
   submit({std::move(block), kind_ == Kind::Concurrent});
 }
 
+void DispatchQueue::countQueued(bool in) {
+  for (auto& item : items_) {
+    if (item.caller || item.counted == in) continue;
+    item.counted = in;
+    if (in)
+      ++gOnTheirWay;
+    else
+      --gOnTheirWay;
+  }
+}
+
 void DispatchQueue::suspend() {
   std::lock_guard<std::mutex> lock(mutex_);
-  ++suspended_;
+  if (suspended_++ == 0) countQueued(false);
 }
 
 void DispatchQueue::resume() {
@@ -184,6 +203,7 @@ void DispatchQueue::resume() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (suspended_ == 0) return;
     if (--suspended_ > 0) return;
+    countQueued(true);
   }
   changed_.notify_all();
   // One at a time, so that a held block that suspends the queue again keeps the rest held.
@@ -251,6 +271,10 @@ void DispatchQueue::after(double seconds, std::function<void()> block) {
   MainQueue::after(seconds, [weak = weak_from_this(), block = std::move(block)]() mutable {
     if (auto queue = weak.lock()) queue->async(std::move(block));
   });
+}
+
+size_t DispatchQueue::blocksOnTheirWay() {
+  return gOnTheirWay.load();
 }
 
 void DispatchQueue::drain() {

@@ -50,6 +50,10 @@ class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
   void after(double seconds, std::function<void()> block);
   // Blocks until every block submitted so far has run (while suspended: until resumed).
   void drain();
+  // Any thread: blocks handed to a threaded queue (async, barrierAsync, a due `after`) that have
+  // not finished yet, over every queue of the process, less those a suspension holds. Tests wait
+  // for it to reach 0.
+  static size_t blocksOnTheirWay();
 
   // Suspension counts: while suspend() calls outnumber resume() calls the queue starts no block;
   // those submitted wait, in order, and sync callers wait for their turn as usual. In inline mode
@@ -64,7 +68,11 @@ class DispatchQueue final : public std::enable_shared_from_this<DispatchQueue> {
     bool barrier = false;
     // A waiting sync caller that runs its own block once admitted; workers leave it alone.
     const void* caller = nullptr;
+    // Counted in blocksOnTheirWay(): a block held by a suspension is not on its way.
+    bool counted = false;
   };
+  // With the lock held: counts the queued blocks in or out of blocksOnTheirWay().
+  void countQueued(bool in);
   void submit(Item item);
   // Inline mode: keeps the block for resume() when suspended; false when it may run now.
   bool holdWhileSuspended(std::function<void()>& block);

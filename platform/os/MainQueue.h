@@ -8,7 +8,7 @@ namespace os {
 // Debug and sanitizer builds: stops when the caller is not on the main thread. Put it first in
 // every operation whose header says "main thread only". Compiled out in release (NDEBUG).
 #ifndef NDEBUG
-#define OS_ASSERT_MAIN_THREAD() ::os::assertMainThread(::os::SourceLocation::current())
+#define OS_ASSERT_MAIN_THREAD() ::os::assertMainThread(OS_SOURCE_LOCATION())
 #else
 #define OS_ASSERT_MAIN_THREAD() ((void)0)
 #endif
@@ -30,6 +30,7 @@ class MainQueue final {
   // Main thread: runs every block that is ready now. Returns how many ran.
   static size_t pump();
   // Main thread: pumps until `done` or `timeoutSeconds` of real time (waiting for other threads).
+  // Returns as soon as `done` holds, also when another thread made it true without posting.
   static bool runUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/os/RunLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/os/Clock.h"
@@ -14,6 +15,8 @@ namespace {
 const std::thread::id gMainThread = std::this_thread::get_id();
 // A block that keeps re-posting itself must not hang a pump for ever.
 constexpr size_t kMaxPumpRounds = 1000000;
+// How often runUntil looks at a condition that no posted block announces.
+constexpr std::chrono::microseconds kConditionPoll{500};
 }  // namespace
 
 RunLoop& RunLoop::main() {
@@ -21,7 +24,9 @@ RunLoop& RunLoop::main() {
   return loop;
 }
 
-bool RunLoop::isMainThread() { return std::this_thread::get_id() == gMainThread; }
+bool RunLoop::isMainThread() {
+  return std::this_thread::get_id() == gMainThread;
+}
 
 RunLoop::RunLoop() {
   onEveryProcessReset([this] { clear(); });
@@ -168,18 +173,22 @@ double RunLoop::nextDueIn() const {
 bool RunLoop::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
   OS_ASSERT_MAIN_THREAD();
   using namespace std::chrono;
-  auto deadline = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(timeoutSeconds));
+  auto deadline =
+      steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(timeoutSeconds));
   for (;;) {
     pump();
     if (done()) return true;
     if (steady_clock::now() >= deadline) return false;
     std::unique_lock<std::mutex> lock(mutex_);
-    auto until = deadline;
+    // `done` may turn true on another thread that posts nothing here (a server thread receiving a
+    // request, a transfer count dropping): look again soon instead of sleeping to the deadline.
+    auto until = std::min(deadline, steady_clock::now() + kConditionPoll);
     if (!Clock::isVirtual()) {
       for (auto& [key, entry] : scheduled_) {
         if (!allowed(entry.mode)) continue;
         double wait = key.first - Clock::now();
-        auto due = steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(wait > 0 ? wait : 0));
+        auto due = steady_clock::now() +
+                   duration_cast<steady_clock::duration>(duration<double>(wait > 0 ? wait : 0));
         if (due < until) until = due;
         break;
       }

@@ -12,6 +12,9 @@ namespace os {
 using SourceLocation = std::source_location;
 }  // namespace os
 
+// The place of the code that names it, with the function's full signature.
+#define OS_SOURCE_LOCATION() ::os::SourceLocation::current()
+
 #else
 #include <cstdint>
 
@@ -45,4 +48,8 @@ class SourceLocation final {
 };
 
 }  // namespace os
+
+// The place of the code that names it. The builtin names a function by its bare name; reports
+// name it as std::source_location does, by its full signature.
+#define OS_SOURCE_LOCATION() ::os::SourceLocation::current(__FILE__, __PRETTY_FUNCTION__, __LINE__)
 #endif

@@ -75,13 +75,13 @@ void SearchController::setActive(bool active) {
   auto keep = self<SearchController>();
   changing_ = true;
   if (active)
-    present();
+    presentSearch();
   else
     dismissSearch();
   changing_ = false;
 }
 
-void SearchController::present() {
+void SearchController::presentSearch() {
   auto delegate = delegate_.lock();
   if (delegate) delegate->presentSearchController(*this);
   ViewController* context = contextController();

@@ -84,7 +84,7 @@ class SearchController final : public ViewController {
   friend class SearchBar;
   class OverlayView;
 
-  void present();
+  void presentSearch();
   void dismissSearch();
   void update();
   ViewController* contextController() const;

@@ -174,8 +174,8 @@ TEST(PLHomeOrderActiveOutTimeHandel, AFirstPageRequestDropsTheAnswerOfAnEarlierO
     const auto held = s.h.backend.holdOnce(kQueryOrder, old);
     s.service->homeOrderActiveHandel(body("1"), ok, nullptr);
     // The held request reaches the server before the newer one is sent.
-    for (int i = 0; i < 400 && s.h.backend.requests(kQueryOrder).empty(); ++i)
-      os::MainQueue::runUntil([] { return false; }, 0.01);
+    ASSERT_TRUE(
+        os::MainQueue::runUntil([&] { return !s.h.backend.requests(kQueryOrder).empty(); }));
     s.h.backend.reply(kQueryOrder, reply("maxList", {"NEW"}));
     s.service->homeOrderActiveHandel(body("1", c.laterPage), ok, nullptr);
     // The newer answer lands first, the held one after it.

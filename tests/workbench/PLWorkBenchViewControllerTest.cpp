@@ -33,6 +33,7 @@
 #include "quotes/PLApprovalAndOfferViewController.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
 #include "shell/web/PLWebViewController.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "workbench/PLWorkBenchCollectionViewCell.h"
 #include "workbench/home/PLHomeHandel.h"
@@ -92,8 +93,7 @@ class Workbench : public ::testing::Test {
   // Waits until every request sent so far has been answered and handled.
   void settle() {
     for (int round = 0; round < 3; ++round) {
-      ASSERT_TRUE(os::MainQueue::runUntil(
-          [] { return os::UrlSession::shared().transfersInFlight() == 0; }, 10));
+      ASSERT_TRUE(waitUntilQuiet(h.backend));
       h.advance(0.3);
     }
   }
@@ -235,7 +235,7 @@ TEST_F(Workbench, SectionsFollowTheFixedOrderWithOnlyShownItemsOfKnownModules) {
 }
 
 TEST_F(Workbench, NoPermissionShowsUntilAnAnswerBringsASection) {
-  h.backend.reply(kFunctions, later(answer(os::Value{item("模拟验收", "验房通")}), 0.5));
+  h.backend.reply(kFunctions, later(answer(os::Value::array({item("模拟验收", "验房通")})), 0.5));
   nav = std::make_shared<ui::NavigationController>(bench);
   h.setRoot(nav);
   h.pump();
@@ -269,9 +269,9 @@ TEST_F(Workbench, AListWithoutAShownItemOfAKnownModuleShowsNoPermission) {
 }
 
 TEST_F(Workbench, TheKeptListShowsBeforeTheServersAnswerReplacesIt) {
-  PLHistorySearchFileManager::writeHistorySearchData(os::Value{item("报单", "运营平台")},
+  PLHistorySearchFileManager::writeHistorySearchData(os::Value::array({item("报单", "运营平台")}),
                                                      PLHomeHandel::kFunctionListHistory, "A1");
-  h.backend.reply(kFunctions, later(answer(os::Value{item("模拟验收", "验房通")}), 0.5));
+  h.backend.reply(kFunctions, later(answer(os::Value::array({item("模拟验收", "验房通")})), 0.5));
   nav = std::make_shared<ui::NavigationController>(bench);
   h.setRoot(nav);
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return !cells("报单").empty(); }, 5));
@@ -326,8 +326,8 @@ TEST_F(Workbench, EachProjectManagerAnswerReplacesTheUsersEntries) {
 
 TEST_F(Workbench, AnEarlierLoadAnsweringLastChangesNothing) {
   // The view's load goes first, the appearance's second; the first answers last.
-  h.backend.replyOnce(kFunctions, later(answer(os::Value{item("报单", "运营平台")}), 0.6));
-  h.backend.reply(kFunctions, answer(os::Value{item("模拟验收", "验房通")}));
+  h.backend.replyOnce(kFunctions, later(answer(os::Value::array({item("报单", "运营平台")})), 0.6));
+  h.backend.reply(kFunctions, answer(os::Value::array({item("模拟验收", "验房通")})));
   h.backend.replyOnce(kManagers,
                       later(answer(os::Value{{{"project_id", "OLD"}, {"type", "0"}}}), 0.6));
   h.backend.reply(kManagers, answer(os::Value{{{"project_id", "NEW"}, {"type", "1"}}}));
@@ -414,7 +414,7 @@ TEST_F(Workbench, SecondLineItemsAreRenamedOutsideTheirOwnEnterpriseAndRouteEith
     SCOPED_TRACE(c.enterprise);
     user()->enterpriseId = c.enterprise;
     user()->setPermission(std::string("AP13"));
-    h.backend.reply(kFunctions, answer(os::Value{item("瑞克问题整改", "查验通")}));
+    h.backend.reply(kFunctions, answer(os::Value::array({item("瑞克问题整改", "查验通")})));
     bench = std::make_shared<PLWorkBenchViewController>();
     open();
     EXPECT_EQ(captions(), std::vector<std::string>{c.shown});

@@ -76,6 +76,9 @@ class FakeBackend final {
   // server stops): a late answer without waiting on wall time.
   std::uint64_t holdOnce(const std::string& path, Reply reply);
   void release(std::uint64_t held);
+  // Requests that arrived and whose answer is held back (holdOnce, a hanging reply): they answer
+  // only when released or when the server stops.
+  size_t holding() const;
   // Forgets every scripted reply and recorded request.
   void reset();
 

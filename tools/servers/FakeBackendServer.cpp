@@ -70,6 +70,9 @@ struct FakeBackend::Impl {
   std::map<std::string, std::deque<Reply>> once;
   std::vector<Request> recorded;
   std::uint64_t lastHeld = 0;
+  // Arrived requests whose answer waits for release() (by number) or for the server's stop.
+  std::multiset<std::uint64_t> holdingHeld;
+  size_t hanging = 0;
   std::set<std::uint64_t> released;
 
   void handle(const httplib::Request& req, httplib::Response& res) {
@@ -114,16 +117,20 @@ struct FakeBackend::Impl {
     }
     if (reply.held != 0) {
       std::unique_lock<std::mutex> lock(mutex);
+      if (released.count(reply.held) == 0) holdingHeld.insert(reply.held);
       stopped.wait(lock, [&] { return stopping || released.count(reply.held) > 0; });
       if (stopping) return;
     }
     if (reply.hang || reply.delay > 0) {
       std::unique_lock<std::mutex> lock(mutex);
       auto done = [this] { return stopping; };
-      if (reply.hang)
+      if (reply.hang) {
+        ++hanging;
         stopped.wait(lock, done);
-      else
+        --hanging;
+      } else {
         stopped.wait_for(lock, std::chrono::duration<double>(reply.delay), done);
+      }
       if (stopping) return;
     }
     res.status = reply.status;
@@ -171,7 +178,9 @@ FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   auto& s = *impl_->serverPtr;
   s.Get(".*", handler).Post(".*", handler).Put(".*", handler).Delete(".*", handler);
   s.Patch(".*", handler).Options(".*", handler);
-  s.set_keep_alive_timeout(1);
+  // Each answer closes its connection: stopping the server then never waits out an idle
+  // kept-alive connection (cpp-httplib's pool threads finish their keep-alive wait first).
+  s.set_keep_alive_max_count(1);
   s.set_tcp_nodelay(true);
   // Idle kept-alive connections and held replies each occupy a thread.
   s.new_task_queue = [] { return new httplib::ThreadPool(32); };
@@ -227,10 +236,17 @@ std::uint64_t FakeBackend::holdOnce(const std::string& path, Reply reply) {
   return reply.held;
 }
 
+size_t FakeBackend::holding() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->holdingHeld.size() + impl_->hanging;
+}
+
 void FakeBackend::release(std::uint64_t held) {
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->released.insert(held);
+    // On its way from here: a wait for quiet must now wait for its answer.
+    impl_->holdingHeld.erase(held);
   }
   impl_->stopped.notify_all();
 }

@@ -366,6 +366,9 @@ FakeObjectStorage::FakeObjectStorage(std::string bucket) : impl_(std::make_uniqu
   impl_->server.Put(".*", handler);
   impl_->server.Delete(".*", handler);
   impl_->server.Post(".*", handler);
+  // Each answer closes its connection: stopping the server then never waits out an idle
+  // kept-alive connection (cpp-httplib's pool threads finish their keep-alive wait first).
+  impl_->server.set_keep_alive_max_count(1);
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   // stop() is a no-op until the accept loop runs, so the destructor could not end it otherwise.

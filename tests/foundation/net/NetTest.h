@@ -18,6 +18,7 @@
 #include "platform/os/UrlSession.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/support/platform/TestFixture.h"
 
 class NetTest : public TestFixture {
@@ -47,15 +48,7 @@ class NetTest : public TestFixture {
   }
   // Waits until every request sent so far has been answered and its answer handled on the main
   // queue, for tests whose last requests have no visible outcome.
-  // Polls in short slices: a transfer leaves the count only after posting its answer, so nothing
-  // wakes the main queue when the count reaches zero.
-  static bool requestsSettled() {
-    const auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
-    for (int slice = 0; slice < 400 && !idle(); ++slice) os::MainQueue::runUntil(idle, 0.025);
-    if (!idle()) return false;
-    os::MainQueue::pump();
-    return true;
-  }
+  bool requestsSettled() const { return waitUntilQuiet(backend); }
 
   FakeBackend backend;
 

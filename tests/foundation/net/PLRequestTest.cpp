@@ -7,6 +7,7 @@
 #include "platform/os/Completion.h"
 #include "platform/os/Format.h"
 #include "tests/foundation/net/NetTest.h"
+#include "tests/support/platform/Quiet.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(Request, EveryRoadAnswersOnceWhateverTheOutcome) {
       ASSERT_TRUE(pumpUntil([&] { return weak.expired(); }));
       // Room for a late second answer: time passes beyond every time-out and the queue drains.
       os::Clock::advance(120);
-      os::MainQueue::runUntil([] { return false; }, 0.05);
+      ASSERT_TRUE(waitUntilQuiet());
       EXPECT_EQ(outcome->successes, c.successes);
       EXPECT_EQ(outcome->failures, c.failures);
     }

@@ -111,7 +111,7 @@ TEST_F(PhotoLibraryFacility, WhatAnImageRequestGetsAndWhen) {
     }
     auto last = PhotoLibrary::imageRequests().back();
     EXPECT_EQ(last.identifier, id);
-    EXPECT_EQ(last.targetSize, ui::Size(100, 100));
+    EXPECT_EQ(last.targetSize, (ui::Size{100, 100}));
   }
 }
 

@@ -38,9 +38,10 @@ TEST_F(DispatchQueueSync, RunsOnTheCallingThreadAsTheQueuesBlock) {
                        Case{Kind::Concurrent, false}, Case{Kind::Concurrent, true}}) {
     SCOPED_TRACE(std::string(c.kind == Kind::Serial ? "serial" : "concurrent") +
                  (c.barrier ? " barrierSync" : " sync"));
-    auto queue = make(c.kind, "plQueue");
+    // Declared before the queue, so they outlive the block that its destructor waits for.
     os::Semaphore gate;
     std::atomic<bool> earlierDone{false};
+    auto queue = make(c.kind, "plQueue");
     queue->async([&] {
       gate.wait();
       earlierDone = true;

@@ -10,6 +10,7 @@
 
 #include "platform/os/MainQueue.h"
 #include "tests/storage/db/DBTestFixture.h"
+#include "tests/support/platform/Quiet.h"
 
 class MergeTest : public DBTest {
  protected:
@@ -113,7 +114,7 @@ class MergeTest : public DBTest {
     control.updateChangeInfo(reply, [&](bool stored) { reports.push_back(stored); });
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(os::MainQueue::runUntil([&] { return !reports.empty(); }, 30));
-    os::MainQueue::runUntil([] { return false; }, 0.05);
+    EXPECT_TRUE(waitUntilQuiet());
     EXPECT_EQ(reports.size(), 1u);
     if (reports.empty()) return std::nullopt;
     return reports.front();

@@ -16,6 +16,7 @@
 #include "storage/sync/PLInfoListDSManager.h"
 #include "storage/sync/PLRefreshTask.h"
 #include "tests/storage/sync/SyncTaskFixture.h"
+#include "tests/support/platform/Quiet.h"
 
 // A real refresh task on a device whose storage is full once the task has opened its batch.
 class FullStorageRefreshTask final : public PLRefreshTask {
@@ -171,7 +172,8 @@ class HouseSyncRunTest : public SyncTaskTest {
       std::lock_guard<std::mutex> lock(mutex_);
       return ended_.size() >= ids.size();
     });
-    os::MainQueue::runUntil([] { return false; }, 0.05);
+    // A second end report would have come by now.
+    ASSERT_TRUE(waitUntilQuiet());
   }
   void clearEnds() {
     clearRecords();

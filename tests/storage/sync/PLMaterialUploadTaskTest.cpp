@@ -10,6 +10,7 @@
 #include "storage/sync/PLCheckOnlineMaterialHandle.h"
 #include "tests/storage/sync/MaterialBatchFixture.h"
 #include "tests/storage/sync/SyncTaskFixture.h"
+#include "tests/support/platform/Quiet.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(MaterialUploadTaskTest, HandleRecordsOnlyConfirmedFiles) {
     std::lock_guard<std::mutex> lock(mutex_);
     return !answers.empty() && !answers.back();
   });
-  os::MainQueue::runUntil([] { return false; }, 0.05);
+  ASSERT_TRUE(waitUntilQuiet());
 
   std::lock_guard<std::mutex> lock(mutex_);
   ASSERT_EQ(answers.size(), 2u);
@@ -295,7 +296,7 @@ TEST_F(MaterialUploadTaskTest, ClearWhileAFileIsOnItsWay) {
     if (!error) behind.set_value();
   });
   behind.get_future().wait();
-  os::MainQueue::runUntil([] { return false; }, 0.05);
+  ASSERT_TRUE(waitUntilQuiet());
 
   for (const auto& report : materials()) EXPECT_FALSE(std::get<0>(report));
   EXPECT_TRUE(toasts().empty());
@@ -332,7 +333,7 @@ TEST_F(MaterialUploadTaskTest, ClearWhileThePostIsOnItsWay) {
     waitFor([&] { return task_->isStopped(); });
     waitFor([&] { return backend.requests(kInsertPath).size() == posts + 1; });
     waitFor([&] { return flags() == c.flags; });
-    os::MainQueue::runUntil([] { return false; }, 0.05);
+    ASSERT_TRUE(waitUntilQuiet());
     for (const auto& report : materials()) EXPECT_FALSE(std::get<0>(report));
     EXPECT_TRUE(toasts().empty());
     EXPECT_EQ(flags(), c.flags);

@@ -1,7 +1,7 @@
 #pragma once
 // A signed-in user with the fake back-end and the fake object-storage server
-// (RecordingStorageSession), a stored storage credential, toasts recorded, and helpers to make a batch
-// database in the user's Files folder and to record what a task reports.
+// (RecordingStorageSession), a stored storage credential, toasts recorded, and helpers to make a
+// batch database in the user's Files folder and to record what a task reports.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -16,6 +16,7 @@
 #include "storage/db/PLDatabase.h"
 #include "storage/sync/PLSyncTask.h"
 #include "tests/support/foundation/RecordingStorageSession.h"
+#include "tests/support/platform/Quiet.h"
 
 // The database may not grow from now on, as on a device whose storage is full: a write that needs
 // a new page fails with SQLITE_FULL. Holds for this connection only.
@@ -68,13 +69,14 @@ class SyncTaskTest : public RecordingStorageSession {
     return out;
   }
 
-  // Pumps until a finished report came, then a little longer so that a second one would show.
+  // Pumps until a finished report came, then until nothing is on its way, so that a second one
+  // would show.
   void waitForEnd() {
     waitFor([this] {
       for (const auto& r : reports())
         if (r.first) return true;
       return false;
     });
-    os::MainQueue::runUntil([] { return false; }, 0.05);
+    ASSERT_TRUE(waitUntilQuiet());
   }
 };

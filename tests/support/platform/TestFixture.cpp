@@ -1,5 +1,11 @@
 #include "tests/support/platform/TestFixture.h"
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/os/SourceLocation.h"
 
 #include "platform/device/ObjectStorageClient.h"
@@ -30,6 +36,45 @@ void resetProcessAbandoningWork() {
   os::setDroppedCompletionHandler(nullptr);
   os::resetProcess();
 }
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// PL_CASE_TIMES=FILE: every case appends "suite.case<TAB>wall seconds<TAB>CPU seconds" (all the
+// process's threads, the fake servers' included) to FILE, so that scripts/ci-budget can name the
+// cases that wait instead of working.
+class CaseTimes final : public ::testing::EmptyTestEventListener {
+ public:
+  explicit CaseTimes(std::FILE* out) : out_(out) {}
+  void OnTestStart(const ::testing::TestInfo&) override {
+    wall_ = std::chrono::steady_clock::now();
+    cpu_ = cpuSeconds();
+  }
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_;
+    std::fprintf(out_, "%s.%s\t%.3f\t%.3f\n", info.test_suite_name(), info.name(), wall.count(),
+                 cpuSeconds() - cpu_);
+    std::fflush(out_);
+  }
+
+ private:
+  std::FILE* out_;
+  std::chrono::steady_clock::time_point wall_;
+  double cpu_ = 0;
+};
+
+[[maybe_unused]] const bool gCaseTimes = [] {
+  const char* path = std::getenv("PL_CASE_TIMES");
+  if (!path || !*path) return false;
+  std::FILE* out = std::fopen(path, "a");
+  if (!out) return false;
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CaseTimes(out));
+  return true;
+}();
 
 }  // namespace
 

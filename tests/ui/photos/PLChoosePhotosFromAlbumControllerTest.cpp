@@ -282,7 +282,7 @@ TEST(PLChoosePhotosFromAlbumController, TheCanvasKeepsProportionsOnlyForImagesLa
     PickerScene s;
     auto image = ui::Image::filled(ui::Color::redColor(), {c.width, c.height});
     auto canvas = Picker::createImageWithRatio(*image, 375, 1);
-    ASSERT_EQ(canvas->size(), ui::Size(375, 500));
+    ASSERT_EQ(canvas->size(), (ui::Size{375, 500}));
     auto at = [&](double x, double y) {
       return canvas->pixelAt(static_cast<int>(x), static_cast<int>(y)).alpha() > 0.5;
     };
@@ -317,7 +317,7 @@ TEST(PLChoosePhotosFromAlbumController,
     auto all = PhotoLibrary::imageRequests();
     for (size_t i = from; i < all.size(); ++i) {
       EXPECT_FALSE(all[i].options.synchronous);
-      EXPECT_EQ(all[i].targetSize, ui::Size(93.75, 93.75));
+      EXPECT_EQ(all[i].targetSize, (ui::Size{93.75, 93.75}));
       ids.insert(all[i].identifier);
     }
     return ids;
@@ -348,7 +348,7 @@ TEST(PLChoosePhotosFromAlbumController,
     if (all[i].options.synchronous) {
       full.push_back(all[i].identifier);
       EXPECT_TRUE(all[i].options.networkAccessAllowed);
-      EXPECT_EQ(all[i].targetSize, ui::Size(1080, 1920));
+      EXPECT_EQ(all[i].targetSize, (ui::Size{1080, 1920}));
     }
   EXPECT_EQ(full, (std::vector<std::string>{*second.rbegin(), *second.begin()}));
 }
@@ -462,7 +462,7 @@ TEST(PLChoosePhotosFromAlbumController, TheAlbumListDropsFromTheTitle) {
   ASSERT_EQ(picker->albumsArray().size(), 10u);
   EXPECT_EQ(picker->albumLb()->text(), "相机胶卷");
   // As wide as the name (four characters of 16) plus 14 for the arrow and its gap.
-  EXPECT_EQ(picker->albumTitleView()->frame().size, ui::Size(78, 22.5));
+  EXPECT_EQ(picker->albumTitleView()->frame().size, (ui::Size{78, 22.5}));
   EXPECT_EQ(picker->arrowImgView()->frame(), ui::Rect(78 - 9, (22.5 - 6.5) / 2, 9, 6.5));
   EXPECT_EQ(picker->collectionView()->numberOfItemsInSection(0), 12);
 
@@ -482,7 +482,7 @@ TEST(PLChoosePhotosFromAlbumController, TheAlbumListDropsFromTheTitle) {
   EXPECT_EQ(row->albumNameLb().text(), "相册2");
   EXPECT_EQ(row->numLabel().text(), "2");
   ASSERT_NE(row->imgView().image(), nullptr);
-  EXPECT_EQ(row->imgView().frame().size, ui::Size(56, 56));
+  EXPECT_EQ(row->imgView().frame().size, (ui::Size{56, 56}));
 
   // The dimmed rest closes the list and keeps the album.
   s.h.tap(list->shadowView());

@@ -38,7 +38,7 @@ TEST(PLShowImageCoverView, OpensAtTheGivenImageAndSwipingBackShowsThePreviousAtZ
   EXPECT_EQ(preview->window(), s.h.window.get());
   EXPECT_EQ(preview->frame(), ui::Rect(0, 0, 375, 812));
   EXPECT_DOUBLE_EQ(preview->bgView().alpha(), 0.9);
-  EXPECT_EQ(preview->bigScrollView().contentSize(), ui::Size(375 * 3, 812));
+  EXPECT_EQ(preview->bigScrollView().contentSize(), (ui::Size{375 * 3, 812}));
   EXPECT_EQ(s.shownPage(*preview), 2);
   EXPECT_TRUE(s.h.isVisible(preview->imageView(2)));
   EXPECT_EQ(preview->imageView(2)->tag(), 3);
@@ -46,7 +46,7 @@ TEST(PLShowImageCoverView, OpensAtTheGivenImageAndSwipingBackShowsThePreviousAtZ
   // Zoomed out, the third image stays in the middle of its page.
   s.h.pinch(preview->page(2), 0.5);
   EXPECT_DOUBLE_EQ(preview->page(2)->zoomScale(), 0.5);
-  EXPECT_EQ(preview->imageView(2)->center(), ui::Point(375.0 / 2, 812.0 / 2));
+  EXPECT_EQ(preview->imageView(2)->center(), (ui::Point{375.0 / 2, 812.0 / 2}));
   // Back to the second, at zoom 1; once the pager rests the third is at zoom 1 again too.
   s.swipe(*preview, true);
   EXPECT_EQ(s.shownPage(*preview), 1);

@@ -157,7 +157,7 @@ TEST(PLWaterFlowLayout, SectionsStackHeaderInsetsItemsAndFooter) {
 
 TEST(PLWaterFlowLayout, NoSectionsGiveAnEmptyContentSize) {
   Grid g(buildingRooms({}));
-  EXPECT_EQ(g.layout->collectionViewContentSize(), ui::Size(0, 0));
+  EXPECT_EQ(g.layout->collectionViewContentSize(), (ui::Size{0, 0}));
   EXPECT_TRUE(g.layout->attrsArray().empty());
 }
 

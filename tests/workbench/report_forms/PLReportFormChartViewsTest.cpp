@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/Screen.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/workbench/report_forms/ReportScene.h"
 #include "ui/base/PLToast.h"
 #include "workbench/report_forms/PLHomeFormReportDeliverTableViewCell.h"
@@ -114,7 +115,7 @@ TEST(PLReportFormChartViews, AFailedReloadKeepsTheCardsAndToastsOnce) {
     EXPECT_EQ(s.h.toast(), "查询失败");
     EXPECT_EQ(s.cards(), s.expected(true));
     PLToast::shareInstance().hide();
-    os::MainQueue::runUntil([] { return false; }, 0.1);
+    ASSERT_TRUE(waitUntilQuiet());
     s.h.pump();
     EXPECT_EQ(s.h.toast(), "");
   }

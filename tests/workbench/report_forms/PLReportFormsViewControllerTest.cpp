@@ -17,6 +17,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/base/PLStatusBarLandscape.h"
 #include "ui/base/PLToast.h"
@@ -72,8 +73,7 @@ struct ReportScreenScene {
   ~ReportScreenScene() { PLToast::shareInstance().hide(); }
 
   void settle() {
-    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
-    for (int i = 0; i < 400 && !idle(); ++i) os::MainQueue::runUntil(idle, 0.025);
+    EXPECT_TRUE(waitUntilQuiet(h.backend));
     h.advance(1);
   }
   void tap(const ui::View* view) {

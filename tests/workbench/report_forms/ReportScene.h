@@ -10,6 +10,7 @@
 #include "platform/os/UrlSession.h"
 #include "platform/os/Value.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "workbench/report_forms/PLHomeFormReportDeliverTableViewCell.h"
 
@@ -23,9 +24,7 @@ struct ReportScene : WidgetScene {
   void settle(const char* path, size_t count) {
     ASSERT_TRUE(
         os::MainQueue::runUntil([&] { return h.backend.requests(path).size() >= count; }, 10));
-    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
-    for (int i = 0; i < 400 && !idle(); ++i) os::MainQueue::runUntil(idle, 0.025);
-    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitUntilQuiet(h.backend));
     h.pump();
   }
   // The members of the last body sent to the path, as texts.

@@ -16,6 +16,7 @@
 #include "storage/sync/PLRXInfoListDSManager.h"
 #include "storage/sync/PLUIInfoListDSManager.h"
 #include "tests/inspection/acceptance/service/CheckSyncFixture.h"
+#include "tests/support/platform/Quiet.h"
 
 namespace {
 
@@ -348,7 +349,8 @@ class CheckSyncFaultTest : public CheckSyncTest {
       }
       return ledger_->running() == 0;
     });
-    os::MainQueue::runUntil([] { return false; }, 0.05);
+    // Whatever would report twice has done so by now.
+    ASSERT_TRUE(waitUntilQuiet());
   }
   // The end reports of batch n.
   std::vector<std::uint64_t> endsOf(int n) {

@@ -14,6 +14,7 @@
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "tests/support/platform/Quiet.h"
 
 namespace detail_paths {
 constexpr const char* kInfo = "cs/task/getTaskInfo";
@@ -79,13 +80,14 @@ struct DetailScreenScene : MissionScreenScene {
   void page(const std::string& tab) {
     auto& content = screen->scrollView();
     // The content can still grow while late answers lay it out again: scroll to its end until
-    // the tab shows (a loaded machine can take seconds).
+    // the tab shows.
     for (int i = 0; i < 500; ++i) {
       content.setContentOffset(
           ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
       h.pump();
       if (shows(tab)) break;
-      os::MainQueue::runUntil([] { return false; }, 0.02);
+      // Late answers still arriving grow the content again: let them all land first.
+      ASSERT_TRUE(waitUntilQuiet());
     }
     h.tap(h.button(tab));
     h.advance(0.5);
@@ -102,7 +104,6 @@ struct DetailScreenScene : MissionScreenScene {
     return r ? r->json() : os::Value();
   }
   ui::ViewController* top() { return nav->topViewController(); }
-
 
   os::Value info;
   std::optional<std::string> firstAnswer;

@@ -2,6 +2,7 @@
 // kept on the device with the time of the failure, per user and mission, and sent again the next
 // time the mission is opened.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "platform/os/Clock.h"
 #include "tests/missions/detail/screen/DetailScreenScene.h"
@@ -66,7 +67,12 @@ TEST(PLMissionDetailContactRecords, DeliveringTheLastKeptMarksEmptiesTheStoreAnd
     s.h.backend.reply(kNewContact, ok("{}"));
     s.open();
     s.settle();
-    EXPECT_EQ(sentMarks(s), (std::vector<std::string>{"第一条", "第二条"}));
+    // The kept marks go out together, so they may reach the server in either order.
+    auto sent = sentMarks(s);
+    std::sort(sent.begin(), sent.end());
+    auto expected = std::vector<std::string>{"第一条", "第二条"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sent, expected);
     EXPECT_EQ(stored(), c.after);
     EXPECT_EQ(s.sent(kInfo), 2u);  // the opening and one reload
   }

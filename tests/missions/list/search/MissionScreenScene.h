@@ -12,6 +12,7 @@
 #include "platform/os/UrlSession.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/support/foundation/Session.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/base/PLLoading.h"
 
@@ -28,14 +29,9 @@ struct MissionScreenScene {
     h.pump();
     return screen;
   }
-  // Waits until every transfer has ended and its answer was handled. Polls, because a transfer
-  // leaves the count only after posting its answer.
+  // Waits until every transfer has ended and its answer was handled.
   void settle() {
-    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
-    for (int i = 0; i < 400; ++i) {
-      os::MainQueue::runUntil(idle, 0.025);
-      if (idle()) break;
-    }
+    EXPECT_TRUE(waitUntilQuiet(h.backend));
     h.pump();
   }
   // Taps the button, waits for the toast that tells the outcome and for every answer to be

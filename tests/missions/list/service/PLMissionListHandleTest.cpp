@@ -8,6 +8,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/UrlSession.h"
 #include "tests/foundation/net/NetTest.h"
+#include "tests/support/platform/Quiet.h"
 
 namespace {
 
@@ -98,19 +99,8 @@ class PLMissionListHandleTest : public NetTest {
     return *got;
   }
 
-  // Waits until every transfer has ended and its answer was handled. Polls, because a transfer
-  // leaves the count only after posting its answer, which may wake the main queue too early.
-  static bool allAnswered() {
-    auto idle = [] { return os::UrlSession::shared().transfersInFlight() == 0; };
-    for (int i = 0; i < 400; ++i) {
-      os::MainQueue::runUntil(idle, 0.025);
-      if (idle()) {
-        os::MainQueue::pump();
-        return true;
-      }
-    }
-    return false;
-  }
+  // Waits until every transfer has ended and its answer was handled.
+  bool allAnswered() const { return waitUntilQuiet(backend); }
 
   std::shared_ptr<PLMissionListHandle> handle;
 };
