@@ -31,6 +31,9 @@ function(pl_test_program name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Position-dependent: each suite runs in a process of its own, and in a position-independent
+  # program the sanitizers' metadata needs millions of relocations at every start (half its cost).
+  target_link_options(${name} PRIVATE -no-pie)
   # One include root, the repository's: "tests/support/ui/Harness.h", "storage/db/PLDatabase.h".
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_precompile_headers(${name} REUSE_FROM pl_test_support_platform)

@@ -186,7 +186,9 @@ PageServer::PageServer(Options options, ActivityLog& log)
   OS_ASSERT_MAIN_THREAD();
   impl_->routes();
   auto& s = impl_->server;
-  s.set_keep_alive_timeout(2);
+  // Each answer closes its connection: stopping the server then never waits out an idle
+  // kept-alive connection (on loopback a new connection per poll costs nothing).
+  s.set_keep_alive_max_count(1);
   s.set_tcp_nodelay(true);
   // Long polls hold a thread each; a few pages may be open at once.
   s.new_task_queue = [] { return new httplib::ThreadPool(16); };

@@ -281,19 +281,16 @@ TEST(PLMessageCenterList, APullDropsTheAnswerOfAPageAskedForBeforeIt) {
     // Page 2 answers late; the pull's page 1 at once, with other messages.
     const std::string pageTwo = pageTwoFails ? failure("超时").body : page(21, 20);
     const std::string fresh = page(100, 20);
-    s.h.backend.respond(kList, [pageTwo, fresh](const FakeBackend::Request& request) {
-      FakeBackend::Reply reply;
-      if (pageNoOf(request) == "2") {
-        reply.body = pageTwo;
-        reply.delay = 0.5;
-      } else {
-        reply.body = fresh;
-      }
-      return reply;
-    });
+    FakeBackend::Reply late;
+    late.body = pageTwo;
+    const auto held = s.h.backend.holdOnce(kList, late);
+    s.h.backend.reply(kList, fresh);
     s.h.loadMore(&s.table());
     ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kList).size() == 2; }));
+    ASSERT_EQ(pageNoOf(*s.h.backend.lastRequest(kList)), "2");
     s.h.pullToRefresh(&s.table());
+    s.settle(kList, 3);
+    s.h.backend.release(held);
     s.settle(kList, 3);
     EXPECT_EQ(s.rows(), 21);
     EXPECT_EQ(s.list->msgCenterHandel()->messageAt(0)->Id, 100);
@@ -379,8 +376,9 @@ TEST(PLMessageCenterList, EachTypeOpensItsScreen) {
 
   s.nav->popViewController(false);
   // The report screen reads its report; an unanswered read would leave a toast over the rows.
-  s.h.backend.reply("cs/task/closeApproval",
-                    os::Value{{"success", 1}, {"result", {{"closeAproval", os::Value::object()}}}}.dump());
+  s.h.backend.reply(
+      "cs/task/closeApproval",
+      os::Value{{"success", 1}, {"result", {{"closeAproval", os::Value::object()}}}}.dump());
   s.tapRow(1);
   auto* report = s.h.visibleControllerAs<PLMissionProgressReportResultViewController>();
   ASSERT_NE(report, nullptr);

@@ -53,10 +53,9 @@ os::Value item(const std::string& name, const std::string& module, bool show = t
 std::string answer(const os::Value& result) {
   return os::Value{{"success", 1}, {"result", result}}.dump();
 }
-FakeBackend::Reply later(const std::string& body, double seconds) {
+FakeBackend::Reply replyOf(const std::string& body) {
   FakeBackend::Reply reply;
   reply.body = body;
-  reply.delay = seconds;
   return reply;
 }
 
@@ -235,12 +234,17 @@ TEST_F(Workbench, SectionsFollowTheFixedOrderWithOnlyShownItemsOfKnownModules) {
 }
 
 TEST_F(Workbench, NoPermissionShowsUntilAnAnswerBringsASection) {
-  h.backend.reply(kFunctions, later(answer(os::Value::array({item("模拟验收", "验房通")})), 0.5));
+  // The view's load and the appearance's both wait at the server.
+  const auto answerOf = replyOf(answer(os::Value::array({item("模拟验收", "验房通")})));
+  const auto first = h.backend.holdOnce(kFunctions, answerOf);
+  const auto second = h.backend.holdOnce(kFunctions, answerOf);
   nav = std::make_shared<ui::NavigationController>(bench);
   h.setRoot(nav);
   h.pump();
   EXPECT_TRUE(shows("暂无权限"));
   EXPECT_TRUE(sectionTitles().empty());
+  h.backend.release(first);
+  h.backend.release(second);
   settle();
   EXPECT_FALSE(shows("暂无权限"));
   EXPECT_EQ(sectionTitles(), std::vector<std::string>{"验房通"});
@@ -271,11 +275,15 @@ TEST_F(Workbench, AListWithoutAShownItemOfAKnownModuleShowsNoPermission) {
 TEST_F(Workbench, TheKeptListShowsBeforeTheServersAnswerReplacesIt) {
   PLHistorySearchFileManager::writeHistorySearchData(os::Value::array({item("报单", "运营平台")}),
                                                      PLHomeHandel::kFunctionListHistory, "A1");
-  h.backend.reply(kFunctions, later(answer(os::Value::array({item("模拟验收", "验房通")})), 0.5));
+  const auto answerOf = replyOf(answer(os::Value::array({item("模拟验收", "验房通")})));
+  const auto first = h.backend.holdOnce(kFunctions, answerOf);
+  const auto second = h.backend.holdOnce(kFunctions, answerOf);
   nav = std::make_shared<ui::NavigationController>(bench);
   h.setRoot(nav);
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return !cells("报单").empty(); }, 5));
   EXPECT_EQ(sectionTitles(), std::vector<std::string>{"运营平台"});
+  h.backend.release(first);
+  h.backend.release(second);
   settle();
   EXPECT_EQ(sectionTitles(), std::vector<std::string>{"验房通"});
   EXPECT_EQ(captions(), std::vector<std::string>{"模拟验收"});
@@ -326,12 +334,16 @@ TEST_F(Workbench, EachProjectManagerAnswerReplacesTheUsersEntries) {
 
 TEST_F(Workbench, AnEarlierLoadAnsweringLastChangesNothing) {
   // The view's load goes first, the appearance's second; the first answers last.
-  h.backend.replyOnce(kFunctions, later(answer(os::Value::array({item("报单", "运营平台")})), 0.6));
+  const auto lateFunctions =
+      h.backend.holdOnce(kFunctions, replyOf(answer(os::Value::array({item("报单", "运营平台")}))));
   h.backend.reply(kFunctions, answer(os::Value::array({item("模拟验收", "验房通")})));
-  h.backend.replyOnce(kManagers,
-                      later(answer(os::Value{{{"project_id", "OLD"}, {"type", "0"}}}), 0.6));
+  const auto lateManagers = h.backend.holdOnce(
+      kManagers, replyOf(answer(os::Value{{{"project_id", "OLD"}, {"type", "0"}}})));
   h.backend.reply(kManagers, answer(os::Value{{{"project_id", "NEW"}, {"type", "1"}}}));
   open();
+  h.backend.release(lateFunctions);
+  h.backend.release(lateManagers);
+  settle();
   ASSERT_EQ(h.backend.requests(kFunctions).size(), 2u);
   EXPECT_EQ(sectionTitles(), std::vector<std::string>{"验房通"});
   EXPECT_EQ(captions(), std::vector<std::string>{"模拟验收"});

@@ -30,7 +30,7 @@ class FakeBackend final {
     bool drop = false;  // sends the head, then closes the connection in the middle of the body
     // Sends the body in chunks without a Content-Length, so the size is known only at its end.
     bool unstatedLength = false;
-    std::uint64_t held = 0;  // set by holdOnce(): answered once released
+    std::uint64_t held = 0;  // from holdOnce() or newHold(): answered once released
   };
 
   struct Request {
@@ -76,6 +76,8 @@ class FakeBackend final {
   // server stops): a late answer without waiting on wall time.
   std::uint64_t holdOnce(const std::string& path, Reply reply);
   void release(std::uint64_t held);
+  // A number for a reply that a responder holds back (its Reply::held); release() answers it.
+  std::uint64_t newHold();
   // Requests that arrived and whose answer is held back (holdOnce, a hanging reply): they answer
   // only when released or when the server stops.
   size_t holding() const;

@@ -236,6 +236,11 @@ std::uint64_t FakeBackend::holdOnce(const std::string& path, Reply reply) {
   return reply.held;
 }
 
+std::uint64_t FakeBackend::newHold() {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return ++impl_->lastHeld;
+}
+
 size_t FakeBackend::holding() const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   return impl_->holdingHeld.size() + impl_->hanging;

@@ -9,6 +9,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/support/platform/TestFixture.h"
 #include "tests/support/platform/TestImages.h"
 
@@ -99,8 +100,7 @@ TEST_F(RemoteImageLoaderTest, GifDataIsKeptWithoutAStillImageAndFailuresAreNotCa
 TEST_F(RemoteImageLoaderTest, ACancelledLoadNeverAnswers) {
   FakeBackend::Reply slow;
   slow.body = "x";
-  slow.delay = 0.2;
-  backend.reply("img/slow.png", slow);
+  const auto held = backend.holdOnce("img/slow.png", slow);
   bool answered = false;
   auto op = os::RemoteImageLoader::shared().loadImage(
       backend.url("img/slow.png"),
@@ -108,9 +108,8 @@ TEST_F(RemoteImageLoaderTest, ACancelledLoadNeverAnswers) {
           bool) { answered = true; });
   op->cancel();
   EXPECT_TRUE(op->isCancelled());
-  EXPECT_TRUE(
-      os::MainQueue::runUntil([] { return os::UrlSession::shared().transfersInFlight() == 0; }));
-  os::MainQueue::pump();
+  backend.release(held);
+  EXPECT_TRUE(waitUntilQuiet());
   EXPECT_FALSE(answered);
 }
 

@@ -95,7 +95,7 @@ TEST_F(PLPatchPackageTest, AnImmediatePatchIsInstalledAndAnnouncedOnce) {
   std::string big(200000, 'x');
   auto entries = patchEntries();
   entries.push_back({"assets/big.bin", big, std::nullopt});
-  auto package = servePackage("pkg/p7.zip", testZipBytes(entries), false, 0.5);
+  auto package = servePackage("pkg/p7.zip", testZipBytes(entries), false, true);
   offer(patchOffer(package, true, "2.3.0-7"));
   fetchOffer<Manager>();
   std::vector<Step> steps;
@@ -107,6 +107,7 @@ TEST_F(PLPatchPackageTest, AnImmediatePatchIsInstalledAndAnnouncedOnce) {
   ASSERT_TRUE(overlayShown()) << "shown while the package downloads";
   EXPECT_EQ(h->find<ui::ProgressHUD>()->label().text(), "正在更新");
   EXPECT_TRUE(ui::Application::shared().isNetworkActivityIndicatorVisible());
+  h->backend.release(package.held);
   waitFor([] { return !ui::Application::shared().isNetworkActivityIndicatorVisible(); });
   h->advance(1.0);
 

@@ -92,19 +92,20 @@ class UpgradeFixture : public TestFixture {
   struct Package {
     std::string url;
     std::string md5;
+    std::uint64_t held = 0;  // with `hold`: what h->backend.release() takes to answer
   };
-  // `delay`: real seconds before the server answers, to look at a download while it runs.
+  // `hold`: the first download waits at the server until released, to look at it while it runs.
   Package servePackage(const std::string& path, const std::string& bytes,
-                       bool unstatedLength = false, double delay = 0) {
+                       bool unstatedLength = false, bool hold = false) {
     FakeBackend::Reply reply;
     reply.body = bytes;
     reply.contentType = "application/zip";
     reply.unstatedLength = unstatedLength;
-    reply.delay = delay;
     h->backend.reply(path, reply);
+    std::uint64_t held = hold ? h->backend.holdOnce(path, reply) : 0;
     const std::string file = os::fs::join(os::Sandbox::tmp(), "digest-of-served");
     os::fs::writeFileAtomically(file, bytes);
-    Package p{h->backend.url(path), PLVersionUpgradeUtil::getMD5(file).value_or("")};
+    Package p{h->backend.url(path), PLVersionUpgradeUtil::getMD5(file).value_or(""), held};
     os::fs::removeItem(file);
     return p;
   }

@@ -201,16 +201,16 @@ TEST(PLRankingListHome, EachFilterChangeAsksForPageOneOfTheNewBoard) {
 TEST(PLRankingListHome, APageOfEarlierFiltersAnsweringLateIsDropped) {
   BoardScene s;
   s.open(boardOf(places(1, 20)));
-  s.h.backend.respond(kRank, [](const FakeBackend::Request& request) {
-    FakeBackend::Reply reply;
-    const bool late = request.json().value("rankType", "") == "3";
-    reply.body = late ? boardOf(places(21, 20)) : boardOf(places(1, 2));
-    reply.delay = late ? 0.5 : 0;
-    return reply;
-  });
+  FakeBackend::Reply late;
+  late.body = boardOf(places(21, 20));
+  const auto held = s.h.backend.holdOnce(kRank, late);
+  s.h.backend.reply(kRank, boardOf(places(1, 2)));
   s.h.loadMore(&s.board->tableView());
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kRank).size() == 2; }));
+  ASSERT_EQ(s.h.backend.lastRequest(kRank)->json().value("rankType", ""), "3");
   s.choose(0, 2);
+  s.settle(kRank, 3);
+  s.h.backend.release(held);
   s.settle(kRank, 3);
   EXPECT_EQ(s.rows(), 3);
   ASSERT_EQ(s.board->rankListArray().size(), 2u);

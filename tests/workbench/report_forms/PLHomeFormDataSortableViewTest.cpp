@@ -327,13 +327,13 @@ TEST(PLHomeFormDataSortableView, ANewFilterResetsTheMarkersBeforeTheReplyAndShow
 
   FakeBackend::Reply later;
   later.body = repairReply({{"X", "5"}, {"Y", "7"}, {"Z", "6"}});
-  later.delay = 0.3;
-  s.h.backend.reply(kPath, later);
+  const auto held = s.h.backend.holdOnce(kPath, later);
   view->refreshingFormData(json(R"({"city":"c2","type":"3","condition":"2"})"));
   s.h.pump();
   // Markers are neutral at once; the old rows stay until the reply.
   EXPECT_EQ(s.markers(*view)[0], "normal");
   EXPECT_EQ(s.names(*view), (std::vector<std::string>{"B", "A"}));
+  s.h.backend.release(held);
   s.settle(2);
   EXPECT_EQ(s.names(*view), (std::vector<std::string>{"X", "Y", "Z"}));
   EXPECT_EQ(s.lastBody().at("city"), "c2");
@@ -372,22 +372,23 @@ TEST(PLHomeFormDataSortableView, ALoadSupersedesTheOneStillUnanswered) {
   };
   FakeBackend::Reply oldRows;
   oldRows.body = repairReply({{"OLD", "1"}});
-  oldRows.delay = 0.4;
   FakeBackend::Reply oldFailure;
   oldFailure.body = R"({"success":0,"error":"旧的失败"})";
-  oldFailure.delay = 0.4;
   const Case cases[] = {{"old rows", oldRows}, {"old failure", oldFailure}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SheetScene s;
     auto view = s.table<PLHomeFormDataRepairView>();
-    s.h.backend.replyOnce(kPath, c.old);
+    const auto held = s.h.backend.holdOnce(kPath, c.old);
     s.h.backend.reply(kPath, repairReply({{"NEW", "2"}}));
     view->refreshingFormData(json(R"({"city":"c1","type":"3","condition":"1"})"));
     // The first request waits at the server before the second filter goes.
     ASSERT_TRUE(
         os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 1; }, 10));
     view->refreshingFormData(json(R"({"city":"c2","type":"3","condition":"1"})"));
+    s.settle(2);
+    // The superseded load answers last.
+    s.h.backend.release(held);
     s.settle(2);
     EXPECT_EQ(s.names(*view), std::vector<std::string>{"NEW"});
     EXPECT_EQ(s.h.toast(), "");
@@ -566,13 +567,14 @@ TEST(PLHomeFormDataComplaintsView, AnEarlierFiltersReplyArrivingLastIsDropped) {
   auto view = s.table<PLHomeFormDataComplaintsView>();
   FakeBackend::Reply old;
   old.body = reply("complaintList", R"([{"projectName":"OLD"}])", "complaintTotal", "{}");
-  old.delay = 0.4;
-  s.h.backend.replyOnce(kPath, old);
+  const auto held = s.h.backend.holdOnce(kPath, old);
   s.h.backend.reply(kPath,
                     reply("complaintList", R"([{"projectName":"NEW"}])", "complaintTotal", "{}"));
   view->refreshingFormData(json(R"({"city":"c1","condition":"1"})"));
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 1; }, 10));
   view->refreshingFormData(json(R"({"city":"c2","condition":"1"})"));
+  s.settle(2);
+  s.h.backend.release(held);
   s.settle(2);
   EXPECT_EQ(s.names(*view), std::vector<std::string>{"NEW"});
   ASSERT_TRUE(view->dataProjectArrary());

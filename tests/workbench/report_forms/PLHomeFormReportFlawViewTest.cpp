@@ -166,12 +166,14 @@ TEST(PLHomeFormReportFlawView, ALoadSupersedesTheOneStillUnansweredAndAFailureKe
   s.load(reply(ranking({{"门", "2"}}), "[]"));
   FakeBackend::Reply late;
   late.body = reply(ranking({{"旧", "9"}}), "[]");
-  late.delay = 0.4;
-  s.h.backend.replyOnce(kPath, late);
+  const auto held = s.h.backend.holdOnce(kPath, late);
   s.h.backend.reply(kPath, reply(ranking({{"新", "1"}}), "[]"));
   s.view->siftRefreshingTraditionView(ReportScene::json(R"({"id":"a","condition":"1"})"));
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 2; }, 10));
   s.view->siftRefreshingTraditionView(ReportScene::json(R"({"id":"b","condition":"1"})"));
+  s.settle(kPath, 3);
+  // The superseded load answers last.
+  s.h.backend.release(held);
   s.settle(kPath, 3);
   EXPECT_EQ(s.rows(0), std::vector<std::string>{"新 1 1.00"});
 

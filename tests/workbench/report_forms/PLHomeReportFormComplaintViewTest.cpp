@@ -54,12 +54,13 @@ TEST(PLHomeReportFormComplaintView, AnEarlierFiltersReplyArrivingLastIsDropped) 
   ChartScene s;
   FakeBackend::Reply old;
   old.body = R"({"success":1,"result":{"complainList":)" + kCounts + "}}";
-  old.delay = 0.4;
-  s.h.backend.replyOnce(kPath, old);
+  const auto held = s.h.backend.holdOnce(kPath, old);
   s.h.backend.reply(kPath, R"({"success":1,"result":{}})");
   s.view->siftRefreshingTraditionView(s.json(R"({"id":"g1","condition":"1"})"));
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 1; }, 10));
   s.view->siftRefreshingTraditionView(s.json(R"({"id":"g2","condition":"1"})"));
+  s.settle(kPath, 2);
+  s.h.backend.release(held);
   s.settle(kPath, 2);
   EXPECT_EQ(s.rows(),
             (std::vector<std::string>{"投诉件数（件） 280 no data", "关闭率（%） 280 no data"}));

@@ -127,13 +127,14 @@ TEST(PLReportFormChartViews, AScopeSwitchWhileTheOldLoadIsUnansweredShowsTheNewS
     ChartScene s(twin);
     FakeBackend::Reply old;
     old.body = twin.answer;
-    old.delay = 0.4;
-    s.h.backend.replyOnce(kPath, old);
+    const auto held = s.h.backend.holdOnce(kPath, old);
     s.h.backend.reply(kPath, R"({"success":1,"result":{}})");
     s.view->siftRefreshingTraditionView(s.json(R"({"id":"c1","cityType":"1","condition":"1"})"));
     ASSERT_TRUE(
         os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 1; }, 10));
     s.view->siftRefreshingTraditionView(s.json(R"({"id":"r2","cityType":"2","condition":"1"})"));
+    s.settle(kPath, 2);
+    s.h.backend.release(held);
     s.settle(kPath, 2);
     EXPECT_EQ(s.lastBody(kPath).at("area"), "r2");
     EXPECT_EQ(s.cards(), s.expected(false));

@@ -141,15 +141,16 @@ TEST(PLMissionSearchingListViewController, NoHitsShowTheEmptyViewAndAFailureKeep
 
 TEST(PLMissionSearchingListViewController, TheLastSearchSentFillsTheTableWhateverAnswersLast) {
   SearchScene s;
-  s.h.backend.respond(kPath, [](const FakeBackend::Request& r) {
-    FakeBackend::Reply reply;
-    const bool first = r.json().value("keyword", "") == "一";
-    reply.body = hits({first ? "OLD" : "NEW"});
-    if (first) reply.delay = 0.3;
-    return reply;
-  });
+  FakeBackend::Reply old;
+  old.body = hits({"OLD"});
+  const auto held = s.h.backend.holdOnce(kPath, old);
+  s.h.backend.reply(kPath, hits({"NEW"}));
   s.search("一");
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kPath).size() == 1; }));
   s.search("二");
+  s.settle();
+  // The first search answers last.
+  s.h.backend.release(held);
   s.settle();
   EXPECT_EQ(s.h.backend.requests(kPath).size(), 2u);
   EXPECT_EQ(shownIds(*s.screen->tableView()), std::vector<std::string>{"NEW"});

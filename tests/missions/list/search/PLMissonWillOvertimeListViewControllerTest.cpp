@@ -186,11 +186,12 @@ TEST(PLMissonWillOvertimeListViewController, AReloadDropsTheAnswerOfAnEarlierUna
   s.h.backend.reply(kQueryOrder, page("maxList", 1, 20));
   auto screen = s.open(1);
   // Answered by page, not by arrival: the two requests may reach the server in either order.
-  s.h.backend.respond(kQueryOrder, [](const FakeBackend::Request& r) {
+  const auto held = s.h.backend.newHold();
+  s.h.backend.respond(kQueryOrder, [held](const FakeBackend::Request& r) {
     FakeBackend::Reply reply;
     if (r.query.find("pageNo=2") != std::string::npos) {
       reply.body = page("maxList", 21, 20);
-      reply.delay = 0.3;
+      reply.held = held;
     } else {
       reply.body = page("maxList", 100, 3);
     }
@@ -198,6 +199,9 @@ TEST(PLMissonWillOvertimeListViewController, AReloadDropsTheAnswerOfAnEarlierUna
   });
   s.h.loadMore(screen->tableView().get());
   screen->loadData(false);
+  s.settle();
+  // The earlier page answers last.
+  s.h.backend.release(held);
   s.settle();
   const auto& rows = screen->tableView()->dataArray();
   ASSERT_EQ(rows.size(), 3u);

@@ -488,8 +488,7 @@ TEST_F(PLMissionListHandleTest, AFreshLoadSupersedesTheUnansweredOne) {
     backend.reset();
     FakeBackend::Reply late;
     late.body = pageReply({"old"});
-    late.delay = 0.3;
-    backend.replyOnce(c.path, late);
+    const auto held = backend.holdOnce(c.path, late);
     backend.reply(c.path, pageReply({"new"}));
     handle->setToDoStart(1);
 
@@ -500,6 +499,7 @@ TEST_F(PLMissionListHandleTest, AFreshLoadSupersedesTheUnansweredOne) {
     // The first request has reached the server (and waits there) before the second one goes.
     ASSERT_TRUE(pumpUntil([&] { return backend.requests(c.path).size() == 1; }));
     EXPECT_EQ(load(c.listType, PLHaveDoneListRequestModel::model()), "success");
+    backend.release(held);
     ASSERT_TRUE(allAnswered());
 
     EXPECT_EQ(firstCalls, 0);
@@ -514,8 +514,7 @@ TEST_F(PLMissionListHandleTest, AnOptionListSupersedesTheUnansweredOneOfItsSide)
   const char* path = "cs/task/getAllProject";
   FakeBackend::Reply late;
   late.body = R"({"success":1,"result":{"projectList":[{"productId":"old"}]}})";
-  late.delay = 0.3;
-  backend.replyOnce(path, late);
+  const auto held = backend.holdOnce(path, late);
   backend.reply(path, R"({"success":1,"result":{"projectList":[{"productId":"new"}]}})");
 
   int firstCalls = 0;
@@ -532,6 +531,7 @@ TEST_F(PLMissionListHandleTest, AnOptionListSupersedesTheUnansweredOneOfItsSide)
   handle->getProjectsInfos(PLMissionListHandle::Projects, PLHaveDoneListRequestModel::model(), true,
                            [&] { second = true; }, {});
   ASSERT_TRUE(pumpUntil([&] { return second; }));
+  backend.release(held);
   ASSERT_TRUE(allAnswered());
 
   EXPECT_EQ(firstCalls, 0);
@@ -546,8 +546,7 @@ TEST_F(PLMissionListHandleTest, ALoadMorePageSupersedesNothing) {
 
   FakeBackend::Reply late;
   late.body = pageReply({"b"});
-  late.delay = 0.3;
-  backend.replyOnce(kToDoPath, late);
+  const auto held = backend.holdOnce(kToDoPath, late);
   backend.reply(kToDoPath, pageReply({"c"}));
   int calls = 0;
   handle->setToDoStart(2);
@@ -557,6 +556,8 @@ TEST_F(PLMissionListHandleTest, ALoadMorePageSupersedesNothing) {
   handle->setToDoStart(3);
   handle->fetchDataListType(PLMissionListHandle::ToDo, PLHaveDoneListRequestModel::model(),
                             [&] { ++calls; }, {});
+  ASSERT_TRUE(pumpUntil([&] { return calls == 1; }));
+  backend.release(held);
   ASSERT_TRUE(pumpUntil([&] { return calls == 2; }));
   EXPECT_EQ(orderIds(handle->todoResult()->filterDataArray),
             (std::vector<std::string>{"a", "c", "b"}));
