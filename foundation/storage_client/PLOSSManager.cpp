@@ -48,8 +48,12 @@ os::Value entryOf(const os::ObjectSummary& o) {
   return entry;
 }
 
-void removeDatabaseSidecars(const std::string& path) {
-  for (const char* suffix : {"-journal", "-wal", "-shm"}) os::fs::removeItem(path + suffix);
+void removeDatabaseSidecars(const std::string& path,
+                            const std::function<void(const std::string&)>& removed = nullptr) {
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    os::fs::removeItem(path + suffix);
+    if (removed) removed(path);
+  }
 }
 
 }  // namespace
@@ -256,17 +260,22 @@ std::optional<PLOSSError> PLOSSManager::install(const std::string& key,
     // Upgraded under the temporary name, which keeps the whole key, so the chain is the key's.
     if (!hooks.openAndUpgrade(temporary)) return refuse("it did not open");
     removeDatabaseSidecars(temporary);
+    if (hooks.reached) hooks.reached(final);
     if (hooks.closeConnections) hooks.closeConnections(final);
-    // The old file's journal, write-ahead log and shared memory go before the move: left beside
-    // the new file by a process killed in between, SQLite would replay them into it.
-    removeDatabaseSidecars(final);
+    // A hot journal from an earlier killed write is rolled back into the old file first: removed
+    // unapplied, it would leave the old file torn should the process die before the move.
+    if (hooks.rollBack) hooks.rollBack(final);
+    if (hooks.reached) hooks.reached(final);
+    // Then the old file's journal, write-ahead log and shared memory go before the move: left
+    // beside the new file by a process killed in between, SQLite would replay them into it.
+    removeDatabaseSidecars(final, hooks.reached);
   }
   if (!os::fs::moveItem(temporary, final)) {
     os::fs::removeItem(temporary);
     return PLOSSError{os::kObjectStorageClientErrorDomain, os::ObjectStorageErrorCode::FileError,
                       "the downloaded file could not be put in place", "", ""};
   }
-  if (database && hooks.placed) hooks.placed(final);
+  if (database && hooks.reached) hooks.reached(final);
   return std::nullopt;
 }
 

@@ -117,9 +117,13 @@ class PLOSSManager final : public PLObject {
     std::function<bool(const std::string& path)> openAndUpgrade;
     // Closes whatever connections the program holds to the file before it is replaced.
     std::function<void(const std::string& path)> closeConnections;
-    // Called the moment the new file is in place, the last step of an install; tests look at
-    // the files there as a process killed at that point would leave them.
-    std::function<void(const std::string& path)> placed;
+    // Opens the existing file, if any, and closes it again, so that SQLite rolls back a hot
+    // journal left beside it by a killed process while that journal is still there.
+    std::function<void(const std::string& path)> rollBack;
+    // Called before the first change to the files at `path` in an install and after each one,
+    // the last once the new file is in place; tests look at the files there as a process killed
+    // at that point would leave them.
+    std::function<void(const std::string& path)> reached;
   };
   static void setDatabaseHooks(DatabaseHooks hooks);
 

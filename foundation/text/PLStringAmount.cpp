@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "foundation/text/IcuText.h"
 #include "platform/os/TextNumber.h"
@@ -101,7 +103,9 @@ std::optional<std::string> normalOf(std::string formula) {
   }
 }
 
-// A plain decimal number over the whole text (blanks around it allowed).
+// A plain decimal number over the whole text (blanks around it allowed) that an amount can be:
+// its integer part has no more digits than the largest double's. An exponent could otherwise
+// make a few bytes stand for millions of digits, every one of which the formatter writes out.
 bool isPlainDecimal(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t\r\n");
   size_t end = text.find_last_not_of(" \t\r\n");
@@ -110,20 +114,42 @@ bool isPlainDecimal(const std::string& text) {
   size_t i = 0;
   if (s[i] == '+' || s[i] == '-') ++i;
   size_t digits = 0;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+  // Power of ten of the first digit that is not zero, while reading the mantissa.
+  std::optional<long long> leading;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    if (leading)
+      ++*leading;
+    else if (s[i] != '0')
+      leading = 0;
+    ++i, ++digits;
+  }
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    long long place = -1;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      if (!leading && s[i] != '0') leading = place;
+      --place;
+      ++i, ++digits;
+    }
   }
   if (digits == 0) return false;
+  long long exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t exponent = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++exponent;
-    if (exponent == 0) return false;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    size_t exponentDigits = 0;
+    constexpr long long kHuge = 1'000'000'000'000LL;  // beyond any text's length: stop counting
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      exponent = std::min(exponent * 10 + (s[i] - '0'), kHuge);
+      ++i, ++exponentDigits;
+    }
+    if (exponentDigits == 0) return false;
+    if (negative) exponent = -exponent;
   }
-  return i == s.size();
+  if (i != s.size()) return false;
+  // Zero is zero whatever its exponent; small values round away, which costs nothing.
+  return !leading || *leading + exponent <= std::numeric_limits<double>::max_exponent10;
 }
 
 }  // namespace

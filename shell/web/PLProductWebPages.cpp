@@ -13,12 +13,16 @@ std::filesystem::path bundleRoot() {
   return std::filesystem::path(os::Bundle::main().resourcesPath()).lexically_normal();
 }
 
-// Whether `path` (absolute, normalised) lies inside the bundle's folder.
+// Whether `path` (absolute, normalised) names something inside the bundle's folder. The folder
+// itself is not a page, so it is not inside.
 bool insideBundle(const std::filesystem::path& path) {
   const auto root = bundleRoot();
   if (root.empty() || !root.is_absolute()) return false;
   const auto relative = path.lexically_relative(root);
-  return !relative.empty() && *relative.begin() != ".." && !relative.is_absolute();
+  if (relative.empty() || relative == "." || relative.is_absolute()) return false;
+  for (const auto& part : relative)
+    if (part == "..") return false;
+  return true;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 // HTTPS on one of the product's web hosts (host names compare without regard to case).
 bool PLIsProductWebPage(const std::string& url);
-// A "file://" address of a file inside the application bundle.
+// A "file://" address of a file inside the application bundle (not of the bundle's folder).
 bool PLIsBundleFileURL(const std::string& url);
 // The "file://" address of a path inside the application bundle (a relative path is taken from
-// the bundle's folder); nullopt for a path that leads outside it.
+// the bundle's folder); nullopt for a path that leads outside it or names the folder itself.
 std::optional<std::string> PLBundleFileURL(const std::string& path);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/storage_client/PLOSSManager.h"
+#include "platform/os/FileSystem.h"
 #include "storage/db/PLDBManager.h"
 
 bool PLDownloadedDatabasePassesQuickCheck(const std::string& path) {
@@ -24,6 +25,15 @@ bool PLDownloadedDatabasePassesQuickCheck(const std::string& path) {
   return ok;
 }
 
+void PLRollBackHotJournal(const std::string& path) {
+  // Opening would make an empty database where there is none.
+  if (!os::fs::exists(path)) return;
+  PLDatabase db(path);
+  db.setLogsErrors(false);
+  // Opening reads the file, and SQLite applies a hot journal at the first read.
+  if (db.open()) db.close();
+}
+
 void PLInstallDownloadedDatabaseChecks() {
   PLOSSManager::DatabaseHooks hooks;
   hooks.passesQuickCheck = &PLDownloadedDatabasePassesQuickCheck;
@@ -33,6 +43,7 @@ void PLInstallDownloadedDatabaseChecks() {
     db->close();
     return true;
   };
+  hooks.rollBack = &PLRollBackHotJournal;
   // The database manager keeps no shared connections; the controls that hold one close it when
   // their batch is left, before its file is downloaded again.
   hooks.closeConnections = nullptr;

@@ -9,3 +9,7 @@ void PLInstallDownloadedDatabaseChecks();
 
 // Whether the file is an SQLite database (not an empty file) and passes quick_check.
 bool PLDownloadedDatabasePassesQuickCheck(const std::string& path);
+
+// Opens an existing database file and closes it again, which has SQLite roll back a hot journal
+// left beside it; a missing file stays missing.
+void PLRollBackHotJournal(const std::string& path);

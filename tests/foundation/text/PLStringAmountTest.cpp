@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "foundation/text/PLStringAmount.h"
 
 using namespace PLString;
@@ -54,6 +58,30 @@ TEST(PLStringAmount, RoundingAndFormatting) {
   EXPECT_EQ(chineseNumString("-10000"), "负一万");
   EXPECT_EQ(chineseNumString("abc"), "〇");
   EXPECT_EQ(chineseNumString("3000000000"), chineseNumString("2147483647"));  // 32-bit value
+}
+
+// An exponent that would write out more integer digits than the largest double has is no amount;
+// one within that range, or one that only shrinks the value, is formatted as before.
+TEST(PLStringAmount, AnExponentBeyondAnyAmountIsNotANumber) {
+  const std::pair<const char*, std::optional<std::string>> currencies[] = {
+      {"25479e+333333789", std::nullopt},
+      {"1e+100000000", std::nullopt},
+      {"-1e+100000000", std::nullopt},
+      {"1e309", std::nullopt},
+      {"0.001e+312", std::nullopt},
+      {"1e99999999999999999999999999", std::nullopt},
+      {"1.5e3", "1500"},
+      {"0.001e+311", "1" + std::string(308, '0')},
+      {"0e+100000000", "0"},
+      {"1e-100000000", "0"},
+      {"12345e-2", "123.45"},
+  };
+  // Compared without group separators, so that the longest accepted value reads plainly.
+  for (const auto& [text, expected] : currencies) {
+    auto formatted = formatCurrency(text);
+    if (formatted) std::erase(*formatted, ',');
+    EXPECT_EQ(formatted, expected) << text;
+  }
 }
 
 TEST(PLStringAmount, ShownCounts) {

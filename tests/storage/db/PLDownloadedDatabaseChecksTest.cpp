@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "foundation/storage_client/PLOSSManager.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
@@ -113,10 +116,11 @@ TEST_F(DownloadedDatabase, ACorruptDownloadIsRefusedAndTheOldFileKept) {
   EXPECT_FALSE(os::fs::exists(local + "-wal"));
 }
 
-// A merge killed mid-transaction leaves a hot journal beside the old file. Were it still there
-// when the new file is moved in and the process died at once, SQLite would roll the old journal
-// into the new file. The files at the moment of the move must open as the new database.
-TEST_F(DownloadedDatabase, AnOldHotJournalNeverMeetsTheNewFile) {
+// A merge killed mid-transaction leaves a hot journal beside the old file: without it the old
+// file is torn, and next to the new file SQLite would roll it into that. A process killed at any
+// step of the install that follows must leave files that open as the old database or the new one,
+// whole.
+TEST_F(DownloadedDatabase, AnInstallKilledAtAnyStepLeavesTheOldOrTheNewFileWhole) {
   const std::string key = "hi/batch/9/building_2.db";
   const std::string local = os::fs::join(filesFolder(), key);
   server.putObject(key, batchFile("old"));
@@ -148,10 +152,15 @@ TEST_F(DownloadedDatabase, AnOldHotJournalNeverMeetsTheNewFile) {
       ASSERT_TRUE(
           os::fs::copyItem(os::fs::join(killed, std::string("f") + suffix), local + suffix));
   }
+  // The recipe did tear the file: alone, without its journal, it holds the unfinished write.
+  {
+    const std::string torn = os::fs::join(root, "torn.db");
+    ASSERT_TRUE(os::fs::copyItem(local, torn));
+    ASSERT_EQ(markerOf(torn), "torn");
+  }
 
-  // Stop the install the moment the new file is in place, as a kill there would.
-  const std::string crashed = os::fs::join(root, "crashed");
-  int placed = 0;
+  // At every step, keep the files as a process killed there would leave them.
+  std::vector<std::string> kills;
   PLOSSManager::DatabaseHooks hooks;
   hooks.passesQuickCheck = &PLDownloadedDatabasePassesQuickCheck;
   hooks.openAndUpgrade = [](const std::string& path) {
@@ -159,29 +168,36 @@ TEST_F(DownloadedDatabase, AnOldHotJournalNeverMeetsTheNewFile) {
     if (db) db->close();
     return db != nullptr;
   };
-  hooks.placed = [&](const std::string& path) {
-    ++placed;
-    ASSERT_TRUE(os::fs::createDirectories(crashed));
+  hooks.rollBack = &PLRollBackHotJournal;
+  hooks.reached = [&](const std::string& path) {
+    const std::string folder = os::fs::join(root, "kill-" + std::to_string(kills.size()));
+    ASSERT_TRUE(os::fs::createDirectories(folder));
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
       if (!os::fs::exists(path + suffix)) continue;
       ASSERT_TRUE(
-          os::fs::copyItem(path + suffix, os::fs::join(crashed, std::string("f.db") + suffix)));
+          os::fs::copyItem(path + suffix, os::fs::join(folder, std::string("f.db") + suffix)));
     }
+    kills.push_back(os::fs::join(folder, "f.db"));
   };
   PLOSSManager::setDatabaseHooks(hooks);
   server.putObject(key, batchFile("new"));
   ASSERT_FALSE(download(key));
-  ASSERT_EQ(placed, 1);
 
-  const std::string afterKill = os::fs::join(crashed, "f.db");
-  EXPECT_EQ(markerOf(afterKill), "new");
-  PLDatabase db(afterKill);
-  ASSERT_TRUE(db.open());
-  auto check = db.queryRows("PRAGMA integrity_check");
-  ASSERT_TRUE(check);
-  ASSERT_EQ(check->size(), 1u);
-  EXPECT_EQ(os::stringOr((*check)[0]["integrity_check"]), "ok");
+  ASSERT_FALSE(kills.empty());
+  for (const auto& afterKill : kills) {
+    SCOPED_TRACE(afterKill);
+    // Reopened as the application does, which rolls back whatever journal lies beside it.
+    auto reopened = PLDBManager::openDBManagerAtPath(afterKill);
+    ASSERT_TRUE(reopened);
+    reopened->close();
+    EXPECT_TRUE(PLDownloadedDatabasePassesQuickCheck(afterKill));
+    const std::string marker = markerOf(afterKill);
+    EXPECT_TRUE(marker == "old" || marker == "new") << marker;
+  }
+  EXPECT_EQ(markerOf(kills.front()), "old") << "the first kill comes before any change";
+  EXPECT_EQ(markerOf(kills.back()), "new") << "the last kill comes after the move";
   EXPECT_EQ(markerOf(local), "new");
+  EXPECT_FALSE(os::fs::exists(local + "-journal"));
 }
 
 TEST_F(DownloadedDatabase, WithoutChecksADatabaseIsNotTaken) {
