@@ -44,8 +44,14 @@ std::string PLRequest::pagedUrl(const std::string& url, std::int64_t pageSize,
 }
 
 void PLRequest::prepareStart() {
-  if (bodyModel_ && bodyModel_->isPage && url_)
-    url_ = pagedUrl(*url_, bodyModel_->pageSize, bodyModel_->pageNo);
+  // A request sent again (a second subscription, the next page) pages its own path, not the
+  // paged URL of its last start; a url set since then is the path.
+  if (url_ != pagedUrlSent_) unpagedUrl_ = url_;
+  if (bodyModel_ && bodyModel_->isPage && unpagedUrl_)
+    url_ = pagedUrl(*unpagedUrl_, bodyModel_->pageSize, bodyModel_->pageNo);
+  else
+    url_ = unpagedUrl_;
+  pagedUrlSent_ = url_;
   netManager_ = std::make_shared<PLNetworkingManager>(url_);
 }
 

@@ -124,6 +124,8 @@ class PLRequest : public PLObject {
   std::shared_ptr<PLRequestRootModel> bodyModel_;
   Records bodyRecords_;
   std::optional<std::string> url_;
+  std::optional<std::string> unpagedUrl_;    // url_ before the last start paged it
+  std::optional<std::string> pagedUrlSent_;  // url_ as the last start left it
   std::shared_ptr<PLNetworkingManager> netManager_;
   std::optional<std::int64_t> kind_;
   bool kindIsGet_ = false;

@@ -1,11 +1,7 @@
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <memory>
 #include <mutex>
 
-#include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Process.h"
 #include "platform/os/PropertyList.h"
@@ -14,46 +10,26 @@
 namespace {
 
 constexpr size_t kKeptRequests = 10;
-// How long a queued write waits for more changes to take along: requests come in bursts, and each
-// rewrite of the file (a rename over the old one) costs far more than a request.
-constexpr std::chrono::milliseconds kGatherChanges{100};
 
-// The log of this process. Dropped by a process reset, after its last write has landed, so a
-// relaunch reads it back from the file.
+// The log of this process. Every change is made and written to the file under one lock before the
+// caller goes on, so the file holds a request's entry by the time its completion runs and a crash
+// loses nothing. The file is read once; after that this copy is what it holds, as only this process
+// writes it. Dropped by a process reset, so a relaunch reads the file again.
 class TimingLog final {
  public:
-  TimingLog() : writer_(os::DispatchQueue::serial("plRequestStatusSaveQueue")) {}
-  ~TimingLog() { waitForSave(); }
-
   // `change` edits the log and answers whether it changed anything.
   template <typename Change>
   void change(Change&& change) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      load();
-      if (!change(log_)) return;
-      if (writeQueued_) return;  // the queued write takes this change along
-      writeQueued_ = true;
-    }
-    // Outside the lock: an inline queue runs the write at once.
-    writer_->async([this] { save(); });
+    std::lock_guard<std::mutex> lock(mutex_);
+    load();
+    if (!change(log_) || !log_) return;
+    os::plist::writeFile(path_, *log_);
   }
 
   std::optional<os::Value> read() {
     std::lock_guard<std::mutex> lock(mutex_);
     load();
     return log_;
-  }
-
-  void waitForSave() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      ++waiting_;
-    }
-    hurry_.notify_all();  // a write gathering changes goes at once
-    writer_->drain();
-    std::lock_guard<std::mutex> lock(mutex_);
-    --waiting_;
   }
 
  private:
@@ -65,31 +41,10 @@ class TimingLog final {
     if (stored && stored->is_array()) log_ = std::move(*stored);
   }
 
-  // On the writer queue: the newest log once the changes of a short while have come in.
-  void save() {
-    os::Value snapshot;
-    std::string path;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      // An inline queue runs this on the changing thread, which must not wait.
-      if (!os::DispatchQueue::isInline())
-        hurry_.wait_for(lock, kGatherChanges, [&] { return waiting_ > 0; });
-      writeQueued_ = false;
-      if (!log_) return;
-      snapshot = *log_;
-      path = path_;
-    }
-    os::plist::writeFile(path, snapshot);
-  }
-
   std::mutex mutex_;
   bool loaded_ = false;
   std::string path_;
   std::optional<os::Value> log_;  // nullopt: no log yet
-  bool writeQueued_ = false;
-  int waiting_ = 0;  // callers of waitForSave()
-  std::condition_variable hurry_;
-  std::shared_ptr<os::DispatchQueue> writer_;
 };
 
 TimingLog& timingLog() {
@@ -109,10 +64,6 @@ std::optional<os::Value> PLRequestStatusSaveHandle::plReadReqeustIdStatus() {
 os::Value PLRequestStatusSaveHandle::getPLNetworkingStatusReqIdAddress() {
   auto log = plReadReqeustIdStatus();
   return log ? std::move(*log) : os::Value::array();
-}
-
-void PLRequestStatusSaveHandle::waitForSavedFile() {
-  timingLog().waitForSave();
 }
 
 void PLRequestStatusSaveHandle::plRequestIdStatusSaveHandle(const std::string& url,

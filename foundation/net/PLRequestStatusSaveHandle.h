@@ -3,11 +3,9 @@
 // They live in one property-list file, "requestId/status/requestIdTime.text" under Documents:
 // an array of {"url", "Id", "time", "timeEnd"} texts, newest first, kept across sign-outs.
 //
-// Every request stamps it twice, so it stays off the request's way: the log is read from the file
-// once per process and kept in memory, where every change and read happens (any thread, under one
-// lock, so no update is lost), and the file is rewritten on a background serial queue a moment
-// after a change, one write for however many changes came in meanwhile. waitForSavedFile() waits
-// until the file holds every change made so far; a process reset waits for it too.
+// Changes come from any thread (starts on the starting thread, JSON ends on the transfer thread);
+// each is made and written to the file under one lock, so no update is lost and the file holds
+// every change once the call returns.
 #include <optional>
 #include <string>
 
@@ -28,9 +26,6 @@ class PLRequestStatusSaveHandle final {
   static os::Value getPLNetworkingStatusReqIdAddress();
   // The log; nullopt when there is none.
   static std::optional<os::Value> plReadReqeustIdStatus();
-
-  // Blocks until the file holds every change made before the call.
-  static void waitForSavedFile();
 
   // The log file's path.
   static std::string filePath();

@@ -1,6 +1,7 @@
 #include "platform/ui/NavigationBar.h"
 
 #include "platform/ui/Appearance.h"
+#include "platform/ui/GraphicsContext.h"
 
 #include <algorithm>
 
@@ -12,13 +13,18 @@ NavigationBar::NavigationBar() {
   titleLabel_->setTextAlignment(TextAlignment::Center);
   addSubview(titleLabel_);
   backButton_ = std::make_shared<Button>(ButtonType::System);
-  backButton_->addAction([this](Control&) {
-    if (backAction_) {
-      auto action = backAction_;
-      action();
-    }
-  }, TouchUpInside);
+  backButton_->addAction(
+      [this](Control&) {
+        if (backAction_) {
+          auto action = backAction_;
+          action();
+        }
+      },
+      TouchUpInside);
   backButton_->setHidden(true);
+  // The back control reaches the bar's leading edge, as a phone's does, with its title still at
+  // the margin: a tap at the screen's edge goes back.
+  backButton_->setContentEdgeInsets({0, kMargin, 0, 0});
   addSubview(backButton_);
   setBackgroundColor(Color::white(0.97));
   // The look the application set for every navigation bar.
@@ -86,11 +92,13 @@ void NavigationBar::rebuild() {
   titleLabel_->setTextColor(attrs.foregroundColor ? attrs.foregroundColor : Color::black());
   titleLabel_->setText(titleView_ ? "" : top->title());
   titleLabel_->setHidden(titleView_ != nullptr);
-  bool showBack = backItem() && !top->hidesBackButton() && (leftViews_.empty() || top->leftItemsSupplementBackButton());
+  bool showBack = backItem() && !top->hidesBackButton() &&
+                  (leftViews_.empty() || top->leftItemsSupplementBackButton());
   if (showBack) {
     NavigationItem* back = backItem();
-    std::string title = back->backBarButtonItem() ? back->backBarButtonItem()->title()
-                                                  : (back->title().empty() ? "返回" : back->title());
+    std::string title = back->backBarButtonItem()
+                            ? back->backBarButtonItem()->title()
+                            : (back->title().empty() ? "返回" : back->title());
     backButton_->setTitle(title);
   }
   backButton_->setHidden(!showBack);
@@ -100,27 +108,27 @@ void NavigationBar::rebuild() {
 void NavigationBar::layoutSubviews() {
   View::layoutSubviews();
   Rect b = bounds();
-  double x = 8;
+  double x = kMargin;
   if (!backButton_->isHidden()) {
     Size s = backButton_->intrinsicContentSize();
-    backButton_->setFrame(Rect(x, 0, std::max(s.width, 44.0), b.height()));
-    x = backButton_->frame().maxX() + 8;
+    backButton_->setFrame(Rect(0, 0, std::max(s.width, kMargin + 44), b.height()));
+    x = backButton_->frame().maxX() + kMargin;
   }
   for (auto& v : leftViews_) {
     Size s = v->frame().size;
     if (s.width <= 0) s = v->intrinsicContentSize();
     double h = s.height > 0 ? std::min(s.height, b.height()) : b.height();
     v->setFrame(Rect(x, (b.height() - h) / 2, std::max(s.width, 0.0), h));
-    x = v->frame().maxX() + 8;
+    x = v->frame().maxX() + kMargin;
   }
-  double right = b.width() - 8;
+  double right = b.width() - kMargin;
   for (auto& v : rightViews_) {
     Size s = v->frame().size;
     if (s.width <= 0) s = v->intrinsicContentSize();
     double h = s.height > 0 ? std::min(s.height, b.height()) : b.height();
     double w = std::max(s.width, 0.0);
     v->setFrame(Rect(right - w, (b.height() - h) / 2, w, h));
-    right = v->frame().minX() - 8;
+    right = v->frame().minX() - kMargin;
   }
   View* title = titleView_ ? titleView_.get() : titleLabel_.get();
   Size s = titleView_ ? titleView_->frame().size : titleLabel_->intrinsicContentSize();
@@ -128,6 +136,24 @@ void NavigationBar::layoutSubviews() {
   double w = std::min(s.width, room);
   double h = s.height > 0 ? std::min(s.height, b.height()) : b.height();
   title->setFrame(Rect((b.width() - w) / 2, (b.height() - h) / 2, w, h));
+}
+
+void NavigationBar::draw(GraphicsContext& ctx, const Rect&) const {
+  const Rect b = bounds();
+  const NavigationBarAppearance* look = standard_ ? &*standard_ : nullptr;
+  // The background image covers the bar over its colour, stretched as a phone stretches it.
+  ImagePtr background = look && look->backgroundImage ? look->backgroundImage : backgroundImage_;
+  if (background) ctx.drawImage(*background, b);
+  // The shadow line hangs below the bar at the image's own height, across the whole width; an
+  // empty image hides it. An appearance without an image draws a hairline of its shadow colour.
+  ImagePtr shadow = look && look->shadowImage ? look->shadowImage : shadowImage_;
+  if (shadow) {
+    if (shadow->size().height > 0)
+      ctx.drawImage(*shadow, Rect(0, b.height(), b.width(), shadow->size().height));
+  } else if (look && look->shadowColor && look->shadowColor.alpha() > 0) {
+    ctx.setFillColor(look->shadowColor);
+    ctx.fillRect(Rect(0, b.height(), b.width(), 1 / ctx.scale()));
+  }
 }
 
 }  // namespace ui

@@ -32,13 +32,17 @@ struct NavigationBarAppearance {
 class NavigationBar : public View {
  public:
   static constexpr double kHeight = 44;
+  // The space between the bar's edges and its items, and between items.
+  static constexpr double kMargin = 8;
   NavigationBar();
   ~NavigationBar() override;
 
   const std::vector<std::shared_ptr<NavigationItem>>& items() const { return items_; }
   void setItems(std::vector<std::shared_ptr<NavigationItem>> items);
   NavigationItem* topItem() const { return items_.empty() ? nullptr : items_.back().get(); }
-  NavigationItem* backItem() const { return items_.size() < 2 ? nullptr : items_[items_.size() - 2].get(); }
+  NavigationItem* backItem() const {
+    return items_.size() < 2 ? nullptr : items_[items_.size() - 2].get();
+  }
   // Called when the back button is tapped.
   void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
 
@@ -66,6 +70,7 @@ class NavigationBar : public View {
 
   void layoutSubviews() override;
   Size sizeThatFits(Size size) const override { return {size.width, kHeight}; }
+  void draw(GraphicsContext& ctx, const Rect& rect) const override;
 
  private:
   void rebuild();

@@ -32,7 +32,7 @@ bool PLPhotoFilesControl::savePhotos(const Images& images, const std::optional<s
     const auto path = os::fs::confinedJoin(folder, imageNameArray[i]);
     if (!images[i] || !path) continue;
     if (!os::fs::writeFileAtomically(*path, bytesOf(images[i]->pngData()))) {
-      os::logWarning("photo not written: " + imageNameArray[i]);
+      os::logWarning("photo not written: \"%@\"", imageNameArray[i]);
     }
   }
   return true;
@@ -56,7 +56,7 @@ bool PLPhotoFilesControl::writeSignature(const ui::ImagePtr& image, const std::s
   os::fs::createDirectories(os::fs::join(PLCurrentUserFilesPath(), signFolder()));
   const auto path = PLLocalObjectFiles::currentUserPathForKey(imagePath);
   if (!path) {
-    os::logWarning("signature path refused: \"" + imagePath + "\"");
+    os::logWarning("signature path refused: \"%@\"", imagePath);
     return false;
   }
   return os::fs::writeFileAtomically(*path, bytesOf(image->pngData()));

@@ -10,7 +10,7 @@ void PLResourceControl::clearFilesWithPrefixs(const std::vector<std::string>& pr
     const auto local = PLLocalObjectFiles::currentUserPathForKey(prefix);
     const auto temporary = PLLocalObjectFiles::pathForKey(PLCurrentUserTempFilesPath(), prefix);
     if (!local || !temporary) {
-      os::logWarning("refused to remove the files of prefix \"" + prefix + "\"");
+      os::logWarning("refused to remove the files of prefix \"%@\"", prefix);
       continue;
     }
     os::fs::removeItem(*local);

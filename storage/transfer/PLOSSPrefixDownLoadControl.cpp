@@ -128,7 +128,7 @@ void PLOSSPrefixDownLoadControl::step(const std::string& key, Scale scale) {
 }
 
 void PLOSSPrefixDownLoadControl::advance(const std::string& key, bool failed, Scale scale) {
-  if (failed) os::logWarning("batch file download failed: \"" + key + "\"");
+  if (failed) os::logWarning("batch file download failed: \"%@\"", key);
   auto self = this->self<PLOSSPrefixDownLoadControl>();
   downQueue_->async([self, scale] { self->countDone(scale); });
 }

@@ -83,7 +83,7 @@ void PLOSSPrefixsManger::appendPair(Pairs& pairs, const std::optional<std::strin
   const auto relative = key ? PLLocalObjectFiles::relativePathForKey(*key) : std::nullopt;
   const auto local = key ? PLLocalObjectFiles::currentUserPathForKey(*key) : std::nullopt;
   if (!relative || !local) {
-    os::logWarning("upload pair refused for key \"" + key.value_or("") + "\"");
+    os::logWarning("upload pair refused for key \"%@\"", key.value_or(""));
     return;
   }
   pairs.push_back({{kPLUploadPathKey, *relative}, {kPLTempleLocalPathKey, *local}});

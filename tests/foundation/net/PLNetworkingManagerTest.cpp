@@ -12,6 +12,7 @@
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
+#include "platform/os/PropertyList.h"
 #include "tests/foundation/net/NetTest.h"
 
 namespace {
@@ -379,7 +380,10 @@ TEST_F(NetworkingManager, TimingLogStampsStartsAndEnds) {
     run(c.road, c.path);
     auto sent = backend.lastRequest(c.path);
     ASSERT_TRUE(sent);
-    os::Value newest = PLRequestStatusSaveHandle::getPLNetworkingStatusReqIdAddress()[0];
+    // The file itself holds the entry by the time the completion has run.
+    const auto stored = os::plist::readFile(PLRequestStatusSaveHandle::filePath());
+    ASSERT_TRUE(stored && stored->is_array() && !stored->empty());
+    const os::Value newest = (*stored)[0];
     EXPECT_EQ(newest["url"], backend.url(c.path));
     EXPECT_EQ(newest["Id"], sent->header("reqid").value_or("?"));
     // Whole milliseconds of the (virtual) clock.

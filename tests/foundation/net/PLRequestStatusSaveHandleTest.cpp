@@ -33,7 +33,6 @@ TEST_F(RequestTimings, NoFileReadsAsNothingAndTheFirstEntryCreatesIt) {
 
   start(1);
   EXPECT_EQ(Log::filePath(), PLDocumentsPath() + "/requestId/status/requestIdTime.text");
-  Log::waitForSavedFile();
   auto stored = os::plist::readFile(Log::filePath());
   ASSERT_TRUE(stored);
   EXPECT_EQ(*stored,
@@ -85,21 +84,22 @@ TEST_F(RequestTimings, ConcurrentWritersLoseNoUpdate) {
   EXPECT_EQ(seen.size(), static_cast<size_t>(kWriters));
 }
 
-// The file is written behind the requests' backs; once the writes have landed it holds exactly
-// what readers see, and a relaunch starts from it.
-TEST_F(RequestTimings, TheFileCatchesUpAndARelaunchReadsItBack) {
+// The file holds exactly what readers see after every change, and a relaunch starts from it.
+TEST_F(RequestTimings, TheFileHoldsEveryChangeAndARelaunchReadsItBack) {
   for (int n = 1; n <= 25; ++n) {
     start(n);
-    if (n % 3 == 0) Log::plRequestIdStatusSaveHandle("id" + std::to_string(n), "end");
+    EXPECT_EQ(os::plist::readFile(Log::filePath()), Log::plReadReqeustIdStatus()) << n;
+    if (n % 3 == 0) {
+      Log::plRequestIdStatusSaveHandle("id" + std::to_string(n), "end");
+      EXPECT_EQ(os::plist::readFile(Log::filePath()), Log::plReadReqeustIdStatus()) << n;
+    }
   }
   const os::Value newest = Log::getPLNetworkingStatusReqIdAddress();
   ASSERT_EQ(newest.size(), 10u);
   EXPECT_EQ(newest[0]["Id"], "id25");
   EXPECT_EQ(newest[1]["timeEnd"], "end");  // id24
-  Log::waitForSavedFile();
   EXPECT_EQ(os::plist::readFile(Log::filePath()), newest);
 
-  // Changes still queued when the process ends reach the file first.
   start(26);
   restart();
   const os::Value relaunched = Log::getPLNetworkingStatusReqIdAddress();
@@ -114,7 +114,6 @@ TEST_F(RequestTimings, AnUnreadableFileIsReplaced) {
   ASSERT_TRUE(os::plist::writeFile(Log::filePath(), os::Value{{"not", "a list"}}));
   EXPECT_FALSE(Log::plReadReqeustIdStatus());
   start(1);
-  Log::waitForSavedFile();
   EXPECT_EQ(os::plist::readFile(Log::filePath()),
             (os::Value::array({{{"url", "https://h/p1"}, {"Id", "id1"}, {"time", "1001"}}})));
 }

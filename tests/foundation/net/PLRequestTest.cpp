@@ -120,6 +120,57 @@ TEST_F(Request, PagingGoesToTheQueryAndNeverTheBody) {
   }
 }
 
+// A request started again, by a second subscription or for the next page, sends its own path with
+// the current page, never the query of an earlier start on top.
+TEST_F(Request, EveryStartOfOneRequestPagesItsOwnPath) {
+  backend.reply("list", R"({"success":1,"result":[]})");
+  struct Case {
+    std::string start;
+    std::string firstQuery;
+    std::string nextPageQuery;
+  };
+  const Case cases[] = {
+      {"signal", "pageSize=20&pageNo=2", "pageSize=20&pageNo=3"},
+      {"form", "pageSize=20&pageNo=2", "pageSize=20&pageNo=3"},
+      {"get", "pageSize=20&pageNo=2&count=0&name=x", "pageSize=20&pageNo=3&count=0&name=x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    backend.reset();
+    backend.reply("list", R"({"success":1,"result":[]})");
+    auto b = body(true, 2);
+    auto request = std::make_shared<PLSampleRequest>(b);
+    request->setUrl("list");
+    auto start = [&] {
+      if (c.start == "signal") {
+        auto signal = request->signal();
+        bool done = false;
+        signal.subscribe([](const os::Value&) {}, [&](const PLSignalError&) { done = true; },
+                         [&] { done = true; });
+        ASSERT_TRUE(pumpUntil([&] { return done; }));
+      } else {
+        run([&](auto s, auto f) {
+          c.start == "get" ? request->getRequest(s, f) : request->startRequest(s, f);
+        });
+      }
+    };
+    start();
+    start();
+    b->pageNo = 3;
+    start();
+    std::vector<std::string> queries;
+    for (const auto& sent : backend.requests("list")) queries.push_back(sent.query);
+    EXPECT_EQ(queries, (std::vector<std::string>{c.firstQuery, c.firstQuery, c.nextPageQuery}));
+    EXPECT_EQ(request->url(), "list?pageSize=20&pageNo=3");
+
+    // A path set between starts is the one paged.
+    backend.reply("other", R"({"success":1,"result":[]})");
+    request->setUrl("other");
+    start();
+    EXPECT_EQ(backend.lastRequest("other")->query, c.nextPageQuery);
+  }
+}
+
 TEST_F(Request, AListBodyTravelsAsAJsonArray) {
   backend.reply("batch", R"({"success":1,"result":"ok"})");
   auto first = PLSearchBody::model();

@@ -1,5 +1,6 @@
 #include "storage/transfer/PLOSSPrefixsManger.h"
 
+#include "platform/os/Log.h"
 #include "tests/storage/transfer/TransferFixture.h"
 
 namespace {
@@ -119,6 +120,22 @@ TEST_F(PrefixTest, CheckAcceptanceAndSecondLinePairs) {
   EXPECT_EQ(keysOf(PLOSSPrefixsManger::uploadRXPrefixs(
                 nullptr, {rx("x/1.png"), rx(""), rx(std::string("x/a\0b.png", 9))})),
             (Strings{"x/1.png"}));
+}
+
+// A refused key is logged as it is: a "%" in it is text, not a directive of the log line.
+TEST_F(PrefixTest, ARefusedKeyIsLoggedAsItIs) {
+  std::vector<std::string> lines;
+  os::setLogSink([&](os::LogLevel, const std::string& line) { lines.push_back(line); });
+  const Strings keys = {"../a%@b", "../%d%%", "/../%s%@%@"};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key);
+    lines.clear();
+    EXPECT_TRUE(PLOSSPrefixsManger::uploadPrefixs(houseBatch(), {},
+                                                  {signedRow<PLReceptioninfoModel>(key)}, {})
+                    .empty());
+    EXPECT_EQ(lines, (Strings{"upload pair refused for key \"" + key + "\""}));
+  }
+  os::setLogSink(nullptr);
 }
 
 }  // namespace
