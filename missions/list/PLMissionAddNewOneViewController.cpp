@@ -840,7 +840,7 @@ void PLMissionAddNewOneViewController::getPelorEngineer() {
   body->taskStatus = "RZ20";
   body->taskType = "RL13";
   if (state.reportRange != "1") body->buildingId = state.buildingId;
-  lookup(PLMissionEditRequest::PelorEngineerByCondition, body,
+  lookup(PLMissionEditRequest::FlowAndEngineers, body,
          &PLMissionAddNewOneViewController::engineersLookup_,
          [](PLMissionAddNewOneViewController& self, const os::Value& result) {
            if (!result.is_object()) return;
