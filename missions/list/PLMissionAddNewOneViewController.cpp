@@ -193,6 +193,8 @@ void PLMissionAddNewOneViewController::viewDidLoad() {
   }
   view()->addSubview(saveAndAddBtn_);
   view()->addSubview(saveBtn_);
+  // An untouched form lacks every required field: the buttons start grey and deaf.
+  checkSubmitButtonState();
 
   formDelegate_ = std::make_shared<FormDelegate>(weak);
   scrollView_->setPldelegte(formDelegate_);
