@@ -193,6 +193,8 @@ void PLMissionAddNewOneViewController::viewDidLoad() {
   }
   view()->addSubview(saveAndAddBtn_);
   view()->addSubview(saveBtn_);
+  // An untouched form lacks every required field: the buttons start grey and deaf.
+  checkSubmitButtonState();
 
   formDelegate_ = std::make_shared<FormDelegate>(weak);
   scrollView_->setPldelegte(formDelegate_);
@@ -840,7 +842,7 @@ void PLMissionAddNewOneViewController::getPelorEngineer() {
   body->taskStatus = "RZ20";
   body->taskType = "RL13";
   if (state.reportRange != "1") body->buildingId = state.buildingId;
-  lookup(PLMissionEditRequest::PelorEngineerByCondition, body,
+  lookup(PLMissionEditRequest::FlowAndEngineers, body,
          &PLMissionAddNewOneViewController::engineersLookup_,
          [](PLMissionAddNewOneViewController& self, const os::Value& result) {
            if (!result.is_object()) return;

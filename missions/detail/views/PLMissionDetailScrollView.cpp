@@ -345,7 +345,14 @@ void PLMissionDetailScrollView::layoutSubviews() {
         (*button)->setFrame(ui::Rect(x, y, 38, kRowHeight));
       }
     }
-    if (view == taskCode_) copyCodeButton_->setFrame(ui::Rect(width - 60, y, 45, kRowHeight));
+    if (view == taskCode_) {
+      copyCodeButton_->setFrame(ui::Rect(width - 60, y, 45, kRowHeight));
+      // The order's code and its QR code belong together, left of the copy button.
+      codeButton_->setFrame(ui::Rect(width - 110, y, 45, kRowHeight));
+    }
+    // The switch sits beside the support-fee state it changes.
+    if (view == isSupportFeeLabel_)
+      feeChangeButton_->setFrame(ui::Rect(width - 75, y, 60, kRowHeight));
     if (view == objectTitle_) gradOrderEventBtn_->setFrame(ui::Rect(15, y, 80, kRowHeight));
     y += height + 8;
   }

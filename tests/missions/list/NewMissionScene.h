@@ -17,7 +17,7 @@ namespace new_mission {
 inline constexpr const char* kBuildersByRoom = "cs/task/getEngineerByRoomId";
 inline constexpr const char* kBuildersByStage = "cs/task/getEngineerByStageId";
 inline constexpr const char* kCreate = "cs/task/createTaskForApp";
-inline constexpr const char* kEngineers = "cs/task/getPelorEngineerByCondition";
+inline constexpr const char* kEngineers = "yqxbase/orderFlow/queryFlowAndEngineers";
 inline constexpr const char* kContacts = "app/task/getApplicantByRoomId";
 
 // An object's members by name, so that bodies compare whatever order they were written in.

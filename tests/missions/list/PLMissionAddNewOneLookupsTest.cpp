@@ -96,14 +96,18 @@ TEST(PLMissionAddNewOneLookups, TheFirstPropertyEngineerIsPreselected) {
   s.open();
   s.screen->propertyHasCompletedSelectionResultsDictionary(property("R1"));
   s.settle();
-  EXPECT_EQ(members(s.h.backend.lastRequest(kEngineers)->json()),
-            members(os::Value{{"projectId", "11"},
-                              {"stageId", "22"},
-                              {"taskStatus", "RZ20"},
-                              {"taskType", "RL13"},
-                              {"buildingId", "33"}}));
+  const auto sent = s.h.backend.lastRequest(kEngineers);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(members(sent->json()), members(os::Value{{"projectId", "11"},
+                                                     {"stageId", "22"},
+                                                     {"taskStatus", "RZ20"},
+                                                     {"taskType", "RL13"},
+                                                     {"buildingId", "33"}}));
+  // The old lookup by condition is answered by no server this screen talks to.
+  EXPECT_TRUE(s.h.backend.requests("cs/task/getPelorEngineerByCondition").empty());
   EXPECT_EQ(s.body().followUpPersonId, "E7");
   EXPECT_EQ(s.form().pelorEngineer().text(), "钱八");
+  EXPECT_TRUE(s.h.isVisible(&s.form().pelorEngineer()));
   EXPECT_EQ(s.screen->pelorEngineerArray().size(), 2u);
 
   // Nothing to offer for the next property: the engineer shown stays, the offered rows go.
@@ -170,7 +174,9 @@ TEST(PLMissionAddNewOneLookups, APublicAreaPartyAsksByProject) {
   s.settle();
   EXPECT_EQ(members(s.h.backend.lastRequest(kBuildersByStage)->json()),
             members(os::Value{{"builderId", "B5"}, {"projectId", "11"}, {"stageId", "22"}}));
-  EXPECT_EQ(s.h.backend.lastRequest(kEngineers)->json().count("buildingId"), 0u);
+  const auto engineers = s.h.backend.lastRequest(kEngineers);
+  ASSERT_TRUE(engineers);
+  EXPECT_EQ(engineers->json().count("buildingId"), 0u);
 }
 
 TEST(PLMissionAddNewOneLookups, AWorkerGetsNoBuilderAfterAProblem) {

@@ -225,6 +225,55 @@ TEST(PLMissionAddNewOneViewController, SavingOpensOnlyWithEveryRequiredField) {
   }
 }
 
+// Opened from a list, nothing is chosen yet: a finger on either button must not send a form that
+// the server would take without a property, a requester or a problem.
+TEST(PLMissionAddNewOneViewController, AnUntouchedFormCannotBeSavedUntilItIsComplete) {
+  NewMissionScene s;
+  s.h.backend.reply(
+      kContacts, ok(os::Value{{"contactlist",
+                               os::Value::array({os::Value{{"id", "1"},
+                                                           {"contactName", "李四"},
+                                                           {"contactPhone", "13600001111"},
+                                                           {"roomCstRelationId", "REL1"}}})}}));
+  s.h.backend.reply(
+      kEngineers,
+      ok(os::Value{
+          {"engineers", os::Value::array({os::Value{{"engineer", "E7"}, {"name", "钱八"}}})}}));
+  s.h.backend.reply(kCreate, ok(os::Value("ok")));
+  s.open();
+  auto expectButtons = [&s](bool enabled) {
+    EXPECT_EQ(s.screen->saveBtn().isUserInteractionEnabled(), enabled);
+    EXPECT_EQ(s.screen->saveAndAddBtn().isUserInteractionEnabled(), enabled);
+    EXPECT_EQ(s.screen->saveBtn().titleColorForState(ui::StateNormal),
+              PLColorFromHex(enabled ? "#FFFFFF" : "#C8C8C8"));
+    EXPECT_EQ(s.screen->saveAndAddBtn().titleColorForState(ui::StateNormal),
+              PLColorFromHex(enabled ? PLMainGreenHex : "#C8C8C8"));
+  };
+  expectButtons(false);
+  // A bare finger, not the harness's checked tap: the point is that the touch goes nowhere.
+  for (PLShadowButton* button : {&s.screen->saveBtn(), &s.screen->saveAndAddBtn()}) {
+    s.h.strokes({{button->convertPointTo(button->bounds().center(), nullptr)}});
+    s.settle();
+  }
+  EXPECT_TRUE(s.h.backend.requests(kCreate).empty());
+
+  // The room brings its requester and engineer; the problem brings the part and the subject.
+  s.screen->propertyHasCompletedSelectionResultsDictionary(property("R1"));
+  s.settle();
+  ASSERT_EQ(s.body().serviceRequester, "李四");
+  ASSERT_EQ(s.body().followUpPersonId, "E7");
+  expectButtons(false);
+  s.screen->problemHasCompletedSelectionResultsDictionary(problem());
+  s.settle();
+  expectButtons(true);
+  s.h.tap(&s.screen->saveBtn());
+  s.settle();
+  const auto sent = s.h.backend.lastRequest(kCreate);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->json().value("followUpPersonId", ""), "E7");
+  EXPECT_EQ(sent->json().value("orderTitle", ""), "厨房-水管-漏水");
+}
+
 TEST(PLMissionAddNewOneViewController, AnotherRoomDropsTheOldRoomsContact) {
   struct Case {
     const char* room;

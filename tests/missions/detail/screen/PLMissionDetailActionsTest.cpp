@@ -245,27 +245,31 @@ TEST(PLMissionDetailActions, SendingALetterOfAMissionWithClosedLettersIsRefused)
   EXPECT_EQ(s.top(), s.screen.get());
 }
 
+// The foreman engineer's switch, tapped where it shows beside the support-fee state.
 TEST(PLMissionDetailActions, TheFeeSwitchSendsTheOppositeOfTheUsersFlag) {
   struct Case {
     bool supportFee;
+    const char* status;
     const char* message;
     int sent;
   };
-  for (const Case& c :
-       {Case{true, "取消第三方报价吗?", 0}, Case{false, "修改成第三方报价吗?", 1}}) {
-    SCOPED_TRACE(c.message);
+  for (const Case& c : {Case{true, "待回复", "取消第三方报价吗?", 0},
+                        Case{false, "待回复", "修改成第三方报价吗?", 1},
+                        Case{false, "实施中", "修改成第三方报价吗?", 1}}) {
+    SCOPED_TRACE(std::string(c.status) + " " + c.message);
     DetailScreenScene s;
     s.info["isSupportFee"] = c.supportFee;
-    s.info["orderStatus"] = "待回复";
+    s.info["orderStatus"] = c.status;
     s.h.backend.reply(kSupportFee, ok("{}"));
     s.open();
-    // What the switch sends: the content view gives it no place of its own yet.
-    s.screen->changeFee(s.screen->scrollView().feeChangeButton());
-    s.h.pump();
+    auto& fee = s.screen->scrollView().feeChangeButton();
+    ASSERT_TRUE(s.h.isVisible(&fee));
+    s.h.tap(&fee);
     EXPECT_EQ(s.h.alertMessage(), c.message);
     s.h.tapAlert("确认");
     s.settle();
     EXPECT_EQ(s.lastBody(kSupportFee)["isSupportFee"], c.sent);
+    EXPECT_EQ(s.lastBody(kSupportFee)["id"], "1001");
     EXPECT_EQ(s.h.toast(), "修改成功");
   }
 }
@@ -274,9 +278,10 @@ TEST(PLMissionDetailActions, ALockedFeeSwitchOnlySaysSo) {
   DetailScreenScene s;
   s.info["isSupportFee"] = true;
   s.open();  // in progress: locked while the fee is supported
-  s.screen->changeFee(s.screen->scrollView().feeChangeButton());
+  s.h.tap(&s.screen->scrollView().feeChangeButton());
   EXPECT_EQ(s.h.toast(), "当前工单状态不允许修改");
   EXPECT_FALSE(s.h.alertMessage());
+  EXPECT_FALSE(s.h.backend.lastRequest(kSupportFee));
 }
 
 TEST(PLMissionDetailActions, AGrabStopsTheCountdownReloadsAndTellsTheOrderPool) {

@@ -147,6 +147,30 @@ TEST(PLMissionDetailBottomBar, TheFeeSwitchShowsForTheForemanEngineerAndLocksByS
   }
 }
 
+// The QR code shows beside the order's code for whoever acts on the mission, and nowhere for
+// anyone else.
+TEST(PLMissionDetailBottomBar, TheQRCodeSitsBesideTheOrderCodeForItsActor) {
+  for (const char* engineer : {"A1", "E9"}) {
+    SCOPED_TRACE(engineer);
+    DetailScreenScene s;
+    s.info["engineerNameId"] = engineer;
+    s.info["orderCode"] = "WX-1001";
+    s.open();
+    auto& content = s.screen->scrollView();
+    auto& code = content.codeButton();
+    const bool mine = std::string(engineer) == "A1";
+    EXPECT_EQ(s.h.isVisible(&code), mine);
+    if (!mine) continue;
+    s.h.tap(&code);
+    const ui::Rect row = content.taskCode().frame();
+    const ui::Rect at = code.frame();
+    EXPECT_LT(at.y(), row.y() + row.height());
+    EXPECT_GT(at.y() + at.height(), row.y());
+    EXPECT_TRUE(s.h.isVisible(&content.copyCodeButton()));
+    EXPECT_FALSE(at.intersects(content.copyCodeButton().frame()));
+  }
+}
+
 TEST(PLMissionDetailBottomBar, TheEvaluationShowsOnlyWithEveryAnswer) {
   for (bool complete : {true, false}) {
     SCOPED_TRACE(complete);
