@@ -95,6 +95,19 @@ struct NewMissionScene : MissionScreenScene {
       h.backend.reply(path, ok(os::Value::object()));
   }
   ~NewMissionScene() { h.advance(1); }
+  // A room's lookups that offer one requester (李四) and one property engineer (钱八).
+  void answerOneContactAndEngineer() {
+    h.backend.reply(
+        kContacts, ok(os::Value{{"contactlist",
+                                 os::Value::array({os::Value{{"id", "1"},
+                                                             {"contactName", "李四"},
+                                                             {"contactPhone", "13600001111"},
+                                                             {"roomCstRelationId", "REL1"}}})}}));
+    h.backend.reply(
+        kEngineers,
+        ok(os::Value{
+            {"engineers", os::Value::array({os::Value{{"engineer", "E7"}, {"name", "钱八"}}})}}));
+  }
   // Opens the screen as the lists do, or with a detail's room and record.
   void open(std::shared_ptr<PLRoomDetailMapModel> room = nullptr,
             std::shared_ptr<PLMissionDetailInfoModel> detail = nullptr) {

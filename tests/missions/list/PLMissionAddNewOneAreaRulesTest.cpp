@@ -62,16 +62,7 @@ TEST(PLMissionAddNewOneAreaRules, EachSwitchSetsSourceAndRangeAndClearsOnlyAcros
 
 TEST(PLMissionAddNewOneAreaRules, RoomToPublicAndBackBringsTheRoomAndItsContactBack) {
   NewMissionScene s;
-  s.h.backend.reply(
-      kContacts, ok(os::Value{{"contactlist",
-                               os::Value::array({os::Value{{"id", "1"},
-                                                           {"contactName", "李四"},
-                                                           {"contactPhone", "13600001111"},
-                                                           {"roomCstRelationId", "REL1"}}})}}));
-  s.h.backend.reply(
-      kEngineers,
-      ok(os::Value{
-          {"engineers", os::Value::array({os::Value{{"engineer", "E7"}, {"name", "钱八"}}})}}));
+  s.answerOneContactAndEngineer();
   s.open();
   chooseRoomAndProblem(s);
   ASSERT_EQ(s.body().serviceRequester, "李四");

@@ -229,16 +229,7 @@ TEST(PLMissionAddNewOneViewController, SavingOpensOnlyWithEveryRequiredField) {
 // the server would take without a property, a requester or a problem.
 TEST(PLMissionAddNewOneViewController, AnUntouchedFormCannotBeSavedUntilItIsComplete) {
   NewMissionScene s;
-  s.h.backend.reply(
-      kContacts, ok(os::Value{{"contactlist",
-                               os::Value::array({os::Value{{"id", "1"},
-                                                           {"contactName", "李四"},
-                                                           {"contactPhone", "13600001111"},
-                                                           {"roomCstRelationId", "REL1"}}})}}));
-  s.h.backend.reply(
-      kEngineers,
-      ok(os::Value{
-          {"engineers", os::Value::array({os::Value{{"engineer", "E7"}, {"name", "钱八"}}})}}));
+  s.answerOneContactAndEngineer();
   s.h.backend.reply(kCreate, ok(os::Value("ok")));
   s.open();
   auto expectButtons = [&s](bool enabled) {
