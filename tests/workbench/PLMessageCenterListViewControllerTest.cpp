@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshFooter.h"
 #include "tests/support/foundation/Session.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "tests/workbench/SettleRequests.h"
 #include "ui/style/PLConstants.h"
@@ -369,16 +370,20 @@ TEST(PLMessageCenterList, EachTypeOpensItsScreen) {
   s.open(pageOf({message(1, "1"), message(2, "2"), message(6, "6"), message(5, "5"), message(8, ""),
                  message(4, " 1x")}));
 
+  // Back on the list once the opened screen's own requests have ended and whatever they left
+  // over the rows (loading indicator, failure toast) has run out.
+  auto back = [&] {
+    s.nav->popViewController(false);
+    ASSERT_TRUE(waitUntilQuiet(s.h.backend));
+    s.h.advance(3);
+  };
+
   s.tapRow(0);
   auto* unhandled = s.h.visibleControllerAs<PLMissionUnhandleADetailViewController>();
   ASSERT_NE(unhandled, nullptr);
   EXPECT_EQ(unhandled->taskID(), "T1");
 
-  s.nav->popViewController(false);
-  // The report screen reads its report; an unanswered read would leave a toast over the rows.
-  s.h.backend.reply(
-      "cs/task/closeApproval",
-      os::Value{{"success", 1}, {"result", {{"closeAproval", os::Value::object()}}}}.dump());
+  back();
   s.tapRow(1);
   auto* report = s.h.visibleControllerAs<PLMissionProgressReportResultViewController>();
   ASSERT_NE(report, nullptr);
@@ -386,14 +391,14 @@ TEST(PLMessageCenterList, EachTypeOpensItsScreen) {
   EXPECT_EQ(report->reportId(), "P2");
   EXPECT_EQ(report->taskId(), "T2");
 
-  s.nav->popViewController(false);
+  back();
   s.tapRow(2);
   auto* income = s.h.visibleControllerAs<PLOrderCenterIncomeApproveResultViewController>();
   ASSERT_NE(income, nullptr);
   EXPECT_EQ(income->progressId(), "P6");
 
   for (int64_t row : {3, 4}) {
-    s.nav->popViewController(false);
+    back();
     s.tapRow(row);
     auto* change = s.h.visibleControllerAs<PLChangeNotificationViewController>();
     ASSERT_NE(change, nullptr) << row;
@@ -403,8 +408,7 @@ TEST(PLMessageCenterList, EachTypeOpensItsScreen) {
   EXPECT_TRUE(s.h.backend.requests(kUpdate).empty());
 
   // The closing row opens nothing.
-  s.nav->popViewController(false);
-  s.h.pump();
+  back();
   s.tapRow(6);
   EXPECT_EQ(s.h.visibleController(), s.list.get());
 }
