@@ -67,7 +67,9 @@ std::map<std::string, std::string> parseStrings(const std::string& text) {
 }
 }  // namespace
 
-Bundle& Bundle::main() { return Singleton<Bundle>::get(); }
+Bundle& Bundle::main() {
+  return Singleton<Bundle>::get();
+}
 
 void Bundle::setResourcesPath(const std::string& path) {
   std::lock_guard<std::mutex> lock(gMutex);
@@ -88,16 +90,25 @@ Bundle::Bundle() {
   if (!info_.is_object()) info_ = Value::object();
 }
 
-Value Bundle::infoValue(const std::string& key) const { return member(info_, key); }
-std::string Bundle::shortVersion() const { return stringOr(infoValue("CFBundleShortVersionString")); }
-std::string Bundle::buildNumber() const { return stringOr(infoValue("CFBundleVersion")); }
+Value Bundle::infoValue(const std::string& key) const {
+  return member(info_, key);
+}
+std::string Bundle::shortVersion() const {
+  return stringOr(infoValue("CFBundleShortVersionString"));
+}
+std::string Bundle::buildNumber() const {
+  return stringOr(infoValue("CFBundleVersion"));
+}
 std::string Bundle::displayName() const {
   auto name = stringOr(infoValue("CFBundleDisplayName"));
   return name.empty() ? stringOr(infoValue("CFBundleName")) : name;
 }
-std::string Bundle::identifier() const { return stringOr(infoValue("CFBundleIdentifier")); }
+std::string Bundle::identifier() const {
+  return stringOr(infoValue("CFBundleIdentifier"));
+}
 
-std::optional<std::string> Bundle::pathForResource(const std::string& name, const std::string& type) const {
+std::optional<std::string> Bundle::pathForResource(const std::string& name,
+                                                   const std::string& type) const {
   std::string file = type.empty() ? name : name + "." + type;
   std::string direct = fs::join(root_, file);
   if (fs::exists(direct)) return direct;
@@ -127,7 +138,8 @@ std::string Bundle::localizedString(const std::string& key, const std::string& t
     std::lock_guard<std::mutex> lock(gMutex);
     language = languageSlot();
   }
-  for (const std::string& folder : {language + ".lproj", std::string("Base.lproj"), std::string("")}) {
+  for (const std::string& folder :
+       {language + ".lproj", std::string("Base.lproj"), std::string("")}) {
     auto text = fs::readFile(fs::join(fs::join(root_, folder), table + ".strings"));
     if (!text) continue;
     auto strings = parseStrings(*text);
@@ -137,10 +149,15 @@ std::string Bundle::localizedString(const std::string& key, const std::string& t
 }
 
 std::optional<std::string> Bundle::imagePath(const std::string& name) const {
-  for (const char* suffix : {"@3x.png", "@2x.png", ".png", "@3x.jpg", "@2x.jpg", ".jpg"}) {
-    if (auto p = pathForResource(name + suffix, "")) return p;
+  // The bundle is walked at most once for all the spellings, tried in order of preference.
+  std::optional<std::vector<std::string>> all;
+  for (const std::string& file : {name + "@3x.png", name + "@2x.png", name + ".png",
+                                  name + "@3x.jpg", name + "@2x.jpg", name + ".jpg", name}) {
+    if (std::string direct = fs::join(root_, file); fs::exists(direct)) return direct;
+    if (!all) all = fs::listRecursive(root_);
+    for (const auto& rel : *all)
+      if (fs::lastComponent(rel) == file) return fs::join(root_, rel);
   }
-  if (auto p = pathForResource(name, "")) return p;
   return std::nullopt;
 }
 

@@ -1,12 +1,12 @@
 #include "platform/os/FileSystem.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/os/Process.h"
 
@@ -112,7 +112,8 @@ bool moveItem(const std::string& from, const std::string& to) {
 
 bool copyItem(const std::string& from, const std::string& to) {
   std::error_code ec;
-  stdfs::copy(from, to, stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing, ec);
+  stdfs::copy(from, to, stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing,
+              ec);
   return !ec;
 }
 
@@ -131,7 +132,9 @@ std::vector<std::string> listRecursive(const std::string& path) {
   std::error_code ec;
   for (auto it = stdfs::recursive_directory_iterator(path, ec);
        !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file(ec)) names.push_back(stdfs::relative(it->path(), path, ec).string());
+    // The iterator's paths all start with `path`, so the relative part is lexical: no
+    // canonicalising (a realpath per file) on what the bundle searches for every resource.
+    if (it->is_regular_file(ec)) names.push_back(it->path().lexically_relative(path).string());
   }
   std::sort(names.begin(), names.end());
   return names;
