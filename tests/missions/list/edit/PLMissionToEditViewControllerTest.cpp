@@ -9,6 +9,7 @@
 #include "missions/process/PLSelectionWithNetViewController.h"
 #include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
 #include "platform/os/Clock.h"
+#include "platform/os/MainQueue.h"
 #include "tests/missions/list/edit/PartyChoice.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/base/PLLocalizedText.h"
@@ -209,12 +210,17 @@ TEST(PLMissionToEditViewController, ANewProblemAsksForCompaniesUntilItsLookupAns
 TEST(PLMissionToEditViewController, OfTwoProblemsChosenQuicklyTheSecondsCompaniesStay) {
   EditScene s;
   s.open();
+  // Each lookup reaches the server before the next is asked, so each takes its own held answer.
+  const size_t before = s.h.backend.requests(kByRoom).size();
+  const auto arrived = [&](size_t n) {
+    return os::MainQueue::runUntil([&] { return s.h.backend.requests(kByRoom).size() == n; });
+  };
   const auto first = s.h.backend.holdOnce(kByRoom, held(builders("B1", "第一家")));
   s.screen->problemHasCompletedSelectionResultsDictionary(problem("PR1", "漏水"));
-  s.h.pump();
+  ASSERT_TRUE(arrived(before + 1));
   const auto second = s.h.backend.holdOnce(kByRoom, held(builders("B2", "第二家")));
   s.screen->problemHasCompletedSelectionResultsDictionary(problem("PR2", "渗水"));
-  s.h.pump();
+  ASSERT_TRUE(arrived(before + 2));
   s.h.backend.release(second);
   s.settle();
   s.h.backend.release(first);
