@@ -1,6 +1,7 @@
 // Downloaded batch databases: the bytes become a file that goes through the real opening path
 // (quick check with the defensive settings, opening, the upgrade chain its folder selects) and
-// its rows are read into records.
+// its rows are read into records. A house-inspection file also goes through the record and room
+// state queries and the floor-plan outlines.
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,7 +15,17 @@
 #include "storage/db/PLDBManager.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
 #include "storage/db/cka/PLCkaOrderModel.h"
+#include "storage/db/house/PLCoordinateControl.h"
+#include "storage/db/house/PLDeliveryinfoControl.h"
+#include "storage/db/house/PLInspectMaterialModel.h"
+#include "storage/db/house/PLPositionModel.h"
+#include "storage/db/house/PLProblemArray.h"
+#include "storage/db/house/PLProblemLogsControl.h"
 #include "storage/db/house/PLRealRoomModel.h"
+#include "storage/db/house/PLReceptioninfoControl.h"
+#include "storage/db/house/PLReceptioninfoModel.h"
+#include "storage/db/house/PLRelroomControl.h"
+#include "storage/db/house/PLUnacceptedreasonControl.h"
 #include "storage/db/rx/PLRXCkaBatchRoom.h"
 
 namespace {
@@ -56,9 +67,35 @@ std::function<void(const os::Value&)> intoRecord() {
   };
 }
 
+// The outline of a position: polygon_points is downloaded JSON.
+void intoOutline(const os::Value& row) {
+  const auto outline = PLCoordinateModel::fromDictionary(row);
+  const PLScale scale = PLCoordinateControl::getScaleFromRealSize({750, 500});
+  const auto points = PLCoordinateControl::pointsFromModel(*outline, scale);
+  const bool polygon = outline->polygon_points && !outline->polygon_points->empty() &&
+                       *outline->polygon_points != "(null)";
+  FUZZ_CHECK(polygon || points.size() == 4, "four corners without a polygon");
+  const ui::Rect rect = PLCoordinateControl::rectFromModel(*outline, scale);
+  FUZZ_CHECK(!(rect.width() < 0) && !(rect.height() < 0), "a rectangle of positive size");
+}
+
 const Table kTables[] = {
     {"hi_inspection_room", intoRecord<PLRealRoomModel>()},
     {"hi_order_img", intoRecord<PLHousePhotosModel>()},
+    {"hi_order", intoRecord<PLProblemlogModel>()},
+    {"hi_order_activate_log", intoRecord<PLOrderActivateLogModel>()},
+    {"hi_reception_record", intoRecord<PLReceptioninfoModel>()},
+    {"hi_delivery_record", intoRecord<PLDeliveryModel>()},
+    {"hi_unaccepted_record", intoRecord<PLUnacceptedReasonModel>()},
+    {"hi_online_inspect_room_materials", intoRecord<PLInspectMaterialModel>()},
+    {"base_position", intoRecord<PLPositionModel>()},
+    {"base_pos_production", intoRecord<PLPosProductionModel>()},
+    {"base_problem", intoRecord<PLProblemModel>()},
+    {"base_builder", intoRecord<PLBuilderModel>()},
+    {"base_scope_responsibilit", intoRecord<PLScopeResponsibilitModel>()},
+    {"base_project_layout", intoRecord<PLResidenceDesignModel>()},
+    {"base_layout_coordinate", intoOutline},
+    {"base_check_position", intoRecord<PLCheckPositionModel>()},
     {"cka_order", intoRecord<PLCkaOrderModel>()},
     {"cka_order_imgs", intoRecord<PLUIPhotosModel>()},
     {"rx_cka_batch_room", intoRecord<PLRXCkaBatchRoom>()},
@@ -66,6 +103,51 @@ const Table kTables[] = {
 
 // Rows read per table; enough to map every shape of row a small input can hold.
 constexpr int kMaxRows = 64;
+
+// A control over the fuzzed file instead of the session's current batch.
+template <typename Control>
+std::shared_ptr<Control> controlOver(const std::shared_ptr<PLDBManager>& db) {
+  auto control = std::make_shared<Control>();
+  control->setDbm(db);
+  return control;
+}
+
+// The record queries and the room-state rule over the first rooms of a house file.
+void runHouseQueries(const std::shared_ptr<PLDBManager>& db) {
+  std::vector<std::shared_ptr<PLRealRoomModel>> rooms;
+  db->query("*", "hi_inspection_room", PLSqlCondition(), [&](PLResultSet& rows) {
+    for (int n = 0; n < 4 && rows.next(); ++n)
+      rooms.push_back(PLRealRoomModel::fromDictionary(rows.resultDictionary()));
+  });
+  if (rooms.empty()) rooms.push_back(PLRealRoomModel::model());
+
+  const auto deliveries = controlOver<PLDeliveryinfoControl>(db);
+  for (const char* status : {"JT30", "JT40", "JT10,JT20"})
+    deliveries->queryDeliveryInfoByStatus__c(status, nullptr);
+  const auto receptions = controlOver<PLReceptioninfoControl>(db);
+  for (std::int64_t status : {1, 2}) receptions->queryReceptionInfoByStatus(status, nullptr);
+  const auto problems = controlOver<PLProblemLogsControl>(db);
+  const auto relroom = controlOver<PLRelroomControl>(db);
+  for (const auto& room : rooms) {
+    deliveries->queryDeliveryInfo(room->ID, nullptr);
+    bool answered = false;
+    deliveries->updateDeliveryVisitTime(room->ID, [&](bool) { answered = true; });
+    FUZZ_CHECK(answered, "the visit time answers on an open database");
+    receptions->queryReceptionInfo(room->ID, nullptr);
+    controlOver<PLUnacceptedreasonControl>(db)->queryUnacceptedreasonWithRoomId(room->ID, nullptr);
+    problems->queryProblemLogsListWithHouseBatch_id(
+        room->batch_id, room->room_id, [&](const auto& rows) {
+          if (!rows) return;
+          (void)PLArray::statusCountArrayWithStatusArray(
+              *rows, PLProblemLogsControl::statusAllArrayWithType(2));
+          (void)PLArray::queryExtraPositionIdsWithCommonPositionIds(*rows, {"1"});
+        });
+    for (std::int64_t kind = 1; kind <= 4; ++kind) {
+      const auto state = relroom->queryType(kind, *room);
+      FUZZ_CHECK(kind == 4 || (state && state->size() == 4), "a room state for every kind");
+    }
+  }
+}
 
 void removeDatabase(const fs::path& path) {
   std::error_code ignored;
@@ -91,6 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           for (int n = 0; n < kMaxRows && rows.next(); ++n) table.read(rows.resultDictionary());
         });
       }
+      if (data[0] % std::size(kBatchFiles) == 0) runHouseQueries(db);
       db->close();
     }
   }

@@ -28,6 +28,8 @@ class PLBaseInfoModel final : public PLModel<PLBaseInfoModel, PLDBBaseModel> {
 
   // The local path of the batch database file; nothing without `dbUrl`.
   std::optional<std::string> path() const;
+  // Debug text: working mode, batch id and name, change time.
+  std::string description() const;
 
   RowKeys rowKeys() const override { return onlyIDRenamed(); }
 

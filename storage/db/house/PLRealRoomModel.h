@@ -1,13 +1,18 @@
 #pragma once
 // Rows of the room and problem tables of a house-inspection batch database: rooms
-// ("hi_inspection_room"), problems ("hi_order", keyed by `unid`) and problem photos
-// ("hi_order_img", keyed by `unid`). Texts are absent until set; times are milliseconds since
-// 1970 (0 = not set).
+// ("hi_inspection_room"), problems ("hi_order", keyed by `unid`), problem photos
+// ("hi_order_img", keyed by `unid`) and the activation log of problem orders
+// ("hi_order_activate_log"). Texts are absent until set; times are milliseconds since 1970
+// (0 = not set).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "storage/db/PLDBBaseModel.h"
+
+class PLProblemlogModel;
+class PLUnacceptedReasonModel;
 
 class PLRealRoomModel final : public PLModel<PLRealRoomModel, PLDBBaseModel> {
  public:
@@ -17,8 +22,9 @@ class PLRealRoomModel final : public PLModel<PLRealRoomModel, PLDBBaseModel> {
   std::int64_t house_layout_id = 0;
   std::optional<std::string> room_num;
   std::optional<std::string> room_name;
-  std::optional<std::string> floor_no;
-  std::optional<std::string> unit_no;
+  // "" for a room without floor or unit, so the building groups such rooms by an empty key.
+  std::string floor_no;
+  std::string unit_no;
   std::optional<std::string> customer_name;
   std::optional<std::string> customer_phone;
   std::optional<std::string> status_code;  // room state "YZ10" to "YZ80"
@@ -31,6 +37,15 @@ class PLRealRoomModel final : public PLModel<PLRealRoomModel, PLDBBaseModel> {
   bool hadChecked = false;
   bool hadRecepted = false;
   bool hadDelivered = false;
+
+  // A new problem of this room: its batch, master-data room and room row; all else empty.
+  std::shared_ptr<PLProblemlogModel> createAProblemlogModel() const;
+  // A new not-received record of this room, filled the same way.
+  std::shared_ptr<PLUnacceptedReasonModel> createAnUnacceptedReasonModel() const;
+  // The room id, the current millisecond time and a random number 0 to 99 in two digits, joined
+  // without separators ("12" "1700000000000" "05").
+  std::string createAResourceID() const;
+  std::string createAResourceID(int randomNumber) const;
 
   RowKeys rowKeys() const override { return onlyIDRenamed(); }
 
@@ -96,6 +111,12 @@ class PLProblemlogModel final : public PLModel<PLProblemlogModel, PLDBBaseModel>
   std::optional<std::string> coordinate_x;
   std::optional<std::string> coordinate_y;
 
+  // The display text of a problem state; every code other than "ZT10" to "ZT50" (nil included)
+  // reads as abnormally closed. Check-acceptance problems share these texts.
+  static std::string problemStatus(const std::optional<std::string>& code);
+  // The list icon of a problem state; "house_sendimage" for all but "ZT20" to "ZT40".
+  static std::string imageNameForProblemStatus(const std::optional<std::string>& code);
+
   RowKeys rowKeys() const override { return onlyIDRenamed(); }
 
   static Fields fields() {
@@ -152,4 +173,40 @@ class PLHousePhotosModel final : public PLModel<PLHousePhotosModel, PLDBBaseMode
     return {PL_FIELD(unid), PL_FIELD(order_unid), PL_FIELD(img_type), PL_FIELD(img_url),
             PL_FIELD(photo_url)};
   }
+};
+
+// A log entry of the activation of a problem order, read by `order_id`.
+class PLOrderActivateLogModel final : public PLModel<PLOrderActivateLogModel, PLDBBaseModel> {
+ public:
+  std::int64_t order_id = 0;
+  std::int64_t original_order_id = 0;
+  std::int64_t approval_status = 0;
+  std::optional<std::string> reason;
+  std::optional<std::string> visit_time;
+  std::int64_t visit_time_period = 0;
+  std::optional<std::string> remark;
+  std::optional<std::string> created_by;
+  std::int64_t created_time = 0;
+  std::optional<std::string> last_modified_by;
+
+  RowKeys rowKeys() const override { return onlyIDRenamed(); }
+
+  static Fields fields() {
+    return {PL_FIELD(order_id),        PL_FIELD(original_order_id), PL_FIELD(approval_status),
+            PL_FIELD(reason),          PL_FIELD(visit_time),        PL_FIELD(visit_time_period),
+            PL_FIELD(remark),          PL_FIELD(created_by),        PL_FIELD(created_time),
+            PL_FIELD(last_modified_by)};
+  }
+};
+
+// A small photo record of a problem; nothing creates or reads one yet.
+class PLProblemImageModel final : public PLModel<PLProblemImageModel, PLDBBaseModel> {
+ public:
+  std::optional<std::string> unid;
+  std::int64_t img_type = 0;
+  std::optional<std::string> img_url;
+
+  RowKeys rowKeys() const override { return onlyIDRenamed(); }
+
+  static Fields fields() { return {PL_FIELD(unid), PL_FIELD(img_type), PL_FIELD(img_url)}; }
 };
