@@ -11,6 +11,12 @@ namespace {
 
 // ---- flags ----
 
+// Runs that an earlier launch left marked as running are over.
+void repairLeftoverRun(PLDBBaseModel& old) {
+  if (old.upFlag() == 0x200 || old.upFlag() == 0x204) old.setUpFlag(4);
+  if (old.upFlag() == 0x202) old.setUpFlag(2);
+}
+
 template <typename Row>
 void carryFlags(const std::vector<std::shared_ptr<Row>>& receiver,
                 const std::vector<std::shared_ptr<Row>>& stored) {
@@ -19,9 +25,7 @@ void carryFlags(const std::vector<std::shared_ptr<Row>>& receiver,
     row->setUpFlag(1);
     for (const auto& old : stored) {
       if (!old || old->batchId != row->batchId || old->building != row->building) continue;
-      // Runs that an earlier launch left marked as running are over.
-      if (old->upFlag() == 0x200 || old->upFlag() == 0x204) old->setUpFlag(4);
-      if (old->upFlag() == 0x202) old->setUpFlag(2);
+      repairLeftoverRun(*old);
       row->setUpFlag(old->upFlag());
     }
   }
@@ -120,6 +124,48 @@ void upItemsFlagFromItems(const InfoRows& receiver, const InfoRows& stored) {
 }
 void upItemsRXlFlagFromItems(const RXInfoRows& receiver, const RXInfoRows& stored) {
   carryFlags(receiver, stored);
+}
+
+void upUIItemsFlagFromItems(const UIInfoRows& receiver, const UIInfoRows& stored) {
+  for (const auto& row : receiver) {
+    if (!row) continue;
+    row->setUpFlag(1);
+    for (const auto& old : stored) {
+      if (!old || old->ID != row->ID) continue;
+      repairLeftoverRun(*old);
+      row->setUpFlag(old->upFlag());
+    }
+  }
+}
+
+void upUIItemsInfoFromItems(const UIInfoRows& receiver, const UIInfoRows& rows) {
+  for (const auto& row : receiver) {
+    if (!row) continue;
+    for (const auto& other : rows) {
+      if (!other || other->ID != row->ID) continue;
+      row->name = other->name;
+      row->project_name = other->project_name;
+    }
+  }
+}
+
+UIInfoRows filterWithUIDataArray(const UIInfoRows& receiver, const UIInfoRows& rows) {
+  UIInfoRows reduced;
+  if (receiver.empty()) return reduced;
+  std::vector<bool> taken(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (taken[i] || !rows[i]) continue;
+    std::shared_ptr<PLUIBaseInfoModel> first = rows[i];
+    for (std::size_t j = i + 1; rows[i]->batchID && j < rows.size(); ++j) {
+      if (taken[j] || !rows[j] || rows[j]->batchID != rows[i]->batchID) continue;
+      taken[j] = true;
+      // The earlier of two equal names stays, as a stable sort would keep it first.
+      if (compareBuildingNames(rows[j]->name.value_or(""), first->name.value_or("")) < 0)
+        first = rows[j];
+    }
+    reduced.push_back(first);
+  }
+  return reduced;
 }
 
 void upItemsInfoFromItems(const InfoRows& receiver, const InfoRows& rows) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/db/cka/PLUIBaseInfoModel.h"
 #include "storage/db/house/PLBaseInfoModel.h"
 #include "storage/db/rx/PLRXBaseInfoModel.h"
 
@@ -25,11 +26,24 @@ using RXInfoRows = std::vector<std::shared_ptr<PLRXBaseInfoModel>>;
 void upItemsFlagFromItems(const InfoRows& receiver, const InfoRows& stored);
 void upItemsRXlFlagFromItems(const RXInfoRows& receiver, const RXInfoRows& stored);
 
+// The check-acceptance form: rows are matched by `ID`, and a receiver row with no stored row of
+// its `ID` keeps 1.
+using UIInfoRows = std::vector<std::shared_ptr<PLUIBaseInfoModel>>;
+void upUIItemsFlagFromItems(const UIInfoRows& receiver, const UIInfoRows& stored);
+
 // Each receiver row takes `buildName` and `batchName` of the first argument row with its `ID`.
 void upItemsInfoFromItems(const InfoRows& receiver, const InfoRows& rows);
 // Each receiver row takes `buildingName` and `batchName` of the last argument row with its
 // `batchId` and `building`.
 void upRXItemsInfoFromItems(const RXInfoRows& receiver, const RXInfoRows& rows);
+
+// Each receiver row takes `name` and `project_name` of the last argument row with its `ID`.
+void upUIItemsInfoFromItems(const UIInfoRows& receiver, const UIInfoRows& rows);
+
+// The argument's rows reduced to one per `batchID` (a row without one stands alone): the row whose
+// name sorts first (compareBuildingNames), batches in the order of their first row. Empty when
+// the receiver is empty.
+UIInfoRows filterWithUIDataArray(const UIInfoRows& receiver, const UIInfoRows& rows);
 
 // The argument's rows grouped by `batchId` (groups in the order of their first row), each group
 // sorted by building name (compareBuildingNames). Empty when the receiver is empty.

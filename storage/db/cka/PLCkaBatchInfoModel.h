@@ -2,7 +2,9 @@
 // Rows of the batch-side tables of a check-acceptance batch database. They arrive in the
 // downloaded file and change through the refresh merge; each is keyed by id. Created from a
 // server row and turned back into a dictionary keyed by column names: numbers always present
-// (0 when the server row lacked them), texts only when set. The upload flag travels as "upFlag".
+// (0 when the server row lacked them), texts only when set. The upload flag travels as "upFlag",
+// which is not the column's name "upflag": a row read from its table holds flag 0 whatever is
+// stored, so writes of these rows keep the stored flag unless the model carries 2.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,20 @@
 // The batch itself, one row of "cka_batch_info".
 class PLCkaBatchInfoModel final : public PLModel<PLCkaBatchInfoModel, PLDBBaseModel> {
  public:
+  // Status codes "CBZT01" to "CBZT06": "初验", "复验", "初验", "初验", "备忘", "备忘"; any other
+  // value "更新中".
+  static std::string problemStatus(const std::optional<std::string>& status);
+  // The stage of a status code: 1, 2, 1, 1, 3, 4; any other value 0.
+  static std::int64_t problemStep(const std::optional<std::string>& status);
+  // Approval states "0" "未提交", "1" "审批中", "2" "已通过"; any other value "更新中".
+  static std::string problemK2Status(const std::optional<std::string>& k2Status);
+  // One line of the batch's inspection scope: "" without a flag, "不包含" for "0", else "包含".
+  static std::string contain_barn_remark(const std::optional<std::string>& flag);
+  static std::string contain_water_pump_room_remark(const std::optional<std::string>& flag);
+  static std::string contain_fire_pump_room_remark(const std::optional<std::string>& flag);
+  static std::string contain_substation_remark(const std::optional<std::string>& flag);
+  static std::string contain_height_water_box_remark(const std::optional<std::string>& flag);
+
   std::optional<std::string> company_id;
   std::optional<std::string> contain_water_pump_room;
   std::optional<std::string> created_by;
@@ -63,6 +79,15 @@ class PLCkaBatchInfoModel final : public PLModel<PLCkaBatchInfoModel, PLDBBaseMo
 // A building system inspected in the batch, "cka_batch_sys".
 class PLCkaBatchSysModel final : public PLModel<PLCkaBatchSysModel, PLDBBaseModel> {
  public:
+  // The stage of a system from its check status and the batch's status code: the initial check
+  // while the batch is "CBZT03" or "CBZT04", the re-check while it is "CBZT02" and the system has
+  // not reached the memo (below 6, or 11), otherwise the memo stages (6 to 8 confirmation, 9
+  // closing) with "初验" / 3 for any other check status.
+  static std::string stepTitle(std::int64_t checkStatus,
+                               const std::optional<std::string>& batchStatus);
+  static std::int64_t stepNum(std::int64_t checkStatus,
+                              const std::optional<std::string>& batchStatus);
+
   std::optional<std::string> company_id;
   std::optional<std::string> sys_name;
   std::optional<std::string> created_by;

@@ -12,6 +12,13 @@
 // A problem (problem order) of one system of the batch, "cka_order", keyed by `unid`.
 class PLCkaOrderModel final : public PLModel<PLCkaOrderModel, PLDBBaseModel> {
  public:
+  // Review status "1" "未完成", "2" "已完成"; "0" and any other value "未复核".
+  static std::string problemStatus(const std::optional<std::string>& status) {
+    if (status == "1") return "未完成";
+    if (status == "2") return "已完成";
+    return "未复核";
+  }
+
   std::optional<std::string> company_id;
   std::optional<std::string> last_modified_by;
   std::optional<std::string> created_by;
@@ -109,6 +116,7 @@ class PLUIPhotosModel final : public PLModel<PLUIPhotosModel, PLDBBaseModel> {
 class PLCkaOrderCheckLogModel final : public PLModel<PLCkaOrderCheckLogModel, PLDBBaseModel> {
  public:
   std::optional<std::string> company_id;
+  std::optional<std::string> created_by;
   std::optional<std::string> enginner_name;
   std::optional<std::string> enginner_account_id;
   std::optional<std::string> order_unid;
@@ -122,9 +130,11 @@ class PLCkaOrderCheckLogModel final : public PLModel<PLCkaOrderCheckLogModel, PL
   void setUpFlag(std::int64_t flag) override { storeUpFlag(flag); }
 
   static Fields fields() {
-    return {PL_FIELD(company_id),    PL_FIELD(enginner_name), PL_FIELD(enginner_account_id),
-            PL_FIELD(order_unid),    PL_FIELD(remark),        PL_FIELD(unid),
-            PL_FIELD(batch_info_id), PL_FIELD(check_status),  PL_FIELD(created_time)};
+    return {PL_FIELD(company_id),    PL_FIELD(created_by),
+            PL_FIELD(enginner_name), PL_FIELD(enginner_account_id),
+            PL_FIELD(order_unid),    PL_FIELD(remark),
+            PL_FIELD(unid),          PL_FIELD(batch_info_id),
+            PL_FIELD(check_status),  PL_FIELD(created_time)};
   }
 };
 
