@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/os/Process.h"
+#include "platform/ui/ComposedCharacter.h"
+#include "platform/ui/GlyphOutline.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
@@ -314,33 +316,113 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
 void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, const Font& font, Color color,
                                TextAlignment alignment, int maxLines, LineBreakMode mode) {
   TextLayoutResult layout = layoutText(text, font, rect.width(), maxLines, mode);
-  std::u32string cps = os::toUtf32(text.string());
+  const std::vector<ComposedCharacter> characters = composedCharacters(text, font);
+  const std::u16string units = os::toUtf16(text.string());
+  auto codePointAt = [&](size_t i, size_t* length) -> char32_t {
+    char32_t c = units[i];
+    *length = 1;
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+      *length = 2;
+    }
+    return c;
+  };
+  size_t next = 0;  // the first character of the line
   for (const auto& line : layout.lines) {
     if (line.y >= rect.height() && rect.height() > 0) break;
+    while (next < characters.size() && characters[next].range.location < line.range.location)
+      ++next;
+    size_t end = next;
+    while (end < characters.size() && characters[end].range.location < line.range.end()) ++end;
+    // The line's baseline sits below its tallest ascent: 1.1 x the font size, or an attachment's.
+    double ascent = 0;
+    for (size_t k = next; k < end; ++k) {
+      const TextAttributes attrs = text.attributesAt(characters[k].range.location);
+      ascent = std::max(ascent, attrs.attachment ? attrs.attachment->bounds.maxY()
+                                                 : (attrs.font ? *attrs.font : font).ascender());
+    }
+    const double top = rect.minY() + line.y;
+    const double baseline = top + ascent;
     double x = rect.minX();
     if (alignment == TextAlignment::Center) x += (rect.width() - line.width) / 2;
     if (alignment == TextAlignment::Right) x += rect.width() - line.width;
-    size_t u16 = 0;
-    for (char32_t c : cps) {
-      size_t len = c >= 0x10000 ? 2 : 1;
-      if (u16 >= line.range.location && u16 < line.range.end()) {
-        TextAttributes attrs = text.attributesAt(u16);
-        Font f = attrs.font ? *attrs.font : font;
-        double advance = (c < 0x80 ? 0.5 : 1.0) * f.pointSize() + attrs.kern.value_or(0);
-        if (c == '\n' || c == '\r') advance = 0;
-        if (x + advance > rect.maxX() + 1e-9 && line.truncated) break;
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-          Color fg = attrs.foregroundColor ? attrs.foregroundColor : color;
-          Color saved = state_.fill;
-          state_.fill = fg;
-          fillRect(Rect(x + advance * 0.1, rect.minY() + line.y + 0.25 * f.pointSize(), advance * 0.8, 0.9 * f.pointSize()));
-          state_.fill = saved;
+    for (size_t k = next; k < end; ++k) {
+      const ComposedCharacter& ch = characters[k];
+      const double advance = ch.advance;
+      if (x + advance > rect.maxX() + 1e-9 && line.truncated) break;
+      size_t length = 0;
+      const char32_t first = codePointAt(ch.range.location, &length);
+      const bool blank = first == ' ' || first == '\t' || first == '\n' || first == '\r' ||
+                         first == 0x2028 || first == 0x2029;
+      if (!blank) {
+        const TextAttributes attrs = text.attributesAt(ch.range.location);
+        const Font f = attrs.font ? *attrs.font : font;
+        const Color fg = attrs.foregroundColor ? attrs.foregroundColor : color;
+        const Color saved = state_.fill;
+        state_.fill = fg;
+        if (attrs.attachment) {
+          // An attachment's image in its bounds, which stand on the baseline.
+          const Rect& b = attrs.attachment->bounds;
+          if (attrs.attachment->image)
+            drawImage(*attrs.attachment->image,
+                      Rect(x, baseline - b.maxY(), b.width(), b.height()));
+          else
+            ++paints_;
+        } else {
+          std::vector<char32_t> cps;
+          for (size_t i = ch.range.location; i < ch.range.end(); i += length)
+            cps.push_back(codePointAt(i, &length));
+          const bool bold = f.weight() >= FontWeight::Semibold;
+          if (!drawGlyphs(cps, bold, x, std::max(0.0, std::min(advance - ch.kern, advance)),
+                          baseline, f.pointSize()))
+            // Without the character's glyph: a block filling most of its advance.
+            fillRect(Rect(x + advance * 0.1, top + 0.25 * f.pointSize(), advance * 0.8,
+                          0.9 * f.pointSize()));
         }
-        x += advance;
+        state_.fill = saved;
       }
-      u16 += len;
+      x += advance;
     }
+    next = end;
   }
+}
+
+bool GraphicsContext::drawGlyphs(const std::vector<char32_t>& cps, bool bold, double x,
+                                 double width, double baseline, double size) {
+  // The first code point carries the glyph; combining marks that follow sit on it, from its
+  // advance as a face without positioning tables places them. Joiners, variation selectors and
+  // modifiers draw nothing of their own.
+  auto base = glyphOutline(cps.front(), bold);
+  if (!base) return false;
+  BezierPath path = base->path;
+  double minX = std::min(0.0, base->inkMinX), maxX = std::max(base->advance, base->inkMaxX);
+  for (size_t i = 1; i < cps.size(); ++i) {
+    const char32_t c = cps[i];
+    const bool mark = (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+                      (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+    if (!mark) continue;
+    auto m = glyphOutline(c, bold);
+    if (!m || m->path.isEmpty()) continue;
+    BezierPath placed = m->path;
+    placed.apply(AffineTransform::translation(base->advance, 0));
+    path.append(placed);
+    minX = std::min(minX, base->advance + m->inkMinX);
+    maxX = std::max(maxX, base->advance + m->inkMaxX);
+  }
+  const double span = (maxX - minX) * size;
+  if (path.isEmpty() || span <= 0 || width <= 0) {
+    ++paints_;  // a glyph without ink still counts
+    return true;
+  }
+  // At the font's size, narrowed where the face's glyph is wider than the advance the layout
+  // gives it (the layout's advances are not the face's), and centred in that advance.
+  const double sx = std::min(1.0, width / span);
+  const double left = x + (width - span * sx) / 2 - minX * size * sx;
+  path.apply(
+      AffineTransform::scale(size * sx, size).concat(AffineTransform::translation(left, baseline)));
+  fillPath(path);
+  return true;
 }
 
 void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,

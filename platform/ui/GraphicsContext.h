@@ -2,7 +2,8 @@
 // A bitmap drawing context: what an image context, a view's drawing and layer rendering draw
 // into. Coordinates are points with the origin at the top left; the current transform maps them
 // to pixels (scale included). Shapes are sampled at pixel centres without anti-aliasing, so
-// results are exact and repeatable. Main thread only.
+// results are exact and repeatable. A context serves one thread at a time, any thread (text
+// included); the image-context stack below is the main thread's.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,7 +63,10 @@ class GraphicsContext final {
   // Narrows the clip by a mask of coverage values (0...255) of the bitmap's size.
   void clipToMask(const std::vector<std::uint8_t>& coverage);
   void drawImage(const Image& image, const Rect& rect, double alpha = 1.0);
-  // Each character shows as a block filling most of its advance, in its colour.
+  // Lays the text out (TextLayout.h) and draws each composed character's glyph from the text
+  // face (GlyphOutline.h) at its font's size and weight, inside the advance the layout gives it,
+  // in its colour; an attachment shows its image. A character the face lacks, or every one when
+  // the face cannot be read, shows as a block filling most of its advance.
   void drawText(const AttributedString& text, const Rect& rect, const Font& font, Color color,
                 TextAlignment alignment = TextAlignment::Left, int maxLines = 0,
                 LineBreakMode mode = LineBreakMode::WordWrap);
@@ -94,6 +98,10 @@ class GraphicsContext final {
     std::shared_ptr<std::vector<std::uint8_t>> clip;  // nullptr: no clip
   };
   void blendPixel(int x, int y, Color c, double coverage);
+  // One composed character's glyph with the fill colour, `width` wide from x; false when the
+  // face has no glyph for it.
+  bool drawGlyphs(const std::vector<char32_t>& cps, bool bold, double x, double width,
+                  double baseline, double size);
   void fillCoverage(const std::vector<std::uint8_t>& coverage, Color c, double alpha);
   // Rasterises device-space polygons into a coverage mask (nonzero or even-odd).
   void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd, std::vector<std::uint8_t>& mask) const;

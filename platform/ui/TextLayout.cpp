@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/ComposedCharacter.h"
+
 namespace ui {
 
 namespace {
@@ -23,6 +25,7 @@ struct Glyph {
   size_t location = 0;  // UTF-16
   size_t length = 0;
   double advance = 0;
+  double kern = 0;
   double fontSize = 0;
   bool space = false;
   bool newline = false;
@@ -79,12 +82,16 @@ std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFon
     g.newline = first == '\n' || first == '\r' || first == 0x2028 || first == 0x2029;
     g.space = first == ' ' || first == '\t';
     g.ascii = (j - i == 1) && first < 0x80;
-    if (!g.newline) g.advance = (g.ascii ? 0.5 : 1.0) * g.fontSize + attrs.kern.value_or(0);
+    if (!g.newline) {
+      g.kern = attrs.kern.value_or(0);
+      g.advance = (g.ascii ? 0.5 : 1.0) * g.fontSize + g.kern;
+    }
     g.ascent = font.ascender();
     g.descent = -font.descender();
     if (attrs.attachment) {
       const Rect& b = attrs.attachment->bounds;
-      g.advance = b.width() + attrs.kern.value_or(0);
+      g.kern = attrs.kern.value_or(0);
+      g.advance = b.width() + g.kern;
       g.ascent = std::max(0.0, b.height() + b.y());
       g.descent = std::max(0.0, -b.y());
       g.ascii = false;  // an attachment may stand alone on a line
@@ -223,6 +230,14 @@ TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFon
   }
   result.size.height = y;
   return result;
+}
+
+std::vector<ComposedCharacter> composedCharacters(const AttributedString& text,
+                                                  const Font& defaultFont) {
+  std::vector<ComposedCharacter> out;
+  for (const auto& g : glyphsOf(text, defaultFont))
+    out.push_back({{g.location, g.length}, g.advance, g.kern});
+  return out;
 }
 
 double textWidth(const std::string& text, const Font& font) {

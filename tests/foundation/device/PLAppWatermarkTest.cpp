@@ -4,14 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Label.h"
+#include "tests/support/platform/GlyphInk.h"
+#include "tests/support/platform/KeptPictures.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
 
+// Whether text is drawn within 2 points of a point: glyphs leave gaps between their strokes.
 bool drawn(const ui::Image& image, double x, double y) {
   const double s = image.scale();
-  return image.pixelAt(static_cast<int>(x * s), static_cast<int>(y * s)).alpha8() > 0;
+  for (double dy = -2; dy <= 2; dy += 1 / s)
+    for (double dx = -2; dx <= 2; dx += 1 / s)
+      if (image.pixelAt(static_cast<int>((x + dx) * s), static_cast<int>((y + dy) * s)).alpha8() >
+          0)
+        return true;
+  return false;
 }
 
 // The watermarks the application lays: grey at alpha 0.2, kerning 1, 3 columns and 5 rows.
@@ -59,6 +68,35 @@ TEST(PLAppWatermark, TileDividesTheScreenAndTurnsTheTextToRiseToTheRight) {
   EXPECT_TRUE(drawn(*tile, cx - 20, cy + 20));
   EXPECT_FALSE(drawn(*tile, cx + 20, cy + 20));
   EXPECT_FALSE(drawn(*tile, cx - 20, cy - 20));
+}
+
+TEST(PLAppWatermark, TheTileShowsTheUsersTextLegiblyAndIsKept) {
+  ScreenHarness h;
+  // As the tab bar lays it: the masked phone number and the time.
+  const std::string shown = "138****80002501011230";
+  auto model = applicationModel(shown);
+  auto text = PLAppWatermark::watemarkWithModel(model);
+  ASSERT_TRUE(text);
+  auto tile = PLAppWatermark::rotatedImage(*text, model);
+  ASSERT_TRUE(tile);
+  // As a person sees it on a white screen.
+  ui::GraphicsContext screen(tile->size(), true, tile->scale());
+  screen.setFillColor(ui::Color::whiteColor());
+  screen.fillRect(ui::Rect({0, 0}, tile->size()));
+  screen.drawImage(*tile, ui::Rect({0, 0}, tile->size()));
+  EXPECT_FALSE(keepPicture(*screen.image(), "screen-watermark-tile").empty());
+
+  // Glyph strokes, not a block per character, in the text and in the turned tile: no solid
+  // square near a character's size, and a row of the text crosses more runs of ink than a row
+  // of blocks would (one per character).
+  const double em = model.fontSize * text->scale();
+  auto anyInk = [](ui::Color c) { return c.alpha() > 0; };
+  const GlyphInk flat = glyphInk(*text, 0, 0, text->pixelWidth(), text->pixelHeight(), anyInk);
+  EXPECT_LT(flat.largestSquare, 0.25 * em);
+  EXPECT_GT(flat.rowRuns, static_cast<int>(shown.size()));
+  const GlyphInk turned = glyphInk(*tile, 0, 0, tile->pixelWidth(), tile->pixelHeight(), anyInk);
+  EXPECT_GT(turned.pixels, 0);
+  EXPECT_LT(turned.largestSquare, 0.25 * em);
 }
 
 TEST(PLAppWatermark, OneOverlayOnTopRepeatsTheTileAndLetsTouchesThrough) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 #include "foundation/session/PLUserModel.h"
 #include "foundation/text/PLStringDate.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Transaction.h"
+#include "tests/support/platform/GlyphInk.h"
+#include "tests/support/platform/KeptPictures.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
@@ -162,6 +166,40 @@ TEST(PLWaterMarkCameraVC, AtZoomTwoThePhotoAndThePanelAreTwiceTheirSize) {
   // Just right of the tab and just above the panel the photo shows through.
   EXPECT_TRUE(isGreen(at(2 * (5 + tabWidth) + 6, top + 2 * 12)));
   EXPECT_TRUE(isGreen(at(2 * 8, top - 6)));
+}
+
+TEST(PLWaterMarkCameraVC, TheStampedPhotoCarriesLegibleTextAndIsKept) {
+  CameraScene s;
+  // A sky over the ground rather than a flat colour, so the kept picture looks like a photo.
+  ui::GraphicsContext scene({300, 400}, true, 1);
+  scene.drawLinearGradient({ui::Color::rgba255(120, 170, 230), ui::Color::rgba255(110, 90, 60)},
+                           {0.3, 0.8}, {0, 0}, {0, 400});
+  s.back->scene = scene.image();
+  s.open();
+  s.shoot();
+  ASSERT_EQ(s.photos.size(), 1u);
+  const ui::Image& photo = *s.photos[0];
+  const std::string path = keepPicture(photo, "watermark-camera-photo");
+  EXPECT_FALSE(path.empty());
+
+  // The record's text (13 points, bold, black on the panel's white box): glyph strokes, not a
+  // block per character. A row of blocks crosses one run per character at most; glyphs cross
+  // more (both sides of 0, 8, 录...).
+  const double k = photo.scale();
+  const ui::Label& label = *s.camera->waterMarkLb();
+  const ui::Rect panel = s.camera->waterMarkImageView()->frame();
+  const ui::Rect area =
+      label.frame().offsetBy(15 - label.frame().minX(), 4 * W / 3 - panel.height() + 25);
+  const GlyphInk ink = glyphInk(
+      photo, int(area.minX() * k), int(area.minY() * k), int(area.maxX() * k), int(area.maxY() * k),
+      [](ui::Color c) { return c.red() < 0.3 && c.green() < 0.3 && c.blue() < 0.3; });
+  size_t longest = 0;
+  std::string line;
+  for (std::istringstream lines(label.text()); std::getline(lines, line);)
+    longest = std::max(longest, os::toUtf32(line).size());
+  EXPECT_GT(ink.pixels, 0);
+  EXPECT_LT(ink.largestSquare, 0.25 * 13 * k);
+  EXPECT_GT(ink.rowRuns, static_cast<int>(longest));
 }
 
 TEST(PLWaterMarkCameraVC, ZoomStaysBetweenOneAndTheLimit) {
