@@ -97,6 +97,12 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
     return version;
   }
 
+  // Main thread: what the input changed is laid out before the page asks for the tree.
+  static void layoutWindows() {
+    for (auto& w : ui::Application::shared().windows())
+      if (!w->isHidden()) w->layoutIfNeeded();
+  }
+
   void serveFile(httplib::Response& res, const std::string& name, const char* type) {
     std::string body = readFile(options.pageDir + "/" + name);
     if (body.empty()) {
@@ -165,8 +171,7 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
           if (!error.empty()) errors.push_back(error);
           os::MainQueue::pump();
         }
-        for (auto& w : ui::Application::shared().windows())
-          if (!w->isHidden()) w->layoutIfNeeded();
+        layoutWindows();
       });
       if (!ran) {
         res.status = 503;
@@ -191,8 +196,7 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
                     bool ran = onMain([this, action, &parsed, &error] {
                       if (options.act) error = options.act(action, *parsed);
                       os::MainQueue::pump();
-                      for (auto& w : ui::Application::shared().windows())
-                        if (!w->isHidden()) w->layoutIfNeeded();
+                      layoutWindows();
                     });
                     if (!ran) {
                       res.status = 503;
