@@ -396,7 +396,10 @@ TEST_F(SignInScreen, TheTestBadgeStaysOverPagesAndLeavesWithTheScreen) {
   screen->navigationController()->pushViewController(std::make_shared<ui::ViewController>(), false);
   h->advance(1);
   EXPECT_FALSE(badge()->isHidden());
+  screen->navigationController()->popViewController(false);
+  h->advance(1);
 
+  // Signed in from the screen: the window's root becomes the shell.
   h->setRoot(std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>()));
   h->advance(1);
   EXPECT_TRUE(badge()->isHidden());

@@ -32,7 +32,8 @@ os::Value readJSON(const std::string& path) {
 
 // The first reply of `path` in a demo back-end file.
 os::Value firstReply(const std::string& file, const std::string& path) {
-  for (const auto& reply : readJSON(demoDir() + "/backend/" + file)["replies"])
+  const os::Value replies = readJSON(demoDir() + "/backend/" + file)["replies"];
+  for (const auto& reply : replies)
     if (reply["path"] == path) return reply;
   return os::Value();
 }
@@ -68,6 +69,7 @@ TEST(DemoAccount, OpensEveryWorkbenchFunctionTheDemoListsWithoutARoleRefusal) {
     stack->popToRootViewController(false);
     h.advance(3);  // any toast has gone
   }
+  EXPECT_TRUE(waitUntilQuiet());
 }
 
 }  // namespace

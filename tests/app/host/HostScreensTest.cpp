@@ -36,11 +36,12 @@ class HostScreensTest : public ::testing::Test {
 // A renamed or unregistered screen fails here: every entry is created by its name, goes on the
 // stack that shows, and the back step leaves the screen that was there before.
 TEST_F(HostScreensTest, EveryEntryOpensOverTheShownStackAndGoesBack) {
-  auto below = std::make_shared<ui::ViewController>();
-  auto stack = std::make_shared<ui::NavigationController>(below);
-  h.setRoot(stack);
   for (const auto& entry : HostScreens::entries()) {
     SCOPED_TRACE(entry.className);
+    // A stack of its own: what one screen leaves over the window does not reach the next.
+    auto below = std::make_shared<ui::ViewController>();
+    auto stack = std::make_shared<ui::NavigationController>(below);
+    h.setRoot(stack);
     EXPECT_FALSE(entry.caption.empty());
     ASSERT_TRUE(os::ClassRegistry::shared().exists(entry.className));
     ASSERT_EQ(HostScreens::open(entry.className), "");
