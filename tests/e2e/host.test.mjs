@@ -239,9 +239,13 @@ test("the screens menu opens the engineer home page over the tabs, and back retu
   // The home's mission tiles or its report, whichever its answers show first.
   await page.locator("#phone .t", {hasText: /^(尚未处理|即将超时|数据报表|更多数据)$/}).first()
       .waitFor({timeout: 15000});
+  // The home asks once to allow notifications, which the host's phone has not granted.
+  const later = text("取消");
+  await later.waitFor({timeout: 5000}).then(() => click(later)).catch(() => {});
+  await later.waitFor({state: "detached", timeout: 5000});
   await settled();
   await shot("10-screens-menu-home");
-  await swipeBack();
+  await click(text("返回"));
   await messageListShown();
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await shot("11-screens-menu-back");
