@@ -335,6 +335,16 @@ void PLLoginViewController::viewDidAppear(bool animated) {
   if (os::UserDefaults::standard().stringForKey(agreementFlagKey()) != "1") popPolicyView();
 }
 
+void PLLoginViewController::viewDidDisappear(bool animated) {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootViewController::viewDidDisappear(animated);
+  // A page pushed over the screen keeps the badge; a window that shows another root (the signed-in
+  // shell, with the workbench's own badge) does not.
+  auto* nav = navigationController();
+  if (nav && nav->isViewLoaded() && nav->view()->window()) return;
+  if (auto& icon = os::Singleton<TestIconWindow>::get().window) icon->setHidden(true);
+}
+
 void PLLoginViewController::addTestIcon() {
   auto& icon = os::Singleton<TestIconWindow>::get().window;
   if (icon) return;

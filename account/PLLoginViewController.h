@@ -42,6 +42,8 @@ class PLLoginViewController : public PLRootViewController,
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
+  // Once the screen has left the window (signed in), its test badge goes with it.
+  void viewDidDisappear(bool animated) override;
   // The light status-bar style comes from the session's rule for exactly this class.
   bool shouldAutorotate() const override { return true; }
 

@@ -21,14 +21,25 @@ void ActivityLog::addToast(const std::string& text) {
   trim(toasts_);
 }
 
+void ActivityLog::addHostAction(const std::string& action, const std::string& what,
+                                const std::string& error) {
+  os::Value entry{{"time", os::Clock::now()}, {"action", action}, {"what", what}, {"error", error}};
+  std::lock_guard<std::mutex> lock(mutex_);
+  actions_.push_back(std::move(entry));
+  trim(actions_);
+}
+
 void ActivityLog::trim(std::deque<os::Value>& list) {
   while (list.size() > capacity_) list.pop_front();
 }
 
 os::Value ActivityLog::json() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  os::Value out{{"requests", os::Value::array()}, {"toasts", os::Value::array()}};
+  os::Value out{{"requests", os::Value::array()},
+                {"toasts", os::Value::array()},
+                {"actions", os::Value::array()}};
   for (const auto& r : requests_) out["requests"].push_back(r);
   for (const auto& t : toasts_) out["toasts"].push_back(t);
+  for (const auto& a : actions_) out["actions"].push_back(a);
   return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the second page lists for whoever debugs: the requests the application sent (method, URL
 // without its query, status or error; never headers or bodies, which carry tokens and passwords)
-// and the toasts it showed, newest last, at most `capacity` of each. Any thread.
+// the toasts it showed, and the screens the page opened and push messages it sent, newest last, at
+// most `capacity` of each. Any thread.
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -16,7 +17,11 @@ class ActivityLog final {
   void addRequest(const std::string& method, const std::string& url, int status,
                   const std::string& error);
   void addToast(const std::string& text);
-  // {"requests":[{"time","method","url","status","error"}...],"toasts":[{"time","text"}...]}
+  // `action`: "screen" or "push"; `what`: the screen's class or the message's caption; `error`:
+  // why it did not happen, "" when it did.
+  void addHostAction(const std::string& action, const std::string& what, const std::string& error);
+  // {"requests":[{"time","method","url","status","error"}...],"toasts":[{"time","text"}...],
+  //  "actions":[{"time","action","what","error"}...]}
   os::Value json() const;
 
  private:
@@ -26,4 +31,5 @@ class ActivityLog final {
   mutable std::mutex mutex_;
   std::deque<os::Value> requests_;
   std::deque<os::Value> toasts_;
+  std::deque<os::Value> actions_;
 };

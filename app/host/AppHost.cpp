@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "app/host/ActivityLog.h"
+#include "app/host/DemoPushes.h"
 #include "app/host/DemoServers.h"
+#include "app/host/HostScreens.h"
 #include "app/host/PageServer.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/device/ObjectStorageClient.h"
@@ -91,7 +93,42 @@ void AppHost::start() {
   page.port = options_.port;
   page.pageDir = options_.pageDir;
   page.info = {{"demo", usesDemoData()}, {"backend", apiRoot()}};
+  page.menu = menu();
+  page.act = [log](const std::string& action, const os::Value& request) {
+    return act(*log, action, request);
+  };
   page_ = std::make_unique<PageServer>(std::move(page), *activity_);
+}
+
+os::Value AppHost::menu() {
+  os::Value out{{"screens", os::Value::array()}, {"pushes", os::Value::array()}};
+  for (const auto& s : HostScreens::entries())
+    out["screens"].push_back(os::Value{{"className", s.className}, {"caption", s.caption}});
+  for (const auto& p : DemoPushes::entries())
+    out["pushes"].push_back(os::Value{{"type", p.type}, {"caption", p.caption}});
+  return out;
+}
+
+std::string AppHost::act(ActivityLog& log, const std::string& action, const os::Value& request) {
+  auto text = [&request](const char* key) {
+    return request.contains(key) && request[key].is_string() ? request[key].get<std::string>()
+                                                             : std::string();
+  };
+  std::string error;
+  std::string what;
+  if (action == "screen") {
+    what = text("className");
+    error = HostScreens::open(what);
+  } else if (action == "push") {
+    const bool tapped = request.contains("tapped") && request["tapped"].is_boolean() &&
+                        request["tapped"].get<bool>();
+    what = "type " + text("type") + (tapped ? ", tapped" : ", in the foreground");
+    error = DemoPushes::send(text("type"), tapped);
+  } else {
+    error = "unknown action \"" + action + "\"";
+  }
+  log.addHostAction(action, what, error);
+  return error;
 }
 
 std::string AppHost::pageUrl() const {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/Value.h"
+
 class ActivityLog;
 class DemoServers;
 class PageServer;
@@ -50,6 +52,12 @@ class AppHost final {
   PageServer& page() { return *page_; }
   ActivityLog& activity() { return *activity_; }
   DemoServers* demo() { return demo_.get(); }
+
+  // The screens menu's entries and the push control's messages, as the page lists them.
+  static os::Value menu();
+  // Opens a screens-menu entry ("screen", {"className"}) or sends a demo push message ("push",
+  // {"type","tapped"}), and notes it in the log; "" when done, else why not. Main thread.
+  static std::string act(ActivityLog& log, const std::string& action, const os::Value& request);
 
  private:
   void watchToasts();

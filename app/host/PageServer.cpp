@@ -97,6 +97,12 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
     return version;
   }
 
+  // Main thread: what the input changed is laid out before the page asks for the tree.
+  static void layoutWindows() {
+    for (auto& w : ui::Application::shared().windows())
+      if (!w->isHidden()) w->layoutIfNeeded();
+  }
+
   void serveFile(httplib::Response& res, const std::string& name, const char* type) {
     std::string body = readFile(options.pageDir + "/" + name);
     if (body.empty()) {
@@ -165,8 +171,7 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
           if (!error.empty()) errors.push_back(error);
           os::MainQueue::pump();
         }
-        for (auto& w : ui::Application::shared().windows())
-          if (!w->isHidden()) w->layoutIfNeeded();
+        layoutWindows();
       });
       if (!ran) {
         res.status = 503;
@@ -174,6 +179,32 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
       }
       res.set_content(os::toJSON(os::Value{{"errors", errors}}), "application/json");
     });
+    server.Get("/menu", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Cache-Control", "no-store");
+      res.set_content(os::toJSON(options.menu), "application/json");
+    });
+    for (const char* action : {"screen", "push"}) {
+      server.Post(std::string("/") + action,
+                  [this, action](const httplib::Request& req, httplib::Response& res) {
+                    auto parsed = os::parseJSON(req.body);
+                    if (!parsed || !parsed->is_object()) {
+                      res.status = 400;
+                      res.set_content(R"({"error":"not a JSON object"})", "application/json");
+                      return;
+                    }
+                    std::string error = "the host does not open screens or send messages";
+                    bool ran = onMain([this, action, &parsed, &error] {
+                      if (options.act) error = options.act(action, *parsed);
+                      os::MainQueue::pump();
+                      layoutWindows();
+                    });
+                    if (!ran) {
+                      res.status = 503;
+                      return;
+                    }
+                    res.set_content(os::toJSON(os::Value{{"error", error}}), "application/json");
+                  });
+    }
     server.Get("/activity", [this](const httplib::Request&, httplib::Response& res) {
       res.set_header("Cache-Control", "no-store");
       res.set_content(os::toJSON(log.json()), "application/json");

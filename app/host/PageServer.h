@@ -9,11 +9,15 @@
 //   GET  /image/<id>.png   a picture of the tree
 //   POST /input            one event or an array of them (PageInput), applied in order
 //   GET  /activity         ActivityLog::json()
+//   GET  /menu             Options::menu: the screens menu's entries and the push control's
+//   messages POST /screen           {"className"}: opens that entry of the screens menu POST /push
+//   {"type","tapped"}: sends that demo push message
 //
 // The server's threads never touch views: each hands its work to the main queue and waits for
 // it, so the main run loop must be running (or pumped) while requests arrive. Construct and
 // destroy on the main thread; destruction answers waiting requests with 503 and stops the server.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +31,11 @@ class PageServer final {
     int port = 0;         // 0: any free port
     std::string pageDir;  // where index.html, log.html, page.js and page.css are
     os::Value info;       // shown by the page: {"demo": bool, "backend": url}
+    // {"screens":[{"className","caption"}...],"pushes":[{"type","caption"}...]}
+    os::Value menu = os::Value::object();
+    // Main thread: does what POST /screen and /push ask ("screen" or "push", with the request's
+    // body); "" when done, else why not.
+    std::function<std::string(const std::string& action, const os::Value& request)> act;
   };
 
   // Binds 127.0.0.1:port and starts serving; throws std::runtime_error when it cannot bind.

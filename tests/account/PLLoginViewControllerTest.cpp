@@ -382,6 +382,29 @@ TEST_F(SignInScreen, TheTestBadgeIsHiddenOnlyAtTheProductionBaseUrl) {
   EXPECT_FALSE(badge()->isHidden());
 }
 
+// The badge belongs to the sign-in screen: a page over it keeps it, the signed-in shell that
+// replaces it in the window does not (the workbench lays its own).
+TEST_F(SignInScreen, TheTestBadgeStaysOverPagesAndLeavesWithTheScreen) {
+  auto badge = [] {
+    for (const auto& w : ui::Application::shared().windows())
+      if (w->frame().size == ui::Size{69, 60}) return w;
+    return std::shared_ptr<ui::Window>();
+  };
+  open();
+  h->advance(0.5);
+  ASSERT_TRUE(badge());
+  screen->navigationController()->pushViewController(std::make_shared<ui::ViewController>(), false);
+  h->advance(1);
+  EXPECT_FALSE(badge()->isHidden());
+  screen->navigationController()->popViewController(false);
+  h->advance(1);
+
+  // Signed in from the screen: the window's root becomes the shell.
+  h->setRoot(std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>()));
+  h->advance(1);
+  EXPECT_TRUE(badge()->isHidden());
+}
+
 TEST_F(SignInScreen, TheWatermarkStampsTheCalendarYear) {
   os::Clock::setTimeZone("Asia/Shanghai");
   // 30 December 2024 already belongs to the first week of 2025.

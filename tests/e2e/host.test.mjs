@@ -62,7 +62,7 @@ before(async () => {
     headless: true,
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
            "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    viewport: {width: 520, height: 900},
+    viewport: {width: 820, height: 900},  // the phone and the host's tools beside it
   });
   page = context.pages()[0] ?? await context.newPage();
 });
@@ -208,11 +208,8 @@ test("the bar's back button goes back to the message list", async () => {
   await shot("08-back");
 });
 
-test("a drag from the left edge goes back too", async () => {
-  await click(page.locator("#phone .t", {hasText: "门窗维修"}).first());
-  await text("内容").waitFor({timeout: 10000});
-  await settled();
-  // A finger from the screen's left edge across most of its width, as a person swipes back.
+// A finger from the screen's left edge across most of its width, as a person swipes back.
+async function swipeBack() {
   const phone = await page.locator("#phone").boundingBox();
   const y = phone.y + phone.height / 2;
   await page.mouse.move(phone.x + 3, y);
@@ -223,7 +220,56 @@ test("a drag from the left edge goes back too", async () => {
   }
   await page.mouse.up();
   await settled();
+}
+
+test("a drag from the left edge goes back too", async () => {
+  await click(page.locator("#phone .t", {hasText: "门窗维修"}).first());
+  await text("内容").waitFor({timeout: 10000});
+  await settled();
+  await swipeBack();
   await messageListShown();
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await shot("08-back-swiped");
+});
+
+test("the screens menu opens the engineer home page over the tabs, and back returns", async () => {
+  const entry = page.locator('#screens button[data-class-name="PLHomeViewController"]');
+  await entry.click();
+  await page.evaluate(() => window.hostIdle());
+  // The home's mission tiles or its report, whichever its answers show first.
+  await page.locator("#phone .t", {hasText: /^(尚未处理|即将超时|数据报表|更多数据)$/}).first()
+      .waitFor({timeout: 15000});
+  // The home asks once to allow notifications, which the host's phone has not granted.
+  const later = text("取消");
+  await later.waitFor({timeout: 5000}).then(() => click(later)).catch(() => {});
+  await later.waitFor({state: "detached", timeout: 5000});
+  await settled();
+  await shot("10-screens-menu-home");
+  await click(text("返回"));
+  await messageListShown();
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await shot("11-screens-menu-back");
+});
+
+test("a tapped demo push message opens its screen as the tab shell routes it", async () => {
+  await page.locator("#push-type").selectOption("1");
+  await page.locator("#push-tapped").check();
+  await page.locator("#push-send").click();
+  await page.evaluate(() => window.hostIdle());
+  await text("任务详情").waitFor({timeout: 15000});
+  await settled();
+  await shot("12-push-mission-detail");
+  await swipeBack();
+  await messageListShown();
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});
+
+test("the second page lists the screen opened and the message sent", async () => {
+  const log = await context.newPage();
+  await log.goto(pageUrl + "log");
+  const actions = log.locator("#actions");
+  await actions.locator("td", {hasText: "PLHomeViewController"}).first().waitFor({timeout: 5000});
+  await actions.locator("td", {hasText: "type 1, tapped"}).first().waitFor({timeout: 5000});
+  await log.screenshot({path: join(shots, "13-log-actions.png")});
+  await log.close();
 });

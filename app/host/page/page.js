@@ -157,4 +157,40 @@ keys.addEventListener("compositionend", e => {
   keys.value = "";
 });
 
+// ---- the host's own ways in ----
+
+const toolError = document.getElementById("tool-error");
+
+// Opens a screen or sends a push message, after the input sent before it.
+function act(path, body) {
+  queue = queue.then(() => fetch(path, {method: "POST", body: JSON.stringify(body)}))
+               .then(r => r.json())
+               .then(r => {
+                 toolError.hidden = !r.error;
+                 toolError.textContent = r.error ?? "";
+                 if (r.error) window.hostErrors.push(r.error);
+               })
+               .catch(e => console.warn(path + " not sent:", e));
+  return queue;
+}
+
+async function loadTools() {
+  const menu = await (await fetch("/menu", {cache: "no-store"})).json();
+  const screens = document.getElementById("screens");
+  for (const s of menu.screens) {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = s.caption;
+    b.title = s.className;
+    b.dataset.className = s.className;
+    b.addEventListener("click", () => act("/screen", {className: s.className}));
+    screens.appendChild(b);
+  }
+  const select = document.getElementById("push-type");
+  for (const p of menu.pushes) select.add(new Option(p.caption, p.type));
+  document.getElementById("push-send").addEventListener("click", () =>
+      act("/push", {type: select.value, tapped: document.getElementById("push-tapped").checked}));
+}
+
+loadTools().catch(e => console.warn("no screens menu:", e));
 poll();

@@ -131,4 +131,23 @@ TEST_F(AppHostTest, AGivenBackEndReplacesTheDemo) {
   EXPECT_EQ(PLHTTPManager::shareManager().baseUrl(), "https://api.example.com/api/v1/");
 }
 
+// The log lists what the page's menu and push control asked for, and why it did not happen.
+TEST_F(AppHostTest, TheLogListsTheScreensOpenedAndTheMessagesSent) {
+  ActivityLog log;
+  EXPECT_NE(AppHost::act(log, "screen", {{"className", "PLNoSuchScreen"}}), "");
+  // Nothing registered for push messages in this process.
+  EXPECT_NE(AppHost::act(log, "push", {{"type", "1"}, {"tapped", true}}), "");
+  EXPECT_NE(AppHost::act(log, "push", {{"type", "4"}, {"tapped", false}}), "");
+  os::Value actions = log.json()["actions"];
+  ASSERT_EQ(actions.size(), 3u);
+  const char* expected[][2] = {{"screen", "PLNoSuchScreen"},
+                               {"push", "type 1, tapped"},
+                               {"push", "type 4, in the foreground"}};
+  for (size_t i = 0; i < actions.size(); ++i) {
+    EXPECT_EQ(actions[i]["action"], expected[i][0]);
+    EXPECT_EQ(actions[i]["what"], expected[i][1]);
+    EXPECT_NE(actions[i]["error"], "");
+  }
+}
+
 }  // namespace

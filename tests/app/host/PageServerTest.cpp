@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "app/host/ActivityLog.h"
 #include "platform/os/MainQueue.h"
@@ -120,6 +122,35 @@ TEST_F(PageServerTest, InputReachesTheApplicationInOrder) {
   EXPECT_EQ(a.json()["errors"], os::Value::array({"no text input is focused"}));
   EXPECT_EQ(post({{"type", "down"}, {"x", 50}, {"y", 120}}).json()["errors"], os::Value::array());
   EXPECT_EQ(request("input", "not json", "POST").status, 400);
+}
+
+// The menu goes to the page as the host gave it; a choice reaches the host on the main queue with
+// its body, and the host's answer goes back.
+TEST_F(PageServerTest, TheMenuIsServedAndItsChoicesReachTheHost) {
+  std::vector<std::pair<std::string, os::Value>> asked;
+  PageServer::Options options;
+  options.pageDir = pageDir;
+  os::Value entry{{"className", "PLSomeScreen"}, {"caption", "Some screen"}};
+  options.menu = {{"screens", os::Value::array()}, {"pushes", os::Value::array()}};
+  options.menu["screens"].push_back(entry);
+  options.act = [&asked](const std::string& action, const os::Value& request) {
+    OS_ASSERT_MAIN_THREAD();
+    asked.emplace_back(action, request);
+    return action == "push" ? std::string("not registered") : std::string();
+  };
+  server.reset();
+  server = std::make_unique<PageServer>(options, log);
+
+  EXPECT_EQ(request("menu").json(), options.menu);
+  EXPECT_EQ(request("screen", R"({"className":"PLSomeScreen"})", "POST").json()["error"], "");
+  EXPECT_EQ(request("push", R"({"type":"1","tapped":true})", "POST").json()["error"],
+            "not registered");
+  EXPECT_EQ(request("screen", "[1]", "POST").status, 400);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].first, "screen");
+  EXPECT_EQ(asked[0].second["className"], "PLSomeScreen");
+  EXPECT_EQ(asked[1].first, "push");
+  EXPECT_EQ(asked[1].second["tapped"], true);
 }
 
 }  // namespace

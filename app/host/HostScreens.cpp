@@ -1,0 +1,69 @@
+#include "app/host/HostScreens.h"
+
+#include <memory>
+
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+// Screens pushed from a tab leave the tab bar behind, as the workbench's functions do.
+void pushedOverTheTabs(ui::ViewController& screen) {
+  screen.setHidesBottomBarWhenPushed(true);
+}
+
+// The controller a person sees: the last one presented, then down the shown children.
+ui::ViewController* shownController() {
+  auto* window = ui::Application::shared().keyWindow();
+  ui::ViewController* shown = window ? window->rootViewController().get() : nullptr;
+  while (shown) {
+    if (auto presented = shown->presentedViewController()) {
+      shown = presented.get();
+    } else if (auto* child = shown->shownChildViewController()) {
+      shown = child;
+    } else {
+      break;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+const std::vector<HostScreen>& HostScreens::entries() {
+  static const std::vector<HostScreen> table = {
+      {"PLHomeViewController", "Engineer home page", pushedOverTheTabs},
+      {"PLPersonalVideoViewController", "Training course", pushedOverTheTabs},
+  };
+  return table;
+}
+
+std::string HostScreens::open(const std::string& className) {
+  OS_ASSERT_MAIN_THREAD();
+  const HostScreen* entry = nullptr;
+  for (const auto& e : entries())
+    if (e.className == className) entry = &e;
+  if (!entry) return "no screens-menu entry \"" + className + "\"";
+  auto screen = os::ClassRegistry::shared().create<ui::ViewController>(className);
+  if (!screen) return "\"" + className + "\" is not a registered screen";
+  ui::ViewController* shown = shownController();
+  if (!shown) return "no window shows a screen";
+  if (entry->setUp) entry->setUp(*screen);
+  if (auto* nav = shown->navigationController()) {
+    nav->pushViewController(screen, true);
+    return "";
+  }
+  if (auto* nav = dynamic_cast<ui::NavigationController*>(shown)) {
+    nav->pushViewController(screen, true);
+    return "";
+  }
+  // No navigation stack is shown: the screen comes in one of its own, over the whole window.
+  auto nav = std::make_shared<ui::NavigationController>(screen);
+  nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+  shown->present(nav, true);
+  return "";
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The page's screens menu: the built screens that no route of the application reaches, each
+// created by its registered class name and given what its opener would give it, then pushed on
+// the navigation stack on top (or presented in one of its own where none is shown). A later
+// screen of that kind adds one row to the table. Main thread only.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class ViewController;
+}  // namespace ui
+
+struct HostScreen {
+  std::string className;  // as registered in the class registry
+  std::string caption;    // what the menu shows
+  std::function<void(ui::ViewController&)> setUp;
+};
+
+class HostScreens final {
+ public:
+  static const std::vector<HostScreen>& entries();
+  // Opens the entry of that class; "" when it was opened, else why not.
+  static std::string open(const std::string& className);
+};

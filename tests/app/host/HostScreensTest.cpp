@@ -1,0 +1,86 @@
+#include "app/host/HostScreens.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/host/DemoServers.h"
+#include "foundation/net/PLHTTPManager.h"
+#include "platform/os/ClassRegistry.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+#include "tests/support/foundation/Session.h"
+#include "tests/support/platform/Quiet.h"
+#include "tests/support/ui/Harness.h"
+
+namespace {
+
+std::string demoDir() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+}
+
+// The screens answer from the demo back-end, as in the page.
+class HostScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    signInUser("demo-0001");
+    PLHTTPManager::shareManager().setBaseUrl(demo.backend().baseUrl());
+  }
+  void TearDown() override { EXPECT_TRUE(waitUntilQuiet()); }
+
+  Harness h;
+  DemoServers demo{demoDir()};
+};
+
+// A renamed or unregistered screen fails here: every entry is created by its name, goes on the
+// stack that shows, and the back step leaves the screen that was there before.
+TEST_F(HostScreensTest, EveryEntryOpensOverTheShownStackAndGoesBack) {
+  for (const auto& entry : HostScreens::entries()) {
+    SCOPED_TRACE(entry.className);
+    // A stack of its own: what one screen leaves over the window does not reach the next.
+    auto below = std::make_shared<ui::ViewController>();
+    auto stack = std::make_shared<ui::NavigationController>(below);
+    h.setRoot(stack);
+    EXPECT_FALSE(entry.caption.empty());
+    ASSERT_TRUE(os::ClassRegistry::shared().exists(entry.className));
+    ASSERT_EQ(HostScreens::open(entry.className), "");
+    h.advance(1);  // the animated push ends
+    ASSERT_EQ(stack->viewControllers().size(), 2u);
+    EXPECT_TRUE(
+        os::ClassRegistry::shared().isMemberOfClass(*stack->topViewController(), entry.className));
+    EXPECT_TRUE(waitUntilQuiet());
+    stack->popViewController(true);
+    h.advance(1);
+    EXPECT_EQ(stack->topViewController(), below.get());
+  }
+}
+
+// With no navigation stack shown the screen comes in one of its own, presented over the window.
+TEST_F(HostScreensTest, WithoutAStackAnEntryIsPresentedInItsOwn) {
+  const auto& entry = HostScreens::entries().front();
+  auto alone = std::make_shared<ui::ViewController>();
+  h.setRoot(alone);
+  ASSERT_EQ(HostScreens::open(entry.className), "");
+  h.advance(1);
+  auto* own = dynamic_cast<ui::NavigationController*>(alone->presentedViewController().get());
+  ASSERT_NE(own, nullptr);
+  ASSERT_EQ(own->viewControllers().size(), 1u);
+  EXPECT_TRUE(
+      os::ClassRegistry::shared().isMemberOfClass(*own->topViewController(), entry.className));
+}
+
+TEST_F(HostScreensTest, ANameOutsideTheMenuOpensNothing) {
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  h.setRoot(stack);
+  // Registered, but reached by a route of the application: not the menu's to open.
+  for (const char* name : {"PLNoSuchScreen", "PLLoginViewController", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(HostScreens::open(name), "");
+    h.pump();
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+  }
+}
+
+}  // namespace
