@@ -184,11 +184,11 @@ TEST(PLChoosePhotosFromAlbumController,
   struct Case {
     const char* name;
     bool quickThumbnail;
-    int pixelSide;  // of the answer in place of the full-size image
+    int pixelSide;  // of the answer in place of the full-size image; 0: the placeholder's
   };
   const Case cases[] = {
       {"the small thumbnail", true, 100},
-      {"the placeholder when not even that comes at once", false, 120},
+      {"the placeholder when not even that comes at once", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,7 +204,9 @@ TEST(PLChoosePhotosFromAlbumController,
     const auto& images = s.answers[0];
     ASSERT_EQ(images.size(), 2u);
     // In the order chosen; the screen has gone.
-    EXPECT_EQ(images[0]->pixelWidth(), c.pixelSide);
+    const auto placeholder = ui::Image::named("占位图");
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(images[0]->pixelWidth(), c.pixelSide ? c.pixelSide : placeholder->pixelWidth());
     EXPECT_EQ(images[1]->pixelWidth(), 300);
     if (c.quickThumbnail) {
       const ui::Color centre = images[0]->pixelAt(50, 50);
