@@ -1,5 +1,6 @@
 #pragma once
-// An owner entry of the property file's keyword search: the customer's id and name.
+// One owner of a room found by the property file's searches: the customer's id, name and phone.
+// The portrait, the visit screens and the mission detail record take it over.
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@ class PLPropertyFileSearchKeywordOwnerListModel final
  public:
   std::optional<std::string> customerId;
   std::optional<std::string> ownerName;
+  std::optional<std::string> ownerPhone;
 
-  static Fields fields() { return {PL_FIELD(customerId), PL_FIELD(ownerName)}; }
+  static Fields fields() {
+    return {PL_FIELD(customerId), PL_FIELD(ownerName), PL_FIELD(ownerPhone)};
+  }
 };

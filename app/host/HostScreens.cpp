@@ -8,6 +8,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
+#include "property_files/PLPropertyRepairAndComplaintsController.h"
 
 namespace {
 
@@ -32,12 +33,30 @@ ui::ViewController* shownController() {
   return shown;
 }
 
+// The visit form's way in: the demo room's orders to choose from; confirming goes back, as the
+// form does with the ids it takes.
+void chooseVisitOrders(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* orders = dynamic_cast<PLPropertyRepairAndComplaintsController*>(&screen);
+  if (!orders) return;
+  orders->roomId = "101001";
+  orders->showState = 0;
+  std::weak_ptr<ui::ViewController> weak = screen.weakSelf<ui::ViewController>();
+  orders->confirmChoiceClickedBlock = [weak](const std::string&, std::uint64_t) {
+    auto shown = weak.lock();
+    if (shown && shown->navigationController())
+      shown->navigationController()->popViewController(true);
+  };
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
   static const std::vector<HostScreen> table = {
       {"PLHomeViewController", "Engineer home page", pushedOverTheTabs},
       {"PLPersonalVideoViewController", "Training course", pushedOverTheTabs},
+      {"PLPropertyRepairAndComplaintsController", "Repair and complaint orders of a visit",
+       chooseVisitOrders},
   };
   return table;
 }
