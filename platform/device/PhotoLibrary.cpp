@@ -6,6 +6,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/os/Clock.h"
+#include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
@@ -30,6 +32,13 @@ struct Store {
   std::vector<ImageRequestRecord> requests;
   bool holding = false;
   std::vector<std::function<void()>> held;
+  struct DeleteRequest {
+    std::vector<std::string> identifiers;
+    std::function<void(bool, std::optional<std::string>)> done;
+  };
+  std::vector<DeleteRequest> deleteRequests;
+  // The library's own queue, on which the system answers its changes.
+  std::shared_ptr<DispatchQueue> changes = DispatchQueue::serial("os.photo-library.changes");
 };
 
 constexpr const char* kCameraRollId = "camera-roll";
@@ -63,6 +72,7 @@ PhotoAsset& addAssetLocked(Store& s, const Data& data, bool video, int orientati
   asset.data = data;
   asset.video = video;
   asset.orientation = orientation;
+  asset.creationDate = Clock::now();
   s.byIdentifier[asset.identifier] = s.assets.size();
   s.assets.push_back(std::move(asset));
   return s.assets.back();
@@ -231,6 +241,54 @@ bool PhotoLibrary::deleteAsset(const std::string& url) {
   return true;
 }
 
+std::vector<PhotoAsset> PhotoLibrary::fetchImageAssets() const {
+  std::vector<PhotoAsset> images;
+  {
+    std::lock_guard<std::mutex> lock(store().mutex);
+    for (auto it = store().assets.rbegin(); it != store().assets.rend(); ++it)
+      if (!it->video) images.push_back(*it);
+  }
+  std::stable_sort(images.begin(), images.end(), [](const PhotoAsset& a, const PhotoAsset& b) {
+    return a.creationDate > b.creationDate;
+  });
+  return images;
+}
+
+void PhotoLibrary::performDeleteAssets(const std::vector<std::string>& identifiers,
+                                       std::function<void(bool, ErrorText)> done) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  store().deleteRequests.push_back({identifiers, std::move(done)});
+}
+
+std::vector<std::vector<std::string>> PhotoLibrary::deleteRequests() {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  std::vector<std::vector<std::string>> out;
+  for (const auto& request : store().deleteRequests) out.push_back(request.identifiers);
+  return out;
+}
+
+void PhotoLibrary::answerDeleteRequest(size_t index, bool done) {
+  std::function<void(bool, ErrorText)> completion;
+  std::vector<std::string> urls;
+  std::shared_ptr<DispatchQueue> queue;
+  {
+    auto& s = store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (index >= s.deleteRequests.size() || !s.deleteRequests[index].done) return;
+    completion = std::move(s.deleteRequests[index].done);
+    queue = s.changes;
+    s.deleteRequests[index].done = nullptr;
+    if (done)
+      for (const auto& identifier : s.deleteRequests[index].identifiers)
+        if (const auto* asset = assetLocked(s, identifier)) urls.push_back(asset->url);
+  }
+  PhotoLibrary library;
+  for (const auto& url : urls) library.deleteAsset(url);
+  queue->async([completion = std::move(completion), done] {
+    completion(done, done ? std::nullopt : std::optional<std::string>("refused"));
+  });
+}
+
 std::vector<PhotoAsset> PhotoLibrary::assets() {
   std::lock_guard<std::mutex> lock(store().mutex);
   return store().assets;
@@ -344,9 +402,11 @@ void PhotoLibrary::requestImage(const std::string& identifier, ui::Size targetSi
   later(std::move(answer));
 }
 
-std::string PhotoLibrary::seedAsset(const Data& encoded) {
+std::string PhotoLibrary::seedAsset(const Data& encoded, std::optional<double> creationDate) {
   std::lock_guard<std::mutex> lock(store().mutex);
-  return addAssetLocked(store(), encoded, false, 0).identifier;
+  auto& asset = addAssetLocked(store(), encoded, false, 0);
+  if (creationDate) asset.creationDate = *creationDate;
+  return asset.identifier;
 }
 
 std::string PhotoLibrary::seedCollection(PhotoCollectionKind kind, const std::string& name,

@@ -39,6 +39,8 @@ struct PhotoAsset {
   bool fullSizeAvailable = true;
   bool inCloud = false;
   bool quickThumbnail = true;
+  // Seconds on os::Clock: when the asset was seeded or written, unless a test gave one.
+  double creationDate = 0;
 };
 
 enum class PhotoCollectionKind { CameraRoll, SmartAlbum, UserAlbum, PhotoStream };
@@ -117,6 +119,14 @@ class PhotoLibrary final {
   bool addAsset(const std::string& url, const std::string& albumId);
   std::optional<PhotoAsset> newestAsset() const;
   bool deleteAsset(const std::string& url);
+  // The image assets (no videos), newest first by creation date; of equal dates the one added
+  // later comes first.
+  std::vector<PhotoAsset> fetchImageAssets() const;
+  // A change that deletes the assets with the identifiers: the user is asked, and `done` runs on
+  // the library's queue with the answer (deleted, or refused with an error). Tests read the
+  // requests and answer them. Any thread.
+  void performDeleteAssets(const std::vector<std::string>& identifiers,
+                           std::function<void(bool, ErrorText)> done);
 
   // ---- the asset facility ----
   // Every collection in the library's order, empty ones included.
@@ -137,8 +147,15 @@ class PhotoLibrary final {
                     std::function<void(std::shared_ptr<ui::Image>)> done);
 
   // ---- the test's side ----
-  // A new image asset (newest of all) in the camera roll; its identifier. Any thread.
-  static std::string seedAsset(const Data& encoded);
+  // A new image asset (newest of all) in the camera roll, created now or at `creationDate`
+  // (seconds on os::Clock); its identifier. Any thread.
+  static std::string seedAsset(const Data& encoded,
+                               std::optional<double> creationDate = std::nullopt);
+  // Every delete request so far, oldest first: the identifiers each asked to delete.
+  static std::vector<std::vector<std::string>> deleteRequests();
+  // Answers the delete request at `index` once: the assets go when `done`, else the change is
+  // refused with the error "refused". Runs its completion on the library's queue.
+  static void answerDeleteRequest(size_t index, bool done);
   // A collection of the kind holding the assets (identifiers, oldest first); its id. User
   // albums are the albums above.
   static std::string seedCollection(PhotoCollectionKind kind, const std::string& name,

@@ -47,6 +47,9 @@ using LaunchOptions = os::Value;
 inline constexpr const char* kLaunchOptionsURLKey = "url";
 inline constexpr const char* kLaunchOptionsRemoteNotificationKey = "remoteNotification";
 inline constexpr const char* kLaunchOptionsShortcutItemKey = "shortcutItem";
+// Posted on the default notification centre after the user took a screenshot (no object).
+inline constexpr const char* kUserDidTakeScreenshotNotification =
+    "UIApplicationUserDidTakeScreenshotNotification";
 
 enum class BackgroundFetchResult { NewData, NoData, Failed };
 

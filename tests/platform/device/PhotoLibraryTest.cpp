@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/support/platform/TestFixture.h"
 
 namespace {
@@ -200,6 +202,42 @@ TEST_F(PhotoLibraryFacility, AuthorisationIsAskedOnlyWhileNotDetermined) {
     EXPECT_EQ(got, c.after);
     EXPECT_EQ(PhotoLibrary::authorizationStatus(), c.after);
     EXPECT_EQ(PhotoLibrary::authorizationRequests(), c.asked);
+  }
+}
+
+TEST_F(PhotoLibraryFacility, ImagesComeNewestFirstAndDeletionsWaitForTheirAnswer) {
+  const auto old = PhotoLibrary::seedAsset(jpeg(ui::Color::black(), 4, 4), 100);
+  const auto now = PhotoLibrary::seedAsset(jpeg(ui::Color::black(), 4, 4));
+  const auto older = PhotoLibrary::seedAsset(jpeg(ui::Color::black(), 4, 4), 50);
+  std::vector<std::string> order;
+  for (const auto& asset : library->fetchImageAssets()) order.push_back(asset.identifier);
+  EXPECT_EQ(order, (std::vector<std::string>{now, old, older}));
+
+  struct Case {
+    bool done;
+    size_t left;
+    std::optional<std::string> error;
+  };
+  size_t index = 0;
+  for (const Case& c : {Case{false, 3, "refused"}, Case{true, 2, std::nullopt}}) {
+    SCOPED_TRACE(c.done);
+    std::atomic<int> answers{0};
+    std::optional<std::string> error;
+    library->performDeleteAssets({old}, [&](bool success, PhotoLibrary::ErrorText e) {
+      EXPECT_EQ(success, c.done);
+      error = e;
+      ++answers;
+    });
+    EXPECT_EQ(PhotoLibrary::deleteRequests().at(index), std::vector<std::string>{old});
+    EXPECT_EQ(PhotoLibrary::assets().size(), 3u) << "nothing goes before the answer";
+    PhotoLibrary::answerDeleteRequest(index, c.done);
+    PhotoLibrary::answerDeleteRequest(index, c.done);
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return answers > 0; }));
+    EXPECT_TRUE(waitUntilQuiet());
+    EXPECT_EQ(answers, 1) << "one answer per request";
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(PhotoLibrary::assets().size(), c.left);
+    ++index;
   }
 }
 
