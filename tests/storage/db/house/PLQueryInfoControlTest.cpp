@@ -202,22 +202,32 @@ TEST_F(QueryInfoControlTest, TheDefaultBuilderComesFromTheLoadedScopes) {
                                       {"builder_id", 41},
                                       {"is_deleted", 0}});
   auto control = PLQueryInfoControl::modelControl();
+  int calls = 0;
   auto ask = [&](std::int64_t part, std::int64_t building) {
-    int calls = 0;
+    calls = 0;
     std::shared_ptr<PLBuilderModel> got;
     control->findDefaultBuilderWithPosProductionID(part, building, [&](const auto& b) {
       ++calls;
       got = b;
     });
-    EXPECT_EQ(calls, 1);
     return got;
   };
   EXPECT_FALSE(ask(21, 8));
+  EXPECT_EQ(calls, 1);
   control->queryHouseBaseInfo("住宅");
-  ASSERT_TRUE(ask(21, 8));
-  EXPECT_EQ(ask(21, 8)->ID, 41);
+  const auto found = ask(21, 8);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->ID, 41);
   EXPECT_FALSE(ask(21, 9));
   EXPECT_FALSE(ask(22, 8));
+
+  // Without the builder table a read answers nothing at all, so an answer shows that no
+  // statement ran.
+  execute("DROP TABLE base_builder");
+  EXPECT_FALSE(ask(22, 8));
+  EXPECT_EQ(calls, 1);
+  ask(21, 8);
+  EXPECT_EQ(calls, 0);
 }
 
 TEST_F(QueryInfoControlTest, BuilderKeywordsAreMatchedAsPlainText) {
