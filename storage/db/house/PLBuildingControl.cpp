@@ -190,8 +190,8 @@ void PLBuildingControl::queryRealRoomBySortFloor(
   bool answered = false;
   std::vector<std::string> floors;
   // One row per floor_sort value, in ascending order; a floor without a positive sort means the
-  // batch has no usable floor order at all.
-  dbm()->query("*", kRoomTable,
+  // batch has no usable floor order at all. Only the two columns read go into the grouping.
+  dbm()->query("floor_no, floor_sort", kRoomTable,
                PLSqlCondition("\"batch_id\" = ? AND \"is_deleted\" <> 1", {batchId}),
                " GROUP BY floor_sort ORDER BY floor_sort", [&](PLResultSet& rows) {
                  answered = true;
