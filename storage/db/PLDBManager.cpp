@@ -356,9 +356,15 @@ void PLDBManager::query(const std::string& sql, const std::vector<os::Value>& ar
 
 void PLDBManager::query(const std::string& columns, const std::string& table,
                         const PLSqlCondition& condition, const ResultBlock& block) {
+  query(columns, table, condition, "", block);
+}
+
+void PLDBManager::query(const std::string& columns, const std::string& table,
+                        const PLSqlCondition& condition, const std::string& tail,
+                        const ResultBlock& block) {
   if (columns.empty() || table.empty() || !open() || !tableExists(table)) return;
   PLResultSet rows =
-      executeQueryWhere("SELECT " + columns + " FROM " + quoteIdentifier(table), condition);
+      executeQueryWhere("SELECT " + columns + " FROM " + quoteIdentifier(table), condition, tail);
   if (block) block(rows);
 }
 

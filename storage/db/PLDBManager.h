@@ -87,6 +87,10 @@ class PLDBManager : public PLDatabase {
   // not exist. `columns` is SQL from our own code ("*" usually).
   void query(const std::string& columns, const std::string& table, const PLSqlCondition& condition,
              const ResultBlock& block);
+  // The same with constant SQL after the condition (" ORDER BY ...", " GROUP BY ..."); with an
+  // IN list cut into chunks it orders the rows of each chunk only.
+  void query(const std::string& columns, const std::string& table, const PLSqlCondition& condition,
+             const std::string& tail, const ResultBlock& block);
   // Whether some row matches the dictionary condition (built as for the delete).
   bool queryExistColumnInTable(const std::string& table, const os::Value& condition);
   // Whether the lower-case name of some column of the table contains `columnKey`.

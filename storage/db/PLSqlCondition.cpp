@@ -53,6 +53,16 @@ PLSqlCondition& PLSqlCondition::in(std::string_view column, std::vector<os::Valu
   return *this;
 }
 
+PLSqlCondition& PLSqlCondition::contains(std::string_view column, std::string_view text) {
+  std::string pattern = "%";
+  for (char c : text) {
+    if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+    pattern += c;
+  }
+  pattern += '%';
+  return where(PLDatabase::quoteIdentifier(column) + " LIKE ? ESCAPE '\\'", {std::move(pattern)});
+}
+
 std::vector<PLSqlCondition::Chunk> PLSqlCondition::chunks(std::size_t chunkSize) const {
   chunkSize = std::max<std::size_t>(chunkSize, 1);
   const Fragment* list = nullptr;

@@ -33,6 +33,10 @@ class PLSqlCondition final {
   // one throws std::logic_error, since chunking two would multiply the runs. There is no NOT IN:
   // it cannot be split into runs whose results add up.
   PLSqlCondition& in(std::string_view column, std::vector<os::Value> values);
+  // ANDs `"column" LIKE ? ESCAPE '\'` for the rows whose column holds `text` as a plain
+  // substring: "%", "_" and "\" in it are escaped, so typed text never acts as a pattern. Letters
+  // of ASCII match without regard to case, as LIKE does; "" matches every non-null value.
+  PLSqlCondition& contains(std::string_view column, std::string_view text);
 
   bool empty() const { return fragments_.empty(); }
 

@@ -1,7 +1,8 @@
 // Downloaded batch databases: the bytes become a file that goes through the real opening path
 // (quick check with the defensive settings, opening, the upgrade chain its folder selects) and
 // its rows are read into records. A house-inspection file also goes through the record and room
-// state queries and the floor-plan outlines.
+// state queries, the floor-plan outlines, the building's units, grids and counts, and the
+// base-data queries and look-ups.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,15 +13,19 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "foundation/session/PLSingleton.h"
 #include "storage/db/PLDBManager.h"
 #include "storage/db/PLDownloadedDatabaseChecks.h"
 #include "storage/db/cka/PLCkaOrderModel.h"
+#include "storage/db/house/PLBaseInfoModel.h"
+#include "storage/db/house/PLBuildingControl.h"
 #include "storage/db/house/PLCoordinateControl.h"
 #include "storage/db/house/PLDeliveryinfoControl.h"
 #include "storage/db/house/PLInspectMaterialModel.h"
 #include "storage/db/house/PLPositionModel.h"
 #include "storage/db/house/PLProblemArray.h"
 #include "storage/db/house/PLProblemLogsControl.h"
+#include "storage/db/house/PLQueryInfoControl.h"
 #include "storage/db/house/PLRealRoomModel.h"
 #include "storage/db/house/PLReceptioninfoControl.h"
 #include "storage/db/house/PLReceptioninfoModel.h"
@@ -112,6 +117,80 @@ std::shared_ptr<Control> controlOver(const std::shared_ptr<PLDBManager>& db) {
   return control;
 }
 
+// The building screens' reads over every room of the file: units, the grid of each unit (with
+// the file's floor order when it has one), the counts and the online-check groups.
+void runBuildingReads(const std::shared_ptr<PLDBManager>& db, std::int64_t batchId) {
+  auto batch = PLBaseInfoModel::model();
+  batch->batchId = batchId;
+  batch->recordType = 1;
+  PLSingleton::shareInstance().setCurrentInfoModel(batch);
+  auto building = std::make_shared<PLBuildingControl>();
+  building->setupDB();  // binds the batch row, which names no file
+  building->setDbm(db);
+  building->queryInit();
+  const auto rooms = building->allList();
+  auto units = building->queryUnits();
+  units.push_back("无");
+  units.push_back("");
+  for (const auto& unit : units) {
+    const auto grid = building->sortArrayByFloorWithUnit(unit, {}, true);
+    std::size_t inGrid = 0;
+    for (const auto& row : grid) {
+      FUZZ_CHECK(!row.empty(), "no empty grid row");
+      inGrid += row.size();
+    }
+    FUZZ_CHECK(inGrid <= rooms.size(), "a room shows once at most");
+    const auto counts = building->roomNumArray();
+    FUZZ_CHECK(counts[0] == counts[1] + counts[2] + counts[3] + counts[4], "tabs add up");
+    (void)building->filterFloorArrayWithStatus("YZ20");
+  }
+  building->refreshOnlineCheckDataWithUnit(std::nullopt);
+  const auto perState = building->onlineCheckRoomNumArray();
+  FUZZ_CHECK(perState[0] + perState[1] + perState[2] + perState[3] <= rooms.size(),
+             "a room is in one material state");
+  for (std::size_t i = 0; i < rooms.size() && i < 4; ++i) {
+    building->checkRealRoomStatus(*rooms[i]);
+    building->queryHouseImageUrlWithRoom(*rooms[i], nullptr);
+  }
+  PLSingleton::shareInstance().setCurrentInfoModel(nullptr);
+}
+
+// Every base-data query and look-up over the file.
+void runBaseDataQueries(const std::shared_ptr<PLDBManager>& db) {
+  const auto control = controlOver<PLQueryInfoControl>(db);
+  for (const char* type : {"写字楼", "车位", "公寓", ""}) control->queryHouseBaseInfo(type);
+  control->queryAllPositionsWithResult([&](const PLQueryInfoControl::Positions& positions) {
+    std::vector<std::int64_t> ids;
+    for (const auto& p : positions) {
+      FUZZ_CHECK(!(p->status && *p->status == "0"), "no switched-off position");
+      ids.push_back(p->ID);
+    }
+    control->queryPositionsWithPositions(ids, nullptr);
+  });
+  const auto positions = control->roomPositionList();
+  for (std::size_t n = 0; n <= positions.size() + 1; ++n) {
+    control->selectPositionAtIndex(n);
+    FUZZ_CHECK(control->positionAtIndex() <= positions.size(), "a position index in range");
+    control->selectPosProductAtIndex(1);
+  }
+  for (const auto& part : control->roomPosProductList()) {
+    (void)control->findPosProductionWithID(part->ID);
+    (void)control->findProblemArrayWithPosProductionID(part->ID);
+    control->findDefaultBuilderWithPosProductionID(part->ID, 1, nullptr);
+  }
+  for (const auto& problem : control->roomProblemList())
+    (void)control->findProblemWithID(problem->ID);
+  for (const char* keyword : {"", "'", "%", "_", "\\"})
+    control->qureyBuildersWithKeyWord(keyword, nullptr);
+  (void)control->findPostionWithID("1");
+  (void)control->findPosProductionArrayWithPositonID(1);
+  control->findBuilderWithID(1, nullptr);
+  control->findOrderActivateLogWithOrderId(1, nullptr);
+  control->queryHouseLayoutId(nullptr, 1);
+  control->queryPositionCoordinates(nullptr, 1);
+  control->queryCheckPositions(nullptr, 1);
+}
+
 // The record queries and the room-state rule over the first rooms of a house file.
 void runHouseQueries(const std::shared_ptr<PLDBManager>& db) {
   std::vector<std::shared_ptr<PLRealRoomModel>> rooms;
@@ -147,6 +226,8 @@ void runHouseQueries(const std::shared_ptr<PLDBManager>& db) {
       FUZZ_CHECK(kind == 4 || (state && state->size() == 4), "a room state for every kind");
     }
   }
+  runBuildingReads(db, rooms.front()->batch_id);
+  runBaseDataQueries(db);
 }
 
 void removeDatabase(const fs::path& path) {

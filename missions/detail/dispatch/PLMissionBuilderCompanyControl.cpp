@@ -122,15 +122,7 @@ PLSqlCondition PLMissionBuilderCompanyControl::builders(const std::string& accou
                                                         const std::string& companyCode,
                                                         const std::string& key) {
   PLSqlCondition condition;
-  if (!key.empty()) {
-    std::string pattern = "%";
-    for (char c : key) {
-      if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-      pattern += c;
-    }
-    pattern += '%';
-    condition.where("\"name\" LIKE ? ESCAPE '\\'", {pattern});
-  }
+  if (!key.empty()) condition.contains("name", key);
   return condition.equal("accountId", accountId).equal("companyCode", companyCode);
 }
 

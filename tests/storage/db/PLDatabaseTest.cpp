@@ -233,6 +233,31 @@ TEST_F(PLDatabaseTest, LongInListsRunInChunksUnderTheVariableLimit) {
   EXPECT_EQ(rows(*db_, "SELECT count(*) AS n FROM t")[0]["n"], 1200);
 }
 
+TEST_F(PLDatabaseTest, ASubstringConditionMatchesTypedTextAsPlainText) {
+  const std::vector<std::string> names = {"O'Neil", "a\"b", "100%", "1000", "a_b",
+                                          "axb",    "a\\b", "ABC",  "abc"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_TRUE(db_->executeUpdate("INSERT INTO t (id, name) VALUES (?, ?)", {int(i), names[i]}));
+  }
+  struct Case {
+    const char* typed;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {"'", {"O'Neil"}}, {"\"", {"a\"b"}}, {"%", {"100%"}},        {"_", {"a_b"}},
+      {"\\", {"a\\b"}},  {"0%", {"100%"}}, {"bc", {"ABC", "abc"}},  // LIKE folds ASCII case
+      {"", names},
+  };
+  for (const auto& c : cases) {
+    auto found = db_->queryRowsWhere("SELECT name FROM t",
+                                     PLSqlCondition().contains("name", c.typed), " ORDER BY id");
+    ASSERT_TRUE(found.has_value()) << c.typed;
+    std::vector<std::string> got;
+    for (const auto& row : *found) got.push_back(os::stringOr(row["name"]));
+    EXPECT_EQ(got, c.found) << c.typed;
+  }
+}
+
 TEST_F(PLDatabaseTest, ConditionValuesMatchLiterallyAndTextMatchesIntegerColumns) {
   const std::vector<std::string> tricky = {
       "a'b", "50%", "?", "x\" OR \"1\"=\"1", "'); DROP TABLE t; --", "name", ":id"};
