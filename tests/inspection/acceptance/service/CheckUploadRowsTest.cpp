@@ -42,7 +42,8 @@ class CheckUploadRowsTest : public CheckSyncTest {
     std::map<std::string, std::string> lists;
     const auto sent = backend.lastRequest(kind().insertPath);
     if (!sent) return lists;
-    for (const auto& [key, rows] : sent->json().items()) {
+    const os::Value body = sent->json();
+    for (const auto& [key, rows] : body.items()) {
       if (!rows.is_array()) continue;
       std::string& unids = lists[key];
       for (const auto& row : rows) unids += os::stringOr(os::member(row, "unid")) + " ";
