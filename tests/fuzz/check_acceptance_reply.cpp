@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(rows->size() == fuzz::objectsIn(*result), "one row per object of the list");
     for (const auto& row : *rows) {
       FUZZ_CHECK(row != nullptr, "no empty rows");
-      // A row without its key writes the id 0, which reads back as the key "0".
-      if (row->batchID) fuzz::roundTrip<PLUIBaseInfoModel>(row->toDictionary());
+      fuzz::roundTrip<PLUIBaseInfoModel>(row->toDictionary());
     }
   }
 
