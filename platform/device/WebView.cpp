@@ -138,6 +138,8 @@ WebView::WebView(const ui::Rect& frame, WebViewConfiguration configuration)
     : ui::View(frame), configuration_(std::move(configuration)) {
   if (!configuration_.userContentController)
     configuration_.userContentController = std::make_shared<WebUserContentController>();
+  if (!configuration_.websiteDataStore)
+    configuration_.websiteDataStore = WebsiteDataStore::defaultDataStore();
   scrollView_ = std::make_shared<ui::ScrollView>(ui::Rect{{0, 0}, frame.size});
   addSubview(scrollView_);
 }
@@ -153,8 +155,10 @@ void WebView::startCookieFacility() {
   setCookies();
 }
 
-void WebView::loadRequest(const UrlRequest& request) {
+void WebView::loadRequest(const UrlRequest& given) {
   OS_ASSERT_MAIN_THREAD();
+  UrlRequest request = given;
+  addCookieHeader(request);
   loadedRequest_ = request;
   Navigation navigation;
   navigation.request = request;
@@ -239,10 +243,24 @@ bool WebView::clickLink(const std::string& url) {
 
 bool WebView::postScriptMessage(const std::string& name, const Value& body) {
   OS_ASSERT_MAIN_THREAD();
+  return deliver(name, body, mainFrameInfo());
+}
+
+bool WebView::postScriptMessageFromFrame(const std::string& name, const Value& body,
+                                         const std::string& frameURL) {
+  OS_ASSERT_MAIN_THREAD();
+  WebFrameInfo frame;
+  frame.mainFrame = false;
+  frame.request.url = frameURL;
+  frame.securityOrigin = WebSecurityOrigin::of(frameURL);
+  return deliver(name, body, std::move(frame));
+}
+
+bool WebView::deliver(const std::string& name, const Value& body, WebFrameInfo frame) {
   auto controller = configuration_.userContentController;
   auto handler = controller->handler(name);
   if (!handler) return false;
-  handler->didReceiveScriptMessage(*controller, WebScriptMessage{name, body, mainFrameInfo()});
+  handler->didReceiveScriptMessage(*controller, WebScriptMessage{name, body, std::move(frame)});
   return true;
 }
 
@@ -279,6 +297,7 @@ void WebView::navigate(Navigation navigation, WebNavigationAction action) {
 
 void WebView::start(Navigation navigation) {
   const std::uint64_t generation = ++generation_;
+  if (!navigation.html) sentRequests_.push_back(navigation.request);
   setLoading(true);
   setProgress(0.1);
   if (auto d = navigationDelegate_.lock()) d->didStartProvisionalNavigation(*this);
@@ -358,6 +377,7 @@ void WebView::commit(const Navigation& navigation, const ScriptedPage& page) {
   globals_ = Value::object();
   runUserScripts(WebUserScriptInjectionTime::AtDocumentStart);
   notify("URL", *url_);
+  recordWebsiteData(page.websiteData);
   setCookies();
   if (title_ != page.title) {
     title_ = page.title;
@@ -420,8 +440,10 @@ void WebView::setCookies() {
   auto delegate = cookieDelegate_.lock();
   if (!delegate) return;
   const bool https = WebSecurityOrigin::of(*url_).protocol == "https";
+  bool set = false;
   for (const auto& cookie : delegate->cookiesForDocument(*this, *url_)) {
     if (cookie.secure && !https) continue;
+    set = true;
     auto same = std::find_if(cookies_.begin(), cookies_.end(),
                              [&](const WebCookie& c) { return c.name == cookie.name; });
     if (same != cookies_.end())
@@ -429,6 +451,25 @@ void WebView::setCookies() {
     else
       cookies_.push_back(cookie);
   }
+  if (set) recordWebsiteData({kWebsiteDataTypeCookies});
+}
+
+void WebView::addCookieHeader(UrlRequest& request) {
+  if (!cookieFacility_) return;
+  auto delegate = cookieDelegate_.lock();
+  if (!delegate) return;
+  const bool https = WebSecurityOrigin::of(request.url).protocol == "https";
+  std::string header;
+  for (const auto& cookie : delegate->cookiesForDocument(*this, request.url))
+    if (!cookie.secure || https) header += cookie.name + "=" + cookie.value + ";";
+  if (!header.empty()) request.headers.set("Cookie", header);
+}
+
+void WebView::recordWebsiteData(const std::set<std::string>& dataTypes) {
+  if (!url_) return;
+  const auto origin = WebSecurityOrigin::of(*url_);
+  if (origin.host.empty()) return;
+  configuration_.websiteDataStore->recordData(origin.host, dataTypes);
 }
 
 void WebView::notify(const std::string& keyPath, const Value& value) {

@@ -5,28 +5,32 @@
 // delegate for a web view when a page opens a new window, and hands the messages a page posts to
 // the script-message handlers registered by name on its user-content controller (which holds them
 // strongly). Its cookie facility sets the cookies its cookie delegate gives in the current
-// document and at the start of every later one.
+// document and at the start of every later one, and sends them as the "Cookie" header of the
+// requests loaded through loadRequest. Committed documents leave data in the website data store.
 //
 // A headless host renders nothing: pages are scripted (scriptPage) by address for requests and by
-// text for HTML, with their title, their progress over virtual time, their links and the messages
-// they post once loaded. Unscripted HTML loads at once without a title; an unscripted "file://"
-// address loads its file when there is one; any other unscripted address fails as an unknown
-// host. A request's time-out bounds the wait for the scripted answer. Every navigation reports 0.1
-// when it starts and 1 when it ends; a newer navigation replaces one still running, whose end is
-// then not reported. A test plays the page with clickLink and postScriptMessage. User scripts of
-// the content controller run in each main-frame document: those for its start when it commits, the
-// others when it has loaded, before the page's messages; a scripted page's message can report a
-// global the scripts set. Main thread; the scripted pages are reset with the process.
+// text for HTML, with their title, their progress over virtual time, their links, the messages
+// they post once loaded and the website data they leave. Unscripted HTML loads at once without a
+// title; an unscripted "file://" address loads its file when there is one; any other unscripted
+// address fails as an unknown host. A request's time-out bounds the wait for the scripted answer.
+// Every navigation reports 0.1 when it starts and 1 when it ends; a newer navigation replaces one
+// still running, whose end is then not reported. A test plays the page with clickLink and
+// postScriptMessage. User scripts of the content controller run in each main-frame document: those
+// for its start when it commits, the others when it has loaded, before the page's messages; a
+// scripted page's message can report a global the scripts set; a test can also post a message from
+// a sub-frame of the page. Main thread; the scripted pages are reset with the process.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/device/LegacyWebView.h"
+#include "platform/device/WebsiteDataStore.h"
 #include "platform/os/Completion.h"
 #include "platform/os/UrlSession.h"
 #include "platform/os/Value.h"
@@ -116,6 +120,8 @@ class WebUserContentController final : public Object {
 struct WebViewConfiguration {
   std::shared_ptr<WebUserContentController> userContentController =
       std::make_shared<WebUserContentController>();
+  // nullptr: the default store.
+  std::shared_ptr<WebsiteDataStore> websiteDataStore;
 };
 
 class WebNavigationDelegate {
@@ -164,7 +170,8 @@ struct WebCookie {
 class WebCookieDelegate {
  public:
   virtual ~WebCookieDelegate() = default;
-  // The cookies to set in the document at `documentURL`.
+  // The cookies to set in the document at `documentURL`, and to send with a load of that
+  // address.
   virtual std::vector<WebCookie> cookiesForDocument(WebView& webView,
                                                     const std::string& documentURL) = 0;
 };
@@ -200,6 +207,9 @@ class WebView : public ui::View {
     int statusCode = 200;
     std::vector<Link> links;
     std::vector<Message> messages;  // posted once the page has loaded
+    // What the page leaves in the website data store under its host when it commits (besides
+    // the cookies set in it); addresses without a host leave nothing.
+    std::set<std::string> websiteData = {kWebsiteDataTypeDiskCache, kWebsiteDataTypeMemoryCache};
   };
   static void scriptPage(const std::string& addressOrHTML, ScriptedPage page);
 
@@ -220,10 +230,14 @@ class WebView : public ui::View {
   void startCookieFacility();
 
   // A "file://" address nobody scripted loads the file (the fragment and query aside), or fails
-  // with FileDoesNotExist.
+  // with FileDoesNotExist. Once the cookie facility runs, the cookie delegate's cookies for the
+  // address go with it as the header "Cookie" ("name=value;" each; Secure ones only over HTTPS),
+  // replacing any the request had.
   void loadRequest(const UrlRequest& request);
-  // The request of the last loadRequest.
+  // The request of the last loadRequest, as sent.
   const std::optional<UrlRequest>& loadedRequest() const { return loadedRequest_; }
+  // Every request the main frame sent for an address (loads, links, history), in order, as sent.
+  const std::vector<UrlRequest>& sentRequests() const { return sentRequests_; }
   void loadHTMLString(const std::string& html, const std::optional<std::string>& baseURL);
   void reload();
   void stopLoading();
@@ -257,6 +271,9 @@ class WebView : public ui::View {
   // a message posted to the handler of that name (false, as the page's error, when none is).
   bool clickLink(const std::string& url);
   bool postScriptMessage(const std::string& name, const Value& body);
+  // The same from a sub-frame of the current page whose document is at `frameURL`.
+  bool postScriptMessageFromFrame(const std::string& name, const Value& body,
+                                  const std::string& frameURL);
   // The cookies the current document holds.
   const std::vector<WebCookie>& documentCookies() const { return cookies_; }
 
@@ -283,7 +300,10 @@ class WebView : public ui::View {
   void finish(std::uint64_t generation, const ScriptedPage& page);
   bool goTo(int index);
   WebFrameInfo mainFrameInfo() const;
+  bool deliver(const std::string& name, const Value& body, WebFrameInfo frame);
+  void addCookieHeader(UrlRequest& request);
   void setCookies();
+  void recordWebsiteData(const std::set<std::string>& dataTypes);
   void runUserScripts(WebUserScriptInjectionTime time);
   Value runScript(const std::string& script);
   void notify(const std::string& keyPath, const Value& value);
@@ -306,6 +326,7 @@ class WebView : public ui::View {
   Value globals_ = Value::object();
   std::vector<std::string> evaluatedScripts_;
   std::optional<UrlRequest> loadedRequest_;
+  std::vector<UrlRequest> sentRequests_;
   double progress_ = 0;
   bool loading_ = false;
   bool backForwardGestures_ = false;

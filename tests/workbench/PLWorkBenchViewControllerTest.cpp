@@ -24,6 +24,7 @@
 #include "inspection/rx/PLRXWebViewController.h"
 #include "missions/list/PLMissionViewController.h"
 #include "missions/list/PLRecordingViewController.h"
+#include "platform/device/WebsiteDataStore.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/MainQueue.h"
@@ -491,12 +492,14 @@ TEST_F(Workbench, OnlyTheExactProductionBaseOpensTheProductionHostAndHidesTheBad
     h.pump();
     ASSERT_NE(bench->badgeWindow(), nullptr);
     EXPECT_EQ(!bench->badgeWindow()->isHidden(), c.badge);
+    auto store = os::WebsiteDataStore::defaultDataStore();
+    store->recordData("backend.invalid", {os::kWebsiteDataTypeCookies});
     h.tap(h.label("-->戳我进入教学小课堂"));
     h.advance(0.5);
     auto* page = dynamic_cast<PLRXWebViewController*>(pushed());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->URLString(), c.course);
-    EXPECT_TRUE(page->didDeleteWebCache());
+    EXPECT_TRUE(store->records().empty()) << "the course opens on emptied web data";
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
   }
 }

@@ -67,7 +67,8 @@ class Recorder final : public os::WebNavigationDelegate,
                                const os::WebScriptMessage& message) override {
     messages.push_back(message.name + " " + message.body.dump() + " from " +
                        message.frameInfo.securityOrigin.protocol + "://" +
-                       message.frameInfo.securityOrigin.host);
+                       message.frameInfo.securityOrigin.host +
+                       (message.frameInfo.mainFrame ? "" : " (sub-frame)"));
   }
   std::vector<std::string> log;
   std::vector<std::string> messages;
@@ -243,6 +244,106 @@ TEST_F(WebViewTest, TheCookieFacilitySetsCookiesInTheCurrentAndEveryLaterDocumen
   EXPECT_EQ(web->documentCookies(), recorder->cookies);
 }
 
+TEST_F(WebViewTest, LoadsSendTheCookieDelegatesCookiesForTheirAddressAsAHeader) {
+  for (const char* address : {"https://pages.example/a", "http://plain.example/"}) {
+    auto p = titled("A");
+    p.links = {{"https://pages.example/b"}};
+    os::WebView::scriptPage(address, p);
+  }
+  recorder->cookies = {{"token", "t1", true}, {"theme", "dark", false}};
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  EXPECT_FALSE(web->loadedRequest()->headers.get("Cookie")) << "nothing before the facility starts";
+
+  web->startCookieFacility();
+  struct Case {
+    std::string address;
+    std::optional<std::string> ownHeader;
+    std::optional<std::string> sent;
+  };
+  const Case cases[] = {
+      {"https://pages.example/a", std::nullopt, "token=t1;theme=dark;"},
+      {"https://pages.example/a", "stale=1", "token=t1;theme=dark;"},
+      {"http://plain.example/", std::nullopt, "theme=dark;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    os::UrlRequest request = at(c.address);
+    if (c.ownHeader) request.headers.set("Cookie", *c.ownHeader);
+    recorder->log.clear();
+    web->loadRequest(request);
+    pumpAndAdvance(0);
+    EXPECT_EQ(recorder->log.front(), "cookies for " + c.address) << "asked for the load's address";
+    EXPECT_EQ(web->loadedRequest()->headers.get("Cookie"), c.sent);
+    EXPECT_EQ(web->sentRequests().back().headers.get("Cookie"), c.sent);
+  }
+  // A delegate without cookies for the address adds nothing; a link is no load of the view's own.
+  recorder->cookies.clear();
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  EXPECT_FALSE(web->loadedRequest()->headers.get("Cookie"));
+  recorder->cookies = {{"token", "t1", true}};
+  ASSERT_TRUE(web->clickLink("https://pages.example/b"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(web->sentRequests().back().url, "https://pages.example/b");
+  EXPECT_FALSE(web->sentRequests().back().headers.get("Cookie"));
+}
+
+TEST_F(WebViewTest, CommittedPagesLeaveTheirDataInTheStoreUntilItIsRemoved) {
+  using os::WebsiteDataRecord;
+  auto store = os::WebsiteDataStore::defaultDataStore();
+  EXPECT_EQ(web->configuration().websiteDataStore, store);
+  os::WebView::ScriptedPage stored;
+  stored.websiteData = {os::kWebsiteDataTypeLocalStorage};
+  os::WebView::scriptPage("https://pages.example/a", stored);
+  os::WebView::scriptPage("https://other.example/", os::WebView::ScriptedPage());
+  recorder->cookies = {{"token", "t1", true}};
+  web->startCookieFacility();
+
+  web->loadRequest(at("https://pages.example/a"));
+  web->loadHTMLString("<p>", std::nullopt);  // about:blank: no host, no data
+  pumpAndAdvance(0);
+  web->loadRequest(at("https://pages.example/a"));
+  pumpAndAdvance(0);
+  os::Clock::advance(60);
+  const double later = os::Clock::now();
+  web->loadRequest(at("https://other.example/"));
+  pumpAndAdvance(0);
+  EXPECT_EQ(store->records(), (std::vector<WebsiteDataRecord>{
+                                  {"other.example", {"cookies", "diskCache", "memoryCache"}},
+                                  {"pages.example", {"cookies", "localStorage"}},
+                              }));
+
+  std::optional<std::vector<WebsiteDataRecord>> fetched;
+  store->fetchDataRecordsOfTypes({os::kWebsiteDataTypeLocalStorage},
+                                 [&](const auto& records) { fetched = records; });
+  os::MainQueue::pump();
+  EXPECT_EQ(fetched, (std::vector<WebsiteDataRecord>{{"pages.example", {"localStorage"}}}));
+
+  // Only data written since the date goes; a host left without data goes with it.
+  bool removed = false;
+  store->removeDataOfTypes(os::WebsiteDataStore::allWebsiteDataTypes(), later,
+                           [&] { removed = true; });
+  EXPECT_EQ(store->records(),
+            (std::vector<WebsiteDataRecord>{{"pages.example", {"cookies", "localStorage"}}}));
+  os::MainQueue::pump();
+  EXPECT_TRUE(removed);
+  store->removeDataOfTypes({os::kWebsiteDataTypeCookies}, 0);
+  EXPECT_EQ(store->records(),
+            (std::vector<WebsiteDataRecord>{{"pages.example", {"localStorage"}}}));
+  store->removeDataOfTypes(os::WebsiteDataStore::allWebsiteDataTypes(), 0);
+  EXPECT_TRUE(store->records().empty());
+
+  // A view configured with a store of its own leaves the default one alone.
+  os::WebViewConfiguration own;
+  own.websiteDataStore = std::make_shared<os::WebsiteDataStore>();
+  auto separate = std::make_shared<os::WebView>(ui::Rect(0, 0, 320, 480), own);
+  separate->loadRequest(at("https://other.example/"));
+  pumpAndAdvance(0);
+  EXPECT_TRUE(store->records().empty());
+  EXPECT_EQ(own.websiteDataStore->records().size(), 1u);
+}
+
 TEST_F(WebViewTest, ScriptMessagesReachTheHandlerOfTheirNameWithTheFrameOrigin) {
   auto controller = web->configuration().userContentController;
   std::weak_ptr<Recorder> handler = recorder;
@@ -256,6 +357,11 @@ TEST_F(WebViewTest, ScriptMessagesReachTheHandlerOfTheirNameWithTheFrameOrigin) 
             (std::vector<std::string>{R"(backToApp {"done":true} from https://pages.example)"}));
   EXPECT_TRUE(web->postScriptMessage("backToApp", "again"));
   EXPECT_FALSE(web->postScriptMessage("other", 1));
+  recorder->messages.clear();
+  EXPECT_TRUE(web->postScriptMessageFromFrame("backToApp", 403, "https://ads.example/frame"));
+  EXPECT_FALSE(web->postScriptMessageFromFrame("other", 1, "https://ads.example/frame"));
+  EXPECT_EQ(recorder->messages,
+            (std::vector<std::string>{"backToApp 403 from https://ads.example (sub-frame)"}));
 
   recorder.reset();
   EXPECT_FALSE(handler.expired()) << "the controller holds its handlers";
