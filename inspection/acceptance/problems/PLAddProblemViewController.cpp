@@ -76,6 +76,8 @@ std::shared_ptr<ui::TableView> PLAddProblemViewController::tableView() {
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setTableHeaderView(std::make_shared<ui::View>(ui::Rect(0, 0, 0, 0.01)));
   tableView_->setEstimatedRowHeight(0);
+  tableView_->registerClass(PLProblemInfoTableViewCell::kIdentifier,
+                            [] { return PLProblemInfoTableViewCell::make(); });
   tableView_->setDataSource(self<PLAddProblemViewController>());
   tableView_->setDelegate(self<PLAddProblemViewController>());
   return tableView_;
@@ -575,12 +577,9 @@ int64_t PLAddProblemViewController::numberOfRowsInSection(ui::TableView&, int64_
 
 std::shared_ptr<ui::TableViewCell> PLAddProblemViewController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
-  // A cell on screen keeps its text field (and the focus in it) across redraws.
-  std::shared_ptr<PLProblemInfoTableViewCell> cell;
-  if (auto* shown =
-          dynamic_cast<PLProblemInfoTableViewCell*>(tableView.cellForRowAtIndexPath(indexPath)))
-    cell = shown->self<PLProblemInfoTableViewCell>();
-  if (!cell) cell = PLProblemInfoTableViewCell::make();
+  auto cell = std::static_pointer_cast<PLProblemInfoTableViewCell>(
+      tableView.dequeueReusableCellWithIdentifier(PLProblemInfoTableViewCell::kIdentifier,
+                                                  indexPath));
   cell->setDelegate(weakSelf<PLAddProblemViewController>());
   cell->setModel(dataArray_.at(static_cast<size_t>(indexPath.row)));
   // Typed texts live in the form, so they come back with a row that was removed and added again.

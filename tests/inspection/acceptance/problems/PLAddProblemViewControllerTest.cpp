@@ -160,11 +160,11 @@ TEST(PLAddProblemViewController, ACatalogueProblemFillsItsRowsAndAFullFormSaves)
   s.tap("标准依据");
   s.tap("问题程度");
   EXPECT_EQ(s.nav->topViewController(), s.form.get());
-  EXPECT_FALSE(s.h.alertTitle());
+  EXPECT_EQ(s.h.alertTitle(), std::nullopt);
 
   s.save();
   ASSERT_EQ(s.orders().size(), 1u);
-  const auto row = s.orders()[0];
+  auto row = s.orders()[0];
   const std::string unid = row["unid"];
   EXPECT_EQ(unid.size(), 32u);
   for (const auto& [column, value] :
@@ -293,7 +293,7 @@ TEST(PLAddProblemViewController,
 
   s.save();
   ASSERT_EQ(s.orders().size(), 1u);
-  const auto row = s.orders()[0];
+  auto row = s.orders()[0];
   EXPECT_EQ(row["building_id"], 0);
   EXPECT_EQ(row["building_name"], "地库");
   EXPECT_EQ(row["problem_desc"], "其他-墙面开裂");
@@ -317,7 +317,7 @@ TEST(PLAddProblemViewController, AnEditShowsItsFreeTextWholeAndOffersOnlySave) {
   EXPECT_EQ(s.requested, (Texts{"outer/cka/problem/PA.png", "outer/cka/problem/PB.png"}));
 
   s.save();
-  const auto row = s.rows("SELECT * FROM cka_order WHERE unid = 'E1'");
+  auto row = s.rows("SELECT * FROM cka_order WHERE unid = 'E1'");
   ASSERT_EQ(row.size(), 1u);
   EXPECT_EQ(row[0]["problem_desc"], "其他-a-b");
   EXPECT_EQ(row[0]["code"], "");  // the catalogue code went with the catalogue problem
@@ -355,7 +355,7 @@ TEST(PLAddProblemViewController, SaveAndNewStartsAgainOnTheSystemChosenLast) {
 
   s.fill("未接地");
   s.save();
-  const auto all = s.orders();
+  auto all = s.orders();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_NE(all[0]["unid"], all[1]["unid"]);
   EXPECT_EQ(all[1]["sys_id"], 102);
@@ -398,6 +398,8 @@ TEST(PLAddProblemViewController, AnEditKeepsTheStoredPhotosItStillShows) {
     s.h.pump();
 
     // PB goes, a photo taken now comes.
+    s.h.dragScrollView(s.form->tableView().get(), {0, -800});
+    s.h.advance(1);
     auto& collection = grid->colletionView();
     auto* second =
         dynamic_cast<PLUploadImageCollectionViewCell*>(collection.cellForItemAtIndexPath({0, 1}));
@@ -414,7 +416,7 @@ TEST(PLAddProblemViewController, AnEditKeepsTheStoredPhotosItStillShows) {
     ASSERT_EQ(grid->paths(), (Texts{"outer/cka/problem/PA.png"}));
 
     s.save();
-    const auto photos =
+    auto photos =
         s.rows("SELECT unid, file_path, upflag, is_deleted FROM cka_order_imgs ORDER BY id");
     ASSERT_EQ(photos.size(), 3u);
     EXPECT_EQ(photos[0]["unid"], "PA");

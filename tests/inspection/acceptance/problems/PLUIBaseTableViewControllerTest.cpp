@@ -287,7 +287,7 @@ TEST(PLUIBaseTableViewController, LoadingForTheFormHandsTheListOverInsteadOfShow
   list->loadData(true);
   EXPECT_EQ(s.form->pushed, (Texts{"喷淋"}));
   EXPECT_EQ(s.form->pushedKind, "验收部位");
-  list->sysModel = ProblemBatchScene::system(102, "强电");
+  list->sysModel = ProblemBatchScene::system(103, "弱电");  // no positions: the form tells
   list->loadData(true);
   EXPECT_TRUE(s.form->pushed.empty());
 }
