@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "app/host/DemoBatch.h"
+#include "inspection/acceptance/problems/PLAddProblemViewController.h"
+#include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
+
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
@@ -49,6 +53,27 @@ void chooseVisitOrders(ui::ViewController& screen) {
   };
 }
 
+// The problem form of a new problem of the demo batch's water system, as a batch detail opens it.
+void newProblemOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoBatch::open();
+  if (auto* form = dynamic_cast<PLAddProblemViewController*>(&screen)) {
+    form->setSysModel(DemoBatch::system());
+    form->setStep(1);
+  }
+}
+
+// The check problems of the demo batch's water system, over every acceptance position.
+void problemsOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoBatch::open();
+  if (auto* list = dynamic_cast<PLUIBaseTableViewController*>(&screen)) {
+    list->statusTitle = "查验问题";
+    list->sysModel = DemoBatch::system();
+    list->step = 1;
+  }
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -57,6 +82,10 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLPersonalVideoViewController", "Training course", pushedOverTheTabs},
       {"PLPropertyRepairAndComplaintsController", "Repair and complaint orders of a visit",
        chooseVisitOrders},
+      {"PLAddProblemViewController", "Check-acceptance problem form (demo batch)",
+       newProblemOfTheDemoBatch},
+      {"PLUIBaseTableViewController", "Check-acceptance problem options (demo batch)",
+       problemsOfTheDemoBatch},
   };
   return table;
 }

@@ -1,5 +1,7 @@
 #include "storage/db/PLUIPhotosControl.h"
 
+#include <algorithm>
+
 #include "foundation/net/PLCurrentTimeInterval.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
@@ -115,14 +117,36 @@ PLUIPhotosControl::PhotoRows PLUIPhotosControl::queryUIImageModelsWithProblemUni
 
 // ---- replacing photos ----
 
-bool PLUIPhotosControl::unid(const std::string& problemUnid, const Images& photoArray) {
-  if (dbm())
-    dbm()->updateTable(kPhotoTable, {{"is_deleted", 1}, {"upflag", 2}},
-                       {{"order_unid", problemUnid}});
-  if (photoArray.empty()) return true;
+bool PLUIPhotosControl::unid(const std::string& problemUnid, const Images& photoArray,
+                             const std::vector<std::string>& keptPaths) {
+  if (dbm()) {
+    if (keptPaths.empty()) {
+      dbm()->updateTable(kPhotoTable, {{"is_deleted", 1}, {"upflag", 2}},
+                         {{"order_unid", problemUnid}});
+    } else {
+      // SQL has no chunkable NOT IN: the rows to mark are picked here and marked by unid.
+      std::vector<os::Value> dropped;
+      dbm()->query("*", kPhotoTable, PLSqlCondition().equal("order_unid", problemUnid),
+                   [&](PLResultSet& rows) {
+                     while (rows.next()) {
+                       auto row = PLUIPhotosModel::fromDictionary(rows.resultDictionary());
+                       const std::string path = row->file_path.value_or("");
+                       if (std::find(keptPaths.begin(), keptPaths.end(), path) == keptPaths.end())
+                         dropped.push_back(row->unid.value_or(""));
+                     }
+                   });
+      if (!dropped.empty())
+        dbm()->executeUpdateWhere(
+            "UPDATE cka_order_imgs SET is_deleted = 1, upflag = 2", {},
+            PLSqlCondition().equal("order_unid", problemUnid).in("unid", dropped));
+    }
+  }
+  const std::size_t kept = std::min(keptPaths.size(), photoArray.size());
+  if (photoArray.size() == kept) return true;
   bool inserted = false;
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < photoArray.size(); ++i) {
+  Images added(photoArray.begin() + static_cast<std::ptrdiff_t>(kept), photoArray.end());
+  for (std::size_t i = 0; i < added.size(); ++i) {
     auto row = PLUIPhotosModel::model();
     row->unid = PLString::generateUuidStringNeedRemovePartition(true);
     row->order_unid = problemUnid;
@@ -136,7 +160,7 @@ bool PLUIPhotosControl::unid(const std::string& problemUnid, const Images& photo
     inserted = dbm() && dbm()->insertInTable(kPhotoTable, dictionary);
     names.push_back(*row->unid + ".png");
   }
-  savePhotos(photoArray, problemUnid, names);
+  savePhotos(added, problemUnid, names);
   return inserted;
 }
 

@@ -60,7 +60,13 @@ class PLUIPhotosControl final : public PLPhotoFilesControl {
   // Replaces the photos of a problem: every earlier row is marked deleted and waits for upload,
   // then one new row (flag 2) and one new file <unid>.png per image. The last insert's success;
   // YES without images.
-  bool unid(const std::string& problemUnid, const Images& photoArray);
+  //
+  // `keptPaths` are the stored photos an edit still shows (a photo grid's paths), which lead
+  // `photoArray`: their rows stay as they are and their images (possibly placeholders of photos
+  // that never loaded) are not written again; only the problem's other rows are marked, and
+  // only the images after the kept ones get rows and files.
+  bool unid(const std::string& problemUnid, const Images& photoArray,
+            const std::vector<std::string>& keptPaths = {});
   // Replaces the photos of a review: its earlier rows of `tableName` are removed, then one new
   // row and file per image, as above.
   bool unid(const std::string& checkLogUnid, const std::string& tableName,

@@ -125,6 +125,39 @@ TEST_F(PhotoStoreTest, ReplacingTheProblemPhotosLeavesOldRowsMarked) {
   EXPECT_EQ(store_->queryUIImageModelsWithProblemUnid("P", 10).size(), 2u);
 }
 
+TEST_F(PhotoStoreTest, KeptStoredPhotosStayAndOnlyTheImagesAfterThemAreWritten) {
+  // An edit still shows a (its image may be a placeholder that never loaded) and dropped b.
+  auto shown = image(0.0);
+  auto added = image(0.7);
+  EXPECT_TRUE(store_->unid("P", {shown, added}, {"outer/cka/problem/a.png"}));
+  const auto all = rows(
+      "SELECT unid, upflag, is_deleted FROM cka_order_imgs"
+      " WHERE order_unid = 'P' ORDER BY id");
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0]["unid"], "a");
+  EXPECT_EQ(all[0]["upflag"], 4);
+  EXPECT_EQ(all[0]["is_deleted"], 0);
+  EXPECT_EQ(all[1]["unid"], "b");
+  EXPECT_EQ(all[1]["upflag"], 2);
+  EXPECT_EQ(all[1]["is_deleted"], 1);
+  EXPECT_EQ(all[3]["upflag"], 2);
+  EXPECT_EQ(all[3]["is_deleted"], 0);
+  EXPECT_FALSE(os::fs::exists(file("outer/cka/problem/a.png")));
+  EXPECT_EQ(
+      store_->queryImagePathsWithProblemUnid("P"),
+      (std::vector<std::string>{"outer/cka/problem/a.png",
+                                "outer/cka/problem/" + os::stringOr(all[3]["unid"]) + ".png"}));
+  EXPECT_TRUE(ui::Image::fromFile(file(store_->queryImagePathsWithProblemUnid("P")[1])));
+
+  // Keeping every stored photo and adding none changes nothing.
+  EXPECT_TRUE(store_->unid("P", {shown, image(0.3)}, store_->queryImagePathsWithProblemUnid("P")));
+  EXPECT_EQ(rows("SELECT * FROM cka_order_imgs WHERE order_unid = 'P'").size(), 4u);
+  EXPECT_EQ(rows("SELECT * FROM cka_order_imgs WHERE upflag = 2 AND is_deleted = 0"
+                 " AND order_unid = 'P'")
+                .size(),
+            1u);
+}
+
 TEST_F(PhotoStoreTest, ReplacingReviewPhotos) {
   const char* table = "cka_order_checklog_img";
   ASSERT_TRUE(store_->dbm()->tableExists(table));
