@@ -29,7 +29,7 @@ TEST_F(CheckHandlesTest, SecondLineCallsPickThePathFromTheBodyAndPassResultsOnAs
 TEST_F(CheckHandlesTest, TheSecondLineBatchListIsAPlainGetWhoseResultIsPassedOn) {
   const char* list = "yqxcka/rx/app/getBatchListByAppAccount";
   PLRXHandle handle;
-  const char* result = R"([{"batchBuildingId":"5_6","dbUrl":"/outer/6.db"},7,null])";
+  const char* result = R"([{"batchBuildingId":"5_6","dbUrl":"/outer/6.db"},7,"x"])";
   backend.reply(list, std::string(R"({"success":1,"result":)") + result + "}");
   auto body = PLRXRequestModel::model();
   body->requsteTpye = 2;
