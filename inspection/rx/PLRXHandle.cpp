@@ -7,6 +7,13 @@ namespace {
 const os::RegisterClass<PLRXHandle> registration(PLBatchSyncHandle::kSecondLine);
 }  // namespace
 
+void PLRXHandle::fetchRXBatchInfoDataByModel(std::shared_ptr<PLRXRequestModel> body,
+                                             Success success, Failure failure) {
+  if (body) body->requsteTpye = 0;
+  std::make_shared<PLRXRequest>(std::move(body), PLRXRequest::BatchList)
+      ->fetchRXBatchInfoData(std::move(success), std::move(failure));
+}
+
 void PLRXHandle::fetchRXManageDataUpdateByModel(std::shared_ptr<PLmodifyRXModel> body,
                                                 Success success, Failure failure) {
   fetchManageDataUpdateByModel(std::move(body), std::move(success), std::move(failure));
@@ -20,7 +27,7 @@ void PLRXHandle::fetchRXManageDataInsertByModel(std::shared_ptr<PLRXRequestModel
 void PLRXHandle::fetchManageDataUpdateByModel(std::shared_ptr<PLRequestRootModel> body,
                                               Success success, Failure failure) {
   auto request = std::make_shared<PLRXRequest>(std::move(body), PLRXRequest::Refresh);
-  request->updateRXBatchInfoData(std::move(success), std::move(failure));
+  request->refreshRXBatchInfoData(std::move(success), std::move(failure));
 }
 
 void PLRXHandle::fetchManageDataInsertByModel(std::shared_ptr<PLRequestRootModel> body,

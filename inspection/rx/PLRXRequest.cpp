@@ -5,6 +5,14 @@ PLRXRequest::PLRXRequest(std::shared_ptr<PLRequestRootModel> body, std::int64_t 
   setupKind(kKinds, kind);
 }
 
+void PLRXRequest::fetchRXBatchInfoData(Success success, Failure failure) {
+  sendKind(std::move(success), std::move(failure));
+}
+
+void PLRXRequest::refreshRXBatchInfoData(Success success, Failure failure) {
+  sendKind(std::move(success), std::move(failure));
+}
+
 void PLRXRequest::updateRXBatchInfoData(Success success, Failure failure) {
   sendKind(std::move(success), std::move(failure));
 }

@@ -1,5 +1,7 @@
 #include "storage/merge/PLRXDataUploadControl.h"
 
+#include "platform/os/FileSystem.h"
+
 namespace {
 
 constexpr const char* kOrderTable = "rx_cka_batch_check_order";
@@ -38,15 +40,29 @@ void PLRXDataUploadControl::applyAnswers(const Rows<R>& rows, const os::Value& a
         missing = true;
         continue;
       }
-      // Written back only while the stored row is still the one that was sent (and still there).
-      auto stored =
-          PLUploadRows::select<R>(dbm(), table, PLSqlCondition().equal("unid", *row->unid));
-      if (!stored || stored->size() != 1 || stored->front()->toDictionary() != row->toDictionary())
-        continue;
-      row->setUpFlag(0);
-      saveObjByUnid(row, table);
+      confirm(row, table);
     }
   }
+}
+
+template <typename R>
+bool PLRXDataUploadControl::confirm(const std::shared_ptr<R>& row, const std::string& table) {
+  const auto& db = dbm();
+  if (!row || !row->unid || !db || !db->open()) return false;
+  // The comparison and the flag in one transaction, so that no save slips in between.
+  const bool own = !db->inTransaction() && db->beginImmediateTransaction();
+  auto stored = PLUploadRows::select<R>(db, table, PLSqlCondition().equal("unid", *row->unid));
+  bool confirmed =
+      stored && stored->size() == 1 && stored->front()->toDictionary() == row->toDictionary();
+  if (confirmed) {
+    row->setUpFlag(0);
+    confirmed = db->updateTable(table, {{"upflag", row->upFlag()}}, {{"unid", *row->unid}});
+  }
+  if (own && !db->commit()) {
+    db->rollback();
+    confirmed = false;
+  }
+  return confirmed;
 }
 
 bool PLRXDataUploadControl::saveAllUploadObjectsWithDictionary(const os::Value& reply) {
@@ -71,4 +87,29 @@ os::Value PLRXDataUploadControl::uploadResult(const os::Value& reply) {
     }
   }
   return refused;
+}
+
+void PLRXDataUploadControl::updateDbImageDatasWithImagePaths(const std::string& path) {
+  for (const auto& photo : images_) {
+    if (photo->img_url == path) confirm(photo, kImageTable);
+  }
+}
+
+void PLRXDataUploadControl::updateOrderImageModelState(
+    const std::shared_ptr<PLRXCkaBatchCheckImg>& photo) {
+  confirm(photo, kImageTable);
+}
+
+bool PLRXDataUploadControl::moveFileAtPath(const std::optional<std::string>& path,
+                                           const std::optional<std::string>& toPath,
+                                           std::string* error) {
+  if (!path || !toPath || !os::fs::exists(*path)) return true;
+  const std::string folder = os::fs::parent(*toPath);
+  if (!folder.empty() && !os::fs::isDirectory(folder) && !os::fs::createDirectories(folder)) {
+    if (error) *error = "the target folder could not be created";
+    return false;
+  }
+  if (os::fs::moveItem(*path, *toPath)) return true;
+  if (error) *error = "the file could not be moved";
+  return false;
 }

@@ -5,9 +5,9 @@
 // answer: a confirmed row is marked in step and saved by unid, any other answer leaves it
 // waiting.
 //
-// A confirmed row is written back only while its stored content is still what was sent; a row
-// changed on the device after the collection keeps its flag, so the newer change goes with the
-// next upload instead of being overwritten.
+// A confirmed row gets only its flag, and only while its stored content is still what was sent;
+// a row changed on the device after the collection keeps its flag, so the newer change goes with
+// the next upload instead of being overwritten. The photo confirmations follow the same rule.
 //
 // Runs on the caller's thread and takes no lock.
 #include <cstdint>
@@ -33,6 +33,7 @@ class PLRXRequestModel final : public PLModel<PLRXRequestModel, PLRequestRootMod
   using List = std::optional<std::vector<std::shared_ptr<R>>>;
 
   std::int64_t requsteTpye = 0;
+  std::optional<std::string> batchId;
   std::optional<std::string> batch_id;
   std::optional<std::string> project_id;
   std::optional<std::string> building_id;
@@ -42,6 +43,7 @@ class PLRXRequestModel final : public PLModel<PLRXRequestModel, PLRequestRootMod
 
   static Fields fields() {
     return {PL_FIELD(requsteTpye, PLIgnored),
+            PL_FIELD(batchId),
             PL_FIELD(batch_id),
             PL_FIELD(project_id),
             PL_FIELD(building_id),
@@ -84,7 +86,21 @@ class PLRXDataUploadControl final
   // or an empty dictionary.
   static os::Value uploadResult(const os::Value& reply);
 
+  // Confirms every collected photo whose object key is `path`, once its file went up.
+  void updateDbImageDatasWithImagePaths(const std::string& path);
+  // Confirms one photo row.
+  void updateOrderImageModelState(const std::shared_ptr<PLRXCkaBatchCheckImg>& photo);
+  // Moves a file, creating the target's folder when missing. YES when either path is missing or
+  // there is no file to move; otherwise whether the move worked, with the reason in `error`.
+  static bool moveFileAtPath(const std::optional<std::string>& path,
+                             const std::optional<std::string>& toPath,
+                             std::string* error = nullptr);
+
  private:
+  // Marks the row in step (flag 4 in memory and in its table) while the stored row still equals
+  // the collected one; false when it changed or is gone.
+  template <typename R>
+  bool confirm(const std::shared_ptr<R>& row, const std::string& table);
   template <typename R>
   void applyAnswers(const Rows<R>& rows, const os::Value& answers, const std::string& table,
                     bool& missing);

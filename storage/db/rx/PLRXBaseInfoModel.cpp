@@ -5,3 +5,13 @@
 std::optional<std::string> PLRXBaseInfoModel::path() const {
   return PLBatchDatabasePath(dbUrl);
 }
+
+std::vector<std::shared_ptr<PLRXBaseInfoModel>> PLRXBaseInfoModel::batchListFromResult(
+    const os::Value& result) {
+  return fromArray(result);
+}
+
+void PLRXBaseInfoModel::writeFields(os::Value& dictionary) const {
+  PLModel::writeFields(dictionary);
+  if (!batchBuildingId) dictionary.erase("batchBuildingId");
+}

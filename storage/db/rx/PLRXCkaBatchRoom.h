@@ -4,8 +4,11 @@
 // turned back into a dictionary keyed by column names: numbers always present, texts only when
 // set.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "storage/db/PLDBBaseModel.h"
 
@@ -49,6 +52,21 @@ class PLRXCkaBatchCheckRecord final : public PLModel<PLRXCkaBatchCheckRecord, PL
 class PLRXCkaBatchPresetRoomStandardRelation final
     : public PLModel<PLRXCkaBatchPresetRoomStandardRelation, PLDBBaseModel> {
  public:
+  using Getter = std::function<os::Value(const PLRXCkaBatchPresetRoomStandardRelation&)>;
+
+  // A new standard with this class's own fields taken over, one by one through the field table
+  // (equipment_code included); the row-base fields (id, flag, times, deletion) stay unset, so a
+  // copy made per piece of equipment is never mistaken for the stored row.
+  std::shared_ptr<PLRXCkaBatchPresetRoomStandardRelation> copy() const;
+  std::shared_ptr<PLRXCkaBatchPresetRoomStandardRelation> mutableCopy() const { return copy(); }
+
+  // The names of the fields this class declares itself, in declaration order.
+  static std::vector<std::string> allPropertyNames();
+  // The getter of a declared field; an empty function for any other name.
+  static Getter creatGetterWithPropertyName(const std::string& name);
+  // The getter's value; null for a name without a getter or a field without a value.
+  os::Value displayCurrentModlePropertyBy(const std::string& name) const;
+
   std::optional<std::string> preset_room_name;
   std::optional<std::string> major_name;
   std::optional<std::string> standard_name;

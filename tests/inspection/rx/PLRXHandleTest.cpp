@@ -26,4 +26,26 @@ TEST_F(CheckHandlesTest, SecondLineCallsPickThePathFromTheBodyAndPassResultsOnAs
   EXPECT_EQ(backend.lastRequest(upload)->json(), *os::parseJSON(R"({"batch_id":"5"})"));
 }
 
+TEST_F(CheckHandlesTest, TheSecondLineBatchListIsAPlainGetWhoseResultIsPassedOn) {
+  const char* list = "yqxcka/rx/app/getBatchListByAppAccount";
+  PLRXHandle handle;
+  const char* result = R"([{"batchBuildingId":"5_6","dbUrl":"/outer/6.db"},7,"x"])";
+  backend.reply(list, std::string(R"({"success":1,"result":)") + result + "}");
+  auto body = PLRXRequestModel::model();
+  body->requsteTpye = 2;
+  EXPECT_EQ(outcome([&](auto s, auto f) { handle.fetchRXBatchInfoDataByModel(body, s, f); }),
+            os::toJSON(*os::parseJSON(result)));
+  EXPECT_EQ(body->requsteTpye, 0);
+  const auto sent = backend.lastRequest(list);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->method, "GET");
+  EXPECT_EQ(sent->query, "");
+
+  backend.reply(list, R"({"success":0,"error":"no"})");
+  EXPECT_EQ(outcome([&](auto s, auto f) {
+              handle.fetchRXBatchInfoDataByModel(PLRXRequestModel::model(), s, f);
+            }),
+            "failure: no");
+}
+
 }  // namespace

@@ -94,10 +94,16 @@ TEST(PLDBBaseModel, RowClassesWriteTheirOwnKeys) {
        PLInspectMaterialModel().toDictionary(),
        {"ID", "upFlag", "lastModifiedTime", "isDeleted", "roomId", "inspectionRoomId", "batchId",
         "approvalStatus", "materialsType"}},
+      // Without its text key the row writes no "batchBuildingId" (the number would read back
+      // as the key "0").
       {"second-line list row",
        PLRXBaseInfoModel().toDictionary(),
+       {"upFlag", "lastModifiedTime", "is_deleted", "batchId", "buildingId", "projectId",
+        "companyId", "isNeedImg", "allowOneClickQualified", "isRemoteInspection"}},
+      {"second-line list row with its key",
+       PLRXBaseInfoModel::fromDictionary({{"batchBuildingId", "5_6"}})->toDictionary(),
        {"batchBuildingId", "upFlag", "lastModifiedTime", "is_deleted", "batchId", "buildingId",
-        "projectId", "isNeedImg", "allowOneClickQualified", "isRemoteInspection"}},
+        "projectId", "companyId", "isNeedImg", "allowOneClickQualified", "isRemoteInspection"}},
       {"second-line room (no flag)",
        PLRXCkaBatchRoom().toDictionary(),
        {"id", "last_modified_time", "is_deleted", "floor_sort"}},

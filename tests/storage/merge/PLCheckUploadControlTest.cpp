@@ -132,6 +132,46 @@ TEST_F(RXUploadTest, ARowChangedAfterTheCollectionKeepsItsFlag) {
             R"([{"unid":"o1","remark":"newer","upflag":2}])");
 }
 
+TEST_F(RXUploadTest, PhotosAreConfirmedByTheirObjectKeyWhileUnchanged) {
+  open(
+      "INSERT INTO rx_cka_batch_check_img (unid, img_url, upflag, is_deleted) VALUES"
+      " ('i1', 'k/a.png', 2, 0), ('i2', 'k/a.png', 2, 1), ('i3', 'k/b.png', 2, 0),"
+      " ('i4', 'k/a.png', 2, 0), ('i5', 'k/a.png', 4, 0);");
+  control_->queryChangeInfo();
+  // Deleted on the device after the collection: that change still has to go up.
+  control_->dbm()->executeStatements(
+      "UPDATE rx_cka_batch_check_img SET is_deleted = 1 WHERE unid = 'i4'");
+  control_->updateDbImageDatasWithImagePaths("k/a.png");
+  EXPECT_EQ(tableJSON(path_, "rx_cka_batch_check_img", "unid, upflag, is_deleted"),
+            R"([{"unid":"i1","upflag":4,"is_deleted":0},{"unid":"i2","upflag":4,"is_deleted":1},)"
+            R"({"unid":"i3","upflag":2,"is_deleted":0},{"unid":"i4","upflag":2,"is_deleted":1},)"
+            R"({"unid":"i5","upflag":4,"is_deleted":0}])");
+  control_->updateOrderImageModelState(control_->rx_cka_batch_check_img_list()[2]);
+  EXPECT_EQ(tableJSON(path_, "rx_cka_batch_check_img", "upflag"),
+            R"([{"upflag":4},{"upflag":4},{"upflag":4},{"upflag":2},{"upflag":4}])");
+}
+
+TEST_F(RXUploadTest, AMoveWithoutASourceSucceedsAndOtherwiseMakesTheFolder) {
+  const std::string from = pathInDocuments("photo.png");
+  const std::string to = os::fs::join(root_, "Documents/new/deep/photo.png");
+  std::string error;
+  EXPECT_TRUE(PLRXDataUploadControl::moveFileAtPath(std::nullopt, to, &error));
+  EXPECT_TRUE(PLRXDataUploadControl::moveFileAtPath(from, std::nullopt, &error));
+  EXPECT_TRUE(PLRXDataUploadControl::moveFileAtPath(from, to, &error));  // no source
+  EXPECT_FALSE(os::fs::exists(os::fs::parent(to)));
+
+  ASSERT_TRUE(os::fs::writeFileAtomically(from, "png"));
+  EXPECT_TRUE(PLRXDataUploadControl::moveFileAtPath(from, to, &error));
+  EXPECT_EQ(os::fs::readFile(to), "png");
+  EXPECT_FALSE(os::fs::exists(from));
+
+  // The target's folder cannot be made where a file lies.
+  ASSERT_TRUE(os::fs::writeFileAtomically(from, "png"));
+  EXPECT_FALSE(PLRXDataUploadControl::moveFileAtPath(from, os::fs::join(to, "inside.png"), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(os::fs::exists(from));
+}
+
 TEST_F(RXUploadTest, TheUploadBodyCarriesIdsAsTextsAndNoPathChoice) {
   auto body = PLRXRequestModel::model();
   body->requsteTpye = 2;
