@@ -158,3 +158,28 @@ TEST(PLOrderOfferApproveRecordModel, AsABodyCarriesItsSetFiltersOnly) {
   ASSERT_TRUE(row->price);
   EXPECT_EQ(row->price->toString(2), "12345.67");
 }
+
+TEST(PLQuoteLine, StartingValuesMakeTheFirstTotalThePrice) {
+  struct Case {
+    const char* sumUnitPrice;
+    const char* price;
+  };
+  // Below one yuan the agreement price counts as none and labour and material price the line.
+  const Case cases[] = {{"120.5", "120.50"}, {"0.5", "80.00"}, {"", "80.00"}};
+  for (const auto& c : cases) {
+    auto line = PLSubClassifyModel::model();
+    line->sumUnitPrice = c.sumUnitPrice;
+    line->laborContainMaterialCost = "80";
+    line->laborCost = "12";
+    line->defaultCount = "2";
+    line->rollDefaultCount = "10";
+    PLQuoteLine::applyStartingValues(*line);
+    EXPECT_EQ(line->sumUnitPrice, c.price) << c.sumUnitPrice;
+    EXPECT_EQ(line->totalPrice, c.price) << c.sumUnitPrice;
+    EXPECT_EQ(line->laborCost, "12.00");
+    EXPECT_EQ(line->rollAmount, "10");
+    EXPECT_EQ(line->engineeringAmount, "2");
+    EXPECT_EQ(PLQuoteLine::total(*line, PLLinePricing::Plain), PLQuoteLine::amount(c.price))
+        << c.sumUnitPrice;
+  }
+}
