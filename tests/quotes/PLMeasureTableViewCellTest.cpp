@@ -51,11 +51,11 @@ TEST(PLMeasureTableViewCell, PricesTheItemAndStoresItsTotal) {
                  {"engineeringAmount", "2"},
                  {"defaultCount", "1"}}),
        "80.00", "160.00", "160.00"},
-      {"an empty quantity", lineItem({{"sumUnitPrice", "120"}, {"defaultCount", "1"}}), "120.00",
-       "0.00", "0.00"},
       {"no defaultCount: no total",
        lineItem({{"sumUnitPrice", "120"}, {"engineeringAmount", "3"}, {"totalPrice", "1.00"}}),
        "120.00", "--", std::nullopt},
+      {"an empty quantity", lineItem({{"sumUnitPrice", "120"}, {"defaultCount", "1"}}), "120.00",
+       "0.00", "0.00"},
   };
   Scene s;
   for (const auto& c : cases) {
@@ -65,7 +65,7 @@ TEST(PLMeasureTableViewCell, PricesTheItemAndStoresItsTotal) {
     EXPECT_EQ(s.cell->totalPrice().text(), c.shown) << c.what;
     EXPECT_EQ(c.line->totalPrice, c.stored) << c.what;
   }
-  // An empty quantity leaves the placeholder to be seen.
+  // The last one's empty quantity leaves the placeholder to be seen.
   EXPECT_NE(s.h.field("请填写"), nullptr);
 }
 

@@ -11,7 +11,9 @@
 
 // Signs a user in; labourOnly sets the anjuType flag of labour-only pricing.
 inline void signInQuoteUser(bool labourOnly) {
-  PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"}, {"anjuType", labourOnly}});
+  auto user = PLUserModel::model();
+  user->anjuType = labourOnly;
+  PLSingleton::shareInstance().setUser(user);
 }
 
 // A line item with the named fields set to the texts.
