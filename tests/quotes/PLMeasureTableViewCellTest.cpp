@@ -54,6 +54,11 @@ TEST(PLMeasureTableViewCell, PricesTheItemAndStoresItsTotal) {
       {"no defaultCount: no total",
        lineItem({{"sumUnitPrice", "120"}, {"engineeringAmount", "3"}, {"totalPrice", "1.00"}}),
        "120.00", "--", std::nullopt},
+      {"a product out of range: no total, never a wrapped one",
+       lineItem({{"sumUnitPrice", "99999999999999999999"},
+                 {"engineeringAmount", "99999999999999999999"},
+                 {"defaultCount", "1"}}),
+       "99999999999999999999.00", "--", std::nullopt},
       {"an empty quantity", lineItem({{"sumUnitPrice", "120"}, {"defaultCount", "1"}}), "120.00",
        "0.00", "0.00"},
   };
