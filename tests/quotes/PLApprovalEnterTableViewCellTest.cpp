@@ -134,7 +134,7 @@ TEST(PLApprovalEnterTableViewCell, UnderLabourOnlyPricingTheLabourCostPricesTheL
   EXPECT_EQ(s.cell->sumUnitPrice().text(), "30.00");
   for (const char* caption :
        {"人工费(元)", "主材费(元)", "辅材及机械费(元)", "综合费(元)", "税金(元)"})
-    EXPECT_EQ(s.h.label(caption), nullptr) << caption;
+    EXPECT_FALSE(s.shows(caption)) << caption;
   EXPECT_FALSE(s.shows("12"));
 }
 
