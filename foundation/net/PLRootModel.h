@@ -39,9 +39,8 @@
 //   auto list = PLMissionModel::fromArray(result);  // std::vector<std::shared_ptr<...>>
 //
 // Member types the mapper knows: std::string, bool, any integer or floating type, PLDecimal
-// (exact amounts), os::Value,
-// records (derived from PLRootModel) by value or in std::shared_ptr, and std::optional /
-// std::vector of any of these. Reading is lenient: a number read into text gives its decimal
+// (exact amounts), os::Value, records (derived from PLRootModel) by value or in std::shared_ptr,
+// and std::optional / std::vector of any of these. Reading is lenient: a number read into text gives its decimal
 // text, a text read into a number is parsed ("12.5"), "yes"/"true"/"no"/"false" in any case read
 // into bool, a value of the wrong shape is ignored, a missing key leaves the default, and null
 // clears optional, pointer and os::Value members. Keys without a field are ignored.
