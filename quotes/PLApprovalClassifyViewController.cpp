@@ -23,7 +23,7 @@ void PLApprovalClassifyViewController::showRows() {
   double top = 10;
   for (const auto& row : dataAry_) {
     auto label = std::make_shared<ui::Label>();
-    label->setText(row ? row->name.value_or("") : "");
+    label->setText(row ? row->title.value_or("") : "");
     label->setFrame({15, top, 300, 20});
     view()->addSubview(label);
     top += 30;

@@ -1,17 +1,32 @@
 #pragma once
-// For now a stand-in for one row of a quote's project classification, as the classification
-// look-up answers it: its id and name and whether the user picked it. The quote feature gives it
-// its full fields; rows are read from and turned into key-values by the record mapper.
+// The top level of a quote's classification tree: an engineering classification and its
+// sub-classifications. A quote stores its tree as compact JSON text (offerDetailJson).
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/net/PLRootModel.h"
+#include "quotes/PLSubEngineeringModel.h"
 
 class PLEngineeringModel final : public PLModel<PLEngineeringModel> {
  public:
-  std::optional<std::string> id;
-  std::optional<std::string> name;
-  bool isSelected = false;
+  using Tree = std::vector<std::shared_ptr<PLEngineeringModel>>;
 
-  static Fields fields() { return {PL_FIELD(id), PL_FIELD(name), PL_FIELD(isSelected)}; }
+  // How many sub-classifications are selected; kept by the classification chooser.
+  std::int64_t numSelect = 0;
+  std::optional<std::string> title;
+  // The name sent in queries and carried by line items.
+  std::optional<std::string> key;
+  std::vector<std::shared_ptr<PLSubEngineeringModel>> children;
+
+  static Fields fields() {
+    return {PL_FIELD(numSelect), PL_FIELD(title), PL_FIELD(key), PL_FIELD(children)};
+  }
+
+  // The tree as a quote stores it: a compact JSON array.
+  static std::string offerDetailJson(const Tree& tree);
+  // The tree of a stored quote; empty when the text is not a JSON array.
+  static Tree treeFromOfferDetailJson(const std::string& text);
 };

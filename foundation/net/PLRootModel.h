@@ -38,9 +38,9 @@
 //   m->setValueForKey("count", "12");  m->valueForKey("count");   // by property name
 //   auto list = PLMissionModel::fromArray(result);  // std::vector<std::shared_ptr<...>>
 //
-// Member types the mapper knows: std::string, bool, any integer or floating type, os::Value,
-// records (derived from PLRootModel) by value or in std::shared_ptr, and std::optional /
-// std::vector of any of these. Reading is lenient: a number read into text gives its decimal
+// Member types the mapper knows: std::string, bool, any integer or floating type, PLDecimal
+// (exact amounts), os::Value, records (derived from PLRootModel) by value or in std::shared_ptr,
+// and std::optional / std::vector of any of these. Reading is lenient: a number read into text gives its decimal
 // text, a text read into a number is parsed ("12.5"), "yes"/"true"/"no"/"false" in any case read
 // into bool, a value of the wrong shape is ignored, a missing key leaves the default, and null
 // clears optional, pointer and os::Value members. Keys without a field are ignored.
@@ -60,6 +60,7 @@
 #include <vector>
 
 #include "foundation/net/PLObject.h"
+#include "foundation/text/PLDecimal.h"
 #include "platform/os/Value.h"
 
 class PLRootModel : public PLObject {
@@ -131,6 +132,19 @@ template <>
 struct Convert<std::string> {
   static bool read(std::string& m, const os::Value& v) { return readText(m, v); }
   static std::optional<os::Value> write(const std::string& m) { return os::Value(m); }
+};
+
+// Exact amounts: read from a JSON number as written or from a numeric text; written as a JSON
+// number with their own digits (no entry when a JSON number cannot carry them unchanged).
+template <>
+struct Convert<PLDecimal> {
+  static bool read(PLDecimal& m, const os::Value& v) {
+    auto d = PLDecimal::fromJSON(v);
+    if (!d) return false;
+    m = *d;
+    return true;
+  }
+  static std::optional<os::Value> write(const PLDecimal& m) { return m.toJSON(); }
 };
 
 template <>

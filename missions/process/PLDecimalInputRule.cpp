@@ -26,3 +26,17 @@ PLDecimalInputVerdict PLJudgeDecimalInput(const std::string& text, os::Range ran
   if (at != std::string::npos && result.size() - at - 1 > places) return {false, tooMany, false};
   return {};
 }
+
+PLDecimalInputVerdict PLJudgeAmountInput(const std::string& text, os::Range range,
+                                         const std::string& replacement) {
+  constexpr size_t kMaxLength = 10;
+  if (replacement.empty()) return {};  // deletions always pass
+  const std::string result = os::utf16Replace(text, range, replacement);
+  if (os::utf16Length(result) > kMaxLength) return {false, "", false};
+  if (replacement.find_first_not_of("1234567890.") != std::string::npos) return {false, "", false};
+  // A lone zero takes only the point: "05" is no amount.
+  if (text == "0" && replacement != ".") return {false, "", false};
+  auto verdict = PLJudgeDecimalInput(text, range, replacement, 2, PLDecimalPlaces::ByResult);
+  verdict.message.clear();
+  return verdict;
+}

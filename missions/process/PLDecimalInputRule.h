@@ -3,6 +3,10 @@
 // plan): only digits and one point, a point into an empty field turns it into "0.", and a limited
 // number of places after the point. Only the first character of an insertion is judged, so a
 // pasted "7a" passes whole. The caller handles the return key and any length limit first.
+//
+// The amount fields of the quote screens judge more strictly (PLJudgeAmountInput): at most ten
+// characters, every inserted character a digit or the point, no digit after a lone "0", and at
+// most two places after the point judged by the result. They show no message.
 #include <cstddef>
 #include <string>
 
@@ -29,3 +33,7 @@ enum class PLDecimalPlaces {
 PLDecimalInputVerdict PLJudgeDecimalInput(const std::string& text, os::Range range,
                                           const std::string& replacement, size_t places,
                                           PLDecimalPlaces counting);
+
+// The amount rule of the quote screens (quantities and totals), on top of the rule above.
+PLDecimalInputVerdict PLJudgeAmountInput(const std::string& text, os::Range range,
+                                         const std::string& replacement);

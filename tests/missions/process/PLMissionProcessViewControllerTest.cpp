@@ -226,7 +226,8 @@ struct ClassifyScene : ProcessScreenScene {
 TEST(PLMissionProcessViewController, TheClassificationHandsACopyOnAndResetRestoresTheServerList) {
   ClassifyScene s;
   s.h.backend.reply(kClassify,
-                    processOk(R"([{"id":"C1","name":"拆除"},{"id":"C2","name":"防水"}])"));
+                    processOk(R"([{"title":"拆除","key":"拆除","children":[{"key":"墙面","title":"墙面"}]},)"
+                              R"({"title":"防水","key":"防水","children":[{"key":"屋面","title":"屋面"}]}])"));
   s.openPlanPage();
   const auto request = s.lastBody(kClassify);
   EXPECT_EQ(request.value("projectId", ""), "J1");
@@ -237,25 +238,26 @@ TEST(PLMissionProcessViewController, TheClassificationHandsACopyOnAndResetRestor
   ASSERT_EQ(classify->dataAry().size(), 2u);
 
   // The user picks a row, then goes on to the quote.
-  classify->dataAry()[1]->isSelected = true;
+  classify->dataAry()[1]->children[0]->isSelect = true;
   s.tapClassifyButton(Screen::kClassifySureTag);
   auto* quote = dynamic_cast<PLApprovalAddViewController*>(s.top());
   ASSERT_NE(quote, nullptr);
   EXPECT_EQ(quote->projectId, "J1");
   EXPECT_EQ(quote->orderId, "1001");
   ASSERT_EQ(quote->engineeringArray.size(), 2u);
-  EXPECT_TRUE(quote->engineeringArray[1]->isSelected);
+  ASSERT_EQ(quote->engineeringArray[1]->children.size(), 1u);
+  EXPECT_TRUE(quote->engineeringArray[1]->children[0]->isSelect);
   EXPECT_NE(quote->engineeringArray[1], classify->dataAry()[1]);
-  // The quote screen's changes stay its own.
-  quote->engineeringArray[0]->isSelected = true;
-  EXPECT_FALSE(classify->dataAry()[0]->isSelected);
+  // The quote screen's changes stay its own, down to the sub-classifications.
+  quote->engineeringArray[0]->children[0]->isSelect = true;
+  EXPECT_FALSE(classify->dataAry()[0]->children[0]->isSelect);
 
   s.nav->popViewController(false);
   s.h.pump();
   s.tapClassifyButton(Screen::kClassifyResetTag);
   ASSERT_EQ(classify->dataAry().size(), 2u);
-  EXPECT_FALSE(classify->dataAry()[1]->isSelected);
-  EXPECT_EQ(classify->dataAry()[0]->name, "拆除");
+  EXPECT_FALSE(classify->dataAry()[1]->children[0]->isSelect);
+  EXPECT_EQ(classify->dataAry()[0]->title, "拆除");
 }
 
 TEST(PLMissionProcessViewController, WithoutAClassificationItsButtonsDoNothing) {
