@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
+#include "ui/widgets/PLDropDownHost.h"
 
 namespace {
 
@@ -52,17 +53,7 @@ PLPropertyFileFilterView::PLPropertyFileFilterView(ui::Point point,
 // ---- building the view ----
 
 void PLPropertyFileFilterView::attach() {
-  auto window = ui::Application::shared().keyWindowPtr();
-  if (!window) return;
-  std::shared_ptr<ui::View> host = window->subviews().empty()
-                                       ? std::static_pointer_cast<ui::View>(window)
-                                       : window->subviews().front();
-  const ui::Point top = host->convertPointFrom(toPoint_, window.get());
-  const ui::EdgeInsets safe = host->safeAreaInsets();
-  const ui::Rect bounds = host->bounds();
-  setFrame({bounds.x() + safe.left, top.y, bounds.width() - safe.left - safe.right,
-            std::max(0.0, bounds.maxY() - safe.bottom - top.y)});
-  host->addSubview(self<PLPropertyFileFilterView>());
+  PLAttachDropDown(self<PLPropertyFileFilterView>(), toPoint_);
 }
 
 void PLPropertyFileFilterView::addFilterUI() {

@@ -10,16 +10,6 @@
 #include "quotes/PLQuoteLinePricing.h"
 #include "ui/style/PLConstants.h"
 
-namespace {
-std::shared_ptr<ui::Label> blockLabel(const std::string& text) {
-  auto label = std::make_shared<ui::Label>();
-  label->setFont(PLRegularFont(12));
-  label->setTextColor(PLColorFromHex("#666666"));
-  label->setText(text);
-  return label;
-}
-}  // namespace
-
 PLApprovalEnterTableViewCell::PLApprovalEnterTableViewCell(ui::TableViewCellStyle style,
                                                            const std::string& reuseIdentifier)
     : ui::TableViewCell(style, reuseIdentifier) {
@@ -63,10 +53,10 @@ void PLApprovalEnterTableViewCell::buildRollBlock() {
   addMinusCostView_ = std::make_shared<ui::View>();
   card_->addBlock(addMinusCostView_, kRollBlockHeight);
   auto& block = *addMinusCostView_;
-  auto defaultCaption = blockLabel("协议默认值");
-  defaultCountLab_ = blockLabel("无");
-  addMinusCostTitleLab_ = blockLabel("每次增减基本费用");
-  auto stepCaption = blockLabel("增减后总量");
+  auto defaultCaption = PLQuoteCard::smallLabel("协议默认值");
+  defaultCountLab_ = PLQuoteCard::smallLabel("无");
+  addMinusCostTitleLab_ = PLQuoteCard::smallLabel("每次增减基本费用");
+  auto stepCaption = PLQuoteCard::smallLabel("增减后总量");
   numberButton_ = PLNumberButton::numberButtonWithFrame({0, 0, 100, 25});
   numberButton_->setImageWithIncreaseImage(ui::Image::named("add_btn"),
                                            ui::Image::named("minus_btn"));

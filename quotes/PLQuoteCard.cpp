@@ -70,15 +70,13 @@ PLQuoteCard::PLQuoteCard(ui::View& content) {
   last_ = title_;
 }
 
-namespace {
-std::shared_ptr<ui::Label> smallLabel(const std::string& text) {
+std::shared_ptr<ui::Label> PLQuoteCard::smallLabel(const std::string& text) {
   auto label = std::make_shared<ui::Label>();
   label->setFont(PLRegularFont(12));
   label->setTextColor(PLColorFromHex("#666666"));
   label->setText(text);
   return label;
 }
-}  // namespace
 
 PLQuoteCard::Line PLQuoteCard::addLine(const std::string& caption, double gap) {
   OS_ASSERT_MAIN_THREAD();

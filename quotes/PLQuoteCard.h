@@ -41,6 +41,8 @@ class PLQuoteCard {
   // A block of its own views at the given height (see setBlockHeight).
   void addBlock(const std::shared_ptr<ui::View>& block, double height);
   static void setBlockHeight(ui::View& block, double height);
+  // The cards' small grey text: PingFangSC-Regular 12, #666666.
+  static std::shared_ptr<ui::Label> smallLabel(const std::string& text);
   // Runs when any amount field of the card ends editing.
   void setEndEditing(std::function<void(ui::TextField&)> handler) {
     endEditing_ = std::move(handler);

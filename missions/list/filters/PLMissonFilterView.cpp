@@ -17,6 +17,7 @@
 #include "platform/ui/Window.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
+#include "ui/widgets/PLDropDownHost.h"
 
 namespace {
 
@@ -104,17 +105,7 @@ PLMissonFilterView::~PLMissonFilterView() = default;
 // ---- building the view ----
 
 void PLMissonFilterView::attach() {
-  auto window = ui::Application::shared().keyWindowPtr();
-  if (!window) return;
-  std::shared_ptr<ui::View> host = window->subviews().empty()
-                                       ? std::static_pointer_cast<ui::View>(window)
-                                       : window->subviews().front();
-  const ui::Point top = host->convertPointFrom(toPoint_, window.get());
-  const ui::EdgeInsets safe = host->safeAreaInsets();
-  const ui::Rect bounds = host->bounds();
-  setFrame({bounds.x() + safe.left, top.y, bounds.width() - safe.left - safe.right,
-            std::max(0.0, bounds.maxY() - safe.bottom - top.y)});
-  host->addSubview(self<PLMissonFilterView>());
+  PLAttachDropDown(self<PLMissonFilterView>(), toPoint_);
 }
 
 void PLMissonFilterView::buildContent() {
