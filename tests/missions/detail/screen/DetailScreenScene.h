@@ -85,7 +85,8 @@ struct DetailScreenScene : MissionScreenScene {
       content.setContentOffset(
           ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
       h.pump();
-      if (shows(tab)) break;
+      // The tab itself, not a label of the same text elsewhere on the page.
+      if (h.find<ui::Button>([&](const ui::Button& b) { return b.currentTitle() == tab; })) break;
       // Late answers still arriving grow the content again: let them all land first.
       ASSERT_TRUE(waitUntilQuiet());
     }
