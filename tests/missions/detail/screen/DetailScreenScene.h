@@ -85,8 +85,7 @@ struct DetailScreenScene : MissionScreenScene {
       content.setContentOffset(
           ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
       h.pump();
-      // The tab itself, not a label of the same text elsewhere on the page.
-      if (h.find<ui::Button>([&](const ui::Button& b) { return b.currentTitle() == tab; })) break;
+      if (shows(tab)) break;
       // Late answers still arriving grow the content again: let them all land first.
       ASSERT_TRUE(waitUntilQuiet());
     }
