@@ -76,20 +76,24 @@ struct DetailScreenScene : MissionScreenScene {
     h.pullToRefresh(&screen->scrollView());
     settle();
   }
-  // Brings the action lists into view and taps the tab of that title.
+  // Brings the action lists' tabs into view and taps the tab of that title.
   void page(const std::string& tab) {
     auto& content = screen->scrollView();
-    // The content can still grow while late answers lay it out again: scroll to its end until
-    // the tab shows.
-    for (int i = 0; i < 500; ++i) {
-      content.setContentOffset(
-          ui::Point{0, std::max(0.0, content.contentSize().height - content.bounds().height())});
-      h.pump();
-      if (shows(tab)) break;
-      // Late answers still arriving grow the content again: let them all land first.
+    auto& menu = content.menuView();
+    ui::Button* target = nullptr;
+    // Late answers lay the content out again: once they have landed, put the tabs at the top of
+    // the content (the pages below them can be taller than the screen).
+    for (int i = 0; i < 50 && !target; ++i) {
       ASSERT_TRUE(waitUntilQuiet());
+      const double end = std::max(0.0, content.contentSize().height - content.bounds().height());
+      const double top = content.convertPointFrom(ui::Point{0, 0}, &menu).y;
+      content.setContentOffset(ui::Point{0, std::clamp(top - 10, 0.0, end)});
+      h.pump();
+      for (const auto& button : menu.buttons())
+        if (button->currentTitle() == tab && h.isVisible(button.get())) target = button.get();
     }
-    h.tap(h.button(tab));
+    ASSERT_NE(target, nullptr) << "no tab " << tab;
+    h.tap(target);
     h.advance(0.5);
     settle();
   }
