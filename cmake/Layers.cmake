@@ -18,9 +18,13 @@ function(pl_layer name)
 endfunction()
 
 # A test program per layer, made of every test source below its folders, linked to its layer's
-# test support (which brings the layer and everything below it, nothing above).
+# test support (which brings the layer and everything below it, nothing above). PCH names the
+# support library whose precompiled header it reuses (the platform support's by default).
 function(pl_test_program name)
-  cmake_parse_arguments(ARG "" "SUPPORT" "DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT;PCH" "DIRS" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH pl_test_support_platform)
+  endif()
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
@@ -36,7 +40,7 @@ function(pl_test_program name)
   target_link_options(${name} PRIVATE -no-pie)
   # One include root, the repository's: "tests/support/ui/Harness.h", "storage/db/PLDatabase.h".
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_precompile_headers(${name} REUSE_FROM pl_test_support_platform)
+  target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
   add_dependencies(${name} pl_test_resources)
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
