@@ -35,17 +35,17 @@ function(pl_test_program name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
-  # Position-dependent: each suite runs in a process of its own, and in a position-independent
+  # Position-dependent: the tests run in a few dozen processes, and in a position-independent
   # program the sanitizers' metadata needs millions of relocations at every start (half its cost).
   target_link_options(${name} PRIVATE -no-pie)
   # One include root, the repository's: "tests/support/ui/Harness.h", "storage/db/PLDatabase.h".
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
   add_dependencies(${name} pl_test_resources)
-  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${name}> -D OUT=${suites} -D TIMEOUT=300
-            -P ${CMAKE_SOURCE_DIR}/cmake/DiscoverSuites.cmake
+    COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${name}> -D OUT=${suites} -D CASES=40
+            -D TIMEOUT=900 -P ${CMAKE_SOURCE_DIR}/cmake/DiscoverShards.cmake
     BYPRODUCTS ${suites})
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
 endfunction()
