@@ -1,14 +1,20 @@
 // The settlement-quote records of the approval centre: the quote's lines read twice, the decision
-// body filled from the quote.
+// body filled from the quote, and the decision as the server receives it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/os/MainQueue.h"
 #include "quotes/PLHomeQuoteApproveDetailsModel.h"
 #include "quotes/PLHomeQuoteApproveModel.h"
 #include "quotes/PLHomeQuoteApprovelRequestModel.h"
+#include "rectification/PLOnlineHandle.h"
+#include "tests/support/foundation/Session.h"
+#include "tests/support/platform/FakeBackend.h"
+#include "tests/support/platform/Quiet.h"
+#include "tests/support/platform/TestFixture.h"
 
 namespace {
 
@@ -69,6 +75,44 @@ TEST(PLHomeQuoteApprovelRequestModel, TheRateTravelsAsTheShortestTextOfItsNumber
   }
   // A rate the approver picks: 9 % is 9 / 100.
   EXPECT_EQ(PLHomeQuoteApprovelRequestModel::taxRateText(9 / 100.0), "0.09");
+}
+
+class PLHomeQuoteDecisionTest : public TestFixture {
+ protected:
+  void SetUp() override {
+    TestFixture::SetUp();
+    connectBackend(backend);
+    signInUser();
+  }
+  FakeBackend backend;
+};
+
+TEST_F(PLHomeQuoteDecisionTest, TheDecisionCarriesBooleansAndThePricesWithTheirOwnDigits) {
+  const char* path = "app/fee/quote/approve/save";
+  backend.reply(path, R"({"success":1,"result":"ok"})");
+  auto body = PLHomeQuoteApprovelRequestModel::model();
+  body->fillFromQuote(*PLHomeQuoteApproveModel::fromDictionary(*os::parseJSON(kQuote)));
+  body->message = "同意";
+  body->pass = true;
+  body->commit = false;
+
+  std::optional<std::string> saved;
+  PLOnlineHandle::fetchSaveApproveQuoteDetailByModel(
+      body, [&](const std::string& text) { saved = text; }, nullptr);
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return saved.has_value(); }));
+  EXPECT_TRUE(waitUntilQuiet(backend));
+  EXPECT_EQ(saved, "ok");
+
+  const auto sent = backend.lastRequest(path);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->method, "POST");
+  // Compared as text so that 10900 must stay an integer and 1234.5 keep its digits.
+  EXPECT_EQ(sent->body, os::toJSON(*os::parseJSON(R"({
+    "message": "同意", "projectCompanyName": "阳光物业", "pass": true, "commit": false,
+    "quoteDetails": [
+      {"quoteDetailId": 88, "approveNum": "2", "approvePriceIncludeTax": 10900},
+      {"quoteDetailId": 89, "approveNum": "1.5", "approvePriceIncludeTax": 1234.5}],
+    "quoteId": 31, "taxRate": "0.09", "lastModifiedTime": "2026-12-01 10:00:00"})")));
 }
 
 }  // namespace
