@@ -26,27 +26,35 @@ bool PLPhotoFilesControl::savePhotos(const Images& images, const std::optional<s
                                      const std::vector<std::string>& imageNameArray) {
   if (!unid || unid->empty()) return true;
   const std::string folder = os::fs::join(PLCurrentUserFilesPath(), problemFolder());
-  os::fs::createDirectories(folder);
+  if (!os::fs::createDirectories(folder)) return false;
   const std::size_t count = std::min(images.size(), imageNameArray.size());
   for (std::size_t i = 0; i < count; ++i) {
+    if (!images[i]) continue;
+    // A refused name stores nothing either: the caller must not record the photo.
     const auto path = os::fs::confinedJoin(folder, imageNameArray[i]);
-    if (!images[i] || !path) continue;
-    if (!os::fs::writeFileAtomically(*path, bytesOf(images[i]->pngData()))) {
+    if (!path || !os::fs::writeFileAtomically(*path, bytesOf(images[i]->pngData()))) {
       os::logWarning("photo not written: \"%@\"", imageNameArray[i]);
+      return false;
     }
   }
   return true;
 }
 
 bool PLPhotoFilesControl::saveDonePhotos(const std::vector<os::Data>& datas,
-                                         const std::optional<std::string>& unid) {
+                                         const std::optional<std::string>& unid,
+                                         std::vector<std::string>* written) {
   if (!unid || unid->empty() || datas.empty()) return true;
   const std::string folder = os::fs::join(PLCurrentUserFilesPath(), problemFolder());
-  os::fs::createDirectories(folder);
+  if (!os::fs::createDirectories(folder)) return false;
   for (const auto& data : datas) {
     const std::string path =
         os::fs::join(folder, "IM_" + PLString::md5String(std::string(bytesOf(data))) + ".png");
-    if (!os::fs::exists(path)) os::fs::writeFileAtomically(path, bytesOf(data));
+    if (os::fs::exists(path)) continue;
+    if (!os::fs::writeFileAtomically(path, bytesOf(data))) {
+      os::logWarning("completion photo not written: \"%@\"", os::fs::lastComponent(path));
+      return false;
+    }
+    if (written) written->push_back(path);
   }
   return true;
 }

@@ -24,14 +24,17 @@ class PLPhotoFilesControl : public PLRootModelControl {
   // The application's image shown for a photo whose file is not there (yet).
   static constexpr const char* kPlaceholderImage = "占位图";
 
-  // Writes image i as PNG to <problem folder>/<name i> and returns YES; nothing without a unid.
-  // Images beyond the names are not written; a name that leaves the folder is skipped.
+  // Writes image i as PNG to <problem folder>/<name i>; nothing (YES) without a unid. Images
+  // beyond the names are not written. NO as soon as one cannot be written or its name leaves the
+  // folder; the files written before stay for the caller to remove.
   bool savePhotos(const Images& images, const std::optional<std::string>& unid,
                   const std::vector<std::string>& imageNameArray);
   // Writes each data item to <problem folder>/IM_<md5 of the data>.png unless that file is
-  // there; YES. Nothing without a unid or data. Earlier completion photos stay: the folder holds
-  // the photos of every problem and a file name does not tell which problem it belongs to.
-  bool saveDonePhotos(const std::vector<os::Data>& datas, const std::optional<std::string>& unid);
+  // there, adding the paths it wrote to `written`; NO as soon as a write fails. Nothing (YES)
+  // without a unid or data. Earlier completion photos stay: the folder holds the photos of every
+  // problem and a file name does not tell which problem it belongs to.
+  bool saveDonePhotos(const std::vector<os::Data>& datas, const std::optional<std::string>& unid,
+                      std::vector<std::string>* written = nullptr);
   // Writes the signature as PNG to the relative path, creating the signature folder; the write's
   // success, YES without an image. A path that leaves the Files folder writes nothing (NO).
   bool saveReceptionPhoto(const ui::ImagePtr& image, const std::string& imagePath);

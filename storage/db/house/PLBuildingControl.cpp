@@ -7,14 +7,74 @@
 #include <climits>
 #include <unordered_map>
 
+#include "foundation/net/PLCurrentTimeInterval.h"
 #include "foundation/session/PLSingleton.h"
+#include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "foundation/text/IcuText.h"
+#include "foundation/text/PLString.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
 #include "storage/db/PLBatchListArray.h"
+#include "storage/db/PLPhotosControl.h"
+#include "storage/db/house/PLRelroomControl.h"
+#include "storage/merge/PLMergeWriter.h"
 
 namespace {
 
 constexpr const char* kRoomTable = "hi_inspection_room";
+constexpr const char* kProblemTable = "hi_order";
+constexpr const char* kPhotoTable = "hi_order_img";
+constexpr const char* kReceptionTable = "hi_reception_record";
+constexpr const char* kDeliveryTable = "hi_delivery_record";
+constexpr const char* kUnacceptedTable = "hi_unaccepted_record";
+constexpr std::int64_t kProblemPhoto = 10;
+constexpr std::int64_t kRecheckPhoto = 30;
+
+std::uint64_t nowMilliseconds() {
+  return static_cast<std::uint64_t>(PLCurrentTimeInterval() * 1000);
+}
+
+std::string newUnid() {
+  return PLString::generateUuidStringNeedRemovePartition(true);
+}
+
+std::optional<std::string> userAccountId() {
+  auto user = PLSingleton::shareInstance().user();
+  return user ? user->accountId : std::nullopt;
+}
+
+// Problem rows store the account id as a number.
+std::int64_t userAccountNumber() {
+  return os::integerValue(os::Value(userAccountId().value_or("")));
+}
+
+os::Value textValue(const std::optional<std::string>& text) {
+  return text ? os::Value(*text) : os::Value();
+}
+
+// A row's dictionary for an insert or an update by another key: the server's id is never sent.
+os::Value withoutID(const PLDBBaseModel& row) {
+  os::Value dictionary = row.toDictionary();
+  dictionary.erase("id");
+  return dictionary;
+}
+
+// Repaired on the spot: passed at once, the finishing times kept when already set.
+void finishOnTheSpot(PLProblemlogModel& problem, std::uint64_t now) {
+  problem.status = "ZT40";
+  if (problem.finished_time == 0) problem.finished_time = now;
+  if (problem.fixed_finished_time == 0) problem.fixed_finished_time = now;
+  problem.recheck_time = nowMilliseconds();
+  problem.fixed_engineer_id = userAccountNumber();
+  problem.recheck_engineer_id = problem.fixed_engineer_id;
+}
+
+// The object's state before a write, put back when the write answers NO.
+template <typename Model>
+bool restoredUnless(bool stored, Model& model, const Model& before) {
+  if (!stored) model = before;
+  return stored;
+}
 
 bool isNoUnit(const std::string& unit) {
   return unit.empty() || unit == PLBuildingControl::kNoUnit;
@@ -370,4 +430,322 @@ std::vector<std::shared_ptr<PLHousePhotosModel>> PLBuildingControl::queryImageMo
       photos.push_back(PLHousePhotosModel::fromDictionary(rows.resultDictionary()));
   });
   return photos;
+}
+
+std::vector<std::string> PLBuildingControl::queryImagePathsWithProblemUnid(
+    const std::string& problemUnid, std::int64_t imageType) {
+  std::vector<std::string> paths;
+  if (!dbm()) return paths;
+  PLSqlCondition condition;
+  condition.equal("order_unid", problemUnid).notEqual("is_deleted", 1).equal("img_type", imageType);
+  dbm()->query("\"img_url\"", kPhotoTable, condition, " ORDER BY rowid", [&](PLResultSet& rows) {
+    while (rows.next())
+      paths.push_back(os::stringValue(os::member(rows.resultDictionary(), "img_url")).value_or(""));
+    rows.close();
+  });
+  return paths;
+}
+
+// ---- writes ----
+
+std::int64_t PLBuildingControl::currentRecordType() {
+  auto batch = PLSingleton::shareInstance().currentInfoModel();
+  return batch ? batch->recordType : 0;
+}
+
+bool PLBuildingControl::commitWrites(PLRealRoomModel* room,
+                                     const std::optional<RoomRefresh>& refresh,
+                                     const std::vector<std::string>& files,
+                                     const std::function<bool()>& writes) {
+  const std::optional<PLRealRoomModel> roomBefore =
+      room ? std::optional<PLRealRoomModel>(*room) : std::nullopt;
+  auto db = dbm();
+  bool begun = db && db->open() && !db->inTransaction();
+  if (begun) {
+    // A background refresh of the same file may hold the write lock for a while.
+    const double savedTimeout = db->busyTimeout();
+    db->setBusyTimeout(PLMergeWriter::kBusyTimeout);
+    begun = db->beginImmediateTransaction();
+    db->setBusyTimeout(savedTimeout);
+  }
+  bool stored = begun && writes();
+  if (stored && room && refresh) stored = refreshRoom(*room, *refresh);
+  if (stored) stored = db->commit();
+  if (!stored) {
+    if (begun && db->inTransaction()) db->rollback();
+    for (const auto& file : files) os::fs::removeItem(file);
+    if (room) *room = *roomBefore;
+    return false;
+  }
+  if (auto block = shouldUpdateToServer_) block(true);
+  return true;
+}
+
+bool PLBuildingControl::refreshRoom(PLRealRoomModel& room, const RoomRefresh& refresh) {
+  // Through this connection: the rule must count the problems this transaction wrote.
+  auto rule = PLRelroomControl::controlOnDatabase(dbm());
+  rule->hadChecked = refresh.hadChecked;
+  rule->hadRecepted = refresh.hadRecepted;
+  rule->hadDelivered = refresh.hadDelivered;
+  room.status_code = rule->queryType(refresh.type, room);
+  room.setUpFlag(2);
+  return updateRow(kRoomTable, {{"status_code", textValue(room.status_code)}, {"upflag", 2}},
+                   {{"id", room.ID}});
+}
+
+bool PLBuildingControl::updateRow(const std::string& table, const os::Value& values,
+                                  const os::Value& condition) {
+  return dbm()->updateTable(table, values, condition) && dbm()->changes() > 0;
+}
+
+bool PLBuildingControl::updateProblemRow(const PLProblemlogModel& problem) {
+  // Without its id: a stale object must not take back the id an upload gave the row.
+  return problem.unid && updateRow(kProblemTable, withoutID(problem), {{"unid", *problem.unid}});
+}
+
+bool PLBuildingControl::writeProblem(PLProblemlogModel& problem, PLRealRoomModel& room,
+                                     const RoomRefresh& refresh,
+                                     const std::vector<std::string>& files) {
+  return commitWrites(&room, refresh, files, [&] { return updateProblemRow(problem); });
+}
+
+bool PLBuildingControl::savePhotoFiles(const std::string& problemUnid, const Images& images,
+                                       std::int64_t imageType,
+                                       std::vector<std::shared_ptr<PLHousePhotosModel>>& rows,
+                                       std::vector<std::string>& files) {
+  Images present;
+  std::vector<std::string> names;
+  for (const auto& image : images) {
+    if (!image) continue;
+    auto photo = PLHousePhotosModel::model();
+    photo->unid = newUnid();
+    photo->order_unid = problemUnid;
+    photo->img_type = imageType;
+    photo->img_url = os::format("%@/%@.png", PLPhotosControl::kProblemFolder, *photo->unid);
+    photo->photo_url = photo->img_url;
+    photo->setUpFlag(2);
+    names.push_back(*photo->unid + ".png");
+    files.push_back(os::fs::join(PLCurrentUserFilesPath(), *photo->img_url));
+    present.push_back(image);
+    rows.push_back(std::move(photo));
+  }
+  if (present.empty() || PLPhotosControl::modelControl()->savePhotos(present, problemUnid, names))
+    return true;
+  for (const auto& file : files) os::fs::removeItem(file);
+  return false;
+}
+
+bool PLBuildingControl::insertPhotoRows(
+    const std::vector<std::shared_ptr<PLHousePhotosModel>>& rows) {
+  for (const auto& row : rows) {
+    if (!dbm()->insertInTable(kPhotoTable, withoutID(*row))) return false;
+  }
+  return true;
+}
+
+bool PLBuildingControl::saveSignature(const ui::ImagePtr& image,
+                                      const std::optional<std::string>& key, bool forDelivery,
+                                      std::vector<std::string>& files) {
+  if (!image) return true;
+  const auto path = key ? PLLocalObjectFiles::currentUserPathForKey(*key) : std::nullopt;
+  if (!path) return false;
+  // A signature written over an earlier one is not removed on failure.
+  const bool existed = os::fs::exists(*path);
+  auto store = PLPhotosControl::modelControl();
+  if (!(forDelivery ? store->saveDeliveryPhoto(image, *key)
+                    : store->saveReceptionPhoto(image, *key)))
+    return false;
+  if (!existed) files.push_back(*path);
+  return true;
+}
+
+bool PLBuildingControl::insertProblemlog(PLProblemlogModel& problem, const Images& photoArray,
+                                         PLRealRoomModel& room) {
+  if (!dbm()) return false;
+  const PLProblemlogModel before = problem;
+  const auto batch = PLSingleton::shareInstance().currentInfoModel();
+  const std::uint64_t now = nowMilliseconds();
+  problem.unid = newUnid();
+  problem.accepted_time = now;
+  std::vector<std::shared_ptr<PLHousePhotosModel>> photos;
+  std::vector<std::string> files;
+  // Files before rows: the uploader takes a photo row whose file is missing as sent.
+  if (!savePhotoFiles(*problem.unid, photoArray, kProblemPhoto, photos, files))
+    return restoredUnless(false, problem, before);
+  if (problem.is_onsite_finished != 0) {
+    finishOnTheSpot(problem, now);
+  } else {
+    problem.status = batch && batch->isOnline == 1 ? "ZT20" : "ZT10";
+  }
+  problem.setUpFlag(2);
+  const RoomRefresh refresh{true, room.hadRecepted, room.hadDelivered, currentRecordType()};
+  const bool stored = commitWrites(&room, refresh, files, [&] {
+    return insertPhotoRows(photos) && dbm()->insertInTable(kProblemTable, withoutID(problem));
+  });
+  return restoredUnless(stored, problem, before);
+}
+
+bool PLBuildingControl::updateProblemlog(PLProblemlogModel& problem, const Images& photoArray,
+                                         PLRealRoomModel& room,
+                                         const std::vector<std::string>& keptPaths) {
+  if (!dbm() || !problem.unid) return false;
+  const PLProblemlogModel before = problem;
+  const std::int64_t imageType = problem.status == "ZT40" ? kRecheckPhoto : kProblemPhoto;
+  std::vector<std::shared_ptr<PLHousePhotosModel>> photos;
+  std::vector<std::string> files;
+  if (!savePhotoFiles(*problem.unid, photoArray, imageType, photos, files)) return false;
+  problem.setUpFlag(2);
+  if (problem.is_onsite_finished != 0) finishOnTheSpot(problem, nowMilliseconds());
+  PLSqlCondition dropped;
+  dropped.equal("order_unid", *problem.unid).equal("img_type", imageType);
+  if (!keptPaths.empty()) {
+    // One placeholder per kept path; the text is ours, the paths are bound.
+    std::string placeholders;
+    for (std::size_t i = 0; i < keptPaths.size(); ++i) placeholders += i ? ", ?" : "?";
+    dropped.where("(\"img_url\" IS NULL OR \"img_url\" NOT IN (" + placeholders + "))",
+                  std::vector<os::Value>(keptPaths.begin(), keptPaths.end()));
+  }
+  const RoomRefresh refresh{true, room.hadRecepted, room.hadDelivered, currentRecordType()};
+  const bool stored = commitWrites(&room, refresh, files, [&] {
+    // Marked only: the mark keeps its upload flag, and a photo row is never removed.
+    return dbm()->executeUpdateWhere(
+               "UPDATE " + PLDatabase::quoteIdentifier(kPhotoTable) + " SET \"is_deleted\" = 1", {},
+               dropped) &&
+           insertPhotoRows(photos) && updateProblemRow(problem);
+  });
+  return restoredUnless(stored, problem, before);
+}
+
+bool PLBuildingControl::passDoneProblemlog(PLProblemlogModel& problem,
+                                           const std::vector<os::Data>& photoArray,
+                                           PLRealRoomModel& room) {
+  if (!dbm() || !problem.unid) return false;
+  const PLProblemlogModel before = problem;
+  std::vector<std::string> files;
+  if (!PLPhotosControl::modelControl()->saveDonePhotos(photoArray, problem.unid, &files)) {
+    for (const auto& file : files) os::fs::removeItem(file);
+    return false;
+  }
+  problem.status = "ZT40";
+  problem.setUpFlag(2);
+  const RoomRefresh refresh{true, room.hadRecepted, room.hadDelivered, currentRecordType()};
+  return restoredUnless(writeProblem(problem, room, refresh, files), problem, before);
+}
+
+bool PLBuildingControl::passProblemlog(PLProblemlogModel& problem, PLRealRoomModel& room) {
+  const PLProblemlogModel before = problem;
+  problem.status = "ZT40";
+  problem.setUpFlag(2);
+  const RoomRefresh refresh{true, room.hadRecepted, room.hadDelivered, currentRecordType()};
+  return restoredUnless(writeProblem(problem, room, refresh, {}), problem, before);
+}
+
+bool PLBuildingControl::closeProblemlog(PLProblemlogModel& problem, const std::string& reason,
+                                        PLRealRoomModel& room) {
+  const PLProblemlogModel before = problem;
+  const std::uint64_t now = nowMilliseconds();
+  if (problem.finished_time == 0) problem.finished_time = now;
+  if (problem.fixed_finished_time == 0) problem.fixed_finished_time = now;
+  problem.abnormal_closed_time = now;
+  problem.abnormal_closed_reason = reason;
+  problem.abnormal_closed_engineer_id = userAccountNumber();
+  problem.status = "ZT60";
+  problem.setUpFlag(2);
+  const RoomRefresh refresh{false, room.hadRecepted, room.hadDelivered, currentRecordType()};
+  return restoredUnless(writeProblem(problem, room, refresh, {}), problem, before);
+}
+
+bool PLBuildingControl::nullifyProblemlog(PLProblemlogModel& problem, const std::string& reason,
+                                          PLRealRoomModel& room) {
+  const PLProblemlogModel before = problem;
+  problem.cancelled_reason = reason;
+  problem.cancelled_engineer_id = userAccountNumber();
+  problem.cancelled_time = nowMilliseconds();
+  problem.status = "ZT50";
+  problem.setUpFlag(2);
+  const RoomRefresh refresh{true, room.hadRecepted, room.hadDelivered, currentRecordType()};
+  return restoredUnless(writeProblem(problem, room, refresh, {}), problem, before);
+}
+
+bool PLBuildingControl::updateReception(PLReceptioninfoModel& reception,
+                                        const ui::ImagePtr& signImage, PLRealRoomModel& room) {
+  if (!dbm()) return false;
+  const PLReceptioninfoModel before = reception;
+  reception.status = 2;
+  reception.setUpFlag(2);
+  reception.engineer_id = userAccountId();
+  reception.reception_time = nowMilliseconds();
+  std::vector<std::string> files;
+  if (!saveSignature(signImage, reception.signed_file_url, false, files))
+    return restoredUnless(false, reception, before);
+  const auto batch = PLSingleton::shareInstance().currentInfoModel();
+  // The working mode doubles as the rule's kind: 1 while the reception is being recorded.
+  const RoomRefresh refresh{false, true, room.hadDelivered, batch ? batch->operateType : 0};
+  const bool stored = commitWrites(&room, refresh, files, [&] {
+    room.hadRecepted = true;
+    return updateRow(kReceptionTable, reception.toDictionary(), {{"id", reception.ID}});
+  });
+  return restoredUnless(stored, reception, before);
+}
+
+bool PLBuildingControl::updateDelivery(PLDeliveryModel& delivery, const ui::ImagePtr& signImage,
+                                       PLRealRoomModel& room) {
+  if (!dbm()) return false;
+  const PLDeliveryModel before = delivery;
+  delivery.status_code = PLSingleton::shareInstance().isT0Company() ? "JT40" : "JT30";
+  delivery.setUpFlag(2);
+  if (deliverControl_) {
+    deliverControl_->queryDeliveryInfo(delivery.inspection_room_id, [&](const auto& records) {
+      if (!records.empty() && records.front() && records.front()->visit_time != 0)
+        delivery.visit_time = records.front()->visit_time;
+    });
+  }
+  std::vector<std::string> files;
+  if (!saveSignature(signImage, delivery.signed_file_url, true, files))
+    return restoredUnless(false, delivery, before);
+  const RoomRefresh refresh{false, true, true, currentRecordType()};
+  const bool stored = commitWrites(&room, refresh, files, [&] {
+    room.hadDelivered = true;
+    return updateRow(kDeliveryTable, delivery.toDictionary(), {{"id", delivery.ID}});
+  });
+  return restoredUnless(stored, delivery, before);
+}
+
+bool PLBuildingControl::insertUnacceptedReason(PLUnacceptedReasonModel& reason,
+                                               PLRealRoomModel& /*room*/) {
+  const PLUnacceptedReasonModel before = reason;
+  reason.unid = newUnid();
+  reason.setUpFlag(2);
+  const bool stored = commitWrites(nullptr, std::nullopt, {}, [&] {
+    return dbm()->insertInTable(kUnacceptedTable, withoutID(reason));
+  });
+  return restoredUnless(stored, reason, before);
+}
+
+bool PLBuildingControl::updateUnacceptedReason(PLUnacceptedReasonModel& reason,
+                                               PLRealRoomModel& /*room*/) {
+  if (!reason.unid) return false;
+  const PLUnacceptedReasonModel before = reason;
+  reason.setUpFlag(2);
+  const bool stored = commitWrites(nullptr, std::nullopt, {}, [&] {
+    return updateRow(kUnacceptedTable, withoutID(reason), {{"unid", *reason.unid}});
+  });
+  return restoredUnless(stored, reason, before);
+}
+
+bool PLBuildingControl::passRealRoom(PLRealRoomModel& room) {
+  return commitWrites(&room, std::nullopt, {}, [&] {
+    room.status_code = currentRecordType() == 2 ? "YZ40" : "YZ80";
+    room.setUpFlag(2);
+    return updateRow(kRoomTable, {{"status_code", textValue(room.status_code)}, {"upflag", 2}},
+                     {{"id", room.ID}});
+  });
+}
+
+bool PLBuildingControl::checkARoomModel(PLRealRoomModel& room) {
+  auto rule = PLRelroomControl::modelControl();
+  auto code = rule->queryType(currentRecordType(), room);
+  if (code == room.status_code) return true;
+  room.status_code = std::move(code);
+  return false;
 }

@@ -8,6 +8,12 @@
 // unit, "9999" is the unit-list entry of such rooms and "-9999" the floor key of rooms without
 // floor. Used from one thread at a time (the screens' main thread); blocks are called before the
 // operation returns.
+//
+// Writes are all or nothing: an operation's photo and signature files are written first, then
+// its rows and the room's new state go in one transaction. When any part fails (a file, a
+// statement, an update that finds no row) the transaction is rolled back, the files it wrote are
+// removed, the objects passed in are put back as they were and the answer is NO; the batch list
+// is told of local changes only after a commit.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,11 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/Value.h"
+#include "platform/ui/Image.h"
 #include "storage/db/PLRootModelControl.h"
 #include "storage/db/house/PLBaseInfoModel.h"
 #include "storage/db/house/PLDeliveryinfoControl.h"
 #include "storage/db/house/PLRealRoomModel.h"
 #include "storage/db/house/PLReceptioninfoControl.h"
+#include "storage/db/house/PLReceptioninfoModel.h"
 
 class PLBuildingControl : public PLModelControl<PLBuildingControl> {
  public:
@@ -107,6 +116,43 @@ class PLBuildingControl : public PLModelControl<PLBuildingControl> {
   // `hadDelivered` from its first delivery record ("JT30"). Otherwise the room is left alone.
   void checkRealRoomStatus(PLRealRoomModel& room);
 
+  // ---- writes (rows get upload flag 2; the room's state follows its problems and records) ----
+  using Images = std::vector<ui::ImagePtr>;
+  // A new problem (new `unid`, ZT10, ZT20 in an online batch, ZT40 when repaired on the spot)
+  // with one type-10 photo per image.
+  bool insertProblemlog(PLProblemlogModel& problem, const Images& photoArray,
+                        PLRealRoomModel& room);
+  // An edited problem. The photos are those of type 30 when it was ZT40, else type 10: the stored
+  // ones whose paths are not in `keptPaths` are marked deleted and each image of `photoArray`
+  // (the ones added on the device) becomes a new photo.
+  bool updateProblemlog(PLProblemlogModel& problem, const Images& photoArray, PLRealRoomModel& room,
+                        const std::vector<std::string>& keptPaths = {});
+  // Passed with completion photos, which go to the photo store only (no photo rows).
+  bool passDoneProblemlog(PLProblemlogModel& problem, const std::vector<os::Data>& photoArray,
+                          PLRealRoomModel& room);
+  bool passProblemlog(PLProblemlogModel& problem, PLRealRoomModel& room);
+  bool closeProblemlog(PLProblemlogModel& problem, const std::string& reason,
+                       PLRealRoomModel& room);
+  bool nullifyProblemlog(PLProblemlogModel& problem, const std::string& reason,
+                         PLRealRoomModel& room);
+  // The reception (status 2) or delivery (JT30, JT40 for T0 companies) of a room, with the
+  // signature written to the row's `signed_file_url`; no image writes no file.
+  bool updateReception(PLReceptioninfoModel& reception, const ui::ImagePtr& signImage,
+                       PLRealRoomModel& room);
+  bool updateDelivery(PLDeliveryModel& delivery, const ui::ImagePtr& signImage,
+                      PLRealRoomModel& room);
+  // Not-received rows; the room is left alone.
+  bool insertUnacceptedReason(PLUnacceptedReasonModel& reason, PLRealRoomModel& room);
+  bool updateUnacceptedReason(PLUnacceptedReasonModel& reason, PLRealRoomModel& room);
+  // YZ40 in a simulated-acceptance batch, YZ80 in the others.
+  bool passRealRoom(PLRealRoomModel& room);
+  // YES when the room's state code is the one its problems give; otherwise the room object takes
+  // that code (nothing is written) and the answer is NO.
+  bool checkARoomModel(PLRealRoomModel& room);
+
+  // The `img_url` of the problem's photos of that image type that are not deleted, in row order.
+  std::vector<std::string> queryImagePathsWithProblemUnid(const std::string& problemUnid,
+                                                          std::int64_t imageType);
   // The problem's photos of that image type that are not deleted and still wait for upload
   // (upload flag 2), in table order.
   std::vector<std::shared_ptr<PLHousePhotosModel>> queryImageModelsWithProblemUnid(
@@ -149,6 +195,37 @@ class PLBuildingControl : public PLModelControl<PLBuildingControl> {
   static Grid rowsByFloor(const Rooms& rooms, const std::vector<std::string>& floors);
   // The distinct floor texts of the rooms, sorted by number, "-9999" last when needed.
   static std::vector<std::string> floorsOf(const Rooms& rooms);
+
+  // The flags the room-state rule takes for the action just written.
+  struct RoomRefresh {
+    bool hadChecked = false;
+    bool hadRecepted = false;
+    bool hadDelivered = false;
+    std::int64_t type = 0;
+  };
+  // Runs `writes` and then the room refresh (when given) in one transaction and commits; see the
+  // class comment for a failure. `files` lists the files this operation wrote.
+  bool commitWrites(PLRealRoomModel* room, const std::optional<RoomRefresh>& refresh,
+                    const std::vector<std::string>& files, const std::function<bool()>& writes);
+  bool refreshRoom(PLRealRoomModel& room, const RoomRefresh& refresh);
+  // An UPDATE that must find a row: one that finds none fails.
+  bool updateRow(const std::string& table, const os::Value& values, const os::Value& condition);
+  // The problem's row by its unid, without its server id.
+  bool updateProblemRow(const PLProblemlogModel& problem);
+  // The problem row's update and the room refresh, as one operation.
+  bool writeProblem(PLProblemlogModel& problem, PLRealRoomModel& room, const RoomRefresh& refresh,
+                    const std::vector<std::string>& files);
+  // Writes one file per image and makes its photo row (not yet stored); the paths go to `files`.
+  // NO, with nothing left behind, when a file cannot be written.
+  bool savePhotoFiles(const std::string& problemUnid, const Images& images, std::int64_t imageType,
+                      std::vector<std::shared_ptr<PLHousePhotosModel>>& rows,
+                      std::vector<std::string>& files);
+  bool insertPhotoRows(const std::vector<std::shared_ptr<PLHousePhotosModel>>& rows);
+  // Writes a signature for a record row; the path goes to `files` when the file is new.
+  bool saveSignature(const ui::ImagePtr& image, const std::optional<std::string>& key,
+                     bool forDelivery, std::vector<std::string>& files);
+  // The record type of the batch that is current now.
+  static std::int64_t currentRecordType();
 
   std::shared_ptr<PLBaseInfoModel> batch_;
   Rooms allList_;

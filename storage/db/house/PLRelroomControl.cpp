@@ -27,6 +27,14 @@ void PLRelroomControl::setupDB() {
   openBatchDatabase(current ? current->path() : std::nullopt);
 }
 
+std::shared_ptr<PLRelroomControl> PLRelroomControl::controlOnDatabase(
+    std::shared_ptr<PLDBManager> db) {
+  auto control = std::make_shared<PLRelroomControl>();
+  control->PLRootModelControl::init();
+  control->setDbm(std::move(db));
+  return control;
+}
+
 std::optional<std::string> PLRelroomControl::queryType(std::int64_t kind,
                                                        const PLRealRoomModel& room) {
   ProblemCounts counts;
@@ -47,7 +55,8 @@ std::optional<std::string> PLRelroomControl::queryType(std::int64_t kind,
                    }
                    set.close();
                  });
-    dbm()->close();
+    // Closing would roll back the writer's transaction.
+    if (!dbm()->inTransaction()) dbm()->close();
   }
   const bool received = hadRecepted || room.hadRecepted;
   const bool delivered = hadDelivered || room.hadDelivered;

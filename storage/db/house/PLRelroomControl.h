@@ -2,6 +2,8 @@
 // The state code of a room derived from its problems ("hi_order", deleted rows included) and from
 // whether its reception or delivery has been recorded. Opens the current batch's database when
 // created and closes it after every question; without a database the room counts no problems.
+// Made on a writer's connection instead, it reads that writer's uncommitted rows and leaves an
+// open transaction open.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,8 @@ class PLRelroomControl : public PLModelControl<PLRelroomControl> {
 
   void init() override;
   void setupDB();
+  // A rule that reads through `db` (the connection of a write in progress) instead of its own.
+  static std::shared_ptr<PLRelroomControl> controlOnDatabase(std::shared_ptr<PLDBManager> db);
 
   // The room's new state for an operation kind (the batch record type: 1 site opening, 2
   // simulated acceptance, 3 delivery); other kinds keep the room's own state.

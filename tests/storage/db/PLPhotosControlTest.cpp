@@ -193,17 +193,23 @@ TEST_F(PhotoStoreTest, SavingFiles) {
   // No unid: nothing written, still YES.
   EXPECT_TRUE(store_->savePhotos({image(0.3)}, std::nullopt, {"x.png"}));
   EXPECT_FALSE(os::fs::exists(os::fs::join(folder, "x.png")));
-  // More images than names: only the named ones; a name leaving the folder is skipped.
-  EXPECT_TRUE(
-      store_->savePhotos({image(0.3), image(0.4), image(0.5)}, "P", {"x.png", "../../escape.png"}));
-  EXPECT_TRUE(os::fs::exists(os::fs::join(folder, "x.png")));
+  // More images than names: only the named ones.
+  EXPECT_TRUE(store_->savePhotos({image(0.3), image(0.4), image(0.5)}, "P", {"x.png", "y.png"}));
+  EXPECT_EQ(os::fs::listDirectory(folder), (std::vector<std::string>{"x.png", "y.png"}));
+  // A name leaving the folder is not written, and the answer says so.
+  EXPECT_FALSE(store_->savePhotos({image(0.3), image(0.4)}, "P", {"z.png", "../../escape.png"}));
   EXPECT_FALSE(os::fs::exists(file("outer/escape.png")));
+  os::fs::removeItem(os::fs::join(folder, "y.png"));
+  os::fs::removeItem(os::fs::join(folder, "z.png"));
 
   // The same completion photo twice is one file named by its digest.
   const os::Data data = {1, 2, 3};
   EXPECT_TRUE(store_->saveDonePhotos({data, data}, "P"));
   EXPECT_TRUE(os::fs::exists(os::fs::join(folder, "IM_5289df737df57326fcdd22597afb1fac.png")));
   EXPECT_EQ(os::fs::listDirectory(folder).size(), 2u);
+  std::vector<std::string> written;
+  EXPECT_TRUE(store_->saveDonePhotos({data, {4, 5}}, "P", &written));
+  EXPECT_EQ(written.size(), 1u) << "only the new file is reported";
 
   // Signatures: a path that leaves the Files folder is refused.
   auto house = PLPhotosControl::modelControl();
