@@ -1,5 +1,7 @@
 #include "storage/merge/PLHouseHandle.h"
 
+#include <algorithm>
+
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/FileSystem.h"
@@ -102,7 +104,23 @@ void PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(
   for (const auto& r : waiting) list.push_back(r->toDictionary());
   os::fs::createDirectories(os::fs::parent(path));
   os::plist::writeFile(path, list);
+  // A success settles only the records this send carried: a later call may have added to the file
+  // while this send was on its way, and what it added waits for its own answer.
   fetchHouseRecordOnlineDeliveryOrReceptionByType(
-      kind, waiting, [path] { os::fs::removeItem(path); },
+      kind, waiting,
+      [path, sent = std::move(list)] {
+        os::Value left = os::Value::array();
+        if (auto stored = os::plist::readFile(path)) {
+          for (const auto& r : PLCheckHouseHomeDeliveryRequestModel::fromArray(*stored)) {
+            os::Value entry = r->toDictionary();
+            if (std::find(sent.begin(), sent.end(), entry) == sent.end())
+              left.push_back(std::move(entry));
+          }
+        }
+        if (left.empty())
+          os::fs::removeItem(path);
+        else
+          os::plist::writeFile(path, left);
+      },
       [](const std::optional<std::string>&) {});
 }

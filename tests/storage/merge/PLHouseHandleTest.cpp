@@ -150,4 +150,21 @@ TEST_F(HouseHandleTest, PendingStatusRecordsWaitUntilASendSucceeds) {
   EXPECT_TRUE(os::fs::exists(pending("delivery")));
 }
 
+TEST_F(HouseHandleTest, AnEarlierSendsSuccessKeepsTheRecordsAddedWhileItWasOnItsWay) {
+  const char* path = "app/hi/recordOnline/reception";
+  const auto first = backend.holdOnce(path, R"({"success":1,"result":{}})");
+  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("5", "doing", 1));
+  ASSERT_TRUE(arrived(path, 1));
+  // The second send carries both records and is refused; the first one's success comes after.
+  backend.replyOnce(path, R"({"success":0,"error":"网络异常"})");
+  PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("6", "done", 2));
+  ASSERT_TRUE(arrived(path, 2));
+  ASSERT_TRUE(requestsSettled());
+  backend.release(first);
+  ASSERT_TRUE(requestsSettled());
+  const auto left = os::plist::readFile(pending("reception"));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(os::toJSON(*left), R"([{"action":"done","id":"6","time":2}])");
+}
+
 }  // namespace
