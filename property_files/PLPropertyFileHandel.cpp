@@ -113,10 +113,11 @@ void PLPropertyFileHandel::sendRooms(const std::shared_ptr<PLPropertyFileRequest
   OS_ASSERT_MAIN_THREAD();
   auto request = std::make_shared<PLPropertyFileRequest>(body, type);
   std::weak_ptr<PLPropertyFileHandel> weak = self<PLPropertyFileHandel>();
+  const std::uint64_t ticket = ++roomsTicket_;
   request->send(
-      [weak, takeTitle, success](const os::Value& result) {
+      [weak, takeTitle, success, ticket](const os::Value& result) {
         auto service = weak.lock();
-        if (!service) return;
+        if (!service || ticket != service->roomsTicket_) return;
         if (result.is_object()) {
           service->searchRooms_ = roomsOfResult(result);
           if (takeTitle && !service->searchRooms_.empty()) {
@@ -126,7 +127,9 @@ void PLPropertyFileHandel::sendRooms(const std::shared_ptr<PLPropertyFileRequest
         }
         if (success) success();
       },
-      [failed](const std::optional<std::string>& message) {
+      [weak, failed, ticket](const std::optional<std::string>& message) {
+        auto service = weak.lock();
+        if (!service || ticket != service->roomsTicket_) return;
         if (failed) failed(message);
       });
 }

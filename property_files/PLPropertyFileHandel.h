@@ -4,10 +4,12 @@
 // The failure block gets the request layer's text unchanged. A reply whose result is not an
 // object changes nothing and still calls the success block.
 //
-// Room lists and the room detail are mapped on the main queue. Order lists are mapped on the
-// global queue from a copy of the rows already loaded (a page above 1 appends to them); the
-// target property is replaced on the main queue just before the success block, so no thread reads
-// a list another writes. Main thread only.
+// A room list request (keyword search or conditional query) supersedes the one still unanswered:
+// that one's answer then changes nothing and reaches neither block, so the rooms and title always
+// come from the latest request. Room lists and the room detail are mapped on the main queue. Order
+// lists are mapped on the global queue from a copy of the rows already loaded (a page above 1
+// appends to them); the target property is replaced on the main queue just before the success
+// block, so no thread reads a list another writes. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +99,8 @@ class PLPropertyFileHandel final : public PLObject {
   void sendOrders(const std::shared_ptr<PLPropertyFileReportRequestModel>& body, std::int64_t type,
                   Orders PLPropertyFileHandel::*target, Done success, Failure failed);
 
+  // The number of the latest room list request; only its answer is taken.
+  std::uint64_t roomsTicket_ = 0;
   std::optional<std::string> searchResultTitle_;
   Rooms searchRooms_;
   Orders searchOrders_;

@@ -5,12 +5,13 @@
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "foundation/session/PLSingleton.h"
+#include "platform/os/Bundle.h"
+#include "platform/os/DispatchQueue.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
-#include "ui/base/PLLocalizedText.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ PLPropertyHistorySearchView::PLPropertyHistorySearchView()
   clearButton_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
   clearButton_->titleLabel().setFont(ui::Font::named("PingFangSC-Regular", 14));
   clearButton_->setTitleColor(PLColorFromHex("#00BA91"));
-  clearButton_->setTitle(PLLocalizedText("清空所有历史记录"));
+  // The key is the text itself, so the bundle's lookup (which answers the key when there is no
+  // translation) always gives a title.
+  clearButton_->setTitle(os::Bundle::main().localizedString("清空所有历史记录"));
   addSubview(listView_);
   addSubview(clearButton_);
 }
@@ -106,16 +109,32 @@ void PLPropertyHistorySearchView::historyArrayWillAddNewMark(const std::string& 
   } else {
     dataSources_ = std::vector<std::string>{text};
   }
-  os::Value stored = os::Value::array();
-  for (const auto& entry : *dataSources_) stored.push_back(entry);
-  PLHistorySearchFileManager::writeHistorySearchData(stored, type, currentUserId());
+  write(*dataSources_, type, currentUserId());
   removeFromSuperview();
+}
+
+void PLPropertyHistorySearchView::write(const std::vector<std::string>& texts, std::int64_t type,
+                                        const std::string& userId) {
+  os::Value stored = os::Value::array();
+  for (const auto& entry : texts) stored.push_back(entry);
+  PLHistorySearchFileManager::writeHistorySearchData(stored, type, userId);
+}
+
+void PLPropertyHistorySearchView::historyArrayWillRemove() {
+  OS_ASSERT_MAIN_THREAD();
+  const std::vector<std::string> texts = dataSources_.value_or(std::vector<std::string>{});
+  const std::int64_t type = historyType_;
+  const std::string userId = currentUserId();
+  os::DispatchQueue::global()->sync([&texts, type, &userId] { write(texts, type, userId); });
+  listView_->reloadData();
 }
 
 void PLPropertyHistorySearchView::clearButtonPressed() {
   OS_ASSERT_MAIN_THREAD();
   PLHistorySearchFileManager::deleteAllHistorySearchDataWithSearchType(historyType_,
                                                                        currentUserId());
+  // Cleared texts must not come back with the next addition.
+  dataSources_ = std::vector<std::string>{};
   removeFromSuperview();
 }
 

@@ -40,7 +40,11 @@ class PLPropertyHistorySearchView : public ui::View,
   // A non-empty text moves to the front (an older copy removed), the list is stored for the type
   // and the drop-down closes. An empty text changes nothing.
   void historyArrayWillAddNewMark(const std::string& text, std::int64_t type);
-  // The clear button: deletes the stored texts of the current type and closes.
+  // Writes the texts back for the current type (on the global queue, waiting for it) and reloads
+  // the list.
+  void historyArrayWillRemove();
+  // The clear button: deletes the stored texts of the current type, forgets them, so that a later
+  // addition stores only its own text, and closes.
   void clearButtonPressed();
 
   ui::TableView& listView() const { return *listView_; }
@@ -55,6 +59,8 @@ class PLPropertyHistorySearchView : public ui::View,
  private:
   void configure();
   static std::vector<std::string> read(std::int64_t type);
+  static void write(const std::vector<std::string>& texts, std::int64_t type,
+                    const std::string& userId);
 
   std::optional<std::vector<std::string>> dataSources_;
   std::int64_t historyType_ = 0;

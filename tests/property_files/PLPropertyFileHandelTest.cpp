@@ -116,6 +116,41 @@ TEST(PLPropertyFileHandel, RoomListsKeepTheLastTitleWhenAnAnswerHasNoRooms) {
   EXPECT_EQ(s.service->searchResultTitle(), "一期 1栋");
 }
 
+TEST(PLPropertyFileHandel, ALaterRoomListRequestDropsTheEarlierAnswer) {
+  // The earlier request answers last, with rooms or with a failure: it reaches neither block and
+  // leaves the later request's rooms and title in place.
+  for (bool earlierFails : {false, true}) {
+    SCOPED_TRACE(earlierFails);
+    Service s;
+    FakeBackend::Reply late;
+    late.body = earlierFails
+                    ? std::string(R"({"success":0,"error":"late"})")
+                    : ok(os::Value{{"bodyList", os::Value::array({os::Value{{"roomId", 1}}})},
+                                   {"title", {{"title", "early"}}}});
+    const auto held = s.h.backend.holdOnce("app/home/getRoomByKeyword", late);
+    std::vector<std::string> calls;
+    auto body = PLPropertyFileRequestModel::model();
+    s.service->propertyFileSearchKeywords(
+        body, [&] { calls.push_back("early success"); },
+        [&](const std::optional<std::string>&) { calls.push_back("early failure"); });
+    EXPECT_TRUE(s.waitFor([&] { return s.h.backend.holding() == 1; }));
+    s.h.backend.reply("app/home/oneHousehold",
+                      ok(os::Value{{"bodyList", os::Value::array({os::Value{{"roomId", 2}}})},
+                                   {"title", {{"title", "later"}}}}));
+    body->searchType = "1";
+    EXPECT_EQ(s.run([&](auto done, auto fail) {
+      s.service->propertyFileConditionalQuery(body, done, fail);
+    }),
+              "success");
+    s.h.backend.release(held);
+    s.settle();
+    EXPECT_TRUE(calls.empty());
+    ASSERT_EQ(s.service->searchRooms().size(), 1u);
+    EXPECT_EQ(s.service->searchRooms()[0]->roomId, 2);
+    EXPECT_EQ(s.service->searchResultTitle(), "later");
+  }
+}
+
 TEST(PLPropertyFileHandel, AResultThatIsNoObjectChangesNothingAndStillSucceeds) {
   Service s;
   s.h.backend.reply("cs/task/getRoomOrder", ok(orderPage({"1", "2"})));
