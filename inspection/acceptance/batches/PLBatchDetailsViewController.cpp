@@ -156,6 +156,14 @@ void PLBatchDetailsViewController::loadData() {
       for (const auto& manager : managers)
         if (!account.empty() && manager->account_id == account) identity = "UI02";
     });
+    assignments_.clear();
+    engineers_.clear();
+    batchinfoControl_->queryCkaBatchEngineerSysOfBatch(m.ID, [&](const auto& rows) {
+      for (const auto& a : rows) assignments_[{a->sys_id, a->step}].push_back(a);
+    });
+    batchinfoControl_->queryCkaBatchEngineers([&](const auto& rows) {
+      for (const auto& e : rows) engineers_[e->account_id.value_or("")].push_back(e);
+    });
     batchinfoControl_->queryCkaBatchSys(m.ID, [&](const auto& systems) {
       for (const auto& system : systems) signing(system);
     });
@@ -174,27 +182,28 @@ void PLBatchDetailsViewController::signing(const std::shared_ptr<PLCkaBatchSysMo
   const std::int64_t step = system->check_status == 9
                                 ? 2
                                 : PLCkaBatchSysModel::stepNum(system->check_status, model_->status);
-  batchinfoControl_->queryCkaBatchEngineerSysGetID(
-      model_->ID, system->sys_id, step, [&](const auto& assignments) {
-        for (const auto& assignment : assignments) {
-          const std::string path = assignment->sign_path.value_or("");
-          batchinfoControl_->queryCkaBatchEngineer(
-              assignment->account_id, [&](const auto& engineers) {
-                for (const auto& engineer : engineers) {
-                  if (!engineer->engineer_owner) continue;
-                  if (*engineer->engineer_owner == "0") {
-                    estatePaths.push_back(path);
-                    if (path.empty() && estateNum_ == 1) {
-                      unsignedEstate = true;
-                      estateNum_ = 0;
-                    }
-                  } else if (!path.empty() && propertyNum_ == 0) {
-                    propertyNum_ = 1;
-                  }
-                }
-              });
+  static const std::vector<std::shared_ptr<PLCkaBatchEngineerSysModel>> kNone;
+  auto assignmentsOf = [&](std::int64_t ofStep) -> const auto& {
+    auto it = assignments_.find({system->sys_id, ofStep});
+    return it == assignments_.end() ? kNone : it->second;
+  };
+  for (const auto& assignment : assignmentsOf(step)) {
+    const std::string path = assignment->sign_path.value_or("");
+    auto found = engineers_.find(std::to_string(assignment->account_id));
+    if (found == engineers_.end()) continue;
+    for (const auto& engineer : found->second) {
+      if (!engineer->engineer_owner) continue;
+      if (*engineer->engineer_owner == "0") {
+        estatePaths.push_back(path);
+        if (path.empty() && estateNum_ == 1) {
+          unsignedEstate = true;
+          estateNum_ = 0;
         }
-      });
+      } else if (!path.empty() && propertyNum_ == 0) {
+        propertyNum_ = 1;
+      }
+    }
+  }
   bool allSigned = !estatePaths.empty();
   for (const auto& p : estatePaths)
     if (p.empty()) allSigned = false;
@@ -208,16 +217,13 @@ void PLBatchDetailsViewController::signing(const std::shared_ptr<PLCkaBatchSysMo
   propertyDataArray_.push_back(marks);
   dataArray_.push_back(system);
 
-  // Whether the user is assigned to the system's step, worked out here so that no cell queries.
+  // Whether the user is assigned to the system's step (without the closing stage's own step).
   bool engineer = false;
   const auto user = PLSingleton::shareInstance().user();
   const std::string account = user ? user->accountId.value_or("") : "";
   const std::int64_t cellStep = PLCkaBatchSysModel::stepNum(system->check_status, model_->status);
-  batchinfoControl_->queryCkaBatchEngineerSysGetID(
-      model_->ID, system->sys_id, cellStep, [&](const auto& assignments) {
-        for (const auto& a : assignments)
-          if (!account.empty() && std::to_string(a->account_id) == account) engineer = true;
-      });
+  for (const auto& a : assignmentsOf(cellStep))
+    if (!account.empty() && std::to_string(a->account_id) == account) engineer = true;
   engineerMarks_.push_back(engineer);
 }
 

@@ -7,9 +7,11 @@
 // Every load reads the stored batch row again, keeping only dates edited and not yet saved, and
 // settles the identity afresh. Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "inspection/acceptance/batches/PLBatchTableViewCell.h"
@@ -91,6 +93,11 @@ class PLBatchDetailsViewController : public PLRootBackViewController,
   std::vector<std::shared_ptr<PLCkaBatchSysModel>> dataArray_;
   std::vector<std::shared_ptr<PLUIPropertyModel>> propertyDataArray_;
   std::vector<bool> engineerMarks_;  // the user is assigned to the system's step
+  // Read once per load: the batch's assignments by (system, step) and the engineers by account.
+  std::map<std::pair<std::int64_t, std::int64_t>,
+           std::vector<std::shared_ptr<PLCkaBatchEngineerSysModel>>>
+      assignments_;
+  std::map<std::string, std::vector<std::shared_ptr<PLCkaBatchEngineerModel>>> engineers_;
   std::int64_t propertyNum_ = 0;
   std::int64_t estateNum_ = 0;
   std::int32_t tagNum_ = 10;
