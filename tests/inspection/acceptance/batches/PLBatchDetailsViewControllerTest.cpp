@@ -209,6 +209,20 @@ TEST(PLBatchDetailsViewController, DatesStayWithinTheDeliveryDayAndInOrder) {
   }
 }
 
+TEST(PLBatchDetailsViewController, UnsetDatesBoundNothing) {
+  BatchDetailScene s("CBZT03");
+  BatchDetailScene::manages("P1", "0");
+  s.run("UPDATE cka_batch_info SET delivery_date = 0, second_date = 0;");
+  s.open();
+  s.h.tap(s.h.button("编辑"));
+  s.h.tap(s.h.viewWithTag(10));
+  s.h.advance(0.5);
+  pickDay(s, 20);
+  const auto picker = s.detail->datePicker();
+  EXPECT_TRUE(!picker || !picker->superview());
+  EXPECT_EQ(s.value(5), "2026.03.20");
+}
+
 TEST(PLBatchDetailsViewController, AfterASaveTheNextEditOpensTheRightPickers) {
   BatchDetailScene s("CBZT03");
   BatchDetailScene::manages("P1", "0");
