@@ -146,6 +146,16 @@ void PLBatchControl::queryCkaBatchEngineerSysGetID(
             result);
 }
 
+void PLBatchControl::queryCkaBatchEngineerSysOfBatch(
+    std::int64_t batchID, const Result<PLCkaBatchEngineerSysModel>& result) {
+  queryRows("cka_batch_engineer_sys",
+            PLSqlCondition().equal("batch_info_id", decimal(batchID)).where(kNotDeleted), result);
+}
+
+void PLBatchControl::queryCkaBatchEngineers(const Result<PLCkaBatchEngineerModel>& result) {
+  queryRows("cka_batch_engineer", PLSqlCondition().where(kNotDeleted), result);
+}
+
 void PLBatchControl::queryCkaBatchEngineerSysByAccountID(
     std::int64_t batchID, std::int64_t sysID, std::int64_t step, std::int64_t accountID,
     const Result<PLCkaBatchEngineerSysModel>& result) {

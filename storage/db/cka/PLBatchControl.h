@@ -54,6 +54,11 @@ class PLBatchControl : public PLModelControl<PLBatchControl> {
   void queryCkaBatchEngineerSysByAccountID(std::int64_t batchID, std::int64_t sysID,
                                            std::int64_t step, std::int64_t accountID,
                                            const Result<PLCkaBatchEngineerSysModel>& result);
+  // Every assignment of the batch, all systems and steps, in stored order.
+  void queryCkaBatchEngineerSysOfBatch(std::int64_t batchID,
+                                       const Result<PLCkaBatchEngineerSysModel>& result);
+  // Every engineer row, in stored order.
+  void queryCkaBatchEngineers(const Result<PLCkaBatchEngineerModel>& result);
   // The property-side engineers (engineer_owner "0") assigned to the system, one assignment per
   // account (the first stored), in the order of those assignments.
   void queryCkaBatchEngineer(std::int64_t batchID, std::int64_t sysID,

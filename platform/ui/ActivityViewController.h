@@ -1,0 +1,68 @@
+#pragma once
+// The system's share sheet: it offers the items it was made with to the system's activities
+// (messages, mail, saving the picture...) and to the application's extra ones. The person's
+// choice reaches the completion through finish(), which the system calls and tests call in its
+// place; the sheet then dismisses itself. Every sheet that appears records its items in a
+// process-wide list, so a test can see what was offered without driving the sheet. Main thread
+// only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/ViewController.h"
+
+namespace ui {
+
+// One thing to share: a picture, a text or an address.
+struct ActivityItem {
+  ImagePtr image;
+  std::optional<std::string> text;
+  std::optional<std::string> url;
+};
+
+// An activity the application adds to the sheet.
+struct Activity {
+  std::string activityType;
+  std::string activityTitle;
+  std::string imageName;
+  std::function<void(const std::vector<ActivityItem>& items)> perform;
+};
+
+class ActivityViewController final : public ViewController {
+ public:
+  // (the chosen activity's type, nullopt when dismissed; completed).
+  using Completion =
+      std::function<void(const std::optional<std::string>& activityType, bool completed)>;
+
+  ActivityViewController(std::vector<ActivityItem> items,
+                         std::vector<std::shared_ptr<Activity>> applicationActivities);
+
+  const std::vector<ActivityItem>& activityItems() const { return items_; }
+  const std::vector<std::shared_ptr<Activity>>& applicationActivities() const {
+    return activities_;
+  }
+  void setCompletionWithItemsHandler(Completion completion) { completion_ = std::move(completion); }
+
+  void viewDidLoad() override;
+  void viewDidAppear(bool animated) override;
+
+  // ---- the system's side ----
+  // The person chose an activity (an extra one runs its perform first) or dismissed the sheet
+  // (nullopt); the sheet goes away, then the completion runs.
+  void finish(const std::optional<std::string>& activityType, bool completed);
+
+  // ---- for tests ----
+  // The items of every sheet that appeared since the process started, oldest first.
+  static const std::vector<std::vector<ActivityItem>>& presentedItems();
+
+ private:
+  std::vector<ActivityItem> items_;
+  std::vector<std::shared_ptr<Activity>> activities_;
+  Completion completion_;
+  bool recorded_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+// A drop-down filter menu: a bar of section titles, each with an arrow, that scrolls sideways
+// when the titles do not fit; a tap on a title opens that section's option list on the key
+// window below `listTop` (window coordinates) over a shade, a second tap or a tap on the shade
+// closes it. One option per section may be chosen. A section may put a header view above its
+// options and a reset / confirm footer below them: then a tap only marks an option, "confirm"
+// chooses it and closes, "reset" clears the mark and the choice. Without a footer a tap chooses
+// at once. A chosen option's text replaces the section's title until the menu is reset. Main
+// thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/View.h"
+
+namespace ui {
+
+struct DropDownMenuSection {
+  std::string title;
+  std::string arrowImage;          // image name while closed
+  std::string selectedArrowImage;  // image name while its list is open
+  std::vector<std::string> options;
+  std::shared_ptr<View> headerView;  // shown above the options at its own height
+  bool hasFooter = false;
+};
+
+class DropDownMenu : public View, public TableViewDataSource, public TableViewDelegate {
+ public:
+  // (section, chosen row); row -1 when a reset cleared the section's choice.
+  using Selection = std::function<void(int64_t section, int64_t row)>;
+  static constexpr double kFooterHeight = 44;
+  static constexpr double kMinimumTitleWidth = 80;
+
+  explicit DropDownMenu(const Rect& frame);
+  ~DropDownMenu() override;
+
+  void setSections(std::vector<DropDownMenuSection> sections);
+  const std::vector<DropDownMenuSection>& sections() const { return sections_; }
+  void setDidSelect(Selection selection) { didSelect_ = std::move(selection); }
+
+  // ---- settings ----
+  double cornerRadius = 0;     // of the open list's lower corners
+  double maxWidthRatio = 1.0;  // share of a title's slot that its text may take
+  Color textColor = Color::rgba255(51, 51, 51);
+  Color selectedTextColor = Color::rgba255(0, 186, 145);
+  Font titleFont = Font::systemFont(15);
+  Font optionFont = Font::systemFont(15);
+  double optionHeight = 44;
+  bool showsCheckMark = true;
+  bool closesOnSelect = true;
+  double listTop = 0;  // window y of the open list's top
+  std::string resetTitle = "重置";
+  std::string confirmTitle = "确定";
+
+  // ---- state ----
+  // The chosen row of the section, -1 when none.
+  int64_t selectedRow(int64_t section) const;
+  std::optional<int64_t> openSection() const { return open_; }
+  bool isOpen() const { return open_.has_value(); }
+  ScrollView& titleBar() const { return *titleBar_; }
+  // The title view of a section (a tap target) and its label.
+  View* titleItem(int64_t section) const;
+  Label* titleLabel(int64_t section) const;
+  ImageView* arrowView(int64_t section) const;
+  // The option list while open.
+  TableView* optionsTable() const { return table_.get(); }
+
+  // ---- actions ----
+  void open(int64_t section);
+  void close();
+  // No option chosen in any section; the titles come back.
+  void reset();
+
+  void layoutSubviews() override;
+
+  int64_t numberOfRowsInSection(TableView& tableView, int64_t section) override;
+  std::shared_ptr<TableViewCell> cellForRowAtIndexPath(TableView& tableView,
+                                                       const IndexPath& indexPath) override;
+  void didSelectRowAtIndexPath(TableView& tableView, const IndexPath& indexPath) override;
+
+ private:
+  struct Item {
+    std::shared_ptr<View> view;
+    std::shared_ptr<Label> label;
+    std::shared_ptr<ImageView> arrow;
+  };
+  void buildTitles();
+  void refreshTitle(int64_t section);
+  void choose(int64_t section, int64_t row);
+  void titleTapped(int64_t section);
+
+  std::vector<DropDownMenuSection> sections_;
+  std::vector<int64_t> selected_;
+  int64_t pending_ = -1;
+  std::optional<int64_t> open_;
+  Selection didSelect_;
+  std::shared_ptr<ScrollView> titleBar_;
+  std::vector<Item> items_;
+  std::shared_ptr<View> panel_;
+  std::shared_ptr<TableView> table_;
+};
+
+}  // namespace ui

@@ -1,0 +1,139 @@
+// The drop-down filter menu driven by taps: opening and closing, choosing at once or through the
+// reset / confirm footer, the header view, and the title bar that scrolls when titles do not fit.
+#include "platform/ui/DropDownMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/platform/ScreenHarness.h"
+
+namespace {
+
+using Choices = std::vector<std::pair<int64_t, int64_t>>;
+
+struct MenuScene {
+  explicit MenuScene(std::vector<ui::DropDownMenuSection> sections, double width = 200) {
+    auto root = std::make_shared<ui::ViewController>();
+    h.setRoot(root);
+    menu = std::make_shared<ui::DropDownMenu>(ui::Rect(20, 60, width, 40));
+    menu->listTop = 100;
+    menu->setSections(std::move(sections));
+    menu->setDidSelect([this](int64_t s, int64_t r) { choices.emplace_back(s, r); });
+    root->view()->addSubview(menu);
+    h.pump();
+  }
+  // The visible texts of the open list's rows.
+  std::vector<std::string> options() {
+    std::vector<std::string> out;
+    auto* table = menu->optionsTable();
+    if (!table) return out;
+    for (int64_t i = 0; i < table->numberOfRowsInSection(0); ++i)
+      if (auto* cell = table->cellForRowAtIndexPath({0, i}))
+        out.push_back(cell->textLabel()->text());
+    return out;
+  }
+  void tapOption(int64_t row) {
+    h.tapRow(menu->optionsTable(), {0, row});
+    h.pump();
+  }
+
+  ScreenHarness h;
+  std::shared_ptr<ui::DropDownMenu> menu;
+  Choices choices;
+};
+
+ui::DropDownMenuSection section(const std::string& title, std::vector<std::string> options,
+                                bool footer = false) {
+  ui::DropDownMenuSection s;
+  s.title = title;
+  s.options = std::move(options);
+  s.hasFooter = footer;
+  return s;
+}
+
+TEST(DropDownMenu, ATitleTapOpensItsListAndAnOptionTapChoosesAndCloses) {
+  MenuScene scene({section("全部", {"不限", "初验", "复验"})});
+  auto& h = scene.h;
+  h.tap(scene.menu->titleItem(0));
+  ASSERT_TRUE(scene.menu->isOpen());
+  EXPECT_EQ(scene.options(), (std::vector<std::string>{"不限", "初验", "复验"}));
+  // The list opens at listTop in the window.
+  const ui::Rect list = scene.menu->optionsTable()->convertRectTo(
+      scene.menu->optionsTable()->bounds(), h.window.get());
+  EXPECT_DOUBLE_EQ(list.y(), 100);
+
+  scene.tapOption(1);
+  EXPECT_FALSE(scene.menu->isOpen());
+  EXPECT_EQ(scene.choices, (Choices{{0, 1}}));
+  EXPECT_EQ(scene.menu->selectedRow(0), 1);
+  EXPECT_EQ(scene.menu->titleLabel(0)->text(), "初验");
+
+  scene.menu->reset();
+  EXPECT_EQ(scene.menu->selectedRow(0), -1);
+  EXPECT_EQ(scene.menu->titleLabel(0)->text(), "全部");
+}
+
+TEST(DropDownMenu, ASecondTitleTapOrTheShadeCloses) {
+  MenuScene scene({section("全部", {"不限", "初验"})});
+  auto& h = scene.h;
+  h.tap(scene.menu->titleItem(0));
+  h.tap(scene.menu->titleItem(0));
+  EXPECT_FALSE(scene.menu->isOpen());
+  h.tap(scene.menu->titleItem(0));
+  ASSERT_TRUE(scene.menu->isOpen());
+  h.tapAt(h.window.get(), ui::Point{187, 700});
+  EXPECT_FALSE(scene.menu->isOpen());
+  EXPECT_TRUE(scene.choices.empty());
+  EXPECT_EQ(h.find<ui::TableView>(), nullptr);
+}
+
+TEST(DropDownMenu, AFooterHoldsTheChoiceUntilConfirmAndResetClearsIt) {
+  auto withFooter = section("区域", {"东区", "西区"}, true);
+  auto header = std::make_shared<ui::Label>(ui::Rect(0, 0, 100, 30));
+  header->setText("请选择区域");
+  withFooter.headerView = header;
+  MenuScene scene({withFooter});
+  auto& h = scene.h;
+
+  h.tap(scene.menu->titleItem(0));
+  EXPECT_NE(h.label("请选择区域"), nullptr);
+  scene.tapOption(1);
+  EXPECT_TRUE(scene.menu->isOpen());
+  EXPECT_TRUE(scene.choices.empty());
+  h.tap(h.button("确定"));
+  EXPECT_FALSE(scene.menu->isOpen());
+  EXPECT_EQ(scene.choices, (Choices{{0, 1}}));
+
+  h.tap(scene.menu->titleItem(0));
+  h.tap(h.button("重置"));
+  EXPECT_TRUE(scene.menu->isOpen());
+  EXPECT_EQ(scene.menu->selectedRow(0), -1);
+  EXPECT_EQ(scene.choices, (Choices{{0, 1}, {0, -1}}));
+  EXPECT_EQ(scene.menu->titleLabel(0)->text(), "区域");
+  // Confirming with nothing marked chooses nothing.
+  h.tap(h.button("确定"));
+  EXPECT_EQ(scene.choices.size(), 2u);
+}
+
+TEST(DropDownMenu, TitlesThatDoNotFitScrollAndEachOpensItsOwnList) {
+  std::vector<ui::DropDownMenuSection> sections;
+  for (const char* t : {"甲", "乙", "丙", "丁", "戊"}) sections.push_back(section(t, {t}));
+  MenuScene scene(std::move(sections), 200);
+  auto& bar = scene.menu->titleBar();
+  EXPECT_GT(bar.contentSize().width, 200);
+  scene.h.dragScrollView(&bar, ui::Point{-300, 0});
+  scene.h.tap(scene.menu->titleItem(4));
+  ASSERT_EQ(scene.menu->openSection(), 4);
+  EXPECT_EQ(scene.options(), (std::vector<std::string>{"戊"}));
+  // Opening another section closes the first.
+  scene.h.dragScrollView(&bar, ui::Point{300, 0});
+  scene.h.tap(scene.menu->titleItem(0));
+  EXPECT_EQ(scene.menu->openSection(), 0);
+  EXPECT_EQ(scene.h.findAll<ui::TableView>().size(), 1u);
+}
+
+}  // namespace
