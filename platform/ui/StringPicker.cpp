@@ -12,8 +12,8 @@
 namespace ui {
 
 std::shared_ptr<StringPicker> StringPicker::show(const std::string& title,
-                                                 std::vector<std::string> rows,
-                                                 int64_t initialRow, Done done, Cancel cancel) {
+                                                 std::vector<std::string> rows, int64_t initialRow,
+                                                 Done done, Cancel cancel) {
   OS_ASSERT_MAIN_THREAD();
   Window* window = Application::shared().keyWindow();
   if (!window) return nullptr;
@@ -75,8 +75,7 @@ void StringPicker::build(int64_t initialRow) {
   picker_->setDataSource(std::static_pointer_cast<PickerViewDataSource>(self));
   picker_->setDelegate(std::static_pointer_cast<PickerViewDelegate>(self));
   sheet_->addSubview(picker_);
-  picker_->selectRow(std::clamp<int64_t>(initialRow, 0, std::max<int64_t>(0, rows_.size() - 1)),
-                     0);
+  picker_->selectRow(std::clamp<int64_t>(initialRow, 0, std::max<int64_t>(0, rows_.size() - 1)), 0);
 }
 
 void StringPicker::finish(bool confirmed) {

@@ -27,9 +27,8 @@ class StringPicker final : public View, public PickerViewDataSource, public Pick
 
   // Shows the sheet on the key window (nothing without one) with `initialRow` selected, clamped
   // into the rows.
-  static std::shared_ptr<StringPicker> show(const std::string& title,
-                                            std::vector<std::string> rows, int64_t initialRow,
-                                            Done done, Cancel cancel = nullptr);
+  static std::shared_ptr<StringPicker> show(const std::string& title, std::vector<std::string> rows,
+                                            int64_t initialRow, Done done, Cancel cancel = nullptr);
 
   StringPicker(const std::string& title, std::vector<std::string> rows, Done done, Cancel cancel);
 
