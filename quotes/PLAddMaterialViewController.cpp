@@ -11,6 +11,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "quotes/PLQuoteBottomBar.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double kRowHeight = 56;
 constexpr double kBandHeight = 12;
-constexpr double kBottomBarHeight = 70;
 constexpr size_t kQuantityField = 3;
 
 bool labourOnly() {
@@ -106,37 +106,9 @@ void PLAddMaterialViewController::setupUI() {
     textFieldArray_.push_back(field);
   }
 
-  auto bar = std::make_shared<ui::View>();
-  bar->setBackgroundColor(ui::Color::whiteColor());
-  content->addSubview(bar);
-  bar->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().right().bottom().equalTo(*content);
-    make.height().equalTo(kBottomBarHeight);
+  PLQuoteBottomBar::add(*content, "取消", "确定", ui::TouchDown, [weak](ui::Button& button) {
+    if (auto self = weak.lock()) self->buttonClick(button);
   });
-  const double buttonWidth = width / 2 - 25;
-  for (long tag : {0L, 1L}) {
-    auto button = std::make_shared<ui::Button>(
-        ui::ButtonType::Custom, ui::Rect(tag == 0 ? 20 : 30 + buttonWidth, 12, buttonWidth, 46));
-    button->setTag(tag);
-    button->setTitle(std::string(tag == 0 ? "取消" : "确定"));
-    button->titleLabel().setFont(PLRegularFont(16));
-    button->layer().setCornerRadius(5);
-    if (tag == 0) {
-      button->setBackgroundColor(ui::Color::whiteColor());
-      button->setTitleColor(PLColorFromHex("#00BA91"));
-      button->layer().setBorderWidth(1);
-      button->layer().setBorderColor(PLColorFromHex("#F0F0F0"));
-    } else {
-      button->setBackgroundColor(PLColorFromHex("#00BA91"));
-      button->setTitleColor(PLColorFromHex("#FFFFFF"));
-    }
-    button->addAction(
-        [weak](ui::Control& control) {
-          if (auto self = weak.lock()) self->buttonClick(static_cast<ui::Button&>(control));
-        },
-        ui::TouchDown);
-    bar->addSubview(button);
-  }
 }
 
 // ---- reactions ----

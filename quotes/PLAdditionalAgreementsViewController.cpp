@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StringPicker.h"
+#include "quotes/PLQuoteBottomBar.h"
 #include "quotes/PLQuoteLinePricing.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kBandHeight = 35;
 constexpr double kRowHeight = 50;
-constexpr double kBottomBarHeight = 70;
+constexpr double kBottomBarHeight = PLQuoteBottomBar::kHeight;
 constexpr size_t kFirstCost = 3;
 constexpr size_t kLastCost = 6;
 // Places kept by the exact totals before the shown rounding to the fen.
@@ -71,39 +72,10 @@ void PLAdditionalAgreementsViewController::setupUI() {
   });
   buildForm();
 
-  const double width = PLScreenWidth();
-  auto bar = std::make_shared<ui::View>();
-  bar->setBackgroundColor(ui::Color::whiteColor());
-  content->addSubview(bar);
-  bar->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().right().bottom().equalTo(*content);
-    make.height().equalTo(kBottomBarHeight);
-  });
-  const double buttonWidth = width / 2 - 25;
   auto weak = weakSelf<PLAdditionalAgreementsViewController>();
-  for (long tag : {0L, 1L}) {
-    auto button = std::make_shared<ui::Button>(
-        ui::ButtonType::Custom, ui::Rect(tag == 0 ? 20 : 30 + buttonWidth, 12, buttonWidth, 46));
-    button->setTag(tag);
-    button->setTitle(std::string(tag == 0 ? "重置" : "确定"));
-    button->titleLabel().setFont(PLRegularFont(16));
-    button->layer().setCornerRadius(5);
-    if (tag == 0) {
-      button->setBackgroundColor(ui::Color::whiteColor());
-      button->setTitleColor(PLColorFromHex("#00BA91"));
-      button->layer().setBorderWidth(1);
-      button->layer().setBorderColor(PLColorFromHex("#F0F0F0"));
-    } else {
-      button->setBackgroundColor(PLColorFromHex("#00BA91"));
-      button->setTitleColor(ui::Color::whiteColor());
-    }
-    button->addAction(
-        [weak](ui::Control& control) {
-          if (auto self = weak.lock()) self->buttonClick(static_cast<ui::Button&>(control));
-        },
-        ui::TouchUpInside);
-    bar->addSubview(button);
-  }
+  PLQuoteBottomBar::add(*content, "重置", "确定", ui::TouchUpInside, [weak](ui::Button& button) {
+    if (auto self = weak.lock()) self->buttonClick(button);
+  });
 }
 
 void PLAdditionalAgreementsViewController::buildForm() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "quotes/PLQuoteBottomBar.h"
 #include "quotes/PLQuoteLinePricing.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
@@ -27,7 +28,6 @@ os::RegisterClass<PLApprovalEnterViewController> registration("PLApprovalEnterVi
 enum Section : int64_t { kWork = 0, kMaterial = 1, kMeasure = 2 };
 
 constexpr double kTopBandHeight = 75;
-constexpr double kBottomBarHeight = 70;
 constexpr double kTableBottomGap = 72;
 constexpr double kFullHeader = 150;
 constexpr double kShortHeader = 110;
@@ -207,37 +207,9 @@ void PLApprovalEnterViewController::setupUI() {
     make.bottom().equalTo(*content).offset(-kTableBottomGap);
   });
 
-  auto bar = std::make_shared<ui::View>();
-  bar->setBackgroundColor(ui::Color::whiteColor());
-  content->addSubview(bar);
-  bar->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().right().bottom().equalTo(*content);
-    make.height().equalTo(kBottomBarHeight);
+  PLQuoteBottomBar::add(*content, "重置", "保存", ui::TouchDown, [weak](ui::Button& button) {
+    if (auto self = weak.lock()) self->buttonClick(button);
   });
-  const double buttonWidth = width / 2 - 25;
-  for (long tag : {0L, 1L}) {
-    auto button = std::make_shared<ui::Button>(
-        ui::ButtonType::Custom, ui::Rect(tag == 0 ? 20 : 30 + buttonWidth, 9, buttonWidth, 46));
-    button->setTag(tag);
-    button->setTitle(std::string(tag == 0 ? "重置" : "保存"));
-    button->titleLabel().setFont(PLRegularFont(16));
-    button->layer().setCornerRadius(5);
-    if (tag == 0) {
-      button->setBackgroundColor(ui::Color::whiteColor());
-      button->setTitleColor(PLColorFromHex("#00BA91"));
-      button->layer().setBorderWidth(1);
-      button->layer().setBorderColor(PLColorFromHex("#F0F0F0"));
-    } else {
-      button->setBackgroundColor(PLColorFromHex("#00BA91"));
-      button->setTitleColor(ui::Color::whiteColor());
-    }
-    button->addAction(
-        [weak](ui::Control& control) {
-          if (auto self = weak.lock()) self->buttonClick(static_cast<ui::Button&>(control));
-        },
-        ui::TouchDown);
-    bar->addSubview(button);
-  }
   calculatePrice();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "quotes/PLMultilevelTableViewCell.h"
+#include "quotes/PLQuoteBottomBar.h"
 #include "quotes/PLQuoteLinePricing.h"
 #include "ui/style/PLConstants.h"
 
@@ -19,9 +20,8 @@ namespace {
 
 constexpr double kHeaderHeight = 48;
 constexpr double kCounterHeight = 32;
-constexpr double kBottomBarHeight = 70;
+constexpr double kBottomBarHeight = PLQuoteBottomBar::kHeight;
 constexpr long kCancelTag = 0;
-constexpr long kConfirmTag = 1;
 
 // Every item of the group is already in the quote (so also an empty group).
 bool allLocked(const PLProjectClassifyModel& group) {
@@ -79,45 +79,9 @@ void PLMultilevelTableViewController::setupUI() {
   tableView_->setTableFooterView(noDataView_);
   content->addSubview(tableView_);
 
-  auto bar = std::make_shared<ui::View>();
-  bar->setBackgroundColor(ui::Color::whiteColor());
-  content->addSubview(bar);
-  const double buttonWidth = PLScreenWidth() / 2 - 25;
-  auto makeButton = [&](const char* text, long tag, bool filled, double left) {
-    auto button = std::make_shared<ui::Button>();
-    button->setTitle(std::string(text));
-    button->setTag(tag);
-    button->titleLabel().setFont(PLRegularFont(16));
-    button->layer().setCornerRadius(5);
-    if (filled) {
-      button->setBackgroundColor(PLColorFromHex("#00BA91"));
-      button->setTitleColor(PLColorFromHex("#FFFFFF"));
-    } else {
-      button->setBackgroundColor(ui::Color::whiteColor());
-      button->setTitleColor(PLColorFromHex("#00BA91"));
-      button->layer().setBorderWidth(1);
-      button->layer().setBorderColor(PLColorFromHex("#F0F0F0"));
-    }
-    auto weak = weakSelf<PLMultilevelTableViewController>();
-    button->addAction(
-        [weak](ui::Control& control) {
-          if (auto self = weak.lock()) self->buttonClick(static_cast<ui::Button&>(control));
-        },
-        ui::TouchUpInside);
-    bar->addSubview(button);
-    button->makeConstraints([&](ui::ConstraintMaker& make) {
-      make.left().equalTo(*bar).offset(left);
-      make.bottom().equalTo(*bar).offset(-15);
-      make.width().equalTo(buttonWidth);
-      make.height().equalTo(46);
-    });
-  };
-  makeButton("取消", kCancelTag, false, 20);
-  makeButton("确定", kConfirmTag, true, 30 + buttonWidth);
-
-  bar->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().right().bottom().equalTo(*content);
-    make.height().equalTo(kBottomBarHeight);
+  auto weak = weakSelf<PLMultilevelTableViewController>();
+  PLQuoteBottomBar::add(*content, "取消", "确定", ui::TouchUpInside, [weak](ui::Button& button) {
+    if (auto self = weak.lock()) self->buttonClick(button);
   });
   tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().top().equalTo(*content);
