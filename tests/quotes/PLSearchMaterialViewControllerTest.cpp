@@ -136,9 +136,12 @@ TEST(PLSearchMaterialViewController, ASearchAfterLoadMoreStartsAgainFromPageOne)
   s.h.type(&s.searchField(), "砖");
   ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   s.h.advance(0.5);
-  const auto request = s.lastSearch();
-  EXPECT_EQ(queryValue(request, "name"), "砖");
-  EXPECT_EQ(queryValue(request, "pageNo"), "1");
+  // The field's activation searches too; the typed search is the one with the text.
+  std::optional<FakeBackend::Request> typed;
+  for (const auto& request : s.h.backend.requests(kSearch))
+    if (queryValue(request, "name") == "砖") typed = request;
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(queryValue(*typed, "pageNo"), "1");
   EXPECT_EQ(s.rows(), 4);
   EXPECT_FALSE(s.table().mj_footer());
 }
@@ -146,18 +149,22 @@ TEST(PLSearchMaterialViewController, ASearchAfterLoadMoreStartsAgainFromPageOne)
 TEST(PLSearchMaterialViewController, TheAnswerOfAReplacedSearchIsDropped) {
   SearchScene s;
   s.open(page("m", 3));
-  // The search the field's activation starts answers late, after the typed one.
+  s.h.tap(&s.searchField());
+  s.settle(kSearch, 2);
+  // The first typed search answers late, after the second one.
   const auto held = s.h.backend.holdOnce(kSearch, replyOf(page("旧", 2)));
   s.h.backend.reply(kSearch, page("新", 1));
   s.h.type(&s.searchField(), "砖");
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }));
-  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
+  s.h.type(&s.searchField(), "块");
+  s.settle(kSearch, 4);
   ASSERT_EQ(s.rows(), 1);
   s.h.backend.release(held);
   ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   s.h.advance(0.5);
   EXPECT_EQ(s.rows(), 1);
   EXPECT_EQ(s.firstName(), "新0");
+  EXPECT_EQ(queryValue(s.lastSearch(), "name"), "砖块");
 }
 
 TEST(PLSearchMaterialViewController, TheCategoryChooserFiltersTheSearch) {
