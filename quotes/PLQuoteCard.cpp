@@ -1,5 +1,7 @@
 #include "quotes/PLQuoteCard.h"
 
+#include <algorithm>
+
 #include "foundation/media/PLColor.h"
 #include "missions/process/PLDecimalInputRule.h"
 #include "platform/os/MainQueue.h"
@@ -29,9 +31,32 @@ class PLQuoteCard::AmountRule : public ui::TextFieldDelegate {
   PLQuoteCard& card_;
 };
 
+// The card tells a self-sizing row how tall its stacked lines make it: laid out alone at the
+// width, its lowest shown line plus the bottom margin.
+class PLQuoteCard::CardView final : public ui::View {
+ public:
+  ui::Size intrinsicContentSizeForWidth(double width) const override {
+    auto& self = const_cast<CardView&>(*this);
+    const ui::Rect saved = frame();
+    self.setFrame(ui::Rect(saved.origin, {width, kTall}));
+    self.layoutSubviews();
+    double bottom = 0;
+    for (const auto& sub : subviews())
+      if (!sub->isHidden() && sub->frame().height() > 0)
+        bottom = std::max(bottom, sub->frame().maxY());
+    self.setFrame(saved);
+    self.layoutSubviews();
+    return {width, bottom + kBottomMargin};
+  }
+
+ private:
+  static constexpr double kTall = 4000;
+  static constexpr double kBottomMargin = 15;
+};
+
 PLQuoteCard::PLQuoteCard(ui::View& content) {
   OS_ASSERT_MAIN_THREAD();
-  card_ = std::make_shared<ui::View>();
+  card_ = std::make_shared<CardView>();
   card_->setBackgroundColor(ui::Color::whiteColor());
   card_->layer().setCornerRadius(6);
   card_->layer().setBorderWidth(1);

@@ -52,6 +52,7 @@ class PLQuoteCard {
 
  private:
   class AmountRule;
+  class CardView;
 
   // The view whose bottom the next line hangs from.
   std::shared_ptr<ui::View> last_;

@@ -13,6 +13,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "property_files/PLPropertyRepairAndComplaintsController.h"
+#include "quotes/PLApprovalEnterViewController.h"
 
 namespace {
 
@@ -74,6 +75,18 @@ void problemsOfTheDemoBatch(ui::ViewController& screen) {
   }
 }
 
+// The item entry of a demo quote's sub-classification, as the quote editor opens it.
+void quoteItemsOfADemoClassification(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* entry = dynamic_cast<PLApprovalEnterViewController*>(&screen);
+  if (!entry) return;
+  entry->model = PLEngineeringModel::model();
+  entry->model->title = entry->model->key = "示例拆除";
+  entry->subModel = PLSubEngineeringModel::model();
+  entry->subModel->title = entry->subModel->key = "示例墙面";
+  entry->projectId = "demo-p1";
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -86,6 +99,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
        newProblemOfTheDemoBatch},
       {"PLUIBaseTableViewController", "Check-acceptance problem options (demo batch)",
        problemsOfTheDemoBatch},
+      {"PLApprovalEnterViewController", "Quote item entry (demo classification)",
+       quoteItemsOfADemoClassification},
   };
   return table;
 }
