@@ -3,52 +3,20 @@
 #include <algorithm>
 
 #include "platform/os/MainQueue.h"
+#include "platform/ui/Fitting.h"
 #include "platform/ui/ListUpdate.h"
 #include "platform/ui/Nib.h"
-#include "platform/ui/TableViewCell.h"
 
 namespace ui {
 
 namespace {
 
-// The size a self-sizing cell's content needs: the width its subviews need at the estimated
-// height (found as fittingHeight finds a height: at two widths, a subview that stretches must get
-// its natural width, one that hangs from the right must stay inside, any other must fit), then the
-// height they need at that width. An axis that nothing asks for keeps the estimate.
+// The size a self-sizing cell's content needs: the width at the estimated height, then the
+// height at that width. An axis that nothing asks for keeps the estimate.
 Size fittingSize(View& container, Size estimate) {
-  Rect saved = container.frame();
-  const auto& subs = container.subviews();
-  constexpr double kLow = 1000, kHigh = 2000;
-  auto placeAt = [&](double w, std::vector<Rect>& out) {
-    container.setFrame(Rect(saved.origin, {w, estimate.height}));
-    container.layoutSubviews();
-    out.clear();
-    for (auto& s : subs) out.push_back(s->frame());
-  };
-  std::vector<Rect> low, high;
-  placeAt(kLow, low);
-  placeAt(kHigh, high);
-  double need = 0;
-  for (size_t i = 0; i < subs.size() && i < low.size(); ++i) {
-    const View& s = *subs[i];
-    if (s.isHidden()) continue;
-    const Rect& a = low[i];
-    const Rect& b = high[i];
-    double widthSlope = (b.width() - a.width()) / (kHigh - kLow);
-    double leftSlope = (b.minX() - a.minX()) / (kHigh - kLow);
-    if (widthSlope > 0.01) {
-      double natural = s.intrinsicContentSize().width;
-      double minimum = natural == kNoIntrinsicMetric ? 0 : natural;
-      need = std::max(need, kLow + (minimum - a.width()) / widthSlope);
-    } else if (leftSlope > 0.01) {
-      need = std::max(need, kLow - a.minX() / leftSlope);
-    } else {
-      need = std::max(need, a.maxX());
-    }
-  }
-  container.setFrame(saved);
-  double width = need > 0 ? need : estimate.width;
-  double height = fittingHeight(container, width);
+  double width = fittingExtent(container, true, estimate.height);
+  if (width <= 0) width = estimate.width;
+  double height = fittingExtent(container, false, width);
   return {width, height > 0 ? height : estimate.height};
 }
 
