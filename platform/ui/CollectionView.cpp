@@ -3,10 +3,24 @@
 #include <algorithm>
 
 #include "platform/os/MainQueue.h"
+#include "platform/ui/Fitting.h"
 #include "platform/ui/ListUpdate.h"
 #include "platform/ui/Nib.h"
 
 namespace ui {
+
+namespace {
+
+// The size a self-sizing cell's content needs: the width at the estimated height, then the
+// height at that width. An axis that nothing asks for keeps the estimate.
+Size fittingSize(View& container, Size estimate) {
+  double width = fittingExtent(container, true, estimate.height);
+  if (width <= 0) width = estimate.width;
+  double height = fittingExtent(container, false, width);
+  return {width, height > 0 ? height : estimate.height};
+}
+
+}  // namespace
 
 // ---- Reusable views and cells ----
 
@@ -354,43 +368,59 @@ void CollectionView::layoutVisible() {
   // A layout may answer more than the rectangle asked for (some return every element): only
   // what meets the visible bounds gets a view.
   const Rect visible = bounds();
-  for (auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
-    if (!a || a->frame.isEmpty() || !a->frame.intersects(visible)) continue;
-    if (a->category() == CollectionElementCategory::Cell) {
-      if (itemExists(a->indexPath)) wantedCells[a->indexPath] = a;
-    } else if (a->category() == CollectionElementCategory::SupplementaryView) {
-      wantedViews[{a->representedElementKind(), a->indexPath}] = a;
+  auto collectWanted = [&] {
+    wantedCells.clear();
+    wantedViews.clear();
+    for (auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
+      if (!a || a->frame.isEmpty() || !a->frame.intersects(visible)) continue;
+      if (a->category() == CollectionElementCategory::Cell) {
+        if (itemExists(a->indexPath)) wantedCells[a->indexPath] = a;
+      } else if (a->category() == CollectionElementCategory::SupplementaryView) {
+        wantedViews[{a->representedElementKind(), a->indexPath}] = a;
+      }
     }
-  }
-
-  for (auto it = cells_.begin(); it != cells_.end();) {
-    if (wantedCells.count(it->first)) {
-      ++it;
-      continue;
+    for (auto it = cells_.begin(); it != cells_.end();) {
+      if (wantedCells.count(it->first)) {
+        ++it;
+        continue;
+      }
+      auto cell = it->second;
+      auto path = it->first;
+      it = cells_.erase(it);
+      recycle(cell, path);
     }
-    auto cell = it->second;
-    auto path = it->first;
-    it = cells_.erase(it);
-    recycle(cell, path);
-  }
-  for (auto& [p, a] : wantedCells) {
-    auto it = cells_.find(p);
-    bool fresh = it == cells_.end();
-    std::shared_ptr<CollectionViewCell> cell;
-    if (fresh) {
-      if (!ds) break;
-      cell = ds->cellForItemAtIndexPath(*this, p);
-      if (!cell)
-        throw InconsistencyError("the collection view's data source did not return a cell for " +
-                                 toString(p));
-      cells_[p] = cell;
-      cell->setSelected(selected_.count(p) > 0);
-    } else {
-      cell = it->second;
+  };
+  collectWanted();
+  // Self-sizing cells are measured as they come into view, which may move the cells after
+  // them: repeat until nothing moves.
+  for (int round = 0; round < 8; ++round) {
+    bool moved = false;
+    for (auto& [p, a] : wantedCells) {
+      auto it = cells_.find(p);
+      bool fresh = it == cells_.end();
+      std::shared_ptr<CollectionViewCell> cell;
+      if (fresh) {
+        if (!ds) break;
+        cell = ds->cellForItemAtIndexPath(*this, p);
+        if (!cell)
+          throw InconsistencyError("the collection view's data source did not return a cell for " +
+                                   toString(p));
+        cells_[p] = cell;
+        cell->setSelected(selected_.count(p) > 0);
+      } else {
+        cell = it->second;
+      }
+      cell->applyLayoutAttributes(*a);
+      if (cell->superview() != this) insertSubview(cell, backgroundView_ ? 1 : 0);
+      if (fresh && d) d->willDisplayCell(*this, *cell, p);
+      if (layout_->wantsFittingSize(p) &&
+          layout_->takeFittingSize(p, fittingSize(cell->contentView(), a->size())))
+        moved = true;
     }
-    cell->applyLayoutAttributes(*a);
-    if (cell->superview() != this) insertSubview(cell, backgroundView_ ? 1 : 0);
-    if (fresh && d) d->willDisplayCell(*this, *cell, p);
+    if (!moved) break;
+    layoutValid_ = false;
+    prepareLayoutIfNeeded();
+    collectWanted();
   }
 
   for (auto it = supplementaries_.begin(); it != supplementaries_.end();) {

@@ -39,12 +39,31 @@ void CollectionViewLayout::invalidateLayout() {
 
 // ---- Flow layout ----
 
+bool CollectionViewFlowLayout::selfSizing() const {
+  return estimatedItemSize.width > 0 && estimatedItemSize.height > 0;
+}
+
 Size CollectionViewFlowLayout::sizeForItem(const IndexPath& p) {
+  if (auto it = fitted_.find(p); it != fitted_.end()) return it->second;
   CollectionView* cv = collectionView();
   if (cv)
     if (auto d = cv->delegate().lock())
       if (auto s = d->sizeForItemAtIndexPath(*cv, *this, p)) return *s;
-  return itemSize;
+  return selfSizing() ? estimatedItemSize : itemSize;
+}
+
+bool CollectionViewFlowLayout::wantsFittingSize(const IndexPath& p) {
+  return selfSizing() && !fitted_.count(p);
+}
+
+bool CollectionViewFlowLayout::takeFittingSize(const IndexPath& p, Size size) {
+  if (!selfSizing()) return false;
+  Size before = sizeForItem(p);
+  fitted_[p] = size;
+  if (before == size) return false;
+  // Only the flow is recomputed: the measured sizes stay.
+  computed_ = false;
+  return true;
 }
 
 EdgeInsets CollectionViewFlowLayout::insetForSection(int64_t section) {
@@ -89,6 +108,7 @@ Size CollectionViewFlowLayout::footerSizeForSection(int64_t section) {
 
 void CollectionViewFlowLayout::invalidateLayout() {
   computed_ = false;
+  fitted_.clear();
   CollectionViewLayout::invalidateLayout();
 }
 

@@ -12,6 +12,12 @@
 // sizes. As on the platform, a line of several items is spread over the whole width (the first
 // at the start, the last at the end) and a line of one item is centred; items are centred across
 // their line.
+//
+// Self-sizing cells: with a non-zero estimatedItemSize, an item starts at the delegate's size or
+// the estimate, and the cell's fitting size replaces it once the collection view has shown and
+// measured that cell (CollectionView measures what it shows, then prepares the layout again). A
+// reload, an update or a change of width measures again.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +87,16 @@ class CollectionViewLayout : public os::Object {
   virtual Size collectionViewContentSize() { return {}; }
   // Whether a change of the collection view's bounds (size or offset) needs a new preparation.
   virtual bool shouldInvalidateLayoutForBoundsChange(const Rect& newBounds);
+  // Self-sizing: whether the cell shown at the path is to be measured, and the size it needs
+  // (answers whether that changed the layout, which the collection view then prepares again).
+  virtual bool wantsFittingSize(const IndexPath& indexPath) {
+    (void)indexPath;
+    return false;
+  }
+  virtual bool takeFittingSize(const IndexPath& indexPath, Size size) {
+    (void)indexPath, (void)size;
+    return false;
+  }
   // The collection view prepares the layout again before its next layout pass.
   virtual void invalidateLayout();
 
@@ -94,6 +110,8 @@ enum class CollectionViewScrollDirection { Vertical, Horizontal };
 class CollectionViewFlowLayout : public CollectionViewLayout {
  public:
   Size itemSize{50, 50};
+  // Non-zero: cells size themselves, starting from this estimate.
+  Size estimatedItemSize;
   double minimumLineSpacing = 10;
   double minimumInteritemSpacing = 10;
   EdgeInsets sectionInset;
@@ -109,6 +127,8 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
   Size collectionViewContentSize() override;
   bool shouldInvalidateLayoutForBoundsChange(const Rect& newBounds) override;
   void invalidateLayout() override;
+  bool wantsFittingSize(const IndexPath& indexPath) override;
+  bool takeFittingSize(const IndexPath& indexPath, Size size) override;
 
   // The values for a section: the collection view delegate's answers, else the properties.
   Size sizeForItem(const IndexPath& indexPath);
@@ -122,11 +142,14 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
   // Computes the flow's own attributes when they are stale (a subclass that overrides
   // prepareLayout without calling it still gets the flow's answers).
   void computeIfNeeded();
+  bool selfSizing() const;
   bool computed_ = false;
   std::vector<LayoutAttributesPtr> cells_;
   std::vector<LayoutAttributesPtr> supplementaries_;
   Size contentSize_;
   double preparedWidth_ = -1;
+  // Sizes measured from the cells shown since the last invalidation.
+  std::map<IndexPath, Size> fitted_;
 };
 
 }  // namespace ui

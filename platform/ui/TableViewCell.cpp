@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Fitting.h"
+
 namespace ui {
 
 namespace {
@@ -21,39 +23,7 @@ std::shared_ptr<Label> makeLabel(double size, Color color) {
 }  // namespace
 
 double fittingHeight(View& container, double width) {
-  Rect saved = container.frame();
-  const auto& subs = container.subviews();
-  constexpr double kLow = 1000, kHigh = 2000;
-  auto placeAt = [&](double h, std::vector<Rect>& out) {
-    container.setFrame(Rect(saved.origin, {width, h}));
-    container.layoutSubviews();
-    out.clear();
-    for (auto& s : subs) out.push_back(s->frame());
-  };
-  std::vector<Rect> low, high;
-  placeAt(kLow, low);
-  placeAt(kHigh, high);
-  double need = 0;
-  for (size_t i = 0; i < subs.size() && i < low.size(); ++i) {
-    const View& s = *subs[i];
-    if (s.isHidden()) continue;
-    const Rect& a = low[i];
-    const Rect& b = high[i];
-    double heightSlope = (b.height() - a.height()) / (kHigh - kLow);
-    double topSlope = (b.minY() - a.minY()) / (kHigh - kLow);
-    if (heightSlope > 0.01) {
-      double natural = s.intrinsicContentSizeForWidth(a.width()).height;
-      double minimum = natural == kNoIntrinsicMetric ? 0 : natural;
-      need = std::max(need, kLow + (minimum - a.height()) / heightSlope);
-    } else if (topSlope > 0.01) {
-      need = std::max(need, kLow - a.minY() / topSlope);
-    } else {
-      need = std::max(need, a.maxY());
-    }
-  }
-  container.setFrame(saved);
-  container.setNeedsLayout();
-  return std::max(0.0, need);
+  return fittingExtent(container, false, width);
 }
 
 // ---- TableViewCell ----

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Constraint.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -218,6 +220,110 @@ TEST(CollectionView, ALayoutAnsweringEveryElementStillGetsCellsOnlyForTheVisible
   EXPECT_EQ(visible.front(), IndexPath::forItem(20, 0));
   EXPECT_EQ(visible.back(), IndexPath::forItem(22, 0));  // 23 starts at 2760, below the bounds
   EXPECT_EQ(grid.cellForItemAtIndexPath({0, 0}), nullptr);
+}
+
+// A chip whose label is pinned 4 points from the top and bottom and 8 from the sides.
+struct Chip : ui::CollectionViewCell {
+  std::shared_ptr<ui::Label> label = std::make_shared<ui::Label>();
+  Chip() {
+    label->setFont(ui::Font::systemFont(10));
+    contentView().addSubview(label);
+    label->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.edges().equalTo(contentView()).insets({4, 8, 4, 8});
+    });
+  }
+};
+
+// A strip of chips that size themselves from an estimate, one per column.
+struct StripScreen : ui::ViewController, ui::CollectionViewDataSource {
+  std::vector<std::string> texts;
+  std::shared_ptr<ui::CollectionViewFlowLayout> layout =
+      std::make_shared<ui::CollectionViewFlowLayout>();
+  std::shared_ptr<ui::CollectionView> strip;
+
+  void viewDidLoad() override {
+    layout->scrollDirection = ui::CollectionViewScrollDirection::Horizontal;
+    layout->minimumLineSpacing = 6;
+    layout->minimumInteritemSpacing = 6;
+    layout->sectionInset = {};
+    layout->estimatedItemSize = {55, 22};
+    strip = std::make_shared<ui::CollectionView>(Rect(0, 100, 200, 23), layout);
+    strip->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Never);
+    strip->registerClass<Chip>("chip");
+    strip->setDataSource(self<StripScreen>());
+    view()->addSubview(strip);
+  }
+  int64_t numberOfItemsInSection(ui::CollectionView&, int64_t) override {
+    return static_cast<int64_t>(texts.size());
+  }
+  std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(ui::CollectionView& cv,
+                                                                 const IndexPath& p) override {
+    auto chip =
+        std::static_pointer_cast<Chip>(cv.dequeueReusableCellWithReuseIdentifier("chip", p));
+    chip->label->setText(texts[static_cast<size_t>(p.item())]);
+    return chip;
+  }
+  double chipWidth(size_t i) const {
+    return ui::textWidth(texts[i], ui::Font::systemFont(10)) + 16;
+  }
+};
+
+TEST(CollectionView, SelfSizingCellsTakeTheirFittingSizeOnceShown) {
+  ScreenHarness h;
+  auto screen = std::make_shared<StripScreen>();
+  screen->texts = {"a",    "a much longer chip",
+                   "bb",   "ccc",
+                   "dddd", "e",
+                   "ff",   "ggg",
+                   "hhhh", "iiiii",
+                   "j",    "kk",
+                   "lll",  "mmmm",
+                   "nnnnn"};
+  h.setRoot(screen);
+  auto& strip = *screen->strip;
+  const size_t n = screen->texts.size();
+
+  auto checkShown = [&] {
+    for (auto p : strip.indexPathsForVisibleItems()) {
+      SCOPED_TRACE(ui::toString(p));
+      auto size = strip.cellForItemAtIndexPath(p)->frame().size;
+      EXPECT_NEAR(size.width, screen->chipWidth(static_cast<size_t>(p.item())), 0.01);
+      EXPECT_NEAR(size.height, 22, 0.01);
+    }
+  };
+  // What is shown is measured; what was never shown keeps the estimate.
+  checkShown();
+  auto visible = strip.indexPathsForVisibleItems();
+  ASSERT_FALSE(visible.empty());
+  const int64_t firstHidden = visible.back().item() + 1;
+  ASSERT_LT(firstHidden, static_cast<int64_t>(n));
+  auto unseen = strip.layoutAttributesForItemAtIndexPath({0, firstHidden + 1});
+  ASSERT_NE(unseen, nullptr);
+  EXPECT_EQ(unseen->size(), (Size{55, 22}));
+
+  // Scrolled through to the end, every chip has been measured and they follow one another by
+  // the gap.
+  for (double x = 0; x < strip.contentSize().width; x += 100) {
+    strip.setContentOffset({std::min(x, std::max(0.0, strip.contentSize().width - 200)), 0});
+    h.pump();
+    checkShown();
+  }
+  double x = 0;
+  for (size_t i = 0; i < n; ++i) {
+    auto a = strip.layoutAttributesForItemAtIndexPath({0, static_cast<int64_t>(i)});
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->frame.minX(), x, 0.01) << i;
+    x += screen->chipWidth(i) + 6;
+  }
+  EXPECT_NEAR(strip.contentSize().width, x - 6, 0.01);
+
+  // A reload measures the new texts again.
+  strip.setContentOffset({0, 0});
+  screen->texts = {"a rather wide first chip", "x"};
+  strip.reloadData();
+  h.pump();
+  checkShown();
+  EXPECT_NEAR(strip.contentSize().width, screen->chipWidth(0) + 6 + screen->chipWidth(1), 0.01);
 }
 
 }  // namespace
