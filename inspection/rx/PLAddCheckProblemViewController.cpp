@@ -442,6 +442,12 @@ void PLAddCheckProblemViewController::btnClick(const std::shared_ptr<ui::Button>
   selectedButton_ = sender;
 }
 
+void PLAddCheckProblemViewController::touchesBegan(const ui::Touches& touches,
+                                                   const ui::Event& event) {
+  view()->endEditing(true);
+  PLRootBackViewController::touchesBegan(touches, event);
+}
+
 bool PLAddCheckProblemViewController::photosRequired() const {
   const std::string result = code();
   if (result.empty() || result == "3") return true;

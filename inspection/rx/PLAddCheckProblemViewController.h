@@ -79,6 +79,8 @@ class PLAddCheckProblemViewController : public PLRootBackViewController,
   void checkStart();
   void describeView();
   void btnClickWithSender();
+  // A touch outside the inputs ends editing.
+  void touchesBegan(const ui::Touches& touches, const ui::Event& event) override;
 
  private:
   // The result code: "", "2" or "3".
