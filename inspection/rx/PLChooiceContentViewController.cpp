@@ -172,21 +172,30 @@ std::shared_ptr<ui::View> PLChooiceContentViewController::topFooter() {
   return footer;
 }
 
-void PLChooiceContentViewController::makeNoDataView() {
-  const auto bounds = ui::Screen::main().bounds();
-  noDataView_ = std::make_shared<ui::View>(ui::Rect(0, 0, bounds.width(), 0));
-  noDataView_->setBackgroundColor(PLColorFromHex(std::string(PLWhiteHex)));
+std::shared_ptr<ui::View> PLChooiceContentViewController::makeNoDataView(const std::string& text) {
+  auto view = std::make_shared<ui::View>();
+  view->setBackgroundColor(PLColorFromHex(std::string(PLWhiteHex)));
   auto image = std::make_shared<ui::ImageView>(ui::Rect(0, 0, 300, 115));
   image->setImage(ui::Image::named("no_content"));
   image->setTag(1);
-  noDataView_->addSubview(image);
-  auto text = std::make_shared<ui::Label>();
-  text->setText("没有筛选到结果，換个条件试试");
-  text->setFont(PLFontNamed("PingFangSC-Regular", 14));
-  text->setTextColor(PLColorFromHex(std::string(PLGray999Hex)));
-  text->setTextAlignment(ui::TextAlignment::Center);
-  text->setTag(2);
-  noDataView_->addSubview(text);
+  view->addSubview(image);
+  auto label = std::make_shared<ui::Label>();
+  label->setText(text);
+  label->setFont(PLFontNamed("PingFangSC-Regular", 14));
+  label->setTextColor(PLColorFromHex(std::string(PLGray999Hex)));
+  label->setTextAlignment(ui::TextAlignment::Center);
+  label->setTag(2);
+  view->addSubview(label);
+  return view;
+}
+
+void PLChooiceContentViewController::layoutNoDataView(ui::View& view, double width, double height) {
+  view.setFrame(ui::Rect(0, 0, width, height));
+  // The picture's centre 50 above the view's, the text below it.
+  if (auto* image = view.viewWithTag(1))
+    image->setFrame(ui::Rect((width - 300) / 2, height / 2 - 50 - 115.0 / 2, 300, 115));
+  if (auto* text = view.viewWithTag(2))
+    text->setFrame(ui::Rect(16, height / 2 - 50 + 115.0 / 2 + 10, std::max(0.0, width - 32), 20));
 }
 
 void PLChooiceContentViewController::viewDidLoad() {
@@ -207,7 +216,7 @@ void PLChooiceContentViewController::viewDidLoad() {
   rightTableV_ = makeTable(ui::TableViewStyle::Plain);
   searchTableV_ = makeTable(ui::TableViewStyle::Grouped);
   searchTableV_->setHidden(true);
-  makeNoDataView();
+  noDataView_ = makeNoDataView("没有筛选到结果，換个条件试试");
   content->addSubview(topTableV_);
   content->addSubview(leftTableV_);
   content->addSubview(rightTableV_);
@@ -270,11 +279,7 @@ void PLChooiceContentViewController::layoutTables() {
       ui::Rect(0, kSearchBarHeight, width, std::max(0.0, height - kSearchBarHeight)));
   // The empty search result fills the table below the bar.
   const double empty = std::max(0.0, height - kSearchBarHeight);
-  noDataView_->setFrame(ui::Rect(0, 0, width, empty));
-  if (auto image = noDataView_->viewWithTag(1))
-    image->setFrame(ui::Rect((width - 300) / 2, empty / 2 - 50 - 115.0 / 2, 300, 115));
-  if (auto text = noDataView_->viewWithTag(2))
-    text->setFrame(ui::Rect(16, empty / 2 - 50 + 115.0 / 2 + 10, std::max(0.0, width - 32), 20));
+  layoutNoDataView(*noDataView_, width, empty);
 }
 
 void PLChooiceContentViewController::showColumns(bool shown) {

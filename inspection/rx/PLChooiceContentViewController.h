@@ -61,6 +61,10 @@ class PLChooiceContentViewController : public PLRootBackViewController,
   static bool matchesTyped(const std::string& text, const std::string& typed);
   // The recent-choice key of the current batch.
   static std::string historyKey();
+  // The empty-list footer of the choice screens: the picture "no_content" over the text, laid
+  // out for the list's width and height.
+  static std::shared_ptr<ui::View> makeNoDataView(const std::string& text);
+  static void layoutNoDataView(ui::View& view, double width, double height);
   // Where searches run; the global queue unless replaced (tests).
   static void setSearchQueueProvider(QueueProvider provider);
 
@@ -118,7 +122,6 @@ class PLChooiceContentViewController : public PLRootBackViewController,
   std::shared_ptr<ui::TableView> makeTable(ui::TableViewStyle style);
   std::shared_ptr<ui::View> topHeader();
   std::shared_ptr<ui::View> topFooter();
-  void makeNoDataView();
   void showColumns(bool shown);
   void rebuildItems();
   void setSubData();

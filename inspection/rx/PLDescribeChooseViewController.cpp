@@ -63,22 +63,6 @@ void PLDescribeChooseViewController::buildHeader() {
   headView_->addSubview(saveButton_);
 }
 
-void PLDescribeChooseViewController::makeNoDataView() {
-  noDataView_ = std::make_shared<ui::View>();
-  noDataView_->setBackgroundColor(PLColorFromHex(std::string(PLWhiteHex)));
-  auto image = std::make_shared<ui::ImageView>(ui::Rect(0, 0, 300, 115));
-  image->setImage(ui::Image::named("no_content"));
-  image->setTag(1);
-  noDataView_->addSubview(image);
-  auto text = std::make_shared<ui::Label>();
-  text->setText("暂无内容");
-  text->setFont(PLFontNamed("PingFangSC-Regular", 14));
-  text->setTextColor(PLColorFromHex(std::string(PLGray999Hex)));
-  text->setTextAlignment(ui::TextAlignment::Center);
-  text->setTag(2);
-  noDataView_->addSubview(text);
-}
-
 void PLDescribeChooseViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
@@ -94,7 +78,7 @@ void PLDescribeChooseViewController::viewDidLoad() {
   tableView_->setDelegate(self<PLDescribeChooseViewController>());
   plView()->addSubview(tableView_);
   buildHeader();
-  makeNoDataView();
+  noDataView_ = PLChooiceContentViewController::makeNoDataView("暂无内容");
 
   readHistory();
   if (!historyDataArray_.empty()) totalDataArray_.push_back({false, historyDataArray_, {}});
@@ -107,12 +91,7 @@ void PLDescribeChooseViewController::viewDidLayoutSubviews() {
   const auto bounds = plView()->bounds();
   tableView_->setFrame(ui::Rect(0, 0, bounds.width(), bounds.height()));
   const double empty = std::max(0.0, bounds.height() - 56);
-  noDataView_->setFrame(ui::Rect(0, 0, bounds.width(), empty));
-  if (auto* image = noDataView_->viewWithTag(1))
-    image->setFrame(ui::Rect((bounds.width() - 300) / 2, empty / 2 - 50 - 115.0 / 2, 300, 115));
-  if (auto* text = noDataView_->viewWithTag(2))
-    text->setFrame(
-        ui::Rect(16, empty / 2 - 50 + 115.0 / 2 + 10, std::max(0.0, bounds.width() - 32), 20));
+  PLChooiceContentViewController::layoutNoDataView(*noDataView_, bounds.width(), empty);
   const double width = headView_->frame().size.width;
   saveButton_->setFrame(ui::Rect(width - 70, headerHeight_ / 2 + 15 - 15, 60, 30));
 }

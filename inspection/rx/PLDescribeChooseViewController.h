@@ -83,7 +83,6 @@ class PLDescribeChooseViewController : public PLRootBackViewController,
 
  private:
   void buildHeader();
-  void makeNoDataView();
   void readHistory();
   const std::string& rowText(const ui::IndexPath& indexPath) const;
   void choose(const std::string& text);
