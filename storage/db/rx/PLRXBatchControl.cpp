@@ -748,9 +748,7 @@ bool PLRXBatchControl::savePhotos(const Images& images, const std::optional<std:
   return true;
 }
 
-bool PLRXBatchControl::storePhotoRows(const std::string& owner,
-                                      const Rows<PLRXCkaBatchCheckImg>& photos,
-                                      const std::vector<std::string>& keptPaths) {
+bool PLRXBatchControl::beginWriting() {
   auto& db = *dbm();
   if (!db.open() || db.inTransaction()) return false;
   // A background merge of the same file may hold the write lock for a while.
@@ -758,7 +756,35 @@ bool PLRXBatchControl::storePhotoRows(const std::string& owner,
   db.setBusyTimeout(PLMergeWriter::kBusyTimeout);
   const bool begun = db.beginImmediateTransaction();
   db.setBusyTimeout(savedTimeout);
-  if (!begun) return false;
+  return begun;
+}
+
+bool PLRXBatchControl::saveInTransaction(const std::function<bool()>& work) {
+  std::function<void(bool)> hook;
+  bool saved = false;
+  {
+    Lock lock(mutex_);
+    if (!dbm() || !work || joined_ || !beginWriting()) return false;
+    joined_.emplace(Joined{{}, false});
+    saved = work();
+    auto& db = *dbm();
+    if (saved) saved = db.inTransaction() && db.commit();
+    if (!saved && db.inTransaction()) db.rollback();
+    if (!saved)
+      for (const auto& file : joined_->files) os::fs::removeItem(file);
+    if (saved && joined_->hookDue) hook = shouldUpdateToServer_;
+    joined_.reset();
+  }
+  if (hook) hook(true);
+  return saved;
+}
+
+bool PLRXBatchControl::storePhotoRows(const std::string& owner,
+                                      const Rows<PLRXCkaBatchCheckImg>& photos,
+                                      const std::vector<std::string>& keptPaths) {
+  auto& db = *dbm();
+  const bool own = !joined_;
+  if (own ? !beginWriting() : !db.inTransaction()) return false;
 
   PLSqlCondition others;
   others.equal("relation_unid", owner);
@@ -778,6 +804,7 @@ bool PLRXBatchControl::storePhotoRows(const std::string& owner,
     dictionary.erase("id");
     stored = db.insertInTable(kImageTable, dictionary);
   }
+  if (!own) return stored;
   if (stored) stored = db.commit();
   if (!stored && db.inTransaction()) db.rollback();
   return stored;
@@ -808,11 +835,16 @@ bool PLRXBatchControl::unid(const std::string& unid, const Images& photoArray,
   {
     Lock lock(mutex_);
     if (!dbm()) return photoArray.empty();
+    const std::string folder = os::fs::join(PLCurrentUserFilesPath(), kPhotoFolder);
     if (!storePhotoRows(unid, photos, keptPaths)) {
-      for (const auto& name : names)
-        os::fs::removeItem(
-            os::fs::join(os::fs::join(PLCurrentUserFilesPath(), kPhotoFolder), name));
+      for (const auto& name : names) os::fs::removeItem(os::fs::join(folder, name));
       return false;
+    }
+    if (joined_) {
+      // The transaction's owner commits, or rolls back and removes these files.
+      for (const auto& name : names) joined_->files.push_back(os::fs::join(folder, name));
+      joined_->hookDue = true;
+      return true;
     }
     hook = shouldUpdateToServer_;
   }

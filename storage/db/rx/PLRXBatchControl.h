@@ -195,6 +195,12 @@ class PLRXBatchControl : public PLModelControl<PLRXBatchControl> {
   // written and the answer is NO when there were images.
   bool unid(const std::string& unid, const Images& photoArray,
             const std::vector<std::string>& keptPaths = {});
+  // Runs `work` as one transaction of the batch database, under the control's lock: the saves
+  // and photo stores it makes join the transaction. When `work` answers NO or the commit fails
+  // everything is rolled back, the photo files stored meanwhile are removed and the answer is NO;
+  // after a commit the hook runs once when a photo store asked for it. NO without a database or
+  // inside another transaction.
+  bool saveInTransaction(const std::function<bool()>& work);
   // Writes image i as PNG to the photo folder under name i; nothing without a unid. YES.
   bool savePhotos(const Images& images, const std::optional<std::string>& unid,
                   const std::vector<std::string>& imageNameArray);
@@ -233,8 +239,17 @@ class PLRXBatchControl : public PLModelControl<PLRXBatchControl> {
                                               const std::string& company_id,
                                               const std::string& preset_room_name);
   std::optional<Rows<PLRXCkaBatchEngineerMajorInfo>> engineerMajors(const std::string& batch_id);
+  // Marks and inserts the photo rows, in a transaction of their own unless one of
+  // saveInTransaction is open.
   bool storePhotoRows(const std::string& owner, const Rows<PLRXCkaBatchCheckImg>& photos,
                       const std::vector<std::string>& keptPaths);
+  bool beginWriting();
+
+  // The transaction of saveInTransaction while it runs.
+  struct Joined {
+    std::vector<std::string> files;  // written by its photo stores, removed on a rollback
+    bool hookDue;
+  };
 
   mutable std::recursive_mutex mutex_;  // guards the database and every field below
   std::string batchId_;                 // of the batch building current at set-up
@@ -250,4 +265,5 @@ class PLRXBatchControl : public PLModelControl<PLRXBatchControl> {
   Standards allMajorList_, allItemList_;
   MajorItems completeMajor_, completeItem_;
   std::function<void(bool)> shouldUpdateToServer_, shouldUpdateFromServer_;
+  std::optional<Joined> joined_;
 };

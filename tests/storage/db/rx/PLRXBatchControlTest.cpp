@@ -433,6 +433,57 @@ TEST_F(RXBatchControlTest, KeptPhotosStayAsTheyAre) {
             (std::vector<std::string>{"k/a.png", os::stringOr(stored[3]["img_url"])}));
 }
 
+// One submit's rows go in together: a photo store joins the transaction, the hook waits for the
+// commit, and a failed write takes back the rows and the files written before it.
+TEST_F(RXBatchControlTest, ATransactionWritesAllOrNothing) {
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail);
+    open(
+        "INSERT INTO rx_cka_batch_check_img (unid, relation_unid, img_url, upflag, is_deleted)"
+        " VALUES ('a', 'O', 'k/a.png', 4, 0);");
+    if (fail)
+      run("CREATE TRIGGER refuse BEFORE INSERT ON rx_cka_batch_check_order BEGIN"
+          " SELECT RAISE(ABORT, 'refused'); END;");
+    os::setLogSink([](os::LogLevel, const std::string&) {});
+    hooks_.clear();
+    std::vector<std::string> seenAtHook;
+    control_->setShouldUpdateToServer([&](bool) {
+      hooks_.push_back(true);
+      for (const auto& row : select("SELECT unid FROM rx_cka_batch_check_order"))
+        seenAtHook.push_back(os::stringOr(row["unid"]));
+    });
+    const std::string photosBefore =
+        os::toJSON(os::Value(select("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid")));
+    const auto filesBefore = photoFiles().size();
+    auto record = PLRXCkaBatchCheckRecord::model();
+    record->unid = "R";
+    auto problem = PLRXCkaBatchCheckOrder::model();
+    problem->unid = "O";
+    const bool saved = control_->saveInTransaction([&] {
+      return control_->saveObjByUnid(record, "rx_cka_batch_check_record") &&
+             control_->unid("O", {image()}) &&
+             control_->saveObjByUnid(problem, "rx_cka_batch_check_order");
+    });
+    EXPECT_EQ(saved, !fail);
+    EXPECT_EQ(select("SELECT * FROM rx_cka_batch_check_record").size(), fail ? 0u : 1u);
+    EXPECT_EQ(select("SELECT * FROM rx_cka_batch_check_order").size(), fail ? 0u : 1u);
+    if (fail) {
+      EXPECT_EQ(
+          os::toJSON(os::Value(select("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid"))),
+          photosBefore);
+      EXPECT_EQ(photoFiles().size(), filesBefore);
+      EXPECT_TRUE(hooks_.empty());
+    } else {
+      EXPECT_EQ(control_->queryImagePathsWithProblemUnid("O").size(), 1u);
+      EXPECT_EQ(photoFiles().size(), filesBefore + 1);
+      EXPECT_EQ(hooks_.size(), 1u);
+      EXPECT_EQ(seenAtHook, std::vector<std::string>{"O"});
+    }
+    // The next store runs a transaction of its own again.
+    EXPECT_TRUE(control_->unid("Q", {}));
+  }
+}
+
 TEST_F(RXBatchControlTest, ABackgroundQueryDuringAMainThreadWriteSeesWholeRows) {
   open();
   const PLRXBatchControl::Images three = {image(), image(), image()};
