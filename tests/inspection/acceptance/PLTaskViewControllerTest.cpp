@@ -307,7 +307,11 @@ TEST(PLTaskViewController, AnAnswerOfASupersededListRequestChangesNothing) {
   s.h.backend.reply(kListPath, answer({batch(2)}));
   s.open();
   const auto held = s.h.backend.holdOnce(kListPath, late(answer({batch(9), batch(2)})));
+  const std::size_t asked = s.h.backend.requests(kListPath).size();
   s.h.pullToRefresh(s.list->tableView().get());
+  // The pull's request must be the one held, so it reaches the server before the next one leaves.
+  ASSERT_TRUE(
+      os::MainQueue::runUntil([&] { return s.h.backend.requests(kListPath).size() > asked; }));
   // Coming back to the list asks again; that answer arrives first.
   s.nav->pushViewController(std::make_shared<ui::ViewController>(), false);
   s.h.advance(1);

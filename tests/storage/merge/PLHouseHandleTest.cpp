@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "storage/merge/PLHouseHandle.h"
 #include "tests/foundation/net/NetTest.h"
@@ -152,11 +152,11 @@ TEST_F(HouseHandleTest, PendingStatusRecordsWaitUntilASendSucceeds) {
 
 TEST_F(HouseHandleTest, AnEarlierSendsSuccessKeepsTheRecordsAddedWhileItWasOnItsWay) {
   const char* path = "app/hi/recordOnline/reception";
-  const auto first = backend.holdOnce(path, R"({"success":1,"result":{}})");
+  const auto first = backend.holdOnce(path, {.body = R"({"success":1,"result":{}})"});
   PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("5", "doing", 1));
   ASSERT_TRUE(arrived(path, 1));
   // The second send carries both records and is refused; the first one's success comes after.
-  backend.replyOnce(path, R"({"success":0,"error":"网络异常"})");
+  backend.replyOnce(path, {.body = R"({"success":0,"error":"网络异常"})"});
   PLHouseHandle::updateRecordOnlineDeliveryWithReceptionStatusWithType(1, record("6", "done", 2));
   ASSERT_TRUE(arrived(path, 2));
   ASSERT_TRUE(requestsSettled());
