@@ -265,25 +265,22 @@ int64_t PLPropertyFileController::numberOfRowsInSection(ui::TableView&, int64_t)
 
 std::shared_ptr<ui::TableViewCell> PLPropertyFileController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
-  auto cell = PLPropertyFileListCell::dequeueOrLoad(tableView);
-  const auto& rooms = propertyFileHandel()->searchRooms();
-  const auto row = static_cast<size_t>(indexPath.row);
-  cell->setSearchKeywordModel(row < rooms.size() ? rooms[row] : nullptr);
   std::weak_ptr<PLPropertyFileController> weak = weakSelf<PLPropertyFileController>();
-  cell->setDidSelectUserType([weak](ui::Button& sender, const PLPropertyFileListCell::Room& room) {
-    if (auto screen = weak.lock()) screen->cellIndexButtonDidSelect(room, sender.tag());
-  });
-  return cell;
+  return PLPropertyFileListCell::forRoom(
+      tableView, propertyFileHandel()->searchRooms(), indexPath.row,
+      [weak](ui::Button& sender, const PLPropertyFileListCell::Room& room) {
+        if (auto screen = weak.lock()) screen->cellIndexButtonDidSelect(room, sender.tag());
+      });
 }
 
 void PLPropertyFileController::didSelectRowAtIndexPath(ui::TableView&,
                                                        const ui::IndexPath& indexPath) {
   OS_ASSERT_MAIN_THREAD();
-  const auto& rooms = propertyFileHandel()->searchRooms();
-  const auto row = static_cast<size_t>(indexPath.row);
-  if (row >= rooms.size() || !rooms[row]) return;
+  const auto room =
+      PLPropertyFileListCell::roomAt(propertyFileHandel()->searchRooms(), indexPath.row);
+  if (!room) return;
   auto detail = std::make_shared<PLPropertyDetailController>();
-  detail->roomID = rooms[row]->roomId;
+  detail->roomID = room->roomId;
   if (auto* nav = navigationController()) nav->pushViewController(detail, true);
 }
 

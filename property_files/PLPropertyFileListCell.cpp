@@ -121,6 +121,22 @@ std::shared_ptr<PLPropertyFileListCell> PLPropertyFileListCell::dequeueOrLoad(
   return cell ? cell : ui::Nib::loadFirst<PLPropertyFileListCell>(kReuseIdentifier);
 }
 
+std::shared_ptr<PLPropertyFileListCell> PLPropertyFileListCell::forRoom(
+    ui::TableView& tableView, const std::vector<Room>& rooms, std::int64_t row,
+    UserTypeBlock onButton) {
+  auto cell = dequeueOrLoad(tableView);
+  cell->setSearchKeywordModel(roomAt(rooms, row));
+  cell->setDidSelectUserType(std::move(onButton));
+  return cell;
+}
+
+PLPropertyFileListCell::Room PLPropertyFileListCell::roomAt(const std::vector<Room>& rooms,
+                                                            std::int64_t row) {
+  return row >= 0 && static_cast<std::size_t>(row) < rooms.size()
+             ? rooms[static_cast<std::size_t>(row)]
+             : nullptr;
+}
+
 void PLPropertyFileListCell::setSearchKeywordModel(Room model) {
   OS_ASSERT_MAIN_THREAD();
   searchKeywordModel_ = std::move(model);

@@ -31,6 +31,13 @@ class PLPropertyFileListCell : public ui::TableViewCell {
 
   // A cell the table put aside, else a new one from the interface file.
   static std::shared_ptr<PLPropertyFileListCell> dequeueOrLoad(ui::TableView& tableView);
+  // The two room lists (the property file's and the search's) share their rows: the cell of
+  // `rooms[row]` with its buttons reporting to `onButton`, and the room of a row (none past the
+  // end).
+  static std::shared_ptr<PLPropertyFileListCell> forRoom(ui::TableView& tableView,
+                                                         const std::vector<Room>& rooms,
+                                                         std::int64_t row, UserTypeBlock onButton);
+  static Room roomAt(const std::vector<Room>& rooms, std::int64_t row);
 
   ui::ImageView& flagImgView() const { return *flagImgView_; }
   ui::Label& propertyLabel() const { return *propertyLabel_; }

@@ -179,25 +179,22 @@ int64_t PLPropertySearchController::numberOfRowsInSection(ui::TableView&, int64_
 
 std::shared_ptr<ui::TableViewCell> PLPropertySearchController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
-  auto cell = PLPropertyFileListCell::dequeueOrLoad(tableView);
-  const auto& rooms = searchPropertyFileHandel()->searchRooms();
-  const auto row = static_cast<size_t>(indexPath.row);
-  cell->setSearchKeywordModel(row < rooms.size() ? rooms[row] : nullptr);
   std::weak_ptr<PLPropertySearchController> weak = weakSelf<PLPropertySearchController>();
-  cell->setDidSelectUserType([weak](ui::Button& sender, const PLPropertyFileListCell::Room& room) {
-    if (auto screen = weak.lock()) screen->cellIndexButtonDidSelect(room, sender.tag());
-  });
-  return cell;
+  return PLPropertyFileListCell::forRoom(
+      tableView, searchPropertyFileHandel()->searchRooms(), indexPath.row,
+      [weak](ui::Button& sender, const PLPropertyFileListCell::Room& room) {
+        if (auto screen = weak.lock()) screen->cellIndexButtonDidSelect(room, sender.tag());
+      });
 }
 
 void PLPropertySearchController::didSelectRowAtIndexPath(ui::TableView&,
                                                          const ui::IndexPath& indexPath) {
   OS_ASSERT_MAIN_THREAD();
-  const auto& rooms = searchPropertyFileHandel()->searchRooms();
-  const auto row = static_cast<size_t>(indexPath.row);
-  if (row >= rooms.size() || !rooms[row]) return;
+  const auto room =
+      PLPropertyFileListCell::roomAt(searchPropertyFileHandel()->searchRooms(), indexPath.row);
+  if (!room) return;
   auto detail = std::make_shared<PLPropertyDetailController>();
-  detail->roomID = rooms[row]->roomId;
+  detail->roomID = room->roomId;
   if (auto* nav = navigationController()) nav->pushViewController(detail, true);
 }
 

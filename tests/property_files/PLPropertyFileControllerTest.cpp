@@ -72,6 +72,9 @@ struct Files : PropertyFileScene {
     h.advance(0.5);
     auto* chooser = h.visibleControllerAs<PLMissionChoosePropertyController>();
     ASSERT_NE(chooser, nullptr);
+    // The chooser's own lists are answered (unknown here) before it completes, so their late
+    // answers cannot put a toast over the one the location query gives.
+    ASSERT_TRUE(waitUntilQuiet(h.backend));
     screen->propertyHasCompletedSelectionResultsDictionary(result);
     nav->popViewController(false);
     h.pump();

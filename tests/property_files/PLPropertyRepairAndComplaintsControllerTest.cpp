@@ -2,6 +2,8 @@
 // five orders across both pages, viewing a visit's orders, and each page's requests kept apart.
 #include "property_files/PLPropertyRepairAndComplaintsController.h"
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,16 +126,25 @@ TEST(PLPropertyRepairAndComplaintsController, ClearingEveryChoiceDisablesTheButt
 TEST(PLPropertyRepairAndComplaintsController, EachPageKeepsItsOwnRowsAndNumbers) {
   // The complaint answer comes first: neither list takes the other's rows.
   PropertyOrdersScene s;
-  const auto held = s.h.backend.holdOnce(kRoom, PropertyOrdersScene::page("rep", 20));
-  s.h.backend.respond(kRoom, byKind(20, 20));
+  // The first repair request is held whichever of the two reaches the server first.
+  const auto held = s.h.backend.newHold();
+  s.h.backend.respond(
+      kRoom, [held, answer = byKind(20, 20),
+              first = std::make_shared<std::atomic<bool>>(true)](const FakeBackend::Request& r) {
+        auto reply = answer(r);
+        if (r.json().value("orderType", "") == "RL13" && first->exchange(false)) reply.held = held;
+        return reply;
+      });
   auto screen = std::make_shared<PLPropertyRepairAndComplaintsController>();
   screen->roomId = "77";
   s.push(screen);
   s.settle();
+  ASSERT_FALSE(s.ids(*screen->complaintsListTableView()).empty());
   EXPECT_EQ(s.ids(*screen->complaintsListTableView()).front(), "com1");
   EXPECT_TRUE(screen->repairListTableView()->dataArray().empty());
   s.h.backend.release(held);
   s.settle();
+  ASSERT_FALSE(s.ids(*screen->repairListTableView()).empty());
   EXPECT_EQ(s.ids(*screen->repairListTableView()).front(), "rep1");
   EXPECT_EQ(s.ids(*screen->complaintsListTableView()).front(), "com1");
 
