@@ -341,6 +341,12 @@ TEST_F(Workbench, AnEarlierLoadAnsweringLastChangesNothing) {
   const auto lateManagers = h.backend.holdOnce(
       kManagers, replyOf(answer(os::Value{{{"project_id", "OLD"}, {"type", "0"}}})));
   h.backend.reply(kManagers, answer(os::Value{{{"project_id", "NEW"}, {"type", "1"}}}));
+  // The held replies go to the view's load only when its requests reach the server before the
+  // appearance's leave.
+  bench->loadViewIfNeeded();
+  ASSERT_TRUE(os::MainQueue::runUntil([&] {
+    return h.backend.requests(kFunctions).size() == 1 && h.backend.requests(kManagers).size() == 1;
+  }));
   open();
   h.backend.release(lateFunctions);
   h.backend.release(lateManagers);
