@@ -14,6 +14,8 @@
 #include "platform/ui/Window.h"
 #include "property_files/PLPropertyRepairAndComplaintsController.h"
 #include "quotes/PLApprovalEnterViewController.h"
+#include "rectification/PLProblemChooseEngineerViewController.h"
+#include "rectification/PLProblemPastDetailViewController.h"
 
 namespace {
 
@@ -87,6 +89,33 @@ void quoteItemsOfADemoClassification(ui::ViewController& screen) {
   entry->projectId = "demo-p1";
 }
 
+// A passed problem of the demo answers that was re-opened once, as the passed tab opens it.
+void aPassedDemoProblem(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  if (auto* detail = dynamic_cast<PLProblemPastDetailViewController*>(&screen)) {
+    detail->problemId = 30002;
+    detail->isActivateOrder = "1";
+  }
+}
+
+// The recheck persons of a demo problem, as the rectification detail hands them over; the
+// chooser goes back with its choice.
+void demoRecheckPersons(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* chooser = dynamic_cast<PLProblemChooseEngineerViewController*>(&screen);
+  if (!chooser) return;
+  const std::pair<std::int64_t, const char*> people[] = {{701, "演示复验人"},
+                                                         {702, "演示复验人乙"}};
+  for (const auto& [id, name] : people) {
+    auto person = PLCompanyModel::model();
+    person->recheckPersonId = id;
+    person->recheckPersonName = std::string(name);
+    chooser->dataArray.push_back(person);
+  }
+  chooser->rightNowEngineer = chooser->dataArray.front();
+  chooser->resultBlock = [](const std::shared_ptr<PLCompanyModel>&) {};
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -101,6 +130,10 @@ const std::vector<HostScreen>& HostScreens::entries() {
        problemsOfTheDemoBatch},
       {"PLApprovalEnterViewController", "Quote item entry (demo classification)",
        quoteItemsOfADemoClassification},
+      {"PLProblemPastDetailViewController", "Passed rectification problem (demo problem)",
+       aPassedDemoProblem},
+      {"PLProblemChooseEngineerViewController", "Recheck-engineer chooser (demo persons)",
+       demoRecheckPersons},
   };
   return table;
 }
