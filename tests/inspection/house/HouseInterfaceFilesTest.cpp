@@ -1,0 +1,75 @@
+// What house inspection takes from its interface files and strings table: every registered scene
+// and segue of the storyboard "Main" and every cell file makes its class, and every localised key
+// the screens show or compare has a text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "inspection/house/PLCheckHouseHomeViewController.h"
+#include "inspection/house/PLDataCountHomeViewController.h"
+#include "inspection/house/PLDeliveryBuildingViewController.h"
+#include "inspection/house/PLHouseBatchTableViewCell.h"
+#include "inspection/house/PLHouseTableViewCell.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Nib.h"
+#include "platform/ui/Storyboard.h"
+#include "rectification/PLHouseProblemRepairHomeCell.h"
+#include "tests/support/ui/Harness.h"
+#include "tests/ui/widgets/WidgetScene.h"
+#include "ui/base/PLLocalizedText.h"
+#include "ui/capture/PLSignatureViewController.h"
+
+namespace {
+
+template <typename T>
+bool sceneMakes(const std::string& identifier) {
+  auto board = ui::Storyboard::storyboardWithName("Main");
+  return board &&
+         std::dynamic_pointer_cast<T>(board->instantiateViewControllerWithIdentifier(identifier));
+}
+
+template <typename T>
+bool nibMakes(const std::string& name) {
+  return ui::Nib::loadFirst<T>(name) != nullptr;
+}
+
+TEST(HouseInterfaceFiles, EveryRegisteredSceneAndCellFileMakesItsClass) {
+  ApplicationResources resources;
+  Harness h;
+  EXPECT_TRUE(sceneMakes<PLCheckHouseHomeViewController>("PLCheckHouseHomeViewController"));
+  EXPECT_TRUE(sceneMakes<PLDataCountHomeViewController>("PLDataCountHomeViewController"));
+  EXPECT_TRUE(sceneMakes<PLSignatureNavigationController>("PLSignatureNavigationController"));
+  EXPECT_TRUE(sceneMakes<PLDeliveryBuildingViewController>("PLDeliveryBuildingViewController"));
+  EXPECT_TRUE(nibMakes<PLHouseTableViewCell>("PLHouseTableViewCell"));
+  EXPECT_TRUE(nibMakes<PLHouseBatchTableViewCell>("PLHouseBatchTableViewCell"));
+  EXPECT_TRUE(nibMakes<PLHouseProblemRepairHomeCell>("PLHouseProblemRepairHomeCell"));
+}
+
+TEST(HouseInterfaceFiles, TheBatchListsSegueLeadsToTheDeliveryBuilding) {
+  ApplicationResources resources;
+  Harness h;
+  auto list = std::dynamic_pointer_cast<PLCheckHouseHomeViewController>(
+      ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+          "PLCheckHouseHomeViewController"));
+  ASSERT_NE(list, nullptr);
+  auto segue = ui::Storyboard::makeSegue(*list, "deliveryBuilding");
+  ASSERT_NE(segue, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PLDeliveryBuildingViewController>(segue->destination()),
+            nullptr);
+}
+
+TEST(HouseInterfaceFiles, EveryKeyTheScreensUseHasAText) {
+  ApplicationResources resources;
+  for (const char* key :
+       {"pl_task_edite_sure", "pl_home_house_information_sift_sure", "pl_common_toChooseAItem",
+        "pl_common_reset", "pl_mission_detail_edit_toChangeProbelmViewControllerTitle",
+        "pl_noDataView_mission_noDataAfterFliteringItems",
+        "pl_imageViewTitle_imagesShowProblemsOfNewMission"})
+    EXPECT_FALSE(PLLocalizedText(key).empty()) << key;
+  // The confirm titles the two pop-ups report are compared with these.
+  EXPECT_EQ(PLLocalizedText("pl_task_edite_sure"), "确定");
+  EXPECT_EQ(PLLocalizedText("pl_home_house_information_sift_sure"), "确定");
+}
+
+}  // namespace
