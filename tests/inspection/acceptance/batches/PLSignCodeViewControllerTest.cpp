@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "foundation/session/PLUtilities.h"
+#include "inspection/acceptance/PLTaskViewController.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
 #include "tests/inspection/acceptance/batches/SysDetailScene.h"
@@ -196,6 +198,19 @@ TEST(PLSignCodeViewController, AFailedUploadLeavesTheRowUnsignedAndKeepsTheToken
   EXPECT_EQ(s.signPath(1), "");
   EXPECT_TRUE(s.h.backend.requests(kEngineer).empty());
   EXPECT_EQ(PLSignCodeViewController::storedToken(), "tok-1");
+}
+
+TEST(PLSignCodeViewController, LeavingThePadWithoutADrawingReturnsToTheSystemDetail) {
+  SignScene s;
+  PLUtilities::save(PLTaskViewController::kSmsTokenItem, os::Value("tok-0"));
+  s.startSigning(0);
+  auto* pad = s.h.visibleControllerAs<PLSignatureViewController>();
+  ASSERT_NE(pad, nullptr);
+  pad->popWhereFrom();
+  s.h.advance(1);
+  EXPECT_EQ(s.nav->topViewController(), s.detail.get());
+  EXPECT_EQ(s.h.visibleController(), s.detail.get());
+  EXPECT_TRUE(s.h.backend.requests(kSmsCode).empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "inspection/acceptance/batches/PLShareSignatureViewController.h"
 #include "inspection/acceptance/batches/PLSignCodeViewController.h"
 #include "inspection/acceptance/batches/PLUIdownloadTableViewController.h"
+#include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "platform/os/MainQueue.h"
 #include "tests/inspection/acceptance/batches/SysDetailScene.h"
 #include "tests/support/platform/Quiet.h"
@@ -377,6 +378,35 @@ TEST(PLSysDetailsViewController, ASignedRowTapDoesNothing) {
   s.h.advance(1);
   EXPECT_EQ(s.h.visibleControllerAs<PLSignCodeViewController>(), nullptr);
   EXPECT_EQ(s.h.toast(), "");
+}
+
+TEST(PLSysDetailsViewController, TheProblemSummaryOpensForTheSystemsStep) {
+  SysDetailScene s(4, "CBZT02", team(2, false));
+  s.open();
+  s.h.tap(s.h.label("问题汇总"));
+  s.h.advance(1);
+  auto* list = s.h.visibleControllerAs<PLProblemListViewController>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->sys_id, 100);
+  EXPECT_EQ(list->step, 2);
+}
+
+TEST(PLSysDetailsViewController, ASignatureZoomsOverTheWindowAndBack) {
+  SysDetailScene s(1, "CBZT03", SysDetailScene::assign(1, 1, 601, "李物业", true));
+  s.open();
+  auto* cell = dynamic_cast<PLSysDetailTableViewCell*>(
+      s.detail->tableView()->cellForRowAtIndexPath(ui::IndexPath{0, 0}));
+  ASSERT_NE(cell, nullptr);
+  s.h.tap(&cell->signImgView());
+  s.h.advance(0.5);
+  auto copy = cell->imagView();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->frame().width(), s.h.window->bounds().width());
+  EXPECT_EQ(copy->image(), cell->signImgView().image());
+  s.h.tap(copy->superview());
+  copy.reset();
+  s.h.advance(0.5);
+  EXPECT_EQ(cell->imagView(), nullptr);
 }
 
 }  // namespace
