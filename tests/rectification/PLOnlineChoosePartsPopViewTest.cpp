@@ -54,6 +54,9 @@ TEST(PLOnlineChoosePartsPopView, ShowsSixRowsAtMostAndScrollsTheRest) {
   EXPECT_DOUBLE_EQ(table.contentSize().height, 8 * 48);
   EXPECT_TRUE(table.isScrollEnabled());
   EXPECT_EQ(table.visibleCells().size(), 6u);
+  s.h.dragScrollView(&table, {0, -200});
+  ASSERT_FALSE(table.indexPathsForVisibleRows().empty());
+  EXPECT_EQ(table.indexPathsForVisibleRows().back().row, 7);
   EXPECT_EQ(s.list->shadeView().frame(), ui::Rect(0, 104 + 288, 375, 812 - 104 - 288));
 }
 
