@@ -125,6 +125,10 @@ struct ChooserScene : WidgetScene {
     h.tapRow(&table(), ui::IndexPath::forRow(it - texts.begin(), 0));
     settle();
   }
+  // Building 1, unit 1, floor 5: the rooms 501 and 502 show.
+  void toFloor5() {
+    for (const char* row : {"1栋", "1单元", "5层"}) pick(row);
+  }
   void step(size_t index) {
     h.tap(chooser->leftView()->buttonArray().at(index).get());
     settle();
@@ -243,9 +247,7 @@ TEST(PLChooseRoomPopView, AnAllEntryConfirmsAtOnce) {
 TEST(PLChooseRoomPopView, ConfirmReportsTheCheckedRoomsOfTheChosenFloorOnly) {
   ChooserScene s;
   s.open();
-  s.pick("1栋");
-  s.pick("1单元");
-  s.pick("5层");
+  s.toFloor5();
   EXPECT_EQ(s.steps()[2], "5楼层");
   EXPECT_EQ(s.rows(), (std::vector<std::string>{"501", "502"}));
   s.pick("501");
@@ -274,9 +276,7 @@ TEST(PLChooseRoomPopView, CheckingARoomFlashesItsMarkAndLightsTheConfirmButton) 
   auto& confirm = *s.chooser->certainBtn();
   EXPECT_FALSE(confirm.isSelected());
   EXPECT_EQ(confirm.currentImage()->name(), "online_confirmgrey");
-  s.pick("1栋");
-  s.pick("1单元");
-  s.pick("5层");
+  s.toFloor5();
   EXPECT_TRUE(confirm.isSelected());
   EXPECT_EQ(confirm.backgroundColor(), PLColorFromHex("#00BA91"));
   EXPECT_EQ(confirm.currentTitleColor(), PLColorFromHex("#FFFFFF"));
@@ -307,9 +307,7 @@ TEST(PLChooseRoomPopView, ConfirmWithNothingChosenReportsNothing) {
 TEST(PLChooseRoomPopView, ResetClearsEverythingButWaitsForConfirm) {
   ChooserScene s;
   s.open();
-  s.pick("1栋");
-  s.pick("1单元");
-  s.pick("5层");
+  s.toFloor5();
   s.pick("501");
   s.h.tap(s.chooser->cancelBtn());
   s.settle();
@@ -333,9 +331,7 @@ TEST(PLChooseRoomPopView, ResetClearsEverythingButWaitsForConfirm) {
 TEST(PLChooseRoomPopView, AnotherBuildingDropsTheUnitFloorAndRoomsOfTheFirst) {
   ChooserScene s;
   s.open();
-  s.pick("1栋");
-  s.pick("1单元");
-  s.pick("5层");
+  s.toFloor5();
   s.pick("501");
   s.step(0);
   s.pick("2栋");
@@ -353,9 +349,7 @@ TEST(PLChooseRoomPopView, AnotherBuildingDropsTheUnitFloorAndRoomsOfTheFirst) {
 TEST(PLChooseRoomPopView, AnotherUnitDropsTheFloorOfTheFirst) {
   ChooserScene s;
   s.open();
-  s.pick("1栋");
-  s.pick("1单元");
-  s.pick("5层");
+  s.toFloor5();
   s.pick("501");
   s.step(1);
   s.pick("2单元");
@@ -367,9 +361,7 @@ TEST(PLChooseRoomPopView, AnotherUnitDropsTheFloorOfTheFirst) {
 TEST(PLChooseRoomPopView, TheSameBuildingOrUnitAgainKeepsWhatWasChosenUnderIt) {
   ChooserScene s;
   s.open();
-  s.pick("1栋");
-  s.pick("1单元");
-  s.pick("5层");
+  s.toFloor5();
   s.pick("502");
   s.step(0);
   s.pick("1栋");
