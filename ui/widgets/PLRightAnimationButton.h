@@ -10,6 +10,8 @@ class PLRightAnimationButton : public ui::Button {
   static constexpr double kFlashDuration = 0.25;
   static constexpr double kFlashDistance = 16;
 
+  // Interface files make the button with the default constructor: both set it up alike, with the
+  // check images, the clipping box and the bar.
   PLRightAnimationButton();
   explicit PLRightAnimationButton(const ui::Rect& frame);
 

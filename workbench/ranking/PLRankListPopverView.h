@@ -14,13 +14,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
-
-// Told when a filter list closes, by a choice or by a tap on the shade.
-class PLPopViewDelegate {
- public:
-  virtual ~PLPopViewDelegate() = default;
-  virtual void didTapShadowView() {}
-};
+#include "ui/widgets/PLPopViewDelegate.h"
 
 class PLRankListPopverView : public ui::View {
  public:
