@@ -13,7 +13,7 @@
 
 namespace {
 
-ui::RegisterScene<PLFeedbackRecordViewController> scene("Personal",
+ui::RegisterScene<PLFeedbackRecordViewController> PLFeedbackRecordViewControllerScene("Personal",
                                                         "PLFeedbackRecordViewController");
 
 std::string localized(const std::string& key) {

@@ -29,7 +29,7 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalCacheManageViewController> scene("Personal",
+ui::RegisterScene<PLPersonalCacheManageViewController> PLPersonalCacheManageViewControllerScene("Personal",
                                                              "PLPersonalCacheManageViewController");
 
 constexpr long kFirstTag = 10;

@@ -18,7 +18,7 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalHeaderImageChangeViewController> scene(
+ui::RegisterScene<PLPersonalHeaderImageChangeViewController> PLPersonalHeaderImageChangeViewControllerScene(
     "Personal", "PLPersonalHeaderImageChangeViewController");
 
 constexpr double kBackSide = 44;

@@ -18,7 +18,7 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalInformationViewController> scene("Personal",
+ui::RegisterScene<PLPersonalInformationViewController> PLPersonalInformationViewControllerScene("Personal",
                                                              "PLPersonalInformationViewController");
 
 constexpr const char* kSwitchCompanyNotification = "com.switchCompany.notification.pelor";

@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLPocketZServeClientViewController> registration(
+os::RegisterClass<PLPocketZServeClientViewController> PLPocketZServeClientViewControllerRegistration(
     "PLPocketZServeClientViewController");
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLHomeApproveViewController> registration("PLHomeApproveViewController");
+os::RegisterClass<PLHomeApproveViewController> PLHomeApproveViewControllerRegistration("PLHomeApproveViewController");
 }  // namespace
 
 void PLHomeApproveViewController::viewDidLoad() {

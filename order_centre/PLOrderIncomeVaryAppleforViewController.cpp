@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLOrderIncomeVaryAppleforViewController> registration(
+os::RegisterClass<PLOrderIncomeVaryAppleforViewController> PLOrderIncomeVaryAppleforViewControllerRegistration(
     "PLOrderIncomeVaryAppleforViewController");
 }
 

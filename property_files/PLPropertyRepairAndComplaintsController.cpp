@@ -16,7 +16,7 @@
 
 namespace {
 
-os::RegisterClass<PLPropertyRepairAndComplaintsController> registration(
+os::RegisterClass<PLPropertyRepairAndComplaintsController> PLPropertyRepairAndComplaintsControllerRegistration(
     "PLPropertyRepairAndComplaintsController");
 
 constexpr double kConfirmHeight = 56;

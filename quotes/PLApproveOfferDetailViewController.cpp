@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLApproveOfferDetailViewController> registration(
+os::RegisterClass<PLApproveOfferDetailViewController> PLApproveOfferDetailViewControllerRegistration(
     "PLApproveOfferDetailViewController");
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Storyboard.h"
 
 namespace {
-ui::RegisterScene<PLProblemRepairHomeViewController> scene("Main",
+ui::RegisterScene<PLProblemRepairHomeViewController> PLProblemRepairHomeViewControllerScene("Main",
                                                            "PLProblemRepairHomeViewController");
 }  // namespace
 

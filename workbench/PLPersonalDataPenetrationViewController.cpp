@@ -17,7 +17,7 @@
 
 namespace {
 
-os::RegisterClass<PLPersonalDataPenetrationViewController> registration(
+os::RegisterClass<PLPersonalDataPenetrationViewController> PLPersonalDataPenetrationViewControllerRegistration(
     "PLPersonalDataPenetrationViewController");
 
 constexpr std::uint64_t kPageSize = 20;

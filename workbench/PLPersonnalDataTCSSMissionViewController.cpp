@@ -23,7 +23,7 @@
 
 namespace {
 
-os::RegisterClass<PLPersonnalDataTCSSMissionViewController> registration(
+os::RegisterClass<PLPersonnalDataTCSSMissionViewController> PLPersonnalDataTCSSMissionViewControllerRegistration(
     "PLPersonnalDataTCSSMissionViewController");
 
 constexpr double kPi = 3.14159265358979323846;

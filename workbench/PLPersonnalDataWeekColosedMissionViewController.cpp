@@ -13,7 +13,7 @@
 
 namespace {
 
-os::RegisterClass<PLPersonnalDataWeekColosedMissionViewController> registration(
+os::RegisterClass<PLPersonnalDataWeekColosedMissionViewController> PLPersonnalDataWeekColosedMissionViewControllerRegistration(
     "PLPersonnalDataWeekColosedMissionViewController");
 
 // The list type of the missions closed this week.

@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLPropertyFileUserPortraitViewController> registration(
+os::RegisterClass<PLPropertyFileUserPortraitViewController> PLPropertyFileUserPortraitViewControllerRegistration(
     "PLPropertyFileUserPortraitViewController");
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Storyboard.h"
 
 namespace {
-ui::RegisterScene<PLCheckHouseHomeViewController> scene("Main", "PLCheckHouseHomeViewController");
+ui::RegisterScene<PLCheckHouseHomeViewController> PLCheckHouseHomeViewControllerScene("Main", "PLCheckHouseHomeViewController");
 }  // namespace
 
 void PLCheckHouseHomeViewController::viewDidLoad() {

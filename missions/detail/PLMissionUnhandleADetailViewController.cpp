@@ -14,7 +14,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionUnhandleADetailViewController> scene(
+ui::RegisterScene<PLMissionUnhandleADetailViewController> PLMissionUnhandleADetailViewControllerScene(
     "MissionDetail", "PLMissionUnhandleADetailViewController");
 
 constexpr double kRowHeight = 50;

@@ -18,7 +18,7 @@
 
 namespace {
 
-os::RegisterClass<PLSelectionWithOutNetViewController> registration(
+os::RegisterClass<PLSelectionWithOutNetViewController> PLSelectionWithOutNetViewControllerRegistration(
     "PLSelectionWithOutNetViewController");
 
 using List = PLMuiltpleSelectCompanyTableView;

@@ -22,7 +22,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionAddNewOneViewController> scene("MissonNewOne",
+ui::RegisterScene<PLMissionAddNewOneViewController> PLMissionAddNewOneViewControllerScene("MissonNewOne",
                                                           "PLMissionAddNewOneViewController");
 ui::RegisterSegue chooseContacter("MissonNewOne", "PLMissionAddNewOneViewController",
                                   PLMissionAddNewOneViewController::kChooseContacterSegue,

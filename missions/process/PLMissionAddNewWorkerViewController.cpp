@@ -17,7 +17,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionAddNewWorkerViewController> scene("MissonProcess",
+ui::RegisterScene<PLMissionAddNewWorkerViewController> PLMissionAddNewWorkerViewControllerScene("MissonProcess",
                                                              "PLMissionAddNewWorkerViewController");
 
 constexpr double kMargin = 15;

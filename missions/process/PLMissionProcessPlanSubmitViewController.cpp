@@ -21,7 +21,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessPlanSubmitViewController> scene(
+ui::RegisterScene<PLMissionProcessPlanSubmitViewController> PLMissionProcessPlanSubmitViewControllerScene(
     "MissonProcess", "PLMissionProcessPlanSubmitViewController");
 ui::RegisterSegue fromProcess("MissonProcess", "PLMissionProcessViewController",
                               "PLMissionProcessPlanSubmitViewController",

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kSendSegue = "PLMissionProcessSubmitLetterViewController";
 
-ui::RegisterScene<PLMissionProcessPreviewLetterViewController> scene(
+ui::RegisterScene<PLMissionProcessPreviewLetterViewController> PLMissionProcessPreviewLetterViewControllerScene(
     "MissonProcess", "PLMissionProcessPreviewLetterViewController");
 ui::RegisterSegue toSend("MissonProcess", "PLMissionProcessPreviewLetterViewController", kSendSegue,
                          "PLMissionProcessSubmitLetterViewController");

@@ -23,7 +23,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessSelectWorkersViewController> scene(
+ui::RegisterScene<PLMissionProcessSelectWorkersViewController> PLMissionProcessSelectWorkersViewControllerScene(
     "MissonProcess", "PLMissionProcessSelectWorkersViewController");
 ui::RegisterSegue addWorker("MissonProcess", "PLMissionProcessSelectWorkersViewController",
                             PLMissionProcessSelectWorkersViewController::kAddWorkerSegue,

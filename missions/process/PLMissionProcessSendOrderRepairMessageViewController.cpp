@@ -15,7 +15,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessSendOrderRepairMessageViewController> scene(
+ui::RegisterScene<PLMissionProcessSendOrderRepairMessageViewController> PLMissionProcessSendOrderRepairMessageViewControllerScene(
     "MissionDetail", "PLMissionProcessSendOrderRepairMessageViewController");
 
 constexpr const char* kCellID = "PLMissionDetailSendOrderMessageTableViewCell";

@@ -20,7 +20,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessSubmitLetterViewController> scene(
+ui::RegisterScene<PLMissionProcessSubmitLetterViewController> PLMissionProcessSubmitLetterViewControllerScene(
     "MissonProcess", "PLMissionProcessSubmitLetterViewController");
 
 void toast(const std::optional<std::string>& message) {

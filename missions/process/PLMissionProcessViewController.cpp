@@ -44,7 +44,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessViewController> scene("MissonProcess",
+ui::RegisterScene<PLMissionProcessViewController> PLMissionProcessViewControllerScene("MissonProcess",
                                                         "PLMissionProcessViewController");
 ui::RegisterSegue toWorkers("MissonProcess", "PLMissionProcessViewController",
                             "PLMissionProcessSelectWorkersViewController",

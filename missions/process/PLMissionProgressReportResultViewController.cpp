@@ -19,7 +19,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProgressReportResultViewController> scene(
+ui::RegisterScene<PLMissionProgressReportResultViewController> PLMissionProgressReportResultViewControllerScene(
     "MissionDetail", "PLMissionProgressReportResultViewController");
 
 constexpr const char* kDefaultTitle = "汇报进展详情";

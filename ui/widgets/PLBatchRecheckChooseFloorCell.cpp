@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLBatchRecheckChooseFloorCell> nib("PLBatchRecheckChooseFloorCell");
+ui::RegisterNib<PLBatchRecheckChooseFloorCell> PLBatchRecheckChooseFloorCellNib("PLBatchRecheckChooseFloorCell");
 }
 
 PLBatchRecheckChooseFloorCell::PLBatchRecheckChooseFloorCell()

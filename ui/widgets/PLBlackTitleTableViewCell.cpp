@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLBlackTitleTableViewCell> nib("PLBlackTitleTableViewCell");
+ui::RegisterNib<PLBlackTitleTableViewCell> PLBlackTitleTableViewCellNib("PLBlackTitleTableViewCell");
 }
 
 PLBlackTitleTableViewCell::PLBlackTitleTableViewCell()

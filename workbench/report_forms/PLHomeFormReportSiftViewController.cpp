@@ -17,7 +17,7 @@
 
 namespace {
 
-ui::RegisterScene<PLHomeFormReportSiftViewController> scene("Home",
+ui::RegisterScene<PLHomeFormReportSiftViewController> PLHomeFormReportSiftViewControllerScene("Home",
                                                             "PLHomeFormReportSiftViewController");
 
 // The presets in grid order; a preset's `condition` is its position from 1.

@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLSysDetailsViewController> registration("PLSysDetailsViewController");
+os::RegisterClass<PLSysDetailsViewController> PLSysDetailsViewControllerRegistration("PLSysDetailsViewController");
 }  // namespace
 
 void PLSysDetailsViewController::viewDidLoad() {

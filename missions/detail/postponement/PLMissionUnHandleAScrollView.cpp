@@ -11,7 +11,7 @@
 
 namespace {
 
-ui::RegisterNib<PLMissionUnHandleAScrollView> nib("PLMissionUnHandleAScrollView");
+ui::RegisterNib<PLMissionUnHandleAScrollView> PLMissionUnHandleAScrollViewNib("PLMissionUnHandleAScrollView");
 
 constexpr double kRowHeight = 50;
 

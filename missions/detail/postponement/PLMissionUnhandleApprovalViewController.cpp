@@ -25,7 +25,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionUnhandleApprovalViewController> scene(
+ui::RegisterScene<PLMissionUnhandleApprovalViewController> PLMissionUnhandleApprovalViewControllerScene(
     "MissionDetail", "PLMissionUnhandleApprovalViewController");
 ui::RegisterSegue toDecision("MissionDetail", "PLMissionUnhandleApprovalViewController",
                              PLMissionUnhandleApprovalViewController::kDecisionSegue,

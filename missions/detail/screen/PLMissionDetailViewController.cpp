@@ -52,7 +52,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionDetailViewController> scene("MissionDetail",
+ui::RegisterScene<PLMissionDetailViewController> PLMissionDetailViewControllerScene("MissionDetail",
                                                        "PLMissionDetailViewController");
 ui::RegisterSegue toEdit("MissionDetail", "PLMissionDetailViewController",
                          "PLMissionToEditViewController", "MissionToEditViewController");

@@ -17,7 +17,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterScene<PLMissionAddContacterViewController> scene("MissonNewOne",
+ui::RegisterScene<PLMissionAddContacterViewController> PLMissionAddContacterViewControllerScene("MissonNewOne",
                                                              "PLMissionAddContacterViewController");
 
 constexpr double kRowHeight = 50;

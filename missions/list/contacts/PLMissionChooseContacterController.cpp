@@ -10,7 +10,7 @@
 #include "ui/base/PLLocalizedText.h"
 
 namespace {
-ui::RegisterScene<PLMissionChooseContacterController> scene("MissonNewOne",
+ui::RegisterScene<PLMissionChooseContacterController> PLMissionChooseContacterControllerScene("MissonNewOne",
                                                             "PLMissionChooseContacterController");
 ui::RegisterSegue addContacter("MissonNewOne", "PLMissionChooseContacterController",
                                PLMissionChooseContacterController::kAddContacterSegue,

@@ -21,7 +21,7 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionToEditViewController> scene("MissionDetail",
+ui::RegisterScene<PLMissionToEditViewController> PLMissionToEditViewControllerScene("MissionDetail",
                                                        "MissionToEditViewController");
 
 using Kind = PLMissionEditRequest::Kind;

@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLDetailDisclosureTableViewCell> nib("PLDetailDisclosureTableViewCell");
+ui::RegisterNib<PLDetailDisclosureTableViewCell> PLDetailDisclosureTableViewCellNib("PLDetailDisclosureTableViewCell");
 }
 
 PLDetailDisclosureTableViewCell::PLDetailDisclosureTableViewCell()
