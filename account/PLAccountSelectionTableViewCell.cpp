@@ -5,7 +5,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLAccountSelectionTableViewCell> nib(PLAccountSelectionTableViewCell::kIdentifier);
+ui::RegisterNib<PLAccountSelectionTableViewCell> PLAccountSelectionTableViewCellNib(
+    PLAccountSelectionTableViewCell::kIdentifier);
 }  // namespace
 
 PLAccountSelectionTableViewCell::PLAccountSelectionTableViewCell()

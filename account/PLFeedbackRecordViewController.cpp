@@ -13,8 +13,8 @@
 
 namespace {
 
-ui::RegisterScene<PLFeedbackRecordViewController> scene("Personal",
-                                                        "PLFeedbackRecordViewController");
+ui::RegisterScene<PLFeedbackRecordViewController> PLFeedbackRecordViewControllerScene(
+    "Personal", "PLFeedbackRecordViewController");
 
 std::string localized(const std::string& key) {
   return os::Bundle::main().localizedString(key);

@@ -22,7 +22,8 @@
 
 namespace {
 
-ui::RegisterScene<PLFeedbackViewController> scene("Personal", "PLFeedbackViewController");
+ui::RegisterScene<PLFeedbackViewController> PLFeedbackViewControllerScene(
+    "Personal", "PLFeedbackViewController");
 
 constexpr double kPhoneRowHeight = 50;
 constexpr double kButtonHeight = 44;

@@ -10,7 +10,8 @@
 #include "ui/base/PLToast.h"
 
 namespace {
-os::RegisterClass<PLForgetPassWordViewController> registration("PLForgetPassWordViewController");
+os::RegisterClass<PLForgetPassWordViewController> PLForgetPassWordViewControllerRegistration(
+    "PLForgetPassWordViewController");
 }  // namespace
 
 PLForgetPassWordView& PLForgetPassWordViewController::forgetPSView() {

@@ -11,7 +11,8 @@
 
 namespace {
 
-os::RegisterClass<PLLaunchViewController> registration("PLLaunchViewController");
+os::RegisterClass<PLLaunchViewController> PLLaunchViewControllerRegistration(
+    "PLLaunchViewController");
 
 constexpr int kPages = 3;
 constexpr double kTrackWidth = 34;  // the indicator's track; the mark is 11.5 wide

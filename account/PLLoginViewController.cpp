@@ -35,7 +35,7 @@
 
 namespace {
 
-os::RegisterClass<PLLoginViewController> registration("PLLoginViewController");
+os::RegisterClass<PLLoginViewController> PLLoginViewControllerRegistration("PLLoginViewController");
 
 constexpr double kRowHeight = 52;
 constexpr const char* kFocusedLineHex = "#00BA91";

@@ -29,8 +29,8 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalCacheManageViewController> scene("Personal",
-                                                             "PLPersonalCacheManageViewController");
+ui::RegisterScene<PLPersonalCacheManageViewController> PLPersonalCacheManageViewControllerScene(
+    "Personal", "PLPersonalCacheManageViewController");
 
 constexpr long kFirstTag = 10;
 constexpr size_t kKinds = 4;

@@ -18,8 +18,9 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalHeaderImageChangeViewController> scene(
-    "Personal", "PLPersonalHeaderImageChangeViewController");
+ui::RegisterScene<PLPersonalHeaderImageChangeViewController>
+    PLPersonalHeaderImageChangeViewControllerScene("Personal",
+                                                   "PLPersonalHeaderImageChangeViewController");
 
 constexpr double kBackSide = 44;
 constexpr double kChangeHeight = 44;

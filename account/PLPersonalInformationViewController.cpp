@@ -18,8 +18,8 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalInformationViewController> scene("Personal",
-                                                             "PLPersonalInformationViewController");
+ui::RegisterScene<PLPersonalInformationViewController> PLPersonalInformationViewControllerScene(
+    "Personal", "PLPersonalInformationViewController");
 
 constexpr const char* kSwitchCompanyNotification = "com.switchCompany.notification.pelor";
 constexpr double kRowHeight = 55;

@@ -7,7 +7,8 @@
 
 namespace {
 
-ui::RegisterNib<PLPersonalSatisfiedReasonCell> nib("PLPersonalSatisfiedReasonCell");
+ui::RegisterNib<PLPersonalSatisfiedReasonCell> PLPersonalSatisfiedReasonCellNib(
+    "PLPersonalSatisfiedReasonCell");
 
 constexpr double kCornerRadius = 16;
 // The tint only lightens the chip: the text keeps its contrast in the accent colour.

@@ -18,7 +18,7 @@
 
 namespace {
 
-ui::RegisterScene<PLPersonalUpdateVersionViewController> scene(
+ui::RegisterScene<PLPersonalUpdateVersionViewController> PLPersonalUpdateVersionViewControllerScene(
     "Personal", "PLPersonalUpdateVersionViewController");
 
 // The layout's spacings, and the tighter ones of screens shorter than 667 points.

@@ -16,7 +16,8 @@
 
 namespace {
 
-os::RegisterClass<PLPersonalVideoViewController> registration("PLPersonalVideoViewController");
+os::RegisterClass<PLPersonalVideoViewController> PLPersonalVideoViewControllerRegistration(
+    "PLPersonalVideoViewController");
 
 constexpr const char* kBackToApp = "backToApp";
 constexpr const char* kCourseRoute = "#/smallClass/index";

@@ -10,7 +10,8 @@
 
 namespace {
 
-os::RegisterClass<PLSwitchIdentityViewController> registration("PLSwitchIdentityViewController");
+os::RegisterClass<PLSwitchIdentityViewController> PLSwitchIdentityViewControllerRegistration(
+    "PLSwitchIdentityViewController");
 
 constexpr const char* kSwitchCompanyNotification = "com.switchCompany.notification.pelor";
 

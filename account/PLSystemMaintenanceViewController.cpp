@@ -7,7 +7,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-os::RegisterClass<PLSystemMaintenanceViewController> registration(
+os::RegisterClass<PLSystemMaintenanceViewController> PLSystemMaintenanceViewControllerRegistration(
     "PLSystemMaintenanceViewController");
 }  // namespace
 

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLOwnerRootViewController> registration("PLOwnerRootViewController");
+os::RegisterClass<PLOwnerRootViewController> PLOwnerRootViewControllerRegistration(
+    "PLOwnerRootViewController");
 }  // namespace
 
 void PLOwnerRootViewController::viewDidLoad() {

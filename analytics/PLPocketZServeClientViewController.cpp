@@ -5,8 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLPocketZServeClientViewController> registration(
-    "PLPocketZServeClientViewController");
+os::RegisterClass<PLPocketZServeClientViewController>
+    PLPocketZServeClientViewControllerRegistration("PLPocketZServeClientViewController");
 }  // namespace
 
 void PLPocketZServeClientViewController::viewDidLoad() {

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLApproveDetailViewController> registration("PLApproveDetailViewController");
+os::RegisterClass<PLApproveDetailViewController> PLApproveDetailViewControllerRegistration(
+    "PLApproveDetailViewController");
 }  // namespace
 
 void PLApproveDetailViewController::viewDidLoad() {

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLHomeApproveViewController> registration("PLHomeApproveViewController");
+os::RegisterClass<PLHomeApproveViewController> PLHomeApproveViewControllerRegistration(
+    "PLHomeApproveViewController");
 }  // namespace
 
 void PLHomeApproveViewController::viewDidLoad() {

@@ -1,3 +1,44 @@
+# Unity build: each target's sources are compiled a few at a time as one translation unit, which
+# compiles the shared templates (JSON, functions, the toolkit's) once per group instead of once per
+# file: about a third of the compile time. scripts/unity-groups keeps files that declare the same
+# file-level name apart. Sanitizer reports and debuggers still name the original files and lines.
+option(PL_UNITY "Compile each library's and test program's sources in groups" ON)
+set(PL_UNITY_SIZE 10 CACHE STRING "Most sources in one unity group")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+function(pl_unity target)
+  if(NOT PL_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(list ${CMAKE_BINARY_DIR}/unity/${target}.txt)
+  string(JOIN "\n" content ${sources})
+  file(WRITE ${list} "${content}\n")
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/unity-groups ${PL_UNITY_SIZE}
+            ${CMAKE_SOURCE_DIR} ${list}
+    OUTPUT_VARIABLE groups RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "scripts/unity-groups failed for ${target}")
+  endif()
+  string(REPLACE "\n" ";" lines "${groups}")
+  foreach(line IN LISTS lines)
+    string(FIND "${line}" "|" bar)
+    if(bar LESS 1)
+      continue()
+    endif()
+    string(SUBSTRING "${line}" 0 ${bar} group)
+    math(EXPR start "${bar} + 1")
+    string(SUBSTRING "${line}" ${start} -1 source)
+    if(group STREQUAL "-")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    else()
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # A layer is one static library made of every source below its folders. New files are picked
 # up on the next build (CONFIGURE_DEPENDS), so adding a class never touches the build files.
 function(pl_layer name)
@@ -14,6 +55,7 @@ function(pl_layer name)
   endif()
   add_library(${name} STATIC ${sources} ${stub})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  pl_unity(${name})
   # Headers are included by their path from the root: "foundation/net/PLRequest.h".
 endfunction()
 
@@ -34,6 +76,7 @@ function(pl_test_program name)
     return()
   endif()
   add_executable(${name} ${sources})
+  pl_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} GTest::gtest GTest::gmock GTest::gtest_main)
   # Position-dependent: the tests run in a few dozen processes, and in a position-independent
   # program the sanitizers' metadata needs millions of relocations at every start (half its cost).

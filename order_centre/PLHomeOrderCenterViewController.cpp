@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLHomeOrderCenterViewController> registration("PLHomeOrderCenterViewController");
+os::RegisterClass<PLHomeOrderCenterViewController> PLHomeOrderCenterViewControllerRegistration(
+    "PLHomeOrderCenterViewController");
 }  // namespace
 
 void PLHomeOrderCenterViewController::viewDidLoad() {

@@ -5,8 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLOrderIncomeVaryAppleforViewController> registration(
-    "PLOrderIncomeVaryAppleforViewController");
+os::RegisterClass<PLOrderIncomeVaryAppleforViewController>
+    PLOrderIncomeVaryAppleforViewControllerRegistration("PLOrderIncomeVaryAppleforViewController");
 }
 
 void PLOrderIncomeVaryAppleforViewController::viewDidLoad() {

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLRankingListLikeViewController> registration("PLRankingListLikeViewController");
+os::RegisterClass<PLRankingListLikeViewController> PLRankingListLikeViewControllerRegistration(
+    "PLRankingListLikeViewController");
 }  // namespace
 
 void PLRankingListLikeViewController::viewDidLoad() {

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLWeChatShareViewController> registration("PLWeChatShareViewController");
+os::RegisterClass<PLWeChatShareViewController> PLWeChatShareViewControllerRegistration(
+    "PLWeChatShareViewController");
 }  // namespace
 
 void PLWeChatShareViewController::viewDidLoad() {

@@ -16,7 +16,8 @@
 
 namespace {
 
-os::RegisterClass<PLPropertyAllReportsController> registration("PLPropertyAllReportsController");
+os::RegisterClass<PLPropertyAllReportsController> PLPropertyAllReportsControllerRegistration(
+    "PLPropertyAllReportsController");
 
 size_t pageOf(bool room) {
   return room ? PLPropertyAllReportsController::kRoomPage

@@ -22,7 +22,8 @@
 
 namespace {
 
-os::RegisterClass<PLPropertyDetailController> registration("PLPropertyDetailController");
+os::RegisterClass<PLPropertyDetailController> PLPropertyDetailControllerRegistration(
+    "PLPropertyDetailController");
 
 constexpr double kMargin = 15;
 constexpr double kValueLeft = 100;

@@ -27,7 +27,8 @@
 
 namespace {
 
-os::RegisterClass<PLPropertyFileController> registration("PLPropertyFileController");
+os::RegisterClass<PLPropertyFileController> PLPropertyFileControllerRegistration(
+    "PLPropertyFileController");
 
 bool isGovernorRole() {
   return PLMissionUserRoles::userHas("AP03") || PLMissionUserRoles::userHas("AP04");

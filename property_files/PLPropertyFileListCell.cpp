@@ -11,7 +11,7 @@
 
 namespace {
 
-ui::RegisterNib<PLPropertyFileListCell> nib("PLPropertyFileListCell");
+ui::RegisterNib<PLPropertyFileListCell> PLPropertyFileListCellNib("PLPropertyFileListCell");
 
 constexpr double kMargin = 15;
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-os::RegisterClass<PLPropertyRepairAndComplaintsController> registration(
-    "PLPropertyRepairAndComplaintsController");
+os::RegisterClass<PLPropertyRepairAndComplaintsController>
+    PLPropertyRepairAndComplaintsControllerRegistration("PLPropertyRepairAndComplaintsController");
 
 constexpr double kConfirmHeight = 56;
 

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLApprovalAddViewController> registration("PLApprovalAddViewController");
+os::RegisterClass<PLApprovalAddViewController> PLApprovalAddViewControllerRegistration(
+    "PLApprovalAddViewController");
 }  // namespace
 
 void PLApprovalAddViewController::viewDidLoad() {

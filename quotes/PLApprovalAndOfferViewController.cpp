@@ -5,7 +5,7 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLApprovalAndOfferViewController> registration(
+os::RegisterClass<PLApprovalAndOfferViewController> PLApprovalAndOfferViewControllerRegistration(
     "PLApprovalAndOfferViewController");
 }  // namespace
 

@@ -23,7 +23,8 @@
 
 namespace {
 
-os::RegisterClass<PLApprovalEnterViewController> registration("PLApprovalEnterViewController");
+os::RegisterClass<PLApprovalEnterViewController> PLApprovalEnterViewControllerRegistration(
+    "PLApprovalEnterViewController");
 
 enum Section : int64_t { kWork = 0, kMaterial = 1, kMeasure = 2 };
 

@@ -5,8 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLApproveOfferDetailViewController> registration(
-    "PLApproveOfferDetailViewController");
+os::RegisterClass<PLApproveOfferDetailViewController>
+    PLApproveOfferDetailViewControllerRegistration("PLApproveOfferDetailViewController");
 }  // namespace
 
 void PLApproveOfferDetailViewController::viewDidLoad() {

@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLBatchRepairHeaderView> nib("PLBatchRepairHeaderView");
+ui::RegisterNib<PLBatchRepairHeaderView> PLBatchRepairHeaderViewNib("PLBatchRepairHeaderView");
 }
 
 PLBatchRepairHeaderView::PLBatchRepairHeaderView()

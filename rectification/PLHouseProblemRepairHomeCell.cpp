@@ -7,7 +7,8 @@
 
 namespace {
 
-ui::RegisterNib<PLHouseProblemRepairHomeCell> nib("PLHouseProblemRepairHomeCell");
+ui::RegisterNib<PLHouseProblemRepairHomeCell> PLHouseProblemRepairHomeCellNib(
+    "PLHouseProblemRepairHomeCell");
 
 constexpr double kTitleReserve = 65;
 constexpr double kDetailReserve = 15;

@@ -11,8 +11,8 @@
 
 namespace {
 
-os::RegisterClass<PLProblemChooseEngineerViewController> registration(
-    "PLProblemChooseEngineerViewController");
+os::RegisterClass<PLProblemChooseEngineerViewController>
+    PLProblemChooseEngineerViewControllerRegistration("PLProblemChooseEngineerViewController");
 
 constexpr const char* kChosen = "online_batchlist_select";
 constexpr const char* kNotChosen = "online_batchlist_notselect";

@@ -5,7 +5,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLProblemRepairBatchListCell> nib("PLProblemRepairBatchListCell");
+ui::RegisterNib<PLProblemRepairBatchListCell> PLProblemRepairBatchListCellNib(
+    "PLProblemRepairBatchListCell");
 }
 
 PLProblemRepairBatchListCell::PLProblemRepairBatchListCell()

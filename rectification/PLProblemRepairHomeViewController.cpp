@@ -5,8 +5,8 @@
 #include "platform/ui/Storyboard.h"
 
 namespace {
-ui::RegisterScene<PLProblemRepairHomeViewController> scene("Main",
-                                                           "PLProblemRepairHomeViewController");
+ui::RegisterScene<PLProblemRepairHomeViewController> PLProblemRepairHomeViewControllerScene(
+    "Main", "PLProblemRepairHomeViewController");
 }  // namespace
 
 void PLProblemRepairHomeViewController::viewDidLoad() {

@@ -7,7 +7,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLProblemSendOrderHeaderCell> nib("PLProblemSendOrderHeaderCell");
+ui::RegisterNib<PLProblemSendOrderHeaderCell> PLProblemSendOrderHeaderCellNib(
+    "PLProblemSendOrderHeaderCell");
 
 constexpr double kArrowSize = 8;
 constexpr double kArrowGap = 4;

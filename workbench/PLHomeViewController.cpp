@@ -38,7 +38,7 @@
 
 namespace {
 
-os::RegisterClass<PLHomeViewController> registration("PLHomeViewController");
+os::RegisterClass<PLHomeViewController> PLHomeViewControllerRegistration("PLHomeViewController");
 
 constexpr int64_t kReminderInterval = 864000000;     // ten days, in milliseconds
 constexpr int64_t kInvitationInterval = 7776000000;  // ninety days, in milliseconds

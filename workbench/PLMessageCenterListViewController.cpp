@@ -29,7 +29,7 @@
 
 namespace {
 
-os::RegisterClass<PLMessageCenterListViewController> registration(
+os::RegisterClass<PLMessageCenterListViewController> PLMessageCenterListViewControllerRegistration(
     "PLMessageCenterListViewController");
 
 constexpr const char* kCellIdentifier = "PLMessageCenterListCell";

@@ -17,8 +17,8 @@
 
 namespace {
 
-os::RegisterClass<PLPersonalDataPenetrationViewController> registration(
-    "PLPersonalDataPenetrationViewController");
+os::RegisterClass<PLPersonalDataPenetrationViewController>
+    PLPersonalDataPenetrationViewControllerRegistration("PLPersonalDataPenetrationViewController");
 
 constexpr std::uint64_t kPageSize = 20;
 

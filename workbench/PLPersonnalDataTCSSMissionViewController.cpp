@@ -23,8 +23,9 @@
 
 namespace {
 
-os::RegisterClass<PLPersonnalDataTCSSMissionViewController> registration(
-    "PLPersonnalDataTCSSMissionViewController");
+os::RegisterClass<PLPersonnalDataTCSSMissionViewController>
+    PLPersonnalDataTCSSMissionViewControllerRegistration(
+        "PLPersonnalDataTCSSMissionViewController");
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kReferenceWidth = 375;

@@ -13,8 +13,9 @@
 
 namespace {
 
-os::RegisterClass<PLPersonnalDataWeekColosedMissionViewController> registration(
-    "PLPersonnalDataWeekColosedMissionViewController");
+os::RegisterClass<PLPersonnalDataWeekColosedMissionViewController>
+    PLPersonnalDataWeekColosedMissionViewControllerRegistration(
+        "PLPersonnalDataWeekColosedMissionViewController");
 
 // The list type of the missions closed this week.
 constexpr const char* kWeekClosedType = "7";

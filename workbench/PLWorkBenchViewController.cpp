@@ -49,7 +49,8 @@
 
 namespace {
 
-os::RegisterClass<PLWorkBenchViewController> registration("PLWorkBenchViewController");
+os::RegisterClass<PLWorkBenchViewController> PLWorkBenchViewControllerRegistration(
+    "PLWorkBenchViewController");
 
 constexpr const char* kSwitchCompanyNotification = "com.switchCompany.notification.pelor";
 constexpr const char* kHeadImgChangeNotification = "com.HeadImgChange.notification.pelor";

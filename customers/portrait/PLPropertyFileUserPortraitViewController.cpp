@@ -5,8 +5,9 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLPropertyFileUserPortraitViewController> registration(
-    "PLPropertyFileUserPortraitViewController");
+os::RegisterClass<PLPropertyFileUserPortraitViewController>
+    PLPropertyFileUserPortraitViewControllerRegistration(
+        "PLPropertyFileUserPortraitViewController");
 }  // namespace
 
 void PLPropertyFileUserPortraitViewController::viewDidLoad() {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kName = "PLBlackContentTableViewCell";
 
-ui::RegisterNib<PLBlackContentTableViewCell> nib(kName);
+ui::RegisterNib<PLBlackContentTableViewCell> PLBlackContentTableViewCellNib(kName);
 
 ui::Font phraseFont() {
   return ui::Font::named("PingFangSC-Regular", 14);

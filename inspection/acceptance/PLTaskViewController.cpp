@@ -30,7 +30,7 @@
 
 namespace {
 
-os::RegisterClass<PLTaskViewController> registration("PLTaskViewController");
+os::RegisterClass<PLTaskViewController> PLTaskViewControllerRegistration("PLTaskViewController");
 
 constexpr const char* kNoNetwork = "网络异常，请检查网络！";
 constexpr double kRowHeight = 130;

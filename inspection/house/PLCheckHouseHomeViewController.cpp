@@ -28,7 +28,8 @@
 
 namespace {
 
-ui::RegisterScene<PLCheckHouseHomeViewController> scene("Main", "PLCheckHouseHomeViewController");
+ui::RegisterScene<PLCheckHouseHomeViewController> PLCheckHouseHomeViewControllerScene(
+    "Main", "PLCheckHouseHomeViewController");
 ui::RegisterSegue toDeliveryBuilding("Main", "PLCheckHouseHomeViewController", "deliveryBuilding",
                                      "PLDeliveryBuildingViewController");
 

@@ -5,7 +5,8 @@
 #include "platform/ui/Storyboard.h"
 
 namespace {
-ui::RegisterScene<PLDataCountHomeViewController> scene("Main", "PLDataCountHomeViewController");
+ui::RegisterScene<PLDataCountHomeViewController> PLDataCountHomeViewControllerScene(
+    "Main", "PLDataCountHomeViewController");
 }  // namespace
 
 void PLDataCountHomeViewController::viewDidLoad() {

@@ -5,8 +5,8 @@
 #include "platform/ui/Storyboard.h"
 
 namespace {
-ui::RegisterScene<PLDeliveryBuildingViewController> scene("Main",
-                                                          "PLDeliveryBuildingViewController");
+ui::RegisterScene<PLDeliveryBuildingViewController> PLDeliveryBuildingViewControllerScene(
+    "Main", "PLDeliveryBuildingViewController");
 }  // namespace
 
 void PLDeliveryBuildingViewController::viewDidLoad() {

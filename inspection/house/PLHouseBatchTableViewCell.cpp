@@ -5,7 +5,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLHouseBatchTableViewCell> nib(PLHouseBatchTableViewCell::kIdentifier);
+ui::RegisterNib<PLHouseBatchTableViewCell> PLHouseBatchTableViewCellNib(
+    PLHouseBatchTableViewCell::kIdentifier);
 }  // namespace
 
 PLHouseBatchTableViewCell::PLHouseBatchTableViewCell()

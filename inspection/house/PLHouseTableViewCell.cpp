@@ -7,7 +7,7 @@
 
 namespace {
 
-ui::RegisterNib<PLHouseTableViewCell> nib(PLHouseTableViewCell::kIdentifier);
+ui::RegisterNib<PLHouseTableViewCell> PLHouseTableViewCellNib(PLHouseTableViewCell::kIdentifier);
 
 constexpr double kSide = 12;
 constexpr double kVertical = 6;

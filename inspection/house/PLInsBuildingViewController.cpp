@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLInsBuildingViewController> registration("PLInsBuildingViewController");
+os::RegisterClass<PLInsBuildingViewController> PLInsBuildingViewControllerRegistration(
+    "PLInsBuildingViewController");
 }  // namespace
 
 void PLInsBuildingViewController::viewDidLoad() {

@@ -4,7 +4,7 @@
 #include "platform/os/ClassRegistry.h"
 
 namespace {
-const os::RegisterClass<PLRXHandle> registration(PLBatchSyncHandle::kSecondLine);
+const os::RegisterClass<PLRXHandle> PLRXHandleRegistration(PLBatchSyncHandle::kSecondLine);
 }  // namespace
 
 void PLRXHandle::fetchRXBatchInfoDataByModel(std::shared_ptr<PLRXRequestModel> body,

@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLRXTaskViewController> registration("PLRXTaskViewController");
+os::RegisterClass<PLRXTaskViewController> PLRXTaskViewControllerRegistration(
+    "PLRXTaskViewController");
 }  // namespace
 
 void PLRXTaskViewController::viewDidLoad() {

@@ -20,7 +20,7 @@
 
 namespace {
 
-os::RegisterClass<PLRXWebViewController> registration("PLRXWebViewController");
+os::RegisterClass<PLRXWebViewController> PLRXWebViewControllerRegistration("PLRXWebViewController");
 
 constexpr const char* kBackToApp = "backToApp";
 constexpr const char* kOpenAlbum = "openAlbum";

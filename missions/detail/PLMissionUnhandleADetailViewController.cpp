@@ -14,8 +14,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionUnhandleADetailViewController> scene(
-    "MissionDetail", "PLMissionUnhandleADetailViewController");
+ui::RegisterScene<PLMissionUnhandleADetailViewController>
+    PLMissionUnhandleADetailViewControllerScene("MissionDetail",
+                                                "PLMissionUnhandleADetailViewController");
 
 constexpr double kRowHeight = 50;
 constexpr double kGap = 10;

@@ -18,8 +18,8 @@
 
 namespace {
 
-os::RegisterClass<PLSelectionWithOutNetViewController> registration(
-    "PLSelectionWithOutNetViewController");
+os::RegisterClass<PLSelectionWithOutNetViewController>
+    PLSelectionWithOutNetViewControllerRegistration("PLSelectionWithOutNetViewController");
 
 using List = PLMuiltpleSelectCompanyTableView;
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionAddNewOneViewController> scene("MissonNewOne",
-                                                          "PLMissionAddNewOneViewController");
+ui::RegisterScene<PLMissionAddNewOneViewController> PLMissionAddNewOneViewControllerScene(
+    "MissonNewOne", "PLMissionAddNewOneViewController");
 ui::RegisterSegue chooseContacter("MissonNewOne", "PLMissionAddNewOneViewController",
                                   PLMissionAddNewOneViewController::kChooseContacterSegue,
                                   "PLMissionChooseContacterController");

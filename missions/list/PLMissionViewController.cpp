@@ -24,7 +24,8 @@
 
 namespace {
 
-os::RegisterClass<PLMissionViewController> registration("PLMissionViewController");
+os::RegisterClass<PLMissionViewController> PLMissionViewControllerRegistration(
+    "PLMissionViewController");
 
 // The conditions every page starts from: 7 keys with the paging fields.
 constexpr size_t kDefaultConditionKeys = 7;

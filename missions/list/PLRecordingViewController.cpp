@@ -8,7 +8,8 @@
 #include "platform/ui/NavigationItem.h"
 
 namespace {
-os::RegisterClass<PLRecordingViewController> registration("PLRecordingViewController");
+os::RegisterClass<PLRecordingViewController> PLRecordingViewControllerRegistration(
+    "PLRecordingViewController");
 constexpr const char* kTitle = "我的报单";
 }  // namespace
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionAddNewWorkerViewController> scene("MissonProcess",
-                                                             "PLMissionAddNewWorkerViewController");
+ui::RegisterScene<PLMissionAddNewWorkerViewController> PLMissionAddNewWorkerViewControllerScene(
+    "MissonProcess", "PLMissionAddNewWorkerViewController");
 
 constexpr double kMargin = 15;
 constexpr double kRowHeight = 56;

@@ -13,7 +13,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionPlanTechnologyCell> nib(PLMissionPlanTechnologyCell::kIdentifier);
+ui::RegisterNib<PLMissionPlanTechnologyCell> PLMissionPlanTechnologyCellNib(
+    PLMissionPlanTechnologyCell::kIdentifier);
 }
 
 class PLMissionPlanTechnologyCell::FieldDelegate : public ui::TextFieldDelegate {

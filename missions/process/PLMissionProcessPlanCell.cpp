@@ -6,7 +6,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionProcessPlanCell> nib(PLMissionProcessPlanCell::kIdentifier);
+ui::RegisterNib<PLMissionProcessPlanCell> PLMissionProcessPlanCellNib(
+    PLMissionProcessPlanCell::kIdentifier);
 }
 
 PLMissionProcessPlanCell::PLMissionProcessPlanCell()

@@ -21,8 +21,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessPlanSubmitViewController> scene(
-    "MissonProcess", "PLMissionProcessPlanSubmitViewController");
+ui::RegisterScene<PLMissionProcessPlanSubmitViewController>
+    PLMissionProcessPlanSubmitViewControllerScene("MissonProcess",
+                                                  "PLMissionProcessPlanSubmitViewController");
 ui::RegisterSegue fromProcess("MissonProcess", "PLMissionProcessViewController",
                               "PLMissionProcessPlanSubmitViewController",
                               "PLMissionProcessPlanSubmitViewController");

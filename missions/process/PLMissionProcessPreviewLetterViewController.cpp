@@ -19,8 +19,9 @@ namespace {
 
 constexpr const char* kSendSegue = "PLMissionProcessSubmitLetterViewController";
 
-ui::RegisterScene<PLMissionProcessPreviewLetterViewController> scene(
-    "MissonProcess", "PLMissionProcessPreviewLetterViewController");
+ui::RegisterScene<PLMissionProcessPreviewLetterViewController>
+    PLMissionProcessPreviewLetterViewControllerScene("MissonProcess",
+                                                     "PLMissionProcessPreviewLetterViewController");
 ui::RegisterSegue toSend("MissonProcess", "PLMissionProcessPreviewLetterViewController", kSendSegue,
                          "PLMissionProcessSubmitLetterViewController");
 

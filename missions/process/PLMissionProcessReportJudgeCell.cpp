@@ -12,7 +12,8 @@
 
 namespace {
 
-ui::RegisterNib<PLMissionProcessReportJudgeCell> nib(PLMissionProcessReportJudgeCell::kIdentifier);
+ui::RegisterNib<PLMissionProcessReportJudgeCell> PLMissionProcessReportJudgeCellNib(
+    PLMissionProcessReportJudgeCell::kIdentifier);
 
 constexpr double kStarSize = 32;
 constexpr double kStarSpacing = 2;

@@ -23,8 +23,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessSelectWorkersViewController> scene(
-    "MissonProcess", "PLMissionProcessSelectWorkersViewController");
+ui::RegisterScene<PLMissionProcessSelectWorkersViewController>
+    PLMissionProcessSelectWorkersViewControllerScene("MissonProcess",
+                                                     "PLMissionProcessSelectWorkersViewController");
 ui::RegisterSegue addWorker("MissonProcess", "PLMissionProcessSelectWorkersViewController",
                             PLMissionProcessSelectWorkersViewController::kAddWorkerSegue,
                             "PLMissionAddNewWorkerViewController");

@@ -15,8 +15,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessSendOrderRepairMessageViewController> scene(
-    "MissionDetail", "PLMissionProcessSendOrderRepairMessageViewController");
+ui::RegisterScene<PLMissionProcessSendOrderRepairMessageViewController>
+    PLMissionProcessSendOrderRepairMessageViewControllerScene(
+        "MissionDetail", "PLMissionProcessSendOrderRepairMessageViewController");
 
 constexpr const char* kCellID = "PLMissionDetailSendOrderMessageTableViewCell";
 constexpr const char* kFooterID = "headerCell";

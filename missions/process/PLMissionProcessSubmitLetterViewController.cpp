@@ -20,8 +20,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessSubmitLetterViewController> scene(
-    "MissonProcess", "PLMissionProcessSubmitLetterViewController");
+ui::RegisterScene<PLMissionProcessSubmitLetterViewController>
+    PLMissionProcessSubmitLetterViewControllerScene("MissonProcess",
+                                                    "PLMissionProcessSubmitLetterViewController");
 
 void toast(const std::optional<std::string>& message) {
   PLToast::shareInstance().showMessage(message.value_or(""));

@@ -6,6 +6,7 @@
 
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
+#include "foundation/text/PLStringDate.h"
 #include "missions/detail/dispatch/PLMissionEnginnerSelectionViewController.h"
 #include "missions/detail/postponement/PLMissionAppovalHandle.h"
 #include "missions/list/PLMissionUserRoles.h"
@@ -16,10 +17,13 @@
 #include "missions/process/PLMissionProcessPlanSubmitViewController.h"
 #include "missions/process/PLMissionProcessRequest.h"
 #include "missions/process/PLMissionProcessRequestPlanModel.h"
+#include "missions/process/PLMissionProcessSelectWorkersViewController.h"
 #include "missions/process/PLMissionWorkerLatitudeModel.h"
 #include "missions/process/PLMissonRequestModel.h"
 #include "missions/process/PLSelectEstimateCategoryViewController.h"
 #include "missions/process/PLSelectPlanLevelFirstViewController.h"
+#include "missions/process/PLSelectionWithNetViewController.h"
+#include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/TextNumber.h"
@@ -29,23 +33,19 @@
 #include "platform/ui/PopupPresenter.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
-#include "missions/process/PLMissionProcessSelectWorkersViewController.h"
-#include "missions/process/PLSelectionWithNetViewController.h"
 #include "quotes/PLApprovalAddViewController.h"
-#include "foundation/text/PLStringDate.h"
-#include "ui/pickers/PLSelectTimeDatePickerView.h"
-#include "platform/os/Clock.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/capture/PLSignatureViewController.h"
+#include "ui/pickers/PLSelectTimeDatePickerView.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
 
-ui::RegisterScene<PLMissionProcessViewController> scene("MissonProcess",
-                                                        "PLMissionProcessViewController");
+ui::RegisterScene<PLMissionProcessViewController> PLMissionProcessViewControllerScene(
+    "MissonProcess", "PLMissionProcessViewController");
 ui::RegisterSegue toWorkers("MissonProcess", "PLMissionProcessViewController",
                             "PLMissionProcessSelectWorkersViewController",
                             "PLMissionProcessSelectWorkersViewController");
@@ -70,7 +70,13 @@ constexpr const char* kNoAfterPhotos = "请上传维修完成图片";
 constexpr const char* kNoAcceptancePeople = "请联系后台管理员配置验收人";
 
 // The upload groups of a report and their object-key prefixes.
-enum Group : int { SignGroup = 1, AfterGroup = 2, ChangedAfterGroup = 3, SideGroup = 4, BeforeGroup = 5 };
+enum Group : int {
+  SignGroup = 1,
+  AfterGroup = 2,
+  ChangedAfterGroup = 3,
+  SideGroup = 4,
+  BeforeGroup = 5
+};
 const std::map<int, const char*> kGroupPaths = {
     {SignGroup, "new/customerService/progressReport/sign"},
     {AfterGroup, "new/customerService/progressReport/img"},
@@ -118,7 +124,8 @@ struct PLMissionProcessViewController::ReportAttempt {
 PLMissionProcessViewController::PLMissionProcessViewController() = default;
 PLMissionProcessViewController::~PLMissionProcessViewController() = default;
 
-// ---- state ----------------------------------------------------------------------------------------
+// ---- state
+// ----------------------------------------------------------------------------------------
 
 PLMissionProcessHandle& PLMissionProcessViewController::missionProcessHandle() {
   if (!missionProcessHandle_) missionProcessHandle_ = std::make_shared<PLMissionProcessHandle>();
@@ -165,7 +172,8 @@ std::string PLMissionProcessViewController::planTitle() const {
   return PLLocalizedText(kPlanKey);
 }
 
-// ---- building the view ------------------------------------------------------------------------------
+// ---- building the view
+// ------------------------------------------------------------------------------
 
 void PLMissionProcessViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
@@ -209,7 +217,8 @@ void PLMissionProcessViewController::initUI() {
     });
   };
   if (onlySendOrder) {
-    initBarButtonWithTitle(PLLocalizedText("pl_mission_detail_progressCell_sendOrder_builderLetter"));
+    initBarButtonWithTitle(
+        PLLocalizedText("pl_mission_detail_progressCell_sendOrder_builderLetter"));
     // A letter shows the pages once it has loaded.
     if (letterCode.empty()) showPages();
   } else {
@@ -247,8 +256,7 @@ void PLMissionProcessViewController::initUI() {
   // The plan form's requests.
   planDelegate_ = std::make_shared<PLMissionProcessPlanDelegate>();
   planDelegate_->nextToSubPlan = [weak](const PLPlanNodes& lines, const std::string& title,
-                                        const std::string& totalTime,
-                                        const std::string& content) {
+                                        const std::string& totalTime, const std::string& content) {
     if (auto self = weak.lock()) self->nextToSubPlan(lines, title, totalTime, content);
   };
   planDelegate_->getPlanTypeWithDataArray =
@@ -360,8 +368,8 @@ void PLMissionProcessViewController::configStrips(const std::vector<std::string>
     strip.setCannotItemClickBlock([weak](const std::string& item) {
       if (auto self = weak.lock()) self->setContentOffsetOfProgressShowScrollView(item);
     });
-    strip.setMarginsRL(15, 32, itemWidth, 15, 4, PLMissionProcessScrollView::kStripMaxHeight,
-                       items, chosen, [weak, i](double height) {
+    strip.setMarginsRL(15, 32, itemWidth, 15, 4, PLMissionProcessScrollView::kStripMaxHeight, items,
+                       chosen, [weak, i](double height) {
                          if (auto self = weak.lock())
                            self->progressShowScrollView_->setStripHeight(static_cast<Page>(i),
                                                                          height);
@@ -369,7 +377,8 @@ void PLMissionProcessViewController::configStrips(const std::vector<std::string>
   }
 }
 
-// ---- pages ----------------------------------------------------------------------------------------
+// ---- pages
+// ----------------------------------------------------------------------------------------
 
 void PLMissionProcessViewController::setContentOffsetOfProgressShowScrollView(
     const std::string& title) {
@@ -429,7 +438,8 @@ void PLMissionProcessViewController::showQuoteNotice() {
   presentPop(pop, nullptr);
 }
 
-// ---- set-up -----------------------------------------------------------------------------------------
+// ---- set-up
+// -----------------------------------------------------------------------------------------
 
 void PLMissionProcessViewController::imageViewsFirstDesign() {
   OS_ASSERT_MAIN_THREAD();
@@ -450,9 +460,8 @@ void PLMissionProcessViewController::imageViewsFirstDesign() {
   report->beforeImageView().canfigSelfViewController(self, true, true, std::string("维修前图片"), 0,
                                                      false, std::vector<std::string>{}, relayout);
   if (!reportMiddleImages.empty())
-    report->repairingImageView().canfigSelfViewController(self, true, false,
-                                                          std::string("维修中图片"), 15, false,
-                                                          reportMiddleImages, relayout);
+    report->repairingImageView().canfigSelfViewController(
+        self, true, false, std::string("维修中图片"), 15, false, reportMiddleImages, relayout);
   report->setOrderType(taskInfoModel ? taskInfoModel->orderType.value_or("") : "");
   report->afterImageView().canfigSelfViewController(self, true, true,
                                                     std::string("维修后图片(选填)"), 0, false,
@@ -492,7 +501,8 @@ void PLMissionProcessViewController::dealTaskInfo() {
   appovalMenRequest();
 }
 
-// ---- report page: hand-over ----------------------------------------------------------------------
+// ---- report page: hand-over
+// ----------------------------------------------------------------------
 
 void PLMissionProcessViewController::changeToRepotInfo() {
   OS_ASSERT_MAIN_THREAD();
@@ -547,7 +557,8 @@ void PLMissionProcessViewController::reportBlock() {
   });
 }
 
-// ---- report page: submission ----------------------------------------------------------------------
+// ---- report page: submission
+// ----------------------------------------------------------------------
 
 void PLMissionProcessViewController::reportHandelWithType() {
   OS_ASSERT_MAIN_THREAD();
@@ -586,8 +597,7 @@ void PLMissionProcessViewController::reportHandelWithType() {
   for (int group : groups) missionProcessUploadImgView(group, attempt);
 }
 
-void PLMissionProcessViewController::missionProcessUploadImgView(int group,
-                                                                 std::uint64_t attempt) {
+void PLMissionProcessViewController::missionProcessUploadImgView(int group, std::uint64_t attempt) {
   auto report = reportForm();
   if (!report || !attempt_ || attempt_->id != attempt) return;
   Photos images;
@@ -616,16 +626,23 @@ void PLMissionProcessViewController::missionProcessUploadImgView(int group,
   // The keys are made before any transfer; this attempt sends these and no earlier ones.
   const PLMissionOSSHandle::Keys* keys = nullptr;
   switch (group) {
-    case SignGroup: keys = &oss.ossSignArray(); break;
-    case SideGroup: keys = &oss.ossSideImageArray(); break;
-    case BeforeGroup: keys = &oss.ossBeforeImageArray(); break;
-    default: keys = &oss.ossImageArray(); break;
+    case SignGroup:
+      keys = &oss.ossSignArray();
+      break;
+    case SideGroup:
+      keys = &oss.ossSideImageArray();
+      break;
+    case BeforeGroup:
+      keys = &oss.ossBeforeImageArray();
+      break;
+    default:
+      keys = &oss.ossImageArray();
+      break;
   }
   attempt_->keys[group] = keys->value_or(std::vector<std::string>{});
 }
 
-void PLMissionProcessViewController::finishGroup(std::uint64_t attempt, int group,
-                                                 bool succeeded) {
+void PLMissionProcessViewController::finishGroup(std::uint64_t attempt, int group, bool succeeded) {
   // An abandoned attempt's late answers change nothing.
   if (!attempt_ || attempt_->id != attempt) return;
   if (!succeeded) {
@@ -733,7 +750,8 @@ void PLMissionProcessViewController::popSendOrderScreen() {
   if (auto nav = navigationController()) nav->popViewController(true);
 }
 
-// ---- dispatch page ----------------------------------------------------------------------------------
+// ---- dispatch page
+// ----------------------------------------------------------------------------------
 
 namespace {
 
@@ -806,8 +824,7 @@ void PLMissionProcessViewController::changeToLetterInfo() {
   else
     letter->roomName = joined(m.roomArray.value_or(std::vector<std::string>{}));
   if (!PLString::isNilOrEmpty(m.acceptTimeStamp))
-    letter->acceptTimeStr =
-        PLString::formateTimeInterval(m.acceptTimeStamp, "yyyy-MM-dd HH:mm:ss");
+    letter->acceptTimeStr = PLString::formateTimeInterval(m.acceptTimeStamp, "yyyy-MM-dd HH:mm:ss");
   letter->builderName = m.builderName;
   letter->pelorPartner = m.engineerName.value_or("") + userPhone();
   letter->projectCorporation = m.proCompanyName;
@@ -910,26 +927,27 @@ void PLMissionProcessViewController::didSelectRepairOrResponsibleParty(int type)
   if (!chooser) chooser = std::make_shared<PLSelectionWithNetViewController>();
   chooser->setPlaceHolder(repair ? "请选择维修方" : "请选择责任方");
   auto weak = weakSelf<PLMissionProcessViewController>();
-  chooser->setMarkInfo({}, false, [weak, repair](const PLSelectionWithNetViewController::Records& rows) {
-    auto self = weak.lock();
-    auto form = self ? self->senderForm() : nullptr;
-    if (!form || rows.empty() || !rows.front() || !form->repairModel()) return;
-    form->setResponsiblePartyArrary(rows);
-    const auto& row = *rows.front();
-    auto& body = *form->repairModel();
-    if (!repair) {
-      body.builderId = row.builderId;
-      body.builderName = row.builderName;
-      form->builderName_r().setText(orChoosePrompt(row.builderName));
-    }
-    // A responsible party is the repair party too until another is chosen.
-    body.maintenancePartyId = row.builderId;
-    body.maintenanceName = row.builderName;
-    form->repairName_r().setText(orChoosePrompt(row.builderName));
-    // Shown first: a choice that sends nothing dismisses it again.
-    PLLoading::showLoadingHUD(std::string(), 0);
-    self->getEnginnerData(1);
-  });
+  chooser->setMarkInfo({}, false,
+                       [weak, repair](const PLSelectionWithNetViewController::Records& rows) {
+                         auto self = weak.lock();
+                         auto form = self ? self->senderForm() : nullptr;
+                         if (!form || rows.empty() || !rows.front() || !form->repairModel()) return;
+                         form->setResponsiblePartyArrary(rows);
+                         const auto& row = *rows.front();
+                         auto& body = *form->repairModel();
+                         if (!repair) {
+                           body.builderId = row.builderId;
+                           body.builderName = row.builderName;
+                           form->builderName_r().setText(orChoosePrompt(row.builderName));
+                         }
+                         // A responsible party is the repair party too until another is chosen.
+                         body.maintenancePartyId = row.builderId;
+                         body.maintenanceName = row.builderName;
+                         form->repairName_r().setText(orChoosePrompt(row.builderName));
+                         // Shown first: a choice that sends nothing dismisses it again.
+                         PLLoading::showLoadingHUD(std::string(), 0);
+                         self->getEnginnerData(1);
+                       });
   nav->pushViewController(chooser, true);
 }
 
@@ -974,7 +992,8 @@ void PLMissionProcessViewController::getEnginnerData(int flag) {
         PLLoading::dismissLoadingHUD();
         auto form = self->senderForm();
         if (!form || !result.is_object()) return;
-        if (result.contains("engineer")) self->sendEngineerDataArray_ = peopleOf(result["engineer"]);
+        if (result.contains("engineer"))
+          self->sendEngineerDataArray_ = peopleOf(result["engineer"]);
         if (self->sendEngineerDataArray_.size() == 1) self->setSendEngineerData();
         if (!result.contains("builder") || !result["builder"].is_array()) return;
         std::vector<std::shared_ptr<PLMissionCompanysDBModel>> builders;
@@ -1045,8 +1064,8 @@ void PLMissionProcessViewController::getWorkerEngineerData() {
   OS_ASSERT_MAIN_THREAD();
   if (!taskInfoModel) return;
   const auto& m = *taskInfoModel;
-  auto body = PLBuilderEngineerModel::workerQuery(m.projectId, m.stageId, m.buildingId,
-                                                  m.repairBusinessId);
+  auto body =
+      PLBuilderEngineerModel::workerQuery(m.projectId, m.stageId, m.buildingId, m.repairBusinessId);
   auto weak = weakSelf<PLMissionProcessViewController>();
   missionProcessHandle().fetchMissionuQeryTeamBySelective(
       body,
@@ -1164,8 +1183,8 @@ void PLMissionProcessViewController::assignBuilderEngineer() {
                                          ui::AlertControllerStyle::Alert);
   alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
   auto weak = weakSelf<PLMissionProcessViewController>();
-  alert->addAction(ui::AlertAction::make(
-      "确定", ui::AlertActionStyle::Destructive, [weak, body](auto&&...) {
+  alert->addAction(
+      ui::AlertAction::make("确定", ui::AlertActionStyle::Destructive, [weak, body](auto&&...) {
         auto self = weak.lock();
         if (!self) return;
         self->missionProcessHandle().fetchMissionAssignBuilderEngineer(
@@ -1228,11 +1247,11 @@ void PLMissionProcessViewController::fetchBuilderDataOSSImages(
   sender->isImageShow().setOn(true);
   sender->imageView().setHidden(false);
   std::weak_ptr<PLMissionProcessSenderOrderView> weakForm = sender;
-  sender->imageView().canfigSelfViewController(
-      self<ui::ViewController>(), true, true, std::nullopt, 15, false, keys,
-      [weakForm](double) {
-        if (auto form = weakForm.lock()) form->setNeedsLayout();
-      });
+  sender->imageView().canfigSelfViewController(self<ui::ViewController>(), true, true, std::nullopt,
+                                               15, false, keys, [weakForm](double) {
+                                                 if (auto form = weakForm.lock())
+                                                   form->setNeedsLayout();
+                                               });
   sender->setNeedsLayout();
 }
 
@@ -1246,7 +1265,8 @@ void PLMissionProcessViewController::submissionSucceeded(
   popSendOrderScreen();
 }
 
-// ---- report page: the form's requests -------------------------------------------------------------
+// ---- report page: the form's requests
+// -------------------------------------------------------------
 
 void PLMissionProcessViewController::typeClickeToCloseMisson(const std::string& label) {
   OS_ASSERT_MAIN_THREAD();
@@ -1280,8 +1300,8 @@ void PLMissionProcessViewController::loadAcceptancePeople() {
         if (!self || request != self->acceptanceRequests_) return;
         auto report = self->reportForm();
         if (!report) return;
-        if (result.is_object() && result.contains("engineers") &&
-            result["engineers"].is_array() && !result["engineers"].empty()) {
+        if (result.is_object() && result.contains("engineers") && result["engineers"].is_array() &&
+            !result["engineers"].empty()) {
           People rows;
           for (const auto& row : result["engineers"])
             if (row.is_object()) rows.push_back(PLMissionPropertyInfoModel::fromDictionary(row));
@@ -1331,7 +1351,8 @@ void PLMissionProcessViewController::toSelectApprovalMan() {
       const std::string name = row->pelorEngineerName.value_or("");
       form->appovalDataDic()[Report::kKeyRepairFinished] = name;
       form->appovalMan().setText(name);
-      if (form->processRequestModel()) form->processRequestModel()->acceptPeople = row->pelorEngineerId;
+      if (form->processRequestModel())
+        form->processRequestModel()->acceptPeople = row->pelorEngineerId;
       form->dealButtonSaveEnabled();
     };
   } else {
@@ -1359,10 +1380,10 @@ void PLMissionProcessViewController::toSelectApprovalMan() {
 void PLMissionProcessViewController::toDoSigningName() {
   OS_ASSERT_MAIN_THREAD();
   auto board = ui::Storyboard::storyboardWithName("Main");
-  auto container = board ? std::dynamic_pointer_cast<PLSignatureNavigationController>(
-                               board->instantiateViewControllerWithIdentifier(
-                                   "PLSignatureNavigationController"))
-                         : nullptr;
+  auto container =
+      board ? std::dynamic_pointer_cast<PLSignatureNavigationController>(
+                  board->instantiateViewControllerWithIdentifier("PLSignatureNavigationController"))
+            : nullptr;
   if (!container) return;
   std::weak_ptr<PLMissionProcessReportView> weakReport = reportForm();
   if (auto pad = container->signatureViewController())
@@ -1390,10 +1411,10 @@ void PLMissionProcessViewController::popToDealWithNoBuilderIDWhenColseMission() 
     auto self = weak.lock();
     if (!self || title != "完善" || !self->taskInfoModel) return;
     auto board = ui::Storyboard::storyboardWithName("MissionDetail");
-    auto edit = board ? std::dynamic_pointer_cast<PLMissionToEditViewController>(
-                            board->instantiateViewControllerWithIdentifier(
-                                "MissionToEditViewController"))
-                      : nullptr;
+    auto edit =
+        board ? std::dynamic_pointer_cast<PLMissionToEditViewController>(
+                    board->instantiateViewControllerWithIdentifier("MissionToEditViewController"))
+              : nullptr;
     auto nav = self->navigationController();
     if (!edit || !nav) return;
     nav->pushViewController(edit, true);
@@ -1426,16 +1447,17 @@ void PLMissionProcessViewController::pushToChooseEstimateCategory() {
   picker->setModelPG(report->pgModel());
   picker->setModelJC(report->jcModel());
   std::weak_ptr<PLMissionProcessReportView> weakReport = report;
-  picker->setModelBackBlock([weakReport](const PLSelectEstimateCategoryViewController::Category& pg,
-                                         const PLSelectEstimateCategoryViewController::Category& jc) {
-    auto form = weakReport.lock();
-    if (!form) return;
-    form->setPgModel(pg);
-    form->setJcModel(jc);
-    form->hiddenByhReporType(
-        form->processRequestModel() ? form->processRequestModel()->progressStatus.value_or("")
-                                    : "");
-  });
+  picker->setModelBackBlock(
+      [weakReport](const PLSelectEstimateCategoryViewController::Category& pg,
+                   const PLSelectEstimateCategoryViewController::Category& jc) {
+        auto form = weakReport.lock();
+        if (!form) return;
+        form->setPgModel(pg);
+        form->setJcModel(jc);
+        form->hiddenByhReporType(form->processRequestModel()
+                                     ? form->processRequestModel()->progressStatus.value_or("")
+                                     : "");
+      });
   nav->pushViewController(picker, true);
 }
 
@@ -1557,9 +1579,9 @@ void PLMissionProcessViewController::getEstimateCategory(
     if (!form) return;
     if (flag) (form.get()->*flag)(true);
     form->setIsGettingEstimateCategory(false);
-    form->hiddenByhReporType(
-        form->processRequestModel() ? form->processRequestModel()->progressStatus.value_or("")
-                                    : "");
+    form->hiddenByhReporType(form->processRequestModel()
+                                 ? form->processRequestModel()->progressStatus.value_or("")
+                                 : "");
   };
   missionProcessHandle().getListType(
       PLMissionProcessRequest::EstimateCategories, body,
@@ -1579,7 +1601,8 @@ void PLMissionProcessViewController::getEstimateCategory(
       });
 }
 
-// ---- plan page -------------------------------------------------------------------------------------
+// ---- plan page
+// -------------------------------------------------------------------------------------
 
 void PLMissionProcessViewController::configProcessPlanData() {
   OS_ASSERT_MAIN_THREAD();
@@ -1678,7 +1701,8 @@ void PLMissionProcessViewController::prepareForSegue(ui::StoryboardSegue& segue,
   planPreview_.reset();
 }
 
-// ---- contact page ----------------------------------------------------------------------------------
+// ---- contact page
+// ----------------------------------------------------------------------------------
 
 void PLMissionProcessViewController::contactBlockToSub() {
   OS_ASSERT_MAIN_THREAD();
@@ -1710,7 +1734,8 @@ void PLMissionProcessViewController::missionProcessSaveRemark(const os::Value& t
       [](const std::optional<std::string>& message) { toastFailure(message); });
 }
 
-// ---- quote classification ---------------------------------------------------------------------------
+// ---- quote classification
+// ---------------------------------------------------------------------------
 
 void PLMissionProcessViewController::setUpClassify() {
   if (classifyView_) return;

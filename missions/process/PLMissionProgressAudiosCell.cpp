@@ -9,7 +9,8 @@
 
 namespace {
 
-ui::RegisterNib<PLMissionProgressAudiosCell> nib(PLMissionProgressAudiosCell::kIdentifier);
+ui::RegisterNib<PLMissionProgressAudiosCell> PLMissionProgressAudiosCellNib(
+    PLMissionProgressAudiosCell::kIdentifier);
 
 constexpr double kButtonSide = 40;
 constexpr double kRowHeight = 80;

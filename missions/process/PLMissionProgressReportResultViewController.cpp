@@ -19,8 +19,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionProgressReportResultViewController> scene(
-    "MissionDetail", "PLMissionProgressReportResultViewController");
+ui::RegisterScene<PLMissionProgressReportResultViewController>
+    PLMissionProgressReportResultViewControllerScene("MissionDetail",
+                                                     "PLMissionProgressReportResultViewController");
 
 constexpr const char* kDefaultTitle = "汇报进展详情";
 constexpr double kTitleTopMargin = 15;
@@ -109,8 +110,7 @@ void PLMissionProgressReportResultViewController::viewWillAppear(bool animated) 
 }
 
 void PLMissionProgressReportResultViewController::initUI() {
-  setTitle(PLString::isNilOrEmpty(navTitle_) ? std::string(kDefaultTitle)
-                                                           : *navTitle_);
+  setTitle(PLString::isNilOrEmpty(navTitle_) ? std::string(kDefaultTitle) : *navTitle_);
   scrollView_->giveImageAudioNoneValueFirst();
   scrollView_->plMPRRDelegate = self<PLMissionProgressReportResultViewController>();
   if (PLString::isIDEmpty(reportId_)) {

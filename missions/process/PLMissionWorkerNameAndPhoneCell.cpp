@@ -6,7 +6,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionWorkerNameAndPhoneCell> nib("PLMissionWorkerNameAndPhoneCell");
+ui::RegisterNib<PLMissionWorkerNameAndPhoneCell> PLMissionWorkerNameAndPhoneCellNib(
+    "PLMissionWorkerNameAndPhoneCell");
 }
 
 PLMissionWorkerNameAndPhoneCell::PLMissionWorkerNameAndPhoneCell()

@@ -22,7 +22,7 @@
 
 namespace {
 
-os::RegisterClass<PLSelectionWithNetViewController> registration(
+os::RegisterClass<PLSelectionWithNetViewController> PLSelectionWithNetViewControllerRegistration(
     "PLSelectionWithNetViewController");
 
 constexpr double kEmptyWidth = 200;

@@ -41,7 +41,7 @@
 namespace {
 
 const bool loaded = (AppDelegate::load(), true);
-os::RegisterClass<AppDelegate> registration("AppDelegate");
+os::RegisterClass<AppDelegate> AppDelegateRegistration("AppDelegate");
 
 constexpr const char* kRankTimeFormat = "yyyy-MM-dd HH:mm:ss";
 

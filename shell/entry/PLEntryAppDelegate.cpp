@@ -7,7 +7,7 @@
 #include "shell/entry/PLLauncher.h"
 
 namespace {
-os::RegisterClass<PLEntryAppDelegate> registration("PLEntryAppDelegate");
+os::RegisterClass<PLEntryAppDelegate> PLEntryAppDelegateRegistration("PLEntryAppDelegate");
 }  // namespace
 
 PLEntryAppDelegate::PLEntryAppDelegate() {

@@ -20,7 +20,7 @@
 
 namespace {
 
-os::RegisterClass<PLAppDelegate> registration("PLAppDelegate");
+os::RegisterClass<PLAppDelegate> PLAppDelegateRegistration("PLAppDelegate");
 // The classes page scripts reach by name are registered here, beside the registry that names
 // them, so that every program holding this delegate holds them too.
 os::RegisterClass<PLAuthModule> authModule("PLAuthModule");

@@ -11,7 +11,7 @@
 
 namespace {
 
-const os::RegisterClass<PLHouseHandle> registration(PLBatchListService::kClassName);
+const os::RegisterClass<PLHouseHandle> PLHouseHandleRegistration(PLBatchListService::kClassName);
 
 // The signed-in user's pending-record file of a kind; the account id becomes a file name by the
 // rule of the user folders.

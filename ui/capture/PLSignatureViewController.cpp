@@ -15,7 +15,8 @@
 
 namespace {
 
-ui::RegisterScene<PLSignatureNavigationController> scene("Main", "PLSignatureNavigationController");
+ui::RegisterScene<PLSignatureNavigationController> PLSignatureNavigationControllerScene(
+    "Main", "PLSignatureNavigationController");
 
 // The scene's layout: the pad over the content area, the clear button below it on the right.
 constexpr double kCleanBarHeight = 50;

@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLAlbumImageCell> nib(PLAlbumImageCell::kIdentifier);
+ui::RegisterNib<PLAlbumImageCell> PLAlbumImageCellNib(PLAlbumImageCell::kIdentifier);
 }
 
 PLAlbumImageCell::PLAlbumImageCell()

@@ -6,7 +6,7 @@
 
 namespace {
 
-ui::RegisterNib<PLChoosePhorosCollectionViewCell> nib(
+ui::RegisterNib<PLChoosePhorosCollectionViewCell> PLChoosePhorosCollectionViewCellNib(
     PLChoosePhorosCollectionViewCell::kIdentifier);
 
 // The mark sits in the top-right corner; the button over it is larger, for the finger.

@@ -7,7 +7,8 @@
 
 namespace {
 
-ui::RegisterNib<PLUploadImageCollectionViewCell> nib(PLUploadImageCollectionViewCell::kIdentifier);
+ui::RegisterNib<PLUploadImageCollectionViewCell> PLUploadImageCollectionViewCellNib(
+    PLUploadImageCollectionViewCell::kIdentifier);
 
 // The delete control sits on the top-right corner; the icon inside it is smaller than the area
 // that takes the touch.

@@ -34,7 +34,7 @@ float rowHeight(const std::string& text, double inset) {
 }
 
 // The scene is built in code; the opening screen reaches it through its segue of the same name.
-const ui::RegisterScene<PLCommonPhraseEditorViewController> scene(
+const ui::RegisterScene<PLCommonPhraseEditorViewController> PLCommonPhraseEditorViewControllerScene(
     PLCommonPhraseEditorViewController::kSceneIdentifier,
     PLCommonPhraseEditorViewController::kSceneIdentifier, true);
 

@@ -8,7 +8,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLBatchListTableViewCell> nib("PLBatchListTableViewCell");
+ui::RegisterNib<PLBatchListTableViewCell> PLBatchListTableViewCellNib("PLBatchListTableViewCell");
 }
 
 PLBatchListTableViewCell::PLBatchListTableViewCell()

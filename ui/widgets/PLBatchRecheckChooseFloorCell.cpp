@@ -6,7 +6,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLBatchRecheckChooseFloorCell> nib("PLBatchRecheckChooseFloorCell");
+ui::RegisterNib<PLBatchRecheckChooseFloorCell> PLBatchRecheckChooseFloorCellNib(
+    "PLBatchRecheckChooseFloorCell");
 }
 
 PLBatchRecheckChooseFloorCell::PLBatchRecheckChooseFloorCell()
@@ -39,8 +40,12 @@ PLBatchRecheckChooseFloorCell::PLBatchRecheckChooseFloorCell()
 
 PLBatchRecheckChooseFloorCell::~PLBatchRecheckChooseFloorCell() = default;
 
-ui::Label& PLBatchRecheckChooseFloorCell::label() const { return *label_; }
+ui::Label& PLBatchRecheckChooseFloorCell::label() const {
+  return *label_;
+}
 PLRightAnimationButton& PLBatchRecheckChooseFloorCell::checkMarkButton() const {
   return *checkMarkButton_;
 }
-ui::Button& PLBatchRecheckChooseFloorCell::rightMarkButton() const { return *rightMarkButton_; }
+ui::Button& PLBatchRecheckChooseFloorCell::rightMarkButton() const {
+  return *rightMarkButton_;
+}

@@ -6,7 +6,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLBlackTitleTableViewCell> nib("PLBlackTitleTableViewCell");
+ui::RegisterNib<PLBlackTitleTableViewCell> PLBlackTitleTableViewCellNib(
+    "PLBlackTitleTableViewCell");
 }
 
 PLBlackTitleTableViewCell::PLBlackTitleTableViewCell()

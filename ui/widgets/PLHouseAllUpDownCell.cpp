@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLHouseAllUpDownCell> nib("PLHouseAllUpDownCell");
+ui::RegisterNib<PLHouseAllUpDownCell> PLHouseAllUpDownCellNib("PLHouseAllUpDownCell");
 }
 
 PLHouseAllUpDownCell::PLHouseAllUpDownCell()

@@ -5,7 +5,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLLabelCollectionButtonsCell> nib("PLLabelCollectionButtonsCell");
+ui::RegisterNib<PLLabelCollectionButtonsCell> PLLabelCollectionButtonsCellNib(
+    "PLLabelCollectionButtonsCell");
 }
 
 PLLabelCollectionButtonsCell::PLLabelCollectionButtonsCell()

@@ -5,7 +5,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionFilterCollectionCell> nib("PLMissionFilterCollectionCell");
+ui::RegisterNib<PLMissionFilterCollectionCell> PLMissionFilterCollectionCellNib(
+    "PLMissionFilterCollectionCell");
 }
 
 PLMissionFilterCollectionCell::PLMissionFilterCollectionCell() {

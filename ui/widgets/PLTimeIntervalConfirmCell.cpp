@@ -9,7 +9,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLTimeIntervalConfirmCell> nib("PLTimeIntervalConfirmCell");
+ui::RegisterNib<PLTimeIntervalConfirmCell> PLTimeIntervalConfirmCellNib(
+    "PLTimeIntervalConfirmCell");
 }
 
 PLTimeIntervalConfirmCell::PLTimeIntervalConfirmCell()

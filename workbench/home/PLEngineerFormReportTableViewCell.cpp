@@ -9,7 +9,8 @@
 
 namespace {
 
-ui::RegisterNib<PLEngineerFormReportTableViewCell> nib(PLEngineerFormReportTableViewCell::kNibName);
+ui::RegisterNib<PLEngineerFormReportTableViewCell> PLEngineerFormReportTableViewCellNib(
+    PLEngineerFormReportTableViewCell::kNibName);
 
 std::shared_ptr<ui::Label> makeLabel(ui::View& parent, const ui::Font& font, ui::Color colour,
                                      const char* text = "") {

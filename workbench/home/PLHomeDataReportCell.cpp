@@ -9,7 +9,7 @@
 
 namespace {
 
-ui::RegisterNib<PLHomeDataReportCell> nib(PLHomeDataReportCell::kNibName);
+ui::RegisterNib<PLHomeDataReportCell> PLHomeDataReportCellNib(PLHomeDataReportCell::kNibName);
 
 constexpr double kFigureLeading = 15;
 constexpr double kNarrowFigureLeading = 5;

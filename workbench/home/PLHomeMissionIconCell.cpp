@@ -11,7 +11,7 @@
 
 namespace {
 
-ui::RegisterNib<PLHomeMissionIconCell> nib(PLHomeMissionIconCell::kNibName);
+ui::RegisterNib<PLHomeMissionIconCell> PLHomeMissionIconCellNib(PLHomeMissionIconCell::kNibName);
 
 constexpr long kApprovalsTag = 13;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-ui::RegisterNib<PLHomeMyDataCell> nib(PLHomeMyDataCell::kNibName);
+ui::RegisterNib<PLHomeMyDataCell> PLHomeMyDataCellNib(PLHomeMyDataCell::kNibName);
 
 // Each figure's block: its place on the card (column of a three-column grid, row), its caption
 // and the tag of the button over it (0: no button).

@@ -10,7 +10,7 @@
 
 namespace {
 
-ui::RegisterNib<PLHomeTimeTargetCell> nib(PLHomeTimeTargetCell::kNibName);
+ui::RegisterNib<PLHomeTimeTargetCell> PLHomeTimeTargetCellNib(PLHomeTimeTargetCell::kNibName);
 
 constexpr int64_t kPeriods = 4;
 constexpr const char* kTabTitles[kPeriods] = {"周", "月", "季", "年"};

@@ -8,7 +8,7 @@
 #include "workbench/ranking/RankRowStyle.h"
 
 namespace {
-ui::RegisterNib<PLRankListCommonCell> nib("PLRankListCommonCell");
+ui::RegisterNib<PLRankListCommonCell> PLRankListCommonCellNib("PLRankListCommonCell");
 using RankRowStyle::label;
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "workbench/ranking/RankRowStyle.h"
 
 namespace {
-ui::RegisterNib<PLRankListTopCell> nib("PLRankListTopCell");
+ui::RegisterNib<PLRankListTopCell> PLRankListTopCellNib("PLRankListTopCell");
 using RankRowStyle::label;
 }  // namespace
 

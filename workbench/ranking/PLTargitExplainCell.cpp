@@ -10,7 +10,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLTargitExplainCell> nib("PLTargitExplainCell");
+ui::RegisterNib<PLTargitExplainCell> PLTargitExplainCellNib("PLTargitExplainCell");
 
 // The explanation texts of the interface file: an indicator, then what it counts.
 const std::vector<std::pair<const char*, const char*>>& explanations() {

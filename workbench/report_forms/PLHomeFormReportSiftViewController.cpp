@@ -17,8 +17,8 @@
 
 namespace {
 
-ui::RegisterScene<PLHomeFormReportSiftViewController> scene("Home",
-                                                            "PLHomeFormReportSiftViewController");
+ui::RegisterScene<PLHomeFormReportSiftViewController> PLHomeFormReportSiftViewControllerScene(
+    "Home", "PLHomeFormReportSiftViewController");
 
 // The presets in grid order; a preset's `condition` is its position from 1.
 const std::array<std::string, 4> kPresets{"近一周", "近一月", "近一季", "近一年"};

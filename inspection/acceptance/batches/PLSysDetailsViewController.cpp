@@ -28,7 +28,8 @@
 
 namespace {
 
-os::RegisterClass<PLSysDetailsViewController> registration("PLSysDetailsViewController");
+os::RegisterClass<PLSysDetailsViewController> PLSysDetailsViewControllerRegistration(
+    "PLSysDetailsViewController");
 
 constexpr const char* kSignRefreshNotification = "com.UISignRefreshBatch.notification.pelor";
 constexpr const char* kProblemListNotification = "com.UIProblemList.notification.pelor";

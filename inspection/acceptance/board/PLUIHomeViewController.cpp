@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLUIHomeViewController> registration("PLUIHomeViewController");
+os::RegisterClass<PLUIHomeViewController> PLUIHomeViewControllerRegistration(
+    "PLUIHomeViewController");
 }  // namespace
 
 void PLUIHomeViewController::viewDidLoad() {

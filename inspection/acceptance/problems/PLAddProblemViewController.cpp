@@ -19,7 +19,8 @@
 
 namespace {
 
-os::RegisterClass<PLAddProblemViewController> registration("PLAddProblemViewController");
+os::RegisterClass<PLAddProblemViewController> PLAddProblemViewControllerRegistration(
+    "PLAddProblemViewController");
 
 constexpr const char* kSystemRow = "所属工程";
 constexpr const char* kBuildingRow = "问题所在楼栋";

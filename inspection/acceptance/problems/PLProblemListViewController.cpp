@@ -5,7 +5,8 @@
 #include "platform/ui/Color.h"
 
 namespace {
-os::RegisterClass<PLProblemListViewController> registration("PLProblemListViewController");
+os::RegisterClass<PLProblemListViewController> PLProblemListViewControllerRegistration(
+    "PLProblemListViewController");
 }  // namespace
 
 void PLProblemListViewController::viewDidLoad() {

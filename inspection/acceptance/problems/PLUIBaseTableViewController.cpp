@@ -18,7 +18,8 @@
 
 namespace {
 
-os::RegisterClass<PLUIBaseTableViewController> registration("PLUIBaseTableViewController");
+os::RegisterClass<PLUIBaseTableViewController> PLUIBaseTableViewControllerRegistration(
+    "PLUIBaseTableViewController");
 
 constexpr const char* kSystems = "所属工程";
 constexpr const char* kBuildings = "问题所在楼栋";

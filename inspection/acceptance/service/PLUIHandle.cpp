@@ -21,7 +21,7 @@
 
 namespace {
 
-const os::RegisterClass<PLUIHandle> registration(PLBatchSyncHandle::kCheckAcceptance);
+const os::RegisterClass<PLUIHandle> PLUIHandleRegistration(PLBatchSyncHandle::kCheckAcceptance);
 
 constexpr const char* kDashboardPath = "/uaa/app/dashboard";
 constexpr const char* kQuickBiPath = "/uaa/app/getQuickBiUrl4App";

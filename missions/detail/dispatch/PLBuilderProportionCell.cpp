@@ -18,7 +18,7 @@
 
 namespace {
 
-ui::RegisterNib<PLBuilderProportionCell> nib("PLBuilderProportionCell");
+ui::RegisterNib<PLBuilderProportionCell> PLBuilderProportionCellNib("PLBuilderProportionCell");
 
 constexpr double kSignSide = 30;
 constexpr double kFieldWidth = 60;

@@ -11,7 +11,8 @@
 
 namespace {
 
-ui::RegisterNib<PLMissionUnHandleAScrollView> nib("PLMissionUnHandleAScrollView");
+ui::RegisterNib<PLMissionUnHandleAScrollView> PLMissionUnHandleAScrollViewNib(
+    "PLMissionUnHandleAScrollView");
 
 constexpr double kRowHeight = 50;
 

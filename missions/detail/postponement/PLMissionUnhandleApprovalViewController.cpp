@@ -25,8 +25,9 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionUnhandleApprovalViewController> scene(
-    "MissionDetail", "PLMissionUnhandleApprovalViewController");
+ui::RegisterScene<PLMissionUnhandleApprovalViewController>
+    PLMissionUnhandleApprovalViewControllerScene("MissionDetail",
+                                                 "PLMissionUnhandleApprovalViewController");
 ui::RegisterSegue toDecision("MissionDetail", "PLMissionUnhandleApprovalViewController",
                              PLMissionUnhandleApprovalViewController::kDecisionSegue,
                              "PLMissionUnhandleADetailViewController");

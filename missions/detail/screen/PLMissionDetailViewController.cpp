@@ -52,8 +52,8 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionDetailViewController> scene("MissionDetail",
-                                                       "PLMissionDetailViewController");
+ui::RegisterScene<PLMissionDetailViewController> PLMissionDetailViewControllerScene(
+    "MissionDetail", "PLMissionDetailViewController");
 ui::RegisterSegue toEdit("MissionDetail", "PLMissionDetailViewController",
                          "PLMissionToEditViewController", "MissionToEditViewController");
 ui::RegisterSegue toPostpone("MissionDetail", "PLMissionDetailViewController",

@@ -13,7 +13,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionActionFourTableView> nib("PLMissionActionFourTableView");
+ui::RegisterNib<PLMissionActionFourTableView> PLMissionActionFourTableViewNib(
+    "PLMissionActionFourTableView");
 
 constexpr double kContactMargin = 38;
 constexpr double kMargin = 18;

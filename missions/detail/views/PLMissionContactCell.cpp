@@ -9,7 +9,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionContactCell> nib("PLMissionContactCell");
+ui::RegisterNib<PLMissionContactCell> PLMissionContactCellNib("PLMissionContactCell");
 namespace parts = PLMissionActionCellParts;
 }  // namespace
 

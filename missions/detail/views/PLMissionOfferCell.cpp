@@ -10,7 +10,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionOfferCell> nib("PLMissionOfferCell");
+ui::RegisterNib<PLMissionOfferCell> PLMissionOfferCellNib("PLMissionOfferCell");
 namespace parts = PLMissionActionCellParts;
 }  // namespace
 

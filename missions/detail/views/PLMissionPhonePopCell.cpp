@@ -6,7 +6,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionPhonePopCell> nib("PLMissionPhonePopCell");
+ui::RegisterNib<PLMissionPhonePopCell> PLMissionPhonePopCellNib("PLMissionPhonePopCell");
 
 std::shared_ptr<ui::Label> addLabel(ui::View& content, double size, const char* hex) {
   auto label = std::make_shared<ui::Label>();

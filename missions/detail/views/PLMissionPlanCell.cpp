@@ -8,7 +8,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionPlanCell> nib("PLMissionPlanCell");
+ui::RegisterNib<PLMissionPlanCell> PLMissionPlanCellNib("PLMissionPlanCell");
 namespace parts = PLMissionActionCellParts;
 }  // namespace
 

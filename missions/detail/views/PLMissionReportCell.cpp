@@ -11,7 +11,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionReportCell> nib("PLMissionReportCell");
+ui::RegisterNib<PLMissionReportCell> PLMissionReportCellNib("PLMissionReportCell");
 namespace parts = PLMissionActionCellParts;
 
 bool isOneOf(const std::string& state, std::initializer_list<const char*> states) {

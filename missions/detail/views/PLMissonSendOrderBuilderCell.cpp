@@ -6,7 +6,8 @@
 #include "ui/base/PLLocalizedText.h"
 
 namespace {
-ui::RegisterNib<PLMissonSendOrderBuilderCell> nib("PLMissonSendOrderBuilderCell");
+ui::RegisterNib<PLMissonSendOrderBuilderCell> PLMissonSendOrderBuilderCellNib(
+    "PLMissonSendOrderBuilderCell");
 namespace parts = PLMissionActionCellParts;
 
 // The creator row's gap below the sending state: room for the two optional rows, or none.

@@ -7,7 +7,8 @@
 #include "ui/base/PLLocalizedText.h"
 
 namespace {
-ui::RegisterNib<PLMissonSendOrderRepairCell> nib("PLMissonSendOrderRepairCell");
+ui::RegisterNib<PLMissonSendOrderRepairCell> PLMissonSendOrderRepairCellNib(
+    "PLMissonSendOrderRepairCell");
 namespace parts = PLMissionActionCellParts;
 
 constexpr const char* kBuilderCompanyTitle = "责任单位";

@@ -17,8 +17,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterScene<PLMissionAddContacterViewController> scene("MissonNewOne",
-                                                             "PLMissionAddContacterViewController");
+ui::RegisterScene<PLMissionAddContacterViewController> PLMissionAddContacterViewControllerScene(
+    "MissonNewOne", "PLMissionAddContacterViewController");
 
 constexpr double kRowHeight = 50;
 constexpr double kEmailRowHeight = 45.5;

@@ -10,8 +10,8 @@
 #include "ui/base/PLLocalizedText.h"
 
 namespace {
-ui::RegisterScene<PLMissionChooseContacterController> scene("MissonNewOne",
-                                                            "PLMissionChooseContacterController");
+ui::RegisterScene<PLMissionChooseContacterController> PLMissionChooseContacterControllerScene(
+    "MissonNewOne", "PLMissionChooseContacterController");
 ui::RegisterSegue addContacter("MissonNewOne", "PLMissionChooseContacterController",
                                PLMissionChooseContacterController::kAddContacterSegue,
                                "PLMissionAddContacterViewController");

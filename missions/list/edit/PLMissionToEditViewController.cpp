@@ -21,8 +21,8 @@
 
 namespace {
 
-ui::RegisterScene<PLMissionToEditViewController> scene("MissionDetail",
-                                                       "MissionToEditViewController");
+ui::RegisterScene<PLMissionToEditViewController> PLMissionToEditViewControllerScene(
+    "MissionDetail", "MissionToEditViewController");
 
 using Kind = PLMissionEditRequest::Kind;
 constexpr const char* kRepair = "维修";

@@ -6,7 +6,8 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLDetailDisclosureTableViewCell> nib("PLDetailDisclosureTableViewCell");
+ui::RegisterNib<PLDetailDisclosureTableViewCell> PLDetailDisclosureTableViewCellNib(
+    "PLDetailDisclosureTableViewCell");
 }
 
 PLDetailDisclosureTableViewCell::PLDetailDisclosureTableViewCell()

@@ -7,7 +7,7 @@
 #include "ui/style/PLConstants.h"
 
 namespace {
-ui::RegisterNib<PLMissionRightMarkCell> nib("PLMissionRightMarkCell");
+ui::RegisterNib<PLMissionRightMarkCell> PLMissionRightMarkCellNib("PLMissionRightMarkCell");
 }
 
 PLMissionRightMarkCell::PLMissionRightMarkCell()
