@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/PLPersonalSatisfactionViewController.h"
 #include "account/PLPolicyAgreementViewController.h"
 #include "analytics/PLOwnerRootViewController.h"
 #include "analytics/PLPocketZServeClientViewController.h"
@@ -32,6 +31,7 @@
 #include "workbench/PLPersonalDataPenetrationViewController.h"
 #include "workbench/PLPersonnalDataTCSSMissionViewController.h"
 #include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
+#include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLEngineerFormReportTableViewCell.h"
 #include "workbench/ranking/PLRankingListHomeViewController.h"
 #include "workbench/report_forms/PLReportFormsViewController.h"
@@ -40,8 +40,7 @@ namespace {
 
 os::RegisterClass<PLHomeViewController> registration("PLHomeViewController");
 
-constexpr int64_t kReminderInterval = 864000000;     // ten days, in milliseconds
-constexpr int64_t kInvitationInterval = 7776000000;  // ninety days, in milliseconds
+constexpr int64_t kReminderInterval = 864000000;  // ten days, in milliseconds
 constexpr const char* kAgreementFlagFormat = "agreementReadFlag%@";
 constexpr const char* kNoticeMessage =
     "此应用程序没有打开通知权限，可能会影响消息通知\n在“设置-隐私-通知”中开启即可";
@@ -54,26 +53,9 @@ int64_t nowMilliseconds() {
   return os::textIntegerValue(PLString::currentDateTransformToTimeSp());
 }
 
-// A stored number or decimal text as an integer; anything else is 0.
-int64_t integerOf(const os::Value& value) {
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number()) return static_cast<int64_t>(value.get<double>());
-  if (value.is_string()) return os::textIntegerValue(value.get<std::string>());
-  return 0;
-}
-
 std::string permission() {
   auto user = PLSingleton::shareInstance().user();
   return user ? user->permission() : std::string();
-}
-
-std::shared_ptr<ui::PopupPresenter> centredPopup(std::shared_ptr<ui::View> content) {
-  auto presenter = ui::PopupPresenter::make(std::move(content));
-  presenter->layout = ui::PopupLayout::Center;
-  presenter->slideStyle = ui::PopupSlideStyle::Shrink;
-  presenter->dismissOnMaskTouched = false;
-  presenter->dismissOppositeDirection = false;
-  return presenter;
 }
 
 }  // namespace
@@ -235,7 +217,8 @@ bool PLHomeViewController::isAllowedNotification() {
 void PLHomeViewController::showNoticeReminderIfDue() {
   if (isAllowedNotification()) return;
   auto& defaults = os::UserDefaults::standard();
-  const int64_t last = integerOf(defaults.objectForKey(kNoticePopInfoKey));
+  const int64_t last =
+      PLSatisfiedInvitation::storedInteger(defaults.objectForKey(kNoticePopInfoKey));
   const int64_t now = nowMilliseconds();
   if (last != 0 && now - last <= kReminderInterval) return;
   defaults.setInteger(kNoticePopInfoKey, now);
@@ -247,7 +230,7 @@ void PLHomeViewController::popPolicyView() {
   if (policyPresenter_ && policyPresenter_->isPresenting()) return;
   auto pop = std::make_shared<PLPolicyPopView>(ui::Rect(0, 0, 280, 352.5));
   pop->setDelegate(weakSelf<PLHomeViewController>());
-  policyPresenter_ = centredPopup(pop);
+  policyPresenter_ = PLSatisfiedInvitation::centredPopup(pop);
   policyPresenter_->show(nullptr, PLPopupAnimationDuration, true);
 }
 
@@ -295,14 +278,7 @@ void PLHomeViewController::presentAgreement(std::uint64_t viewType) {
 
 void PLHomeViewController::popSatisfiedView() {
   OS_ASSERT_MAIN_THREAD();
-  auto& defaults = os::UserDefaults::standard();
-  os::Value info = defaults.objectForKey(kSatisfiedPopInfoKey);
-  if (!info.is_object()) return;
-  const int64_t now = nowMilliseconds();
-  if (!info.contains("launchTimes") || integerOf(info["launchTimes"]) < 2) return;
-  if (info.contains("popTime") && now - integerOf(info["popTime"]) <= kInvitationInterval) return;
-  info["popTime"] = now;
-  defaults.setObject(kSatisfiedPopInfoKey, info);
+  if (!PLSatisfiedInvitation::claimIfDue()) return;
   // Due with the consent: it waits for the user to agree.
   if (policyPresenter_ && policyPresenter_->isPresenting()) {
     satisfiedWaitsForConsent_ = true;
@@ -313,18 +289,14 @@ void PLHomeViewController::popSatisfiedView() {
 
 void PLHomeViewController::presentSatisfiedPopView() {
   if (satisfiedPresenter_ && satisfiedPresenter_->isPresenting()) return;
-  auto pop = std::make_shared<PLPersonalSatisfiedPopView>(ui::Rect(0, 0, 280, 352.5));
-  pop->setDelegate(weakSelf<PLHomeViewController>());
-  satisfiedPresenter_ = centredPopup(pop);
-  satisfiedPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+  satisfiedPresenter_ = PLSatisfiedInvitation::present(weakSelf<PLHomeViewController>());
 }
 
 void PLHomeViewController::popViewClickToDetail(bool toDetail) {
   OS_ASSERT_MAIN_THREAD();
   auto presenter = satisfiedPresenter_;
   if (!presenter || !presenter->isPresenting()) return;
-  presenter->dismiss(PLPopupAnimationDuration);
-  if (toDetail) pushFeature(std::make_shared<PLPersonalSatisfactionViewController>());
+  PLSatisfiedInvitation::answer(*presenter, toDetail, navigationController());
 }
 
 // ---- Reactions ----
