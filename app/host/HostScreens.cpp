@@ -101,6 +101,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        problemsOfTheDemoBatch},
       {"PLApprovalEnterViewController", "Quote item entry (demo classification)",
        quoteItemsOfADemoClassification},
+      {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
   };
   return table;
 }
