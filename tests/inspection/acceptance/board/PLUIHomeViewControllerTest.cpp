@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "account/PLPersonalSatisfactionViewController.h"
 #include "account/PLPolicyAgreementViewController.h"
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "foundation/text/PLString.h"
@@ -23,6 +24,7 @@
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "workbench/PLSatisfiedInvitation.h"
 
 namespace {
 
@@ -372,6 +374,41 @@ TEST(PLUIHomeViewController, TheConsentIsNotAskedAgainWhenTheBoardAppearsAgain) 
   board.h.advance(1);
   EXPECT_EQ(board.h.findAll<PLPolicyPopView>().size(), 1u);
   EXPECT_FALSE(board.nav->isNavigationBarHidden());
+}
+
+TEST(PLUIHomeViewController, TheSurveyInvitationFollowsTheHomePagesRule) {
+  {
+    // Not shown by the board itself; asked, it shows once due and leads to the survey.
+    Board board(true, [](Board&) {
+      os::UserDefaults::standard().setObject(PLSatisfiedInvitation::kPopInfoKey,
+                                             os::Value{{"launchTimes", "2"}});
+    });
+    EXPECT_EQ(board.h.find<PLPersonalSatisfiedPopView>(), nullptr);
+    board.board->popSatisfiedView();
+    board.h.advance(0.5);
+    ASSERT_NE(board.h.find<PLPersonalSatisfiedPopView>(), nullptr);
+    board.h.tap(board.h.button("立即前往"));
+    board.h.advance(1);
+    EXPECT_EQ(board.h.find<PLPersonalSatisfiedPopView>(), nullptr);
+    EXPECT_NE(board.h.visibleControllerAs<PLPersonalSatisfactionViewController>(), nullptr);
+    // Shown now: not due again.
+    board.board->popSatisfiedView();
+    board.h.advance(0.5);
+    EXPECT_EQ(board.h.find<PLPersonalSatisfiedPopView>(), nullptr);
+  }
+  {
+    // Due while the consent is open: it waits for the user to agree.
+    Board board(false, [](Board&) {
+      os::UserDefaults::standard().setObject(PLSatisfiedInvitation::kPopInfoKey,
+                                             os::Value{{"launchTimes", "3"}});
+    });
+    board.board->popSatisfiedView();
+    board.h.advance(0.5);
+    EXPECT_EQ(board.h.find<PLPersonalSatisfiedPopView>(), nullptr);
+    board.h.tap(board.h.button("同意"));
+    board.h.advance(0.5);
+    EXPECT_NE(board.h.find<PLPersonalSatisfiedPopView>(), nullptr);
+  }
 }
 
 }  // namespace
