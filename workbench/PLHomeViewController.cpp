@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "account/PLPolicyAgreementViewController.h"
 #include "analytics/PLOwnerRootViewController.h"
 #include "analytics/PLPocketZServeClientViewController.h"
 #include "approvals/PLHomeApproveViewController.h"
@@ -31,6 +30,7 @@
 #include "workbench/PLPersonalDataPenetrationViewController.h"
 #include "workbench/PLPersonnalDataTCSSMissionViewController.h"
 #include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
+#include "workbench/PLPolicyConsent.h"
 #include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLEngineerFormReportTableViewCell.h"
 #include "workbench/ranking/PLRankingListHomeViewController.h"
@@ -41,13 +41,8 @@ namespace {
 os::RegisterClass<PLHomeViewController> registration("PLHomeViewController");
 
 constexpr int64_t kReminderInterval = 864000000;  // ten days, in milliseconds
-constexpr const char* kAgreementFlagFormat = "agreementReadFlag%@";
 constexpr const char* kNoticeMessage =
     "此应用程序没有打开通知权限，可能会影响消息通知\n在“设置-隐私-通知”中开启即可";
-
-std::string agreementFlagKey() {
-  return os::format(kAgreementFlagFormat, PLString::versionString());
-}
 
 int64_t nowMilliseconds() {
   return os::textIntegerValue(PLString::currentDateTransformToTimeSp());
@@ -170,7 +165,7 @@ void PLHomeViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootViewController::viewDidLoad();
   configUI();
-  if (os::UserDefaults::standard().stringForKey(agreementFlagKey()) != "1") popPolicyView();
+  if (PLPolicyConsent::isDue()) popPolicyView();
   popSatisfiedView();
   setHomeData();
 }
@@ -228,52 +223,22 @@ void PLHomeViewController::showNoticeReminderIfDue() {
 void PLHomeViewController::popPolicyView() {
   OS_ASSERT_MAIN_THREAD();
   if (policyPresenter_ && policyPresenter_->isPresenting()) return;
-  auto pop = std::make_shared<PLPolicyPopView>(ui::Rect(0, 0, 280, 352.5));
-  pop->setDelegate(weakSelf<PLHomeViewController>());
-  policyPresenter_ = PLSatisfiedInvitation::centredPopup(pop);
-  policyPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+  policyPresenter_ = PLPolicyConsent::present(weakSelf<PLHomeViewController>());
 }
 
 void PLHomeViewController::policyViewClickWithClickType(std::int64_t clickType) {
   OS_ASSERT_MAIN_THREAD();
   // The card keeps its buttons live while it leaves: only the first answer counts.
   auto presenter = policyPresenter_;
-  if (!presenter || !presenter->isPresenting()) return;
-  switch (clickType) {
-    case 0:
-    case 1:
-      presentAgreement(clickType == 0 ? 1 : 0);
-      break;
-    case 2:
-      satisfiedWaitsForConsent_ = false;
-      PLPolicyPopView::dismissAndTerminate(*presenter, PLPopupAnimationDuration);
-      break;
-    case 3: {
-      std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
-      presenter->didDismiss = [weak] {
-        auto page = weak.lock();
-        if (!page || !page->satisfiedWaitsForConsent_) return;
-        page->satisfiedWaitsForConsent_ = false;
-        page->presentSatisfiedPopView();
-      };
-      presenter->dismiss(PLPopupAnimationDuration);
-      os::UserDefaults::standard().setString(agreementFlagKey(), "1");
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void PLHomeViewController::presentAgreement(std::uint64_t viewType) {
-  auto page = std::make_shared<PLPolicyAgreementViewController>();
-  page->setViewType(viewType);
-  auto nav = std::make_shared<ui::NavigationController>(page);
-  nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-  if (auto* host = navigationController())
-    host->present(nav, true);
-  else
-    present(nav, true);
+  if (!presenter || !presenter->isPresenting() || clickType < 0 || clickType > 3) return;
+  if (clickType == 2) satisfiedWaitsForConsent_ = false;
+  std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
+  PLPolicyConsent::answer(*presenter, clickType, *this, [weak] {
+    auto page = weak.lock();
+    if (!page || !page->satisfiedWaitsForConsent_) return;
+    page->satisfiedWaitsForConsent_ = false;
+    page->presentSatisfiedPopView();
+  });
 }
 
 void PLHomeViewController::popSatisfiedView() {

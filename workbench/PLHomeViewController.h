@@ -71,7 +71,6 @@ class PLHomeViewController final : public PLRootViewController,
 
   void showNoticeReminderIfDue();
   void presentSatisfiedPopView();
-  void presentAgreement(std::uint64_t viewType);
   void pushFeature(const std::shared_ptr<ui::ViewController>& controller);
   // Whether the signed-in user's role codes include "AP02", "AP06" or "AP07".
   static bool reducedRole();

@@ -1,6 +1,5 @@
 #include "inspection/acceptance/board/PLUIHomeViewController.h"
 
-#include "account/PLPolicyAgreementViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/text/PLString.h"
 #include "inspection/acceptance/board/PLUIHomeDashModel.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLRefreshHeader.h"
+#include "workbench/PLPolicyConsent.h"
 #include "workbench/PLSatisfiedInvitation.h"
 
 namespace {
@@ -38,10 +38,6 @@ constexpr std::array<Tile, 4> kTiles = {{{"参与的项目", "home_overtime"},
                                          {"待复验", "home_customerAct"},
                                          {"备忘录", "home_approve"}}};
 constexpr std::array<const char*, 4> kRowTitles = {"A类问题", "B类问题", "C类问题", "备忘问题"};
-
-std::string agreementFlagKey() {
-  return os::format("agreementReadFlag%@", PLString::versionString());
-}
 
 std::shared_ptr<PLUIBaseModel> periodRow(const char* title, int64_t count, int64_t total) {
   auto row = std::make_shared<PLUIBaseModel>();
@@ -190,7 +186,7 @@ void PLUIHomeViewController::viewDidLoad() {
   PLRootViewController::viewDidLoad();
   setupUI();
   loadData();
-  if (os::UserDefaults::standard().stringForKey(agreementFlagKey()) != "1") popPolicyView();
+  if (PLPolicyConsent::isDue()) popPolicyView();
 }
 
 void PLUIHomeViewController::viewWillAppear(bool animated) {
@@ -270,10 +266,7 @@ void PLUIHomeViewController::didSelectItemAtIndexPath(const ui::IndexPath&,
 void PLUIHomeViewController::popPolicyView() {
   OS_ASSERT_MAIN_THREAD();
   if (policyPresenter_ && policyPresenter_->isPresenting()) return;
-  auto pop = std::make_shared<PLPolicyPopView>(ui::Rect(0, 0, 280, 352.5));
-  pop->setDelegate(weakSelf<PLUIHomeViewController>());
-  policyPresenter_ = PLSatisfiedInvitation::centredPopup(pop);
-  policyPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+  policyPresenter_ = PLPolicyConsent::present(weakSelf<PLUIHomeViewController>());
 }
 
 void PLUIHomeViewController::policyViewClickWithClickType(std::int64_t clickType) {
@@ -281,39 +274,14 @@ void PLUIHomeViewController::policyViewClickWithClickType(std::int64_t clickType
   // The card keeps its buttons live while it leaves: only the first answer counts.
   auto presenter = policyPresenter_;
   if (!presenter || !presenter->isPresenting()) return;
-  switch (clickType) {
-    case 0:
-    case 1:
-      presentAgreement(clickType == 0 ? 1 : 0);
-      break;
-    case 2:
-      satisfiedWaitsForConsent_ = false;
-      PLPolicyPopView::dismissAndTerminate(*presenter, PLPopupAnimationDuration);
-      break;
-    default: {
-      std::weak_ptr<PLUIHomeViewController> weak = weakSelf<PLUIHomeViewController>();
-      presenter->didDismiss = [weak] {
-        auto board = weak.lock();
-        if (!board || !board->satisfiedWaitsForConsent_) return;
-        board->satisfiedWaitsForConsent_ = false;
-        board->presentSatisfiedPopView();
-      };
-      presenter->dismiss(PLPopupAnimationDuration);
-      os::UserDefaults::standard().setString(agreementFlagKey(), "1");
-      break;
-    }
-  }
-}
-
-void PLUIHomeViewController::presentAgreement(std::uint64_t viewType) {
-  auto page = std::make_shared<PLPolicyAgreementViewController>();
-  page->setViewType(viewType);
-  auto nav = std::make_shared<ui::NavigationController>(page);
-  nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-  if (auto* host = navigationController())
-    host->present(nav, true);
-  else
-    present(nav, true);
+  if (clickType == 2) satisfiedWaitsForConsent_ = false;
+  std::weak_ptr<PLUIHomeViewController> weak = weakSelf<PLUIHomeViewController>();
+  PLPolicyConsent::answer(*presenter, clickType, *this, [weak] {
+    auto board = weak.lock();
+    if (!board || !board->satisfiedWaitsForConsent_) return;
+    board->satisfiedWaitsForConsent_ = false;
+    board->presentSatisfiedPopView();
+  });
 }
 
 void PLUIHomeViewController::popSatisfiedView() {

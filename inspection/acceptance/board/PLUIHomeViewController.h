@@ -94,7 +94,6 @@ class PLUIHomeViewController final : public PLRootViewController,
   friend class Table;
   friend class Lists;
 
-  void presentAgreement(std::uint64_t viewType);
   void presentSatisfiedPopView();
   void showPeriod(size_t index, PeriodList list);
   void measureTileRows();
