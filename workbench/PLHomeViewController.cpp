@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "account/PLPersonalSatisfactionViewController.h"
-#include "account/PLPolicyAgreementViewController.h"
 #include "analytics/PLOwnerRootViewController.h"
 #include "analytics/PLPocketZServeClientViewController.h"
 #include "approvals/PLHomeApproveViewController.h"
@@ -32,6 +30,8 @@
 #include "workbench/PLPersonalDataPenetrationViewController.h"
 #include "workbench/PLPersonnalDataTCSSMissionViewController.h"
 #include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
+#include "workbench/PLPolicyConsent.h"
+#include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLEngineerFormReportTableViewCell.h"
 #include "workbench/ranking/PLRankingListHomeViewController.h"
 #include "workbench/report_forms/PLReportFormsViewController.h"
@@ -40,40 +40,17 @@ namespace {
 
 os::RegisterClass<PLHomeViewController> PLHomeViewControllerRegistration("PLHomeViewController");
 
-constexpr int64_t kReminderInterval = 864000000;     // ten days, in milliseconds
-constexpr int64_t kInvitationInterval = 7776000000;  // ninety days, in milliseconds
-constexpr const char* kAgreementFlagFormat = "agreementReadFlag%@";
+constexpr int64_t kReminderInterval = 864000000;  // ten days, in milliseconds
 constexpr const char* kNoticeMessage =
     "此应用程序没有打开通知权限，可能会影响消息通知\n在“设置-隐私-通知”中开启即可";
-
-std::string agreementFlagKey() {
-  return os::format(kAgreementFlagFormat, PLString::versionString());
-}
 
 int64_t nowMilliseconds() {
   return os::textIntegerValue(PLString::currentDateTransformToTimeSp());
 }
 
-// A stored number or decimal text as an integer; anything else is 0.
-int64_t integerOf(const os::Value& value) {
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number()) return static_cast<int64_t>(value.get<double>());
-  if (value.is_string()) return os::textIntegerValue(value.get<std::string>());
-  return 0;
-}
-
 std::string permission() {
   auto user = PLSingleton::shareInstance().user();
   return user ? user->permission() : std::string();
-}
-
-std::shared_ptr<ui::PopupPresenter> centredPopup(std::shared_ptr<ui::View> content) {
-  auto presenter = ui::PopupPresenter::make(std::move(content));
-  presenter->layout = ui::PopupLayout::Center;
-  presenter->slideStyle = ui::PopupSlideStyle::Shrink;
-  presenter->dismissOnMaskTouched = false;
-  presenter->dismissOppositeDirection = false;
-  return presenter;
 }
 
 }  // namespace
@@ -188,7 +165,7 @@ void PLHomeViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootViewController::viewDidLoad();
   configUI();
-  if (os::UserDefaults::standard().stringForKey(agreementFlagKey()) != "1") popPolicyView();
+  if (PLPolicyConsent::isDue()) popPolicyView();
   popSatisfiedView();
   setHomeData();
 }
@@ -235,7 +212,8 @@ bool PLHomeViewController::isAllowedNotification() {
 void PLHomeViewController::showNoticeReminderIfDue() {
   if (isAllowedNotification()) return;
   auto& defaults = os::UserDefaults::standard();
-  const int64_t last = integerOf(defaults.objectForKey(kNoticePopInfoKey));
+  const int64_t last =
+      PLSatisfiedInvitation::storedInteger(defaults.objectForKey(kNoticePopInfoKey));
   const int64_t now = nowMilliseconds();
   if (last != 0 && now - last <= kReminderInterval) return;
   defaults.setInteger(kNoticePopInfoKey, now);
@@ -245,64 +223,27 @@ void PLHomeViewController::showNoticeReminderIfDue() {
 void PLHomeViewController::popPolicyView() {
   OS_ASSERT_MAIN_THREAD();
   if (policyPresenter_ && policyPresenter_->isPresenting()) return;
-  auto pop = std::make_shared<PLPolicyPopView>(ui::Rect(0, 0, 280, 352.5));
-  pop->setDelegate(weakSelf<PLHomeViewController>());
-  policyPresenter_ = centredPopup(pop);
-  policyPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+  policyPresenter_ = PLPolicyConsent::present(weakSelf<PLHomeViewController>());
 }
 
 void PLHomeViewController::policyViewClickWithClickType(std::int64_t clickType) {
   OS_ASSERT_MAIN_THREAD();
   // The card keeps its buttons live while it leaves: only the first answer counts.
   auto presenter = policyPresenter_;
-  if (!presenter || !presenter->isPresenting()) return;
-  switch (clickType) {
-    case 0:
-    case 1:
-      presentAgreement(clickType == 0 ? 1 : 0);
-      break;
-    case 2:
-      satisfiedWaitsForConsent_ = false;
-      PLPolicyPopView::dismissAndTerminate(*presenter, PLPopupAnimationDuration);
-      break;
-    case 3: {
-      std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
-      presenter->didDismiss = [weak] {
-        auto page = weak.lock();
-        if (!page || !page->satisfiedWaitsForConsent_) return;
-        page->satisfiedWaitsForConsent_ = false;
-        page->presentSatisfiedPopView();
-      };
-      presenter->dismiss(PLPopupAnimationDuration);
-      os::UserDefaults::standard().setString(agreementFlagKey(), "1");
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-void PLHomeViewController::presentAgreement(std::uint64_t viewType) {
-  auto page = std::make_shared<PLPolicyAgreementViewController>();
-  page->setViewType(viewType);
-  auto nav = std::make_shared<ui::NavigationController>(page);
-  nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-  if (auto* host = navigationController())
-    host->present(nav, true);
-  else
-    present(nav, true);
+  if (!presenter || !presenter->isPresenting() || clickType < 0 || clickType > 3) return;
+  if (clickType == 2) satisfiedWaitsForConsent_ = false;
+  std::weak_ptr<PLHomeViewController> weak = weakSelf<PLHomeViewController>();
+  PLPolicyConsent::answer(*presenter, clickType, *this, [weak] {
+    auto page = weak.lock();
+    if (!page || !page->satisfiedWaitsForConsent_) return;
+    page->satisfiedWaitsForConsent_ = false;
+    page->presentSatisfiedPopView();
+  });
 }
 
 void PLHomeViewController::popSatisfiedView() {
   OS_ASSERT_MAIN_THREAD();
-  auto& defaults = os::UserDefaults::standard();
-  os::Value info = defaults.objectForKey(kSatisfiedPopInfoKey);
-  if (!info.is_object()) return;
-  const int64_t now = nowMilliseconds();
-  if (!info.contains("launchTimes") || integerOf(info["launchTimes"]) < 2) return;
-  if (info.contains("popTime") && now - integerOf(info["popTime"]) <= kInvitationInterval) return;
-  info["popTime"] = now;
-  defaults.setObject(kSatisfiedPopInfoKey, info);
+  if (!PLSatisfiedInvitation::claimIfDue()) return;
   // Due with the consent: it waits for the user to agree.
   if (policyPresenter_ && policyPresenter_->isPresenting()) {
     satisfiedWaitsForConsent_ = true;
@@ -313,18 +254,14 @@ void PLHomeViewController::popSatisfiedView() {
 
 void PLHomeViewController::presentSatisfiedPopView() {
   if (satisfiedPresenter_ && satisfiedPresenter_->isPresenting()) return;
-  auto pop = std::make_shared<PLPersonalSatisfiedPopView>(ui::Rect(0, 0, 280, 352.5));
-  pop->setDelegate(weakSelf<PLHomeViewController>());
-  satisfiedPresenter_ = centredPopup(pop);
-  satisfiedPresenter_->show(nullptr, PLPopupAnimationDuration, true);
+  satisfiedPresenter_ = PLSatisfiedInvitation::present(weakSelf<PLHomeViewController>());
 }
 
 void PLHomeViewController::popViewClickToDetail(bool toDetail) {
   OS_ASSERT_MAIN_THREAD();
   auto presenter = satisfiedPresenter_;
   if (!presenter || !presenter->isPresenting()) return;
-  presenter->dismiss(PLPopupAnimationDuration);
-  if (toDetail) pushFeature(std::make_shared<PLPersonalSatisfactionViewController>());
+  PLSatisfiedInvitation::answer(*presenter, toDetail, navigationController());
 }
 
 // ---- Reactions ----

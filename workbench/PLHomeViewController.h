@@ -19,6 +19,7 @@
 #include "platform/ui/PopupPresenter.h"
 #include "platform/ui/TableView.h"
 #include "ui/base/PLRootViewController.h"
+#include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLHomeHandel.h"
 #include "workbench/home/PLHomeMissionIconCell.h"
 #include "workbench/home/PLHomeMyDataCell.h"
@@ -33,7 +34,7 @@ class PLHomeViewController final : public PLRootViewController,
   // User-defaults keys: when the notification reminder was last shown (milliseconds since 1970),
   // and the launch count and last survey invitation.
   static constexpr const char* kNoticePopInfoKey = "app_notice_popinfo";
-  static constexpr const char* kSatisfiedPopInfoKey = "app_satisfied_popinfo";
+  static constexpr const char* kSatisfiedPopInfoKey = PLSatisfiedInvitation::kPopInfoKey;
 
   PLHomeViewController();
   ~PLHomeViewController() override;
@@ -70,7 +71,6 @@ class PLHomeViewController final : public PLRootViewController,
 
   void showNoticeReminderIfDue();
   void presentSatisfiedPopView();
-  void presentAgreement(std::uint64_t viewType);
   void pushFeature(const std::shared_ptr<ui::ViewController>& controller);
   // Whether the signed-in user's role codes include "AP02", "AP06" or "AP07".
   static bool reducedRole();

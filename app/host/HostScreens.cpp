@@ -134,6 +134,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        aPassedDemoProblem},
       {"PLProblemChooseEngineerViewController", "Recheck-engineer chooser (demo persons)",
        demoRecheckPersons},
+      {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
   };
   return table;
 }

@@ -14,6 +14,7 @@
 #include "foundation/net/PLHTTPManager.h"
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "foundation/session/PLSingleton.h"
+#include "foundation/text/PLString.h"
 #include "inspection/acceptance/PLTaskViewController.h"
 #include "inspection/acceptance/board/PLUIHomeViewController.h"
 #include "inspection/acceptance/service/PLUIHandle.h"
@@ -27,9 +28,11 @@
 #include "platform/device/WebsiteDataStore.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
+#include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/UrlSession.h"
+#include "platform/os/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "quotes/PLApprovalAndOfferViewController.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
@@ -407,6 +410,9 @@ TEST_F(Workbench, ATappedItemRoutesByItsNameAndTheUsersRoles) {
       {"未知功能", "AP01AP02AP06AP07AP08AP09AP10AP11AP12AP13AP99", nullptr, "您无权限查看"},
       {"模拟验收", "", nullptr, "您无权限查看"},
   };
+  // The board asks for consent to this version's policy until it was given.
+  os::UserDefaults::standard().setString(
+      os::format("agreementReadFlag%@", PLString::versionString()), "1");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " with " + c.permission);
     user()->setPermission(std::string(c.permission));
