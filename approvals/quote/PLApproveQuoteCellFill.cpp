@@ -14,7 +14,7 @@ namespace PLApproveQuoteCellFill {
 
 namespace {
 
-constexpr const char* kNone = "无";
+constexpr const char* kNoValueText = "无";
 
 // The whole text as a double-precision number; 0 when it is not one.
 double wholeNumber(const std::optional<std::string>& text) {
@@ -55,13 +55,13 @@ std::string yuanText(const std::optional<PLDecimal>& fen) {
 std::string quantityText(const std::optional<std::string>& quantity,
                          const std::optional<std::string>& unit) {
   return os::format("%.2f%@", wholeNumber(quantity),
-                    PLStringOrDefault(PLString::Nullable(unit), kNone));
+                    PLStringOrDefault(PLString::Nullable(unit), kNoValueText));
 }
 
 void fillRepairProjectCell(PLApproveRepairProjectCell& cell,
                            const PLHomeQuoteApproveDetailsModel& line) {
   if (auto name = cell.nameLabel())
-    name->setText(PLStringOrDefault(PLString::Nullable(line.itemName), kNone));
+    name->setText(PLStringOrDefault(PLString::Nullable(line.itemName), kNoValueText));
   if (auto num = cell.numLabel()) num->setText(quantityText(line.num, line.unit));
   if (auto img = cell.imgView())
     img->setImage(ui::Image::named(isStandardLine(line) ? "flag_gn_16_16" : "house_closedot"));

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double kMaxNameWidth = 140;
-constexpr double kRowHeight = 20;
+constexpr double kPopRowHeight = 20;
 
 std::shared_ptr<ui::Label> popLabel(const ui::Rect& frame, const std::string& text,
                                     const ui::Font& font) {
@@ -22,7 +22,7 @@ std::shared_ptr<ui::Label> popLabel(const ui::Rect& frame, const std::string& te
   return label;
 }
 
-std::shared_ptr<ui::View> separator(const ui::Rect& frame) {
+std::shared_ptr<ui::View> popSeparator(const ui::Rect& frame) {
   auto line = std::make_shared<ui::View>(frame);
   line->setBackgroundColor(PLColorFromHex("#F0F0F0"));
   return line;
@@ -37,22 +37,22 @@ void PLApproveQuotePopView::setupUI() {
   setBackgroundColor(ui::Color::whiteColor());
   layer().setCornerRadius(6);
 
-  auto title = popLabel(ui::Rect(12.5, 15, 56, kRowHeight), "重新输入", PLRegularFont(14));
+  auto title = popLabel(ui::Rect(12.5, 15, 56, kPopRowHeight), "重新输入", PLRegularFont(14));
   addSubview(title);
 
   const std::string name = projectName_.value_or("");
   const ui::Font nameFont = PLSemiboldFont(14);
   const double nameWidth =
-      std::min(PLString::calculateWidthWithText(name, nameFont, kRowHeight), kMaxNameWidth);
+      std::min(PLString::calculateWidthWithText(name, nameFont, kPopRowHeight), kMaxNameWidth);
   auto nameLabel =
-      popLabel(ui::Rect(title->frame().maxX() + 4, title->frame().y(), nameWidth, kRowHeight), name,
-               nameFont);
+      popLabel(ui::Rect(title->frame().maxX() + 4, title->frame().y(), nameWidth, kPopRowHeight),
+               name, nameFont);
   addSubview(nameLabel);
 
   const ui::Font typeFont = PLRegularFont(14);
   auto typeLabel = popLabel(
       ui::Rect(nameLabel->frame().maxX() + 4, title->frame().y(),
-               PLString::calculateWidthWithText(typeName_, typeFont, kRowHeight), kRowHeight),
+               PLString::calculateWidthWithText(typeName_, typeFont, kPopRowHeight), kPopRowHeight),
       typeName_, typeFont);
   addSubview(typeLabel);
 
@@ -76,10 +76,10 @@ void PLApproveQuotePopView::setupUI() {
   textField_->becomeFirstResponder();
 
   const double rule = unitLabel->frame().maxY() + 13;
-  addSubview(separator(ui::Rect(0, rule, width, 0.5)));
+  addSubview(popSeparator(ui::Rect(0, rule, width, 0.5)));
   const double buttonsTop = rule + 0.5;
   const double buttonsHeight = std::max(0.0, height - buttonsTop);
-  addSubview(separator(ui::Rect(width / 2 - 0.25, buttonsTop, 0.5, buttonsHeight)));
+  addSubview(popSeparator(ui::Rect(width / 2 - 0.25, buttonsTop, 0.5, buttonsHeight)));
 
   auto weak = weakSelf<PLApproveQuotePopView>();
   auto makeButton = [&](const ui::Rect& buttonFrame, const char* titleText, ui::Color colour,
