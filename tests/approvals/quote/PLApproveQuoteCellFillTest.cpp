@@ -4,18 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/media/PLColor.h"
-#include "platform/os/Bundle.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/ViewController.h"
 #include "tests/support/ui/Harness.h"
+#include "tests/ui/widgets/WidgetScene.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -88,15 +87,6 @@ class GridHost : public ui::ViewController,
   bool isApprove_;
 };
 
-// The application's own pictures, copied beside the test program, so that marks load by name.
-struct ApplicationPictures {
-  ApplicationPictures() {
-    os::Bundle::setResourcesPath(
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources").string());
-  }
-  ~ApplicationPictures() { os::Bundle::setResourcesPath(""); }
-};
-
 struct Grid {
   Grid(std::vector<Line> lines, bool isApprove = false) {
     host = std::make_shared<GridHost>(std::move(lines), isApprove);
@@ -115,7 +105,7 @@ struct Grid {
     EXPECT_NE(cell, nullptr) << "line " << line << " column " << column;
     return *cell->label();
   }
-  ApplicationPictures pictures;  // before the harness reads the bundle
+  ApplicationResources pictures;  // before the harness reads the bundle
   Harness h;
   std::shared_ptr<GridHost> host;
 };
