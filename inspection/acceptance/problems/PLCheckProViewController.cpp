@@ -91,7 +91,7 @@ void PLCheckProViewController::setupUI() {
   probelmImageView_->setCameraType(true);
   probelmImageView_->setNeedCutImg(true);
   probelmImageView_->setHouseInformationStr(model_ ? model_->cha_project_name : std::nullopt);
-  probelmImageView_->canfigSelfViewController(self<ui::ViewController>(), true, false,
+  probelmImageView_->canfigSelfViewController(self<ui::ViewController>(), true, true,
                                               std::string("实地复核图片"), 15, true, activePaths_,
                                               [](double) {});
   content->addSubview(probelmImageView_);

@@ -80,6 +80,27 @@ struct ProblemScreensScene : ProblemBatchScene {
   void setPermission(const std::string& code) {
     PLSingleton::shareInstance().user()->storedPermission = code;
   }
+  // A review of a problem; the device creates the review tables when it first opens the file.
+  void addReview(const std::string& unid, const std::string& order, std::int64_t status,
+                 std::int64_t upflag, std::uint64_t modified, const std::string& remark = "",
+                 std::uint64_t created = 1709262000000) {
+    PLSingleton::shareInstance().batchControl()->queryCkaOrderCheckLog("", [](const auto&) {});
+    run(os::format(
+        "INSERT INTO cka_order_checklog (id, batch_info_id, unid, order_unid, enginner_name,"
+        " remark, check_status, upflag, is_deleted, last_modified_time, created_time) VALUES"
+        " (0, 9, '%@', '%@', '张工', '%@', %ld, %ld, 0, %ld, %ld);",
+        unid.c_str(), order.c_str(), remark.c_str(), static_cast<long>(status),
+        static_cast<long>(upflag), static_cast<long>(modified), static_cast<long>(created)));
+  }
+  void addReviewPhoto(const std::string& unid, const std::string& review,
+                      std::int64_t deleted = 0) {
+    PLSingleton::shareInstance().batchControl()->queryCkaOrderCheckLog("", [](const auto&) {});
+    run(os::format(
+        "INSERT INTO cka_order_checklog_img (unid, checklog_unid, img_url, local_path, upflag,"
+        " is_deleted) VALUES ('%@', '%@', 'outer/cka/problem/%@.png',"
+        " 'outer/cka/problem/%@.png', 0, %ld);",
+        unid.c_str(), review.c_str(), unid.c_str(), unid.c_str(), static_cast<long>(deleted)));
+  }
   std::shared_ptr<PLCkaOrderModel> problem(const std::string& unid) {
     auto found = rows("SELECT * FROM cka_order WHERE unid = '" + unid + "'");
     return found.empty() ? nullptr : PLCkaOrderModel::fromDictionary(found.front());
