@@ -4,6 +4,7 @@
 
 #include "app/host/DemoBatch.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
+#include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
 
 #include "platform/os/ClassRegistry.h"
@@ -75,6 +76,16 @@ void problemsOfTheDemoBatch(ui::ViewController& screen) {
   }
 }
 
+// The problem summary of the demo batch's water system, as a system detail opens it.
+void problemSummaryOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoBatch::open();
+  if (auto* list = dynamic_cast<PLProblemListViewController*>(&screen)) {
+    list->setSys_id(DemoBatch::system()->sys_id);
+    list->setStep(1);
+  }
+}
+
 // The item entry of a demo quote's sub-classification, as the quote editor opens it.
 void quoteItemsOfADemoClassification(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
@@ -101,6 +112,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
        problemsOfTheDemoBatch},
       {"PLApprovalEnterViewController", "Quote item entry (demo classification)",
        quoteItemsOfADemoClassification},
+      {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
+       problemSummaryOfTheDemoBatch},
   };
   return table;
 }
