@@ -110,11 +110,6 @@ bool open() {
           " upflag, is_deleted) VALUES (?, ?, ?, 1, ?, 0, 0)",
           {sys, kBatchID, sys, account});
     const std::string name = user ? user->name.value_or("") : "";
-    db.executeStatements(
-        "CREATE TABLE cka_batch_engineer (id INTEGER, batch_info_id INTEGER, account_id TEXT,"
-        " name TEXT, engineer_owner TEXT, is_deleted INTEGER);");
-    db.executeUpdate("INSERT INTO cka_batch_engineer VALUES (1, ?, ?, ?, '0', 0)",
-                     {kBatchID, account, name});
     db.executeUpdate(kProblems, {account, name, account, name});
   }
   PLSingleton::shareInstance().setCurrentUIInfoModel(batch);

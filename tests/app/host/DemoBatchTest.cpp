@@ -11,11 +11,10 @@ namespace {
 
 class DemoBatchTest : public TestFixture {};
 
-// The screens menu's batch brings problems for the summary to list and the user as the water
-// system's property-side engineer, whose name the recorder filter offers.
+// The screens menu's batch brings problems of the water system, recorded by the user, for the
+// summary to list and the detail to open.
 TEST_F(DemoBatchTest, TheWaterSystemHasProblemsRecordedByTheUser) {
   signInUser("demo-0001");
-  PLSingleton::shareInstance().user()->name = std::string("演示工程师");
   ASSERT_TRUE(DemoBatch::open());
   auto control = PLSingleton::shareInstance().batchControl();
   ASSERT_NE(control, nullptr);
@@ -25,11 +24,6 @@ TEST_F(DemoBatchTest, TheWaterSystemHasProblemsRecordedByTheUser) {
     for (const auto& r : rows) EXPECT_EQ(r->engineer_account_id, "demo-0001");
   });
   EXPECT_EQ(problems, 2u);
-  std::vector<std::string> engineers;
-  control->queryCkaBatchEngineer(9001, DemoBatch::system()->sys_id, [&](const auto& rows) {
-    for (const auto& r : rows) engineers.push_back(r->name.value_or(""));
-  });
-  EXPECT_EQ(engineers, (std::vector<std::string>{"演示工程师"}));
 }
 
 }  // namespace
