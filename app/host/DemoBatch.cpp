@@ -64,6 +64,21 @@ constexpr const char* kBatch =
     " (2, 11, '支架松动', 'GS02', '安全', '1', 0, 0), (3, 20, '排水不畅', 'PS01', '功能', '1', 0,"
     " 0), (4, 40, '喷头被遮挡', 'XF01', '功能', '1', 0, 0);";
 
+// Problems already recorded against the water system (the user as their recorder), so the
+// problem summary has rows to list, filter and open.
+constexpr const char* kProblems =
+    "INSERT INTO cka_order (id, unid, company_id, sys_id, sys_name, cha_project_id,"
+    " cha_project_name, building_id, building_name, address_detail, problem_desc, remark, code,"
+    " type, standard_id, standard_des, standard_type, status, input_step, step, source_flag,"
+    " newflag, engineer_account_id, engineer_name, created_time, batch_info_id, upflag,"
+    " last_modified_time, is_deleted) VALUES"
+    " (5001, 'DEMO0000000000000000000000005001', 'demo', 100, '给排水系统', 1, '给水管道', 11,"
+    " '一期-1栋', '1单元地下室', '接口渗水', '阀门下方', 'GS01', '质量', 10, '管道连接严密无渗漏',"
+    " 'A', '0', 1, 1, '1', 0, ?, ?, 1764547200000, 9001, 0, 1764547200000, 0),"
+    " (5002, 'DEMO0000000000000000000000005002', 'demo', 100, '给排水系统', 2, '排水管道', 12,"
+    " '一期-2栋', '2单元管井', '排水不畅', '', 'PS01', '功能', 20, '排水通畅无堵塞', 'B', '2', 1,"
+    " 1, '1', 0, ?, ?, 1764633600000, 9001, 0, 1764633600000, 0)";
+
 std::shared_ptr<PLUIBaseInfoModel> batchRow() {
   auto batch = PLUIBaseInfoModel::model();
   batch->ID = kBatchID;
@@ -94,6 +109,8 @@ bool open() {
           "INSERT INTO cka_batch_engineer_sys (id, batch_info_id, sys_id, step, account_id,"
           " upflag, is_deleted) VALUES (?, ?, ?, 1, ?, 0, 0)",
           {sys, kBatchID, sys, account});
+    const std::string name = user ? user->name.value_or("") : "";
+    db.executeUpdate(kProblems, {account, name, account, name});
   }
   PLSingleton::shareInstance().setCurrentUIInfoModel(batch);
   PLSingleton::shareInstance().setBatchControl(PLBatchControl::modelControl());

@@ -4,6 +4,7 @@
 
 #include "app/host/DemoBatch.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
+#include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
 
 #include "platform/os/ClassRegistry.h"
@@ -77,6 +78,16 @@ void problemsOfTheDemoBatch(ui::ViewController& screen) {
   }
 }
 
+// The problem summary of the demo batch's water system, as a system detail opens it.
+void problemSummaryOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoBatch::open();
+  if (auto* list = dynamic_cast<PLProblemListViewController*>(&screen)) {
+    list->setSys_id(DemoBatch::system()->sys_id);
+    list->setStep(1);
+  }
+}
+
 // The item entry of a demo quote's sub-classification, as the quote editor opens it.
 void quoteItemsOfADemoClassification(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
@@ -135,6 +146,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLProblemChooseEngineerViewController", "Recheck-engineer chooser (demo persons)",
        demoRecheckPersons},
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
+      {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
+       problemSummaryOfTheDemoBatch},
   };
   return table;
 }

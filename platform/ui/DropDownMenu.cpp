@@ -94,7 +94,7 @@ void DropDownMenu::refreshTitle(int64_t section) {
   const bool chosen = row >= 0 && row < static_cast<int64_t>(s.options.size());
   item.label->setText(chosen ? s.options[static_cast<size_t>(row)] : s.title);
   item.label->setFont(titleFont);
-  item.label->setTextColor(chosen ? selectedTextColor : textColor);
+  item.label->setTextColor(chosen ? selectedTextColor : s.titleColor.value_or(textColor));
   const bool isOpen = open_ == section;
   const std::string& image =
       isOpen && !s.selectedArrowImage.empty() ? s.selectedArrowImage : s.arrowImage;
@@ -107,8 +107,11 @@ void DropDownMenu::layoutSubviews() {
   const Rect b = bounds();
   titleBar_->setFrame(b);
   if (items_.empty()) return;
-  const double slot = std::max(b.width() / static_cast<double>(items_.size()),
-                               std::min(kMinimumTitleWidth, b.width()));
+  const double shared =
+      visibleTitles > 0 ? static_cast<double>(visibleTitles) : static_cast<double>(items_.size());
+  const double slot = visibleTitles > 0
+                          ? b.width() / shared
+                          : std::max(b.width() / shared, std::min(kMinimumTitleWidth, b.width()));
   for (size_t i = 0; i < items_.size(); ++i) {
     auto& item = items_[i];
     item.view->setFrame(Rect(slot * static_cast<double>(i), 0, slot, b.height()));
@@ -182,7 +185,9 @@ void DropDownMenu::open(int64_t section) {
     auto makeButton = [&](const std::string& title, double x, std::function<void()> action) {
       auto b = std::make_shared<Button>(ButtonType::Custom, Rect(x, y, wb.width() / 2, footer));
       b->setTitle(title);
-      b->setTitleColor(x == 0 ? textColor : Color::whiteColor());
+      const std::string& image = x == 0 ? resetImage : confirmImage;
+      if (!image.empty()) b->setImage(Image::named(image));
+      b->setTitleColor(x == 0 ? resetTitleColor.value_or(textColor) : Color::whiteColor());
       b->setBackgroundColor(x == 0 ? Color::whiteColor() : selectedTextColor);
       b->addAction([action = std::move(action)](Control&) { action(); }, TouchUpInside);
       box->addSubview(b);
@@ -196,13 +201,16 @@ void DropDownMenu::open(int64_t section) {
       menu->refreshTitle(section);
       if (menu->table_) menu->table_->reloadData();
       if (had && menu->didSelect_) menu->didSelect_(section, -1);
+      if (auto told = menu->sections_[static_cast<size_t>(section)].didReset) told();
     });
     makeButton(confirmTitle, wb.width() / 2, [weak, section] {
       auto menu = weak.lock();
       if (!menu) return;
       const int64_t row = menu->pending_;
+      auto told = menu->sections_[static_cast<size_t>(section)].didConfirm;
       menu->close();
       if (row >= 0) menu->choose(section, row);
+      if (told) told();
     });
     y += footer;
   }
@@ -228,6 +236,12 @@ void DropDownMenu::reset() {
   close();
   std::fill(selected_.begin(), selected_.end(), -1);
   for (size_t i = 0; i < items_.size(); ++i) refreshTitle(static_cast<int64_t>(i));
+}
+
+void DropDownMenu::setTitleColor(int64_t section, std::optional<Color> color) {
+  if (section < 0 || section >= static_cast<int64_t>(sections_.size())) return;
+  sections_[static_cast<size_t>(section)].titleColor = color;
+  refreshTitle(section);
 }
 
 void DropDownMenu::choose(int64_t section, int64_t row) {

@@ -31,6 +31,13 @@ struct DropDownMenuSection {
   std::vector<std::string> options;
   std::shared_ptr<View> headerView;  // shown above the options at its own height
   bool hasFooter = false;
+  // Told after the footer's reset or confirm did its own work; a section without options has
+  // no choice for them to report, so its owner learns of the buttons only here.
+  std::function<void()> didReset;
+  std::function<void()> didConfirm;
+  // Replaces the title's colour while no option is chosen (a section that keeps its choice
+  // elsewhere).
+  std::optional<Color> titleColor;
 };
 
 class DropDownMenu : public View, public TableViewDataSource, public TableViewDelegate {
@@ -60,6 +67,11 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   double listTop = 0;  // window y of the open list's top
   std::string resetTitle = "重置";
   std::string confirmTitle = "确定";
+  std::string resetImage;                // left of the reset title, none when empty
+  std::string confirmImage;              // left of the confirm title, none when empty
+  std::optional<Color> resetTitleColor;  // the text colour when unset
+  // How many titles share the bar's width; the others are reached by scrolling. 0: all.
+  int64_t visibleTitles = 0;
 
   // ---- state ----
   // The chosen row of the section, -1 when none.
@@ -79,6 +91,7 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   void close();
   // No option chosen in any section; the titles come back.
   void reset();
+  void setTitleColor(int64_t section, std::optional<Color> color);
 
   void layoutSubviews() override;
 

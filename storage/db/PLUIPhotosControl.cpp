@@ -84,6 +84,23 @@ std::vector<std::string> PLUIPhotosControl::queryImagePathsWithProblemCheckLogUn
   return paths;
 }
 
+std::map<std::string, std::vector<std::string>>
+PLUIPhotosControl::queryImagePathsWithProblemCheckLogUnids(
+    const std::vector<std::string>& checkLogUnids) {
+  std::map<std::string, std::vector<std::string>> paths;
+  if (!dbm() || checkLogUnids.empty()) return paths;
+  const std::vector<os::Value> unids(checkLogUnids.begin(), checkLogUnids.end());
+  dbm()->query("*", "cka_order_checklog_img", PLSqlCondition().in("checklog_unid", unids),
+               [&](PLResultSet& rows) {
+                 while (rows.next()) {
+                   auto row = PLCkaOrderChecklogImgModel::fromDictionary(rows.resultDictionary());
+                   if (row->is_deleted == 0)
+                     paths[row->checklog_unid.value_or("")].push_back(row->img_url.value_or(""));
+                 }
+               });
+  return paths;
+}
+
 void PLUIPhotosControl::queryImageArray(const std::string& flag,
                                         const std::function<void(const PhotoRows&)>& result) {
   if (!dbm()) return;
@@ -165,12 +182,33 @@ bool PLUIPhotosControl::unid(const std::string& problemUnid, const Images& photo
 }
 
 bool PLUIPhotosControl::unid(const std::string& checkLogUnid, const std::string& tableName,
-                             const Images& photoArray) {
-  if (dbm()) dbm()->deleteColumnInTable(tableName, {{"checklog_unid", checkLogUnid}});
-  if (photoArray.empty()) return true;
+                             const Images& photoArray, const std::vector<std::string>& keptPaths) {
+  if (dbm()) {
+    if (keptPaths.empty()) {
+      dbm()->deleteColumnInTable(tableName, {{"checklog_unid", checkLogUnid}});
+    } else {
+      std::vector<std::string> dropped;
+      dbm()->query("*", tableName, PLSqlCondition().equal("checklog_unid", checkLogUnid),
+                   [&](PLResultSet& rows) {
+                     while (rows.next()) {
+                       auto row =
+                           PLCkaOrderChecklogImgModel::fromDictionary(rows.resultDictionary());
+                       const std::string path = row->img_url.value_or("");
+                       if (std::find(keptPaths.begin(), keptPaths.end(), path) == keptPaths.end())
+                         dropped.push_back(row->unid.value_or(""));
+                     }
+                   });
+      // A review has a few photos: one delete each keeps the table name the caller's.
+      for (const auto& photo : dropped)
+        dbm()->deleteColumnInTable(tableName, {{"checklog_unid", checkLogUnid}, {"unid", photo}});
+    }
+  }
+  const std::size_t kept = std::min(keptPaths.size(), photoArray.size());
+  if (photoArray.size() == kept) return true;
+  const Images added(photoArray.begin() + static_cast<std::ptrdiff_t>(kept), photoArray.end());
   bool inserted = false;
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < photoArray.size(); ++i) {
+  for (std::size_t i = 0; i < added.size(); ++i) {
     auto row = PLCkaOrderChecklogImgModel::model();
     row->unid = PLString::generateUuidStringNeedRemovePartition(true);
     row->checklog_unid = checkLogUnid;
@@ -184,7 +222,7 @@ bool PLUIPhotosControl::unid(const std::string& checkLogUnid, const std::string&
     inserted = dbm() && dbm()->insertInTable(tableName, dictionary);
     names.push_back(*row->unid + ".png");
   }
-  savePhotos(photoArray, checkLogUnid, names);
+  savePhotos(added, checkLogUnid, names);
   return inserted;
 }
 

@@ -6,6 +6,7 @@
 // nothing. Used on one thread at a time.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ class PLUIPhotosControl final : public PLPhotoFilesControl {
   std::vector<std::string> queryImagePathsWithProblemUnid(const std::string& problemUnid);
   // `img_url` of the review's photos whose `is_deleted` is 0.
   std::vector<std::string> queryImagePathsWithProblemCheckLogUnid(const std::string& checkLogUnid);
+  // The same for several reviews at once, in one query: the paths of each review's photos by
+  // its unid, in query order.
+  std::map<std::string, std::vector<std::string>> queryImagePathsWithProblemCheckLogUnids(
+      const std::vector<std::string>& checkLogUnids);
   // The problem photos whose flag is `flag` (decimal text), kept in `list` and handed over as a
   // copy; closes the connection after reading.
   void queryImageArray(const std::string& flag,
@@ -68,9 +73,11 @@ class PLUIPhotosControl final : public PLPhotoFilesControl {
   bool unid(const std::string& problemUnid, const Images& photoArray,
             const std::vector<std::string>& keptPaths = {});
   // Replaces the photos of a review: its earlier rows of `tableName` are removed, then one new
-  // row and file per image, as above.
-  bool unid(const std::string& checkLogUnid, const std::string& tableName,
-            const Images& photoArray);
+  // row and file per image, as above. With `keptPaths` (the grid's stored photos, leading
+  // `photoArray`) the rows whose `img_url` is kept stay as they are and only the other rows are
+  // removed; only the images after the kept ones get rows and files.
+  bool unid(const std::string& checkLogUnid, const std::string& tableName, const Images& photoArray,
+            const std::vector<std::string>& keptPaths = {});
   // Sets the flag of exactly the problem photos with these unids.
   void updateMaterialUpFlagTo(std::int64_t flag, const std::vector<std::string>& unids);
   // Signs the engineer's row (flag 2, sign time now, signed by the signed-in user), writes it,

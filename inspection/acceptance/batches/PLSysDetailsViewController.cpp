@@ -630,8 +630,8 @@ void PLSysDetailsViewController::bodyViewClick() {
   auto list = os::ClassRegistry::shared().create<PLProblemListViewController>(
       "PLProblemListViewController");
   if (!list) return;
-  list->sys_id = model->sys_id;
-  list->step = signingStep();
+  list->setSys_id(model->sys_id);
+  list->setStep(signingStep());
   nav->pushViewController(list, true);
 }
 

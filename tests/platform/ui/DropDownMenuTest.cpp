@@ -137,3 +137,42 @@ TEST(DropDownMenu, TitlesThatDoNotFitScrollAndEachOpensItsOwnList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A section whose input lives in its header has no option for the footer to report: its owner
+// hears of both buttons, and may colour its title while it keeps a choice of its own.
+TEST(DropDownMenu, AFooterTellsASectionWithoutOptionsOfResetAndConfirm) {
+  auto dates = section("日期", {}, true);
+  std::vector<std::string> told;
+  dates.didReset = [&] { told.push_back("reset"); };
+  dates.didConfirm = [&] { told.push_back("confirm"); };
+  MenuScene scene({section("全部", {"不限"}), dates});
+  auto& h = scene.h;
+  h.tap(scene.menu->titleItem(1));
+  h.pump();
+  h.tap(h.button("重置"));
+  h.tap(h.button("确定"));
+  h.pump();
+  EXPECT_EQ(told, (std::vector<std::string>{"reset", "confirm"}));
+  EXPECT_FALSE(scene.menu->isOpen());
+  EXPECT_TRUE(scene.choices.empty());
+
+  scene.menu->setTitleColor(1, ui::Color::redColor());
+  EXPECT_EQ(scene.menu->titleLabel(1)->textColor(), ui::Color::redColor());
+  scene.menu->reset();
+  EXPECT_EQ(scene.menu->titleLabel(1)->textColor(), ui::Color::redColor());
+}
+
+TEST(DropDownMenu, AFixedNumberOfTitlesSharesTheBarAndTheRestScroll) {
+  std::vector<ui::DropDownMenuSection> sections;
+  for (int i = 0; i < 7; ++i) sections.push_back(section("第" + std::to_string(i), {"不限"}));
+  MenuScene scene(std::move(sections), 300);
+  scene.menu->visibleTitles = 6;
+  scene.menu->setNeedsLayout();
+  scene.h.pump();
+  EXPECT_DOUBLE_EQ(scene.menu->titleItem(0)->frame().width(), 50);
+  EXPECT_DOUBLE_EQ(scene.menu->titleBar().contentSize().width, 350);
+}
+
+}  // namespace

@@ -387,8 +387,8 @@ TEST(PLSysDetailsViewController, TheProblemSummaryOpensForTheSystemsStep) {
   s.h.advance(1);
   auto* list = s.h.visibleControllerAs<PLProblemListViewController>();
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->sys_id, 100);
-  EXPECT_EQ(list->step, 2);
+  EXPECT_EQ(list->sys_id(), 100);
+  EXPECT_EQ(list->step(), 2);
 }
 
 TEST(PLSysDetailsViewController, ASignatureZoomsOverTheWindowAndBack) {
