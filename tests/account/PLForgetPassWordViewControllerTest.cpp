@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "account/PLForgetInputCodeViewController.h"
+#include "platform/os/MainQueue.h"
 #include "tests/account/PasswordFlowFixture.h"
 
 namespace {
@@ -172,11 +173,16 @@ TEST_F(ForgetPassword, ASwipeBackLeavesExceptOnTheSlidersBand) {
 }
 
 TEST_F(ForgetPassword, AFailedCodeRequestGivesTheFieldsBackAndKeepsTheSlide) {
-  h->backend.reply(kCodePath, R"({"success":0,"error":"发送过于频繁"})");
+  FakeBackend::Reply refusal;
+  refusal.body = R"({"success":0,"error":"发送过于频繁"})";
+  // Held, so the fields are seen while the request is out, however fast the answer would come.
+  const auto held = h->backend.holdOnce(kCodePath, refusal);
   open(std::nullopt, std::nullopt);
   verify("13812345678", "8801");
   h->tap(&form().nextBtn());
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !h->backend.requests(kCodePath).empty(); }, 10));
   EXPECT_FALSE(form().phoneTF().isEnabled());
+  h->backend.release(held);
   settle();
   EXPECT_EQ(h->toast(), "发送过于频繁");
   EXPECT_TRUE(form().phoneTF().isEnabled());
