@@ -95,4 +95,45 @@ TEST_F(CheckOnlineMaterialHandleTest, NamesOutsideTheFolderAreMissing) {
   }
 }
 
+// A large video broken off during its upload goes on with the parts still missing.
+TEST_F(CheckOnlineMaterialHandleTest, InterruptedUploadResumes) {
+  const std::string name = "0A1B2C3D4E5F60718293A4B5C6D7E8F9.mp4";
+  const std::string bytes(600 * 1024, 'v');  // three parts
+  os::fs::writeFileAtomically(os::fs::join(PLSingleton::shareInstance().plMaterialPath(), name),
+                              bytes);
+  auto material = PLInspectMaterialModel::model();
+  material->unid = "m1";
+  material->localUrl = name;
+  material->approvalStatus = -1;
+  const std::string key = "new/onlineInspection/" + name;
+  auto upload = [&] {
+    auto handle = PLCheckOnlineMaterialHandle::initWithMaterialControl(nullptr);
+    std::vector<std::optional<std::string>> answers;
+    std::mutex mutex;
+    handle->uploadMaterialsWithMaterials({material}, [&](const auto& failure) {
+      std::lock_guard<std::mutex> lock(mutex);
+      answers.push_back(failure);
+    });
+    EXPECT_TRUE(waitUntilQuiet());
+    std::lock_guard<std::mutex> lock(mutex);
+    return answers;
+  };
+
+  server.failPut(2, 500);
+  auto answers = upload();
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_TRUE(answers[0]);
+  EXPECT_FALSE(server.object(key));
+  EXPECT_EQ(material->approvalStatus, -1);
+
+  EXPECT_EQ(upload(), (std::vector<std::optional<std::string>>{std::nullopt}));
+  ASSERT_TRUE(server.object(key));
+  EXPECT_EQ(server.object(key)->bytes, bytes);
+  EXPECT_EQ(material->materialsUrl, key);
+  EXPECT_EQ(material->approvalStatus, 0);
+  std::vector<std::string> parts;
+  for (const auto& r : server.requests("PUT")) parts.push_back(r.query.at("partNumber"));
+  EXPECT_EQ(parts, (std::vector<std::string>{"1", "2", "2", "3"}));
+}
+
 }  // namespace
