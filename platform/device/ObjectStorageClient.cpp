@@ -402,8 +402,7 @@ class Transport final {
       // Multipart uploads: the body (possibly empty) goes with its length.
       curl_easy_setopt(e, CURLOPT_POST, 1L);
       curl_easy_setopt(e, CURLOPT_POSTFIELDS, a.spec.body.data());
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                       static_cast<curl_off_t>(a.spec.body.size()));
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(a.spec.body.size()));
     } else if (a.spec.method != "GET") {
       curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, a.spec.method.c_str());
     }
@@ -800,16 +799,9 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::putObjectFromFile(
 
 namespace {
 
-// A stable file name for the record of one upload (FNV-1a, 64 bits).
+// A stable file name for the record of one upload: its identity's digest, made safe for a name.
 std::string recordName(const std::string& identity) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : identity) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  char out[24];
-  std::snprintf(out, sizeof out, "%016llx.json", static_cast<unsigned long long>(h));
-  return out;
+  return sig::percentEncode(sig::contentMd5(identity), false) + ".json";
 }
 
 std::string between(const std::string& text, const std::string& open, const std::string& close) {

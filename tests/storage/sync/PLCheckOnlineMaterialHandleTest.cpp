@@ -28,6 +28,20 @@ class CheckOnlineMaterialHandleTest : public SyncTaskTest {
     EXPECT_TRUE(waitUntilQuiet());
     return answers;
   }
+  // Every answer of one upload of the material, once nothing more can come.
+  std::vector<std::optional<std::string>> upload(
+      const std::shared_ptr<PLInspectMaterialModel>& material) {
+    auto handle = PLCheckOnlineMaterialHandle::initWithMaterialControl(nullptr);
+    std::vector<std::optional<std::string>> answers;
+    std::mutex mutex;
+    handle->uploadMaterialsWithMaterials({material}, [&](const auto& failure) {
+      std::lock_guard<std::mutex> lock(mutex);
+      answers.push_back(failure);
+    });
+    EXPECT_TRUE(waitUntilQuiet());
+    std::lock_guard<std::mutex> lock(mutex);
+    return answers;
+  }
   static std::string queryValue(const std::string& url, const std::string& name) {
     const auto at = url.find(name + "=");
     if (at == std::string::npos) return "";
@@ -77,15 +91,7 @@ TEST_F(CheckOnlineMaterialHandleTest, NamesOutsideTheFolderAreMissing) {
     material->unid = "m1";
     material->localUrl = name;
     material->approvalStatus = -1;
-    auto handle = PLCheckOnlineMaterialHandle::initWithMaterialControl(nullptr);
-    std::vector<std::optional<std::string>> answers;
-    std::mutex mutex;
-    handle->uploadMaterialsWithMaterials({material}, [&](const auto& failure) {
-      std::lock_guard<std::mutex> lock(mutex);
-      answers.push_back(failure);
-    });
-    ASSERT_TRUE(waitUntilQuiet());
-    std::lock_guard<std::mutex> lock(mutex);
+    const auto answers = upload(material);
     // The file's failure, then the end of the upload.
     EXPECT_EQ(answers,
               (std::vector<std::optional<std::string>>{"the local file is missing", std::nullopt}));
@@ -106,27 +112,14 @@ TEST_F(CheckOnlineMaterialHandleTest, InterruptedUploadResumes) {
   material->localUrl = name;
   material->approvalStatus = -1;
   const std::string key = "new/onlineInspection/" + name;
-  auto upload = [&] {
-    auto handle = PLCheckOnlineMaterialHandle::initWithMaterialControl(nullptr);
-    std::vector<std::optional<std::string>> answers;
-    std::mutex mutex;
-    handle->uploadMaterialsWithMaterials({material}, [&](const auto& failure) {
-      std::lock_guard<std::mutex> lock(mutex);
-      answers.push_back(failure);
-    });
-    EXPECT_TRUE(waitUntilQuiet());
-    std::lock_guard<std::mutex> lock(mutex);
-    return answers;
-  };
-
   server.failPut(2, 500);
-  auto answers = upload();
+  auto answers = upload(material);
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_TRUE(answers[0]);
   EXPECT_FALSE(server.object(key));
   EXPECT_EQ(material->approvalStatus, -1);
 
-  EXPECT_EQ(upload(), (std::vector<std::optional<std::string>>{std::nullopt}));
+  EXPECT_EQ(upload(material), (std::vector<std::optional<std::string>>{std::nullopt}));
   ASSERT_TRUE(server.object(key));
   EXPECT_EQ(server.object(key)->bytes, bytes);
   EXPECT_EQ(material->materialsUrl, key);
