@@ -13,6 +13,8 @@
 
 #include "app/host/AppHost.h"
 #include "foundation/session/PLViewController.h"
+#include "foundation/storage_client/PLTokenRequest.h"
+#include "platform/device/RemoteImageLoader.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
   PLInstallDownloadedDatabaseChecks();
   // Recordings' lengths come from the media stack, above the object-storage layer.
   PLAvPlayer::installDurationReader();
+  // A new storage credential empties the image cache, whose pictures were fetched with the old one.
+  PLTokenRequest::setRemoteImageCacheClearer([] { os::RemoteImageLoader::shared().clearAll(); });
   auto& bundle = os::Bundle::main();
   std::printf("%s %s (%s): runtime started; sandbox %s\n", bundle.displayName().c_str(),
               bundle.shortVersion().c_str(), bundle.buildNumber().c_str(),

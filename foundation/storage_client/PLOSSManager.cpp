@@ -8,6 +8,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/Sandbox.h"
 #include "platform/os/UrlSession.h"
 
 namespace {
@@ -543,9 +544,10 @@ void PLOSSManager::uploadFile(const std::string& file, const std::string& key, b
       if (auto delegate = self->delegate())
         delegate->ossManagerPutObjectPath(*self, key, step, total, expected);
     };
-    auto task = client_->putObjectFromFile(key, file, options);
-    task->waitUntilFinished();
-    if (auto error = task->result().error; error && complete) complete(error);
+    // Resumable: a large video broken off goes on where it stopped the next time it is sent.
+    auto reply = client_->putObjectFromFileResumably(
+        key, file, os::fs::join(os::Sandbox::caches(), "oss-uploads"), options);
+    if (reply.error && complete) complete(reply.error);
   }
   if (last && complete) complete(std::nullopt);
 }

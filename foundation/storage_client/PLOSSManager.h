@@ -207,9 +207,10 @@ class PLOSSManager final : public PLObject {
   // ---- file uploads ----
 
   // Uploads each (local file, key) pair in order on this manager's file queue, one file at a time
-  // across calls. Each failed pair answers with its error (a missing file with ("error", 404));
-  // after the call's last pair one closing answer without error follows. Answers on the file
-  // queue's thread. Lists of different lengths answer one error and upload nothing.
+  // across calls, each as a resumable upload (its record in Library/Caches/oss-uploads). Each
+  // failed pair answers with its error (a missing file with ("error", 404)); after the call's last
+  // pair one closing answer without error follows. Answers on the file queue's thread. Lists of
+  // different lengths answer one error and upload nothing.
   void uploadFiles(const std::vector<std::string>& files,
                    const std::vector<std::string>& remotePaths, ErrorBlock complete);
   void asyncUploadFiles(const std::vector<std::string>& files,

@@ -398,6 +398,11 @@ class Transport final {
         size = static_cast<curl_off_t>(fs::fileSize(a.spec.uploadFile).value_or(0));
       }
       curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, size);
+    } else if (a.spec.method == "POST") {
+      // Multipart uploads: the body (possibly empty) goes with its length.
+      curl_easy_setopt(e, CURLOPT_POST, 1L);
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, a.spec.body.data());
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(a.spec.body.size()));
     } else if (a.spec.method != "GET") {
       curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, a.spec.method.c_str());
     }
@@ -790,6 +795,141 @@ ObjectStorageClient::ReplyTask ObjectStorageClient::putObjectFromFile(
   p.progress = std::move(options.progress);
   p.progressIsUpload = true;
   return start(std::move(p), std::move(completion));
+}
+
+namespace {
+
+// A stable file name for the record of one upload: its identity's digest, made safe for a name.
+std::string recordName(const std::string& identity) {
+  return sig::percentEncode(sig::contentMd5(identity), false) + ".json";
+}
+
+std::string between(const std::string& text, const std::string& open, const std::string& close) {
+  const auto start = text.find(open);
+  if (start == std::string::npos) return "";
+  const auto end = text.find(close, start + open.size());
+  if (end == std::string::npos) return "";
+  return text.substr(start + open.size(), end - start - open.size());
+}
+
+}  // namespace
+
+ObjectStorageReply ObjectStorageClient::putObjectFromFileResumably(const std::string& key,
+                                                                   const std::string& path,
+                                                                   const std::string& recordFolder,
+                                                                   ObjectStoragePutOptions options,
+                                                                   std::size_t partSize) {
+  ObjectStorageReply failed;
+  if (key.empty() || path.empty()) {
+    failed.error =
+        clientError(ObjectStorageErrorCode::InvalidArgument, "an object key is required");
+    return failed;
+  }
+  auto bytes = fs::readFile(path);
+  if (!bytes || fs::isDirectory(path)) {
+    failed.error = clientError(ObjectStorageErrorCode::FileError, "the file cannot be read");
+    return failed;
+  }
+  if (partSize == 0) partSize = kResumablePartSize;
+  const std::size_t partCount = std::max<std::size_t>(1, (bytes->size() + partSize - 1) / partSize);
+  const std::string record =
+      fs::join(recordFolder, recordName(key + "\n" + path + "\n" + sig::contentMd5(*bytes)));
+  auto run = [this](Prepared p) {
+    auto task = start(std::move(p), nullptr);
+    task->waitUntilFinished();
+    return task->result();
+  };
+
+  // The upload this file already began, with the parts the service confirmed.
+  std::string uploadId;
+  std::map<std::size_t, std::string> etags;
+  if (auto saved = fs::readFile(record)) {
+    if (auto value = parseJSON(*saved); value && value->is_object()) {
+      uploadId = stringValue(member(*value, "uploadId")).value_or("");
+      const Value& parts = member(*value, "parts");
+      if (parts.is_object()) {
+        for (const auto& [number, etag] : parts.items()) {
+          const auto n = static_cast<std::size_t>(std::atoll(number.c_str()));
+          if (n >= 1 && n <= partCount && etag.is_string()) etags[n] = etag.get<std::string>();
+        }
+      }
+    }
+  }
+  auto save = [&] {
+    Value value = Value::object();
+    value["uploadId"] = uploadId;
+    value["parts"] = Value::object();
+    for (const auto& [n, etag] : etags) value["parts"][std::to_string(n)] = etag;
+    fs::createDirectories(recordFolder);
+    fs::writeFileAtomically(record, toJSON(value));
+  };
+  // A failure that the service no longer knows the upload starts the next call over.
+  auto fail = [&](ObjectStorageReply reply) {
+    if (reply.error && reply.error->serverCode == "NoSuchUpload") fs::removeItem(record);
+    return reply;
+  };
+
+  if (uploadId.empty()) {
+    Prepared p;
+    p.verb = "POST";
+    p.key = key;
+    p.query["uploads"] = "";
+    p.contentType = options.contentType;
+    auto reply = run(std::move(p));
+    if (reply.error) return reply;
+    uploadId = between(reply.data, "<UploadId>", "</UploadId>");
+    if (uploadId.empty()) {
+      reply.error = clientError(ObjectStorageErrorCode::InvalidResponse, "no upload id");
+      return reply;
+    }
+    etags.clear();
+    save();
+  }
+
+  const std::uint64_t total = bytes->size();
+  for (std::size_t n = 1; n <= partCount; ++n) {
+    const std::size_t offset = (n - 1) * partSize;
+    const std::size_t length = std::min(partSize, bytes->size() - std::min(offset, bytes->size()));
+    if (etags.count(n)) {
+      if (options.progress) options.progress(0, offset + length, total);
+      continue;
+    }
+    Prepared p;
+    p.verb = "PUT";
+    p.key = key;
+    p.query["partNumber"] = std::to_string(n);
+    p.query["uploadId"] = uploadId;
+    p.body = bytes->substr(std::min(offset, bytes->size()), length);
+    p.contentMd5 = sig::contentMd5(p.body);
+    if (options.progress) {
+      p.progress = [progress = options.progress, offset, total](std::uint64_t step,
+                                                                std::uint64_t sent, std::uint64_t) {
+        progress(step, offset + sent, total);
+      };
+    }
+    p.progressIsUpload = true;
+    auto reply = run(std::move(p));
+    if (reply.error) return fail(std::move(reply));
+    auto etag = reply.headers.count("etag") ? reply.headers.at("etag") : std::string();
+    etags[n] = etag;
+    save();
+  }
+
+  std::string body = "<CompleteMultipartUpload>";
+  for (const auto& [n, etag] : etags)
+    body +=
+        "<Part><PartNumber>" + std::to_string(n) + "</PartNumber><ETag>" + etag + "</ETag></Part>";
+  body += "</CompleteMultipartUpload>";
+  Prepared p;
+  p.verb = "POST";
+  p.key = key;
+  p.query["uploadId"] = uploadId;
+  p.contentType = "application/xml";
+  p.body = std::move(body);
+  auto reply = run(std::move(p));
+  if (reply.error) return fail(std::move(reply));
+  fs::removeItem(record);
+  return reply;
 }
 
 ObjectStorageClient::ReplyTask ObjectStorageClient::getObject(

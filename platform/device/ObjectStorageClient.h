@@ -211,6 +211,17 @@ class ObjectStorageClient final : public std::enable_shared_from_this<ObjectStor
   ReplyTask putObject(const std::string& key, std::string bytes,
                       ObjectStoragePutOptions options = {},
                       Completion<ObjectStorageReply> completion = nullptr);
+  static constexpr std::size_t kResumablePartSize = 256 * 1024;
+  // Sends a local file as a multipart upload that survives an interruption: the upload id and the
+  // parts the service confirmed are kept in a record in `recordFolder` (one per key, path and
+  // content), so a later call for the same file sends only the parts still missing. The record
+  // goes once the object is complete, or when the service no longer knows the upload. Fails with
+  // FileError when the file cannot be read. Blocks the calling thread (never the main thread)
+  // until the object is complete or a step failed; progress counts the whole file.
+  ObjectStorageReply putObjectFromFileResumably(const std::string& key, const std::string& path,
+                                                const std::string& recordFolder,
+                                                ObjectStoragePutOptions options = {},
+                                                std::size_t partSize = kResumablePartSize);
   // Streams a local file; fails with FileError when it cannot be read.
   ReplyTask putObjectFromFile(const std::string& key, const std::string& path,
                               ObjectStoragePutOptions options = {},

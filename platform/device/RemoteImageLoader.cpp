@@ -51,6 +51,45 @@ std::optional<Data> RemoteImageLoader::cachedData(const std::string& url) const 
   return Data(bytes->begin(), bytes->end());
 }
 
+void RemoteImageLoader::clearMemory() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  memory_.clear();
+  memoryGif_.clear();
+}
+
+std::shared_ptr<ui::Image> RemoteImageLoader::imageForKey(const std::string& key) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = memory_.find(key); it != memory_.end()) return it->second;
+  }
+  auto data = cachedData(key);
+  auto image = data ? ui::Image::fromData(*data) : nullptr;
+  if (image) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    memory_[key] = image;
+  }
+  return image;
+}
+
+void RemoteImageLoader::storeImage(const std::shared_ptr<ui::Image>& image,
+                                   const std::string& key) {
+  if (!image) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    memory_[key] = image;
+    memoryGif_.erase(key);
+  }
+  const auto png = image->pngData();
+  fs::createDirectories(fs::parent(cachePath(key)));
+  fs::writeFileAtomically(cachePath(key),
+                          std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+void RemoteImageLoader::clearAll() {
+  clearMemory();
+  fs::removeItem(fs::join(Sandbox::caches(), "remote-images"));
+}
+
 std::shared_ptr<RemoteImageLoader::Operation> RemoteImageLoader::loadImage(const std::string& url,
                                                                            Completion completion) {
   OS_ASSERT_MAIN_THREAD();
@@ -66,13 +105,17 @@ std::shared_ptr<RemoteImageLoader::Operation> RemoteImageLoader::loadImage(const
     return op;
   }
   // Memory, then disk: answered without data.
-  if (auto it = memory_.find(url); it != memory_.end() || memoryGif_.count(url)) {
-    deliver(it != memory_.end() ? it->second : nullptr, {}, std::nullopt);
-    return op;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = memory_.find(url); it != memory_.end() || memoryGif_.count(url)) {
+      deliver(it != memory_.end() ? it->second : nullptr, {}, std::nullopt);
+      return op;
+    }
   }
   if (auto data = cachedData(url)) {
     auto image = ui::Image::fromData(*data);
     if (image || AnimatedImage::isGIF(*data)) {
+      std::lock_guard<std::mutex> lock(mutex_);
       if (image)
         memory_[url] = image;
       else
@@ -110,10 +153,13 @@ void RemoteImageLoader::finish(const std::string& url, const std::shared_ptr<Ope
         error = makeUrlError(UrlErrorCode::BadServerResponse);
         error->localizedDescription = "The image data could not be decoded.";
       } else {
-        if (image)
-          memory_[url] = image;
-        else
-          memoryGif_[url] = true;
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          if (image)
+            memory_[url] = image;
+          else
+            memoryGif_[url] = true;
+        }
         fs::createDirectories(fs::parent(cachePath(url)));
         fs::writeFileAtomically(cachePath(url), result.body);
       }

@@ -4,12 +4,17 @@
 // is answered without a transfer and without its data (as a cache answers); a fetched one with its
 // data. Image requests carry no credential, so they may use plain HTTP.
 //
+// Images may also be stored under keys of the caller's own (an object key, a movie's address) and
+// looked up again; those keys share the one cache with the addresses.
+//
 // Main thread: loadImage() and its completion (always on the main queue, never inside
-// loadImage()); the disk look-up may be called from any thread. Reset with the process.
+// loadImage()); the look-ups, the stores and the clearing may be called from any thread. Reset
+// with the process.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -48,12 +53,20 @@ class RemoteImageLoader final {
   // The data stored on disk for an address.
   std::optional<Data> cachedData(const std::string& url) const;
   std::string cachePath(const std::string& url) const;
-  void clearMemory() { memory_.clear(); }
+  void clearMemory();
+
+  // The image cached under `key`, from memory or from disk; nullptr when there is none.
+  std::shared_ptr<ui::Image> imageForKey(const std::string& key);
+  // Keeps the image under `key` in memory and on disk (as PNG).
+  void storeImage(const std::shared_ptr<ui::Image>& image, const std::string& key);
+  // Empties the cache, memory and disk.
+  void clearAll();
 
  private:
   void finish(const std::string& url, const std::shared_ptr<Operation>& op, Completion completion,
               const UrlResult& result);
 
+  mutable std::mutex mutex_;  // guards the two maps below
   std::map<std::string, std::shared_ptr<ui::Image>> memory_;
   std::map<std::string, bool> memoryGif_;  // addresses whose cached data is a GIF (no image)
 };

@@ -42,7 +42,9 @@ void PLCheckOnlineMaterialHandle::uploadMaterialsWithMaterials(
   const std::string folder = PLSingleton::shareInstance().plMaterialPath();
   for (const auto& material : materials) {
     const std::string name = material ? fileName(material->localUrl.value_or("")) : "";
-    paths.push_back(os::fs::join(folder, name));
+    // A name that is no file of the folder ("", ".", "..") names no file: it fails as missing.
+    const bool plain = !name.empty() && name != "." && name != "..";
+    paths.push_back(plain ? os::fs::join(folder, name) : std::string());
     keys.push_back(objectKey(name));
   }
   {
@@ -104,6 +106,32 @@ PLOSSManager::ErrorBlock PLCheckOnlineMaterialHandle::fileAnswer(
 
 void PLCheckOnlineMaterialHandle::cancelUploadTask() {
   if (auto manager = ossManager()) manager->cancelFileUploadTasks();
+}
+
+void PLCheckOnlineMaterialHandle::fetchOSSURL(const std::string& key,
+                                              URLCompletion completionHandler) {
+  // Without a client the caller is told once, so that it never waits for a link that cannot come.
+  auto noClient = [completionHandler](const std::string& message) {
+    PLOSSError error;
+    error.domain = kPLOSSManagerErrorDomain;
+    error.message = message;
+    if (completionHandler) completionHandler(std::nullopt, error);
+  };
+  auto request = std::make_shared<PLTokenRequest>();
+  request->tokenRequest(
+      [key, completionHandler, noClient](std::shared_ptr<PLOSSManager> manager) {
+        if (!manager) return noClient(kNoClientMessage);
+        manager->asyncGetVidioWithKey(
+            key, [completionHandler](const std::optional<std::string>& url, const std::string&,
+                                     const std::optional<os::Value>&,
+                                     const std::optional<PLOSSError>& error) {
+              if (completionHandler) completionHandler(url, error);
+            });
+      },
+      [noClient](const std::optional<std::string>& message) {
+        os::logDebug("fetchOSSURL(for:completionHandler:) %@", message);
+        noClient(message.value_or(kNoClientMessage));
+      });
 }
 
 void PLCheckOnlineMaterialHandle::setUploadProgressBlock(ProgressBlock block) {

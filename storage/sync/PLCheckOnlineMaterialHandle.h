@@ -32,6 +32,8 @@ class PLCheckOnlineMaterialHandle final
       public std::enable_shared_from_this<PLCheckOnlineMaterialHandle> {
  public:
   using Completion = std::function<void(const std::optional<std::string>& failure)>;
+  using URLCompletion = std::function<void(const std::optional<std::string>& url,
+                                           const std::optional<PLOSSError>& error)>;
   using ProgressBlock =
       std::function<void(std::int64_t count, std::int64_t remaining, double fraction)>;
   static constexpr const char* kKeyFolder = "new/onlineInspection";
@@ -48,6 +50,11 @@ class PLCheckOnlineMaterialHandle final
   // Drops the transfers that have not started (no answer follows for them); the running one ends
   // normally, its row marked when the server confirms it.
   void cancelUploadTask();
+
+  // A link to the stored object `key`, signed for two hours, or the error of its look-up. Answers
+  // exactly once, on the main queue: without a storage client (the credential request failed)
+  // it answers no link and an error with the failure text; the stored credential is kept.
+  void fetchOSSURL(const std::string& key, URLCompletion completionHandler);
 
   void setUploadProgressBlock(ProgressBlock block);
   std::vector<std::string> uploadingQueue() const;

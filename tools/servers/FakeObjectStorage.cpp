@@ -117,6 +117,13 @@ struct FakeObjectStorage::Impl {
   std::string secret = "test-access-key-secret";
   std::string token = "test-security-token";
   std::map<std::string, Object> objects;
+  // Multipart uploads in progress by upload id: the key and the parts received by number.
+  struct Upload {
+    std::string key;
+    std::map<int, std::string> parts;
+  };
+  std::map<std::string, Upload> uploads;
+  int nextUpload = 0;
   std::map<std::string, int> failing;
   std::set<std::string> held;
   int waiting = 0;
@@ -308,9 +315,56 @@ struct FakeObjectStorage::Impl {
       }
     }
 
+    const bool initiates = req.method == "POST" && seen.query.count("uploads");
+    const bool completes = req.method == "POST" && seen.query.count("uploadId");
+    const bool part = req.method == "PUT" && seen.query.count("uploadId");
+    auto upload =
+        seen.query.count("uploadId") ? uploads.find(seen.query.at("uploadId")) : uploads.end();
     if (req.method == "PUT" && putsUntilFailure > 0 && --putsUntilFailure == 0) {
       errorReply(res, putFailureStatus, "InternalError",
                  "We encountered an internal error. Please try again.");
+    } else if (initiates) {
+      const std::string id = "upload-" + std::to_string(++nextUpload);
+      uploads[id] = Upload{key, {}};
+      res.status = 200;
+      res.set_content("<InitiateMultipartUploadResult><Bucket>" + xmlEscape(bucket) +
+                          "</Bucket><Key>" + xmlEscape(key) + "</Key><UploadId>" + id +
+                          "</UploadId></InitiateMultipartUploadResult>",
+                      "application/xml");
+    } else if ((part || completes) && (upload == uploads.end() || upload->second.key != key)) {
+      errorReply(res, 404, "NoSuchUpload", "The specified upload does not exist.");
+    } else if (part) {
+      const int number =
+          std::atoi(seen.query.count("partNumber") ? seen.query.at("partNumber").c_str() : "0");
+      if (number < 1 || number > 10000) {
+        errorReply(res, 400, "InvalidArgument", "Part number must be between 1 and 10000.");
+      } else {
+        upload->second.parts[number] = req.body;
+        res.status = 200;
+        res.set_header("ETag", "\"" + md5Hex(req.body) + "\"");
+      }
+    } else if (completes) {
+      // The parts the body lists, in its order; each must have arrived.
+      std::string bytes;
+      bool complete = true;
+      for (size_t at = 0; (at = req.body.find("<PartNumber>", at)) != std::string::npos;) {
+        at += 12;
+        auto it = upload->second.parts.find(std::atoi(req.body.c_str() + at));
+        if (it == upload->second.parts.end()) {
+          complete = false;
+          break;
+        }
+        bytes += it->second;
+      }
+      if (!complete || upload->second.parts.empty()) {
+        errorReply(res, 400, "InvalidPart",
+                   "One or more of the specified parts could not be found.");
+      } else {
+        objects[key] = Object{bytes, req.get_header_value("Content-Type"), os::Clock::now()};
+        uploads.erase(upload);
+        res.status = 200;
+        res.set_header("ETag", "\"" + md5Hex(bytes) + "\"");
+      }
     } else if (req.method == "PUT") {
       std::string md5 = req.get_header_value("Content-MD5");
       if (!md5.empty() && md5 != sig::contentMd5(req.body)) {
@@ -439,6 +493,7 @@ std::vector<std::string> FakeObjectStorage::keys() const {
 void FakeObjectStorage::removeAll() {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->objects.clear();
+  impl_->uploads.clear();
 }
 
 void FakeObjectStorage::failKey(const std::string& key, int status) {

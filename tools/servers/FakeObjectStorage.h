@@ -3,8 +3,9 @@
 // one bucket, addressed path-style ("/<bucket>/<key>"). It checks every request's signature and
 // security token the way the service does (header authorisation and signed URLs), stores objects
 // in memory, pages listings (max-keys, marker, NextMarker, IsTruncated) and serves the image
-// resize process. Tests inject per-key failures (404, 500, any status), a failing listing page,
-// and delays: a held key's requests wait until the test releases them.
+// resize process and multipart uploads (initiate, parts, complete). Tests inject per-key failures
+// (404, 500, any status), a failing listing page, and delays: a held key's requests wait until the
+// test releases them.
 //
 // Everything here may be called from any thread; requests are served on the server's threads.
 #include <cstdint>
@@ -55,6 +56,7 @@ class FakeObjectStorage final {
                  const std::string& contentType = "");
   std::optional<Object> object(const std::string& key) const;
   std::vector<std::string> keys() const;  // sorted
+  // Every object and every multipart upload in progress.
   void removeAll();
 
   // Faults. A failing key answers `status` to every request for it (with the service's error
@@ -65,7 +67,8 @@ class FakeObjectStorage final {
   // The `n`-th listing request from now answers `status` with `body` as it stands (a damaged or
   // hostile reply).
   void answerListPage(int n, int status, const std::string& body);
-  // The `n`-th object put from now (1 = the next one) answers `status` and stores nothing.
+  // The `n`-th object put from now (1 = the next one, parts of multipart uploads included)
+  // answers `status` and stores nothing.
   void failPut(int n, int status);
   // Requests for a held key wait (for ever) until it is released; the server's stop releases too.
   void holdKey(const std::string& key);

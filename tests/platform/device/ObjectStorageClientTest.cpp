@@ -371,6 +371,65 @@ TEST_F(ObjectStorageClientTest, BlockingCallersNeedNoMainQueue) {
   EXPECT_EQ(fromThread->data, "A");
 }
 
+// A file sent in parts and broken off: the next call sends only the parts still missing, the
+// object comes out whole and its record is gone; an upload the service forgot starts over.
+TEST_F(ObjectStorageClientTest, ResumableUploadGoesOnWhereItStopped) {
+  const std::string file = os::fs::join(root, "movie.mp4");
+  const std::string records = os::fs::join(root, "records");
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, "0123456789"));
+  auto partNumbers = [&] {
+    std::vector<std::string> out;
+    for (const auto& r : server.requests("PUT")) out.push_back(r.query.at("partNumber"));
+    return out;
+  };
+  auto begun = [&] {
+    int n = 0;
+    for (const auto& r : server.requests("POST")) n += r.query.count("uploads") ? 1 : 0;
+    return n;
+  };
+
+  server.failPut(2, 500);
+  auto first = client->putObjectFromFileResumably("v/m.mp4", file, records, {}, 4);
+  ASSERT_TRUE(first.error);
+  EXPECT_FALSE(server.object("v/m.mp4"));
+  EXPECT_EQ(os::fs::listRecursive(records).size(), 1u);
+
+  std::vector<std::uint64_t> sent;
+  os::ObjectStoragePutOptions options;
+  options.progress = [&](std::uint64_t, std::uint64_t total, std::uint64_t expected) {
+    EXPECT_EQ(expected, 10u);
+    sent.push_back(total);
+  };
+  auto second = client->putObjectFromFileResumably("v/m.mp4", file, records, options, 4);
+  EXPECT_FALSE(second.error);
+  ASSERT_TRUE(server.object("v/m.mp4"));
+  EXPECT_EQ(server.object("v/m.mp4")->bytes, "0123456789");
+  EXPECT_EQ(begun(), 1);
+  EXPECT_EQ(partNumbers(), (std::vector<std::string>{"1", "2", "2", "3"}));
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back(), 10u);
+  EXPECT_TRUE(os::fs::listRecursive(records).empty());
+
+  // A record of an upload the service no longer knows is dropped: the call after starts over.
+  server.failPut(2, 500);
+  ASSERT_TRUE(client->putObjectFromFileResumably("v/n.mp4", file, records, {}, 4).error);
+  server.removeAll();
+  auto forgotten = client->putObjectFromFileResumably("v/n.mp4", file, records, {}, 4);
+  ASSERT_TRUE(forgotten.error);
+  EXPECT_EQ(forgotten.error->serverCode, "NoSuchUpload");
+  EXPECT_TRUE(os::fs::listRecursive(records).empty());
+  EXPECT_FALSE(client->putObjectFromFileResumably("v/n.mp4", file, records, {}, 4).error);
+  EXPECT_EQ(server.object("v/n.mp4")->bytes, "0123456789");
+  EXPECT_EQ(begun(), 3);
+
+  // A file that cannot be read sends nothing.
+  server.clearRequests();
+  auto missing = client->putObjectFromFileResumably("v/o.mp4", file + ".none", records, {}, 4);
+  ASSERT_TRUE(missing.error);
+  EXPECT_EQ(missing.error->code, os::ObjectStorageErrorCode::FileError);
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(ObjectStorageClientTest, LogsCarryNoSecrets) {
   std::vector<std::string> lines;
   os::setLogLevel(os::LogLevel::Debug);

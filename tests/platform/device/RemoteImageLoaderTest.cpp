@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
@@ -111,6 +112,30 @@ TEST_F(RemoteImageLoaderTest, ACancelledLoadNeverAnswers) {
   backend.release(held);
   EXPECT_TRUE(waitUntilQuiet());
   EXPECT_FALSE(answered);
+}
+
+// Images kept under keys of the caller's own, from any thread, until the cache is emptied.
+TEST_F(RemoteImageLoaderTest, StoresUnderAnyKeyFromAnyThreadUntilCleared) {
+  auto& loader = os::RemoteImageLoader::shared();
+  const auto picture = testPicture(4, 3, false);
+  std::thread writer([&] { loader.storeImage(picture, "new/onlineInspection/A.jpg"); });
+  writer.join();
+  auto found = loader.imageForKey("new/onlineInspection/A.jpg");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->pixels(), picture->pixels());
+  EXPECT_FALSE(loader.imageForKey("new/onlineInspection/B.jpg"));
+
+  // From disk once memory is gone.
+  loader.clearMemory();
+  std::shared_ptr<ui::Image> fromDisk;
+  std::thread reader([&] { fromDisk = loader.imageForKey("new/onlineInspection/A.jpg"); });
+  reader.join();
+  ASSERT_TRUE(fromDisk);
+  EXPECT_EQ(fromDisk->pixels(), picture->pixels());
+
+  loader.clearAll();
+  EXPECT_FALSE(loader.imageForKey("new/onlineInspection/A.jpg"));
+  EXPECT_FALSE(loader.cachedData("new/onlineInspection/A.jpg"));
 }
 
 }  // namespace
