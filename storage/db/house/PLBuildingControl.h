@@ -183,9 +183,10 @@ class PLBuildingControl : public PLModelControl<PLBuildingControl> {
   PLDeliveryinfoControl::Deliveries notAcceptArray;    // "JT10", "JT20"
   PLReceptioninfoControl::Receptions haveReceptArray;  // status 2
   PLReceptioninfoControl::Receptions notReceptArray;   // status 1
-  Rooms haveRoomArray;
-  Rooms toRoomArray;
-  Rooms notRoomArray;
+  // Floor groups of the pages of the delivery and reception building.
+  Grid haveRoomArray;
+  Grid toRoomArray;
+  Grid notRoomArray;
   Grid allRoomArray;
 
  private:

@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "inspection/house/PLBuildingRoomOtherStateCell.h"
+#include "inspection/house/PLBuildingRoomStateCell.h"
 #include "inspection/house/PLCheckHouseHomeViewController.h"
 #include "inspection/house/PLDataCountHomeViewController.h"
 #include "inspection/house/PLDeliveryBuildingViewController.h"
 #include "inspection/house/PLHouseBatchTableViewCell.h"
+#include "inspection/house/PLHouseBuildingCollectionViewCell.h"
+#include "inspection/house/PLHouseDetailViewController.h"
 #include "inspection/house/PLHouseTableViewCell.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
@@ -44,6 +48,22 @@ TEST(HouseInterfaceFiles, EveryRegisteredSceneAndCellFileMakesItsClass) {
   EXPECT_TRUE(nibMakes<PLHouseTableViewCell>("PLHouseTableViewCell"));
   EXPECT_TRUE(nibMakes<PLHouseBatchTableViewCell>("PLHouseBatchTableViewCell"));
   EXPECT_TRUE(nibMakes<PLHouseProblemRepairHomeCell>("PLHouseProblemRepairHomeCell"));
+  EXPECT_TRUE(sceneMakes<PLHouseDetailViewController>("HouseDetailID"));
+  EXPECT_TRUE(nibMakes<PLHouseBuildingCollectionViewCell>("PLHouseBuildingCollectionViewCell"));
+  EXPECT_TRUE(nibMakes<PLBuildingRoomStateCell>("PLBuildingRoomStateCell"));
+  EXPECT_TRUE(nibMakes<PLBuildingRoomOtherStateCell>("PLBuildingRoomOtherStateCell"));
+}
+
+TEST(HouseInterfaceFiles, TheDeliveryBuildingsSegueLeadsToTheRoomDetail) {
+  ApplicationResources resources;
+  Harness h;
+  auto building =
+      ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+          "PLDeliveryBuildingViewController");
+  ASSERT_NE(building, nullptr);
+  auto segue = ui::Storyboard::makeSegue(*building, "roomDetail");
+  ASSERT_NE(segue, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PLHouseDetailViewController>(segue->destination()), nullptr);
 }
 
 TEST(HouseInterfaceFiles, TheBatchListsSegueLeadsToTheDeliveryBuilding) {
