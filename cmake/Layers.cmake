@@ -5,6 +5,11 @@
 option(PL_UNITY "Compile each library's and test program's sources in groups" ON)
 set(PL_UNITY_SIZE 10 CACHE STRING "Most sources in one unity group")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+if(PL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ takes a .cpp included by a group for a header and warns when one of its classes holds a
+  # file-local type; in a file compiled on its own that is no warning.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 function(pl_unity target)
   if(NOT PL_UNITY)

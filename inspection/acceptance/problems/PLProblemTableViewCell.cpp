@@ -89,9 +89,11 @@ void PLProblemTableViewCell::setModel(const std::shared_ptr<PLCkaOrderModel>& mo
   creatTimeLab_->setText(PLString::timeWithTimeIntervalString(
       os::format("%ld", static_cast<long>(m.created_time)), "yyyy-MM-dd HH:mm:ss"));
 
+  ui::TextAttributes plain;
+  plain.font = statusLab_->font();
+  plain.foregroundColor = statusLab_->textColor();
   ui::AttributedString status(
-      os::format("复核状态：%@", PLCkaOrderModel::problemStatus(m.status).c_str()),
-      ui::TextAttributes{.font = statusLab_->font(), .foregroundColor = statusLab_->textColor()});
+      os::format("复核状态：%@", PLCkaOrderModel::problemStatus(m.status).c_str()), plain);
   ui::TextAttributes orange;
   orange.foregroundColor = PLColorFromHex(std::string("#FF873D"));
   status.addAttributes(orange, os::Range{kStatusPrefix, status.length() - kStatusPrefix});

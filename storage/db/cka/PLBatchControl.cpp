@@ -59,34 +59,34 @@ void PLBatchControl::setupDB() {
 
 // ---- the road of a query ----
 
-template <typename Row>
-std::vector<std::shared_ptr<Row>> PLBatchControl::readRows(const std::string& table,
-                                                           const PLSqlCondition& condition,
-                                                           const std::string& tail) {
-  std::vector<std::shared_ptr<Row>> rows;
+template <typename Record>
+std::vector<std::shared_ptr<Record>> PLBatchControl::readRows(const std::string& table,
+                                                              const PLSqlCondition& condition,
+                                                              const std::string& tail) {
+  std::vector<std::shared_ptr<Record>> rows;
   if (!dbm()->open() || !dbm()->tableExists(table)) return rows;
   const auto found =
       dbm()->queryRowsWhere("SELECT * FROM " + PLDatabase::quoteIdentifier(table), condition, tail);
   if (!found) return rows;
   for (const auto& dictionary : *found) {
-    if (auto row = Row::fromDictionary(dictionary)) rows.push_back(std::move(row));
+    if (auto row = Record::fromDictionary(dictionary)) rows.push_back(std::move(row));
   }
   return rows;
 }
 
-template <typename Row>
-void PLBatchControl::finish(const std::vector<std::shared_ptr<Row>>& rows,
-                            const Result<Row>& result) {
+template <typename Record>
+void PLBatchControl::finish(const std::vector<std::shared_ptr<Record>>& rows,
+                            const Result<Record>& result) {
   dbm()->close();
   setList(upcast(rows));
   if (result) result(rows);
 }
 
-template <typename Row>
+template <typename Record>
 void PLBatchControl::queryRows(const std::string& table, const PLSqlCondition& condition,
-                               const Result<Row>& result, const std::string& tail) {
+                               const Result<Record>& result, const std::string& tail) {
   if (!dbm()) return;
-  finish(readRows<Row>(table, condition, tail), result);
+  finish(readRows<Record>(table, condition, tail), result);
 }
 
 // ---- batch side ----

@@ -22,8 +22,8 @@
 
 class PLBatchControl : public PLModelControl<PLBatchControl> {
  public:
-  template <typename Row>
-  using Result = std::function<void(const std::vector<std::shared_ptr<Row>>& rows)>;
+  template <typename Record>
+  using Result = std::function<void(const std::vector<std::shared_ptr<Record>>& rows)>;
 
   void init() override;
   // Opens the database at the `path` of the session's current check-acceptance batch; without
@@ -120,15 +120,15 @@ class PLBatchControl : public PLModelControl<PLBatchControl> {
                                      const std::string& table);
 
  private:
-  template <typename Row>
-  std::vector<std::shared_ptr<Row>> readRows(const std::string& table,
-                                             const PLSqlCondition& condition,
-                                             const std::string& tail = "");
-  template <typename Row>
+  template <typename Record>
+  std::vector<std::shared_ptr<Record>> readRows(const std::string& table,
+                                                const PLSqlCondition& condition,
+                                                const std::string& tail = "");
+  template <typename Record>
   void queryRows(const std::string& table, const PLSqlCondition& condition,
-                 const Result<Row>& result, const std::string& tail = "");
-  template <typename Row>
-  void finish(const std::vector<std::shared_ptr<Row>>& rows, const Result<Row>& result);
+                 const Result<Record>& result, const std::string& tail = "");
+  template <typename Record>
+  void finish(const std::vector<std::shared_ptr<Record>>& rows, const Result<Record>& result);
   bool updateBatchSide(const PLDBBaseModel& model, const std::string& table);
   bool saveByUnid(const PLDBBaseModel& model, const std::optional<std::string>& unid,
                   const std::string& table);
