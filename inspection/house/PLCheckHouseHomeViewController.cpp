@@ -19,8 +19,6 @@
 #include "storage/db/PLBatchListArray.h"
 #include "storage/db/PLInfoListControl.h"
 #include "storage/db/house/PLBuildingControl.h"
-#include "storage/db/house/PLDeliveryinfoControl.h"
-#include "storage/db/house/PLReceptioninfoControl.h"
 #include "storage/merge/PLHouseHandle.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
@@ -272,21 +270,8 @@ void PLCheckHouseHomeViewController::houseTableViewDidSelectWithModel(
       nav->pushViewController(std::make_shared<PLInsBuildingViewController>(), true);
     return;
   }
-  if (model->recordType == 3) {
-    auto deliveries = PLDeliveryinfoControl::modelControl();
-    deliveries->queryDeliveryInfoByStatus__c(
-        "JT30", [&](const auto& rows) { control->haveAcceptArray = rows; });
-    deliveries->queryDeliveryInfoByStatus__c(
-        "JT40", [&](const auto& rows) { control->toAcceptArray = rows; });
-    deliveries->queryDeliveryInfoByStatus__c(
-        "JT10,JT20", [&](const auto& rows) { control->notAcceptArray = rows; });
-  } else if (model->recordType == 1) {
-    auto receptions = PLReceptioninfoControl::modelControl();
-    receptions->queryReceptionInfoByStatus(
-        2, [&](const auto& rows) { control->haveReceptArray = rows; });
-    receptions->queryReceptionInfoByStatus(
-        1, [&](const auto& rows) { control->notReceptArray = rows; });
-  }
+  // The session holds this row and its control now: the delivery screen's own fill reads them.
+  PLDeliveryBuildingViewController::refreshDeliveryInfoOrReceptionInfoData();
   performSegueWithIdentifier("deliveryBuilding", model.get());
 }
 
