@@ -126,6 +126,9 @@ struct Home : MissionScreenScene {
   void tapFunction(int64_t item) {
     auto* cell = row<PLHomeCommonFunctionTableViewCell>(2);
     ASSERT_NE(cell, nullptr);
+    // Answers of the screen opened before may still be on their way; their loading cover or toast
+    // would take the tap.
+    settle();
     h.tapItem(&cell->cellCollectionView(), ui::IndexPath::forItem(item, 0));
     h.advance(0.5);
   }
@@ -330,6 +333,7 @@ TEST(PLHomeViewController, CommonFunctionsOpenTheirScreensByRoleAndGrabSheet) {
     home.tapFunction(0);
     EXPECT_NE(home.shown<PLRankingListHomeViewController>(), nullptr);
     home.nav->popViewController(false);
+    home.settle();
     home.h.advance(2.5);  // past the toasts of the ranking's own loads
     home.tapFunction(1);
     EXPECT_NE(home.shown<PLMessageCenterListViewController>(), nullptr);
