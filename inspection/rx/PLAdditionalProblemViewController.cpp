@@ -1,8 +1,17 @@
 #include "inspection/rx/PLAdditionalProblemViewController.h"
 
+#include "platform/os/ClassRegistry.h"
+
 #include <algorithm>
 
 #include "inspection/rx/PLRXCompleteLists.h"
+
+namespace {
+
+os::RegisterClass<PLAdditionalProblemViewController> PLAdditionalProblemViewControllerRegistration(
+    "PLAdditionalProblemViewController");
+
+}  // namespace
 
 PLAdditionalProblemViewController::PLAdditionalProblemViewController() = default;
 PLAdditionalProblemViewController::~PLAdditionalProblemViewController() = default;

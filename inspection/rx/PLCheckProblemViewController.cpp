@@ -1,6 +1,15 @@
 #include "inspection/rx/PLCheckProblemViewController.h"
 
+#include "platform/os/ClassRegistry.h"
+
 #include <algorithm>
+
+namespace {
+
+os::RegisterClass<PLCheckProblemViewController> PLCheckProblemViewControllerRegistration(
+    "PLCheckProblemViewController");
+
+}  // namespace
 
 PLCheckProblemViewController::PLCheckProblemViewController() = default;
 PLCheckProblemViewController::~PLCheckProblemViewController() = default;

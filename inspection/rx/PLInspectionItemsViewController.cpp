@@ -1,5 +1,7 @@
 #include "inspection/rx/PLInspectionItemsViewController.h"
 
+#include "platform/os/ClassRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +65,13 @@ std::shared_ptr<ui::View> rxItemsTextCard(double width, const std::string& headi
   card->setFrame(ui::Rect(0, 0, width, y + kRxItemsRowGap));
   return card;
 }
+
+}  // namespace
+
+namespace {
+
+os::RegisterClass<PLInspectionItemsViewController> PLInspectionItemsViewControllerRegistration(
+    "PLInspectionItemsViewController");
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "inspection/rx/PLRXProblemDetailViewController.h"
 
+#include "platform/os/ClassRegistry.h"
+
 #include <algorithm>
 
 #include "foundation/media/PLColor.h"
@@ -29,6 +31,13 @@ constexpr const char* kRxDetailNone = "暂无";
 std::string rxDetailText(const std::optional<std::string>& value) {
   return value.value_or("");
 }
+
+}  // namespace
+
+namespace {
+
+os::RegisterClass<PLRXProblemDetailViewController> PLRXProblemDetailViewControllerRegistration(
+    "PLRXProblemDetailViewController");
 
 }  // namespace
 
