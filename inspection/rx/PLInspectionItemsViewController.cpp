@@ -460,8 +460,5 @@ void PLInspectionItemsViewController::didSelectRowAtIndexPath(ui::TableView& tab
   tableView.deselectRowAtIndexPath(indexPath, false);
   const auto row = static_cast<size_t>(indexPath.row);
   if (row >= dataArray_.size()) return;
-  auto detail = std::make_shared<PLRXProblemDetailViewController>();
-  detail->setModel(dataArray_[row]);
-  detail->setRoomModel(roomModel_);
-  if (auto* nav = navigationController()) nav->pushViewController(detail, true);
+  PLRXProblemDetailViewController::open(navigationController(), dataArray_[row], roomModel_);
 }

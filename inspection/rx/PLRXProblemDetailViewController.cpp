@@ -46,11 +46,20 @@ PLRXProblemDetailViewController::~PLRXProblemDetailViewController() = default;
 
 std::string PLRXProblemDetailViewController::statusText(
     const std::optional<std::string>& order_status) {
-  static const char* const kTexts[] = {"待整改",   "已通过",         "整改中",    "待销项",
-                                       "拒绝整改", "验收通过有遗留", "确认不整改"};
+  // Read as a number, unlike the cards, which take only the exact codes.
   const auto code = os::integerValue(os::Value(order_status.value_or("")));
   if (code < 1 || code > 7) return "";
-  return kTexts[code - 1];
+  return PLCheckProblemTableViewCell::statusOf(std::to_string(code)).text;
+}
+
+void PLRXProblemDetailViewController::open(ui::NavigationController* nav,
+                                           std::shared_ptr<PLRXCkaBatchCheckOrder> problem,
+                                           std::shared_ptr<PLRXCkaBatchRoom> room) {
+  if (!nav || !problem) return;
+  auto detail = std::make_shared<PLRXProblemDetailViewController>();
+  detail->setModel(std::move(problem));
+  detail->setRoomModel(std::move(room));
+  nav->pushViewController(detail, true);
 }
 
 // ---- state ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "storage/db/rx/PLRXBatchControl.h"
 #include "ui/base/PLRootBackViewController.h"
@@ -24,6 +25,9 @@ class PLRXProblemDetailViewController : public PLRootBackViewController,
 
   // Texts of order_status "1" to "7"; "" for anything else.
   static std::string statusText(const std::optional<std::string>& order_status);
+  // Pushes the detail of the problem of the room, as its lists open it.
+  static void open(ui::NavigationController* nav, std::shared_ptr<PLRXCkaBatchCheckOrder> problem,
+                   std::shared_ptr<PLRXCkaBatchRoom> room);
 
   // ---- set by the opener ----
   const std::shared_ptr<PLRXCkaBatchCheckOrder>& model() const { return model_; }

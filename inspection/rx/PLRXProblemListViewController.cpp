@@ -195,8 +195,5 @@ void PLRXProblemListViewController::didSelectRowAtIndexPath(ui::TableView& table
   tableView.deselectRowAtIndexPath(indexPath, false);
   const auto row = static_cast<size_t>(indexPath.row);
   if (row >= screenDataArray_.size()) return;
-  auto detail = std::make_shared<PLRXProblemDetailViewController>();
-  detail->setModel(screenDataArray_[row]);
-  detail->setRoomModel(roomModel_);
-  if (auto* nav = navigationController()) nav->pushViewController(detail, true);
+  PLRXProblemDetailViewController::open(navigationController(), screenDataArray_[row], roomModel_);
 }
