@@ -3,9 +3,14 @@
 #include <memory>
 
 #include "app/host/DemoBatch.h"
+#include "app/host/DemoRXBatch.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
 #include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
+#include "inspection/rx/PLAdditionalProblemViewController.h"
+#include "inspection/rx/PLCheckProblemViewController.h"
+#include "inspection/rx/PLInspectionItemsViewController.h"
+#include "inspection/rx/PLRXProblemDetailViewController.h"
 
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
@@ -127,6 +132,36 @@ void demoRecheckPersons(ui::ViewController& screen) {
   chooser->resultBlock = [](const std::shared_ptr<PLCompanyModel>&) {};
 }
 
+// The demo second-line room's problems, as the area check's tabs show them.
+void problemsOfTheDemoRoom(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoRXBatch::open();
+  if (auto* list = dynamic_cast<PLRXProblemListViewController*>(&screen)) {
+    list->setRoomModel(DemoRXBatch::room());
+    list->setTitleHeight(0);
+  }
+}
+
+// The newest problem of the demo room's failed standard, as its lists open it.
+void aProblemOfTheDemoRoom(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoRXBatch::open();
+  if (auto* detail = dynamic_cast<PLRXProblemDetailViewController*>(&screen)) {
+    detail->setModel(DemoRXBatch::problem());
+    detail->setRoomModel(DemoRXBatch::room());
+  }
+}
+
+// The demo room's failed standard, as a standard's card of the check list opens it.
+void aStandardOfTheDemoRoom(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  DemoRXBatch::open();
+  if (auto* items = dynamic_cast<PLInspectionItemsViewController*>(&screen)) {
+    items->setRoomModel(DemoRXBatch::room());
+    items->setStandardModel(DemoRXBatch::standard());
+  }
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -148,6 +183,14 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},
+      {"PLCheckProblemViewController", "Second-line problems of a space (demo room)",
+       problemsOfTheDemoRoom},
+      {"PLAdditionalProblemViewController",
+       "Second-line problems outside the standards (demo room)", problemsOfTheDemoRoom},
+      {"PLRXProblemDetailViewController", "Second-line problem detail (demo room)",
+       aProblemOfTheDemoRoom},
+      {"PLInspectionItemsViewController", "Second-line check items of a standard (demo room)",
+       aStandardOfTheDemoRoom},
   };
   return table;
 }

@@ -7,9 +7,7 @@
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "foundation/text/PLStringLayout.h"
-#include "inspection/rx/PLPinYinItemModel.h"
-#include "inspection/rx/PLPinYinMajorModel.h"
-#include "platform/os/DispatchQueue.h"
+#include "inspection/rx/PLRXCompleteLists.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
@@ -39,16 +37,6 @@ std::string text(const std::optional<std::string>& value) {
 std::uint64_t now() {
   return static_cast<std::uint64_t>(
       os::integerValue(os::Value(PLString::currentDateTransformToTimeSp())));
-}
-
-// The lists of the discipline choice: pinyin order, then shorter names first.
-template <typename Order, typename Name>
-PLRXBatchControl::MajorItems ordered(const PLRXBatchControl::MajorItems& rows, Name name) {
-  auto sorted = Order::PinYingData(rows);
-  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& a, const auto& b) {
-    return os::utf16Length(name(*a)) < os::utf16Length(name(*b));
-  });
-  return sorted;
 }
 
 std::shared_ptr<PLChooiceLineView> lineView(const std::string& title, long tag) {
@@ -326,36 +314,10 @@ std::string PLAddCheckProblemViewController::contentText() const {
 
 void PLAddCheckProblemViewController::loadData() {
   std::weak_ptr<PLAddCheckProblemViewController> weak = weakSelf<PLAddCheckProblemViewController>();
-  auto control = buildingControl_;
-  if (control) {
-    const bool needMajors = control->completeMajor().empty();
-    const bool needItems = control->completeItem().empty();
-    if (needMajors || needItems) {
-      os::DispatchQueue::global()->async([weak, control, needMajors, needItems] {
-        PLRXBatchControl::MajorItems majors, items;
-        if (needMajors)
-          control->queryCompleteMajorAndItemBytype("major_name", [&](const auto& rows) {
-            majors = ordered<PLPinYinMajorModel>(
-                rows, [](const PLRXCkaAllMajorItem& row) { return text(row.major_name); });
-          });
-        if (needItems)
-          control->queryCompleteItemBytype("item_name", [&](const auto& rows) {
-            items = ordered<PLPinYinItemModel>(
-                rows, [](const PLRXCkaAllMajorItem& row) { return text(row.item_name); });
-          });
-        // Stored and shown on the main queue only, where the choice screen reads them.
-        os::MainQueue::async(
-            [weak, control, majors = std::move(majors), items = std::move(items)]() mutable {
-              if (control->completeMajor().empty() && !majors.empty())
-                control->setCompleteMajor(std::move(majors));
-              if (control->completeItem().empty() && !items.empty())
-                control->setCompleteItem(std::move(items));
-              auto screen = weak.lock();
-              if (screen && screen->classifyView_) screen->classifyView_->reloadRightTable();
-            });
-      });
-    }
-  }
+  PLRXCompleteLists::fill(buildingControl_, [weak] {
+    auto screen = weak.lock();
+    if (screen && screen->classifyView_) screen->classifyView_->reloadRightTable();
+  });
   if (!checkOrderModel_ && text(standardModel_->standard_name).empty()) fillRecentChoice();
 }
 

@@ -122,6 +122,7 @@ void DropDownMenu::layoutSubviews() {
     item.label->setFrame(Rect(left, 0, text, b.height()));
     item.arrow->setFrame(
         Rect(left + text + kArrowGap, (b.height() - kArrowSide) / 2, kArrowSide, kArrowSide));
+    if (titleStyle_) titleStyle_(static_cast<int64_t>(i), *item.view, *item.label, *item.arrow);
   }
   titleBar_->setContentSize(Size{slot * static_cast<double>(items_.size()), b.height()});
 }
@@ -142,6 +143,11 @@ void DropDownMenu::open(int64_t section) {
   close();
   auto window = Application::shared().keyWindowPtr();
   if (!window) return;
+  if (willOpen_) {
+    willOpen_(section);
+    // The owner may have replaced the sections meanwhile.
+    if (section >= static_cast<int64_t>(sections_.size())) return;
+  }
   open_ = section;
   pending_ = selected_[static_cast<size_t>(section)];
   const auto& s = sections_[static_cast<size_t>(section)];
@@ -236,6 +242,25 @@ void DropDownMenu::reset() {
   close();
   std::fill(selected_.begin(), selected_.end(), -1);
   for (size_t i = 0; i < items_.size(); ++i) refreshTitle(static_cast<int64_t>(i));
+}
+
+void DropDownMenu::deselect(int64_t section) {
+  OS_ASSERT_MAIN_THREAD();
+  if (section < 0 || section >= static_cast<int64_t>(selected_.size())) return;
+  selected_[static_cast<size_t>(section)] = -1;
+  if (open_ == section) pending_ = -1;
+  if (section < static_cast<int64_t>(items_.size())) refreshTitle(section);
+}
+
+void DropDownMenu::setOptions(int64_t section, std::vector<std::string> options) {
+  OS_ASSERT_MAIN_THREAD();
+  if (section < 0 || section >= static_cast<int64_t>(sections_.size())) return;
+  auto& s = sections_[static_cast<size_t>(section)];
+  s.options = std::move(options);
+  auto& chosen = selected_[static_cast<size_t>(section)];
+  if (chosen >= static_cast<int64_t>(s.options.size())) chosen = -1;
+  if (section < static_cast<int64_t>(items_.size())) refreshTitle(section);
+  if (open_ == section && table_) table_->reloadData();
 }
 
 void DropDownMenu::setTitleColor(int64_t section, std::optional<Color> color) {

@@ -53,6 +53,21 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   void setSections(std::vector<DropDownMenuSection> sections);
   const std::vector<DropDownMenuSection>& sections() const { return sections_; }
   void setDidSelect(Selection selection) { didSelect_ = std::move(selection); }
+  // Told before a section's list opens, so that its owner can build the options it offers only
+  // now (setOptions); the list then shows the section's options as they are.
+  void setWillOpen(std::function<void(int64_t section)> willOpen) {
+    willOpen_ = std::move(willOpen);
+  }
+  // Restyles a title after the bar laid it out (its view, label and arrow, in their slot): the
+  // owner's chips, pills and frames. Its frames stand until the next layout.
+  using TitleStyle =
+      std::function<void(int64_t section, View& item, Label& label, ImageView& arrow)>;
+  void setTitleStyle(TitleStyle style) {
+    titleStyle_ = std::move(style);
+    setNeedsLayout();
+  }
+  // Replaces a section's options; a choice the new list no longer holds is dropped.
+  void setOptions(int64_t section, std::vector<std::string> options);
 
   // ---- settings ----
   double cornerRadius = 0;     // of the open list's lower corners
@@ -91,6 +106,8 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   void close();
   // No option chosen in any section; the titles come back.
   void reset();
+  // No option chosen in the section, without telling the owner (who unchose it).
+  void deselect(int64_t section);
   void setTitleColor(int64_t section, std::optional<Color> color);
 
   void layoutSubviews() override;
@@ -116,6 +133,8 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   int64_t pending_ = -1;
   std::optional<int64_t> open_;
   Selection didSelect_;
+  std::function<void(int64_t)> willOpen_;
+  TitleStyle titleStyle_;
   std::shared_ptr<ScrollView> titleBar_;
   std::vector<Item> items_;
   std::shared_ptr<View> panel_;

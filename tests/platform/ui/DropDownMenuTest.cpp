@@ -176,3 +176,46 @@ TEST(DropDownMenu, AFixedNumberOfTitlesSharesTheBarAndTheRestScroll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Options built when a list opens, a column unchosen by its owner (no report), and a title
+// restyled by the owner keeping its frame through layouts.
+TEST(DropDownMenu, AnOwnerBuildsOptionsOnOpeningUnchoosesAColumnAndStylesTitles) {
+  MenuScene scene({section("专业", {}), section("检查项", {"旧"})});
+  auto& h = scene.h;
+  auto* menu = scene.menu.get();
+  std::vector<int64_t> opened;
+  menu->setWillOpen([&](int64_t s) {
+    opened.push_back(s);
+    if (s == 0 && menu->selectedRow(0) < 0) menu->setOptions(0, {"不限", "土建"});
+  });
+  menu->setTitleStyle([](int64_t s, ui::View& item, ui::Label&, ui::ImageView&) {
+    item.setFrame(ui::Rect(10 + 60 * static_cast<double>(s), 7, 55, 26));
+    item.layer().setCornerRadius(13);
+  });
+  h.pump();
+  EXPECT_EQ(menu->titleItem(1)->frame(), ui::Rect(70, 7, 55, 26));
+
+  h.tap(menu->titleItem(0));
+  EXPECT_EQ(scene.options(), (std::vector<std::string>{"不限", "土建"}));
+  scene.tapOption(1);
+  h.tap(menu->titleItem(1));
+  scene.tapOption(0);
+  EXPECT_EQ(opened, (std::vector<int64_t>{0, 1}));
+  EXPECT_EQ(menu->titleLabel(1)->text(), "旧");
+
+  menu->deselect(1);
+  EXPECT_EQ(menu->selectedRow(1), -1);
+  EXPECT_EQ(menu->titleLabel(1)->text(), "检查项");
+  EXPECT_EQ(scene.choices, (Choices{{0, 1}, {1, 0}}));
+  // A choice the replaced list no longer holds goes with it.
+  menu->setOptions(0, {"不限"});
+  EXPECT_EQ(menu->selectedRow(0), -1);
+  EXPECT_EQ(menu->titleLabel(0)->text(), "专业");
+  menu->setNeedsLayout();
+  h.pump();
+  EXPECT_EQ(menu->titleItem(0)->frame(), ui::Rect(10, 7, 55, 26));
+}
+
+}  // namespace
