@@ -1,5 +1,6 @@
 #include "property_files/PLPropertyFileController.h"
 
+#include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
@@ -257,7 +258,12 @@ void PLPropertyFileController::showGuideView() {
   guideView_ = guide;
 }
 
-void PLPropertyFileController::cellIndexButtonDidSelect(const PLPropertyFileListCell::Room&, long) {
+void PLPropertyFileController::cellIndexButtonDidSelect(const PLPropertyFileListCell::Room& room,
+                                                        long index) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!room || index != PLPropertyFileListCell::kPortraitTag) return;
+  if (auto* nav = navigationController())
+    nav->pushViewController(PLPropertyFileUserPortraitViewController::forRoom(*room), true);
 }
 
 int64_t PLPropertyFileController::numberOfRowsInSection(ui::TableView&, int64_t) {

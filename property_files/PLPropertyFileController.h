@@ -58,7 +58,7 @@ class PLPropertyFileController : public PLRootBackViewController,
   void choosePropertyClick();
   void searchClick();
   void showGuideView();
-  // The rows' buttons: nothing yet.
+  // The rows' buttons: "客户画像" opens the room's portrait.
   void cellIndexButtonDidSelect(const PLPropertyFileListCell::Room& room, long index);
 
   // ---- requests ----

@@ -1,5 +1,6 @@
 #include "property_files/PLPropertySearchController.h"
 
+#include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
@@ -170,8 +171,13 @@ void PLPropertySearchController::showHistoryView() {
   });
 }
 
-void PLPropertySearchController::cellIndexButtonDidSelect(const PLPropertyFileListCell::Room&,
-                                                          long) {}
+void PLPropertySearchController::cellIndexButtonDidSelect(const PLPropertyFileListCell::Room& room,
+                                                          long index) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!room || index != PLPropertyFileListCell::kPortraitTag) return;
+  if (auto* nav = navigationController())
+    nav->pushViewController(PLPropertyFileUserPortraitViewController::forRoom(*room), true);
+}
 
 int64_t PLPropertySearchController::numberOfRowsInSection(ui::TableView&, int64_t) {
   return static_cast<int64_t>(searchPropertyFileHandel()->searchRooms().size());

@@ -44,7 +44,7 @@ class PLPropertySearchController : public PLRootBackViewController,
   void searchButtonDidClickedWithInfo(const std::string& text);
   void popClicked();
   void showHistoryView();
-  // The rows' buttons: nothing yet.
+  // The rows' buttons: "客户画像" opens the room's portrait.
   void cellIndexButtonDidSelect(const PLPropertyFileListCell::Room& room, long index);
 
   // ---- requests ----

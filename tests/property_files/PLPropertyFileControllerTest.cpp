@@ -1,10 +1,12 @@
 // The property file screen as a person uses it: the own households and their failure, a location
 // chosen in the chooser or remembered by the manager home, the rows, the guide over the first
-// room, the ways on to the search and the room detail, and a superseded query's late answer.
+// room, the ways on to the portrait, the search and the room detail, and a superseded query's late
+// answer.
 #include "property_files/PLPropertyFileController.h"
 
 #include <gtest/gtest.h>
 
+#include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "property_files/PLPropertyDetailController.h"
@@ -271,10 +273,17 @@ TEST(PLPropertyFileController, ARowOpensItsDetailAndTheSearchButtonTheSearch) {
   Files s;
   os::UserDefaults::standard().setString(PLPropertyFileController::kGuideKey, "1");
   s.open();
-  // The row's own buttons lead nowhere yet.
+  // "客户画像" opens the portrait of the room's owners.
   s.h.tap(&s.cell(0)->portraitButton());
   s.h.advance(0.5);
-  EXPECT_EQ(s.h.visibleController(), s.screen.get());
+  auto* portrait = s.h.visibleControllerAs<PLPropertyFileUserPortraitViewController>();
+  ASSERT_NE(portrait, nullptr);
+  ASSERT_EQ(portrait->personLists().size(), 2u);
+  EXPECT_EQ(portrait->personLists().front().customerId, "C张三丰");
+  EXPECT_EQ(portrait->roomIds(), (std::vector<std::string>{"11"}));
+  s.settle();
+  s.nav->popViewController(false);
+  s.h.advance(0.5);
 
   s.h.backend.reply("app/home/getRoomDetail", R"({"success":1,"result":{}})");
   s.h.tapRow(s.screen->tableView().get(), ui::IndexPath::forRow(1, 0));
