@@ -2,18 +2,12 @@
 
 #include "approvals/PLHomeApproveListCell.h"
 #include "foundation/media/PLColor.h"
-#include "foundation/text/PLString.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Nib.h"
 #include "platform/ui/TableViewCell.h"
 #include "ui/style/PLConstants.h"
-
-namespace {
-constexpr const char* kApproveContentGapIdentifier = "seperateCell";
-}  // namespace
 
 class PLHomeApproveContentView::Table : public ui::TableViewDataSource,
                                         public ui::TableViewDelegate {
@@ -31,35 +25,18 @@ class PLHomeApproveContentView::Table : public ui::TableViewDataSource,
 
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(
       ui::TableView& tableView, const ui::IndexPath& indexPath) override {
-    if (indexPath.row % 2 == 1) {
-      auto gap = tableView.dequeueReusableCellWithIdentifier(kApproveContentGapIdentifier);
-      if (gap) return gap;
-      gap = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default,
-                                                kApproveContentGapIdentifier);
-      gap->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
-      gap->contentView().setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
-      gap->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-      return gap;
-    }
-    auto card = std::dynamic_pointer_cast<PLHomeApproveListCell>(
-        tableView.dequeueReusableCellWithIdentifier(PLHomeApproveListCell::kNibName));
-    if (!card) {
-      card = ui::Nib::loadFirst<PLHomeApproveListCell>(PLHomeApproveListCell::kNibName);
+    if (indexPath.row % 2 == 1) return PLHomeApproveListCell::dequeueGap(tableView);
+    bool fresh = false;
+    auto card = PLHomeApproveListCell::dequeueCard(tableView, fresh);
+    if (fresh) {
       card->markImageView()->setHidden(true);
       card->approveButton()->setHidden(false);
     }
     const auto& record = list_.dataSource_->at(static_cast<size_t>(indexPath.row / 2));
-    if (list_.type_ == 0) {
-      card->titleLabel()->setText("整改问题转交");
-      card->problemSubjectLabel()->setText(PLStringOrDefault(record->orderTitle, "无"));
-      card->customerNameLabel()->setText(PLStringOrDefault(record->applicantName, "无"));
-      card->timeLabel()->setText(PLStringOrDefault(record->applicantTimeStr, "无"));
-    } else {
-      card->titleLabel()->setText("结算报价审批");
-      card->problemSubjectLabel()->setText(PLStringOrDefault(record->taskTitle, "无"));
-      card->customerNameLabel()->setText(PLStringOrDefault(record->quoterName, "无"));
-      card->timeLabel()->setText(PLStringOrDefault(record->quoteTime, "无"));
-    }
+    if (list_.type_ == 0)
+      card->fillTransfer(*record);
+    else
+      card->fillQuote(*record);
     std::weak_ptr<PLHomeApproveContentView> weak = list_.weakSelf<PLHomeApproveContentView>();
     const std::int64_t orderId = record->orderId;
     card->setApproveBlock([weak, orderId] {

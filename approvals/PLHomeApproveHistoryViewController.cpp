@@ -7,13 +7,11 @@
 #include "approvals/PLHomeApproveListCell.h"
 #include "approvals/QuoteTrailInputs.h"
 #include "foundation/media/PLColor.h"
-#include "foundation/text/PLString.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Nib.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/TableViewCell.h"
 #include "rectification/PLOnlineHandle.h"
@@ -24,8 +22,6 @@
 namespace {
 os::RegisterClass<PLHomeApproveHistoryViewController>
     PLHomeApproveHistoryViewControllerRegistration("PLHomeApproveHistoryViewController");
-
-constexpr const char* kApproveHistoryGapIdentifier = "seperateCell";
 }  // namespace
 
 class PLHomeApproveHistoryViewController::Table : public ui::TableViewDataSource,
@@ -46,37 +42,21 @@ class PLHomeApproveHistoryViewController::Table : public ui::TableViewDataSource
 
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(
       ui::TableView& tableView, const ui::IndexPath& indexPath) override {
-    if (indexPath.row % 2 == 1) {
-      auto gap = tableView.dequeueReusableCellWithIdentifier(kApproveHistoryGapIdentifier);
-      if (gap) return gap;
-      gap = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default,
-                                                kApproveHistoryGapIdentifier);
-      gap->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
-      gap->contentView().setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
-      gap->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-      return gap;
-    }
-    auto card = std::dynamic_pointer_cast<PLHomeApproveListCell>(
-        tableView.dequeueReusableCellWithIdentifier(PLHomeApproveListCell::kNibName));
-    if (!card) {
-      card = ui::Nib::loadFirst<PLHomeApproveListCell>(PLHomeApproveListCell::kNibName);
+    if (indexPath.row % 2 == 1) return PLHomeApproveListCell::dequeueGap(tableView);
+    bool fresh = false;
+    auto card = PLHomeApproveListCell::dequeueCard(tableView, fresh);
+    if (fresh) {
       card->markImageView()->setHidden(false);
       card->approveButton()->setHidden(true);
       card->setSelectionStyle(ui::TableViewCellSelectionStyle::Default);
     }
     const auto& record = *history_.dataSource_.at(static_cast<size_t>(indexPath.row / 2));
     if (history_.VCType_ == 0) {
-      card->titleLabel()->setText("整改问题转交");
-      card->problemSubjectLabel()->setText(PLStringOrDefault(record.orderTitle, "无"));
-      card->customerNameLabel()->setText(PLStringOrDefault(record.applicantName, "无"));
-      card->timeLabel()->setText(PLStringOrDefault(record.applicantTimeStr, "无"));
+      card->fillTransfer(record);
       card->markImageView()->setImage(ui::Image::named(
           record.status.value_or("") == "1" ? "home_approvePass" : "home_approveRefuse"));
     } else {
-      card->titleLabel()->setText("结算报价审批");
-      card->problemSubjectLabel()->setText(PLStringOrDefault(record.taskTitle, "无"));
-      card->customerNameLabel()->setText(PLStringOrDefault(record.quoterName, "无"));
-      card->timeLabel()->setText(PLStringOrDefault(record.quoteTime, "无"));
+      card->fillQuote(record);
       const std::string quoteStatus = record.quoteStatus.value_or("");
       card->markImageView()->setImage(
           ui::Image::named(quoteStatus == "C" ? "home_approvePass" : "home_approveRefuse"));

@@ -2,6 +2,7 @@
 
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
+#include "foundation/text/PLString.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Nib.h"
@@ -9,6 +10,8 @@
 
 namespace {
 ui::RegisterNib<PLHomeApproveListCell> PLHomeApproveListCellNib(PLHomeApproveListCell::kNibName);
+
+constexpr const char* kApproveGapIdentifier = "seperateCell";
 
 std::shared_ptr<ui::Label> approveCardLabel(const ui::Font& font, const char* colour) {
   auto label = std::make_shared<ui::Label>();
@@ -85,6 +88,39 @@ PLHomeApproveListCell::PLHomeApproveListCell()
 }
 
 PLHomeApproveListCell::~PLHomeApproveListCell() = default;
+
+std::shared_ptr<PLHomeApproveListCell> PLHomeApproveListCell::dequeueCard(ui::TableView& table,
+                                                                          bool& fresh) {
+  auto card = std::dynamic_pointer_cast<PLHomeApproveListCell>(
+      table.dequeueReusableCellWithIdentifier(kNibName));
+  fresh = !card;
+  if (!card) card = ui::Nib::loadFirst<PLHomeApproveListCell>(kNibName);
+  return card;
+}
+
+std::shared_ptr<ui::TableViewCell> PLHomeApproveListCell::dequeueGap(ui::TableView& table) {
+  if (auto gap = table.dequeueReusableCellWithIdentifier(kApproveGapIdentifier)) return gap;
+  auto gap =
+      std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kApproveGapIdentifier);
+  gap->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
+  gap->contentView().setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
+  gap->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
+  return gap;
+}
+
+void PLHomeApproveListCell::fillTransfer(const PLHomeApproveCommonModel& record) {
+  titleLabel_->setText("整改问题转交");
+  problemSubjectLabel_->setText(PLStringOrDefault(record.orderTitle, "无"));
+  customerNameLabel_->setText(PLStringOrDefault(record.applicantName, "无"));
+  timeLabel_->setText(PLStringOrDefault(record.applicantTimeStr, "无"));
+}
+
+void PLHomeApproveListCell::fillQuote(const PLHomeApproveCommonModel& record) {
+  titleLabel_->setText("结算报价审批");
+  problemSubjectLabel_->setText(PLStringOrDefault(record.taskTitle, "无"));
+  customerNameLabel_->setText(PLStringOrDefault(record.quoterName, "无"));
+  timeLabel_->setText(PLStringOrDefault(record.quoteTime, "无"));
+}
 
 void PLHomeApproveListCell::awakeFromNib() {
   OS_ASSERT_MAIN_THREAD();

@@ -10,7 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "quotes/PLHomeApproveCommonModel.h"
 
 class PLHomeApproveListCell : public ui::TableViewCell {
  public:
@@ -19,6 +21,17 @@ class PLHomeApproveListCell : public ui::TableViewCell {
   PLHomeApproveListCell();
   // Defined with the interface file's registration, so that code using the class links both.
   ~PLHomeApproveListCell() override;
+
+  // A card from the table's reuse queue, else a new one from the interface file; `fresh` tells
+  // which, so the owner can set up what stays for the card's life.
+  static std::shared_ptr<PLHomeApproveListCell> dequeueCard(ui::TableView& table, bool& fresh);
+  // The plain grey row between cards.
+  static std::shared_ptr<ui::TableViewCell> dequeueGap(ui::TableView& table);
+
+  // The kind title and the row's texts ("无" for an empty one): a problem transfer's subject,
+  // applicant and time, or a settlement quote's cause, quoter and time.
+  void fillTransfer(const PLHomeApproveCommonModel& record);
+  void fillQuote(const PLHomeApproveCommonModel& record);
 
   // The button's shadow and gradient, once loaded.
   void awakeFromNib() override;
