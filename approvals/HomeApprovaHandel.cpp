@@ -11,7 +11,7 @@ namespace {
 
 class HomeApprovaRequest final : public PLRequest {
  public:
-  enum Kind : std::int64_t { EvaluateTemplate = 1, Evaluate = 2 };
+  enum Kind : std::int64_t { EvaluateTemplate = 1, Evaluate = 2, OrderDetail = 3 };
 
   HomeApprovaRequest(std::shared_ptr<PLRequestRootModel> body, Kind kind)
       : PLRequest(std::move(body)) {
@@ -31,6 +31,7 @@ class HomeApprovaRequest final : public PLRequest {
   static constexpr PLRequestKind kKinds[] = {
       {EvaluateTemplate, PLEvaluateTemplatePath, PLRequestVerb::Get},
       {Evaluate, PLEvaluatePath, PLRequestVerb::Post, PLBodyStyle::Json},
+      {OrderDetail, PLQuoteApproveOrderDetailPath, PLRequestVerb::Get},
   };
 };
 
@@ -38,6 +39,18 @@ class HomeApprovaRequest final : public PLRequest {
 
 HomeApprovaHandel HomeApprovaHandel::initWithType(handelType) {
   return HomeApprovaHandel();
+}
+
+void HomeApprovaHandel::requestQuoteApproveOrderDetail(
+    handelType, std::shared_ptr<PLOnlineCommonRequestModel> body, TrailSuccess success,
+    Failure failure) const {
+  OS_ASSERT_MAIN_THREAD();
+  std::make_shared<HomeApprovaRequest>(std::move(body), HomeApprovaRequest::OrderDetail)
+      ->send(
+          [success = std::move(success)](const os::Value& result) {
+            if (success) success(PLHomeApprovaResultModel::fromResult(result));
+          },
+          std::move(failure));
 }
 
 void HomeApprovaHandel::requestEvaluateTemplate(std::shared_ptr<PLRequestRootModel> body,
