@@ -1021,8 +1021,10 @@ void PLProblemSendOrderViewController::chooseProductClick() {
   };
   childViewController_ = child;
   addChildViewController(child);
-  child->view()->setFrame(ui::Rect(0, kHeaderHeight, sendOrderScreenWidth(),
-                                   view()->bounds().height() - kHeaderHeight));
+  // Under the filter header, over the list.
+  const double top = headerView_->frame().maxY();
+  child->view()->setFrame(
+      ui::Rect(0, top, sendOrderScreenWidth(), view()->bounds().height() - top));
   view()->addSubview(child->view());
   child->didMoveToParentViewController(this);
 }
