@@ -6,6 +6,7 @@
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "foundation/text/PLStringLayout.h"
+#include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
@@ -35,6 +36,8 @@ namespace {
 
 ui::RegisterScene<PLProblemSendOrderViewController> PLProblemSendOrderViewControllerScene(
     "HouseOnline", "OnlineSendOrder");
+os::RegisterClass<PLProblemSendOrderViewController> PLProblemSendOrderViewControllerRegistration(
+    "PLProblemSendOrderViewController");
 
 constexpr const char* kSendOrderCell = "PLProblemRepairSendOrderCell";
 constexpr const char* kSeparatorCell = "seperateCell";
@@ -322,6 +325,7 @@ void PLProblemSendOrderViewController::viewWillDisappear(bool animated) {
 
 void PLProblemSendOrderViewController::setBatchId(std::int64_t batchId) {
   OS_ASSERT_MAIN_THREAD();
+  view();  // the load reads and writes the bar and the header
   batchId_ = batchId;
   requestModel()->batchId = batchId;
   fetchDataWithAnimation(true, true);

@@ -17,6 +17,7 @@
 #include "quotes/PLApprovalEnterViewController.h"
 #include "rectification/PLProblemChooseEngineerViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
+#include "rectification/PLProblemSendOrderViewController.h"
 
 namespace {
 
@@ -127,6 +128,18 @@ void demoRecheckPersons(ui::ViewController& screen) {
   chooser->resultBlock = [](const std::shared_ptr<PLCompanyModel>&) {};
 }
 
+// The demo batch's problems to recheck, as the rectification home's recheck tab shows them to an
+// inspection engineer.
+void demoBatchProblemsToRecheck(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* list = dynamic_cast<PLProblemSendOrderViewController*>(&screen);
+  if (!list) return;
+  list->status = "2";
+  list->vcType = 0;
+  list->batchName = "演示批次";
+  list->setBatchId(301);
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -145,6 +158,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
        aPassedDemoProblem},
       {"PLProblemChooseEngineerViewController", "Recheck-engineer chooser (demo persons)",
        demoRecheckPersons},
+      {"PLProblemSendOrderViewController", "Rectification problems to recheck (demo batch)",
+       demoBatchProblemsToRecheck},
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},
