@@ -40,32 +40,32 @@ os::RegisterClass<PLProblemSendOrderViewController> PLProblemSendOrderViewContro
     "PLProblemSendOrderViewController");
 
 constexpr const char* kSendOrderCell = "PLProblemRepairSendOrderCell";
-constexpr const char* kSeparatorCell = "seperateCell";
-constexpr const char* kRestHex = "#666666";
-constexpr const char* kAll = "全部";
-constexpr const char* kRoomsTitle = "选择房号";
-constexpr const char* kPartsTitle = "选择部品";
-constexpr const char* kAssignedItem = "已指派维修工人";
-constexpr const char* kUnassignedItem = "未指派维修工人";
-constexpr double kArrowDuration = 0.2;
+constexpr const char* kSendOrderSeparatorCell = "seperateCell";
+constexpr const char* kSendOrderRestHex = "#666666";
+constexpr const char* kSendOrderAll = "全部";
+constexpr const char* kSendOrderRoomsTitle = "选择房号";
+constexpr const char* kSendOrderPartsTitle = "选择部品";
+constexpr const char* kSendOrderAssignedItem = "已指派维修工人";
+constexpr const char* kSendOrderUnassignedItem = "未指派维修工人";
+constexpr double kSendOrderArrowDuration = 0.2;
 
 double sendOrderScreenWidth() {
   return ui::Screen::main().bounds().width();
 }
 
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+std::string sendOrderJoined(const std::vector<std::string>& parts, const std::string& separator) {
   std::string out;
   for (const auto& part : parts) out += (out.empty() ? "" : separator) + part;
   return out;
 }
 
-bool hasDigit(const std::string& text) {
+bool sendOrderHasDigit(const std::string& text) {
   for (char c : text)
     if (c >= '0' && c <= '9') return true;
   return false;
 }
 
-bool isWholeNumber(const std::string& text) {
+bool sendOrderIsWholeNumber(const std::string& text) {
   if (text.empty()) return false;
   size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
   if (i == text.size()) return false;
@@ -74,18 +74,18 @@ bool isWholeNumber(const std::string& text) {
   return true;
 }
 
-std::string orNone(const std::optional<std::string>& text) {
+std::string sendOrderOrNone(const std::optional<std::string>& text) {
   return PLStringOrDefault(text, "无");
 }
 
-bool filled(const std::optional<std::string>& text) {
+bool sendOrderFilled(const std::optional<std::string>& text) {
   return text && !text->empty();
 }
 
-os::Value withAllEntry(const char* key, const os::Value& list) {
+os::Value sendOrderWithAllEntry(const char* key, const os::Value& list) {
   os::Value out = os::Value::array();
   os::Value all = os::Value::object();
-  all[key] = kAll;
+  all[key] = kSendOrderAll;
   out.push_back(all);
   if (list.is_array())
     for (const auto& entry : list) out.push_back(entry);
@@ -217,8 +217,9 @@ void PLProblemSendOrderViewController::buildHeader() {
     make.height().equalTo(kHeaderHeight);
   });
   const bool worker = PLOnlineRole::has("AP07");
-  posView_ = makeFilter(kRoomsTitle, &PLProblemSendOrderViewController::choosePartsClick);
-  partsView_ = makeFilter(kPartsTitle, &PLProblemSendOrderViewController::chooseProductClick);
+  posView_ = makeFilter(kSendOrderRoomsTitle, &PLProblemSendOrderViewController::choosePartsClick);
+  partsView_ =
+      makeFilter(kSendOrderPartsTitle, &PLProblemSendOrderViewController::chooseProductClick);
   if (worker) {
     posView_->setFrame(ui::Rect(0, 0, w / 2, kHeaderHeight));
     partsView_->setFrame(ui::Rect(w / 2, 0, w / 2, kHeaderHeight));
@@ -558,16 +559,17 @@ int64_t PLProblemSendOrderViewController::numberOfRowsInSection(ui::TableView&, 
 std::shared_ptr<ui::TableViewCell> PLProblemSendOrderViewController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
   if (indexPath.row == 1) {
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kSeparatorCell);
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kSendOrderSeparatorCell);
     if (!cell)
-      cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, kSeparatorCell);
+      cell = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default,
+                                                 kSendOrderSeparatorCell);
     cell->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
     cell->contentView().setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
     cell->setUserInteractionEnabled(false);
     return cell;
   }
   const auto& row = *dataArray_.at(static_cast<size_t>(indexPath.section));
-  const bool assigned = filled(row.repairEngineerId) && PLOnlineRole::has("AP02");
+  const bool assigned = sendOrderFilled(row.repairEngineerId) && PLOnlineRole::has("AP02");
   const bool approving = row.deliverStatus == "2";
   const std::string time =
       PLString::timeWithTimeIntervalString(std::to_string(row.reportedTime), "yyyy-MM-dd HH:mm:ss");
@@ -575,16 +577,16 @@ std::shared_ptr<ui::TableViewCell> PLProblemSendOrderViewController::cellForRowA
     auto cell = PLHouseProblemRepairHomeCell::dequeueOrLoad(tableView);
     if (row.isActivateOrder == "1") {
       cell->titleLabel().setAttributedText(PLString::dealSourceString(
-          "[激活单] " + orNone(row.problemTitel), "]", PLColorFromHex(PLMainGreenHex), 0));
+          "[激活单] " + sendOrderOrNone(row.problemTitel), "]", PLColorFromHex(PLMainGreenHex), 0));
       cell->activeView().setHidden(false);
-      cell->activeReasonLabel().setText(orNone(row.reason));
-      cell->activeTimeLabel().setText(orNone(row.activateTime));
+      cell->activeReasonLabel().setText(sendOrderOrNone(row.reason));
+      cell->activeTimeLabel().setText(sendOrderOrNone(row.activateTime));
     } else {
       cell->activeView().setHidden(true);
-      cell->titleLabel().setText(orNone(row.problemTitel));
+      cell->titleLabel().setText(sendOrderOrNone(row.problemTitel));
     }
-    cell->propertyLabel().setText(orNone(row.roomName));
-    cell->nameLabel().setText(orNone(row.engineerName));
+    cell->propertyLabel().setText(sendOrderOrNone(row.roomName));
+    cell->nameLabel().setText(sendOrderOrNone(row.engineerName));
     cell->timeLabel().setText(time);
     cell->approveLabel().setHidden(!approving);
     cell->approveView().setHidden(!approving);
@@ -625,9 +627,9 @@ std::shared_ptr<ui::TableViewCell> PLProblemSendOrderViewController::cellForRowA
         ui::TouchUpInside);
   }
   cell->checkMarkButton().setSelected(row.selectState);
-  cell->titleLabel().setText(orNone(row.problemTitel));
-  cell->propertyLabel().setText(orNone(row.roomName));
-  cell->nameLabel().setText(orNone(row.engineerName));
+  cell->titleLabel().setText(sendOrderOrNone(row.problemTitel));
+  cell->propertyLabel().setText(sendOrderOrNone(row.roomName));
+  cell->nameLabel().setText(sendOrderOrNone(row.engineerName));
   cell->timeLabel().setText(time);
   cell->assignLabel().setHidden(!assigned);
   cell->approveLabel().setHidden(!approving);
@@ -675,7 +677,7 @@ void PLProblemSendOrderViewController::openProblem(const PLFetchCommonModel& row
     auto repair = std::dynamic_pointer_cast<PLProblemRepairDetailViewController>(
         board->instantiateViewControllerWithIdentifier("ProblemRepairDetail"));
     repair->isActivateOrder = row.isActivateOrder;
-    repair->assignStatus = filled(row.repairEngineerId) ? "1" : "0";
+    repair->assignStatus = sendOrderFilled(row.repairEngineerId) ? "1" : "0";
     repair->problemId = row.problemId;
     repair->approveStatus = row.deliverStatus;
     auto weak = weakSelf<PLProblemSendOrderViewController>();
@@ -763,13 +765,13 @@ void PLProblemSendOrderViewController::setFilterTitle(PLProblemSendOrderHeaderCe
                                                       const std::string& title, bool chosen) {
   if (!filter) return;
   filter->label().setText(title);
-  filter->label().setTextColor(PLColorFromHex(chosen ? PLMainGreenHex : kRestHex));
+  filter->label().setTextColor(PLColorFromHex(chosen ? PLMainGreenHex : kSendOrderRestHex));
 }
 
 void PLProblemSendOrderViewController::resetFilterTitles() {
-  setFilterTitle(partsView_.get(), kPartsTitle, false);
+  setFilterTitle(partsView_.get(), kSendOrderPartsTitle, false);
   setFilterTitle(dispatchView_.get(), PLOnlineRole::has("AP01") ? "承建商" : "指派情况", false);
-  setFilterTitle(posView_.get(), kRoomsTitle, false);
+  setFilterTitle(posView_.get(), kSendOrderRoomsTitle, false);
 }
 
 void PLProblemSendOrderViewController::turnArrow(PLProblemSendOrderHeaderCell* filter,
@@ -778,7 +780,7 @@ void PLProblemSendOrderViewController::turnArrow(PLProblemSendOrderHeaderCell* f
   turned = !turned;
   auto arrow = filter->imgView().self<ui::View>();
   const bool now = turned;
-  ui::View::animate(kArrowDuration, [arrow, now] {
+  ui::View::animate(kSendOrderArrowDuration, [arrow, now] {
     arrow->setTransform(now ? ui::AffineTransform::rotation(M_PI) : ui::AffineTransform{});
   });
 }
@@ -895,15 +897,15 @@ void PLProblemSendOrderViewController::storeFloorTree(const os::Value& result) {
   auto& tree = floorMDic_;
   if (result.contains("buildingList") && !tree.hasBuildings) {
     tree.content.buildingList =
-        PLFloorModel::fromArray(withAllEntry("buildingName", result["buildingList"]));
+        PLFloorModel::fromArray(sendOrderWithAllEntry("buildingName", result["buildingList"]));
     tree.hasBuildings = true;
   }
   if (result.contains("unitList") && !tree.hasUnits) {
-    tree.content.unitList = withAllEntry("unit", result["unitList"]);
+    tree.content.unitList = sendOrderWithAllEntry("unit", result["unitList"]);
     tree.hasUnits = true;
   }
   if (result.contains("floorList") && !tree.hasFloors) {
-    tree.content.floorList = withAllEntry("floor", result["floorList"]);
+    tree.content.floorList = sendOrderWithAllEntry("floor", result["floorList"]);
     tree.hasFloors = true;
   }
   if (result.contains("roomList")) {
@@ -941,7 +943,7 @@ void PLProblemSendOrderViewController::applyRoomChoice(const PLChooseRoomPopView
   auto& model = requestModel();
   if (!building) {
     lastFloorMDic_ = {};
-    setFilterTitle(posView_.get(), kRoomsTitle, false);
+    setFilterTitle(posView_.get(), kSendOrderRoomsTitle, false);
     model->buildingId.reset();
     model->unitName.reset();
     model->floorNo.reset();
@@ -953,30 +955,30 @@ void PLProblemSendOrderViewController::applyRoomChoice(const PLChooseRoomPopView
   for (const auto& room : rooms)
     if (room) roomNames.push_back(room->roomNum.value_or(""));
   const std::string name = building->buildingName.value_or("");
-  const std::string title = (name == kAll ? std::string("全部楼栋") : name) +
+  const std::string title = (name == kSendOrderAll ? std::string("全部楼栋") : name) +
                             (unit ? "-" + unit->unit.value_or("") + "单元" : "") +
                             (floor ? "-" + floor->floor.value_or("") + "楼层" : "") +
-                            (roomNames.empty() ? "" : "-" + joined(roomNames, "、"));
+                            (roomNames.empty() ? "" : "-" + sendOrderJoined(roomNames, "、"));
   setFilterTitle(posView_.get(), title, true);
   lastFloorMDic_ = {building, unit, floor, rooms};
 
   const std::string id = building->buildingId.value_or("");
-  if (isWholeNumber(id))
+  if (sendOrderIsWholeNumber(id))
     model->buildingId = std::stoll(id);
   else
     model->buildingId.reset();
   const std::string unitText = unit ? unit->unit.value_or("") : "";
-  if (hasDigit(unitText))
+  if (sendOrderHasDigit(unitText))
     model->unitName = unitText;
   else
     model->unitName.reset();
   const std::string floorText = floor ? floor->floor.value_or("") : "";
-  if (isWholeNumber(floorText))
+  if (sendOrderIsWholeNumber(floorText))
     model->floorNo = floorText;
   else
     model->floorNo.reset();
   if (!roomNames.empty())
-    model->roomNums = joined(roomNames, ",");
+    model->roomNums = sendOrderJoined(roomNames, ",");
   else
     model->roomNums.reset();
   reloadAfterFilter();
@@ -1002,7 +1004,7 @@ void PLProblemSendOrderViewController::chooseProductClick() {
         self->allPosProductArray_ = all;
         if (chosen.empty()) {
           self->requestModel()->posProductionIds.reset();
-          self->setFilterTitle(self->partsView_.get(), kPartsTitle, false);
+          self->setFilterTitle(self->partsView_.get(), kSendOrderPartsTitle, false);
           return;
         }
         std::vector<std::string> ids, names;
@@ -1010,8 +1012,8 @@ void PLProblemSendOrderViewController::chooseProductClick() {
           ids.push_back(item->productId.value_or(""));
           names.push_back(item->name.value_or(""));
         }
-        self->requestModel()->posProductionIds = joined(ids, ",");
-        self->setFilterTitle(self->partsView_.get(), joined(names, "、"), true);
+        self->requestModel()->posProductionIds = sendOrderJoined(ids, ",");
+        self->setFilterTitle(self->partsView_.get(), sendOrderJoined(names, "、"), true);
       });
   child->siftType = PLProblemRepairSiftContentViewController::Parts;
   child->batchId = batchId_;
@@ -1074,7 +1076,8 @@ void PLProblemSendOrderViewController::chooseDispatch() {
     const ui::Rect inWindow = dispatchView_->convertRectTo(dispatchView_->bounds(), nullptr);
     synthesizePopView_ = PLSynthesizeMenuPopView::initWithPoint(
         ui::Point{0, inWindow.maxY()}, ui::Rect(0, 0, sendOrderScreenWidth(), 200));
-    synthesizePopView_->setDataArray({kAll, kAssignedItem, kUnassignedItem});
+    synthesizePopView_->setDataArray(
+        {kSendOrderAll, kSendOrderAssignedItem, kSendOrderUnassignedItem});
     synthesizePopView_->setCellText(dispatchView_->label().text());
     synthesizePopView_->setBlock([weak](const std::optional<std::string>& chosen) {
       auto self = weak.lock();
@@ -1083,9 +1086,9 @@ void PLProblemSendOrderViewController::chooseDispatch() {
       self->synthesizePopView_.reset();
       if (!chosen) return;
       self->setFilterTitle(self->dispatchView_.get(), *chosen, true);
-      self->requestModel()->dispatchStatus = *chosen == kUnassignedItem ? 0
-                                             : *chosen == kAssignedItem ? 1
-                                                                        : 2;
+      self->requestModel()->dispatchStatus = *chosen == kSendOrderUnassignedItem ? 0
+                                             : *chosen == kSendOrderAssignedItem ? 1
+                                                                                 : 2;
       self->reloadAfterFilter();
     });
     synthesizePopView_->tableView().reloadData();
@@ -1128,8 +1131,8 @@ void PLProblemSendOrderViewController::plCompanySelectionConfirmButtonClickedWit
       names.push_back(company->builderName.value_or(""));
       ids.push_back(std::to_string(company->builderId.value_or(0)));
     }
-    setFilterTitle(dispatchView_.get(), joined(names, "、"), true);
-    requestModel()->maintenancePartyIds = joined(ids, ",");
+    setFilterTitle(dispatchView_.get(), sendOrderJoined(names, "、"), true);
+    requestModel()->maintenancePartyIds = sendOrderJoined(ids, ",");
   }
   popCompanyArray_ = result;
   if (popCompanyView_) popCompanyView_->setHidden(true);

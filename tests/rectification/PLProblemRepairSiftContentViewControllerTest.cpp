@@ -20,7 +20,7 @@ std::string siftOk(const std::string& result) {
   return R"({"success":1,"result":)" + result + "}";
 }
 
-Items parts(int n, int chosenFirst = 0) {
+Items siftParts(int n, int chosenFirst = 0) {
   Items out;
   for (int i = 0; i < n; ++i) {
     auto item = std::make_shared<PLOnilineSiftCommonModel>();
@@ -96,7 +96,7 @@ TEST(PLProblemRepairSiftContentViewController, AnEarlierChoiceComesBackWithoutAR
   for (const auto& c : {Case{5, "取消全选"}, Case{2, "全选"}}) {
     SCOPED_TRACE(c.chosen);
     SiftScene s;
-    auto all = parts(5);
+    auto all = siftParts(5);
     Items last(all.begin(), all.begin() + c.chosen);
     // The earlier choice may come as other objects with the same ids.
     for (auto& item : last) item = PLOnilineSiftCommonModel::fromDictionary(item->toDictionary());
@@ -113,7 +113,7 @@ TEST(PLProblemRepairSiftContentViewController, AnEarlierChoiceComesBackWithoutAR
 
 TEST(PLProblemRepairSiftContentViewController, RowTapsAndSelectAllKeepTheButtonTrue) {
   SiftScene s;
-  auto all = parts(3, 2);
+  auto all = siftParts(3, 2);
   s.open(2, {all[0], all[1]}, all);
   s.tapRow(2);
   EXPECT_EQ(s.allButton(), "取消全选");
@@ -132,7 +132,7 @@ TEST(PLProblemRepairSiftContentViewController, ConfirmHandsBackTheChoiceAndTheFu
   for (const bool embedded : {false, true}) {
     SCOPED_TRACE(embedded);
     SiftScene s;
-    auto all = parts(3, 3);
+    auto all = siftParts(3, 3);
     s.open(2, all, all, embedded);
     s.h.tap(&s.screen->resetButton());
     s.h.pump();

@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr const char* kTree = "api/hi/hiOrder/queryBuildingUnitFloors";
-constexpr const char* kGreen = "#00BA91";
+constexpr const char* kSendOrderTree = "api/hi/hiOrder/queryBuildingUnitFloors";
+constexpr const char* kSendOrderGreen = "#00BA91";
 
 // Building B (id 7) with unit 2 (floor 12, rooms 1201 and 1202) and unit A (floor 3, room 301).
-constexpr const char* kTreeAnswer = R"({"success":1,"result":{
+constexpr const char* kSendOrderTreeAnswer = R"({"success":1,"result":{
   "buildingList":[{"buildingId":"7","buildingName":"B"}],
   "unitList":[{"buildingId":"7","unit":"2","buildingIdAndUnit":"7-2"},
               {"buildingId":"7","unit":"A","buildingIdAndUnit":"7-A"}],
@@ -30,7 +30,7 @@ constexpr const char* kTreeAnswer = R"({"success":1,"result":{
 struct FilterScene : SendOrderScene {
   explicit FilterScene(const std::string& permission = "AP02") : SendOrderScene(permission) {
     reply(page(1, 3, 3));
-    h.backend.reply(kTree, kTreeAnswer);
+    h.backend.reply(kSendOrderTree, kSendOrderTreeAnswer);
     open("1");
   }
   void openRooms() {
@@ -88,7 +88,7 @@ TEST(PLProblemSendOrderFilterBar, ARoomChoiceTitlesTheFilterAndNarrowsTheRequest
     for (const auto& pick : c.picks) s.pick(pick);
     s.confirmRooms();
     EXPECT_EQ(s.screen->posView()->label().text(), c.title);
-    EXPECT_EQ(s.screen->posView()->label().textColor(), PLColorFromHex(kGreen));
+    EXPECT_EQ(s.screen->posView()->label().textColor(), PLColorFromHex(kSendOrderGreen));
     EXPECT_EQ(s.screen->popView(), nullptr);
     EXPECT_FALSE(s.turned(s.screen->posView()));
     const auto body = s.lastBody();
@@ -120,12 +120,12 @@ TEST(PLProblemSendOrderFilterBar, ARoomChoiceTitlesTheFilterAndNarrowsTheRequest
   s.openRooms();
   s.openRooms();
   s.openRooms();
-  EXPECT_EQ(s.h.backend.requests(kTree).size(), 1u);
+  EXPECT_EQ(s.h.backend.requests(kSendOrderTree).size(), 1u);
 }
 
 TEST(PLProblemSendOrderFilterBar, ATreeFailureStillOpensTheChooserWithAToast) {
   FilterScene s;
-  s.h.backend.reply(kTree, R"({"success":0,"error":"楼栋获取失败"})");
+  s.h.backend.reply(kSendOrderTree, R"({"success":0,"error":"楼栋获取失败"})");
   s.openRooms();
   EXPECT_NE(s.screen->popView(), nullptr);
   EXPECT_EQ(s.h.toast(), "楼栋获取失败");
