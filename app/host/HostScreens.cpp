@@ -22,6 +22,7 @@
 #include "quotes/PLApprovalEnterViewController.h"
 #include "rectification/PLProblemChooseEngineerViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
+#include "rectification/PLProblemSendOrderViewController.h"
 
 namespace {
 
@@ -162,6 +163,18 @@ void aStandardOfTheDemoRoom(ui::ViewController& screen) {
   }
 }
 
+// The demo batch's problems to recheck, as the rectification home's recheck tab shows them to an
+// inspection engineer.
+void demoBatchProblemsToRecheck(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* list = dynamic_cast<PLProblemSendOrderViewController*>(&screen);
+  if (!list) return;
+  list->status = "2";
+  list->vcType = 0;
+  list->batchName = "演示批次";
+  list->setBatchId(301);
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -180,6 +193,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
        aPassedDemoProblem},
       {"PLProblemChooseEngineerViewController", "Recheck-engineer chooser (demo persons)",
        demoRecheckPersons},
+      {"PLProblemSendOrderViewController", "Rectification problems to recheck (demo batch)",
+       demoBatchProblemsToRecheck},
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},
