@@ -11,6 +11,7 @@
 #include "platform/os/Utf16.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/AttributedString.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -74,27 +75,35 @@ void PLBuilderSelectionsViewController::viewDidLoad() {
 void PLBuilderSelectionsViewController::setupUI() {
   view()->setBackgroundColor(PLColorFromHex("#FFFFFF"));
   auto content = plView();
-  const double width = content->bounds().size.width;
   auto bar = navSearchView();
-  bar->setFrame(ui::Rect(0, 0, width, kBuilderSearchHeight));
   bar->setPlaceHolder(type == kResponsibleParty ? "请输入责任方/关键字" : "请输入维修方/关键字");
   content->addSubview(bar);
-  tableView_ = std::make_shared<ui::TableView>(ui::Rect(
-      0, kBuilderSearchHeight, width, content->bounds().size.height - kBuilderSearchHeight));
-  tableView_->setAutoresizingMask(ui::FlexibleHeight | ui::FlexibleWidth);
+  bar->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(*content);
+    make.height().equalTo(kBuilderSearchHeight);
+  });
+  tableView_ = std::make_shared<ui::TableView>();
   tableView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setEstimatedRowHeight(0);
   tableView_->setDataSource(weakSelf<PLBuilderSelectionsViewController>());
   tableView_->setDelegate(weakSelf<PLBuilderSelectionsViewController>());
   content->addSubview(tableView_);
-  noView_ = std::make_shared<PLNoContentInfromationView>(
-      ui::Rect((width - 200) / 2, content->bounds().size.height / 2 - 50 - 75, 200, 150));
+  tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().equalTo(bar->bottomAnchor());
+    make.left().right().bottom().equalTo(*content);
+  });
+  noView_ = std::make_shared<PLNoContentInfromationView>(ui::Rect());
   noView_->setHidden(true);
   noView_->noContentImgView()->setImage(ui::Image::named("no_siftResult"));
   noView_->noContentRemark()->setText(
       PLLocalizedText("pl_noDataView_mission_noDataAfterFliteringItems"));
   content->addSubview(noView_);
+  noView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(*content);
+    make.centerY().equalTo(*content).offset(-50);
+    make.size().equalTo(ui::Size{200, 150});
+  });
 }
 
 void PLBuilderSelectionsViewController::viewWillDisappear(bool animated) {

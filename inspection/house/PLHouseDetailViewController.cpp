@@ -13,11 +13,11 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/Window.h"
 #include "storage/db/house/PLProblemArray.h"
 #include "ui/style/PLConstants.h"
 
