@@ -13,6 +13,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
@@ -195,28 +196,32 @@ void PLHouseDetailViewController::setupUI() {
 
   auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
   layout->scrollDirection = ui::CollectionViewScrollDirection::Vertical;
-  const double gridTop = shadowView_->frame().maxY();
-  positionCollectionView_ = std::make_shared<ui::CollectionView>(
-      ui::Rect(0, gridTop, width, content->bounds().size.height - gridTop), layout);
+  positionCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), layout);
   positionCollectionView_->setBackgroundColor(ui::Color::clear());
-  positionCollectionView_->setAutoresizingMask(ui::FlexibleHeight);
   positionCollectionView_->registerNib(
       ui::Nib::nibWithName(PLHousePositionCollectionViewCell::kIdentifier),
       PLHousePositionCollectionViewCell::kIdentifier);
   positionCollectionView_->setDataSource(weak);
   positionCollectionView_->setDelegate(weak);
   content->addSubview(positionCollectionView_);
+  positionCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().equalTo(shadowView_->bottomAnchor());
+    make.left().right().bottom().equalTo(*content);
+  });
 
   // The room's reception, delivery and acceptance actions live in this bar; hidden until they
   // come.
-  bottomView_ =
-      std::make_shared<ui::View>(ui::Rect(0, content->bounds().size.height - 56, width, 56));
+  bottomView_ = std::make_shared<ui::View>();
   bottomView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
   bottomView_->layer().setShadowColor(PLColorFromHex("#000000"));
   bottomView_->layer().setShadowOffset(ui::Size{0, -10});
   bottomView_->layer().setShadowOpacity(0.04);
   bottomView_->setHidden(true);
   content->addSubview(bottomView_);
+  bottomView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(*content);
+    make.height().equalTo(56);
+  });
 }
 
 void PLHouseDetailViewController::configCommonPositionsData() {

@@ -17,6 +17,7 @@
 #include "platform/os/NotificationCenter.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PopupPresenter.h"
@@ -50,26 +51,34 @@ constexpr double kProblemBarHeight = 56;
 
 // The form is its own scene in "NewProblem" and is reached from "Main" by the room detail's
 // segue; its own segues work from either.
-struct NewProblemScenes {
-  NewProblemScenes() {
-    for (const char* board : {"NewProblem", "Main"}) {
-      ui::Storyboard::registerScene(board, kNewProblemScene, [] {
-        return std::make_shared<PLHouseNewProblemViewController>();
-      });
-      ui::Storyboard::registerScene(board, kDescribeScene, [] {
-        return std::make_shared<PLProblemDescribeViewController>();
-      });
-      ui::Storyboard::registerScene(board, kBuilderScene, [] {
-        return std::make_shared<PLBuilderSelectionsViewController>();
-      });
-      ui::Storyboard::registerScene(board, kPhraseScene, [] {
-        return std::make_shared<PLCommonPhraseEditorViewController>();
-      });
-      for (const char* destination : {kDescribeScene, kBuilderScene, kPhraseScene})
-        ui::Storyboard::registerSegue(board, kNewProblemScene, destination, destination);
-    }
-  }
-} PLHouseNewProblemScenes;
+ui::RegisterScene<PLHouseNewProblemViewController> PLHouseNewProblemScene("NewProblem",
+                                                                          kNewProblemScene);
+ui::RegisterScene<PLHouseNewProblemViewController> PLHouseNewProblemMainScene("Main",
+                                                                              kNewProblemScene);
+ui::RegisterScene<PLProblemDescribeViewController> PLHouseProblemDescribeScene("NewProblem",
+                                                                               kDescribeScene);
+ui::RegisterScene<PLProblemDescribeViewController> PLHouseProblemDescribeMainScene("Main",
+                                                                                   kDescribeScene);
+ui::RegisterScene<PLBuilderSelectionsViewController> PLHouseBuilderSelectionsScene("NewProblem",
+                                                                                   kBuilderScene);
+ui::RegisterScene<PLBuilderSelectionsViewController> PLHouseBuilderSelectionsMainScene(
+    "Main", kBuilderScene);
+ui::RegisterScene<PLCommonPhraseEditorViewController> PLHouseCommonPhraseScene("NewProblem",
+                                                                               kPhraseScene);
+ui::RegisterScene<PLCommonPhraseEditorViewController> PLHouseCommonPhraseMainScene("Main",
+                                                                                   kPhraseScene);
+ui::RegisterSegue PLHouseNewProblemToDescribe("NewProblem", kNewProblemScene, kDescribeScene,
+                                              kDescribeScene);
+ui::RegisterSegue PLHouseNewProblemToDescribeMain("Main", kNewProblemScene, kDescribeScene,
+                                                  kDescribeScene);
+ui::RegisterSegue PLHouseNewProblemToBuilders("NewProblem", kNewProblemScene, kBuilderScene,
+                                              kBuilderScene);
+ui::RegisterSegue PLHouseNewProblemToBuildersMain("Main", kNewProblemScene, kBuilderScene,
+                                                  kBuilderScene);
+ui::RegisterSegue PLHouseNewProblemToPhrases("NewProblem", kNewProblemScene, kPhraseScene,
+                                             kPhraseScene);
+ui::RegisterSegue PLHouseNewProblemToPhrasesMain("Main", kNewProblemScene, kPhraseScene,
+                                                 kPhraseScene);
 
 // The tag of the tapped row travels to the segue as a number.
 struct NewProblemTag : os::Object {
@@ -162,11 +171,10 @@ void PLHouseNewProblemViewController::viewDidLoad() {
 void PLHouseNewProblemViewController::setupUI() {
   view()->setBackgroundColor(PLColorFromHex(PLGrayF5Hex));
   auto content = plView();
-  const double width = content->bounds().size.width;
-  const double height = content->bounds().size.height;
+  const double width = PLScreenWidth();
   std::weak_ptr<PLHouseNewProblemViewController> weak = weakSelf<PLHouseNewProblemViewController>();
 
-  scrollView_ = std::make_shared<ui::ScrollView>(ui::Rect(0, 0, width, height - kProblemBarHeight));
+  scrollView_ = std::make_shared<ui::ScrollView>();
   scrollView_->setKeyboardDismissMode(ui::ScrollViewKeyboardDismissMode::OnDrag);
   content->addSubview(scrollView_);
 
@@ -186,7 +194,6 @@ void PLHouseNewProblemViewController::setupUI() {
   updateBuilder();
   updateResponsibleorg();
 
-  std::shared_ptr<ui::Label> unusedValue;
   auto propRow = newProblemRow("部位属性", positionPropLabel_, width);
   positionPropLabel_->setText("主");
   propIndicatorView_ = std::make_shared<ui::View>(ui::Rect(width - 40, 18, 8, 8));
@@ -227,13 +234,11 @@ void PLHouseNewProblemViewController::setupUI() {
   fastRepairView_->addSubview(fastRepairSwitch_);
   scrollView_->addSubview(fastRepairView_);
 
-  bottomView_ =
-      std::make_shared<ui::View>(ui::Rect(0, height - kProblemBarHeight, width, kProblemBarHeight));
+  bottomView_ = std::make_shared<ui::View>();
   bottomView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
-  bottomView_->setAutoresizingMask(ui::FlexibleTopMargin);
   bigSubmitBtn_ = newProblemButton("提交", "#C8C8C8");
   bigSubmitBtn_->setFrame(ui::Rect(15, 6, width - 30, 44));
-  bigSubmitBtn_->setBackgroundImage(ui::Image::named("house_submit_gray"), ui::StateNormal);
+  bigSubmitBtn_->setImage(ui::Image::named("house_submit_gray"), ui::StateNormal);
   // Nothing can be saved before a problem and both parties are chosen.
   bigSubmitBtn_->setUserInteractionEnabled(false);
   bigSubmitBtn_->addAction(
@@ -261,10 +266,18 @@ void PLHouseNewProblemViewController::setupUI() {
   for (const auto& button : {bigSubmitBtn_, invalidBtn_, smallSubmitBtn_})
     bottomView_->addSubview(button);
   content->addSubview(bottomView_);
+  bottomView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(*content);
+    make.height().equalTo(kProblemBarHeight);
+  });
+  scrollView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().left().right().equalTo(*content);
+    make.bottom().equalTo(bottomView_->topAnchor());
+  });
 }
 
 void PLHouseNewProblemViewController::layoutForm() {
-  const double width = scrollView_->bounds().size.width;
+  const double width = PLScreenWidth();
   double y = 10;
   auto place = [&](ui::View& v, double h, double gap) {
     v.setFrame(ui::Rect(0, y, width, h));
@@ -520,8 +533,8 @@ void PLHouseNewProblemViewController::updateResponsibleorg() {
 void PLHouseNewProblemViewController::judgeSubmitButtonEnable() {
   const bool ready = aProblem_ && aBuilder_ && aResponsibleorg_;
   bigSubmitBtn_->setUserInteractionEnabled(ready);
-  bigSubmitBtn_->setBackgroundImage(
-      ui::Image::named(ready ? "house_submitgreen" : "house_submit_gray"), ui::StateNormal);
+  bigSubmitBtn_->setImage(ui::Image::named(ready ? "house_submitgreen" : "house_submit_gray"),
+                          ui::StateNormal);
   bigSubmitBtn_->setTitleColor(PLColorFromHex(ready ? "#00BA91" : "#C8C8C8"), ui::StateNormal);
 }
 
