@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "inspection/house/PLHouseProblemListViewController.h"
+#include "platform/os/Object.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
