@@ -37,6 +37,8 @@ struct BuildingScene {
     signInUser("501");
     path = os::fs::join(PLCurrentUserFilesPath(), "new/hi/db/1/1.db");
     os::fs::createDirectories(os::fs::parent(path));
+    // A table of cases makes one scene after another in the same sandbox.
+    os::fs::removeItem(path);
     PLDatabase db(path);
     EXPECT_TRUE(db.open());
     EXPECT_TRUE(db.executeStatements(Schema::kSchema));

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "inspection/house/PLBlackTitleContentCell.h"
+#include "inspection/house/PLBuilderSelectionsViewController.h"
 #include "inspection/house/PLBuildingRoomOtherStateCell.h"
 #include "inspection/house/PLBuildingRoomStateCell.h"
 #include "inspection/house/PLCheckHouseHomeViewController.h"
@@ -14,7 +16,11 @@
 #include "inspection/house/PLHouseBatchTableViewCell.h"
 #include "inspection/house/PLHouseBuildingCollectionViewCell.h"
 #include "inspection/house/PLHouseDetailViewController.h"
+#include "inspection/house/PLHouseNewProblemViewController.h"
+#include "inspection/house/PLHousePositionCollectionViewCell.h"
+#include "inspection/house/PLHouseProblemListViewController.h"
 #include "inspection/house/PLHouseTableViewCell.h"
+#include "inspection/house/PLProblemDescribeViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
@@ -23,6 +29,7 @@
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/capture/PLSignatureViewController.h"
+#include "ui/text/PLCommonPhraseEditorViewController.h"
 
 namespace {
 
@@ -52,6 +59,42 @@ TEST(HouseInterfaceFiles, EveryRegisteredSceneAndCellFileMakesItsClass) {
   EXPECT_TRUE(nibMakes<PLHouseBuildingCollectionViewCell>("PLHouseBuildingCollectionViewCell"));
   EXPECT_TRUE(nibMakes<PLBuildingRoomStateCell>("PLBuildingRoomStateCell"));
   EXPECT_TRUE(nibMakes<PLBuildingRoomOtherStateCell>("PLBuildingRoomOtherStateCell"));
+  EXPECT_TRUE(sceneMakes<PLHouseProblemListViewController>("HouseProblemListID"));
+  EXPECT_TRUE(nibMakes<PLHousePositionCollectionViewCell>("PLHousePositionCollectionViewCell"));
+  EXPECT_TRUE(nibMakes<PLBlackTitleContentCell>("PLBlackTitleContentCell"));
+  auto form = ui::Storyboard::storyboardWithName("NewProblem")
+                  ->instantiateViewControllerWithIdentifier("PLHouseNewProblemViewController");
+  EXPECT_NE(std::dynamic_pointer_cast<PLHouseNewProblemViewController>(form), nullptr);
+}
+
+TEST(HouseInterfaceFiles, TheRoomDetailAndTheProblemFormReachTheirScreensBySegue) {
+  ApplicationResources resources;
+  Harness h;
+  auto detail = ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+      "HouseDetailID");
+  ASSERT_NE(detail, nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PLHouseProblemListViewController>(
+                ui::Storyboard::makeSegue(*detail, "problemList")->destination()),
+            nullptr);
+  auto form = ui::Storyboard::makeSegue(*detail, "addProblem")->destination();
+  ASSERT_NE(std::dynamic_pointer_cast<PLHouseNewProblemViewController>(form), nullptr);
+  // The form made for the segue and the one made from its own storyboard lead alike.
+  for (const auto& source :
+       {form, ui::Storyboard::storyboardWithName("NewProblem")
+                  ->instantiateViewControllerWithIdentifier("PLHouseNewProblemViewController")}) {
+    EXPECT_NE(
+        std::dynamic_pointer_cast<PLProblemDescribeViewController>(
+            ui::Storyboard::makeSegue(*source, "PLProblemDescribeViewController")->destination()),
+        nullptr);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<PLBuilderSelectionsViewController>(
+            ui::Storyboard::makeSegue(*source, "PLBuilderSelectionsViewController")->destination()),
+        nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<PLCommonPhraseEditorViewController>(
+                  ui::Storyboard::makeSegue(*source, "PLCommonPhraseEditorViewController")
+                      ->destination()),
+              nullptr);
+  }
 }
 
 TEST(HouseInterfaceFiles, TheDeliveryBuildingsSegueLeadsToTheRoomDetail) {

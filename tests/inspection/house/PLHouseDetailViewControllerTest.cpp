@@ -1,0 +1,197 @@
+// The room detail as a person uses it: the position tiles with their icons and problem counts,
+// recording a problem from a tile through the chooser, the first-use guide, and a problem change
+// reported by another screen.
+#include "inspection/house/PLHouseDetailViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inspection/house/PLHouseDetailGuideView.h"
+#include "inspection/house/PLHouseNewProblemViewController.h"
+#include "inspection/house/PLHousePositionCollectionViewCell.h"
+#include "inspection/house/PLProblemDescribeViewController.h"
+#include "tests/inspection/house/RoomScene.h"
+#include "ui/widgets/PLBatchListTableViewCell.h"
+
+namespace {
+
+struct DetailScene : RoomScene {
+  PLHousePositionCollectionViewCell* tile(const std::string& name) {
+    auto& grid = *detail->positionCollectionView();
+    const auto& positions = detail->positionDataSource();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (positions[i]->name.value_or("") != name) continue;
+      grid.scrollToItemAtIndexPath(ui::IndexPath::forItem(static_cast<int64_t>(i), 0),
+                                   ui::ScrollPositionTop, false);
+      h.pump();
+      return static_cast<PLHousePositionCollectionViewCell*>(
+          grid.cellForItemAtIndexPath(ui::IndexPath::forItem(static_cast<int64_t>(i), 0)));
+    }
+    return nullptr;
+  }
+  std::string look(const std::string& name) {
+    auto* cell = tile(name);
+    return cell ? cell->lookInfoButton()->currentTitle().value_or("") : "(no tile)";
+  }
+  void chooseRow(PLProblemDescribeViewController& chooser, const std::string& name,
+                 double settle = 0.5) {
+    for (auto* cell : chooser.tableView()->visibleCells()) {
+      if (static_cast<PLBatchListTableViewCell*>(cell)->batchLabel().text() != name) continue;
+      h.tapRow(chooser.tableView().get(), chooser.tableView()->indexPathForCell(cell).value());
+      h.advance(settle);
+      return;
+    }
+    ADD_FAILURE() << "no row " << name;
+  }
+  std::vector<ui::ViewController*> stack() {
+    std::vector<ui::ViewController*> out;
+    for (const auto& c : nav->viewControllers()) out.push_back(c.get());
+    return out;
+  }
+};
+
+TEST(PLHouseDetailViewController, SpacesFindTheirIconsByTheFirstContainingName) {
+  struct Case {
+    std::optional<std::string> productType;
+    std::optional<std::string> name;
+    std::optional<std::string> icon;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"住宅", "阳台", "lutai_yangtai"},
+           {"住宅", "电梯厅", "diantiting"},
+           {"住宅", "公共区域", "gonggongquyu"},
+           {"别墅", "卧室", "woshi"},
+           {std::nullopt, "厨房", "chufang"},
+           {"车位", "车位", "chewei"},
+           {"商业", "卧室", std::nullopt},
+           {"住宅", "", std::nullopt},
+           {"住宅", std::nullopt, std::nullopt},
+       })
+    EXPECT_EQ(PLHouseDetailViewController::iconForPosition(c.productType, c.name), c.icon)
+        << c.productType.value_or("nil") << " " << c.name.value_or("nil");
+}
+
+TEST(PLHouseDetailViewController, TilesShowIconNameAndTheirProblemCount) {
+  DetailScene s;
+  s.execute(
+      "INSERT INTO base_position (id, name, classify, status, is_deleted) VALUES"
+      " (6, '', 'PT02', '1', 0)");
+  for (const char* unid : {"A", "B", "C"}) s.problem(unid, "1");
+  s.problem("D", "99");  // at a position without a tile
+  s.openDetail();
+  EXPECT_EQ(s.detail->roomLabel().text(), "3栋-1单元-101");
+  EXPECT_EQ(s.detail->personNameLabel().text(), "张三");
+  EXPECT_EQ(s.look("卧室"), "查看(3)");
+  EXPECT_EQ(s.look("阳台"), "查看");
+  auto* balcony = s.tile("阳台");
+  ASSERT_NE(balcony, nullptr);
+  EXPECT_EQ(balcony->positionImageView().image()->name(), "lutai_yangtai");
+  auto* nameless = s.tile("");
+  ASSERT_NE(nameless, nullptr);
+  EXPECT_EQ(nameless->positionName().text(), "无");
+  EXPECT_EQ(nameless->positionImageView().image()->name(), "qitabuwei");
+  EXPECT_EQ(s.detail->positionInfo().at("99"), "1");
+}
+
+TEST(PLHouseDetailViewController, ATilesAddButtonOpensTheChooserOverTheNewProblemForm) {
+  DetailScene s;
+  s.openDetail();
+  auto* detail = s.detail.get();
+  s.h.tap(s.tile("卧室")->addButtion());
+  s.h.advance(1);
+  auto stack = s.stack();
+  ASSERT_EQ(stack.size(), 4u);
+  auto* form = dynamic_cast<PLHouseNewProblemViewController*>(stack[2]);
+  auto* chooser = dynamic_cast<PLProblemDescribeViewController*>(stack[3]);
+  ASSERT_NE(form, nullptr);
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(form->aProblemlogModel->position_id, "1");
+  EXPECT_EQ(form->aProblemlogModel->coordinate_x, "0");
+  EXPECT_EQ(form->aProblemlogModel->coordinate_y, "0");
+  EXPECT_EQ(form->houseInformationStr, "3栋-1单元-101");
+  EXPECT_EQ(chooser->type, 1u);
+  ASSERT_NE(chooser->aPosition, nullptr);
+  EXPECT_EQ(chooser->aPosition->ID, 1);
+
+  s.chooseRow(*chooser, "墙面");
+  // The choice arrives a moment after the chooser reported it.
+  s.chooseRow(*chooser, "开裂", 0);
+  EXPECT_EQ(form->aProblem(), nullptr);
+  s.h.advance(0.01);
+  ASSERT_NE(form->aProblem(), nullptr);
+  EXPECT_EQ(form->problemLabel().text(), "卧室(主)-墙面-开裂");
+  s.h.advance(0.5);
+  EXPECT_EQ(s.nav->topViewController(), form);
+
+  // Back from another chooser lands on the room detail; the form beneath is gone.
+  s.nav->popViewController(false);
+  s.h.advance(1);
+  ASSERT_EQ(s.nav->topViewController(), detail);
+  s.h.tap(s.tile("卫生间")->addButtion());
+  s.h.advance(1);
+  auto* second = dynamic_cast<PLProblemDescribeViewController*>(s.nav->topViewController());
+  ASSERT_NE(second, nullptr);
+  second->popWhereFrom();
+  s.h.advance(1);
+  EXPECT_EQ(s.stack(), (std::vector<ui::ViewController*>{stack[0], detail}));
+}
+
+TEST(PLHouseDetailViewController, TheNavigationAddButtonOpensTheFormWithoutPosition) {
+  DetailScene s;
+  s.openDetail();
+  s.h.tap(s.detail->addProblemButton());
+  s.h.advance(1);
+  auto* form = s.top<PLHouseNewProblemViewController>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(form->withPostion);
+  EXPECT_FALSE(form->aProblemlogModel->position_id.has_value());
+  EXPECT_FALSE(form->aProblemlogModel->coordinate_x.has_value());
+  EXPECT_EQ(form->relRoom, s.detail->realRoomModel);
+}
+
+TEST(PLHouseDetailViewController, TheGuideShowsOnceInSimulatedAcceptance) {
+  DetailScene s;
+  os::UserDefaults::standard().removeObjectForKey(PLHouseDetailViewController::kGuideKey);
+  s.openDetail(2);
+  s.h.advance(1);
+  ASSERT_NE(s.detail->guidePresenter(), nullptr);
+  ASSERT_TRUE(s.detail->guidePresenter()->isPresenting());
+  auto& guide = static_cast<PLHouseDetailGuideView&>(s.detail->guidePresenter()->contentView());
+  for (const char* title : {"下一步", "下一步", "我知道了"}) {
+    EXPECT_EQ(guide.nextButton()->currentTitle(), title);
+    s.h.tap(guide.nextButton());
+    s.h.advance(0.5);
+  }
+  EXPECT_FALSE(s.detail->guidePresenter()->isPresenting());
+  EXPECT_EQ(os::UserDefaults::standard().stringForKey(PLHouseDetailViewController::kGuideKey), "1");
+
+  s.nav->popViewController(false);
+  s.openDetail(2);
+  s.h.advance(1);
+  EXPECT_EQ(s.detail->guidePresenter(), nullptr);
+}
+
+TEST(PLHouseDetailViewController, AProblemChangeRecountsAndRefreshesTheProblemList) {
+  DetailScene s;
+  s.problem("A", "1");
+  s.openDetail();
+  s.h.tap(s.detail->missionListButton());
+  s.h.advance(1);
+  auto list = s.detail->problemListVC();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(s.nav->topViewController(), list.get());
+  EXPECT_EQ(list->positionId, 0);
+  EXPECT_EQ(list->originalArray.size(), 1u);
+
+  s.problem("B", "1");
+  s.detail->haveChangeProblemStatus();
+  EXPECT_EQ(list->refreshCount(), 1);
+  EXPECT_EQ(list->originalArray.size(), 2u);
+  EXPECT_EQ(s.detail->positionInfo().at("1"), "2");
+}
+
+}  // namespace
