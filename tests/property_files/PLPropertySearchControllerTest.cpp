@@ -214,6 +214,8 @@ TEST(PLPropertySearchController, ASupersededSearchsLateAnswerChangesNothing) {
   const auto held =
       s.h.backend.holdOnce(kPath, Search::answer(Search::rooms({Search::room(1, "旧的结果")})));
   s.search("张");
+  // The hold takes whichever request arrives first: let the first search's arrive alone.
+  EXPECT_TRUE(s.waitFor([&] { return s.h.backend.requests(kPath).size() == 1; }));
   s.h.backend.replyOnce(kPath, Search::answer(Search::rooms({Search::room(2, "新的结果")})));
   s.search("李");
   EXPECT_TRUE(s.waitFor([&] { return s.h.backend.requests(kPath).size() == 2; }));
