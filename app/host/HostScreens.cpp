@@ -148,6 +148,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},
+      {"PLHouseHomeViewController", "House-inspection entrance", pushedOverTheTabs},
   };
   return table;
 }
