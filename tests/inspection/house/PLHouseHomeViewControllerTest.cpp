@@ -90,8 +90,9 @@ TEST(PLHouseHomeViewController, TilesOpenTheirScreensUnderAWhiteBar) {
        [](ui::ViewController* c) { return dynamic_cast<PLDataCountHomeViewController*>(c); }},
       {"online check", s.entrance->checkOnlineView(),
        [](ui::ViewController* c) {
-         return dynamic_cast<PLCheckOnlineContainerViewController*>(c) &&
-                c->hidesBottomBarWhenPushed();
+         auto* container = dynamic_cast<PLCheckOnlineContainerViewController*>(c);
+         return container && c->hidesBottomBarWhenPushed() && container->lists().size() == 2 &&
+                container->lists()[0]->houseType() == 3 && container->lists()[1]->houseType() == 1;
        }},
   };
   for (const auto& c : cases) {
