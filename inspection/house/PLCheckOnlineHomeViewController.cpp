@@ -390,19 +390,7 @@ void PLCheckOnlineHomeViewController::requestBatchInfoWithAnimation(bool animati
 }
 
 void PLCheckOnlineHomeViewController::mergeServerList(Rows rows) {
-  PLArray::upItemsFlagFromItems(rows, deliveryList_);
-  if (localDeliveryList_.empty()) localDeliveryList_ = rows;
-  auto control = infoListDSManager()->control();
-  control->complementTable(kPLInfoListTable, deliveryList_, rows);
-  for (const auto& row : rows) {
-    for (const auto& stored : localDeliveryList_) {
-      if (!stored->batchBuildingId || stored->batchBuildingId != row->batchBuildingId) continue;
-      row->setUpFlag(stored->upFlag());
-      row->last_modified_time =
-          stored->last_modified_time != 0 ? stored->last_modified_time : onlineListNow();
-      break;
-    }
-    control->updateObjByBatchBuildingId(row, kPLInfoListTable);
-  }
+  PLCheckHouseHomeViewController::mergeServerRows(rows, deliveryList_, localDeliveryList_,
+                                                  *infoListDSManager()->control());
   dealBatchInfoData(rows);
 }
