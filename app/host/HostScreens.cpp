@@ -206,6 +206,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        aProblemOfTheDemoRoom},
       {"PLInspectionItemsViewController", "Second-line check items of a standard (demo room)",
        aStandardOfTheDemoRoom},
+      {"PLHouseHomeViewController", "House-inspection entrance", pushedOverTheTabs},
   };
   return table;
 }

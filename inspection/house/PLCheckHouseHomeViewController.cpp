@@ -407,11 +407,15 @@ void PLCheckHouseHomeViewController::requestBatchInfoWithType(int64_t houseType,
 }
 
 void PLCheckHouseHomeViewController::mergeServerList(Rows rows) {
-  PLArray::upItemsFlagFromItems(rows, shownList());
-  Rows& local = localList();
+  mergeServerRows(rows, shownList(), localList(), *infoListDSManager()->control());
+  dealBatchInfoData(rows, houseType_);
+}
+
+void PLCheckHouseHomeViewController::mergeServerRows(const Rows& rows, const Rows& shown,
+                                                     Rows& local, PLInfoListControl& control) {
+  PLArray::upItemsFlagFromItems(rows, shown);
   if (local.empty()) local = rows;
-  auto control = infoListDSManager()->control();
-  control->complementTable(kPLInfoListTable, shownList(), rows);
+  control.complementTable(kPLInfoListTable, shown, rows);
   for (const auto& row : rows) {
     for (const auto& stored : local) {
       if (!stored->batchBuildingId || stored->batchBuildingId != row->batchBuildingId) continue;
@@ -420,7 +424,6 @@ void PLCheckHouseHomeViewController::mergeServerList(Rows rows) {
           stored->last_modified_time != 0 ? stored->last_modified_time : nowMilliseconds();
       break;
     }
-    control->updateObjByBatchBuildingId(row, kPLInfoListTable);
+    control.updateObjByBatchBuildingId(row, kPLInfoListTable);
   }
-  dealBatchInfoData(rows, houseType_);
 }

@@ -17,6 +17,7 @@
 #include "platform/os/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
+#include "storage/db/PLInfoListControl.h"
 #include "storage/db/house/PLBaseInfoModel.h"
 #include "storage/sync/PLInfoListDSManager.h"
 #include "ui/base/PLRootBackViewController.h"
@@ -34,6 +35,11 @@ class PLCheckHouseHomeViewController : public PLRootBackViewController {
   // The server's rows of a batch-list result: "buildingList" mapped, rows whose status is not "1"
   // dropped, highest batchId first (stable). Nothing when the result has no "buildingList".
   static std::optional<Rows> serverRowsOf(const os::Value& result);
+  // Takes the server's rows into a list: running flags of the shown rows resolved, the flag and
+  // time of each stored row carried over, rows the server dropped marked deleted, and every row
+  // stored in the list table. An empty local list becomes the server's.
+  static void mergeServerRows(const Rows& rows, const Rows& shown, Rows& local,
+                              PLInfoListControl& control);
 
   // ---- state ----
   // 1 formal delivery, 2 site opening, 3 (or anything else) simulated acceptance.

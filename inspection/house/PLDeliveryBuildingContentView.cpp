@@ -181,7 +181,12 @@ std::shared_ptr<ui::CollectionViewCell> PLDeliveryBuildingContentView::cellForIt
       collectionView.dequeueReusableCellWithReuseIdentifier(kCellIdentifier, indexPath));
   const auto& room = dataSource_[static_cast<std::size_t>(indexPath.section)]
                                 [static_cast<std::size_t>(indexPath.item())];
-  cell->configWithRoom(room->room_num, room->status_code);
+  if (roomColors_) {
+    const auto [start, end] = roomColors_(*room);
+    cell->configWithRoom(room->room_num, start, end);
+  } else {
+    cell->configWithRoom(room->room_num, room->status_code);
+  }
   return cell;
 }
 

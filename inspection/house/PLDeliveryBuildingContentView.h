@@ -5,6 +5,7 @@
 // groups it is handed and reports taps to its delegate, which decides what is shown. Page index 1
 // and 2 use the four-state cell, any other the five-state one. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,10 @@ class PLDeliveryBuildingContentView : public ui::View,
   const Grid& dataSource() const { return dataSource_; }
   void setDataSource(Grid groups) { dataSource_ = std::move(groups); }
   double cellWidth() const { return cellWidth_; }
+  // The gradient of a room's tile (start and end hex); unset, the colours of its state code.
+  using RoomColors =
+      std::function<std::pair<std::string, std::string>(const PLRealRoomModel& room)>;
+  void setRoomColors(RoomColors colors) { roomColors_ = std::move(colors); }
 
   // Made on first use.
   const std::shared_ptr<PLBuildingRoomStateCell>& stateCell();
@@ -107,4 +112,5 @@ class PLDeliveryBuildingContentView : public ui::View,
   double cellWidth_ = 0;
   std::shared_ptr<ui::View> noDataView_;
   PLRoomStateFilterCell* shownCell_ = nullptr;
+  RoomColors roomColors_;
 };

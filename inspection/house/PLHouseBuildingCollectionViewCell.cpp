@@ -51,10 +51,17 @@ std::pair<std::string, std::string> PLHouseBuildingCollectionViewCell::colorsFor
 
 void PLHouseBuildingCollectionViewCell::configWithRoom(
     const std::optional<std::string>& roomNum, const std::optional<std::string>& statusCode) {
+  const auto [start, end] = colorsForStatus(statusCode);
+  configWithRoom(roomNum, start, end);
+}
+
+void PLHouseBuildingCollectionViewCell::configWithRoom(const std::optional<std::string>& roomNum,
+                                                       const std::string& startHex,
+                                                       const std::string& endHex) {
   OS_ASSERT_MAIN_THREAD();
   label_->setText(roomNum.value_or(""));
   if (gradient_) gradient_->removeFromSuperlayer();
-  const auto [start, end] = colorsForStatus(statusCode);
-  gradient_ = createChangeColorLayerWithStartColor(PLColorFromHex(start), PLColorFromHex(end), 4);
+  gradient_ =
+      createChangeColorLayerWithStartColor(PLColorFromHex(startHex), PLColorFromHex(endHex), 4);
   contentView().layer().insertSublayerBelow(gradient_, &label_->layer());
 }

@@ -23,6 +23,9 @@ class PLHouseBuildingCollectionViewCell : public ui::CollectionViewCell {
   // The room number and the gradient of the state code (see colorsForStatus).
   void configWithRoom(const std::optional<std::string>& roomNum,
                       const std::optional<std::string>& statusCode);
+  // The room number over a gradient of the two hex colours.
+  void configWithRoom(const std::optional<std::string>& roomNum, const std::string& startHex,
+                      const std::string& endHex);
   // Start and end colour of a room state: orange to check, receive or inspect; red to rectify;
   // blue rectified or to confirm; green for anything else.
   static std::pair<std::string, std::string> colorsForStatus(

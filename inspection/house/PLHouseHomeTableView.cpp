@@ -241,6 +241,18 @@ void PLHouseHomeTableView::reloadDataWithbatchBuildingID(
   tableView()->layoutIfNeeded();
 }
 
+void PLHouseHomeTableView::reloadDataWithbatchBuildingID(
+    const std::optional<std::string>& batchBuildingId, std::int64_t total, std::int64_t uploaded,
+    const std::string& operateType, bool isFinished) {
+  OS_ASSERT_MAIN_THREAD();
+  refreshID = batchBuildingId;
+  totalCount = total;
+  uploadedCount = uploaded;
+  operationType = operateType;
+  isfinished = isFinished;
+  tableView()->reloadData();
+}
+
 // ---- reactions ----
 
 void PLHouseHomeTableView::refreshAction() {
@@ -374,12 +386,30 @@ std::shared_ptr<ui::TableViewCell> PLHouseHomeTableView::batchCell(ui::TableView
   } else if (!id.empty() && refreshID == id) {
     layer.setShadowOpacity(0);
     cover.setHidden(false);
-    const std::uint64_t shown = std::min<std::uint64_t>(progress, 100);
-    cell->progressViewWidth().setConstant(areaWidth * static_cast<double>(100 - shown) / 100);
-    cell->btnLabel().setText(os::format("%ld%%", static_cast<long>(progress)));
-    if (isfinished) {
+    const bool materials = row->isRemoteInspection == 1 && operationType == "2";
+    if (materials) {
+      // Materials count up: the cover grows with what was sent, the text counts what is left.
+      cell->progressViewWidth().setConstant(totalCount > 0
+                                                ? areaWidth * static_cast<double>(uploadedCount) /
+                                                      static_cast<double>(totalCount)
+                                                : 0);
+      cell->btnLabel().setText(os::format("%lu/%lu",
+                                          static_cast<unsigned long>(totalCount - uploadedCount),
+                                          static_cast<unsigned long>(totalCount)));
+    } else {
+      const std::uint64_t shown = std::min<std::uint64_t>(progress, 100);
+      cell->progressViewWidth().setConstant(areaWidth * static_cast<double>(100 - shown) / 100);
+      cell->btnLabel().setText(os::format("%ld%%", static_cast<long>(progress)));
+    }
+    // A material upload that sent everything ends like a finished progress.
+    const bool allSent = materials && totalCount > 0 && uploadedCount >= totalCount;
+    if (isfinished && allSent) {
       layer.setShadowOpacity(0.18);
-      if (progress == 100) {
+      readyLook("更新");
+      refreshID.reset();
+    } else if (isfinished) {
+      layer.setShadowOpacity(0.18);
+      if (!materials && progress == 100) {
         readyLook("更新");
         // Later reloads draw this row by its flag alone.
         refreshID.reset();

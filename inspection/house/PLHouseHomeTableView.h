@@ -64,6 +64,9 @@ class PLHouseHomeTableView : public ui::View,
   std::uint64_t progress = 0;
   std::string operationType;
   bool isfinished = false;
+  // The last material report of an online room-check upload: materials in all and sent.
+  std::int64_t totalCount = 0;
+  std::int64_t uploadedCount = 0;
 
   // Builds the view; call once after setting viewType, type and delegate (and, in order mode,
   // roleType and isWorker).
@@ -72,6 +75,11 @@ class PLHouseHomeTableView : public ui::View,
   void reloadDataWithbatchBuildingID(const std::optional<std::string>& batchBuildingId,
                                      std::uint64_t progress, const std::string& operateType,
                                      bool isFinished);
+
+  // Stores a material report and reloads; the progress stays as the last progress report left it.
+  void reloadDataWithbatchBuildingID(const std::optional<std::string>& batchBuildingId,
+                                     std::int64_t totalCount, std::int64_t uploadedCount,
+                                     const std::string& operateType, bool isFinished);
 
   std::shared_ptr<ui::TableView> tableView();
   std::shared_ptr<ui::View> bottomView();
