@@ -134,7 +134,10 @@ TEST(PLMissionProcessDispatchPage, OnlyTheLastPartyChoicesEngineersShowWhateverA
   s.showDispatch();
   const auto first = s.h.backend.holdOnce(
       kByStage, processReply(engineers(R"([{"engineerId":"OLD","engineerName":"旧人"}])")));
+  const size_t asked = s.h.backend.requests(kByStage).size();
   s.chooseParty(s.sender().repairName_r(), "甲建设");
+  // The hold takes whichever request arrives first: this one must, before the next is sent.
+  ASSERT_TRUE(s.waitFor([&] { return s.h.backend.requests(kByStage).size() > asked; }));
   // The loading indicator gives way after a minute without an answer; the person chooses again.
   s.h.advance(62);
   ASSERT_FALSE(s.loadingShown());
