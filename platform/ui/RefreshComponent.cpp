@@ -57,6 +57,7 @@ void RefreshComponent::setAutomaticallyChangeAlpha(bool on) {
 
 void RefreshComponent::executeRefreshingCallback() {
   auto keep = weak_from_this().lock();
+  ++refreshCount_;
   if (refreshingBlock_) refreshingBlock_();
   if (beginCompletion_) beginCompletion_();
 }

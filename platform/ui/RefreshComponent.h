@@ -6,6 +6,7 @@
 // (each change), calling the base first. Starting to refresh runs the refreshing block; ending
 // takes the component back to idle. Changes of the scroll view's insets are made at once (as
 // animations are); the completion blocks follow on the clock. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,9 @@ class RefreshComponent : public View, public ScrollViewObserver {
   RefreshState state() const { return state_; }
   // Subclasses extend it: they note the old state, call the base, and act when it changed.
   virtual void setState(RefreshState state);
+  // How many times the refreshing block was run: a test's drag tells by it that a refresh began,
+  // though a fast answer may have ended it already.
+  uint64_t refreshCount() const { return refreshCount_; }
   bool isRefreshing() const {
     return state_ == RefreshState::Refreshing || state_ == RefreshState::WillRefresh;
   }
@@ -89,6 +93,7 @@ class RefreshComponent : public View, public ScrollViewObserver {
 
  private:
   Block refreshingBlock_;
+  uint64_t refreshCount_ = 0;
   Block beginCompletion_;
   Block endCompletion_;
   RefreshState state_ = RefreshState::Idle;

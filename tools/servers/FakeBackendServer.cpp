@@ -3,6 +3,7 @@
 #include "tools/servers/FakeBackend.h"
 
 #include "platform/os/MainQueue.h"
+#include "tools/servers/GrowingPool.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -12,12 +13,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -183,7 +186,7 @@ FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   s.set_keep_alive_max_count(1);
   s.set_tcp_nodelay(true);
   // Idle kept-alive connections and held replies each occupy a thread.
-  s.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  s.new_task_queue = [] { return new servers::GrowingPool(32); };
   impl_->port = s.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake back-end: cannot bind 127.0.0.1");
   impl_->thread = std::thread([impl = impl_.get()] { impl->serverPtr->listen_after_bind(); });

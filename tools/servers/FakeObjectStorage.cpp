@@ -12,6 +12,7 @@
 #include "platform/device/ObjectStorageSigning.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/Image.h"
+#include "tools/servers/GrowingPool.h"
 
 namespace sig = os::objectstorage;
 
@@ -423,6 +424,9 @@ FakeObjectStorage::FakeObjectStorage(std::string bucket) : impl_(std::make_uniqu
   // Each answer closes its connection: stopping the server then never waits out an idle
   // kept-alive connection (cpp-httplib's pool threads finish their keep-alive wait first).
   impl_->server.set_keep_alive_max_count(1);
+  impl_->server.new_task_queue = [] {
+    return new servers::GrowingPool(CPPHTTPLIB_THREAD_POOL_COUNT);
+  };
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   // stop() is a no-op until the accept loop runs, so the destructor could not end it otherwise.
