@@ -1,6 +1,7 @@
 #include "inspection/house/PLHouseProblemListViewController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 #include "foundation/media/PLColor.h"
