@@ -18,7 +18,11 @@
 #include "inspection/house/PLHouseDetailViewController.h"
 #include "inspection/house/PLHouseNewProblemViewController.h"
 #include "inspection/house/PLHousePositionCollectionViewCell.h"
+#include "inspection/house/PLHouseProblemDetailController.h"
+#include "inspection/house/PLHouseProblemListCell.h"
 #include "inspection/house/PLHouseProblemListViewController.h"
+#include "inspection/house/PLHouseProblemsFiltersViewCell.h"
+#include "inspection/house/PLHouseProblemsFiltersViewHeader.h"
 #include "inspection/house/PLHouseTableViewCell.h"
 #include "inspection/house/PLProblemDescribeViewController.h"
 #include "platform/ui/NavigationController.h"
@@ -65,6 +69,13 @@ TEST(HouseInterfaceFiles, EveryRegisteredSceneAndCellFileMakesItsClass) {
   auto form = ui::Storyboard::storyboardWithName("NewProblem")
                   ->instantiateViewControllerWithIdentifier("PLHouseNewProblemViewController");
   EXPECT_NE(std::dynamic_pointer_cast<PLHouseNewProblemViewController>(form), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<PLHouseProblemDetailController>(
+                ui::Storyboard::storyboardWithName("NewProblem")
+                    ->instantiateViewControllerWithIdentifier("PLHouseProblemDetailController")),
+            nullptr);
+  EXPECT_TRUE(nibMakes<PLHouseProblemListCell>("PLHouseProblemListCell"));
+  EXPECT_TRUE(nibMakes<PLHouseProblemsFiltersViewCell>("PLHouseProblemsFiltersViewCell"));
+  EXPECT_TRUE(nibMakes<PLHouseProblemsFiltersViewHeader>("PLHouseProblemsFiltersViewHeader"));
 }
 
 TEST(HouseInterfaceFiles, TheRoomDetailAndTheProblemFormReachTheirScreensBySegue) {

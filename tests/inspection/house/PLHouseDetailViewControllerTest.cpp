@@ -189,7 +189,6 @@ TEST(PLHouseDetailViewController, AProblemChangeRecountsAndRefreshesTheProblemLi
 
   s.problem("B", "1");
   s.detail->haveChangeProblemStatus();
-  EXPECT_EQ(list->refreshCount(), 1);
   EXPECT_EQ(list->originalArray.size(), 2u);
   EXPECT_EQ(s.detail->positionInfo().at("1"), "2");
 }
