@@ -9,6 +9,7 @@
 #include "inspection/rx/PLCheckListViewController.h"
 #include "inspection/rx/PLCheckProblemViewController.h"
 #include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
