@@ -39,6 +39,13 @@ std::vector<std::string> PLRXProblemFilter::statusOptions() {
 }
 
 std::shared_ptr<ui::DropDownMenu> PLRXProblemFilter::makeMenu(double width, double listTop) {
+  auto menu = makeMenu(width, listTop, {"专业", "检查项", "整改状态"});
+  menu->setOptions(kStatusColumn, statusOptions());
+  return menu;
+}
+
+std::shared_ptr<ui::DropDownMenu> PLRXProblemFilter::makeMenu(
+    double width, double listTop, const std::vector<std::string>& titles) {
   auto menu = std::make_shared<ui::DropDownMenu>(ui::Rect(0, 1, width, 40));
   menu->setBackgroundColor(PLColorFromHex(std::string("#f5f5f5")));
   menu->titleFont = ui::Font::systemFont(13);
@@ -50,14 +57,13 @@ std::shared_ptr<ui::DropDownMenu> PLRXProblemFilter::makeMenu(double width, doub
   menu->visibleTitles = 5;
   menu->listTop = listTop;
   std::vector<ui::DropDownMenuSection> sections;
-  for (const char* title : {"专业", "检查项", "整改状态"}) {
+  for (const auto& title : titles) {
     ui::DropDownMenuSection s;
     s.title = title;
     s.arrowImage = "pathdownUI";
     s.selectedArrowImage = "selectPathdownUI";
     sections.push_back(std::move(s));
   }
-  sections[static_cast<size_t>(kStatusColumn)].options = statusOptions();
   menu->setSections(std::move(sections));
   // Pills a fifth of the bar wide plus 5, 10 apart, their text cut at the end.
   menu->setTitleStyle([](int64_t section, ui::View& item, ui::Label& label, ui::ImageView& arrow) {

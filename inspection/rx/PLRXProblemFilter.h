@@ -35,6 +35,9 @@ class PLRXProblemFilter {
   // as the lists of a room show it: five title slots, white pills, options 40 high with the
   // chosen one green, the list dropping from `listTop` (window y).
   static std::shared_ptr<ui::DropDownMenu> makeMenu(double width, double listTop);
+  // The same bar with other column titles, every column without options yet.
+  static std::shared_ptr<ui::DropDownMenu> makeMenu(double width, double listTop,
+                                                    const std::vector<std::string>& titles);
   // The empty-list view "暂无内容" of the lists, as large as `frame`.
   static std::shared_ptr<ui::View> makeNoDataView(const ui::Rect& frame);
 };

@@ -63,6 +63,11 @@ void TabStrip::setIndicatorLineColor(Color color) {
   indicator_->setBackgroundColor(color);
 }
 
+void TabStrip::setIndicatorLineWidth(double width) {
+  indicatorWidth_ = width > 0 ? width : 0;
+  setNeedsLayout();
+}
+
 void TabStrip::setListContainer(const std::shared_ptr<PagedListContainer>& container) {
   OS_ASSERT_MAIN_THREAD();
   if (auto old = container_.lock()) old->setPageSettledHandler(nullptr);
@@ -150,7 +155,9 @@ void TabStrip::layoutSubviews() {
     x += width;
   }
   if (Button* chosen = itemAtIndex(selected_)) {
-    const double textWidth = chosen->titleLabel().sizeThatFits({1e6, b.height()}).width;
+    const double textWidth = indicatorWidth_ > 0
+                                 ? indicatorWidth_
+                                 : chosen->titleLabel().sizeThatFits({1e6, b.height()}).width;
     indicator_->setHidden(false);
     indicator_->setFrame({chosen->frame().midX() - textWidth / 2, b.height() - kIndicatorHeight,
                           textWidth, kIndicatorHeight});

@@ -54,6 +54,9 @@ class TabStrip : public View {
   void setAverageCellSpacingEnabled(bool on);
   void setCellSpacing(double spacing);
   void setIndicatorLineColor(Color color);
+  // A fixed width of the line under the selected title; 0 (the default) follows the title's text.
+  void setIndicatorLineWidth(double width);
+  double indicatorLineWidth() const { return indicatorWidth_; }
   Color titleColor() const { return titleColor_; }
   Color titleSelectedColor() const { return titleSelectedColor_; }
   bool titleLabelZoomEnabled() const { return zoom_; }
@@ -90,6 +93,7 @@ class TabStrip : public View {
   double zoomScale_ = 1.2;
   bool average_ = true;
   double cellSpacing_ = 20;
+  double indicatorWidth_ = 0;
   int64_t selected_ = 0;
 };
 

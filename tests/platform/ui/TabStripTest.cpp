@@ -140,4 +140,16 @@ TEST(TabStrip, TitlesAtTheirOwnWidthWhenTheEvenSpacingIsOff) {
   EXPECT_DOUBLE_EQ(s.strip->itemAtIndex(1)->frame().width(), 65);
 }
 
+TEST(TabStrip, AFixedLineWidthStaysCentredUnderEachTitle) {
+  StripScene s;
+  s.strip->setIndicatorLineWidth(30);
+  for (int64_t index : {0, 2}) {
+    s.h.tap(s.strip->itemAtIndex(index));
+    s.h.pump();
+    const ui::Rect line = s.strip->indicatorLine().frame();
+    EXPECT_DOUBLE_EQ(line.width(), 30);
+    EXPECT_DOUBLE_EQ(line.midX(), s.strip->itemAtIndex(index)->frame().midX());
+  }
+}
+
 }  // namespace

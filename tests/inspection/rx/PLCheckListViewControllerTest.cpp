@@ -1,0 +1,404 @@
+// The check list of a space on a fixture room: which standards it builds (assignments,
+// equipment pieces, the first record's result), the filters with the cards and the tree, the
+// result buttons, the one-key pass, the room's state and builds that overtake each other.
+#include "inspection/rx/PLCheckListViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "inspection/rx/PLAddCheckProblemViewController.h"
+#include "inspection/rx/PLCheckListTableViewCell.h"
+#include "inspection/rx/PLInspectionItemsViewController.h"
+#include "platform/os/DispatchQueue.h"
+#include "platform/os/MainQueue.h"
+#include "tests/inspection/rx/RXCheckListScene.h"
+#include "tests/support/platform/Quiet.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct CheckListScene : RXCheckListScene {
+  using RXCheckListScene::RXCheckListScene;
+
+  std::shared_ptr<PLCheckListViewController> open() {
+    list = std::make_shared<PLCheckListViewController>();
+    list->setRoomModel(checkRoom());
+    list->setTitleHeight(40);
+    push(list);
+    settle();
+    return list;
+  }
+  // Waits for the page's build to be published.
+  void settle() {
+    EXPECT_TRUE(os::MainQueue::runUntil([&] { return !list->isLoading(); }));
+    h.pump();
+  }
+  Texts options(int64_t column) {
+    h.tap(list->menu()->titleItem(column));
+    h.pump();
+    return list->menu()->sections()[static_cast<size_t>(column)].options;
+  }
+  void choose(int64_t column, const std::string& option) {
+    const Texts offered = options(column);
+    for (size_t i = 0; i < offered.size(); ++i) {
+      if (offered[i] != option) continue;
+      h.tapRow(list->menu()->optionsTable(), {0, static_cast<int64_t>(i)});
+      h.pump();
+      return;
+    }
+    ADD_FAILURE() << "no option " << option;
+  }
+  // "standard[code]=status" of each standard of a list.
+  static Texts described(const PLCheckListViewController::Standards& standards) {
+    Texts out;
+    for (const auto& s : standards) {
+      std::string text = s->standard_name.value_or("");
+      if (s->equipment_code) text += "[" + *s->equipment_code + "]";
+      out.push_back(text + "=" + s->check_status.value_or(""));
+    }
+    return out;
+  }
+  Texts shown() { return described(list->screenDataArray()); }
+  static Texts names(const PLRXBatchControl::Standards& rows, bool items) {
+    Texts out;
+    for (const auto& r : rows)
+      out.push_back(items ? r->item_name.value_or("") + r->equipment_code.value_or("")
+                          : r->major_name.value_or(""));
+    return out;
+  }
+  // The tree's visible rows, indented by level.
+  Texts tree() {
+    Texts out;
+    for (const auto& n : list->mutableTable()->tempNodes())
+      out.push_back(std::string(2 * (n->level - 1), ' ') + n->name);
+    return out;
+  }
+  PLCheckListTableViewCell* card(int64_t row) {
+    return dynamic_cast<PLCheckListTableViewCell*>(
+        list->tableView()->cellForRowAtIndexPath({0, row}));
+  }
+  int64_t rowOf(const std::string& standard, const std::string& code = "") {
+    const auto& shown = list->screenDataArray();
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (shown[i]->standard_name == standard && shown[i]->equipment_code.value_or("") == code)
+        return static_cast<int64_t>(i);
+    ADD_FAILURE() << "not shown: " << standard << code;
+    return 0;
+  }
+  // Taps a result button of the standard's card, scrolled into view.
+  void tapResult(const std::string& standard, const std::string& code, int tag) {
+    const int64_t row = rowOf(standard, code);
+    list->tableView()->scrollToRowAtIndexPath({0, row}, ui::TableViewScrollPosition::Middle, false);
+    h.pump();
+    h.tap(&card(row)->resultButton(tag));
+    h.pump();
+  }
+
+  std::shared_ptr<PLCheckListViewController> list;
+};
+
+TEST(PLCheckListViewController, AnAssignmentLimitsTheDisciplinesAndTheRoomState) {
+  // Every 电气 standard is done, 土建 is not.
+  const std::string rows =
+      RXCheckListScene::standards() +
+      RXCheckListScene::checkRecord("A", "电气", "插座", "插座应通电", "", "2") +
+      RXCheckListScene::checkRecord("B", "电气", "开关", "开关应灵活", "EQ1", "2") +
+      RXCheckListScene::checkRecord("C", "电气", "开关", "面板应平整", "EQ1", "3") +
+      RXCheckListScene::checkRecord("D", "电气", "开关", "开关应灵活", "EQ2", "1") +
+      RXCheckListScene::checkRecord("E", "电气", "开关", "面板应平整", "EQ2", "2");
+  struct Case {
+    std::string assignment;
+    Texts majors;
+    size_t standards;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"", {"电气", "土建"}, 7, "2"},
+      {RXRoomScene::assignment("电气"), {"电气"}, 5, "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.assignment);
+    CheckListScene s(c.assignment + rows);
+    s.open();
+    EXPECT_EQ(CheckListScene::names(s.list->dataMajorArray(), false), c.majors);
+    EXPECT_EQ(CheckListScene::names(s.control->allMajorList(), false), c.majors);
+    EXPECT_EQ(s.list->dataArray().size(), c.standards);
+    EXPECT_EQ(s.roomState(), c.state);
+    EXPECT_EQ(s.list->roomModel()->check_status, c.state);
+    EXPECT_EQ(s.announced, 1);
+    EXPECT_EQ(s.h.toast(), "共" + std::to_string(c.standards) + "条数据");
+  }
+}
+
+TEST(PLCheckListViewController, EachPieceOfEquipmentHasItsOwnItemStandardsAndResults) {
+  CheckListScene s(RXCheckListScene::standards() +
+                   RXCheckListScene::checkRecord("B", "电气", "开关", "开关应灵活", "EQ2", "3"));
+  s.open();
+  EXPECT_EQ(CheckListScene::names(s.list->dataIteamArray(), true),
+            (Texts{"插座", "开关EQ1", "开关EQ2", "墙面"}));
+  EXPECT_EQ(CheckListScene::names(s.control->allItemList(), true),
+            (Texts{"插座", "开关EQ1", "开关EQ2", "墙面"}));
+  EXPECT_EQ(CheckListScene::described(s.list->dataArray()),
+            (Texts{"插座应通电=", "开关应灵活[EQ1]=", "面板应平整[EQ1]=", "开关应灵活[EQ2]=3",
+                   "面板应平整[EQ2]=", "墙面平整=", "墙面无空鼓="}));
+  s.choose(PLCheckListViewController::kMajorColumn, "电气");
+  EXPECT_EQ(s.options(PLCheckListViewController::kItemColumn),
+            (Texts{"不限", "插座", "开关(EQ1)", "开关(EQ2)"}));
+  s.h.tapRow(s.list->menu()->optionsTable(), {0, 3});
+  s.h.pump();
+  EXPECT_EQ(s.shown(), (Texts{"开关应灵活[EQ2]=3", "面板应平整[EQ2]="}));
+  EXPECT_EQ(s.card(0)->titleLabel().text(), "电气-开关(EQ2)");
+  EXPECT_EQ(s.card(0)->statusLabel().text(), "已查验-不合格");
+  EXPECT_FALSE(s.card(0)->isPending());
+  EXPECT_TRUE(s.card(1)->isPending());
+}
+
+TEST(PLCheckListViewController, TheFirstRecordDecidesOnlyWhenItsCodeFits) {
+  struct Case {
+    const char* name;
+    std::string records;  // in table order
+    std::string item;
+    std::string code;
+    const char* status;
+  };
+  using S = RXCheckListScene;
+  const Case cases[] = {
+      {"own code counts, others are skipped",
+       S::checkRecord("A", "电气", "开关", "开关应灵活", "EQ2", "2") +
+           S::checkRecord("B", "电气", "开关", "开关应灵活", "EQ1", "3"),
+       "开关", "EQ1", "3"},
+      {"a record without a code does not count for a piece",
+       S::checkRecord("A", "电气", "开关", "开关应灵活", "", "2"), "开关", "EQ1", ""},
+      {"no code: the first record without one counts",
+       S::checkRecord("A", "电气", "插座", "插座应通电", "", "1") +
+           S::checkRecord("B", "电气", "插座", "插座应通电", "EQ9", "3"),
+       "插座", "", "1"},
+      {"no code: a first record with one leaves it pending",
+       S::checkRecord("A", "电气", "插座", "插座应通电", "EQ9", "3") +
+           S::checkRecord("B", "电气", "插座", "插座应通电", "", "2"),
+       "插座", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckListScene s(S::standards() + c.records);
+    s.open();
+    const std::string standard = c.item == "开关" ? "开关应灵活" : "插座应通电";
+    const auto& all = s.list->dataArray();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const auto& row) {
+      return row->standard_name == standard && row->equipment_code.value_or("") == c.code;
+    });
+    ASSERT_NE(found, all.end());
+    EXPECT_EQ((*found)->check_status.value_or(""), c.status);
+  }
+}
+
+TEST(PLCheckListViewController, TheResultFilterNarrowsCardsAndTree) {
+  using S = RXCheckListScene;
+  CheckListScene s(S::standards() + S::checkRecord("A", "电气", "插座", "插座应通电", "", "3") +
+                   S::checkRecord("B", "电气", "开关", "开关应灵活", "EQ1", "2") +
+                   S::checkRecord("C", "土建", "墙面", "墙面平整", "", "1") +
+                   S::checkRecord("D", "土建", "墙面", "墙面无空鼓", "", "7"));
+  s.open();
+  s.choose(PLCheckListViewController::kViewColumn, "列表视图");
+  EXPECT_EQ(s.list->tableView()->numberOfRowsInSection(0), 0);
+  struct Case {
+    const char* option;
+    Texts shown;
+    Texts tree;
+  };
+  const Case cases[] = {
+      {"待查验",
+       {"面板应平整[EQ1]=", "开关应灵活[EQ2]=", "面板应平整[EQ2]="},
+       {"电气(2)", "  开关(EQ1)(1)", "    面板应平整", "  开关(EQ2)(2)", "    开关应灵活",
+        "    面板应平整", "土建(0)"}},
+      // A discipline without failures stays, counted 0 and without children.
+      {"不合格", {"插座应通电=3"}, {"电气(1)", "  插座(1)", "    插座应通电", "土建(0)"}},
+      {"不适用", {"墙面平整=1"}, {"电气(0)", "土建(1)", "  墙面(1)", "    墙面平整"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    s.choose(PLCheckListViewController::kResultColumn, c.option);
+    EXPECT_EQ(s.shown(), c.shown);
+    EXPECT_EQ(s.tree(), c.tree);
+  }
+  // An unknown code counts as done but matches no result filter except 不限.
+  s.choose(PLCheckListViewController::kResultColumn, "不限");
+  EXPECT_EQ(s.list->screenDataArray().size(), 7u);
+}
+
+TEST(PLCheckListViewController, ItemsFollowTheChosenDiscipline) {
+  CheckListScene s;
+  s.open();
+  EXPECT_TRUE(s.options(PLCheckListViewController::kItemColumn).empty());
+  EXPECT_EQ(s.h.toast(), "请先选择专业");
+  s.list->menu()->close();
+  s.choose(PLCheckListViewController::kMajorColumn, "电气");
+  s.choose(PLCheckListViewController::kItemColumn, "插座");
+  EXPECT_EQ(s.list->itemName(), "插座");
+  EXPECT_EQ(s.shown(), (Texts{"插座应通电="}));
+  s.choose(PLCheckListViewController::kMajorColumn, "土建");
+  EXPECT_FALSE(s.list->itemName());
+  EXPECT_FALSE(s.list->equipment_code());
+  EXPECT_EQ(s.shown(), (Texts{"墙面平整=", "墙面无空鼓="}));
+  EXPECT_EQ(s.options(PLCheckListViewController::kItemColumn), (Texts{"不限", "墙面"}));
+}
+
+TEST(PLCheckListViewController, NotApplicableOnTheLastPendingStandardFinishesTheRoom) {
+  using S = RXCheckListScene;
+  CheckListScene s(RXRoomScene::assignment("土建") + S::standards() +
+                   S::checkRecord("A", "土建", "墙面", "墙面平整", "", "2"));
+  int marked = 0;
+  s.control->setShouldUpdateToServer([&](bool) { ++marked; });
+  s.open();
+  EXPECT_EQ(s.roomState(), "2");
+  s.announced = 0;
+  s.tapResult("墙面无空鼓", "", 2);
+  EXPECT_EQ(s.h.alertTitle(), "注意");
+  EXPECT_EQ(s.h.alertMessage(), "您确认当前此条检查标准不适用吗?");
+  s.h.tapAlert("取消");
+  EXPECT_EQ(s.announced, 0);
+  EXPECT_EQ(s.rows("SELECT unid FROM rx_cka_batch_check_record").size(), 1u);
+
+  s.tapResult("墙面无空鼓", "", 2);
+  s.h.tapAlert("确认");
+  s.h.pump();
+  EXPECT_EQ(s.roomState(), "3");
+  EXPECT_EQ(s.announced, 1);
+  EXPECT_EQ(marked, 1);
+  const auto written = s.rows(
+      "SELECT check_status, upflag, engineer_id, company_id FROM rx_cka_batch_check_record"
+      " WHERE standard_name = '墙面无空鼓'");
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(os::stringOr(written[0]["check_status"], ""), "1");
+  EXPECT_EQ(os::integerValue(written[0]["upflag"]), 2);
+  EXPECT_EQ(os::stringOr(written[0]["engineer_id"], ""), "501");
+  EXPECT_EQ(s.card(s.rowOf("墙面无空鼓"))->statusLabel().text(), "已标记-不适用");
+}
+
+TEST(PLCheckListViewController, PassAndFailOpenTheFormWithTheResultInMemoryOnly) {
+  struct Case {
+    int tag;
+    const char* status;
+  };
+  for (const Case c : {Case{0, "2"}, Case{1, "3"}}) {
+    SCOPED_TRACE(c.tag);
+    CheckListScene s;
+    s.open();
+    s.tapResult("插座应通电", "", c.tag);
+    s.h.advance(1);
+    auto* form = dynamic_cast<PLAddCheckProblemViewController*>(s.top());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->standardModel()->check_status, c.status);
+    EXPECT_TRUE(s.rows("SELECT unid FROM rx_cka_batch_check_record").empty());
+    waitUntilQuiet();
+  }
+}
+
+TEST(PLCheckListViewController, OneKeyPassWritesARecordForEveryPendingStandard) {
+  using S = RXCheckListScene;
+  std::string rows = S::standards() + S::checkRecord("A", "电气", "插座", "插座应通电", "", "3");
+  // 12 pending in all: 4 of 电气, 2 of 土建 and 6 of 装饰.
+  for (int i = 0; i < 6; ++i) rows += S::presetStandard("装饰", "吊顶", "吊顶" + std::to_string(i));
+  CheckListScene s(rows);
+  PLSingleton::shareInstance().currentRXInfoModel()->allowOneClickQualified = 1;
+  int marked = 0;
+  s.control->setShouldUpdateToServer([&](bool) { ++marked; });
+  s.open();
+  ASSERT_TRUE(s.list->allQualifiedBtn());
+  s.h.tap(s.list->allQualifiedBtn());
+  EXPECT_EQ(s.h.alertTitle(), "温馨提示");
+  EXPECT_EQ(s.h.alertMessage(), "空间下待检查的12条数据将会批量修改为合格，确认执行吗？");
+  s.h.tapAlert("确认");
+  s.settle();
+  const auto written =
+      s.rows("SELECT unid, upflag FROM rx_cka_batch_check_record WHERE check_status = '2'");
+  std::set<std::string> unids;
+  for (const auto& r : written) {
+    unids.insert(os::stringOr(r["unid"], ""));
+    EXPECT_EQ(os::integerValue(r["upflag"]), 2);
+  }
+  EXPECT_EQ(written.size(), 12u);
+  EXPECT_EQ(unids.size(), 12u);
+  EXPECT_EQ(marked, 12);
+  EXPECT_EQ(s.field("rx_cka_batch_check_record", "A", "check_status"), "3");
+  EXPECT_EQ(s.roomState(), "3");
+
+  // Nothing left: a toast, no alert, nothing written.
+  s.h.tap(s.list->allQualifiedBtn());
+  EXPECT_EQ(s.h.toast(), "暂无待检查的数据！");
+  EXPECT_FALSE(s.h.alertTitle());
+  EXPECT_EQ(s.rows("SELECT unid FROM rx_cka_batch_check_record").size(), 13u);
+}
+
+TEST(PLCheckListViewController, ABatchWithoutOneKeyPassShowsNoButton) {
+  CheckListScene s;
+  s.open();
+  EXPECT_FALSE(s.list->allQualifiedBtn());
+  EXPECT_EQ(s.h.find<ui::Button>([](const ui::Button& b) {
+    return b.titleForState(ui::StateNormal) == std::optional<std::string>("一键合格");
+  }),
+            nullptr);
+}
+
+TEST(PLCheckListViewController, TreeLeavesOpenTheirStandardAndItemlessOnesStayTopLevel) {
+  CheckListScene s(RXCheckListScene::standards() +
+                   RXCheckListScene::presetStandard("土建", "", "无项标准"));
+  s.open();
+  s.choose(PLCheckListViewController::kMajorColumn, "电气");
+  s.choose(PLCheckListViewController::kViewColumn, "列表视图");
+  EXPECT_EQ(s.tree(),
+            (Texts{"电气(3)", "  插座(1)", "    插座应通电", "  开关(EQ1)(2)", "    开关应灵活",
+                   "    面板应平整", "  开关(EQ2)(2)", "    开关应灵活", "    面板应平整"}));
+  // The second 开关应灵活 is EQ2's.
+  s.h.tapRow(s.list->mutableTable().get(), {0, 7});
+  s.h.advance(1);
+  auto* items = dynamic_cast<PLInspectionItemsViewController*>(s.top());
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->standardModel()->equipment_code, "EQ2");
+  s.nav->popViewController(true);
+  s.h.advance(1);
+  s.settle();
+
+  s.choose(PLCheckListViewController::kMajorColumn, "土建");
+  const Texts tree = s.tree();
+  ASSERT_FALSE(tree.empty());
+  EXPECT_NE(std::find(tree.begin(), tree.end(), "无项标准"), tree.end());
+  const auto& rows = s.list->mutableTable()->tempNodes();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i]->name != "无项标准") continue;
+    s.h.tapRow(s.list->mutableTable().get(), {0, static_cast<int64_t>(i)});
+    s.h.advance(1);
+  }
+  EXPECT_EQ(s.top(), s.list.get());
+  waitUntilQuiet();
+}
+
+TEST(PLCheckListViewController, ASecondAppearanceDuringASlowBuildPublishesOnlyTheNewest) {
+  CheckListScene s;
+  auto queue = os::DispatchQueue::global();
+  queue->suspend();
+  s.list = std::make_shared<PLCheckListViewController>();
+  s.list->setRoomModel(RXCheckListScene::checkRoom());
+  s.push(s.list);
+  // The assignment is read when the page appears: the second build sees it.
+  s.run(RXRoomScene::assignment("土建"));
+  s.push(std::make_shared<ui::ViewController>());
+  s.nav->popViewController(true);
+  s.h.advance(1);
+  queue->resume();
+  s.settle();
+  waitUntilQuiet();
+  s.h.pump();
+  EXPECT_EQ(CheckListScene::names(s.list->dataMajorArray(), false), (Texts{"土建"}));
+  EXPECT_EQ(CheckListScene::names(s.control->allMajorList(), false), (Texts{"土建"}));
+  EXPECT_EQ(CheckListScene::names(s.control->allItemList(), true), (Texts{"墙面"}));
+  EXPECT_EQ(s.list->dataArray().size(), 2u);
+  EXPECT_EQ(s.announced, 1);
+}
+
+}  // namespace
