@@ -4,6 +4,7 @@
 #include "foundation/text/PLString.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Nib.h"
 #include "rectification/PLOnlineCommonRequestModel.h"
