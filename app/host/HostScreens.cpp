@@ -20,9 +20,9 @@
 #include "platform/ui/Window.h"
 #include "property_files/PLPropertyRepairAndComplaintsController.h"
 #include "quotes/PLApprovalEnterViewController.h"
+#include "rectification/PLCheckRelistViewController.h"
 #include "rectification/PLProblemChooseEngineerViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
-#include "rectification/PLCheckRelistViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
 
 namespace {

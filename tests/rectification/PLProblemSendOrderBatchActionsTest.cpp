@@ -138,6 +138,10 @@ TEST(PLProblemSendOrderBatchActions, RecheckSendsTheListedIdsOrTheFilterWithItsE
     EXPECT_EQ(body["reinspectionRemark"], "批量复验");
     EXPECT_EQ(body["batchId"], 9);
     EXPECT_FALSE(body.contains("dispatchStatus"));
+    EXPECT_EQ(s.h.toast(), "复验完成");
+    EXPECT_EQ(s.refreshes, 1);
+    EXPECT_TRUE(s.screen->selectProblemArray().empty());
+    EXPECT_FALSE(s.screen->selectAll().isSelected());
   }
 }
 
