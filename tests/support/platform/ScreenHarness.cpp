@@ -29,8 +29,7 @@ std::string className(const ui::View& v) {
 // The text a person reads on a view, if it shows one.
 std::optional<std::string> textOf(const ui::View& v) {
   if (auto* b = dynamic_cast<const ui::Button*>(&v)) return b->currentTitle();
-  if (auto* f = dynamic_cast<const ui::TextField*>(&v))
-    return f->text().empty() ? f->placeholder() : f->text();
+  if (auto* f = dynamic_cast<const ui::TextField*>(&v)) return f->text().empty() ? f->placeholder() : f->text();
   if (auto* l = dynamic_cast<const ui::Label*>(&v)) return l->text();
   return std::nullopt;
 }
@@ -38,8 +37,7 @@ std::optional<std::string> textOf(const ui::View& v) {
 ui::AlertController* topAlert(ui::Window* window) {
   if (!window || !window->rootViewController()) return nullptr;
   ui::AlertController* found = nullptr;
-  for (ui::ViewController* vc = window->rootViewController().get(); vc;
-       vc = vc->presentedViewController().get())
+  for (ui::ViewController* vc = window->rootViewController().get(); vc; vc = vc->presentedViewController().get())
     if (auto* a = dynamic_cast<ui::AlertController*>(vc); a && !a->isBeingDismissed()) found = a;
   return found;
 }
@@ -63,9 +61,7 @@ ScreenHarness::ScreenHarness() : sandboxRoot(process_.sandboxRoot()) {
   ui::Application::shared().setDelegate(appDelegate);
 }
 
-ScreenHarness::~ScreenHarness() {
-  finish();
-}
+ScreenHarness::~ScreenHarness() { finish(); }
 
 void ScreenHarness::finish() {
   window.reset();
@@ -187,18 +183,12 @@ std::optional<std::string> ScreenHarness::blockedReason(const ui::View* view, ui
   ui::Window* w = view->window();
   if (!w) return describe(view) + " is not in a window";
   for (const ui::View* v = view; v; v = v->superview()) {
-    if (v->isHidden())
-      return describe(view) + " is hidden" +
-             (v == view ? "" : " (inside hidden " + describe(v) + ")");
-    if (v->alpha() < 0.01)
-      return describe(view) + " is transparent" +
-             (v == view ? "" : " (inside " + describe(v) + ")");
+    if (v->isHidden()) return describe(view) + " is hidden" + (v == view ? "" : " (inside hidden " + describe(v) + ")");
+    if (v->alpha() < 0.01) return describe(view) + " is transparent" + (v == view ? "" : " (inside " + describe(v) + ")");
   }
   for (const ui::View* v = view->superview(); v; v = v->superview())
-    if (!v->isUserInteractionEnabled())
-      return describe(view) + " is inside " + describe(v) + ", which takes no touches";
-  if (auto* c = dynamic_cast<const ui::Control*>(view); c && !c->isEnabled())
-    return describe(view) + " is disabled";
+    if (!v->isUserInteractionEnabled()) return describe(view) + " is inside " + describe(v) + ", which takes no touches";
+  if (auto* c = dynamic_cast<const ui::Control*>(view); c && !c->isEnabled()) return describe(view) + " is disabled";
   if (!w->bounds().contains(p)) return describe(view) + " is off screen";
   ui::View* hit = w->hitTest(p, nullptr);
   if (!hit) return describe(view) + " is not reached by a touch at " + ui::toString(p);
@@ -258,8 +248,7 @@ void ScreenHarness::longPress(const ui::View* view, double seconds) {
   pump();
 }
 
-std::shared_ptr<ui::Touch> ScreenHarness::drag(ui::Point from, ui::Point to, double seconds,
-                                               int steps, bool releaseAtEnd) {
+std::shared_ptr<ui::Touch> ScreenHarness::drag(ui::Point from, ui::Point to, double seconds, int steps, bool releaseAtEnd) {
   pump();
   steps = std::max(steps, 1);
   auto touch = window->touchDown(from);
@@ -280,8 +269,7 @@ void ScreenHarness::dragSlider(ui::Slider* slider, double value) {
     ADD_FAILURE() << "dragSlider: " << describe(slider) << " is not on screen";
     return;
   }
-  const ui::Point from =
-      slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr);
+  const ui::Point from = slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr);
   if (auto reason = blockedReason(slider, from)) {
     ADD_FAILURE() << "dragSlider: " << *reason;
     return;
@@ -329,8 +317,7 @@ void ScreenHarness::pinch(const ui::View* view, double scale) {
   pump();
 }
 
-void ScreenHarness::strokes(const std::vector<std::vector<ui::Point>>& fingers,
-                            double stepSeconds) {
+void ScreenHarness::strokes(const std::vector<std::vector<ui::Point>>& fingers, double stepSeconds) {
   pump();
   std::vector<std::shared_ptr<ui::Touch>> touches;
   size_t rounds = 0;
@@ -387,10 +374,8 @@ ui::Button* ScreenHarness::button(const std::string& title) {
   auto* b = find<ui::Button>([&](const ui::Button& b) { return b.currentTitle() == title; });
   if (!b) {
     std::string seen;
-    for (auto* other : findAll<ui::Button>())
-      seen += " \"" + other->currentTitle().value_or("") + "\"";
-    ADD_FAILURE() << "no visible button \"" << title
-                  << "\"; visible buttons:" << (seen.empty() ? " none" : seen);
+    for (auto* other : findAll<ui::Button>()) seen += " \"" + other->currentTitle().value_or("") + "\"";
+    ADD_FAILURE() << "no visible button \"" << title << "\"; visible buttons:" << (seen.empty() ? " none" : seen);
   }
   return b;
 }
@@ -400,8 +385,7 @@ ui::Label* ScreenHarness::label(const std::string& text) {
   if (!l) {
     std::string seen;
     for (auto& t : visibleTexts()) seen += " \"" + t + "\"";
-    ADD_FAILURE() << "no visible label \"" << text
-                  << "\"; visible texts:" << (seen.empty() ? " none" : seen);
+    ADD_FAILURE() << "no visible label \"" << text << "\"; visible texts:" << (seen.empty() ? " none" : seen);
   }
   return l;
 }
@@ -413,8 +397,7 @@ ui::View* ScreenHarness::viewWithTag(long tag) {
 std::vector<std::string> ScreenHarness::visibleTexts() {
   std::vector<std::string> out;
   forEachVisible([&](ui::View& v) {
-    if (dynamic_cast<ui::Label*>(&v) && dynamic_cast<ui::Button*>(v.superview()))
-      return;  // the button speaks for it
+    if (dynamic_cast<ui::Label*>(&v) && dynamic_cast<ui::Button*>(v.superview())) return;  // the button speaks for it
     if (auto text = textOf(v); text && !text->empty()) out.push_back(*text);
   });
   return out;
@@ -523,8 +506,7 @@ void ScreenHarness::type(ui::View* view, const std::string& text) {
   }
 }
 
-void ScreenHarness::compose(ui::View* view, const std::string& marked,
-                            const std::string& language) {
+void ScreenHarness::compose(ui::View* view, const std::string& marked, const std::string& language) {
   auto* input = focus(view, "compose");
   if (!input) return;
   auto keep = view->weak_from_this().lock();
@@ -594,16 +576,12 @@ void ScreenHarness::endEditing() {
 }
 
 ui::TextField* ScreenHarness::field(const std::string& placeholderOrText) {
-  auto* f = find<ui::TextField>(
-      [&](const ui::TextField& f) { return f.placeholder() == placeholderOrText; });
-  if (!f)
-    f = find<ui::TextField>([&](const ui::TextField& f) { return f.text() == placeholderOrText; });
+  auto* f = find<ui::TextField>([&](const ui::TextField& f) { return f.placeholder() == placeholderOrText; });
+  if (!f) f = find<ui::TextField>([&](const ui::TextField& f) { return f.text() == placeholderOrText; });
   if (!f) {
     std::string seen;
-    for (auto* other : findAll<ui::TextField>())
-      seen += " \"" + (other->text().empty() ? other->placeholder() : other->text()) + "\"";
-    ADD_FAILURE() << "no visible text field \"" << placeholderOrText
-                  << "\"; visible fields:" << (seen.empty() ? " none" : seen);
+    for (auto* other : findAll<ui::TextField>()) seen += " \"" + (other->text().empty() ? other->placeholder() : other->text()) + "\"";
+    ADD_FAILURE() << "no visible text field \"" << placeholderOrText << "\"; visible fields:" << (seen.empty() ? " none" : seen);
   }
   return f;
 }
@@ -711,8 +689,7 @@ void ScreenHarness::dragScrollView(ui::ScrollView* sv, ui::Point translation, bo
     double mid = (min + max) / 2 - delta / 2;
     return std::clamp(mid, min + 1, max - 1);
   };
-  ui::Point from{startOn(area.minX(), area.maxX(), translation.x),
-                 startOn(area.minY(), area.maxY(), translation.y)};
+  ui::Point from{startOn(area.minX(), area.maxX(), translation.x), startOn(area.minY(), area.maxY(), translation.y)};
   ui::Point to = from + translation;
   auto touch = drag(from, to, 0.3, 10, false);
   if (!fling) {
@@ -739,8 +716,7 @@ void ScreenHarness::pullToRefresh(ui::ScrollView* sv) {
   }
   dragScrollView(sv, {0, header->bounds().height() + 20});
   if (header->state() != ui::RefreshState::Refreshing) {
-    ADD_FAILURE() << "pullToRefresh: the header did not start refreshing (state "
-                  << static_cast<int>(header->state()) << ")";
+    ADD_FAILURE() << "pullToRefresh: the header did not start refreshing (state " << static_cast<int>(header->state()) << ")";
     return;
   }
   advance(ui::RefreshComponent::kFastAnimationDuration);
@@ -762,8 +738,7 @@ void ScreenHarness::loadMore(ui::ScrollView* sv) {
     if (remaining <= 0.5) break;
   }
   if (!footer->isRefreshing()) {
-    ADD_FAILURE() << "loadMore: the footer did not start refreshing (state "
-                  << static_cast<int>(footer->state()) << ")";
+    ADD_FAILURE() << "loadMore: the footer did not start refreshing (state " << static_cast<int>(footer->state()) << ")";
     return;
   }
   advance(ui::RefreshComponent::kFastAnimationDuration);
