@@ -6,31 +6,39 @@
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "foundation/text/PLStringLayout.h"
+#include "missions/detail/dispatch/PLMissionEnginnerSelectionViewController.h"
+#include "platform/os/Bundle.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/NotificationCenter.h"
 #include "platform/os/UserDefaults.h"
+#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/PopupPresenter.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
+#include "rectification/PLBatchRepairPopView.h"
 #include "rectification/PLHouseProblemRepairHomeCell.h"
 #include "rectification/PLOnlineRole.h"
 #include "rectification/PLProblemPastDetailViewController.h"
 #include "rectification/PLProblemRecheckDetaiViewController.h"
 #include "rectification/PLProblemRepairDetailViewController.h"
 #include "rectification/PLProblemRepairSendOrderCell.h"
+#include "rectification/PLSendOrderListOverlookViewController.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLGuideMaskView.h"
 #include "ui/widgets/PLRefreshHeader.h"
+#include "ui/widgets/PLTipsLabelPopView.h"
 
 namespace {
 
@@ -38,6 +46,9 @@ ui::RegisterScene<PLProblemSendOrderViewController> PLProblemSendOrderViewContro
     "HouseOnline", "OnlineSendOrder");
 os::RegisterClass<PLProblemSendOrderViewController> PLProblemSendOrderViewControllerRegistration(
     "PLProblemSendOrderViewController");
+ui::RegisterSegue PLProblemSendOrderOverlookSegue("HouseOnline", "OnlineSendOrder",
+                                                  PLProblemSendOrderViewController::kOverlookSegue,
+                                                  "PLSendOrderListOverlookViewController");
 
 constexpr const char* kSendOrderCell = "PLProblemRepairSendOrderCell";
 constexpr const char* kSendOrderSeparatorCell = "seperateCell";
@@ -269,6 +280,13 @@ void PLProblemSendOrderViewController::buildBottomBar() {
   bottomButton_->layer().setShadowOpacity(0.4);
   bottomButton_->addAction(onTap, ui::TouchUpInside);
   dispatchBtn_ = make("指派工人", 0, w / 2, PLWhiteHex, "#19DDC8");
+  dispatchBtn_->addAction(
+      [weak](ui::Control& control) {
+        auto self = weak.lock();
+        if (auto* button = dynamic_cast<ui::Button*>(&control); self && button)
+          self->dispatchClick(*button);
+      },
+      ui::TouchUpInside);
   rectificationBtn_ = make("批量整改", kBatchTag, 3 * w / 4, PLWhiteHex, PLMainGreenHex);
   rectificationBtn_->addAction(onTap, ui::TouchUpInside);
 
@@ -278,6 +296,11 @@ void PLProblemSendOrderViewController::buildBottomBar() {
   selectNumLb_->setTextAlignment(ui::TextAlignment::Center);
   selectNumLb_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   selectNumLb_->setHidden(true);
+  selectNumLb_->setUserInteractionEnabled(true);
+  selectNumLb_->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+        if (auto self = weak.lock()) self->showOverlook();
+      }));
   view()->addSubview(selectNumLb_);
   selectNumLb_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(*bottomBar_);
@@ -368,6 +391,7 @@ void PLProblemSendOrderViewController::fetchDataWithAnimation(bool show, bool ag
     lastFloorMDic_ = {};
     selectPosProductArray_.clear();
     requestModel_.reset();
+    sendDataArray_.clear();
     floorMDic_ = {};
     restoreFiliter();
   }
@@ -520,7 +544,12 @@ void PLProblemSendOrderViewController::cellBtnClicked(std::int64_t section) {
 
 void PLProblemSendOrderViewController::btnClick(ui::Button& sender) {
   OS_ASSERT_MAIN_THREAD();
-  if (sender.tag() != kSelectAllTag) return;  // the batch actions come with their own change
+  if (sender.tag() == kShareTag) return share();
+  if (sender.tag() == kBatchTag) {
+    if (rectificationBtn_->titleForState(ui::StateNormal) == "批量复验") return batchRecheck();
+    return batchRepair();
+  }
+  if (sender.tag() != kSelectAllTag) return;
   const bool all = !selectAll_->isSelected();
   selectAll_->setSelected(all);
   selectNumLb_->setHidden(!all);
@@ -1138,4 +1167,392 @@ void PLProblemSendOrderViewController::plCompanySelectionConfirmButtonClickedWit
   if (popCompanyView_) popCompanyView_->setHidden(true);
   dispatchArrowImgPartsView();
   reloadAfterFilter();
+}
+
+// ---- batch actions ----
+
+std::string PLProblemSendOrderViewController::selectedIds() const {
+  std::vector<std::string> ids;
+  for (const auto& row : selectProblemArray_) ids.push_back(std::to_string(row->problemId));
+  return sendOrderJoined(ids, ",");
+}
+
+std::optional<std::string> PLProblemSendOrderViewController::exceptIds() const {
+  std::vector<std::string> ids;
+  for (const auto& row : dataArray_)
+    if (!row->selectState) ids.push_back(std::to_string(row->problemId));
+  if (ids.empty()) return std::nullopt;
+  return sendOrderJoined(ids, ",");
+}
+
+std::int64_t PLProblemSendOrderViewController::selectedCount() const {
+  const auto loaded = static_cast<std::int64_t>(dataArray_.size());
+  const auto selected = static_cast<std::int64_t>(selectProblemArray_.size());
+  return isNeedAllSelect_ ? problemSum_ - loaded + selected : selected;
+}
+
+std::shared_ptr<PLOnlineCommonRequestModel> PLProblemSendOrderViewController::filterBody() {
+  const auto& list = requestModel();
+  auto body = PLOnlineCommonRequestModel::model();
+  body->dispatchStatus = list->dispatchStatus;
+  body->batchId = list->batchId;
+  body->buildingId = list->buildingId;
+  body->unitName = list->unitName;
+  body->floorNo = list->floorNo;
+  body->roomNums = list->roomNums;
+  body->posProductionIds = list->posProductionIds;
+  body->permission = PLOnlineRole::requestCode();
+  body->exceptId = exceptIds();
+  return body;
+}
+
+std::optional<std::string> PLProblemSendOrderViewController::refusedSelection() const {
+  for (const auto& row : selectProblemArray_) {
+    if (sendOrderFilled(row->repairEngineerId)) return "当前选中项含已指派问题,请重新选择";
+    if (row->deliverStatus == "2") return "当前选中项含审批转交中问题，请重新选择";
+  }
+  return std::nullopt;
+}
+
+void PLProblemSendOrderViewController::presentPopup(const std::shared_ptr<ui::View>& content) {
+  auto popup = ui::PopupPresenter::make(content);
+  popup->layout = ui::PopupLayout::Center;
+  popup->slideStyle = ui::PopupSlideStyle::Shrink;
+  popup->dismissOnMaskTouched = false;
+  popup->maskColor = ui::Color(0, 0, 0, 0.5);
+  popup->show(nullptr, 0.28, true);
+}
+
+void PLProblemSendOrderViewController::reloadAfterBatchAction() {
+  selectProblemArray_.clear();
+  dataArray_.clear();
+  isNeedAllSelect_ = false;
+  selectAll_->setSelected(false);
+  selectNumLb_->setHidden(true);
+  tableView_->reloadData();
+  fetchDataWithAnimation(true, true);
+}
+
+void PLProblemSendOrderViewController::share() {
+  if (selectProblemArray_.empty())
+    return PLToast::shareInstance().showMessage("请选择需要分享的问题");
+  if (vcType != 0) return;
+  auto body = isNeedAllSelect_ ? filterBody() : PLOnlineCommonRequestModel::model();
+  if (!isNeedAllSelect_) body->problemIds = selectedIds();
+  PLLoading::showLoadingHUD(std::string("提交中..."), 0);
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  handle()->fetchProblemOnlineGetShareUrlInfoDataByModel(
+      body,
+      [weak](const os::Value& result) {
+        PLLoading::dismissLoadingHUD();
+        auto self = weak.lock();
+        if (!self) return;
+        std::vector<ui::ActivityItem> items(2);
+        items[0].text = "Hi~你有待处理的整改问题\n快戳我处理！";
+        items[1].image = ui::Image::named("image_sharelink");
+        if (result.contains("shareUrl")) {
+          if (auto url = os::stringValue(result["shareUrl"]); url && !url->empty()) {
+            ui::ActivityItem link;
+            link.url = *url;
+            items.push_back(std::move(link));
+          }
+        }
+        self->present(std::make_shared<ui::ActivityViewController>(
+                          std::move(items), std::vector<std::shared_ptr<ui::Activity>>{}),
+                      true);
+      },
+      [](const std::optional<std::string>& message) {
+        PLLoading::dismissLoadingHUD();
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
+}
+
+void PLProblemSendOrderViewController::batchRepair() {
+  if (selectProblemArray_.empty())
+    return PLToast::shareInstance().showMessage("请选择需要整改的问题");
+  if (PLOnlineRole::has("AP02"))
+    if (auto refused = refusedSelection()) return PLToast::shareInstance().showMessage(*refused);
+  batchRepairRequest();
+}
+
+void PLProblemSendOrderViewController::batchRepairRequest() {
+  OS_ASSERT_MAIN_THREAD();
+  std::shared_ptr<PLOnlineCommonRequestModel> body;
+  if (isNeedAllSelect_) {
+    body = filterBody();
+  } else {
+    body = PLOnlineCommonRequestModel::model();
+    std::vector<std::string> buildings;
+    for (const auto& row : selectProblemArray_) buildings.push_back(std::to_string(row->building));
+    body->buildingIds = sendOrderJoined(buildings, ",");
+  }
+  PLLoading::showLoadingHUD(std::string(), 0);
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  handle()->fetchProblemOnlineGetRecheckEngineerInfoDataByModel(
+      body,
+      [weak](const os::Value& result) {
+        PLLoading::dismissLoadingHUD();
+        auto self = weak.lock();
+        if (!self) return;
+        auto filled = [&](const char* key) {
+          return result.contains(key) && result[key].is_array() && !result[key].empty();
+        };
+        const char* key = filled("buildList") ? "buildList" : "buildingList";
+        if (!filled(key)) return PLToast::shareInstance().showMessage("获取复验工程师数据失败");
+        const os::Value& buildings = result[key];
+        // Every listed problem needs its building's engineer, or the ids would not pair up.
+        if (!self->isNeedAllSelect_) {
+          for (const auto& row : self->selectProblemArray_) {
+            bool found = false;
+            for (const auto& building : buildings)
+              found = found || (building.contains("buildingId") &&
+                                os::integerValue(building["buildingId"]) == row->building);
+            if (!found) return PLToast::shareInstance().showMessage("楼栋工程师数据异常");
+          }
+        }
+        self->popeChooseRecheckEngineerViewWithRecheckEngineerArray(buildings);
+      },
+      [](const std::optional<std::string>& message) {
+        PLLoading::dismissLoadingHUD();
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
+}
+
+void PLProblemSendOrderViewController::popeChooseRecheckEngineerViewWithRecheckEngineerArray(
+    const os::Value& buildings) {
+  OS_ASSERT_MAIN_THREAD();
+  recheckBuildings_ = buildings;
+  auto pop = PLBatchRepairPopView::initWithFrame(ui::Rect(0, 0, 280, 400));
+  pop->setDataArray(buildings);
+  pop->setFrame(ui::Rect(0, 0, 280, pop->height()));
+  auto popup = ui::PopupPresenter::make(pop);
+  popup->layout = ui::PopupLayout::Center;
+  popup->slideStyle = ui::PopupSlideStyle::Shrink;
+  popup->dismissOnMaskTouched = false;
+  popup->maskColor = ui::Color(0, 0, 0, 0.5);
+  std::weak_ptr<ui::PopupPresenter> shown = popup;
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  pop->setResultBlock([weak, shown](std::int64_t tag, std::vector<std::int64_t> indexes) {
+    auto self = weak.lock();
+    if (self && tag == PLBatchRepairPopView::kConfirmTag) {
+      os::Value chosen = os::Value::array();
+      const os::Value& buildings = self->recheckBuildings_;
+      for (size_t i = 0; i < buildings.size() && i < indexes.size(); ++i) {
+        const os::Value& building = buildings[i];
+        if (!building.contains("buildingId"))
+          return PLToast::shareInstance().showMessage("楼栋工程师数据异常");
+        const os::Value& engineers = building["recheckEngineerList"];
+        if (!engineers.is_array() || indexes[i] < 0 ||
+            static_cast<size_t>(indexes[i]) >= engineers.size())
+          return PLToast::shareInstance().showMessage("楼栋工程师数据异常");
+        os::Value engineer = engineers[static_cast<size_t>(indexes[i])];
+        engineer["buildingId"] = building["buildingId"];
+        chosen.push_back(engineer);
+      }
+      self->batchCompleteRepaireRequestWithRecheckEngineerArray(chosen);
+    }
+    if (auto popup = shown.lock()) popup->dismiss(0.5);
+  });
+  popup->show(nullptr, 0.28, true);
+}
+
+void PLProblemSendOrderViewController::batchCompleteRepaireRequestWithRecheckEngineerArray(
+    const os::Value& engineers) {
+  OS_ASSERT_MAIN_THREAD();
+  const auto& list = requestModel();
+  auto body = PLOnlineCommonRequestModel::model();
+  body->posProductionIds = list->posProductionIds;
+  body->buildingId = list->buildingId;
+  body->floorNo = list->floorNo;
+  body->roomNums = list->roomNums;
+  body->unitName = list->unitName;
+  body->dispatchStatus = list->dispatchStatus;
+  body->permission = list->permission;
+  body->remarks = "批量整改";
+  if (isNeedAllSelect_) {
+    body->exceptId = exceptIds();
+    os::Value entries = os::Value::array();
+    for (const auto& engineer : engineers) {
+      os::Value entry = os::Value::object();
+      if (batchId_ != 0) entry["batchId"] = batchId_;
+      entry["buildingId"] = engineer["buildingId"];
+      if (engineer.contains("recheckEngineerId"))
+        entry["recheckEngineerId"] = engineer["recheckEngineerId"];
+      entries.push_back(entry);
+    }
+    body->problemList = entries;
+  } else {
+    body->problemIds = selectedIds();
+    std::vector<std::string> ids;
+    for (const auto& row : selectProblemArray_) {
+      for (const auto& engineer : engineers) {
+        if (os::integerValue(engineer["buildingId"]) != row->building) continue;
+        ids.push_back(engineer.contains("recheckEngineerId")
+                          ? os::stringValue(engineer["recheckEngineerId"]).value_or("")
+                          : "");
+        break;
+      }
+    }
+    body->recheckEngineerIds = sendOrderJoined(ids, ",");
+  }
+  PLLoading::showLoadingHUD(std::string("提交中..."), 0);
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  handle()->fetchProblemOnlineRectificationBatchInfoDataByModel(
+      body,
+      [weak](const os::Value&) {
+        PLLoading::dismissLoadingHUD();
+        auto self = weak.lock();
+        if (!self) return;
+        PLToast::shareInstance().showMessage("整改完成");
+        self->reloadAfterBatchAction();
+        os::NotificationCenter::defaultCenter().post(kNeedRefreshNotification);
+      },
+      [](const std::optional<std::string>& message) {
+        PLLoading::dismissLoadingHUD();
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
+}
+
+void PLProblemSendOrderViewController::batchRecheck() {
+  const std::string ids = selectedIds();
+  if (ids.empty()) return PLToast::shareInstance().showMessage("请选择需要复验的问题~");
+  const std::string confirm = os::Bundle::main().localizedString("pl_task_edite_sure");
+  auto presenter = std::make_shared<std::weak_ptr<ui::PopupPresenter>>();
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  auto box = std::make_shared<PLTipsLabelPopView>(
+      ui::Rect(0, 0, 280, 170),
+      os::format("您将对%ld条问题批量完成复验，确定执行？", static_cast<long>(selectedCount())),
+      [weak, presenter, confirm, ids](const std::string& title) {
+        if (auto shown = presenter->lock()) shown->dismiss();
+        if (title != confirm) return;
+        if (auto self = weak.lock()) self->completeRecheckRequestWithProblemIds(ids);
+      });
+  auto popup = ui::PopupPresenter::make(box);
+  popup->layout = ui::PopupLayout::Center;
+  popup->slideStyle = ui::PopupSlideStyle::Shrink;
+  popup->dismissOnMaskTouched = false;
+  popup->maskColor = ui::Color(0, 0, 0, 0.5);
+  *presenter = popup;
+  popup->show(nullptr, 0.28, true);
+}
+
+void PLProblemSendOrderViewController::completeRecheckRequestWithProblemIds(
+    const std::string& problemIds) {
+  OS_ASSERT_MAIN_THREAD();
+  const auto& list = requestModel();
+  auto body = PLOnlineCommonRequestModel::model();
+  body->batchId = batchId_;
+  body->recheckResult = 11;
+  body->reinspectionRemark = "批量复验";
+  if (isNeedAllSelect_) {
+    body->exceptId = exceptIds();
+    if (lastFloorMDic_.building && lastFloorMDic_.building->buildingId) {
+      const std::string& id = *lastFloorMDic_.building->buildingId;
+      if (sendOrderIsWholeNumber(id)) body->buildingId = std::stoll(id);
+    }
+    if (lastFloorMDic_.building || lastFloorMDic_.unit || lastFloorMDic_.floor ||
+        !lastFloorMDic_.room.empty()) {
+      body->unitName = list->unitName;
+      body->floorNo = list->floorNo;
+      body->roomNums = list->roomNums;
+    }
+    body->permission = list->permission;
+    body->posProductionIds = list->posProductionIds;
+    std::vector<std::string> builders;
+    for (const auto& company : popCompanyArray_)
+      if (company && company->builderId) builders.push_back(std::to_string(*company->builderId));
+    if (!builders.empty()) body->maintenancePartyIds = sendOrderJoined(builders, ",");
+  } else {
+    body->problemIds = problemIds;
+  }
+  PLLoading::showLoadingHUD(std::string("数据上传中..."), 0);
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  handle()->fetchProblemOnlineRecheckMoreInfoDataByModel(
+      body,
+      [weak](const os::Value&) {
+        PLLoading::dismissLoadingHUD();
+        auto self = weak.lock();
+        if (!self) return;
+        PLToast::shareInstance().showMessage("复验完成");
+        os::NotificationCenter::defaultCenter().post(kNeedRefreshNotification);
+        self->reloadAfterBatchAction();
+      },
+      [](const std::optional<std::string>& message) {
+        PLLoading::dismissLoadingHUD();
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
+}
+
+void PLProblemSendOrderViewController::dispatchClick(ui::Button&) {
+  OS_ASSERT_MAIN_THREAD();
+  if (auto refused = refusedSelection()) return PLToast::shareInstance().showMessage(*refused);
+  if (!sendDataArray_.empty()) return dispatch();
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  handle()->fetchProblemOnlineGetOrderWorkerByModel(
+      PLOnlineCommonRequestModel::model(),
+      [weak](const os::Value& result) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->sendDataArray_ = PLMissionPropertyInfoModel::fromArray(result);
+        self->dispatch();
+      },
+      [weak](const std::optional<std::string>&) {
+        if (auto self = weak.lock()) self->dispatch();
+      });
+}
+
+void PLProblemSendOrderViewController::dispatch() {
+  OS_ASSERT_MAIN_THREAD();
+  auto chooser = std::make_shared<PLMissionEnginnerSelectionViewController>();
+  chooser->type = 5;
+  chooser->noDateText = "呀，暂无可选维修工人,请配置";
+  chooser->setSendDataArray(sendDataArray_);
+  auto weak = weakSelf<PLProblemSendOrderViewController>();
+  chooser->resultBack = [weak](const PLMissionEnginnerSelectionViewController::Row&) {
+    auto self = weak.lock();
+    if (!self) return;
+    self->reloadAfterBatchAction();
+    os::NotificationCenter::defaultCenter().post(kNeedRefreshNotification);
+  };
+  if (isNeedAllSelect_) {
+    chooser->problemSum = selectedCount();
+    auto body = std::make_shared<PLOnlineCommonRequestModel>(*requestModel());
+    body->status = "1";
+    body->batchId = batchId_;
+    body->exceptId = exceptIds();
+    chooser->requestModel = body;
+  } else {
+    chooser->problemSum = static_cast<std::int64_t>(selectProblemArray_.size());
+    chooser->orderIds = selectedIds();
+    chooser->batchId = batchId_;
+  }
+  if (chooser->problemSum <= 0) return PLToast::shareInstance().showMessage("请选择需要指派的问题");
+  if (auto* nav = navigationController()) nav->pushViewController(chooser, true);
+}
+
+void PLProblemSendOrderViewController::showOverlook() {
+  OS_ASSERT_MAIN_THREAD();
+  if (vcType != 0 || selectProblemArray_.empty()) return;
+  performSegueWithIdentifier(kOverlookSegue);
+}
+
+void PLProblemSendOrderViewController::prepareForSegue(ui::StoryboardSegue& segue,
+                                                       os::Object* sender) {
+  PLRootBackViewController::prepareForSegue(segue, sender);
+  auto overlook =
+      std::dynamic_pointer_cast<PLSendOrderListOverlookViewController>(segue.destination());
+  if (!overlook) return;
+  overlook->batchName = batchName;
+  if (isNeedAllSelect_) {
+    overlook->haveSelectArray = selectProblemArray_;
+    overlook->pageNo = requestModel()->pageNo;
+    overlook->pageSize = problemSum_;
+    overlook->batchId = batchId_;
+    overlook->buildingId = requestModel()->buildingId;
+    // The preview's full list follows the list's unit and floor filters as well.
+    overlook->unit = requestModel()->unitName;
+    overlook->floors = requestModel()->floorNo;
+  } else {
+    overlook->dataArray = selectProblemArray_;
+  }
 }

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "foundation/session/PLUserModel.h"
+#include "missions/list/records/PLMissionPropertyInfoModel.h"
+#include "platform/os/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -58,6 +60,12 @@ class PLProblemSendOrderViewController : public PLRootBackViewController,
   static constexpr const char* kBuilderGuideKey = "app_problem_builder_guide";
   static constexpr const char* kWorkerGuideKey = "app_problem_worker_guide";
   static constexpr const char* kEngineerGuideKey = "app_problem_engineer_guide";
+  // Posted after a batch rectification, recheck or dispatch succeeded.
+  static constexpr const char* kNeedRefreshNotification =
+      "com.ProblemRepairNeedRefreshTaskListData.notification.pelor";
+  // The segue to the preview of the selection.
+  static constexpr const char* kOverlookSegue = "sendOrderListOverlookVC";
+  using Workers = std::vector<std::shared_ptr<PLMissionPropertyInfoModel>>;
 
   PLProblemSendOrderViewController();
   ~PLProblemSendOrderViewController() override;
@@ -123,6 +131,20 @@ class PLProblemSendOrderViewController : public PLRootBackViewController,
   void btnClick(ui::Button& sender);
   void cellBtnClicked(std::int64_t section);
 
+  // ---- batch actions ----
+  const Workers& sendDataArray() const { return sendDataArray_; }
+  void dispatchClick(ui::Button& sender);
+  void dispatch();
+  void batchRepairRequest();
+  // Building objects of the recheck-engineer answer.
+  void popeChooseRecheckEngineerViewWithRecheckEngineerArray(const os::Value& buildings);
+  // Chosen engineers, one per building, each with its building's "buildingId".
+  void batchCompleteRepaireRequestWithRecheckEngineerArray(const os::Value& engineers);
+  void completeRecheckRequestWithProblemIds(const std::string& problemIds);
+  // A tap on the selected count previews the selection.
+  void showOverlook();
+  void prepareForSegue(ui::StoryboardSegue& segue, os::Object* sender) override;
+
   // ---- the filter bar ----
   void choosePartsClick();
   void chooseParts();
@@ -183,6 +205,21 @@ class PLProblemSendOrderViewController : public PLRootBackViewController,
   void openProblem(const PLFetchCommonModel& row);
   void showGuide(const char* key, const std::vector<std::string>& texts, bool builder);
 
+  // The selection as the batch actions send it.
+  std::string selectedIds() const;
+  std::optional<std::string> exceptIds() const;
+  std::int64_t selectedCount() const;
+  // The list's filter in the form the select-all actions send it.
+  std::shared_ptr<PLOnlineCommonRequestModel> filterBody();
+  // The text refusing the selection: an assigned or a transfer-pending row.
+  std::optional<std::string> refusedSelection() const;
+  void share();
+  void batchRepair();
+  void batchRecheck();
+  void presentPopup(const std::shared_ptr<ui::View>& content);
+  // A batch action succeeded: the selection and the rows go, and page 1 loads unfiltered.
+  void reloadAfterBatchAction();
+
   std::int64_t batchId_ = 0;
   bool selectVC_ = false;
   bool otherVC_ = false;
@@ -195,6 +232,9 @@ class PLProblemSendOrderViewController : public PLRootBackViewController,
   std::shared_ptr<PLOnlineHandle> handle_;
   std::shared_ptr<ui::View> noDataView_;
   std::shared_ptr<PLNoContentInfromationView> errorView_;
+  Workers sendDataArray_;
+  // The recheck-engineer answer the open batch-rectify pop-up shows.
+  os::Value recheckBuildings_;
   std::uint64_t loadGeneration_ = 0;
   // The newest request that showed the indicator.
   std::uint64_t indicatorGeneration_ = 0;

@@ -20,6 +20,7 @@
 #include "platform/ui/Window.h"
 #include "property_files/PLPropertyRepairAndComplaintsController.h"
 #include "quotes/PLApprovalEnterViewController.h"
+#include "rectification/PLCheckRelistViewController.h"
 #include "rectification/PLProblemChooseEngineerViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
@@ -175,6 +176,23 @@ void demoBatchProblemsToRecheck(ui::ViewController& screen) {
   list->setBatchId(301);
 }
 
+// The demo batch's problems to rectify, as the rectification home's first tab shows them.
+void demoBatchProblemsToRectify(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* list = dynamic_cast<PLProblemSendOrderViewController*>(&screen);
+  if (!list) return;
+  list->status = "1";
+  list->vcType = 0;
+  list->batchName = "演示批次";
+  list->setBatchId(301);
+}
+
+// The demo batch's recheck lists, as the batch recheck screen opens them.
+void recheckListsOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  if (auto* lists = dynamic_cast<PLCheckRelistViewController*>(&screen)) lists->batchId = 301;
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -195,6 +213,9 @@ const std::vector<HostScreen>& HostScreens::entries() {
        demoRecheckPersons},
       {"PLProblemSendOrderViewController", "Rectification problems to recheck (demo batch)",
        demoBatchProblemsToRecheck},
+      {"PLProblemSendOrderViewController", "Rectification problems to rectify (demo batch)",
+       demoBatchProblemsToRectify},
+      {"PLCheckRelistViewController", "Recheck lists (demo batch)", recheckListsOfTheDemoBatch},
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},

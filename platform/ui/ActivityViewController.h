@@ -23,6 +23,23 @@ struct ActivityItem {
   std::optional<std::string> url;
 };
 
+// The system's own activities, as a sheet's excluded types name them.
+namespace ActivityType {
+inline constexpr const char* PostToFacebook = "postToFacebook";
+inline constexpr const char* PostToTwitter = "postToTwitter";
+inline constexpr const char* PostToWeibo = "postToWeibo";
+inline constexpr const char* Message = "message";
+inline constexpr const char* Mail = "mail";
+inline constexpr const char* Print = "print";
+inline constexpr const char* CopyToPasteboard = "copyToPasteboard";
+inline constexpr const char* AssignToContact = "assignToContact";
+inline constexpr const char* SaveToCameraRoll = "saveToCameraRoll";
+inline constexpr const char* AddToReadingList = "addToReadingList";
+inline constexpr const char* PostToFlickr = "postToFlickr";
+inline constexpr const char* PostToVimeo = "postToVimeo";
+inline constexpr const char* PostToTencentWeibo = "postToTencentWeibo";
+}  // namespace ActivityType
+
 // An activity the application adds to the sheet.
 struct Activity {
   std::string activityType;
@@ -45,6 +62,9 @@ class ActivityViewController final : public ViewController {
     return activities_;
   }
   void setCompletionWithItemsHandler(Completion completion) { completion_ = std::move(completion); }
+  // The system activities the sheet leaves out (ActivityType names).
+  const std::vector<std::string>& excludedActivityTypes() const { return excluded_; }
+  void setExcludedActivityTypes(std::vector<std::string> types) { excluded_ = std::move(types); }
 
   void viewDidLoad() override;
   void viewDidAppear(bool animated) override;
@@ -61,6 +81,7 @@ class ActivityViewController final : public ViewController {
  private:
   std::vector<ActivityItem> items_;
   std::vector<std::shared_ptr<Activity>> activities_;
+  std::vector<std::string> excluded_;
   Completion completion_;
   bool recorded_ = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
 #include "platform/os/UserDefaults.h"

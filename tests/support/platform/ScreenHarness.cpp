@@ -426,6 +426,22 @@ ui::ViewController* ScreenHarness::visibleController() {
   return key ? key->visibleViewController() : nullptr;
 }
 
+// ---- Share sheets ----
+
+ui::ActivityViewController* ScreenHarness::shareSheet() {
+  return visibleControllerAs<ui::ActivityViewController>();
+}
+
+void ScreenHarness::chooseActivity(const std::optional<std::string>& activityType) {
+  auto* sheet = shareSheet();
+  if (!sheet) {
+    ADD_FAILURE() << "no share sheet is shown";
+    return;
+  }
+  sheet->finish(activityType, true);
+  advance(0.5);
+}
+
 // ---- Alerts ----
 
 std::optional<std::string> ScreenHarness::alertTitle() {

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -171,6 +172,12 @@ class ScreenHarness {
   T* visibleControllerAs() {
     return dynamic_cast<T*>(visibleController());
   }
+
+  // The share sheet shown now; nullptr when none is. Its items are activityItems().
+  ui::ActivityViewController* shareSheet();
+  // Picks an activity of the shown sheet (nullopt dismisses it), then advances virtual time by
+  // 0.5 s so the sheet has gone and its completion has run.
+  void chooseActivity(const std::optional<std::string>& activityType);
 
   // Alerts and action sheets presented now (the top one).
   std::optional<std::string> alertTitle();
