@@ -15,6 +15,7 @@
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 #include "ui/widgets/PLBatchRecheckChooseFloorCell.h"
+#include "ui/widgets/PLStepChooserFrame.h"
 
 namespace {
 
@@ -103,85 +104,37 @@ void PLChooseRoomPopView::remove() {
 
 void PLChooseRoomPopView::setupUI() {
   std::weak_ptr<PLChooseRoomPopView> weak = weakSelf<PLChooseRoomPopView>();
-  leftView_ = PLFloorButoonView::make(
-      ui::Rect(0, 0, kStepWidth, kStepHeight), kStepTitles,
-      {"online_buildingwhite", "online_unitwhite", "online_floorwhite", "mission_house_wt"},
-      {"home_stage_grey", "online_unitgrey", "online_floorgrey", "mission_house_gy"},
-      {"online_buildingblack", "online_unitblack", "online_floorblack", "mission_houseblack"},
-      "online_selectbackground", [weak](int64_t index, PLFloorButoonView&) {
+  PLStepChooserLook look;
+  look.stepWidth = kStepWidth;
+  look.stepHeight = kStepHeight;
+  look.buttonHeight = kButtonHeight;
+  look.resetTag = kResetTag;
+  look.confirmTag = kConfirmTag;
+  look.stepTitles = kStepTitles;
+  look.whiteImages = {"online_buildingwhite", "online_unitwhite", "online_floorwhite",
+                      "mission_house_wt"};
+  look.greyImages = {"home_stage_grey", "online_unitgrey", "online_floorgrey", "mission_house_gy"};
+  look.blackImages = {"online_buildingblack", "online_unitblack", "online_floorblack",
+                      "mission_houseblack"};
+  auto frame = PLStepChooserFrame::build(
+      *this, look, self<PLChooseRoomPopView>(), self<PLChooseRoomPopView>(),
+      [weak](int64_t index) {
         auto self = weak.lock();
         if (!self) return;
         self->type_ = static_cast<uint64_t>(index);
         self->tableView_->reloadData();
-      });
-  leftView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
-  leftView_->setSelectFromIndex(0);
-  addSubview(leftView_);
-
-  middleLine_ = std::make_shared<ui::View>();
-  middleLine_->setBackgroundColor(PLColorFromHex("#F0F0F0"));
-  addSubview(middleLine_);
-
-  tableView_ = std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain);
-  tableView_->setDelegate(self<PLChooseRoomPopView>());
-  tableView_->setDataSource(self<PLChooseRoomPopView>());
-  tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  tableView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
-  addSubview(tableView_);
-
-  const double width = ui::Screen::main().bounds().width();
-  cancelBtn_ = PLShadowButton::filterButton(
-      ui::Rect(0, 0, width * 0.4, kButtonHeight), PLLocalizedText("pl_common_reset"), "house_reset",
-      PLColorFromHex(PLMainGreenHex), PLColorFromHex(PLWhiteHex));
-  cancelBtn_->setTag(kResetTag);
-  cancelBtn_->setAdjustsImageWhenHighlighted(false);
-  cancelBtn_->addAction(
-      [weak](ui::Control&) {
+      },
+      [weak] {
         if (auto self = weak.lock()) self->resetAction();
       },
-      ui::TouchUpInside);
-  addSubview(cancelBtn_);
-
-  certainBtn_ = PLShadowButton::filterButton(
-      ui::Rect(0, 0, width * 0.6, kButtonHeight), PLLocalizedText("pl_task_edite_sure"),
-      "online_confirmgrey", PLColorFromHex(kGreyHex), PLColorFromHex(PLWhiteHex));
-  certainBtn_->setTag(kConfirmTag);
-  certainBtn_->setTitleColor(PLColorFromHex(PLWhiteHex), ui::StateSelected);
-  certainBtn_->setImage(ui::Image::named("online_confirmwhite"), ui::StateSelected);
-  certainBtn_->setAdjustsImageWhenHighlighted(false);
-  certainBtn_->addAction(
-      [weak](ui::Control&) {
+      [weak] {
         if (auto self = weak.lock()) self->confirmAction();
-      },
-      ui::TouchUpInside);
-  addSubview(certainBtn_);
-
-  leftView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().top().equalTo(*this);
-    make.width().equalTo(kStepWidth);
-    make.height().equalTo(kStepHeight);
-  });
-  cancelBtn_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().bottom().equalTo(*this);
-    make.width().equalTo(*this).multipliedBy(0.4);
-    make.height().equalTo(kButtonHeight);
-  });
-  certainBtn_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.right().bottom().equalTo(*this);
-    make.width().equalTo(*this).multipliedBy(0.6);
-    make.height().equalTo(kButtonHeight);
-  });
-  middleLine_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(leftView_->rightAnchor());
-    make.top().equalTo(*this);
-    make.width().equalTo(0.5);
-    make.bottom().equalTo(cancelBtn_->topAnchor());
-  });
-  tableView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(middleLine_->rightAnchor());
-    make.top().right().equalTo(*this);
-    make.bottom().equalTo(cancelBtn_->topAnchor());
-  });
+      });
+  leftView_ = frame.leftView;
+  middleLine_ = frame.middleLine;
+  tableView_ = frame.tableView;
+  cancelBtn_ = frame.cancelBtn;
+  certainBtn_ = frame.certainBtn;
 }
 
 void PLChooseRoomPopView::restore(const LastChoosedValue& last) {
