@@ -67,8 +67,8 @@ PLCheckRelistTableViewCell::PLCheckRelistTableViewCell()
   });
   // The button lives and dies with the cell.
   toRecheckButton_->addAction(
-      [this](ui::Control&) {
-        if (auto d = delegate.lock()) d->toRecheckClickWithMenuId(menuId);
+      [this](ui::Control& control) {
+        if (auto* button = dynamic_cast<ui::Button*>(&control)) btnClick(*button);
       },
       ui::TouchUpInside);
   haveDoneBgView_ = std::make_shared<ui::View>();
@@ -88,6 +88,11 @@ PLCheckRelistTableViewCell::PLCheckRelistTableViewCell()
 }
 
 PLCheckRelistTableViewCell::~PLCheckRelistTableViewCell() = default;
+
+void PLCheckRelistTableViewCell::btnClick(ui::Button& sender) {
+  if (sender.tag() != kRecheckTag) return;
+  if (auto d = delegate.lock()) d->toRecheckClickWithMenuId(menuId);
+}
 
 void PLCheckRelistTableViewCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();

@@ -34,6 +34,8 @@ class PLCheckRelistTableViewCell : public ui::TableViewCell {
   std::int64_t menuId = 0;
   std::weak_ptr<PLCheckRelistCellDelegate> delegate;
 
+  // The recheck button (tag 10) hands menuId to the delegate; any other button does nothing.
+  void btnClick(ui::Button& sender);
   void layoutSubviews() override;
 
  private:

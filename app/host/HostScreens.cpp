@@ -21,6 +21,8 @@
 #include "property_files/PLPropertyRepairAndComplaintsController.h"
 #include "quotes/PLApprovalEnterViewController.h"
 #include "rectification/PLCheckRelistViewController.h"
+#include "rectification/PLMakeRecheckListViewController.h"
+#include "rectification/PLProblemBatchRecheckViewController.h"
 #include "rectification/PLProblemChooseEngineerViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
@@ -193,6 +195,28 @@ void recheckListsOfTheDemoBatch(ui::ViewController& screen) {
   if (auto* lists = dynamic_cast<PLCheckRelistViewController*>(&screen)) lists->batchId = 301;
 }
 
+// The demo batch's batch recheck, as the rectification home opens it for its current batch.
+void batchRecheckOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* recheck = dynamic_cast<PLProblemBatchRecheckViewController*>(&screen);
+  if (!recheck) return;
+  recheck->batchId = 301;
+  recheck->batchName = "演示批次";
+  recheck->project_name = "演示项目";
+}
+
+// A recheck list of the demo batch's problems, fetched by the batch as in select-all mode.
+void recheckListOfTheDemoBatch(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* maker = dynamic_cast<PLMakeRecheckListViewController*>(&screen);
+  if (!maker) return;
+  maker->batchId = 301;
+  maker->titleDic = {{"batchName", "演示批次"},
+                     {"floorName", "演示项目"},
+                     {"companyName", "演示物业"},
+                     {"builderName", "演示建设公司、演示装饰公司"}};
+}
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -216,6 +240,10 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLProblemSendOrderViewController", "Rectification problems to rectify (demo batch)",
        demoBatchProblemsToRectify},
       {"PLCheckRelistViewController", "Recheck lists (demo batch)", recheckListsOfTheDemoBatch},
+      {"PLProblemBatchRecheckViewController", "Batch recheck (demo batch)",
+       batchRecheckOfTheDemoBatch},
+      {"PLMakeRecheckListViewController", "Recheck list picture (demo batch)",
+       recheckListOfTheDemoBatch},
       {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},
