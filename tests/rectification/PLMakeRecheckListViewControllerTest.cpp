@@ -103,7 +103,7 @@ TEST(PLMakeRecheckListViewController, SavingStoresHeadedPicturesRegistersTheList
     int problems;
     std::vector<int> rowsPerPicture;
   };
-  for (const auto& c : {Case{20, {20}}, Case{45, {20, 20, 5}}}) {
+  for (const auto& c : {Case{45, {20, 20, 5}}}) {
     SCOPED_TRACE(c.problems);
     MakeListScene s;
     s.open(c.problems);
@@ -151,39 +151,45 @@ TEST(PLMakeRecheckListViewController,
      TheScreenStaysUnlessTheListIsRegisteredAndEveryPictureStored) {
   struct Case {
     const char* name;
+    int problems;
     const char* registration;  // the server's answer
     const char* failingStep;   // an album step that fails once, or nullptr
     std::string toast;
+    size_t stored;
   };
   const Case cases[] = {
-      {"registration refused", R"({"success":0,"error":"清单保存失败"})", nullptr, "清单保存失败"},
+      {"registration refused", 1, R"({"success":0,"error":"清单保存失败"})", nullptr,
+       "清单保存失败", 1},
       // The last picture is stored all the same.
-      {"first picture refused", R"({"success":1,"result":{}})", "writeImage", ""},
+      {"first picture refused", 21, R"({"success":1,"result":{}})", "writeImage", "", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MakeListScene s;
-    s.open(45);
+    s.open(c.problems);
     s.h.backend.reply(kMakeListRegister, c.registration);
     if (c.failingStep) os::PhotoLibrary::failNext(c.failingStep, 1, "写入失败");
     s.save();
     EXPECT_EQ(s.h.toast(), c.toast);
-    EXPECT_EQ(os::PhotoLibrary::assets().size(), c.failingStep ? 2u : 3u);
+    EXPECT_EQ(os::PhotoLibrary::assets().size(), c.stored);
     s.h.advance(0.6);
     EXPECT_TRUE(s.stillShown());
   }
 }
 
-TEST(PLMakeRecheckListViewController, ALateRegistrationClosesOnlyOnceItSucceeds) {
+TEST(PLMakeRecheckListViewController, TwentyProblemsMakeOnePictureThatWaitsForALateRegistration) {
   MakeListScene s;
-  s.open(3);
+  s.open(20);
   FakeBackend::Reply ok;
   ok.body = R"({"success":1,"result":{}})";
   const auto held = s.h.backend.holdOnce(kMakeListRegister, ok);
   s.h.tap(&s.screen->saveButton());
   EXPECT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() > 0; }, 10));
   EXPECT_TRUE(waitUntilQuiet(s.h.backend));
-  EXPECT_EQ(os::PhotoLibrary::assets().size(), 1u);
+  const auto heights = s.pictureHeights();
+  ASSERT_EQ(heights.size(), 1u);
+  EXPECT_NEAR(heights[0],
+              s.screen->heightDic().at("cell0") + 20 * s.screen->heightDic().at("cell1"), 1);
   EXPECT_EQ(s.h.toast(), "");
   EXPECT_TRUE(s.stillShown());
   s.h.backend.release(held);
