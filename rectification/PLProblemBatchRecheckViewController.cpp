@@ -163,7 +163,8 @@ void PLProblemBatchRecheckViewController::viewDidLoad() {
 
 void PLProblemBatchRecheckViewController::viewWillDisappear(bool animated) {
   PLRootBackViewController::viewWillDisappear(animated);
-  if (auto chooser = std::move(popView_)) chooser->remove();
+  // The chooser lies on the window, not on this screen: it goes with the screen.
+  if (popView_) hideFloorView();
 }
 
 std::shared_ptr<ui::View> PLProblemBatchRecheckViewController::makeFilterTab(

@@ -398,12 +398,17 @@ TEST(PLProblemBatchRecheckViewController, TheListMakerGetsTheBatchHeaderAndTheCh
   s.choosePlace({"B", "1单元", "5层", "501", "502"});
   s.toggle(2);
   s.toggle(0);
+  s.openPlaces();
+  ASSERT_NE(s.screen->popView(), nullptr);
   // The generate-list button is hidden for good; its action is run as the scene wires it.
   s.screen->btnClick(s.screen->generateListBtn());
   s.h.advance(0.6);
   s.settle();
   auto* maker = s.h.visibleControllerAs<PLMakeRecheckListViewController>();
   ASSERT_NE(maker, nullptr);
+  // The room chooser, which lies on the window, went with the screen.
+  EXPECT_EQ(s.h.find<PLChooseRoomPopView>(), nullptr);
+  EXPECT_TRUE(s.screen->floorArrow()->transform().isIdentity());
   EXPECT_EQ(maker->batchId, 9);
   ASSERT_EQ(maker->dataArray.size(), 2u);
   EXPECT_EQ(maker->dataArray[0]->problemId, 3);
