@@ -39,7 +39,7 @@ void checkFlow(const os::Value& reply) {
       FUZZ_CHECK(!PLApprovalFlow::serves(*node, *low), "open below");
     if (high && node->amountMax != "0" && (node->amountMin == "0" || (low && *high > *low)))
       FUZZ_CHECK(PLApprovalFlow::serves(*node, *high), "closed above");
-    auto taken = node->copy();
+    auto taken = PLApproveRecordModel::fromDictionary(node->toDictionary());
     PLApprovalFlow::take(*taken);
     FUZZ_CHECK(taken->approveOrder == node->orderBy, "a taken node keeps its place");
   }
