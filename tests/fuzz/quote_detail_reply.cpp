@@ -1,5 +1,6 @@
 // Quote detail replies: the stored quote with its approval record, and the classification tree of
-// its offerDetailJson text with the line totals every row computes from the items' texts.
+// its offerDetailJson text with the line totals every row computes from the items' texts; and a
+// project's approval flow with the amounts its nodes serve.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,7 @@
 #include "FuzzCheck.h"
 #include "RecordRoundTrip.h"
 #include "platform/os/Value.h"
+#include "quotes/PLApprovalFlow.h"
 #include "quotes/PLEngineeringModel.h"
 #include "quotes/PLMissonOfferDetailModel.h"
 #include "quotes/PLQuoteLinePricing.h"
@@ -26,11 +28,29 @@ void priceLine(PLSubClassifyModel& line) {
   FUZZ_CHECK(copy->engineeringAmount == line.defaultCount, "starts at defaultCount");
 }
 
+// A node's range is open below and closed above, and its bounds are read exactly.
+void checkFlow(const os::Value& reply) {
+  for (const auto& node : PLApprovalFlow::nodesFromReply(reply)) {
+    FUZZ_CHECK(node != nullptr, "no empty flow nodes");
+    fuzz::roundTrip<PLApproveRecordModel>(node->toDictionary());
+    const auto low = PLQuoteLine::amount(node->amountMin);
+    const auto high = PLQuoteLine::amount(node->amountMax);
+    if (low && node->amountMin != "0")
+      FUZZ_CHECK(!PLApprovalFlow::serves(*node, *low), "open below");
+    if (high && node->amountMax != "0" && (node->amountMin == "0" || (low && *high > *low)))
+      FUZZ_CHECK(PLApprovalFlow::serves(*node, *high), "closed above");
+    auto taken = PLApproveRecordModel::fromDictionary(node->toDictionary());
+    PLApprovalFlow::take(*taken);
+    FUZZ_CHECK(taken->approveOrder == node->orderBy, "a taken node keeps its place");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input = fuzz::bytes(data, size);
   if (const auto reply = os::parseJSON(input)) {
+    checkFlow(*reply);
     fuzz::roundTrip<PLMissonOfferDetailModel>(*reply);
     const auto detail = PLMissonOfferDetailModel::fromDictionary(*reply);
     FUZZ_CHECK(detail != nullptr, "always a record");
