@@ -36,9 +36,9 @@ void PLRXHouseCollectionViewCell::configWithRoom(const PLRXCkaBatchRoom& room) {
   OS_ASSERT_MAIN_THREAD();
   titleLabel_->setText(room.contract_house_id.value_or(""));
   detailLabel_->setText(room.space_point_type.value_or(""));
-  // A room of another state keeps whatever mark the reused cell had, as the grid always did.
-  if (const char* mark = cornerImageName(room.check_status); *mark)
-    cornerImageView_->setImage(ui::Image::named(mark));
+  // A reused tile drops the mark of its earlier room: a room of another state shows none.
+  const char* mark = cornerImageName(room.check_status);
+  cornerImageView_->setImage(*mark ? ui::Image::named(mark) : nullptr);
   setNeedsLayout();
 }
 

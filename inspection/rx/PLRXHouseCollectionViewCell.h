@@ -19,7 +19,7 @@ class PLRXHouseCollectionViewCell final : public ui::CollectionViewCell {
   ui::Label& detailLabel() const { return *detailLabel_; }
   ui::ImageView& cornerImageView() const { return *cornerImageView_; }
 
-  // Fills the labels and the mark ("1", "2", "3"; any other state keeps no mark).
+  // Fills the labels and the mark ("1", "2", "3"; any other state shows none).
   void configWithRoom(const PLRXCkaBatchRoom& room);
   // The corner mark's image name of a check state; empty for none.
   static const char* cornerImageName(const std::optional<std::string>& checkStatus);

@@ -278,6 +278,28 @@ TEST(PLRXBuildingViewController, TileHeightsFollowTheHouseNumberAndTheKind) {
   }
 }
 
+TEST(PLRXBuildingViewController, ATileShowsItsNumberKindAndTheMarkOfItsStateOnly) {
+  ApplicationResources resources;
+  PLRXHouseCollectionViewCell tile;
+  struct Case {
+    const char* status;
+    const char* mark;  // empty: none
+  };
+  // In this order a reused tile would keep an earlier mark if it were not cleared.
+  for (const Case c :
+       {Case{"1", "ic_red_triangle_round"}, Case{"4", ""}, Case{"2", "ic_blue_triangle_round"},
+        Case{"3", "ic_green_triangle_round"}, Case{"", ""}}) {
+    auto room = PLRXCkaBatchRoom::model();
+    room->space_point_type = std::string("厨房");
+    room->check_status = std::string(c.status);
+    tile.configWithRoom(*room);
+    const auto image = tile.cornerImageView().image();
+    EXPECT_EQ(image ? image->name() : std::string(), c.mark) << c.status;
+    EXPECT_EQ(tile.titleLabel().text(), "");
+    EXPECT_EQ(tile.detailLabel().text(), "厨房");
+  }
+}
+
 TEST(PLRXBuildingViewController, ARoomStateChangeRegroupsAndKeepsTheUnitAndFilter) {
   BuildingScene s(kUnitRooms);
   s.open();
