@@ -48,7 +48,7 @@ FakeBackend::Reply chooserReply(const std::string& body) {
   return reply;
 }
 
-struct ChooserScene : OnlineScreenScene {
+struct BatchChooserScene : OnlineScreenScene {
   std::shared_ptr<PLChooseBactchViewController> screen;
   std::vector<PLChooseBactchViewController::Batch> chosen;
 
@@ -85,7 +85,7 @@ struct ChooserScene : OnlineScreenScene {
 };
 
 TEST(PLChooseBactchViewController, ACachedListShowsAtOnceAndTheAnswerReplacesItQuietly) {
-  ChooserScene s;
+  BatchChooserScene s;
   s.cache(chooserBatches(1, 2, "旧"));
   const auto held = s.h.backend.holdOnce(kRectificationBatches,
                                          chooserReply(chooserAnswer(chooserBatches(7, 1, "新"))));
@@ -102,7 +102,7 @@ TEST(PLChooseBactchViewController, ACachedListShowsAtOnceAndTheAnswerReplacesItQ
 }
 
 TEST(PLChooseBactchViewController, WithoutACacheAFailureShowsTheErrorViewWhoseTapRetries) {
-  ChooserScene s;
+  BatchChooserScene s;
   s.h.backend.reply(kRectificationBatches, R"({"success":0,"error":"网络异常"})");
   s.open();
   s.settle();
@@ -127,7 +127,7 @@ TEST(PLChooseBactchViewController, OnlyAFullPageOfRectificationBatchesOffersMore
   };
   for (const auto& c : {Case{0, 50, true}, Case{0, 49, false}, Case{1, 50, false}}) {
     SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.rows));
-    ChooserScene s;
+    BatchChooserScene s;
     const char* path = c.type == 0 ? kRectificationBatches : kAccountBatches;
     s.h.backend.reply(path, chooserAnswer(chooserBatches(1, c.rows), c.type));
     s.open(c.type);
@@ -140,7 +140,7 @@ TEST(PLChooseBactchViewController, OnlyAFullPageOfRectificationBatchesOffersMore
 }
 
 TEST(PLChooseBactchViewController, ASearchAfterPageTwoShowsPageOneOfTheMatches) {
-  ChooserScene s;
+  BatchChooserScene s;
   s.h.backend.reply(kRectificationBatches, chooserAnswer(chooserBatches(1, 50)));
   s.open();
   s.settle();
@@ -168,7 +168,7 @@ TEST(PLChooseBactchViewController, ASearchAfterPageTwoShowsPageOneOfTheMatches) 
 }
 
 TEST(PLChooseBactchViewController, ClearingTheSearchBringsBackTheCacheAndPagesItWithoutTheText) {
-  ChooserScene s;
+  BatchChooserScene s;
   s.h.backend.reply(kRectificationBatches, chooserAnswer(chooserBatches(1, 50)));
   s.open();
   s.settle();
@@ -193,7 +193,7 @@ TEST(PLChooseBactchViewController, ClearingTheSearchBringsBackTheCacheAndPagesIt
 }
 
 TEST(PLChooseBactchViewController, ASearchAnsweredAfterTheTextWasClearedChangesNothing) {
-  ChooserScene s;
+  BatchChooserScene s;
   s.h.backend.reply(kRectificationBatches, chooserAnswer(chooserBatches(1, 5)));
   s.open();
   s.settle();
@@ -213,7 +213,7 @@ TEST(PLChooseBactchViewController, ASearchAnsweredAfterTheTextWasClearedChangesN
 TEST(PLChooseBactchViewController, ChoosingCallsTheBlockOnceAndBackCallsNothing) {
   for (const bool choose : {true, false}) {
     SCOPED_TRACE(choose);
-    ChooserScene s;
+    BatchChooserScene s;
     s.h.backend.reply(kRectificationBatches, chooserAnswer(chooserBatches(1, 3)));
     s.open(0, 2);
     s.settle();
