@@ -298,7 +298,7 @@ void PLHouseProblemRepairSiftViewController::loadData() {
   handle_->fetchBuildingUnitFloorsByModel(
       body,
       [weak](const os::Value& result) {
-        if (auto self = weak.lock()) self->storeFloorTree(result);
+        if (auto self = weak.lock()) storeFloorTree(*self->floorMDic_, result);
       },
       [weak](const std::optional<std::string>& message) {
         if (!weak.lock()) return;
@@ -306,9 +306,9 @@ void PLHouseProblemRepairSiftViewController::loadData() {
       });
 }
 
-void PLHouseProblemRepairSiftViewController::storeFloorTree(const os::Value& result) {
+void PLHouseProblemRepairSiftViewController::storeFloorTree(PLFloorTree& tree,
+                                                            const os::Value& result) {
   if (!result.is_object()) return;
-  auto& tree = *floorMDic_;
   if (result.contains("buildingList") && tree.content.buildingList.empty()) {
     tree.content.buildingList =
         PLFloorModel::fromArray(repairSiftWithAllEntry("buildingName", result["buildingList"]));

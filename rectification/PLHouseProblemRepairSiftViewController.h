@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/Value.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -80,6 +81,9 @@ class PLHouseProblemRepairSiftViewController : public PLRootBackViewController {
   // 1 building row, 2 parts row, 3 builders row.
   void configFilterLabelTextWithType(int type);
   void loadData();
+  // Adds the lists of a building-tree answer that the tree does not hold yet, each led by its
+  // "全部" entry (rooms excepted).
+  static void storeFloorTree(PLFloorTree& tree, const os::Value& result);
 
  private:
   struct Row {
@@ -89,7 +93,6 @@ class PLHouseProblemRepairSiftViewController : public PLRootBackViewController {
     std::shared_ptr<ui::View> line;
   };
   Row makeRow(ui::View& root, const std::shared_ptr<ui::View>& above, const std::string& title);
-  void storeFloorTree(const os::Value& result);
   void openOptionList(std::uint64_t siftType);
 
   std::optional<PLProblemSiftResult> lastSiftDic_;

@@ -63,17 +63,6 @@ std::string repairHomeUserCompany() {
   return user ? user->companyCode().value_or("") : "";
 }
 
-// The type word of a summary: "recordType" or "batchType".
-std::string repairHomeTypeWord(const os::Value& result) {
-  auto text = [&](const char* key) {
-    return result.contains(key) ? os::stringValue(result[key]).value_or("") : std::string();
-  };
-  const std::string record = text("recordType"), batch = text("batchType");
-  if (record == "1" || batch == "1") return "工开";
-  if (record == "2" || batch == "2") return "模拟验收";
-  return "交付";
-}
-
 std::string repairHomeIds(const PLProblemSiftResult::Items& items, bool builders) {
   std::string out;
   for (const auto& item : items) {
@@ -85,6 +74,17 @@ std::string repairHomeIds(const PLProblemSiftResult::Items& items, bool builders
 }
 
 }  // namespace
+
+std::string PLProblemRepairHomeViewController::typeWord(const os::Value& result) {
+  auto text = [&](const char* key) {
+    return result.is_object() && result.contains(key) ? os::stringValue(result[key]).value_or("")
+                                                      : std::string();
+  };
+  const std::string record = text("recordType"), batch = text("batchType");
+  if (record == "1" || batch == "1") return "工开";
+  if (record == "2" || batch == "2") return "模拟验收";
+  return "交付";
+}
 
 PLProblemRepairHomeViewController::PLProblemRepairHomeViewController() = default;
 PLProblemRepairHomeViewController::~PLProblemRepairHomeViewController() = default;
@@ -355,7 +355,7 @@ void PLProblemRepairHomeViewController::showSummary(std::int64_t tab, const os::
     const std::string name = os::stringOr(result["batchName"]);
     batchModel_->batchName = name.empty() ? placeholder : name;
     if (!name.empty()) {
-      setTitleText(os::format("[%@] %@", repairHomeTypeWord(result).c_str(), name.c_str()), true);
+      setTitleText(os::format("[%@] %@", typeWord(result).c_str(), name.c_str()), true);
     } else {
       // The placeholder is no title: without a restored one the user is asked to choose.
       const std::string shown = titleLb_->text();

@@ -104,6 +104,10 @@ class PLProblemRepairHomeViewController : public PLRootBackViewController,
 
   void prepareForSegue(ui::StoryboardSegue& segue, os::Object* sender) override;
 
+  // The type word of a summary: "工开" when "recordType" or "batchType" is 1, "模拟验收" when
+  // either is 2, "交付" otherwise.
+  static std::string typeWord(const os::Value& result);
+
  private:
   void buildScene();
   void restoreBatch();
