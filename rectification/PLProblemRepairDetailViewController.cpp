@@ -5,6 +5,12 @@
 namespace {
 ui::RegisterScene<PLProblemRepairDetailViewController> PLProblemRepairDetailViewControllerScene(
     "HouseOnline", "ProblemRepairDetail");
+// The rectification home opens it by the segue "repairDetailVC" of the storyboard "Main".
+ui::RegisterScene<PLProblemRepairDetailViewController> PLProblemRepairDetailViewControllerMainScene(
+    "Main", "PLProblemRepairDetailViewController");
+ui::RegisterSegue PLProblemRepairDetailViewControllerFromHome(
+    "Main", "PLProblemRepairHomeViewController", "repairDetailVC",
+    "PLProblemRepairDetailViewController");
 }  // namespace
 
 PLProblemRepairDetailViewController::PLProblemRepairDetailViewController() = default;

@@ -118,7 +118,7 @@ std::string AppHost::act(ActivityLog& log, const std::string& action, const os::
   std::string what;
   if (action == "screen") {
     what = text("className");
-    error = HostScreens::open(what);
+    error = HostScreens::open(what, text("caption"));
   } else if (action == "push") {
     const bool tapped = request.contains("tapped") && request["tapped"].is_boolean() &&
                         request["tapped"].get<bool>();

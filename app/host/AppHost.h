@@ -55,7 +55,8 @@ class AppHost final {
 
   // The screens menu's entries and the push control's messages, as the page lists them.
   static os::Value menu();
-  // Opens a screens-menu entry ("screen", {"className"}) or sends a demo push message ("push",
+  // Opens a screens-menu entry ("screen", {"className", "caption"}) or sends a demo push message
+  // ("push",
   // {"type","tapped"}), and notes it in the log; "" when done, else why not. Main thread.
   static std::string act(ActivityLog& log, const std::string& action, const os::Value& request);
 

@@ -178,6 +178,23 @@ void demoBatchProblemsToRecheck(ui::ViewController& screen) {
   list->setBatchId(301);
 }
 
+// The demo batch's problems as the rectification home hands them to a list of its own: read-only
+// (the dispatch list) or selectable (the send-order list), under no state.
+void demoBatchProblemsInAList(ui::ViewController& screen, std::uint64_t vcType) {
+  pushedOverTheTabs(screen);
+  auto* list = dynamic_cast<PLProblemSendOrderViewController*>(&screen);
+  if (!list) return;
+  list->vcType = vcType;
+  list->batchName = "演示批次";
+  list->setBatchId(301);
+}
+void demoBatchDispatchList(ui::ViewController& screen) {
+  demoBatchProblemsInAList(screen, 1);
+}
+void demoBatchSendOrderList(ui::ViewController& screen) {
+  demoBatchProblemsInAList(screen, 0);
+}
+
 // The demo batch's problems to rectify, as the rectification home's first tab shows them.
 void demoBatchProblemsToRectify(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
@@ -237,6 +254,10 @@ const std::vector<HostScreen>& HostScreens::entries() {
        demoRecheckPersons},
       {"PLProblemSendOrderViewController", "Rectification problems to recheck (demo batch)",
        demoBatchProblemsToRecheck},
+      {"PLProblemSendOrderViewController", "Rectification dispatch list (demo batch)",
+       demoBatchDispatchList},
+      {"PLProblemSendOrderViewController", "Rectification send-order list (demo batch)",
+       demoBatchSendOrderList},
       {"PLProblemSendOrderViewController", "Rectification problems to rectify (demo batch)",
        demoBatchProblemsToRectify},
       {"PLCheckRelistViewController", "Recheck lists (demo batch)", recheckListsOfTheDemoBatch},
@@ -260,11 +281,11 @@ const std::vector<HostScreen>& HostScreens::entries() {
   return table;
 }
 
-std::string HostScreens::open(const std::string& className) {
+std::string HostScreens::open(const std::string& className, const std::string& caption) {
   OS_ASSERT_MAIN_THREAD();
   const HostScreen* entry = nullptr;
   for (const auto& e : entries())
-    if (e.className == className) entry = &e;
+    if (e.className == className && (caption.empty() || e.caption == caption)) entry = &e;
   if (!entry) return "no screens-menu entry \"" + className + "\"";
   auto screen = os::ClassRegistry::shared().create<ui::ViewController>(className);
   if (!screen) return "\"" + className + "\" is not a registered screen";

@@ -20,6 +20,7 @@ struct HostScreen {
 class HostScreens final {
  public:
   static const std::vector<HostScreen>& entries();
-  // Opens the entry of that class; "" when it was opened, else why not.
-  static std::string open(const std::string& className);
+  // Opens the entry of that class (of that caption too when one is given, since a class may have
+  // several entries); "" when it was opened, else why not.
+  static std::string open(const std::string& className, const std::string& caption = "");
 };

@@ -183,7 +183,7 @@ async function loadTools() {
     b.textContent = s.caption;
     b.title = s.className;
     b.dataset.className = s.className;
-    b.addEventListener("click", () => act("/screen", {className: s.className}));
+    b.addEventListener("click", () => act("/screen", {className: s.className, caption: s.caption}));
     screens.appendChild(b);
   }
   const select = document.getElementById("push-type");

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/host/DemoServers.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
+#include "rectification/PLProblemSendOrderViewController.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/support/ui/Harness.h"
@@ -68,6 +71,30 @@ TEST_F(HostScreensTest, WithoutAStackAnEntryIsPresentedInItsOwn) {
   ASSERT_EQ(own->viewControllers().size(), 1u);
   EXPECT_TRUE(
       os::ClassRegistry::shared().isMemberOfClass(*own->topViewController(), entry.className));
+}
+
+// A class with several entries opens the one whose caption was asked for.
+TEST_F(HostScreensTest, TheCaptionPicksAmongEntriesOfOneClass) {
+  struct Case {
+    std::string caption;
+    std::optional<std::string> status;
+    std::uint64_t vcType;
+  };
+  for (const auto& c : {Case{"Rectification problems to recheck (demo batch)", "2", 0},
+                        Case{"Rectification dispatch list (demo batch)", std::nullopt, 1},
+                        Case{"Rectification send-order list (demo batch)", std::nullopt, 0}}) {
+    SCOPED_TRACE(c.caption);
+    auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    h.setRoot(stack);
+    ASSERT_EQ(HostScreens::open("PLProblemSendOrderViewController", c.caption), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    auto* list = dynamic_cast<PLProblemSendOrderViewController*>(stack->topViewController());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->status, c.status);
+    EXPECT_EQ(list->vcType, c.vcType);
+    EXPECT_EQ(list->batchId(), 301);
+  }
 }
 
 TEST_F(HostScreensTest, ANameOutsideTheMenuOpensNothing) {

@@ -274,8 +274,11 @@ TEST(PLSelectionWithNetViewController, NextTakesTheChoiceToTheSharesEditor) {
 
 TEST(PLSelectionWithNetViewController, TransferAsksFirstAndSendsOnlyWhenConfirmed) {
   SelectionScene s;
+  const char* summaryPath = "app/hi/adjust/queryRectificationProblem";
+  s.h.backend.reply(summaryPath, R"({"success":1,"result":{}})");
   auto home = std::make_shared<PLProblemRepairHomeViewController>();
   s.push(home);
+  EXPECT_TRUE(waitUntilQuiet(s.h.backend));
   s.open(builders(0, 3), false, true);
   EXPECT_TRUE(s.screen->tableView()->nextButton().isHidden());
 
@@ -303,7 +306,15 @@ TEST(PLSelectionWithNetViewController, TransferAsksFirstAndSendsOnlyWhenConfirme
   EXPECT_EQ(sent[0].json(), (os::Value{{"orderId", 5}, {"handoverId", 101}, {"approverId", 8}}));
   s.h.advance(1);
   EXPECT_EQ(s.nav->topViewController(), home.get());
-  EXPECT_EQ(home->lastReload(), (PLProblemRepairHomeViewController::Reload{1, 0}));
+  // The home reloads its first tab's summary from page 1 (its pages' own lists carry a
+  // dispatch status).
+  EXPECT_TRUE(waitUntilQuiet(s.h.backend));
+  std::vector<FakeBackend::Request> summaries;
+  for (const auto& request : s.h.backend.requests(summaryPath))
+    if (!request.json().contains("dispatchStatus")) summaries.push_back(request);
+  ASSERT_EQ(summaries.size(), 2u);
+  EXPECT_EQ(summaries[1].query, "pageSize=100&pageNo=1");
+  EXPECT_EQ(summaries[1].json().value("status", ""), "1");
   EXPECT_TRUE(s.results.empty());
 }
 
