@@ -28,9 +28,8 @@ class PLCustomerVisitCommonRequestModel final
   std::optional<std::string> orderIds;
 
   static Fields fields() {
-    return {PL_FIELD(visitType),  PL_FIELD(visitTime),   PL_FIELD(visitorId),
-            PL_FIELD(partner),    PL_FIELD(summary),     PL_FIELD(visitReason),
-            PL_FIELD(custAppeal), PL_FIELD(roomId),      PL_FIELD(visitId),
-            PL_FIELD(progressId), PL_FIELD(objData),     PL_FIELD(orderIds)};
+    return {PL_FIELD(visitType), PL_FIELD(visitTime),   PL_FIELD(visitorId),  PL_FIELD(partner),
+            PL_FIELD(summary),   PL_FIELD(visitReason), PL_FIELD(custAppeal), PL_FIELD(roomId),
+            PL_FIELD(visitId),   PL_FIELD(progressId),  PL_FIELD(objData),    PL_FIELD(orderIds)};
   }
 };

@@ -89,7 +89,8 @@ PLPropertyFileCustomerVisitHandel::Result PLPropertyFileCustomerVisitHandel::res
       if (!result.is_array()) break;
       out.changeLog.emplace();
       for (const auto& item : result)
-        if (item.is_object()) out.changeLog->push_back(PLCustomerVisitUpdateModel::fromDictionary(item));
+        if (item.is_object())
+          out.changeLog->push_back(PLCustomerVisitUpdateModel::fromDictionary(item));
       break;
   }
   return out;
@@ -100,9 +101,9 @@ PLPropertyFileCustomerVisitHandel::changeLogSummary(const Entries& entries) {
   if (entries.empty()) return std::nullopt;
   Summary summary;
   const auto& first = entries.front();
-  summary.updateTime = first ? PLString::timeWithTimeIntervalString(first->operTime,
-                                                                    "yyyy-MM-dd HH:mm:ss")
-                             : std::string();
+  summary.updateTime =
+      first ? PLString::timeWithTimeIntervalString(first->operTime, "yyyy-MM-dd HH:mm:ss")
+            : std::string();
   std::vector<std::string> customers;
   std::set<std::string> tags;
   for (const auto& entry : entries) {

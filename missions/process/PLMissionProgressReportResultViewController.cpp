@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "customers/info_file/PLHomeCustomerUpdateInfoViewController.h"
-#include "customers/portrait/PLPropertyFileCustomerVisitHandel.h"
 #include "customers/portrait/PLCustomerVisitCommonRequestModel.h"
+#include "customers/portrait/PLPropertyFileCustomerVisitHandel.h"
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "missions/list/PLMissionUserRoles.h"
