@@ -1,5 +1,6 @@
 #include "property_files/PLPropertyFileController.h"
 
+#include "customers/portrait/PLCustomerVisitListViewController.h"
 #include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
@@ -261,9 +262,17 @@ void PLPropertyFileController::showGuideView() {
 void PLPropertyFileController::cellIndexButtonDidSelect(const PLPropertyFileListCell::Room& room,
                                                         long index) {
   OS_ASSERT_MAIN_THREAD();
-  if (!room || index != PLPropertyFileListCell::kPortraitTag) return;
-  if (auto* nav = navigationController())
+  auto* nav = navigationController();
+  if (!room || !nav) return;
+  if (index == PLPropertyFileListCell::kPortraitTag) {
     nav->pushViewController(PLPropertyFileUserPortraitViewController::forRoom(*room), true);
+  } else if (index == PLPropertyFileListCell::kVisitTag) {
+    // The room's visits, for its id as text and its owners.
+    auto visits = std::make_shared<PLCustomerVisitListViewController>();
+    if (room->roomId) visits->roomId = std::to_string(*room->roomId);
+    visits->ownerList = room->ownerList;
+    nav->pushViewController(visits, true);
+  }
 }
 
 int64_t PLPropertyFileController::numberOfRowsInSection(ui::TableView&, int64_t) {

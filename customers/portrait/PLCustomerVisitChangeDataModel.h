@@ -1,5 +1,7 @@
 #pragma once
-// One customer tag a visit or a progress report changed: its id, name and new value.
+// One customer tag a visit or a progress report changed: which item of the information file
+// (0 when the server gave none), its name and its new value (several tags joined by ",").
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,7 +9,7 @@
 
 class PLCustomerVisitChangeDataModel final : public PLModel<PLCustomerVisitChangeDataModel> {
  public:
-  std::optional<std::string> tagId;
+  std::int64_t tagId = 0;
   std::optional<std::string> tagName;
   std::optional<std::string> tagValue;
 

@@ -1,11 +1,10 @@
 #include "missions/process/PLMissionProgressReportResultViewController.h"
 
 #include <algorithm>
-#include <set>
 
 #include "customers/info_file/PLHomeCustomerUpdateInfoViewController.h"
-#include "customers/portrait/PLCustomerVisitChangeDataModel.h"
 #include "customers/portrait/PLCustomerVisitCommonRequestModel.h"
+#include "customers/portrait/PLPropertyFileCustomerVisitHandel.h"
 #include "foundation/text/PLString.h"
 #include "foundation/text/PLStringDate.h"
 #include "missions/list/PLMissionUserRoles.h"
@@ -46,19 +45,6 @@ std::vector<std::string> keysOf(const os::Value& list, bool emptyAsDots) {
     }
   }
   return keys;
-}
-
-std::string joined(const std::vector<std::string>& parts) {
-  std::string out;
-  for (const auto& part : parts) {
-    if (!out.empty()) out += "、";
-    out += part;
-  }
-  return out;
-}
-
-std::string orNothing(const std::optional<std::string>& text) {
-  return PLString::isNilOrEmpty(text) ? std::string("无") : *text;
 }
 
 }  // namespace
@@ -271,22 +257,8 @@ void PLMissionProgressReportResultViewController::fetchCustomerTags() {
 }
 
 void PLMissionProgressReportResultViewController::refreshUpdateTagUI() {
-  if (tagArray_.empty()) return;
-  std::vector<std::string> names;
-  std::vector<std::string> tags;
-  std::set<std::string> seen;
-  for (const auto& entry : tagArray_) {
-    if (!entry) continue;
-    names.push_back(orNothing(entry->objName));
-    if (!entry->changeData.is_array()) continue;
-    for (const auto& item : entry->changeData) {
-      if (!item.is_object()) continue;
-      const auto tag = orNothing(PLCustomerVisitChangeDataModel::fromDictionary(item)->tagName);
-      if (seen.insert(tag).second) tags.push_back(tag);
-    }
-  }
-  const auto& first = tagArray_.front();
-  const std::string time =
-      first ? PLString::formateTimeInterval(first->operTime, "yyyy-MM-dd HH:mm:ss") : "";
-  scrollView_->configCustomerTagUIWithUpdateTime(time, joined(names), joined(tags));
+  const auto summary = PLPropertyFileCustomerVisitHandel::changeLogSummary(tagArray_);
+  if (!summary) return;
+  scrollView_->configCustomerTagUIWithUpdateTime(summary->updateTime, summary->customers,
+                                                 summary->content);
 }

@@ -1,11 +1,12 @@
 // The property file screen as a person uses it: the own households and their failure, a location
 // chosen in the chooser or remembered by the manager home, the rows, the guide over the first
-// room, the ways on to the portrait, the search and the room detail, and a superseded query's late
-// answer.
+// room, the ways on to the portrait and the visits, the search and the room detail, and a
+// superseded query's late answer.
 #include "property_files/PLPropertyFileController.h"
 
 #include <gtest/gtest.h>
 
+#include "customers/portrait/PLCustomerVisitListViewController.h"
 #include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Image.h"
@@ -282,6 +283,20 @@ TEST(PLPropertyFileController, ARowOpensItsDetailAndTheSearchButtonTheSearch) {
   EXPECT_EQ(portrait->personLists().front().customerId, "C张三丰");
   EXPECT_EQ(portrait->roomIds(), (std::vector<std::string>{"11"}));
   s.settle();
+  s.nav->popViewController(false);
+  s.h.advance(0.5);
+
+  // "客户拜访" opens the room's visits, for its id as text and its owners.
+  s.h.backend.reply("app/base/visitCust/queryVisitCustList", R"({"success":1,"result":[]})");
+  s.h.tap(&s.cell(0)->visitButton());
+  s.h.advance(0.5);
+  auto* visits = s.h.visibleControllerAs<PLCustomerVisitListViewController>();
+  ASSERT_NE(visits, nullptr);
+  EXPECT_EQ(visits->roomId, "11");
+  ASSERT_TRUE(visits->ownerList);
+  EXPECT_EQ(visits->ownerList->size(), 2u);
+  s.settle();
+  EXPECT_EQ(s.h.backend.lastRequest("app/base/visitCust/queryVisitCustList")->query, "roomId=11");
   s.nav->popViewController(false);
   s.h.advance(0.5);
 
