@@ -1,6 +1,7 @@
 #include "customers/info_file/cells/PLUpdateCIFBigTagMapSelectorTableViewCell.h"
 
-#include "foundation/media/PLColor.h"
+#include "customers/info_file/cells/PLCIFCellStyle.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "ui/style/PLConstants.h"
@@ -64,8 +65,7 @@ void PLUpdateCIFBigTagMapSelectorTableViewCell::setupUI() {
     });
   };
   auto addSeparator = [&](double x) {
-    auto line = std::make_shared<ui::View>();
-    line->setBackgroundColor(PLColorFromHex("#F0F0F0"));
+    auto line = PLCIFCellStyle::hairline();
     content.addSubview(line);
     line->makeConstraints([&](ui::ConstraintMaker& make) {
       make.left().equalTo(content).offset(x - 0.25);

@@ -1,6 +1,7 @@
 #include "customers/info_file/cells/PLUpdateCIFSwitcherLikedTableViewCell.h"
 
-#include "foundation/media/PLColor.h"
+#include "customers/info_file/cells/PLCIFCellStyle.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "ui/style/PLConstants.h"
 
@@ -11,9 +12,9 @@ constexpr double kSwitcherOptionWidth = 42;
 constexpr double kSwitcherMark = 20;
 constexpr double kSwitcherGap = 8;
 
-std::shared_ptr<ui::Label> switcherLabel(PLFontNameType type) {
+std::shared_ptr<ui::Label> switcherOptionLabel() {
   auto label = std::make_shared<ui::Label>();
-  label->setFont(PLFont(type, 14));
+  label->setFont(PLFont(PLFontNameType::regular, 14));
   label->setTextColor(ui::Color::black());
   return label;
 }
@@ -23,10 +24,10 @@ std::shared_ptr<ui::Label> switcherLabel(PLFontNameType type) {
 PLUpdateCIFSwitcherLikedTableViewCell::PLUpdateCIFSwitcherLikedTableViewCell(
     ui::TableViewCellStyle style, std::string reuseIdentifier)
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
-  leftTitleLabel_ = switcherLabel(PLFontNameType::semibold);
+  leftTitleLabel_ = PLCIFCellStyle::titleLabel();
   leftTitleLabel_->setTextAlignment(ui::TextAlignment::Left);
-  switcherLeftLabel_ = switcherLabel(PLFontNameType::regular);
-  switcherRightLabel_ = switcherLabel(PLFontNameType::regular);
+  switcherLeftLabel_ = switcherOptionLabel();
+  switcherRightLabel_ = switcherOptionLabel();
   // Element 0 stands for the left option (value 1), element 1 for the right one (value 0).
   for (size_t i = 0; i < 2; ++i) {
     const long tag = i == 0 ? 1 : 0;
@@ -59,10 +60,8 @@ void PLUpdateCIFSwitcherLikedTableViewCell::setupUI() {
   ui::View& content = contentView();
   auto& leftSign = signButtons_[0];
   auto& rightSign = signButtons_[1];
-  auto separator = std::make_shared<ui::View>();
-  separator->setBackgroundColor(PLColorFromHex("#F0F0F0"));
-  auto bottomLine = std::make_shared<ui::View>();
-  bottomLine->setBackgroundColor(PLColorFromHex("#F0F0F0"));
+  auto separator = PLCIFCellStyle::hairline();
+  auto bottomLine = PLCIFCellStyle::hairline();
   // In this order, so the covers lie above the marks and texts.
   for (const std::shared_ptr<ui::View>& v :
        {std::shared_ptr<ui::View>(switcherRightLabel_), std::shared_ptr<ui::View>(rightSign),

@@ -1,7 +1,8 @@
 #include "customers/info_file/cells/PLUpdateCIFTagsTableViewCell.h"
 
-#include "foundation/media/PLColor.h"
+#include "customers/info_file/cells/PLCIFCellStyle.h"
 #include "platform/ui/CollectionViewLayout.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "ui/style/PLConstants.h"
 
@@ -14,19 +15,13 @@ constexpr double kTagsFoldHeight = 44;
 constexpr double kTagsGridTop = 15;
 constexpr double kTagsGridMaxHeight = 500;
 
-std::shared_ptr<ui::View> tagsHairline() {
-  auto line = std::make_shared<ui::View>();
-  line->setBackgroundColor(PLColorFromHex("#F0F0F0"));
-  return line;
-}
-
 }  // namespace
 
 PLUpdateCIFTagsTableViewCell::PLUpdateCIFTagsTableViewCell(ui::TableViewCellStyle style,
                                                            std::string reuseIdentifier)
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
-  bottomLine_ = tagsHairline();
-  titleLabel_ = std::make_shared<ui::Label>();
+  bottomLine_ = PLCIFCellStyle::hairline();
+  titleLabel_ = PLCIFCellStyle::titleLabel();
   foldButton_ = ui::Button::make(ui::ButtonType::Custom);
   setupUI();
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
@@ -41,8 +36,6 @@ void PLUpdateCIFTagsTableViewCell::setTagArray(Texts tags) {
 
 void PLUpdateCIFTagsTableViewCell::setupUI() {
   ui::View& content = contentView();
-  titleLabel_->setFont(PLFont(PLFontNameType::semibold, 14));
-  titleLabel_->setTextColor(ui::Color::black());
   content.addSubview(titleLabel_);
   titleLabel_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(content).offset(kTagsTitleTop);
@@ -63,7 +56,7 @@ void PLUpdateCIFTagsTableViewCell::setupUI() {
     make.centerY().equalTo(titleLabel_->centerYAnchor());
   });
 
-  auto titleLine = tagsHairline();
+  auto titleLine = PLCIFCellStyle::hairline();
   content.addSubview(titleLine);
   titleLine->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(content).inset(PLCommonMargin);

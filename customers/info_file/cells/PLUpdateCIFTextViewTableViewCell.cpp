@@ -1,8 +1,7 @@
 #include "customers/info_file/cells/PLUpdateCIFTextViewTableViewCell.h"
 
-#include "foundation/media/PLColor.h"
-#include "platform/ui/AttributedString.h"
-#include "platform/ui/TextLayout.h"
+#include "customers/info_file/cells/PLCIFCellStyle.h"
+#include "platform/ui/Constraint.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -14,7 +13,7 @@ constexpr double kTextCellInputInset = 16.5;
 PLUpdateCIFTextViewTableViewCell::PLUpdateCIFTextViewTableViewCell(ui::TableViewCellStyle style,
                                                                    std::string reuseIdentifier)
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
-  titleLabel_ = std::make_shared<ui::Label>();
+  titleLabel_ = PLCIFCellStyle::titleLabel();
   contentTextView_ = std::make_shared<PLTextView>();
   // The delegate lives as long as the cell that owns the input.
   textDelegate_ = std::make_shared<PLTextViewDelegate>();
@@ -42,8 +41,6 @@ void PLUpdateCIFTextViewTableViewCell::setContent(const std::string& content) {
 
 void PLUpdateCIFTextViewTableViewCell::setupUI() {
   ui::View& content = contentView();
-  titleLabel_->setFont(PLFont(PLFontNameType::semibold, 14));
-  titleLabel_->setTextColor(ui::Color::black());
   content.addSubview(titleLabel_);
   titleLabel_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerY().equalTo(content);
@@ -64,8 +61,7 @@ void PLUpdateCIFTextViewTableViewCell::setupUI() {
     make.left().equalTo(titleLabel_->rightAnchor());
   });
 
-  auto bottomLine = std::make_shared<ui::View>();
-  bottomLine->setBackgroundColor(PLColorFromHex("#F0F0F0"));
+  auto bottomLine = PLCIFCellStyle::hairline();
   content.addSubview(bottomLine);
   bottomLine->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(content).inset(PLCommonMargin);
@@ -86,10 +82,7 @@ void PLUpdateCIFTextViewTableViewCell::updateContent() {
 }
 
 double PLUpdateCIFTextViewTableViewCell::titleWidth(const std::string& text) {
-  ui::TextAttributes attributes;
-  attributes.font = PLFont(PLFontNameType::semibold, 14);
-  const ui::Size box{PLScreenWidth() - 2 * PLCommonMargin - 50, 20};
-  return ui::boundingRect(text, box, ui::UsesLineFragmentOrigin, attributes).width();
+  return PLCIFCellStyle::titleWidth(text);
 }
 
 void PLUpdateCIFTextViewTableViewCell::plTextViewHeightChanged(double height, long) {

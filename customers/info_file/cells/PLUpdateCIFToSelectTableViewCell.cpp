@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "customers/info_file/cells/PLCIFCellStyle.h"
 #include "foundation/media/PLColor.h"
-#include "platform/ui/AttributedString.h"
+#include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/TextLayout.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -23,7 +23,7 @@ PLUpdateCIFToSelectTableViewCell::PLUpdateCIFToSelectTableViewCell(ui::TableView
     : ui::TableViewCell(style, std::move(reuseIdentifier)) {
   contentLabel_ = std::make_shared<ui::Label>();
   contentButton_ = ui::Button::make(ui::ButtonType::Custom);
-  titleLabel_ = std::make_shared<ui::Label>();
+  titleLabel_ = PLCIFCellStyle::titleLabel();
   imageViewNext_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_next"));
   setupUI();
   setSelectionStyle(ui::TableViewCellSelectionStyle::None);
@@ -48,8 +48,6 @@ void PLUpdateCIFToSelectTableViewCell::setIsArrowHidden(bool hidden) {
 
 void PLUpdateCIFToSelectTableViewCell::setupUI() {
   ui::View& content = contentView();
-  titleLabel_->setFont(PLFont(PLFontNameType::semibold, 14));
-  titleLabel_->setTextColor(ui::Color::black());
   content.addSubview(titleLabel_);
   titleLabel_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerY().equalTo(content);
@@ -88,8 +86,7 @@ void PLUpdateCIFToSelectTableViewCell::setupUI() {
     make.left().equalTo(titleLabel_->rightAnchor()).offset(PLCIFToSelectTitleToContentMargin);
   });
 
-  auto line = std::make_shared<ui::View>();
-  line->setBackgroundColor(PLColorFromHex("#F0F0F0"));
+  auto line = PLCIFCellStyle::hairline();
   content.addSubview(line);
   line->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().equalTo(content).inset(PLCommonMargin);
@@ -127,10 +124,7 @@ void PLUpdateCIFToSelectTableViewCell::shouldToSelectNow() {
 }
 
 double PLUpdateCIFToSelectTableViewCell::titleWidth(const std::string& text) {
-  ui::TextAttributes attributes;
-  attributes.font = PLFont(PLFontNameType::semibold, 14);
-  const ui::Size box{PLScreenWidth() - 2 * PLCommonMargin - 50, 20};
-  return ui::boundingRect(text, box, ui::UsesLineFragmentOrigin, attributes).width();
+  return PLCIFCellStyle::titleWidth(text);
 }
 
 double PLUpdateCIFToSelectTableViewCell::heightForWidth(double width) {

@@ -86,19 +86,20 @@ TEST(PLUpdateCIFTagsTableViewCell, ChipsAreNarrowerOnNarrowScreens) {
 }
 
 TEST(PLUpdateCIFTagsTableViewCell, TheChoiceShowsOnlyWhenTheTagsAreSetAfterIt) {
+  {
+    TagsRowScene s;
+    s.selected = {"摄影"};
+    s.show();
+    EXPECT_EQ(s.chosenOnScreen(), (Texts{"摄影"}));
+  }
   TagsRowScene s;
-  s.selected = {"摄影"};
   s.show();
-  EXPECT_EQ(s.chosenOnScreen(), (Texts{"摄影"}));
-
-  TagsRowScene late;
-  late.show();
-  late.row().setSelectedArray({"旅游"});
-  late.h.pump();
-  EXPECT_EQ(late.chosenOnScreen(), Texts{});
-  late.row().setTagArray(kHobbies);
-  late.h.pump();
-  EXPECT_EQ(late.chosenOnScreen(), (Texts{"旅游"}));
+  s.row().setSelectedArray({"旅游"});
+  s.h.pump();
+  EXPECT_EQ(s.chosenOnScreen(), Texts{});
+  s.row().setTagArray(kHobbies);
+  s.h.pump();
+  EXPECT_EQ(s.chosenOnScreen(), (Texts{"旅游"}));
 }
 
 TEST(PLUpdateCIFTagsTableViewCell, EveryChipTapHandsTheWholeChoiceInTappingOrder) {
