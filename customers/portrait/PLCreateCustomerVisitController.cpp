@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "customers/info_file/PLSelectContentPickView.h"
-#include "customers/info_file/PLUpdateCIFTextViewTableViewCell.h"
-#include "customers/info_file/PLUpdateCIFToSelectTableViewCell.h"
+#include "customers/info_file/cells/PLUpdateCIFTextViewTableViewCell.h"
+#include "customers/info_file/cells/PLUpdateCIFToSelectTableViewCell.h"
 #include "customers/info_file/form/PLMissionProcessReportUpdateCIFViewController.h"
 #include "customers/portrait/PLCustomerVisitTypeTable.h"
 #include "customers/portrait/PLInputTableViewCell.h"
@@ -272,22 +272,22 @@ std::shared_ptr<ui::TableViewCell> PLCreateCustomerVisitController::cellForRowAt
       auto user = PLSingleton::shareInstance().user();
       cell->setContent(user ? PLStringOrDefault(user->name, std::string("无")) : "无");
       cell->contentTextView().setEditAble(false);
-      cell->CIFTextViewResultBlock = nullptr;
-      cell->CIFTextViewHeightBlock = nullptr;
+      cell->setCIFTextViewResultBlock(nullptr);
+      cell->setCIFTextViewHeightBlock(nullptr);
       return cell;
     }
     cell->contentTextView().setEditAble(true);
-    cell->CIFTextViewResultBlock = [weak](const std::optional<std::string>& text) {
+    cell->setCIFTextViewResultBlock([weak](const std::string& text) {
       if (auto self = weak.lock()) self->requestModel_->partner = visitFilled(text);
-    };
+    });
     std::weak_ptr<PLUpdateCIFTextViewTableViewCell> weakCell = cell;
-    cell->CIFTextViewHeightBlock = [weak, weakCell] {
+    cell->setCIFTextViewHeightBlock([weak, weakCell] {
       auto self = weak.lock();
       auto row = weakCell.lock();
       if (!self || !row) return;
-      self->rowHeights_[PartnerRow] = row->neededHeight();
+      self->rowHeights_[PartnerRow] = row->heightForWidth(row->bounds().width());
       self->remeasureRows();
-    };
+    });
     return cell;
   }
   if (row == SeparatorRow) {

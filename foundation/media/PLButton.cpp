@@ -140,4 +140,14 @@ void layoutButtonWithEdgeInsetsStyle(ui::Button& button, uint64_t style, double 
   button.setImageEdgeInsets(imageInsets);
 }
 
+void pl_layoutImageAboveTitle(ui::Button& button, double spacing) {
+  OS_ASSERT_MAIN_THREAD();
+  // The stand-in's button always has both views, so there is no missing one to skip.
+  const ui::Size image = button.imageView().frame().size;
+  const ui::Size title = button.titleLabel().frame().size;
+  button.setImageEdgeInsets({-(title.height + spacing), 0, 0, -title.width});
+  button.setTitleEdgeInsets({0, -image.width, -(image.height + spacing), 0});
+  button.setContentEdgeInsets({0, 0, title.height, 0});
+}
+
 }  // namespace PLButton

@@ -46,4 +46,8 @@ os::Value paramDic(const ui::Button& button);
 // Uses the sizes of the moment.
 void layoutButtonWithEdgeInsetsStyle(ui::Button& button, uint64_t style, double imageTitleSpace);
 
+// Puts the image above the title with `spacing` points between them, and leaves room below for
+// the title. Reads the frames of the moment, so call it after the button has been laid out.
+void pl_layoutImageAboveTitle(ui::Button& button, double spacing);
+
 }  // namespace PLButton

@@ -254,6 +254,11 @@ void TableView::endUpdates() {
   auto done = std::move(completions_);
   completions_.clear();
   if (update) applyUpdate(*update);
+  // As the platform does, an update measures the rows on screen again: an empty one is how a
+  // row of automatic height that changed its content asks for its new height.
+  for (auto& entry : cells_) measuredHeights_.erase(entry.first);
+  geometryValid_ = false;
+  setNeedsLayout();
   for (auto& c : done) os::MainQueue::after(0.3, [c] { c(true); });
 }
 

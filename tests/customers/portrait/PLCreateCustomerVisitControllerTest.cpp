@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "customers/info_file/PLSelectContentPickView.h"
-#include "customers/info_file/PLUpdateCIFTextViewTableViewCell.h"
-#include "customers/info_file/PLUpdateCIFToSelectTableViewCell.h"
+#include "customers/info_file/cells/PLUpdateCIFTextViewTableViewCell.h"
+#include "customers/info_file/cells/PLUpdateCIFToSelectTableViewCell.h"
 #include "customers/info_file/form/PLMissionProcessReportUpdateCIFViewController.h"
 #include "customers/portrait/PLInputTableViewCell.h"
 #include "foundation/media/PLColor.h"

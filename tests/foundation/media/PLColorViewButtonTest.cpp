@@ -147,4 +147,25 @@ TEST(PLButton, ImageAndTitleLayoutByStyle) {
   }
 }
 
+TEST(PLButton, ImageAboveTitleMovesBothAndLeavesRoomForTheTitle) {
+  struct Case {
+    ui::Size image, title;
+    double spacing;
+    ui::EdgeInsets imageInsets, titleInsets, contentInsets;
+  } cases[] = {
+      {{20, 20}, {40, 14}, 4, {-18, 0, 0, -40}, {0, -20, -24, 0}, {0, 0, 14, 0}},
+      // A taller image and no gap: only the sizes of that moment count.
+      {{30, 40}, {12, 20}, 0, {-20, 0, 0, -12}, {0, -30, -40, 0}, {0, 0, 20, 0}},
+  };
+  for (const auto& c : cases) {
+    ui::Button b(ui::ButtonType::Custom, ui::Rect({0, 0}, {100, 100}));
+    b.imageView().setFrame(ui::Rect({0, 0}, c.image));
+    b.titleLabel().setFrame(ui::Rect({0, 0}, c.title));
+    PLButton::pl_layoutImageAboveTitle(b, c.spacing);
+    EXPECT_EQ(b.imageEdgeInsets(), c.imageInsets);
+    EXPECT_EQ(b.titleEdgeInsets(), c.titleInsets);
+    EXPECT_EQ(b.contentEdgeInsets(), c.contentInsets);
+  }
+}
+
 }  // namespace

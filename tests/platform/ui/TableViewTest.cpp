@@ -288,6 +288,18 @@ TEST(TableView, RowHeightsAreFixedPerRowOrSizedByTheirCells) {
   EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(2, 0)), Rect(0, 90, 375, 38));
   ASSERT_NE(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0)), nullptr);
   EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->frame(), Rect(0, 38, 375, 52));
+  // A cell that grew keeps its measured height until an update, even an empty one, measures
+  // the rows on screen again.
+  auto* first = dynamic_cast<NoteCell*>(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+  ASSERT_NE(first, nullptr);
+  first->note->setText(std::string(100, 'b'));
+  h.pump();
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height(), 38);
+  table.beginUpdates();
+  table.endUpdates();
+  h.pump();
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)), Rect(0, 0, 375, 52));
+  EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)), Rect(0, 52, 375, 52));
 }
 
 TEST(TableView, SectionHeadersFollowTheirSettingsAndStayOnTopInThePlainStyle) {
