@@ -4,6 +4,7 @@
 
 #include "app/host/DemoBatch.h"
 #include "app/host/DemoRXBatch.h"
+#include "approvals/PLApproveResultInfomationViewController.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
 #include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
@@ -107,6 +108,16 @@ void quoteItemsOfADemoClassification(ui::ViewController& screen) {
   entry->subModel = PLSubEngineeringModel::model();
   entry->subModel->title = entry->subModel->key = "示例墙面";
   entry->projectId = "demo-p1";
+}
+
+// The approval trail of the demo settlement quote, as the approval history opens it; the demo
+// account is the approver the trail waits for.
+void theDemoQuoteTrail(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  if (auto* trail = dynamic_cast<PLApproveResultInfomationViewController*>(&screen)) {
+    trail->setOrderId(70001);
+    trail->setIsApproveHistory(true);
+  }
 }
 
 // A passed problem of the demo answers that was re-opened once, as the passed tab opens it.
@@ -277,6 +288,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLInspectionItemsViewController", "Second-line check items of a standard (demo room)",
        aStandardOfTheDemoRoom},
       {"PLHouseHomeViewController", "House-inspection entrance", pushedOverTheTabs},
+      {"PLApproveResultInfomationViewController", "Settlement quote approval trail (demo quote)",
+       theDemoQuoteTrail},
   };
   return table;
 }
