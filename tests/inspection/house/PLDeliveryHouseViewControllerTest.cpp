@@ -189,4 +189,24 @@ TEST(PLDeliveryHouseViewController, AFailedWriteToastsAndStillPostsTheVisitTime)
   EXPECT_EQ(s.top<PLDeliveryHouseViewController>(), &screen);
 }
 
+TEST(PLDeliveryHouseViewController, AWrappingReadingGrowsTheMeterRowToTheTallestInput) {
+  DeliveryScene s;
+  s.openDelivery();
+  auto& form = s.form();
+  auto& table = *form.tableView();
+  const auto meterRow = ui::IndexPath::forRow(2, 0);
+  EXPECT_EQ(form.heightForRowAtIndexPath(table, meterRow), 112.0);
+  auto& elec = form.elecMarkTextField().textView();
+  s.h.tap(&elec);
+  s.h.type(&elec, "123456789012345");
+  s.h.pump();
+  const double grown = form.rightHeight();
+  EXPECT_GT(grown, 112.0);
+  EXPECT_EQ(form.heightForRowAtIndexPath(table, meterRow), grown);
+  EXPECT_TRUE(elec.isFirstResponder());
+  s.h.deleteBackward(&elec, 15);
+  s.h.pump();
+  EXPECT_EQ(form.rightHeight(), 112.0) << "back to the tallest remaining input";
+}
+
 }  // namespace

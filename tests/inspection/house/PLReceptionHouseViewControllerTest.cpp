@@ -167,6 +167,8 @@ TEST(PLReceptionHouseViewController, ASignatureIsStoredUnderANewKeyThenTheUpload
 TEST(PLReceptionHouseViewController, UploadingAtOnceGoesThroughTheBatchList) {
   ReceptionScene s;
   s.network("4G");
+  // The server refuses the notices, so they wait for the batch list to send them again.
+  s.h.backend.reply(RecordScene::kReceptionNotices, R"({"success":0,"error":"稍后再试"})");
   auto list = std::dynamic_pointer_cast<PLCheckHouseHomeViewController>(
       ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
           "PLCheckHouseHomeViewController"));
@@ -175,15 +177,15 @@ TEST(PLReceptionHouseViewController, UploadingAtOnceGoesThroughTheBatchList) {
   s.openToReceive();
   s.tapRecordButton();
   s.submitAndConfirm("继续提交");
-  os::MainQueue::runUntil(
-      [&] { return !s.h.backend.requests(RecordScene::kReceptionNotices).empty(); }, 10);
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   const auto sentBefore = s.h.backend.requests(RecordScene::kReceptionNotices).size();
   s.h.tap(s.h.button("确定"));
   s.h.advance(1);
   EXPECT_EQ(s.nav->topViewController(), s.detail.get());
-  // The batch list sends the waiting notices again before its sync.
-  EXPECT_TRUE(waitUntilQuiet(s.h.backend));
-  EXPECT_GE(s.h.backend.requests(RecordScene::kReceptionNotices).size(), sentBefore);
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
+  EXPECT_EQ(s.h.backend.requests(RecordScene::kReceptionNotices).size(), sentBefore + 1);
+  EXPECT_EQ(s.lastNotices(RecordScene::kReceptionNotices),
+            (std::vector<std::string>{"doing:31", "finish:31"}));
 }
 
 TEST(PLReceptionHouseViewController, AFailedWriteToastsAndQueuesNothing) {

@@ -10,6 +10,7 @@
 #include "platform/os/NotificationCenter.h"
 #include "storage/db/PLDatabase.h"
 #include "tests/inspection/house/RoomScene.h"
+#include "tests/support/platform/Quiet.h"
 #include "ui/capture/PLSignatureViewController.h"
 
 struct RecordScene : RoomScene {
