@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
+#include "inspection/house/PLDeliveryNotReceiveViewController.h"
+#include "inspection/house/PLDeliveryRecordViewController.h"
 #include "inspection/house/PLHouseDetailGuideView.h"
 #include "inspection/house/PLHouseNewProblemViewController.h"
 #include "inspection/house/PLHousePositionCollectionViewCell.h"
+#include "inspection/house/PLHouseRecordSubmitFlow.h"
 #include "inspection/house/PLProblemDescribeViewController.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/NotificationCenter.h"
 #include "platform/os/UserDefaults.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
@@ -20,7 +26,9 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
 #include "storage/db/house/PLProblemArray.h"
+#include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
+#include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
 ui::RegisterScene<PLHouseDetailViewController> PLHouseDetailViewControllerScene("Main",
@@ -29,6 +37,15 @@ ui::RegisterSegue PLHouseDetailToProblemList("Main", "HouseDetailID", "problemLi
                                              "HouseProblemListID");
 ui::RegisterSegue PLHouseDetailToNewProblem("Main", "HouseDetailID", "addProblem",
                                             "PLHouseNewProblemViewController");
+ui::RegisterSegue PLHouseDetailToDelivery("Main", "HouseDetailID", "deliveryHouse",
+                                          "PLDeliveryHouseViewController");
+ui::RegisterSegue PLHouseDetailToDeliveryRecord("Main", "HouseDetailID", "deliveryRecord",
+                                                "PLDeliveryRecordViewController");
+
+constexpr const char* kDetailRoomState =
+    "com.relRoomStatusChangeNotificationKey.notification.pelor";
+constexpr const char* kDetailVisitTime = "com.UpdateDeliveryVisitTime.notification.pelor";
+constexpr double kDetailBarHeight = 56;
 
 constexpr double kDetailHeaderHeight = 90;
 constexpr double kDetailTileHeight = 150;
@@ -111,10 +128,25 @@ std::optional<std::string> PLHouseDetailViewController::iconForPosition(
 
 // ---- building the view ----
 
+PLHouseDetailViewController::~PLHouseDetailViewController() {
+  os::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
 void PLHouseDetailViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
   houseModel_ = PLSingleton::shareInstance().currentInfoModel();
+  if (houseModel_ && houseModel_->recordType == 3) {
+    deliveryinfoControl_ = PLDeliveryinfoControl::modelControl();
+    configureDeliveryinfo();
+  } else if (houseModel_ && houseModel_->recordType == 1) {
+    receptionInfoControl_ = PLReceptioninfoControl::modelControl();
+    configureReceptioninfo();
+  }
+  std::weak_ptr<PLHouseDetailViewController> weak = weakSelf<PLHouseDetailViewController>();
+  os::NotificationCenter::defaultCenter().addObserver(this, kDetailVisitTime, [weak](const auto&) {
+    if (auto self = weak.lock()) self->updateDeliveryVisitTime();
+  });
   configureProblemlogs();
   configureRoomKnowledge();
   setupUI();
@@ -126,11 +158,32 @@ void PLHouseDetailViewController::viewDidAppear(bool animated) {
   PLRootBackViewController::viewDidAppear(animated);
   if (haveShow_) return;
   haveShow_ = true;
-  // The site-opening and delivery batches confirm the room number first; that confirmation
-  // comes with the room's action bar.
-  if (houseModel_ && houseModel_->recordType == 2 &&
-      os::UserDefaults::standard().stringForKey(kGuideKey).value_or("") != "1")
+  if (!houseModel_) return;
+  // The site-opening and delivery batches confirm the room number before the guide.
+  if (houseModel_->operateType == 1 && houseModel_->recordType == 1) {
+    houseDetailRecordOnlineDeliveryAlert(1);
+  } else if (houseModel_->operateType == 1 && houseModel_->recordType == 3) {
+    houseDetailRecordOnlineDeliveryAlert(2);
+  } else if (houseModel_->recordType == 2 &&
+             os::UserDefaults::standard().stringForKey(kGuideKey).value_or("") != "1") {
     showGuideView();
+  }
+}
+
+void PLHouseDetailViewController::configureDeliveryinfo() {
+  if (!deliveryinfoControl_ || !realRoomModel) return;
+  deliveryRow_ = nullptr;
+  deliveryinfoControl_->queryDeliveryInfo(realRoomModel->ID, [this](const auto& rows) {
+    if (!rows.empty()) deliveryRow_ = rows.front();
+  });
+}
+
+void PLHouseDetailViewController::configureReceptioninfo() {
+  if (!receptionInfoControl_ || !realRoomModel) return;
+  receptionRow_ = nullptr;
+  receptionInfoControl_->queryReceptionInfo(realRoomModel->ID, [this](const auto& rows) {
+    if (!rows.empty()) receptionRow_ = rows.front();
+  });
 }
 
 void PLHouseDetailViewController::configureProblemlogs() {
@@ -206,11 +259,16 @@ void PLHouseDetailViewController::setupUI() {
   content->addSubview(positionCollectionView_);
   positionCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(shadowView_->bottomAnchor());
-    make.left().right().bottom().equalTo(*content);
+    make.left().right().equalTo(*content);
   });
+  gridBottom_ = positionCollectionView_->bottomAnchor().equalTo(content->bottomAnchor());
+  gridBottom_->setActive(true);
+  setupBar();
+  configureBar();
+}
 
-  // The room's reception, delivery and acceptance actions live in this bar; hidden until they
-  // come.
+void PLHouseDetailViewController::setupBar() {
+  auto content = plView();
   bottomView_ = std::make_shared<ui::View>();
   bottomView_->setBackgroundColor(PLColorFromHex("#FFFFFF"));
   bottomView_->layer().setShadowColor(PLColorFromHex("#000000"));
@@ -220,8 +278,75 @@ void PLHouseDetailViewController::setupUI() {
   content->addSubview(bottomView_);
   bottomView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().bottom().equalTo(*content);
-    make.height().equalTo(56);
+    make.height().equalTo(kDetailBarHeight);
   });
+  std::weak_ptr<PLHouseDetailViewController> weak = weakSelf<PLHouseDetailViewController>();
+  auto make = [&](long tag, const char* title, const char* color) {
+    auto button = PLButton::createButtonByBackgroundColor(
+        PLColorFromHex("#FFFFFF"), PLColorFromHex(color), PLRegularFont(16), 0,
+        ui::TextAlignment::Center, tag, std::nullopt, std::nullopt, std::string(title));
+    button->addAction(
+        [weak](ui::Control& sender) {
+          if (auto self = weak.lock()) self->btnClick(static_cast<ui::Button&>(sender));
+        },
+        ui::TouchUpInside);
+    bottomView_->addSubview(button);
+    return button;
+  };
+  const bool delivery = houseModel_ && houseModel_->recordType == 3;
+  lookRecordBtn_ = make(kRecordTag, delivery ? "交付记录" : "验收通过", "#00BA91");
+  notReceiveBtn_ = make(kNotReceiveTag, "暂不收楼", "#666666");
+  receiveBtn_ = make(kReceiveTag, "交付", "#00BA91");
+}
+
+void PLHouseDetailViewController::configureBar() {
+  const std::int64_t kind = houseModel_ ? houseModel_->recordType : 0;
+  const bool toDo = houseModel_ && houseModel_->operateType == 1;
+  notReceiveBtn_->setHidden(true);
+  receiveBtn_->setHidden(true);
+  lookRecordBtn_->setHidden(false);
+  if (kind == 1) {
+    lookRecordBtn_->setTitle(toDo ? "接待" : "查看接待记录", ui::StateNormal);
+    if (realRoomModel) realRoomModel->hadRecepted = !toDo;
+    setBarShown(true);
+  } else if (kind == 3) {
+    lookRecordBtn_->setHidden(toDo);
+    notReceiveBtn_->setHidden(!toDo);
+    receiveBtn_->setHidden(!toDo);
+    if (realRoomModel) realRoomModel->hadDelivered = !toDo;
+    setBarShown(true);
+  } else {
+    followAcceptanceState();
+  }
+}
+
+void PLHouseDetailViewController::followAcceptanceState() {
+  if (!houseModel_ || houseModel_->recordType != 2) return;
+  const bool open = realRoomModel && realRoomModel->status_code.value_or("") == "YZ10";
+  if (open) lookRecordBtn_->setTitle("验收通过", ui::StateNormal);
+  setBarShown(open);
+}
+
+void PLHouseDetailViewController::setBarShown(bool shown) {
+  bottomView_->setHidden(!shown);
+  double inset = 0;
+  if (shown) {
+    auto window = ui::Application::shared().keyWindow();
+    inset = kDetailBarHeight + (window ? window->safeAreaInsets().bottom : 0);
+  }
+  gridBottom_->setConstant(-inset);
+  layoutBarButtons();
+}
+
+void PLHouseDetailViewController::layoutBarButtons() {
+  const double width = PLScreenWidth();
+  std::vector<ui::Button*> shown;
+  for (const auto& b : {notReceiveBtn_, receiveBtn_, lookRecordBtn_})
+    if (!b->isHidden()) shown.push_back(b.get());
+  if (shown.empty()) return;
+  const double each = width / static_cast<double>(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    shown[i]->setFrame(ui::Rect(each * static_cast<double>(i), 0, each, kDetailBarHeight));
 }
 
 void PLHouseDetailViewController::configCommonPositionsData() {
@@ -427,6 +552,20 @@ void PLHouseDetailViewController::prepareForSegue(ui::StoryboardSegue& segue, os
     problemListVC_->realRoom = realRoomModel;
     problemListVC_->originalArray = detailProblems(problemLogsControl);
     problemListVC_->knowledgeControl = knowledgeControl;
+  } else if (segue.identifier() == "deliveryHouse" || segue.identifier() == "deliveryRecord") {
+    auto* room = dynamic_cast<PLRealRoomModel*>(sender);
+    auto roomPtr =
+        room ? std::static_pointer_cast<PLRealRoomModel>(room->shared_from_this()) : realRoomModel;
+    if (auto delivery =
+            std::dynamic_pointer_cast<PLDeliveryHouseViewController>(segue.destination())) {
+      delivery->delegate = weakSelf<PLHouseDetailViewController>();
+      delivery->relRoomModel = roomPtr;
+      delivery->deliveryModel = deliveryRow_;
+    } else if (auto record =
+                   std::dynamic_pointer_cast<PLDeliveryRecordViewController>(segue.destination())) {
+      record->relRoomModel = roomPtr;
+      record->deliveryModel = deliveryRow_;
+    }
   } else if (segue.identifier() == "addProblem" && segue.destination()) {
     auto* info = dynamic_cast<PLHouseProblemHandOver*>(sender);
     prepareNewProblem(*segue.destination(), info ? std::static_pointer_cast<PLHouseProblemHandOver>(
@@ -447,4 +586,122 @@ void PLHouseDetailViewController::haveChangeProblemStatus() {
 void PLHouseDetailViewController::haveAddHouseProblem() {
   configureProblemlogs();
   updateFlagPositionCounts();
+  followAcceptanceState();
+}
+
+void PLHouseDetailViewController::btnClick(const ui::Button& button) {
+  OS_ASSERT_MAIN_THREAD();
+  auto* nav = navigationController();
+  const std::int64_t kind = houseModel_ ? houseModel_->recordType : 0;
+  switch (button.tag()) {
+    case kRecordTag:
+      if (kind == 3) {
+        performSegueWithIdentifier("deliveryRecord", realRoomModel.get());
+      } else if (kind == 1) {
+        auto reception = std::make_shared<PLReceptionHouseViewController>();
+        const std::int64_t operate = houseModel_->operateType;
+        if (operate != 0) reception->delegate = weakSelf<PLHouseDetailViewController>();
+        reception->type = operate;
+        reception->relRoomModel = realRoomModel;
+        reception->receptionModel = receptionRow_;
+        if (nav) nav->pushViewController(reception, true);
+      } else {
+        passRoom();
+      }
+      return;
+    case kNotReceiveTag: {
+      auto reasons = std::make_shared<PLDeliveryNotReceiveViewController>();
+      reasons->deliveryModel = deliveryRow_;
+      reasons->type = 0;
+      reasons->relRoomModel = realRoomModel;
+      if (nav) nav->pushViewController(reasons, true);
+      return;
+    }
+    case kReceiveTag:
+      performSegueWithIdentifier("deliveryHouse", realRoomModel.get());
+      return;
+    default:
+      return;
+  }
+}
+
+void PLHouseDetailViewController::passRoom() {
+  auto alert =
+      ui::AlertController::make(std::nullopt, std::string("确认当前房间无任何问题，验证通过？"),
+                                ui::AlertControllerStyle::Alert);
+  std::weak_ptr<PLHouseDetailViewController> weak = weakSelf<PLHouseDetailViewController>();
+  alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel));
+  alert->addAction(
+      ui::AlertAction::make("继续", ui::AlertActionStyle::Destructive, [weak](ui::AlertAction&) {
+        auto self = weak.lock();
+        auto control = PLSingleton::shareInstance().theBuildingControl();
+        if (!self || !self->realRoomModel || !control) return;
+        if (!control->passRealRoom(*self->realRoomModel)) return;
+        os::NotificationCenter::defaultCenter().post(kDetailRoomState);
+        if (auto* nav = self->navigationController()) nav->popViewController(true);
+      }));
+  present(alert, true);
+}
+
+void PLHouseDetailViewController::houseDetailRecordOnlineDeliveryAlert(int kind) {
+  auto pop = std::make_shared<PLCancelConfirmLabelsPopView>(ui::Rect(0, 0, 288, 142));
+  pop->titleLable().setText(os::format(
+      "房间号：%s", (realRoomModel ? realRoomModel->room_num : std::nullopt).value_or("").c_str()));
+  pop->titleLable().setFont(PLFontNamed("PingFangSC-Regular", 16));
+  pop->contentLable().setText("请再次确认房间号，开始验房");
+  pop->contentLable().setTextColor(PLColorFromHex("#333333"));
+  roomNumberPresenter_ = ui::PopupPresenter::make(pop);
+  roomNumberPresenter_->layout = ui::PopupLayout::Center;
+  roomNumberPresenter_->slideStyle = ui::PopupSlideStyle::Shrink;
+  roomNumberPresenter_->dismissOnMaskTouched = false;
+  std::weak_ptr<PLHouseDetailViewController> weak = weakSelf<PLHouseDetailViewController>();
+  std::weak_ptr<ui::PopupPresenter> weakPresenter = roomNumberPresenter_;
+  pop->setSelectionBlock([weak, weakPresenter, kind](const std::string& chosen) {
+    const std::string title = chosen;
+    if (auto p = weakPresenter.lock()) p->dismiss(0.28);
+    auto self = weak.lock();
+    if (!self) return;
+    if (title != PLLocalizedText("pl_home_house_information_sift_sure")) {
+      if (auto* nav = self->navigationController()) nav->popViewController(true);
+      return;
+    }
+    if (kind == 2) {
+      self->changeHouseDeliveryStatusNetwork();
+    } else {
+      self->houseDetailRecordOnlineReceptionNetwork();
+    }
+    if (os::UserDefaults::standard().stringForKey(kGuideKey).value_or("") != "1")
+      self->showGuideView();
+  });
+  roomNumberPresenter_->show(nullptr, 0.28, true);
+}
+
+void PLHouseDetailViewController::changeHouseDeliveryStatusNetwork() {
+  PLHouseRecordSubmitFlow::queueStatusRecord(PLHouseRecordSubmitFlow::kDeliveryKind, "doing",
+                                             deliveryRow_ ? deliveryRow_->ID : 0);
+}
+
+void PLHouseDetailViewController::houseDetailRecordOnlineReceptionNetwork() {
+  PLHouseRecordSubmitFlow::queueStatusRecord(PLHouseRecordSubmitFlow::kReceptionKind, "doing",
+                                             receptionRow_ ? receptionRow_->ID : 0);
+}
+
+void PLHouseDetailViewController::haveReceptionHouse() {
+  if (houseModel_) houseModel_->operateType = 0;
+  lookRecordBtn_->setTitle("查看接待记录", ui::StateNormal);
+}
+
+void PLHouseDetailViewController::haveDeliveryHouse() {
+  notReceiveBtn_->setHidden(true);
+  receiveBtn_->setHidden(true);
+  lookRecordBtn_->setHidden(false);
+  layoutBarButtons();
+}
+
+void PLHouseDetailViewController::updateDeliveryVisitTime() {
+  OS_ASSERT_MAIN_THREAD();
+  if (deliveryinfoControl_ && realRoomModel)
+    deliveryinfoControl_->updateDeliveryVisitTime(realRoomModel->ID, [](bool) {});
+  configureDeliveryinfo();
+  followAcceptanceState();
 }

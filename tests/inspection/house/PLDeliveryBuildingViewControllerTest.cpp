@@ -192,8 +192,15 @@ TEST(PLDeliveryBuildingViewController, ARoomOpensWithOperateType1FromTheFirstPag
     EXPECT_NE(detail->problemLogsControl, nullptr);
     EXPECT_EQ(detail->houseImageUrl, "");
     EXPECT_EQ(info.operateType, page == 0 ? 1 : 0);
-    s.nav->popViewController(false);
-    s.h.pump();
+    if (page == 0) {
+      // A room to deliver confirms its number first; cancelling leaves it.
+      s.h.tap(s.h.button("取消"));
+      s.h.advance(1);
+    } else {
+      s.nav->popViewController(false);
+      s.h.pump();
+    }
+    ASSERT_NE(s.nav->topViewController(), detail);
   }
 }
 

@@ -14,7 +14,7 @@
 #include "inspection/house/PLHouseNewProblemViewController.h"
 #include "inspection/house/PLHousePositionCollectionViewCell.h"
 #include "inspection/house/PLProblemDescribeViewController.h"
-#include "tests/inspection/house/RoomScene.h"
+#include "tests/inspection/house/RecordScene.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 
 namespace {
@@ -191,6 +191,149 @@ TEST(PLHouseDetailViewController, AProblemChangeRecountsAndRefreshesTheProblemLi
   s.detail->haveChangeProblemStatus();
   EXPECT_EQ(list->originalArray.size(), 2u);
   EXPECT_EQ(s.detail->positionInfo().at("1"), "2");
+}
+
+struct BarScene : RecordScene {
+  bool gridReachesBottom() {
+    auto& grid = *detail->positionCollectionView();
+    return grid.frame().maxY() == grid.superview()->bounds().size.height;
+  }
+  bool barShown() { return !detail->bottomView().isHidden(); }
+  std::string title(const std::shared_ptr<ui::Button>& b) {
+    return b->isHidden() ? "-" : b->currentTitle().value_or("");
+  }
+};
+
+TEST(PLHouseDetailViewController, TheBarFollowsTheBatchTheWorkAndTheRoomState) {
+  struct Case {
+    std::int64_t recordType;
+    std::int64_t operateType;
+    const char* state;
+    std::vector<std::string> buttons;  // record, not received, hand-over ("-" hidden)
+    bool bar;
+    bool flag;  // hadRecepted / hadDelivered
+  };
+  for (const auto& c : std::vector<Case>{{1, 1, "YZ10", {"接待", "-", "-"}, true, false},
+                                         {1, 0, "YZ10", {"查看接待记录", "-", "-"}, true, true},
+                                         {3, 1, "YZ10", {"-", "暂不收楼", "交付"}, true, false},
+                                         {3, 0, "YZ10", {"交付记录", "-", "-"}, true, true},
+                                         {2, 1, "YZ10", {"验收通过", "-", "-"}, true, false},
+                                         {2, 0, "YZ10", {"验收通过", "-", "-"}, true, false},
+                                         {2, 0, "YZ20", {"验收通过", "-", "-"}, false, false}}) {
+    BarScene s;
+    s.execute(std::string("UPDATE hi_inspection_room SET status_code = '") + c.state + "'");
+    s.openRoom(c.recordType, c.operateType);
+    const auto& d = *s.detail;
+    EXPECT_EQ((std::vector<std::string>{s.title(d.lookRecordBtn()), s.title(d.notReceiveBtn()),
+                                        s.title(d.receiveBtn())}),
+              c.buttons)
+        << c.recordType << "/" << c.operateType << "/" << c.state;
+    EXPECT_EQ(s.barShown(), c.bar);
+    EXPECT_EQ(s.gridReachesBottom(), !c.bar);
+    EXPECT_EQ(c.recordType == 1 ? d.realRoomModel->hadRecepted : d.realRoomModel->hadDelivered,
+              c.flag);
+  }
+}
+
+TEST(PLHouseDetailViewController, TheRoomNumberIsConfirmedOncePerScreen) {
+  struct Case {
+    bool row;
+    const char* notice;
+  };
+  for (const auto& c : std::vector<Case>{{true, "doing:41"}, {false, "doing:0"}}) {
+    BarScene s;
+    os::UserDefaults::standard().setString(PLHouseDetailViewController::kGuideKey, "");
+    if (c.row)
+      s.execute(
+          "INSERT INTO hi_delivery_record (id, inspection_room_id, status_code, is_deleted)"
+          " VALUES (41, 2, 'JT10', 0)");
+    s.openRoom(3, 1);
+    s.h.advance(1);
+    EXPECT_TRUE(s.shows("房间号：101"));
+    EXPECT_TRUE(s.shows("请再次确认房间号，开始验房"));
+    s.h.tap(s.h.button("确定"));
+    s.h.advance(1);
+    EXPECT_FALSE(s.shows("房间号：101"));
+    os::MainQueue::runUntil([&] { return !s.lastNotices(RecordScene::kDeliveryNotices).empty(); },
+                            10);
+    EXPECT_EQ(s.lastNotices(RecordScene::kDeliveryNotices), std::vector<std::string>{c.notice});
+    ASSERT_NE(s.detail->guidePresenter(), nullptr);
+    EXPECT_TRUE(s.detail->guidePresenter()->isPresenting());
+
+    // Back from a screen above it: no second confirmation.
+    auto presenter = s.detail->roomNumberPresenter();
+    s.nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+    s.h.pump();
+    s.nav->popViewController(false);
+    s.h.advance(1);
+    EXPECT_EQ(s.detail->roomNumberPresenter(), presenter);
+    EXPECT_FALSE(s.shows("房间号：101"));
+  }
+}
+
+TEST(PLHouseDetailViewController, CancellingTheRoomNumberLeavesTheRoom) {
+  BarScene s;
+  s.openRoom(1, 1);
+  s.h.advance(1);
+  s.h.tap(s.h.button("取消"));
+  s.h.advance(1);
+  EXPECT_NE(s.nav->topViewController(), s.detail.get());
+  EXPECT_TRUE(s.h.backend.requests(RecordScene::kReceptionNotices).empty());
+}
+
+TEST(PLHouseDetailViewController, InAcceptanceAProblemOutOfYZ10HidesTheBar) {
+  BarScene s;
+  s.openRoom(2, 1);
+  ASSERT_TRUE(s.barShown());
+  auto problem = s.detail->realRoomModel->createAProblemlogModel();
+  problem->position_id = "1";
+  ASSERT_TRUE(s.control->insertProblemlog(*problem, {}, *s.detail->realRoomModel));
+  ASSERT_NE(s.detail->realRoomModel->status_code, "YZ10");
+  s.detail->haveChangeProblemStatus();
+  os::NotificationCenter::defaultCenter().post(RecordScene::kVisitTime);
+  s.h.pump();
+  EXPECT_FALSE(s.barShown());
+  EXPECT_TRUE(s.gridReachesBottom());
+
+  s.detail->realRoomModel->status_code = "YZ10";
+  os::NotificationCenter::defaultCenter().post(RecordScene::kVisitTime);
+  s.h.pump();
+  EXPECT_TRUE(s.barShown());
+  EXPECT_EQ(s.detail->lookRecordBtn()->currentTitle(), "验收通过");
+}
+
+TEST(PLHouseDetailViewController, PassingTheRoomStoresYZ40AndLeaves) {
+  BarScene s;
+  s.openRoom(2, 1);
+  s.h.tap(s.detail->lookRecordBtn());
+  s.h.pump();
+  EXPECT_EQ(s.h.alertMessage(), "确认当前房间无任何问题，验证通过？");
+  EXPECT_EQ(s.h.alertActions(), (std::vector<std::string>{"取消", "继续"}));
+  s.h.tapAlert("取消");
+  s.h.pump();
+  EXPECT_EQ(s.value("SELECT status_code FROM hi_inspection_room WHERE id = 2"), "YZ10");
+  s.h.tap(s.detail->lookRecordBtn());
+  s.h.pump();
+  s.h.tapAlert("继续");
+  s.h.advance(1);
+  EXPECT_EQ(s.value("SELECT status_code FROM hi_inspection_room WHERE id = 2"), "YZ40");
+  EXPECT_EQ(s.posted, std::vector<std::string>{RecordScene::kRoomState});
+  EXPECT_NE(s.nav->topViewController(), s.detail.get());
+}
+
+TEST(PLHouseDetailViewController, TheVisitTimeNoticeSetsTheFirstVisitOnce) {
+  BarScene s;
+  s.execute(
+      "INSERT INTO hi_delivery_record (id, inspection_room_id, status_code, visit_time,"
+      " is_deleted) VALUES (41, 2, 'JT10', 0, 0)");
+  s.openRoom(3, 0);
+  os::NotificationCenter::defaultCenter().post(RecordScene::kVisitTime);
+  const std::string first = s.value("SELECT visit_time FROM hi_delivery_record");
+  EXPECT_NE(first, "0");
+  s.h.advance(60);
+  os::NotificationCenter::defaultCenter().post(RecordScene::kVisitTime);
+  EXPECT_EQ(s.value("SELECT visit_time FROM hi_delivery_record"), first);
+  EXPECT_EQ(s.detail->deliveryRow()->visit_time, std::stoull(first));
 }
 
 }  // namespace
