@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "customers/info_file/PLUpdateCIFToSelectTableViewCell.h"
+#include "customers/info_file/cells/PLUpdateCIFToSelectTableViewCell.h"
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/net/PLCurrentTimeInterval.h"
@@ -184,9 +184,7 @@ std::shared_ptr<ui::TableViewCell> PLDeliveryNotReceiveViewController::cellForRo
     // The row takes the tap.
     cell->contentButton().setEnabled(false);
     cell->contentButton().setUserInteractionEnabled(false);
-    cell->setContent(isSigned_ < 0    ? std::nullopt
-                     : isSigned_ == 1 ? std::optional<std::string>("是")
-                                      : std::optional<std::string>("否"));
+    cell->setContent(isSigned_ < 0 ? "请选择" : isSigned_ == 1 ? "是" : "否");
     return cell;
   }
   auto cell = PLDeliveryNotReceiveCell::dequeueOrLoad(tableView);

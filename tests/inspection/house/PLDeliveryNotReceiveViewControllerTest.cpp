@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "customers/info_file/PLUpdateCIFToSelectTableViewCell.h"
+#include "customers/info_file/cells/PLUpdateCIFToSelectTableViewCell.h"
 #include "inspection/house/PLDeliveryNotReceiveCell.h"
 #include "inspection/house/PLNotReceiveRecordCell.h"
 #include "inspection/house/PLNotReceiveRecordViewController.h"
@@ -121,7 +121,7 @@ TEST(PLDeliveryNotReceiveViewController, TheSignedQuestionIsAskedNeverChosenAndS
   auto* row = dynamic_cast<PLUpdateCIFToSelectTableViewCell*>(
       screen.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(4, 0)));
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->contentButton().currentTitle(), "否");
+  EXPECT_EQ(row->contentLabel().text(), "否");
   EXPECT_TRUE(s.submitEnabled());
 
   s.submit();
