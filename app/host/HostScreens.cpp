@@ -256,6 +256,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLInspectionItemsViewController", "Second-line check items of a standard (demo room)",
        aStandardOfTheDemoRoom},
       {"PLHouseHomeViewController", "House-inspection entrance", pushedOverTheTabs},
+      {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
   };
   return table;
 }
