@@ -31,7 +31,7 @@ void PLGetTaskCountdownButton::countDownFromTime(std::int64_t remaining, std::in
 }
 
 void PLGetTaskCountdownButton::setTimerWithTime(std::int64_t remaining, std::int64_t cap) {
-  if (remaining == 0) {
+  if (remaining <= 0) {
     cancelTimer();
     return;
   }
@@ -43,13 +43,16 @@ void PLGetTaskCountdownButton::setTimerWithTime(std::int64_t remaining, std::int
     auto self = weak.lock();
     if (!self) return;
     if (*count <= 0) {
+      // Time is up: the last title stays, and a grab can no longer succeed.
       self->cancelTimer();
+      self->setEnabled(false);
       return;
     }
     self->setTitle(secondToMinuteAndSecondByTime(*count, cap));
     --*count;
   };
-  timer_ = os::Timer::scheduled(1.0, true, tick);
+  // Common mode: the count goes on while the detail is being scrolled.
+  timer_ = os::Timer::scheduled(1.0, true, tick, os::RunLoopMode::Common);
   timer_->fire();
 }
 

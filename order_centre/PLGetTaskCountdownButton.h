@@ -1,7 +1,8 @@
 #pragma once
 // The grab button of a mission still in the order pool: shows the time left to grab it, counts
-// down once a second, and runs its block when tapped. Main thread only; the count runs on the
-// main run loop.
+// down once a second, and runs its block when tapped; when the count runs out the last title
+// stays and the button disables itself. Main thread only; the count runs on the main run loop in
+// every mode, so a drag does not pause it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +17,8 @@ class PLGetTaskCountdownButton : public PLShadowButton {
   ~PLGetTaskCountdownButton() override;
 
   // Keeps the block for taps and counts `remaining` seconds down, the title showing the smaller
-  // of the count and the cap (`singleTime`, milliseconds). A new start replaces the running count.
+  // of the count and the cap (`singleTime`, milliseconds). A new start replaces the running count;
+  // `remaining` of 0 or less stops it and counts nothing.
   void countDownFromTime(std::int64_t remaining, std::int64_t singleTime,
                          std::function<void()> completion);
   // Stops the count; the title stays.

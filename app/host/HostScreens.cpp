@@ -290,6 +290,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLHouseHomeViewController", "House-inspection entrance", pushedOverTheTabs},
       {"PLApproveResultInfomationViewController", "Settlement quote approval trail (demo quote)",
        theDemoQuoteTrail},
+      {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
   };
   return table;
 }

@@ -43,6 +43,7 @@ class PLMissionDetailViewController : public PLRootBackViewController {
   // ---- state ----
   const std::optional<std::string>& taskID() const { return taskID_; }
   void setTaskID(const std::optional<std::string>& value) { taskID_ = value; }
+  const std::function<void()>& grabOrderSuccessBlock() const { return grabOrderSuccessBlock_; }
   void setGrabOrderSuccessBlock(std::function<void()> block) {
     grabOrderSuccessBlock_ = std::move(block);
   }

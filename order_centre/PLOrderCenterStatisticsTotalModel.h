@@ -1,0 +1,22 @@
+#pragma once
+// One engineer's row of the grab statistics.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "foundation/net/PLRootModel.h"
+
+class PLOrderCenterStatisticsTotalModel final : public PLModel<PLOrderCenterStatisticsTotalModel> {
+ public:
+  std::optional<std::string> engineerName;
+  std::int64_t scrambleCount = 0;
+  std::int64_t complete = 0;
+  std::int64_t processing = 0;
+  double closeRate = 0;
+  double weChatSatisfaction = 0;
+
+  static Fields fields() {
+    return {PL_FIELD(engineerName), PL_FIELD(scrambleCount), PL_FIELD(complete),
+            PL_FIELD(processing),   PL_FIELD(closeRate),     PL_FIELD(weChatSatisfaction)};
+  }
+};
