@@ -153,6 +153,7 @@ void PLApproveOfferDetailViewController::layoutTable() {
   const ui::Rect content = plView()->bounds();
   const double height = content.height() - (noApproval ? 0 : kOfferDetailBarHeight);
   tableView()->setFrame(ui::Rect(0, 0, content.width(), std::max(0.0, height)));
+  tableView()->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
 }
 
 // ---- reactions ----
