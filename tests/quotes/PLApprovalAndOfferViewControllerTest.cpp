@@ -95,8 +95,11 @@ struct PagerScene : QuoteScreenScene {
     h.advance(0.3);
   }
   std::shared_ptr<PLApproveOfferDetailViewController> openRow(int64_t index, int64_t row) {
+    const char* detailPath = "pc/cs/order/app/csOrderOfferDetail";
+    h.backend.reply(detailPath, success(os::Value{{"id", "Q"}}));
+    const size_t before = h.backend.requests(detailPath).size();
     h.tapRow(list(index).tableView().get(), {0, row});
-    h.advance(0.5);
+    settle(detailPath, before + 1);
     return std::dynamic_pointer_cast<PLApproveOfferDetailViewController>(
         nav->viewControllers().back());
   }
