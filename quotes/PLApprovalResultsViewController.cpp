@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
+#include "quotes/PLApprovalDecisionBar.h"
 #include "quotes/PLOfferApproveModel.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kResultsBarHeight = 82;
 constexpr const char* kResultsLastQuestion = "当前一是最后一条审批，是否继续";
 
 // Whole seconds of a millisecond time stamp text; 0 when missing or not a number.
@@ -213,40 +213,10 @@ void PLApprovalResultsViewController::setupUI() {
   titleTextView_->setPlTXDelegate(textDelegate_);
   built_.push_back(titleTextView_);
 
-  const ui::Rect bounds = content->bounds();
-  auto bar = std::make_shared<ui::View>(
-      ui::Rect(0, bounds.height() - kResultsBarHeight, bounds.width(), kResultsBarHeight));
-  bar->setBackgroundColor(ui::Color::whiteColor());
-  bar->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
-  const double buttonWidth = (width - 50) / 2;
-  struct Look {
-    const char* title;
-    long tag;
-    double x;
-    ui::Color titleColor;
-    ui::Color background;
-  };
-  for (const Look& look :
-       {Look{"提交&下一条", 0, 20, PLColorFromHex(PLMainGreenHex), PLColorFromHex("#F2F2F7")},
-        Look{"提交", 1, 30 + buttonWidth, ui::Color::whiteColor(),
-             PLColorFromHex(PLMainGreenHex)}}) {
-    auto button =
-        std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(look.x, 13, buttonWidth, 46));
-    button->setTitle(std::string(look.title));
-    button->setTag(look.tag);
-    button->setTitleColor(look.titleColor);
-    button->setBackgroundColor(look.background);
-    button->titleLabel().setFont(PLFontNamed("PingFangSC-Regular", 16));
-    button->layer().setCornerRadius(8);
-    button->layer().setMasksToBounds(true);
-    button->addAction(
-        [weak](ui::Control& control) {
-          auto self = weak.lock();
-          if (auto* b = dynamic_cast<ui::Button*>(&control); self && b) self->BtnClick(*b);
-        },
-        ui::TouchUpInside);
-    bar->addSubview(button);
-  }
+  auto bar = PLApprovalDecisionBar::add(*content, "提交&下一条", 0, "提交", 1,
+                                        [weak](const ui::Button& button) {
+                                          if (auto self = weak.lock()) self->BtnClick(button);
+                                        });
   built_.push_back(bar);
   for (const auto& view : built_) content->addSubview(view);
 }

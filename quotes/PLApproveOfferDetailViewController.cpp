@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
+#include "quotes/PLApprovalDecisionBar.h"
 #include "quotes/PLApprovalProcessTableViewCell.h"
 #include "quotes/PLApprovalResultsViewController.h"
 #include "quotes/PLOfferDetailTableViewCell.h"
@@ -31,7 +32,6 @@ namespace {
 os::RegisterClass<PLApproveOfferDetailViewController>
     PLApproveOfferDetailViewControllerRegistration("PLApproveOfferDetailViewController");
 
-constexpr double kOfferDetailBarHeight = 82;
 constexpr const char* kOfferDetailLink = "查看详情";
 constexpr const char* kOfferDetailHeaders[] = {"   维修详情", "   报价详情", "   审批进程"};
 
@@ -106,44 +106,12 @@ void PLApproveOfferDetailViewController::setupUI() {
   layoutTable();
 
   if (!btnView_) {
-    const double width = ui::Screen::main().bounds().width();
-    const ui::Rect content = plView()->bounds();
-    btnView_ = std::make_shared<ui::View>(ui::Rect(0, content.height() - kOfferDetailBarHeight,
-                                                   content.width(), kOfferDetailBarHeight));
-    btnView_->setBackgroundColor(ui::Color::whiteColor());
-    btnView_->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
-    const double buttonWidth = (width - 50) / 2;
     std::weak_ptr<PLApproveOfferDetailViewController> weak =
         weakSelf<PLApproveOfferDetailViewController>();
-    struct Look {
-      const char* title;
-      long tag;
-      double x;
-      ui::Color titleColor;
-      ui::Color background;
-    };
-    for (const Look& look :
-         {Look{"不同意", 1, 20, PLColorFromHex(PLMainGreenHex), PLColorFromHex("#F2F2F7")},
-          Look{"同意", 0, 30 + buttonWidth, ui::Color::whiteColor(),
-               PLColorFromHex(PLMainGreenHex)}}) {
-      auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom,
-                                                 ui::Rect(look.x, 13, buttonWidth, 46));
-      button->setTitle(std::string(look.title));
-      button->setTag(look.tag);
-      button->setTitleColor(look.titleColor);
-      button->setBackgroundColor(look.background);
-      button->titleLabel().setFont(PLFontNamed("PingFangSC-Regular", 16));
-      button->layer().setCornerRadius(8);
-      button->layer().setMasksToBounds(true);
-      button->addAction(
-          [weak](ui::Control& control) {
-            auto self = weak.lock();
-            if (auto* b = dynamic_cast<ui::Button*>(&control); self && b) self->BtnClick(*b);
-          },
-          ui::TouchUpInside);
-      btnView_->addSubview(button);
-    }
-    plView()->addSubview(btnView_);
+    btnView_ = PLApprovalDecisionBar::add(*plView(), "不同意", 1, "同意", 0,
+                                          [weak](const ui::Button& button) {
+                                            if (auto self = weak.lock()) self->BtnClick(button);
+                                          });
   }
   btnView_->setHidden(true);
   loadData();
@@ -151,7 +119,7 @@ void PLApproveOfferDetailViewController::setupUI() {
 
 void PLApproveOfferDetailViewController::layoutTable() {
   const ui::Rect content = plView()->bounds();
-  const double height = content.height() - (noApproval ? 0 : kOfferDetailBarHeight);
+  const double height = content.height() - (noApproval ? 0 : PLApprovalDecisionBar::kHeight);
   tableView()->setFrame(ui::Rect(0, 0, content.width(), std::max(0.0, height)));
   tableView()->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
 }
@@ -211,10 +179,10 @@ void PLApproveOfferDetailViewController::showDetail(const os::Value& result) {
     }
   }
   const auto& table = tableView();
-  table->setTableFooterView(approverMatched_
-                                ? std::make_shared<ui::View>(ui::Rect(0, 0, table->bounds().width(),
-                                                                      kOfferDetailBarHeight))
-                                : nullptr);
+  table->setTableFooterView(
+      approverMatched_ ? std::make_shared<ui::View>(ui::Rect(0, 0, table->bounds().width(),
+                                                             PLApprovalDecisionBar::kHeight))
+                       : nullptr);
   table->reloadData();
   btnView_->setHidden(!(approverMatched_ || !noApproval));
 }
