@@ -1,6 +1,6 @@
 // Quote detail replies: the stored quote with its approval record, and the classification tree of
-// its offerDetailJson text with the line totals every row computes from the items' texts; and a
-// project's approval flow with the amounts its nodes serve.
+// its offerDetailJson text with the line totals every row computes from the items' texts; a
+// project's approval flow with the amounts its nodes serve; and a page of the approval lists.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "quotes/PLApprovalFlow.h"
 #include "quotes/PLEngineeringModel.h"
 #include "quotes/PLMissonOfferDetailModel.h"
+#include "quotes/PLOrderOfferApproveRecordModel.h"
 #include "quotes/PLQuoteLinePricing.h"
 
 namespace {
@@ -51,6 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input = fuzz::bytes(data, size);
   if (const auto reply = os::parseJSON(input)) {
     checkFlow(*reply);
+    if (reply->is_object() && reply->contains("dataList") && (*reply)["dataList"].is_array()) {
+      for (const auto& row : PLOrderOfferApproveRecordModel::fromArray((*reply)["dataList"])) {
+        FUZZ_CHECK(row != nullptr, "no empty approval rows");
+        fuzz::roundTrip<PLOrderOfferApproveRecordModel>(row->toDictionary());
+        if (row->price) FUZZ_CHECK(!row->price->toString(2).empty(), "an amount always shows");
+      }
+    }
     fuzz::roundTrip<PLMissonOfferDetailModel>(*reply);
     const auto detail = PLMissonOfferDetailModel::fromDictionary(*reply);
     FUZZ_CHECK(detail != nullptr, "always a record");
