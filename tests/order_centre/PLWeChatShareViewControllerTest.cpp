@@ -181,7 +181,9 @@ TEST(PLWeChatShareViewController, EachButtonSendsTheDrawnCardToItsScene) {
   ShareScene s;
   s.signIn({{"permission", "AP01"}});
   s.open({2, 97});
-  const double scale = ui::Screen::main().scale();
+  // The scale is read at each drawing; a small one keeps the pictures small.
+  ui::Screen::main().setScale(1);
+  const double scale = 1;
   const auto background = s.card().bgImgView().image();
   ASSERT_NE(background, nullptr);
   struct Tap {
@@ -211,6 +213,7 @@ TEST(PLWeChatShareViewController, ACardWithoutBackgroundSendsNothingAndTheScreen
   ShareScene s;
   s.signIn({{"permission", "AP01"}});
   s.open({2, 97});
+  ui::Screen::main().setScale(1);
   const auto background = s.card().bgImgView().image();
   s.card().bgImgView().setImage(nullptr);
   s.h.tap(s.h.viewWithTag(5));
