@@ -12,6 +12,7 @@
 #include "inspection/rx/PLCheckProblemViewController.h"
 #include "inspection/rx/PLInspectionItemsViewController.h"
 #include "inspection/rx/PLRXProblemDetailViewController.h"
+#include "order_centre/PLChampionRankingAlertView.h"
 
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
@@ -245,6 +246,23 @@ void recheckListOfTheDemoBatch(ui::ViewController& screen) {
                      {"builderName", "演示建设公司、演示装饰公司"}};
 }
 
+// The champion alert, which no screen shows, with a demo text.
+std::string showChampionAlert() {
+  if (!ui::Application::shared().keyWindow()) return "no key window";
+  auto alert = std::make_shared<PLChampionRankingAlertView>();
+  alert->alertInfoLab().setText("演示：恭喜您获得上周第1名");
+  alert->show();
+  return "";
+}
+
+struct HostPopup {
+  const char* className;
+  std::string (*show)();
+};
+const HostPopup kHostPopups[] = {
+    {"PLChampionRankingAlertView", showChampionAlert},
+};
+
 }  // namespace
 
 const std::vector<HostScreen>& HostScreens::entries() {
@@ -291,6 +309,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLApproveResultInfomationViewController", "Settlement quote approval trail (demo quote)",
        theDemoQuoteTrail},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
+      {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
   };
   return table;
 }
@@ -301,6 +320,8 @@ std::string HostScreens::open(const std::string& className, const std::string& c
   for (const auto& e : entries())
     if (e.className == className && (caption.empty() || e.caption == caption)) entry = &e;
   if (!entry) return "no screens-menu entry \"" + className + "\"";
+  for (const auto& popup : kHostPopups)
+    if (className == popup.className) return popup.show();
   auto screen = os::ClassRegistry::shared().create<ui::ViewController>(className);
   if (!screen) return "\"" + className + "\" is not a registered screen";
   ui::ViewController* shown = shownController();
@@ -319,4 +340,10 @@ std::string HostScreens::open(const std::string& className, const std::string& c
   nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
   shown->present(nav, true);
   return "";
+}
+
+bool HostScreens::isPopup(const std::string& className) {
+  for (const auto& popup : kHostPopups)
+    if (className == popup.className) return true;
+  return false;
 }

@@ -2,7 +2,8 @@
 // The page's screens menu: the built screens that no route of the application reaches, each
 // created by its registered class name and given what its opener would give it, then pushed on
 // the navigation stack on top (or presented in one of its own where none is shown). A later
-// screen of that kind adds one row to the table. Main thread only.
+// screen of that kind adds one row to the table. A pop-up view that no screen shows has a row too:
+// it is made and shown over the key window with demo content instead. Main thread only.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,4 +24,6 @@ class HostScreens final {
   // Opens the entry of that class (of that caption too when one is given, since a class may have
   // several entries); "" when it was opened, else why not.
   static std::string open(const std::string& className, const std::string& caption = "");
+  // Whether the entry is a pop-up view shown over the window rather than a pushed screen.
+  static bool isPopup(const std::string& className);
 };

@@ -9,6 +9,7 @@
 
 #include "app/host/DemoServers.h"
 #include "foundation/net/PLHTTPManager.h"
+#include "order_centre/PLChampionRankingAlertView.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -40,6 +41,7 @@ class HostScreensTest : public ::testing::Test {
 // stack that shows, and the back step leaves the screen that was there before.
 TEST_F(HostScreensTest, EveryEntryOpensOverTheShownStackAndGoesBack) {
   for (const auto& entry : HostScreens::entries()) {
+    if (HostScreens::isPopup(entry.className)) continue;
     SCOPED_TRACE(entry.className);
     // A stack of its own: what one screen leaves over the window does not reach the next.
     auto below = std::make_shared<ui::ViewController>();
@@ -95,6 +97,23 @@ TEST_F(HostScreensTest, TheCaptionPicksAmongEntriesOfOneClass) {
     EXPECT_EQ(list->vcType, c.vcType);
     EXPECT_EQ(list->batchId(), 301);
   }
+}
+
+// A pop-up entry comes over whatever the window shows and leaves the stack as it was.
+TEST_F(HostScreensTest, APopupEntryShowsOverTheWindow) {
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  h.setRoot(stack);
+  ASSERT_TRUE(HostScreens::isPopup("PLChampionRankingAlertView"));
+  ASSERT_EQ(HostScreens::open("PLChampionRankingAlertView"), "");
+  h.pump();
+  auto* alert = h.find<PLChampionRankingAlertView>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->superview(), h.window.get());
+  EXPECT_FALSE(alert->alertInfoLab().text().empty());
+  EXPECT_EQ(stack->viewControllers().size(), 1u);
+  h.tapAt(alert, {10, 10});
+  EXPECT_EQ(h.find<PLChampionRankingAlertView>(), nullptr);
 }
 
 TEST_F(HostScreensTest, ANameOutsideTheMenuOpensNothing) {
