@@ -1,0 +1,213 @@
+#include "customers/info_file/PLUpdateCIFInfoHandle.h"
+
+#include <array>
+#include <span>
+
+#include "customers/portrait/PLPortraitPaths.h"
+#include "foundation/net/PLRequest.h"
+#include "platform/os/Bundle.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/MainQueue.h"
+
+namespace {
+
+class PLUpdateCIFRequest final : public PLRequest {
+ public:
+  PLUpdateCIFRequest(std::shared_ptr<PLRequestRootModel> body, CIFRequestType type)
+      : PLRequest(std::move(body)) {
+    setupKind(kKinds, static_cast<std::int64_t>(type));
+  }
+  void send(Success success, Failure failure) { sendKind(std::move(success), std::move(failure)); }
+
+  static const char* pathOf(CIFRequestType type) {
+    for (const auto& row : kKinds)
+      if (row.kind == static_cast<std::int64_t>(type)) return row.path;
+    return "";
+  }
+
+ private:
+  static constexpr PLRequestKind kKinds[] = {
+      {static_cast<std::int64_t>(CIFRequestType::CIFTagValues), PLTagValuesByCustomerIdPath,
+       PLRequestVerb::Post, PLBodyStyle::Json},
+      {static_cast<std::int64_t>(CIFRequestType::CIFGetObjTags), PLGetObjTagsByCustomerIdPath,
+       PLRequestVerb::Post, PLBodyStyle::Json},
+      {static_cast<std::int64_t>(CIFRequestType::CIFSetObjTags), PLSetObjTagsByCustomerIdPath,
+       PLRequestVerb::Post, PLBodyStyle::Json},
+      {static_cast<std::int64_t>(CIFRequestType::SearchTagOperLog), PLSearchTagOperLogPath,
+       PLRequestVerb::Post, PLBodyStyle::Json},
+  };
+};
+
+constexpr std::array<const char*, 23> kCIFAbroadNames = {
+    "新加坡", "美国", "英国",   "新西兰", "中国香港", "中国澳门", "中国台湾地区", "澳大利亚",
+    "日本",   "韩国", "加拿大", "德国",   "法国",     "西班牙",   "俄罗斯",       "荷兰",
+    "瑞典",   "瑞士", "泰国",   "印度",   "意大利",   "希腊",     "印度尼西亚",
+};
+
+// Every element an object: a "result" of any other shape is not taken.
+bool cifIsListOfObjects(const os::Value& result) {
+  if (!result.is_array()) return false;
+  for (const auto& item : result)
+    if (!item.is_object()) return false;
+  return true;
+}
+
+std::optional<std::string> cifTextAt(const os::Value& entry, const char* key) {
+  const auto it = entry.find(key);
+  if (it == entry.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+std::shared_ptr<PLAddressModel> cifNoChoice() {
+  auto entry = std::make_shared<PLAddressModel>();
+  entry->name = PLCIFNoChoiceName;
+  entry->code = PLCIFNoChoiceCode;
+  return entry;
+}
+
+std::optional<os::Value> cifAreaDocument(const std::string& name) {
+  const auto path = os::Bundle::main().pathForResource(name, "json");
+  if (!path) return std::nullopt;
+  const auto text = os::fs::readFile(*path);
+  if (!text) return std::nullopt;
+  return os::parseJSON(*text);
+}
+
+}  // namespace
+
+const char* PLUpdateCIFInfoHandle::pathOf(CIFRequestType type) {
+  return PLUpdateCIFRequest::pathOf(type);
+}
+
+void PLUpdateCIFInfoHandle::requestWithBodyModel(std::shared_ptr<PLRequestRootModel> body,
+                                                 CIFRequestType type, Success success,
+                                                 Failure failure) {
+  OS_ASSERT_MAIN_THREAD();
+  auto request = std::make_shared<PLUpdateCIFRequest>(std::move(body), type);
+  std::weak_ptr<PLUpdateCIFInfoHandle> weak = self<PLUpdateCIFInfoHandle>();
+  request->send(
+      [weak, type, success](const os::Value& result) {
+        auto handle = weak.lock();
+        if (!handle || !handle->takeResult(type, result)) return;
+        if (success) success(Records{});
+      },
+      [weak, failure](const std::optional<std::string>& message) {
+        if (!weak.lock()) return;
+        if (failure) failure(message.value_or(""));
+      });
+}
+
+bool PLUpdateCIFInfoHandle::takeResult(CIFRequestType type, const os::Value& result) {
+  switch (type) {
+    case CIFRequestType::CIFTagValues:
+      if (cifIsListOfObjects(result)) totalDataArray_ = PLCIFInfosModel::fromArray(result);
+      return true;
+    case CIFRequestType::CIFGetObjTags:
+      if (!cifIsListOfObjects(result)) return true;
+      customerFirstInfos_ = PLDownCIFCustomerInfoModel::fromArray(result);
+      // A second answer replaces the edited copy rather than doubling it, so entry i of both
+      // lists always belongs to the same customer.
+      customerLastInfos_.clear();
+      for (const auto& first : customerFirstInfos_) {
+        auto last = std::make_shared<PLDownCIFCustomerInfoModel>();
+        last->objId = first->objId;
+        for (const auto& tag : first->tagData)
+          if (tag) last->tagData.push_back(tag->copy());
+        customerLastInfos_.push_back(std::move(last));
+      }
+      return true;
+    case CIFRequestType::CIFSetObjTags:
+      return true;
+    case CIFRequestType::SearchTagOperLog:
+      return false;
+  }
+  return false;
+}
+
+PLUpdateCIFInfoHandle::Customers PLUpdateCIFInfoHandle::updateChangedInfo() const {
+  Customers changed;
+  for (size_t i = 0; i < customerFirstInfos_.size(); ++i) {
+    const auto& first = customerFirstInfos_[i];
+    auto entry = std::make_shared<PLDownCIFCustomerInfoModel>();
+    entry->objId = first->objId;
+    if (i < customerLastInfos_.size() && customerLastInfos_[i]) {
+      for (const auto& edited : customerLastInfos_[i]->tagData) {
+        if (!edited) continue;
+        bool isChanged = true;
+        for (const auto& downloaded : first->tagData)
+          if (downloaded && downloaded->tagId == edited->tagId)
+            isChanged = downloaded->tagValue != edited->tagValue;
+        if (isChanged) entry->tagData.push_back(edited);
+      }
+    }
+    changed.push_back(std::move(entry));
+  }
+  return changed;
+}
+
+void PLUpdateCIFInfoHandle::dealLocalDataArray() {
+  dealLocalDataArray(cifAreaDocument("province"), cifAreaDocument("cities"),
+                     cifAreaDocument("areas"));
+}
+
+void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& province,
+                                               const std::optional<os::Value>& cities,
+                                               const std::optional<os::Value>& areas) {
+  provincesArray_ = addressListOf("province", province);
+
+  Addresses cityList;
+  for (const auto& parent : provincesArray_) {
+    auto entry = cifNoChoice();
+    entry->provinceCode = parent->code;
+    cityList.push_back(std::move(entry));
+  }
+  for (auto& city : addressListOf("cities", cities)) cityList.push_back(std::move(city));
+  citiesArray_ = std::move(cityList);
+
+  Addresses areaList;
+  for (const auto& parent : citiesArray_) {
+    auto entry = cifNoChoice();
+    entry->cityCode = parent->code;
+    entry->provinceCode = parent->provinceCode;
+    areaList.push_back(std::move(entry));
+  }
+  for (auto& area : addressListOf("areas", areas)) areaList.push_back(std::move(area));
+  areasArray_ = std::move(areaList);
+
+  abroadArray_ = abroadList();
+}
+
+PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::localAddressListWithName(
+    const std::string& name) {
+  return addressListOf(name, cifAreaDocument(name));
+}
+
+PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::addressListOf(
+    const std::string& name, const std::optional<os::Value>& document) {
+  Addresses list;
+  if (!document || !document->is_object()) return list;
+  const auto it = document->find("list");
+  if (it == document->end() || !it->is_array()) return list;
+  const bool isProvince = name == "province";
+  const bool isCity = name == "cities";
+  for (const auto& item : *it) {
+    if (!item.is_object()) continue;
+    auto entry = std::make_shared<PLAddressModel>();
+    entry->name = cifTextAt(item, "name");
+    entry->code = cifTextAt(item, "code");
+    if (!isProvince) entry->provinceCode = cifTextAt(item, "provinceCode");
+    if (!isProvince && !isCity) entry->cityCode = cifTextAt(item, "cityCode");
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
+
+PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::abroadList() {
+  Addresses list;
+  for (const char* name : kCIFAbroadNames) {
+    auto entry = std::make_shared<PLAddressModel>();
+    entry->name = name;
+    list.push_back(std::move(entry));
+  }
+  return list;
+}
