@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/session/PLSingleton.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Screen.h"
