@@ -289,24 +289,46 @@ bool PLMergeWriter::update(const std::string& name, const os::Value& row, const 
   Table& t = table(name);
   const std::size_t key = columnOf(t, column);
   if (key == kNoColumn) return false;
+  return runUpdate(t, row, key, value) == SQLITE_DONE;
+}
+
+bool PLMergeWriter::updateOrInsert(const std::string& name, const os::Value& row,
+                                   const std::string& column, const os::Value& value) {
+  if (failed_) return false;
+  Table& t = table(name);
+  const std::size_t key = columnOf(t, column);
+  // Nothing can match such a key, as exists() would say.
+  if (key == kNoColumn || value.is_null() || value.is_array() || value.is_object())
+    return insert(name, row);
+  serveLookups(t, key);
+  if (failed_) return false;
+  const int rc = runUpdate(t, row, key, value);
+  if (rc == kNothingToSet) return !exists(name, column, value) && insert(name, row);
+  // A refused update leaves its stored row as it was; only a missing row is inserted.
+  if (rc != SQLITE_DONE) return false;
+  return sqlite3_changes(database_.handle()) > 0 || insert(name, row);
+}
+
+int PLMergeWriter::runUpdate(Table& t, const os::Value& row, std::size_t key,
+                             const os::Value& value) {
   const auto values = assignments(t, row, true);
-  if (values.empty()) return false;
+  if (values.empty()) return kNothingToSet;
   std::vector<std::size_t> columns;
   columns.reserve(values.size());
   for (const auto& a : values) columns.push_back(a.column);
-  sqlite3_stmt* stmt = statement(shapeKey('U', name, key, columns), [&] {
-    std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(name) + " SET ";
+  sqlite3_stmt* stmt = statement(shapeKey('U', t.name, key, columns), [&] {
+    std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(t.name) + " SET ";
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (i) sql += ',';
       sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]) + " = ?";
     }
     return sql + " WHERE " + PLDatabase::quoteIdentifier(t.columns[key]) + " = ?";
   });
-  if (!stmt) return false;
+  if (!stmt) return SQLITE_ERROR;
   int index = 1;
   for (const auto& a : values) PLDatabase::bindValue(stmt, index++, *a.value);
   PLDatabase::bindValue(stmt, index, value);
-  return run(stmt) == SQLITE_DONE;
+  return run(stmt);
 }
 
 bool PLMergeWriter::deleteAll(const std::string& name) {

@@ -54,11 +54,18 @@ class PLMergeWriter final {
   // is never written. False when nothing is set or the statement was refused.
   bool update(const std::string& table, const os::Value& row, const std::string& column,
               const os::Value& value);
+  // The same as exists() followed by update() when it finds the row and insert() when it does
+  // not, in one statement for a row already stored: updates the rows whose `column` equals
+  // `value` and inserts the row when none does. A refused update inserts nothing.
+  bool updateOrInsert(const std::string& table, const os::Value& row, const std::string& column,
+                      const os::Value& value);
   // Deletes every row of the table.
   bool deleteAll(const std::string& table);
 
  private:
   static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+  // runUpdate()'s answer when the row names no column to set (no SQLite code uses it).
+  static constexpr int kNothingToSet = -1;
   // How lookups by one column are served.
   enum class Lookup { Unknown, Indexed, Scanning };
   struct Table {
@@ -85,6 +92,9 @@ class PLMergeWriter final {
   // time; reset and unbound. nullptr when it does not compile.
   template <typename BuildSql>
   sqlite3_stmt* statement(const std::string& key, const BuildSql& sql);
+  // Sets the row's members that are columns where column `key` equals `value`: the statement's
+  // final code, or kNothingToSet.
+  int runUpdate(Table& table, const os::Value& row, std::size_t key, const os::Value& value);
   // Makes lookups by the column use an index once scanning has been seen to repeat.
   void serveLookups(Table& table, std::size_t column);
   // Steps a bound statement to its end. A database-level error marks the writer failed.
