@@ -15,7 +15,7 @@ namespace {
 void BM_AreaTablesFromResources(benchmark::State& state) {
   os::resetProcess();
   os::Bundle::setResourcesPath(
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources").string());
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources").string());
   for (auto _ : state) {
     auto handle = std::make_shared<PLUpdateCIFInfoHandle>();
     handle->dealLocalDataArray();

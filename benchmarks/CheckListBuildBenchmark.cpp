@@ -85,11 +85,7 @@ const CheckListBench& checkListBench() {
 
 void BM_CheckListBuild(benchmark::State& state) {
   const auto& bench = checkListBench();
-  PLCheckListViewController::Place place;
-  place.batch_id = "5";
-  place.room_id = "R1";
-  place.name = "101室";
-  place.space_point_type = "卧室";
+  const PLCheckListViewController::Place place{"5", "R1", "101室", "卧室"};
   for (auto _ : state) {
     auto lists = PLCheckListViewController::buildLists(bench.control, place, std::nullopt);
     benchmark::DoNotOptimize(lists.standards.size());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/Baseline.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Sandbox.h"
@@ -246,6 +247,13 @@ void BM_PlainPreparedUpsert(benchmark::State& state) {
       benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The upsert needs the key indexes, so it is the baseline of both file kinds: on a file without
+// them the merge pays for the lookups it must serve itself.
+[[maybe_unused]] const bool kIndexedCompared =
+    plbench::compareWithBaseline("BM_HouseRefreshMerge/1", "BM_PlainPreparedUpsert", 1.25);
+[[maybe_unused]] const bool kPlainCompared =
+    plbench::compareWithBaseline("BM_HouseRefreshMerge/0", "BM_PlainPreparedUpsert", 1.5);
+
 }  // namespace
 
 // The merge runs on the global queue, so CPU time is the whole process's, on both sides.
@@ -254,8 +262,10 @@ BENCHMARK(BM_HouseRefreshMerge)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MeasureProcessCPUTime();
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);
 BENCHMARK(BM_PlainPreparedUpsert)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MeasureProcessCPUTime();
+    ->MeasureProcessCPUTime()
+    ->Repetitions(3);

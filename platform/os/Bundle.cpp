@@ -140,10 +140,18 @@ std::string Bundle::localizedString(const std::string& key, const std::string& t
   }
   for (const std::string& folder :
        {language + ".lproj", std::string("Base.lproj"), std::string("")}) {
-    auto text = fs::readFile(fs::join(fs::join(root_, folder), table + ".strings"));
-    if (!text) continue;
-    auto strings = parseStrings(*text);
-    if (auto it = strings.find(key); it != strings.end()) return it->second;
+    const std::string path = fs::join(fs::join(root_, folder), table + ".strings");
+    std::lock_guard<std::mutex> lock(tablesMutex_);
+    auto cached = tables_.find(path);
+    if (cached == tables_.end()) {
+      auto text = fs::readFile(path);
+      cached = tables_
+                   .emplace(path, text ? std::optional(parseStrings(*text))
+                                       : std::optional<std::map<std::string, std::string>>())
+                   .first;
+    }
+    if (!cached->second) continue;
+    if (auto it = cached->second->find(key); it != cached->second->end()) return it->second;
   }
   return key;
 }

@@ -2,6 +2,7 @@
 // The application's read-only resources folder: "Info.plist" (short version, build number,
 // display name, identifier), the "Config" property list, localised strings, named images and
 // files by name and type.
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ class Bundle final {
   std::string identifier() const;    // CFBundleIdentifier
 
   // Path of "name.type" among the resources (searched recursively), nullopt when absent.
-  std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
+  std::optional<std::string> pathForResource(const std::string& name,
+                                             const std::string& type) const;
   // The "Config" property list, an empty dictionary when absent, with the overriding settings
   // over it.
   Value config() const;
@@ -35,7 +37,8 @@ class Bundle final {
   // path does.
   static void setConfigOverrides(const Value& settings);
   // Localised text of `key` from "<language>.lproj/<table>.strings"; the key itself when absent.
-  std::string localizedString(const std::string& key, const std::string& table = "Localizable") const;
+  std::string localizedString(const std::string& key,
+                              const std::string& table = "Localizable") const;
   // The file of a named image: "name@3x.png", "name@2x.png", "name.png", then ".jpg".
   std::optional<std::string> imagePath(const std::string& name) const;
 
@@ -44,6 +47,10 @@ class Bundle final {
  private:
   std::string root_;
   Value info_;
+  // Parsed string tables by their path (nullopt: no such file). The bundle's files do not change
+  // while it runs, and screens look texts up as they lay out.
+  mutable std::mutex tablesMutex_;
+  mutable std::map<std::string, std::optional<std::map<std::string, std::string>>> tables_;
 };
 
 }  // namespace os

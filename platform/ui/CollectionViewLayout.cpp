@@ -127,6 +127,7 @@ void CollectionViewFlowLayout::computeIfNeeded() {
   if (computed_) return;
   computed_ = true;
   cells_.clear();
+  cellLines_.clear();
   supplementaries_.clear();
   contentSize_ = {};
   CollectionView* cv = collectionView();
@@ -183,6 +184,7 @@ void CollectionViewFlowLayout::computeIfNeeded() {
         a->frame = rect(across, along + (lineThickness - alongOf(size)) / 2, acrossOf(size),
                         alongOf(size));
         cells_.push_back(a);
+        cellLines_.emplace_back(along, along + lineThickness);
         across += acrossOf(size) + gap;
       }
       along += lineThickness;
@@ -219,9 +221,18 @@ std::vector<LayoutAttributesPtr> CollectionViewFlowLayout::layoutAttributesForEl
     const Rect& r) {
   computeIfNeeded();
   std::vector<LayoutAttributesPtr> out;
-  for (auto* group : {&supplementaries_, &cells_})
-    for (auto& a : *group)
-      if (a->frame.intersects(r)) out.push_back(a);
+  for (auto& a : supplementaries_)
+    if (a->frame.intersects(r)) out.push_back(a);
+  const bool vertical = scrollDirection == CollectionViewScrollDirection::Vertical;
+  const double from = vertical ? r.minY() : r.minX();
+  const double to = vertical ? r.maxY() : r.maxX();
+  // The first line ending after the rectangle's start, up to the first starting after its end.
+  auto first = std::partition_point(cellLines_.begin(), cellLines_.end(),
+                                    [&](const auto& line) { return line.second < from; });
+  for (auto it = first; it != cellLines_.end() && it->first <= to; ++it) {
+    const auto& a = cells_[static_cast<std::size_t>(it - cellLines_.begin())];
+    if (a->frame.intersects(r)) out.push_back(a);
+  }
   return out;
 }
 

@@ -145,6 +145,9 @@ class CollectionViewFlowLayout : public CollectionViewLayout {
   bool selfSizing() const;
   bool computed_ = false;
   std::vector<LayoutAttributesPtr> cells_;
+  // Per cell, where its line starts and ends along the scroll direction: both only grow from one
+  // cell to the next, so a rectangle's cells are found by a binary search.
+  std::vector<std::pair<double, double>> cellLines_;
   std::vector<LayoutAttributesPtr> supplementaries_;
   Size contentSize_;
   double preparedWidth_ = -1;

@@ -191,7 +191,8 @@ sqlite3_stmt* PLDatabase::prepare(const std::string& sql) {
   return statement;
 }
 
-int PLDatabase::bindValue(sqlite3_stmt* statement, int index, const os::Value& value) {
+int PLDatabase::bindValue(sqlite3_stmt* statement, int index, const os::Value& value,
+                          Binding binding) {
   if (value.is_null()) return sqlite3_bind_null(statement, index);
   if (value.is_boolean()) return sqlite3_bind_int(statement, index, value.get<bool>() ? 1 : 0);
   if (value.is_number_unsigned()) {
@@ -206,7 +207,7 @@ int PLDatabase::bindValue(sqlite3_stmt* statement, int index, const os::Value& v
   if (value.is_string()) {
     const auto& text = value.get_ref<const std::string&>();
     return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                             SQLITE_TRANSIENT);
+                             binding == Binding::Borrowed ? SQLITE_STATIC : SQLITE_TRANSIENT);
   }
   if (os::isData(value)) {
     const os::Data bytes = os::dataOf(value);

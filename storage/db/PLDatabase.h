@@ -143,8 +143,12 @@ class PLDatabase : public os::Object {
   // "name" with inner quotes doubled, for identifiers that come from our own code or from the
   // table's real columns.
   static std::string quoteIdentifier(std::string_view name);
+  // How a bound text reaches SQLite: copied, or borrowed from the value, which must then stay
+  // alive and unchanged until the statement is bound again or finalized.
+  enum class Binding { Copied, Borrowed };
   // Binds one value to parameter `index` (1-based) of a compiled statement.
-  static int bindValue(sqlite3_stmt* statement, int index, const os::Value& value);
+  static int bindValue(sqlite3_stmt* statement, int index, const os::Value& value,
+                       Binding binding = Binding::Copied);
 
  private:
   sqlite3_stmt* prepare(const std::string& sql);

@@ -87,6 +87,15 @@ os::Value lookupValue(Key key, const os::Value& row) {
 
 void mergeHouseRow(PLMergeWriter& writer, const HouseTable& t, const os::Value& row) {
   const char* column = t.key == Key::Id ? "id" : "unid";
+  // Most rows carry their key as the lookup reads it (an integer id, a text unid): one
+  // statement then finds and updates the row, or tells that it is missing.
+  const os::Value& key = os::member(row, column);
+  if (updateRuns(t.updateWhen, row) &&
+      (t.key == Key::Id ? key.is_number_integer() && os::integerValue(key) == key
+                        : key.is_string())) {
+    writer.updateOrInsert(t.table, row, column, key);
+    return;
+  }
   if (writer.exists(t.table, column, lookupValue(t.key, row))) {
     // A member the table has no column for (a delivery row's "createddate" on older files) is
     // not written.

@@ -52,6 +52,11 @@ bool PLMergeWriter::begin() {
     return false;
   }
   savedBusyTimeout_ = database_.busyTimeout();
+  // A large reply dirties more pages than SQLite's default cache holds; spilling them to the
+  // file in the middle of the transaction costs a journal sync each time.
+  if (auto size = database_.queryRows("PRAGMA cache_size"); size && !size->empty())
+    savedCacheSize_ = os::integerValue(os::member(size->front(), "cache_size"));
+  database_.executeStatements("PRAGMA cache_size = -" + std::to_string(kCacheKiB));
   database_.setBusyTimeout(kBusyTimeout);
   if (!database_.beginImmediateTransaction()) {
     database_.setBusyTimeout(savedBusyTimeout_);
@@ -65,6 +70,8 @@ bool PLMergeWriter::begin() {
 bool PLMergeWriter::finish() {
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
   statements_.clear();
+  for (auto& [name, t] : tables_)
+    t.inserts.statement = t.inserts.upsert = t.updates.statement = nullptr;
   if (!inTransaction_) return !failed_;
   for (const auto& index : ownIndexes_) {
     // Whatever the error, the writer's own index must not reach the file.
@@ -82,6 +89,7 @@ bool PLMergeWriter::finish() {
   }
   inTransaction_ = false;
   database_.setBusyTimeout(savedBusyTimeout_);
+  database_.executeStatements("PRAGMA cache_size = " + std::to_string(savedCacheSize_));
   return !failed_;
 }
 
@@ -100,6 +108,7 @@ PLMergeWriter::Table& PLMergeWriter::table(const std::string& name) {
   for (std::size_t i = 0; i < entry.columns.size(); ++i)
     entry.byLowerName.emplace(lowercase(entry.columns[i]), i);
   entry.lookups.assign(entry.columns.size(), Lookup::Unknown);
+  entry.unique.assign(entry.columns.size(), -1);
   entry.scanningLookups.assign(entry.columns.size(), 0);
   return tables_.emplace(name, std::move(entry)).first->second;
 }
@@ -113,15 +122,31 @@ std::size_t PLMergeWriter::columnOf(Table& t, const std::string& member) {
   return index;
 }
 
-std::vector<PLMergeWriter::Assignment> PLMergeWriter::assignments(Table& t, const os::Value& row,
-                                                                  bool renames) {
+const std::vector<std::size_t>& PLMergeWriter::assign(Table& t, Shape& shape, const os::Value& row,
+                                                      bool renames) {
+  static const std::vector<std::size_t> kNone;
+  values_.clear();
+  if (!row.is_object()) return kNone;
+  rowValues_.clear();
+  bool same = row.size() == shape.members.size();
+  for (auto it = row.begin(); it != row.end(); ++it) {
+    if (same && it.key() != shape.members[rowValues_.size()]) same = false;
+    rowValues_.push_back(&it.value());
+  }
+  if (!same) learnShape(t, shape, row, renames);
+  for (std::size_t position : shape.positions) values_.push_back(rowValues_[position]);
+  return shape.columns;
+}
+
+void PLMergeWriter::learnShape(Table& t, Shape& shape, const os::Value& row, bool renames) {
   static const std::string kId = "id";
   static const std::string kIsSigned = "is_signed";
-  std::vector<Assignment> out;
-  if (!row.is_object()) return out;
-  out.reserve(row.size());
-  for (auto it = row.begin(); it != row.end(); ++it) {
+  shape = Shape();
+  std::size_t position = 0;
+  for (auto it = row.begin(); it != row.end(); ++it, ++position) {
+    shape.members.push_back(it.key());
     const std::string* member = &it.key();
+    if (*member == "indexPath" || *member == "vid" || *member == "signed") shape.renamable = true;
     if (renames) {
       if (*member == "indexPath") continue;
       if (*member == "vid") member = &kId;
@@ -129,15 +154,20 @@ std::vector<PLMergeWriter::Assignment> PLMergeWriter::assignments(Table& t, cons
     }
     const std::size_t column = columnOf(t, *member);
     if (column == kNoColumn) continue;
-    auto same = std::find_if(out.begin(), out.end(),
-                             [&](const Assignment& a) { return a.column == column; });
-    if (same != out.end()) {
-      same->value = &it.value();
+    auto same = std::find(shape.columns.begin(), shape.columns.end(), column);
+    if (same != shape.columns.end()) {
+      shape.positions[static_cast<std::size_t>(same - shape.columns.begin())] = position;
     } else {
-      out.push_back({column, &it.value()});
+      shape.columns.push_back(column);
+      shape.positions.push_back(position);
     }
   }
-  return out;
+}
+
+void PLMergeWriter::bindValues(sqlite3_stmt* stmt) const {
+  int index = 1;
+  for (const os::Value* value : values_)
+    PLDatabase::bindValue(stmt, index++, *value, PLDatabase::Binding::Borrowed);
 }
 
 template <typename BuildSql>
@@ -171,7 +201,6 @@ int PLMergeWriter::run(sqlite3_stmt* stmt) {
     noteError(rc);
   }
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
   return rc;
 }
 
@@ -202,8 +231,9 @@ std::string shapeKey(char kind, const std::string& table, std::size_t column,
 }  // namespace
 
 void PLMergeWriter::serveLookups(Table& t, std::size_t c) {
-  // Scanning a few times costs less than building an index for a merge of a few rows.
-  constexpr int kScansBeforeIndexing = 32;
+  // Scanning a few times costs less than building an index for a merge of a few rows; building
+  // one costs about as much as a few scans, so a large merge stops scanning early.
+  constexpr int kScansBeforeIndexing = 8;
   if (!inTransaction_ || t.lookups[c] == Lookup::Indexed) return;
   const std::string lookup = "SELECT 1 FROM " + PLDatabase::quoteIdentifier(t.name) + " WHERE " +
                              PLDatabase::quoteIdentifier(t.columns[c]) + " = ? LIMIT 1";
@@ -251,7 +281,6 @@ bool PLMergeWriter::exists(const std::string& name, const std::string& column,
     noteError(rc);
   }
   sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
   return rc == SQLITE_ROW;
 }
 
@@ -259,28 +288,27 @@ bool PLMergeWriter::insert(const std::string& name, const os::Value& row) {
   if (failed_) return false;
   Table& t = table(name);
   if (!t.exists) return false;
-  const auto values = assignments(t, row, false);
-  if (values.empty()) return false;
-  std::vector<std::size_t> columns;
-  columns.reserve(values.size());
-  for (const auto& a : values) columns.push_back(a.column);
-  sqlite3_stmt* stmt = statement(shapeKey('I', name, columns.size(), columns), [&] {
-    std::string sql = "INSERT INTO " + PLDatabase::quoteIdentifier(name) + " (";
-    std::string placeholders;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (i) {
-        sql += ',';
-        placeholders += ',';
+  Shape& shape = t.inserts;
+  const auto& columns = assign(t, shape, row, false);
+  if (columns.empty()) return false;
+  if (!shape.statement) {
+    shape.statement = statement(shapeKey('I', name, columns.size(), columns), [&] {
+      std::string sql = "INSERT INTO " + PLDatabase::quoteIdentifier(name) + " (";
+      std::string placeholders;
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i) {
+          sql += ',';
+          placeholders += ',';
+        }
+        sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]);
+        placeholders += '?';
       }
-      sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]);
-      placeholders += '?';
-    }
-    return sql + ") VALUES (" + placeholders + ")";
-  });
-  if (!stmt) return false;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    PLDatabase::bindValue(stmt, static_cast<int>(i + 1), *values[i].value);
-  return run(stmt) == SQLITE_DONE;
+      return sql + ") VALUES (" + placeholders + ")";
+    });
+    if (!shape.statement) return false;
+  }
+  bindValues(shape.statement);
+  return run(shape.statement) == SQLITE_DONE;
 }
 
 bool PLMergeWriter::update(const std::string& name, const os::Value& row, const std::string& column,
@@ -289,24 +317,131 @@ bool PLMergeWriter::update(const std::string& name, const os::Value& row, const 
   Table& t = table(name);
   const std::size_t key = columnOf(t, column);
   if (key == kNoColumn) return false;
-  const auto values = assignments(t, row, true);
-  if (values.empty()) return false;
-  std::vector<std::size_t> columns;
-  columns.reserve(values.size());
-  for (const auto& a : values) columns.push_back(a.column);
-  sqlite3_stmt* stmt = statement(shapeKey('U', name, key, columns), [&] {
-    std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(name) + " SET ";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (i) sql += ',';
-      sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]) + " = ?";
+  return runUpdate(t, row, key, value) == SQLITE_DONE;
+}
+
+bool PLMergeWriter::updateOrInsert(const std::string& name, const os::Value& row,
+                                   const std::string& column, const os::Value& value) {
+  if (failed_) return false;
+  Table& t = table(name);
+  const std::size_t key = columnOf(t, column);
+  // Nothing can match such a key, as exists() would say.
+  if (key == kNoColumn || value.is_null() || value.is_array() || value.is_object())
+    return insert(name, row);
+  if (bool stored = false; tryUpsert(t, row, key, value, stored)) return stored;
+  serveLookups(t, key);
+  if (failed_) return false;
+  const int rc = runUpdate(t, row, key, value);
+  if (rc == kNothingToSet) return !exists(name, column, value) && insert(name, row);
+  // A refused update leaves its stored row as it was; only a missing row is inserted.
+  if (rc != SQLITE_DONE) return false;
+  return sqlite3_changes(database_.handle()) > 0 || insert(name, row);
+}
+
+bool PLMergeWriter::isUnique(Table& t, std::size_t c) {
+  if (t.unique[c] >= 0) return t.unique[c] == 1;
+  t.unique[c] = 0;
+  auto same = [&](const os::Value& name) {
+    auto text = os::stringValue(name);
+    return text && lowercase(*text) == lowercase(t.columns[c]);
+  };
+  // The table-valued pragmas take the table's name as a bound value.
+  auto columns = database_.queryRows("SELECT name, pk FROM pragma_table_info(?)", {t.name});
+  if (!columns) return false;
+  int keyColumns = 0;
+  bool keyIsColumn = false;
+  for (const auto& column : *columns) {
+    if (os::integerValue(os::member(column, "pk")) <= 0) continue;
+    ++keyColumns;
+    keyIsColumn = keyIsColumn || same(os::member(column, "name"));
+  }
+  if (keyColumns == 1 && keyIsColumn) {
+    t.unique[c] = 1;
+    return true;
+  }
+  auto indexes = database_.queryRows(
+      "SELECT name FROM pragma_index_list(?) WHERE \"unique\" = 1 AND partial = 0", {t.name});
+  if (!indexes) return false;
+  for (const auto& index : *indexes) {
+    auto parts =
+        database_.queryRows("SELECT name FROM pragma_index_info(?)", {os::member(index, "name")});
+    if (parts && parts->size() == 1 && same(os::member(parts->front(), "name"))) {
+      t.unique[c] = 1;
+      return true;
     }
-    return sql + " WHERE " + PLDatabase::quoteIdentifier(t.columns[key]) + " = ?";
-  });
-  if (!stmt) return false;
-  int index = 1;
-  for (const auto& a : values) PLDatabase::bindValue(stmt, index++, *a.value);
-  PLDatabase::bindValue(stmt, index, value);
-  return run(stmt) == SQLITE_DONE;
+  }
+  return false;
+}
+
+bool PLMergeWriter::tryUpsert(Table& t, const os::Value& row, std::size_t key,
+                              const os::Value& value, bool& stored) {
+  if (!t.exists || !isUnique(t, key)) return false;
+  Shape& shape = t.inserts;
+  const auto& columns = assign(t, shape, row, false);
+  // The row's own key must be the value it is found by, and its members the same for the
+  // insert and the update, for one upsert to do what the two would.
+  if (shape.renamable) return false;
+  const auto at = std::find(columns.begin(), columns.end(), key);
+  if (at == columns.end() || values_[static_cast<std::size_t>(at - columns.begin())] != &value)
+    return false;
+  if (!shape.upsert || shape.upsertKey != key) {
+    shape.upsertKey = key;
+    shape.upsert = statement(shapeKey('X', t.name, key, columns), [&] {
+      std::string names;
+      std::string placeholders;
+      std::string updates;
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string column = PLDatabase::quoteIdentifier(t.columns[columns[i]]);
+        if (i) {
+          names += ',';
+          placeholders += ',';
+          updates += ',';
+        }
+        names += column;
+        placeholders += '?';
+        updates += column + " = excluded." + column;
+      }
+      return "INSERT INTO " + PLDatabase::quoteIdentifier(t.name) + " (" + names + ") VALUES (" +
+             placeholders + ") ON CONFLICT(" + PLDatabase::quoteIdentifier(t.columns[key]) +
+             ") DO UPDATE SET " + updates;
+    });
+  }
+  if (!shape.upsert) {
+    t.unique[key] = 0;  // not a conflict target after all: look rows up instead
+    return false;
+  }
+  bindValues(shape.upsert);
+  const int rc = run(shape.upsert);
+  if (rc == SQLITE_DONE || failed_) {
+    stored = rc == SQLITE_DONE;
+    return true;
+  }
+  // The refusal may be the insert's alone (a NOT NULL column the row leaves out, which an
+  // update of the stored row never touches): the lookup and its statement decide.
+  return false;
+}
+
+int PLMergeWriter::runUpdate(Table& t, const os::Value& row, std::size_t key,
+                             const os::Value& value) {
+  Shape& shape = t.updates;
+  const auto& columns = assign(t, shape, row, true);
+  if (columns.empty()) return kNothingToSet;
+  if (!shape.statement || shape.key != key) {
+    shape.key = key;
+    shape.statement = statement(shapeKey('U', t.name, key, columns), [&] {
+      std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(t.name) + " SET ";
+      for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i) sql += ',';
+        sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]) + " = ?";
+      }
+      return sql + " WHERE " + PLDatabase::quoteIdentifier(t.columns[key]) + " = ?";
+    });
+    if (!shape.statement) return SQLITE_ERROR;
+  }
+  bindValues(shape.statement);
+  PLDatabase::bindValue(shape.statement, static_cast<int>(values_.size() + 1), value,
+                        PLDatabase::Binding::Borrowed);
+  return run(shape.statement);
 }
 
 bool PLMergeWriter::deleteAll(const std::string& name) {

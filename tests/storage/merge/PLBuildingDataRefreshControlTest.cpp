@@ -104,6 +104,58 @@ TEST_F(HouseRefreshTest, ExistingRowsAreUpdatedOnlyWhenTheirKeyQualifies) {
   EXPECT_EQ(table("hi_order_img", "img_url"), R"([{"img_url":"old.png"}])");
 }
 
+// A file that declares no key may hold a key twice: every row holding it is updated, as the
+// rows of a reply with a key the file does not hold yet are added.
+TEST_F(HouseRefreshTest, EveryStoredRowOfAKeyIsUpdatedAndNoneIsAdded) {
+  open(
+      "INSERT INTO hi_order (unid, status) VALUES ('u1', 'ZT10'), ('u1', 'ZT11'), ('u2', 'ZT10');");
+  const os::Value reply = {
+      {"hi_order", member(R"([{"unid":"u1","status":"ZT30"},{"unid":"u3","status":"ZT40"}])")}};
+  EXPECT_EQ(merge(*control_, reply), true);
+  EXPECT_EQ(table("hi_order", "unid, status"),
+            R"([{"unid":"u1","status":"ZT30"},{"unid":"u1","status":"ZT30"},)"
+            R"({"unid":"u2","status":"ZT10"},{"unid":"u3","status":"ZT40"}])");
+}
+
+// On a file whose keys are unique a row is merged in one upsert; the rows must come out as on a
+// file without keys: a member only an update renames (a new row is inserted without renaming),
+// a stored row whose update leaves out a NOT NULL column (the insert alone would be refused)
+// and a new row that column refuses.
+TEST_F(HouseRefreshTest, KeyedAndKeylessFilesEndTheSame) {
+  const char* const keys[] = {"", " PRIMARY KEY", " UNIQUE"};
+  const os::Value reply = {
+      {"hi_inspection_room",
+       member(
+           R"([{"id":5,"room_name":"101A"},{"id":6,"room_name":"102"},)"
+           R"({"id":7,"status_code":"YZ20","room_name":"103"},{"id":8,"vid":9,"status_code":"YZ30"}])")},
+      {"hi_order", member(R"([{"unid":"u1","status":"ZT20"},{"unid":"u2","order_title":"new"}])")},
+  };
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    os::fs::removeItem(pathInDocuments(std::string("test/Files/") + kHouseKey));
+    open(std::string("DROP TABLE hi_inspection_room; DROP TABLE hi_order;"
+                     "CREATE TABLE hi_inspection_room (id INTEGER") +
+         key +
+         ", room_name TEXT, status_code TEXT NOT NULL, upflag INTEGER,"
+         " last_modified_time INTEGER, is_deleted INTEGER);"
+         "CREATE TABLE hi_order (id INTEGER, unid TEXT" +
+         key +
+         ", status TEXT, order_title TEXT, upflag INTEGER, last_modified_time INTEGER,"
+         " is_deleted INTEGER);"
+         "INSERT INTO hi_inspection_room (id, room_name, status_code) VALUES (5, '101', 'YZ10');"
+         "INSERT INTO hi_order (unid, status) VALUES ('u1', 'ZT10');");
+    os::setLogSink([](os::LogLevel, const std::string&) {});
+    EXPECT_EQ(merge(*control_, reply), true);
+    EXPECT_EQ(table("hi_inspection_room", "id, room_name, status_code"),
+              R"([{"id":5,"room_name":"101A","status_code":"YZ10"},)"
+              R"({"id":7,"room_name":"103","status_code":"YZ20"},)"
+              R"({"id":8,"room_name":null,"status_code":"YZ30"}])");
+    EXPECT_EQ(table("hi_order", "unid, status, order_title"),
+              R"([{"unid":"u1","status":"ZT20","order_title":null},)"
+              R"({"unid":"u2","status":null,"order_title":"new"}])");
+  }
+}
+
 TEST_F(HouseRefreshTest, MembersThatAreNotColumnsAreLeftOutAndTheRestLands) {
   open("INSERT INTO hi_delivery_record (id, status_code) VALUES (3, 'JT10');");
   const os::Value reply = {
@@ -191,7 +243,8 @@ TEST_F(HouseRefreshTest, ADatabaseFailureMidMergeLeavesTheFileAsItWasAndReportsN
   EXPECT_EQ(dump(path_), before);
 }
 
-// A row the file refuses is skipped and the merge stands; a refusal that ends the transaction
+// A row the file refuses is skipped (a stored one is neither changed nor added again) and the
+// merge stands; a refusal that ends the transaction
 // (the schema says ON CONFLICT ROLLBACK) fails the merge as a whole, rows after it included.
 TEST_F(HouseRefreshTest, ARefusedRowIsSkippedUnlessItsRefusalEndsTheTransaction) {
   struct Case {
@@ -207,12 +260,16 @@ TEST_F(HouseRefreshTest, ARefusedRowIsSkippedUnlessItsRefusalEndsTheTransaction)
     os::fs::removeItem(pathInDocuments(std::string("test/Files/") + kHouseKey));
     open(std::string("DROP TABLE hi_inspection_room;"
                      "CREATE TABLE hi_inspection_room (id INTEGER, room_name TEXT NOT NULL") +
-         c.conflict + ", upflag INTEGER, last_modified_time INTEGER, is_deleted INTEGER);");
+         c.conflict +
+         ", upflag INTEGER, last_modified_time INTEGER, is_deleted INTEGER);"
+         "INSERT INTO hi_inspection_room (id, room_name) VALUES (2, '102');");
     const std::string before = dump(path_);
     EXPECT_EQ(merge(*control_, reply), c.stored);
     if (c.stored) {
+      // The stored row the refused update was for stays as it was, and only once.
       EXPECT_EQ(table("hi_inspection_room", "id, room_name"),
-                R"([{"id":1,"room_name":"101"},{"id":3,"room_name":"103"}])");
+                R"([{"id":2,"room_name":"102"},{"id":1,"room_name":"101"},)"
+                R"({"id":3,"room_name":"103"}])");
     } else {
       EXPECT_EQ(dump(path_), before);
     }
