@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/media/PLColor.h"
+#include "foundation/text/PLString.h"
 #include "foundation/text/PLStringLayout.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/Screen.h"
+#include "rectification/PLOnlineTaskModel.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -17,6 +20,11 @@ namespace {
 constexpr double kRowPadding = 12;
 constexpr double kRowMinHeight = 44;
 constexpr double kValueLeft = PLCommonMargin + PLProblemInfoViewController::kCaptionWidth + 16;
+// The activation block: its tip's height, where its values start, and what its texts leave of the
+// screen's width.
+constexpr double kActivationTipHeight = 32;
+constexpr double kActivationValueLeft = 118;
+constexpr double kActivationTextInset = 133;
 
 }  // namespace
 
@@ -194,4 +202,96 @@ void PLProblemInfoViewController::wordAlignment(const std::string& text, ui::Lab
   kern.kern = std::trunc((kCaptionWidth - width) / static_cast<double>(n - 1));
   spread.addAttributes(kern, {0, n - 1});
   label.setAttributedText(spread);
+}
+
+void PLProblemInfoViewController::makeActivationViews(ActivationViews& views) {
+  views.tipView = std::make_shared<ui::View>();
+  views.tipView->setBackgroundColor(PLColorFromHex("#E5F8F4"));
+  views.tipView->setClipsToBounds(true);
+  views.tipView->setHidden(true);
+  auto tip = std::make_shared<ui::Label>();
+  tip->setText("激活单");
+  tip->setFont(PLRegularFont(14));
+  tip->setTextColor(PLColorFromHex(PLMainGreenHex));
+  views.tipView->addSubview(tip);
+  tip->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(views.tipView).offset(PLCommonMargin);
+    make.centerY().equalTo(views.tipView);
+  });
+  views.tipHeight = views.tipView->heightAnchor().equalToConstant(0);
+  views.tipHeight->setActive(true);
+
+  views.infoView = std::make_shared<ui::View>();
+  views.infoView->setBackgroundColor(PLColorFromHex(PLWhiteHex));
+  views.infoView->setClipsToBounds(true);
+  views.infoView->setHidden(true);
+  views.infoHeight = views.infoView->heightAnchor().equalToConstant(0);
+  views.infoHeight->setActive(true);
+  views.timeLabel = valueLabel();
+  views.reasonLabel = valueLabel();
+  views.convenientTimeLabel = valueLabel();
+  views.remarkLabel = valueLabel();
+  const ui::View* above = nullptr;
+  const std::pair<const char*, std::shared_ptr<ui::Label>> rows[] = {
+      {"激活时间", views.timeLabel},
+      {"激活原因", views.reasonLabel},
+      {"上门时间", views.convenientTimeLabel},
+      {"激活备注", views.remarkLabel},
+  };
+  for (const auto& row : rows) {
+    auto caption = captionLabel(row.first);
+    auto value = row.second;
+    views.infoView->addSubview(caption);
+    views.infoView->addSubview(value);
+    auto top = above ? above->bottomAnchor() : views.infoView->topAnchor();
+    value->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().equalTo(top).offset(12);
+      make.left().equalTo(views.infoView).offset(kActivationValueLeft);
+      make.right().equalTo(views.infoView).offset(-PLCommonMargin);
+    });
+    caption->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().equalTo(value);
+      make.left().equalTo(views.infoView).offset(PLCommonMargin);
+    });
+    above = value.get();
+  }
+  views.imageView = PLhandleImageView::initWithFrame(ui::Rect());
+  views.infoView->addSubview(views.imageView);
+  views.imageView->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().equalTo(above->bottomAnchor());
+    make.left().right().equalTo(views.infoView);
+  });
+  views.imageHeight = views.imageView->heightAnchor().equalToConstant(0);
+  views.imageHeight->setActive(true);
+}
+
+void PLProblemInfoViewController::fillActivationViews(ActivationViews& views,
+                                                      const PLProblemActivateModel& activation) {
+  auto orNone = [](const std::optional<std::string>& text) {
+    return PLStringOrDefault(text, "无");
+  };
+  views.tipHeight->setConstant(kActivationTipHeight);
+  views.tipView->setHidden(false);
+  views.infoView->setHidden(false);
+  const std::string reason = orNone(activation.reason);
+  const std::string remark = orNone(activation.remark);
+  const double width = ui::Screen::main().bounds().width() - kActivationTextInset;
+  const double reasonHeight = PLString::calculateHeightWithText(reason, PLRegularFont(14), width);
+  const double remarkHeight = PLString::calculateHeightWithText(remark, PLRegularFont(14), width);
+  views.timeLabel->setText(orNone(activation.activateTime));
+  views.reasonLabel->setText(reason);
+  views.convenientTimeLabel->setText(orNone(activation.visitTime));
+  views.remarkLabel->setText(remark);
+  auto keys = activation.imageKeys();
+  if (keys.size() > PLOnlineTaskModel::kMaxPhotos) keys.resize(PLOnlineTaskModel::kMaxPhotos);
+  views.imageView->setHiddenNoneLabel(true);
+  // The views belong to the screen: reached only while it lives.
+  auto weak = weakSelf<PLProblemInfoViewController>();
+  views.imageView->canfigSelfViewController(
+      self<ui::ViewController>(), false, false, std::string(), 15, false, keys,
+      [weak, at = &views, reasonHeight, remarkHeight](double height) {
+        if (!weak.lock()) return;
+        at->imageHeight->setConstant(height);
+        at->infoHeight->setConstant(reasonHeight + remarkHeight + height + 69);
+      });
 }

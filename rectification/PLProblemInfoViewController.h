@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
+#include "rectification/PLProblemActivateModel.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/photos/PLhandleImageView.h"
 
@@ -75,6 +76,25 @@ class PLProblemInfoViewController : public PLRootBackViewController {
   // Puts the views one under the other in the scroll view's column, full width, and ends the
   // column under the last; returns each view's top constraint.
   std::vector<ui::ConstraintPtr> stack(const std::vector<std::shared_ptr<ui::View>>& views);
+
+  // The activation block of a re-opened problem: the green "激活单" tip and the rows of its
+  // record (time, reason, visit time, remark, photos), both 0 high and hidden until filled.
+  struct ActivationViews {
+    std::shared_ptr<ui::View> tipView;
+    ui::ConstraintPtr tipHeight;
+    std::shared_ptr<ui::View> infoView;
+    ui::ConstraintPtr infoHeight;
+    std::shared_ptr<ui::Label> timeLabel;
+    std::shared_ptr<ui::Label> reasonLabel;
+    std::shared_ptr<ui::Label> convenientTimeLabel;
+    std::shared_ptr<ui::Label> remarkLabel;
+    std::shared_ptr<PLhandleImageView> imageView;
+    ui::ConstraintPtr imageHeight;
+  };
+  static void makeActivationViews(ActivationViews& views);
+  // Shows the record (empty texts as "无", at most the grid's photos); the info part takes the
+  // height of its texts and of the photo grid once the grid reports it.
+  void fillActivationViews(ActivationViews& views, const PLProblemActivateModel& activation);
 
  private:
   std::shared_ptr<ui::ScrollView> scrollView_;

@@ -42,16 +42,16 @@ class PLProblemPastDetailViewController : public PLProblemInfoViewController {
   const ui::ConstraintPtr& recheckImageHeightConst() const { return recheckImageHeightConst_; }
   ui::Label& recheckMan() const { return *recheckMan_; }
   ui::Label& reckeckMark() const { return *reckeckMark_; }
-  ui::View& activeTipView() const { return *activeTipView_; }
-  const ui::ConstraintPtr& activeTipViewHeight() const { return activeTipViewHeight_; }
-  ui::View& activeInfoView() const { return *activeInfoView_; }
-  const ui::ConstraintPtr& activeInfoViewHeight() const { return activeInfoViewHeight_; }
+  ui::View& activeTipView() const { return *activation_.tipView; }
+  const ui::ConstraintPtr& activeTipViewHeight() const { return activation_.tipHeight; }
+  ui::View& activeInfoView() const { return *activation_.infoView; }
+  const ui::ConstraintPtr& activeInfoViewHeight() const { return activation_.infoHeight; }
   const ui::ConstraintPtr& activeInfoViewTop() const { return activeInfoViewTop_; }
-  ui::Label& activeTimeLabel() const { return *activeTimeLabel_; }
-  ui::Label& activeReasonLabel() const { return *activeReasonLabel_; }
-  ui::Label& convenientTimeLabel() const { return *convenientTimeLabel_; }
-  ui::Label& activeRemarkLabel() const { return *activeRemarkLabel_; }
-  PLhandleImageView& activeImageView() const { return *activeImageView_; }
+  ui::Label& activeTimeLabel() const { return *activation_.timeLabel; }
+  ui::Label& activeReasonLabel() const { return *activation_.reasonLabel; }
+  ui::Label& convenientTimeLabel() const { return *activation_.convenientTimeLabel; }
+  ui::Label& activeRemarkLabel() const { return *activation_.remarkLabel; }
+  PLhandleImageView& activeImageView() const { return *activation_.imageView; }
 
   void viewDidLoad() override;
   void prepareForSegue(ui::StoryboardSegue& segue, os::Object* sender) override;
@@ -73,7 +73,6 @@ class PLProblemPastDetailViewController : public PLProblemInfoViewController {
   void placeParts() override;
 
  private:
-  void buildActivation();
   void showRecord(const os::Value& result);
   void showFailure(const std::optional<std::string>& message);
 
@@ -89,15 +88,6 @@ class PLProblemPastDetailViewController : public PLProblemInfoViewController {
   ui::ConstraintPtr recheckImageHeightConst_;
   std::shared_ptr<ui::Label> recheckMan_;
   std::shared_ptr<ui::Label> reckeckMark_;
-  std::shared_ptr<ui::View> activeTipView_;
-  ui::ConstraintPtr activeTipViewHeight_;
-  std::shared_ptr<ui::View> activeInfoView_;
-  ui::ConstraintPtr activeInfoViewHeight_;
+  ActivationViews activation_;
   ui::ConstraintPtr activeInfoViewTop_;
-  std::shared_ptr<ui::Label> activeTimeLabel_;
-  std::shared_ptr<ui::Label> activeReasonLabel_;
-  std::shared_ptr<ui::Label> convenientTimeLabel_;
-  std::shared_ptr<ui::Label> activeRemarkLabel_;
-  std::shared_ptr<PLhandleImageView> activeImageView_;
-  ui::ConstraintPtr activeImageHeight_;
 };

@@ -37,10 +37,7 @@ ui::RegisterSegue PLProblemRecheckDetaiHouseOnlineHistory("HouseOnline", kRechec
 ui::RegisterSegue PLProblemRecheckDetaiMainHistory("Main", kRecheckDetailId, "recheckHistoryVC",
                                                    kRecheckDetailHistory);
 
-constexpr double kRecheckTipHeight = 32;
 constexpr double kRecheckActiveTop = 10;
-constexpr double kRecheckActiveTextInset = 133;
-constexpr double kRecheckActiveValueLeft = 118;
 constexpr double kRecheckBarHeight = 56;
 
 PLString::Nullable recheckStamp(const std::optional<std::int64_t>& ms) {
@@ -114,7 +111,7 @@ void PLProblemRecheckDetaiViewController::buildInterface() {
   repairTime_ = valueLabel();
   repairMan_ = valueLabel();
   repairRemark_ = valueLabel();
-  buildActivation();
+  makeActivationViews(activation_);
   PLProblemInfoViewController::buildInterface();
 
   auto root = view();
@@ -152,69 +149,9 @@ void PLProblemRecheckDetaiViewController::buildInterface() {
       ui::TouchUpInside);
 }
 
-void PLProblemRecheckDetaiViewController::buildActivation() {
-  activeTipView_ = std::make_shared<ui::View>();
-  activeTipView_->setBackgroundColor(PLColorFromHex("#E5F8F4"));
-  activeTipView_->setClipsToBounds(true);
-  activeTipView_->setHidden(true);
-  auto tip = std::make_shared<ui::Label>();
-  tip->setText("激活单");
-  tip->setFont(PLRegularFont(14));
-  tip->setTextColor(PLColorFromHex(PLMainGreenHex));
-  activeTipView_->addSubview(tip);
-  tip->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(activeTipView_).offset(PLCommonMargin);
-    make.centerY().equalTo(activeTipView_);
-  });
-  activeTipViewHeight_ = activeTipView_->heightAnchor().equalToConstant(0);
-  activeTipViewHeight_->setActive(true);
-
-  activeInfoView_ = std::make_shared<ui::View>();
-  activeInfoView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
-  activeInfoView_->setClipsToBounds(true);
-  activeInfoView_->setHidden(true);
-  activeInfoViewHeight_ = activeInfoView_->heightAnchor().equalToConstant(0);
-  activeInfoViewHeight_->setActive(true);
-  activeTimeLabel_ = valueLabel();
-  activeReasonLabel_ = valueLabel();
-  convenientTimeLabel_ = valueLabel();
-  activeRemarkLabel_ = valueLabel();
-  const ui::View* above = nullptr;
-  const std::pair<const char*, std::shared_ptr<ui::Label>> rows[] = {
-      {"激活时间", activeTimeLabel_},
-      {"激活原因", activeReasonLabel_},
-      {"上门时间", convenientTimeLabel_},
-      {"激活备注", activeRemarkLabel_},
-  };
-  for (const auto& row : rows) {
-    auto caption = captionLabel(row.first);
-    auto value = row.second;
-    activeInfoView_->addSubview(caption);
-    activeInfoView_->addSubview(value);
-    auto top = above ? above->bottomAnchor() : activeInfoView_->topAnchor();
-    value->makeConstraints([&](ui::ConstraintMaker& make) {
-      make.top().equalTo(top).offset(12);
-      make.left().equalTo(activeInfoView_).offset(kRecheckActiveValueLeft);
-      make.right().equalTo(activeInfoView_).offset(-PLCommonMargin);
-    });
-    caption->makeConstraints([&](ui::ConstraintMaker& make) {
-      make.top().equalTo(value);
-      make.left().equalTo(activeInfoView_).offset(PLCommonMargin);
-    });
-    above = value.get();
-  }
-  activeImageView_ = PLhandleImageView::initWithFrame(ui::Rect());
-  activeInfoView_->addSubview(activeImageView_);
-  activeImageView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(above->bottomAnchor());
-    make.left().right().equalTo(activeInfoView_);
-  });
-  activeImageHeight_ = activeImageView_->heightAnchor().equalToConstant(0);
-  activeImageHeight_->setActive(true);
-}
-
 void PLProblemRecheckDetaiViewController::placeParts() {
-  std::vector<std::shared_ptr<ui::View>> views = {activeTipView_, activeInfoView_, gap(10)};
+  std::vector<std::shared_ptr<ui::View>> views = {activation_.tipView, activation_.infoView,
+                                                  gap(10)};
   const auto registration = registrationPart();
   views.insert(views.end(), registration.begin(), registration.end());
   views.push_back(gap(10));
@@ -255,34 +192,11 @@ void PLProblemRecheckDetaiViewController::updateUIData() {
   OS_ASSERT_MAIN_THREAD();
   const auto& model = detailModel();
   if (isActivateOrder == "1") {
-    auto activation = PLProblemActivateModel::fromDictionary(model->activateOrderInfo);
-    activeTipViewHeight_->setConstant(kRecheckTipHeight);
-    activeTipView_->setHidden(false);
-    activeInfoView_->setHidden(false);
-    const std::string reason = recheckOrNone(activation->reason);
-    const std::string remark = recheckOrNone(activation->remark);
-    const double width = ui::Screen::main().bounds().width() - kRecheckActiveTextInset;
-    const double reasonHeight = PLString::calculateHeightWithText(reason, PLRegularFont(14), width);
-    const double remarkHeight = PLString::calculateHeightWithText(remark, PLRegularFont(14), width);
-    activeTimeLabel_->setText(recheckOrNone(activation->activateTime));
-    activeReasonLabel_->setText(reason);
-    convenientTimeLabel_->setText(recheckOrNone(activation->visitTime));
-    activeRemarkLabel_->setText(remark);
-    auto keys = activation->imageKeys();
-    if (keys.size() > PLOnlineTaskModel::kMaxPhotos) keys.resize(PLOnlineTaskModel::kMaxPhotos);
-    activeImageView_->setHiddenNoneLabel(true);
-    auto weak = weakSelf<PLProblemRecheckDetaiViewController>();
-    activeImageView_->canfigSelfViewController(
-        self<ui::ViewController>(), false, false, std::string(), 15, false, keys,
-        [weak, reasonHeight, remarkHeight](double height) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->activeImageHeight_->setConstant(height);
-          self->activeInfoViewHeight_->setConstant(reasonHeight + remarkHeight + height + 69);
-        });
+    fillActivationViews(activation_,
+                        *PLProblemActivateModel::fromDictionary(model->activateOrderInfo));
   } else {
     activeInfoViewTop_->setConstant(0);
-    activeInfoViewHeight_->setConstant(0);
+    activation_.infoHeight->setConstant(0);
   }
 
   descriptLabel().setText(recheckOrNone(model->problemTitel));

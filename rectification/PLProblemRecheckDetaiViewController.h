@@ -50,15 +50,15 @@ class PLProblemRecheckDetaiViewController : public PLProblemInfoViewController,
   PLShadowButton& notPassBtn() const { return *notPassBtn_; }
   PLShadowButton& passBtn() const { return *passBtn_; }
   const ui::ConstraintPtr& notPassBtnHeight() const { return notPassBtnHeight_; }
-  ui::View& activeTipView() const { return *activeTipView_; }
-  ui::View& activeInfoView() const { return *activeInfoView_; }
-  ui::Label& activeTimeLabel() const { return *activeTimeLabel_; }
-  ui::Label& activeReasonLabel() const { return *activeReasonLabel_; }
-  ui::Label& convenientTimeLabel() const { return *convenientTimeLabel_; }
-  ui::Label& activeRemarkLabel() const { return *activeRemarkLabel_; }
-  PLhandleImageView& activeImageView() const { return *activeImageView_; }
-  const ui::ConstraintPtr& activeTipViewHeight() const { return activeTipViewHeight_; }
-  const ui::ConstraintPtr& activeInfoViewHeight() const { return activeInfoViewHeight_; }
+  ui::View& activeTipView() const { return *activation_.tipView; }
+  ui::View& activeInfoView() const { return *activation_.infoView; }
+  ui::Label& activeTimeLabel() const { return *activation_.timeLabel; }
+  ui::Label& activeReasonLabel() const { return *activation_.reasonLabel; }
+  ui::Label& convenientTimeLabel() const { return *activation_.convenientTimeLabel; }
+  ui::Label& activeRemarkLabel() const { return *activation_.remarkLabel; }
+  PLhandleImageView& activeImageView() const { return *activation_.imageView; }
+  const ui::ConstraintPtr& activeTipViewHeight() const { return activation_.tipHeight; }
+  const ui::ConstraintPtr& activeInfoViewHeight() const { return activation_.infoHeight; }
   const ui::ConstraintPtr& activeInfoViewTop() const { return activeInfoViewTop_; }
 
   void viewDidLoad() override;
@@ -91,7 +91,6 @@ class PLProblemRecheckDetaiViewController : public PLProblemInfoViewController,
   void placeParts() override;
 
  private:
-  void buildActivation();
   void openEntry(std::uint64_t type);
   void showRecord(const os::Value& result);
   void showFailure(const std::optional<std::string>& message);
@@ -109,15 +108,6 @@ class PLProblemRecheckDetaiViewController : public PLProblemInfoViewController,
   std::shared_ptr<PLShadowButton> notPassBtn_;
   std::shared_ptr<PLShadowButton> passBtn_;
   ui::ConstraintPtr notPassBtnHeight_;
-  std::shared_ptr<ui::View> activeTipView_;
-  ui::ConstraintPtr activeTipViewHeight_;
-  std::shared_ptr<ui::View> activeInfoView_;
-  ui::ConstraintPtr activeInfoViewHeight_;
+  ActivationViews activation_;
   ui::ConstraintPtr activeInfoViewTop_;
-  std::shared_ptr<ui::Label> activeTimeLabel_;
-  std::shared_ptr<ui::Label> activeReasonLabel_;
-  std::shared_ptr<ui::Label> convenientTimeLabel_;
-  std::shared_ptr<ui::Label> activeRemarkLabel_;
-  std::shared_ptr<PLhandleImageView> activeImageView_;
-  ui::ConstraintPtr activeImageHeight_;
 };

@@ -41,9 +41,7 @@ ui::RegisterSegue PLProblemRepairDetailHouseOnlineHistory("HouseOnline", "Proble
 ui::RegisterSegue PLProblemRepairDetailMainHistory("Main", "PLProblemRepairDetailViewController",
                                                    "repairHistoryVC", kRepairDetailHistory);
 
-constexpr double kRepairTipHeight = 32;
 constexpr double kRepairActiveTop = 10;
-constexpr double kRepairActiveTextInset = 133;
 constexpr double kRepairActiveValueLeft = 118;
 constexpr double kRepairTransferHeight = 156;
 constexpr double kRepairBarHeight = 56;
@@ -148,7 +146,7 @@ void PLProblemRepairDetailViewController::viewWillAppear(bool animated) {
 
 void PLProblemRepairDetailViewController::buildInterface() {
   workerLabel_ = valueLabel();
-  buildActivation();
+  makeActivationViews(activation_);
   buildTransferBlock();
 
   remarkView_ = std::make_shared<PLTextView>();
@@ -183,67 +181,6 @@ void PLProblemRepairDetailViewController::buildInterface() {
 
   PLProblemInfoViewController::buildInterface();
   buildBottomBar();
-}
-
-void PLProblemRepairDetailViewController::buildActivation() {
-  activeTipView_ = std::make_shared<ui::View>();
-  activeTipView_->setBackgroundColor(PLColorFromHex("#E5F8F4"));
-  activeTipView_->setClipsToBounds(true);
-  activeTipView_->setHidden(true);
-  auto tip = std::make_shared<ui::Label>();
-  tip->setText("激活单");
-  tip->setFont(PLRegularFont(14));
-  tip->setTextColor(PLColorFromHex(PLMainGreenHex));
-  activeTipView_->addSubview(tip);
-  tip->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(activeTipView_).offset(PLCommonMargin);
-    make.centerY().equalTo(activeTipView_);
-  });
-  activeTipViewHeight_ = activeTipView_->heightAnchor().equalToConstant(0);
-  activeTipViewHeight_->setActive(true);
-
-  activeInfoView_ = std::make_shared<ui::View>();
-  activeInfoView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
-  activeInfoView_->setClipsToBounds(true);
-  activeInfoView_->setHidden(true);
-  activeInfoViewHeight_ = activeInfoView_->heightAnchor().equalToConstant(0);
-  activeInfoViewHeight_->setActive(true);
-  activeTimeLabel_ = valueLabel();
-  activeReasonLabel_ = valueLabel();
-  convenientTimeLabel_ = valueLabel();
-  activeRemarkLabel_ = valueLabel();
-  const ui::View* above = nullptr;
-  const std::pair<const char*, std::shared_ptr<ui::Label>> rows[] = {
-      {"激活时间", activeTimeLabel_},
-      {"激活原因", activeReasonLabel_},
-      {"上门时间", convenientTimeLabel_},
-      {"激活备注", activeRemarkLabel_},
-  };
-  for (const auto& row : rows) {
-    auto caption = captionLabel(row.first);
-    auto value = row.second;
-    activeInfoView_->addSubview(caption);
-    activeInfoView_->addSubview(value);
-    auto top = above ? above->bottomAnchor() : activeInfoView_->topAnchor();
-    value->makeConstraints([&](ui::ConstraintMaker& make) {
-      make.top().equalTo(top).offset(12);
-      make.left().equalTo(activeInfoView_).offset(kRepairActiveValueLeft);
-      make.right().equalTo(activeInfoView_).offset(-PLCommonMargin);
-    });
-    caption->makeConstraints([&](ui::ConstraintMaker& make) {
-      make.top().equalTo(value);
-      make.left().equalTo(activeInfoView_).offset(PLCommonMargin);
-    });
-    above = value.get();
-  }
-  activeImageView_ = PLhandleImageView::initWithFrame(ui::Rect());
-  activeInfoView_->addSubview(activeImageView_);
-  activeImageView_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(above->bottomAnchor());
-    make.left().right().equalTo(activeInfoView_);
-  });
-  activeImageHeight_ = activeImageView_->heightAnchor().equalToConstant(0);
-  activeImageHeight_->setActive(true);
 }
 
 void PLProblemRepairDetailViewController::buildTransferBlock() {
@@ -327,7 +264,7 @@ void PLProblemRepairDetailViewController::buildBottomBar() {
 }
 
 void PLProblemRepairDetailViewController::placeParts() {
-  std::vector<std::shared_ptr<ui::View>> views = {activeTipView_, activeInfoView_,
+  std::vector<std::shared_ptr<ui::View>> views = {activation_.tipView, activation_.infoView,
                                                   transferInfoView_, gap(10)};
   const auto registration = registrationPart();
   views.insert(views.end(), registration.begin(), registration.end());
@@ -375,34 +312,11 @@ void PLProblemRepairDetailViewController::applyRoleRules() {
 void PLProblemRepairDetailViewController::updateUIData() {
   const auto& model = detailModel();
   if (isActivateOrder == "1") {
-    auto activation = PLProblemActivateModel::fromDictionary(model->activateOrderInfo);
-    activeTipViewHeight_->setConstant(kRepairTipHeight);
-    activeTipView_->setHidden(false);
-    activeInfoView_->setHidden(false);
-    const std::string reason = repairOrNone(activation->reason);
-    const std::string remark = repairOrNone(activation->remark);
-    const double width = ui::Screen::main().bounds().width() - kRepairActiveTextInset;
-    const double reasonHeight = PLString::calculateHeightWithText(reason, PLRegularFont(14), width);
-    const double remarkHeight = PLString::calculateHeightWithText(remark, PLRegularFont(14), width);
-    activeTimeLabel_->setText(repairOrNone(activation->activateTime));
-    activeReasonLabel_->setText(reason);
-    convenientTimeLabel_->setText(repairOrNone(activation->visitTime));
-    activeRemarkLabel_->setText(remark);
-    auto keys = activation->imageKeys();
-    if (keys.size() > PLOnlineTaskModel::kMaxPhotos) keys.resize(PLOnlineTaskModel::kMaxPhotos);
-    activeImageView_->setHiddenNoneLabel(true);
-    auto weak = weakSelf<PLProblemRepairDetailViewController>();
-    activeImageView_->canfigSelfViewController(
-        self<ui::ViewController>(), false, false, std::string(), 15, false, keys,
-        [weak, reasonHeight, remarkHeight](double height) {
-          auto self = weak.lock();
-          if (!self) return;
-          self->activeImageHeight_->setConstant(height);
-          self->activeInfoViewHeight_->setConstant(reasonHeight + 99 + remarkHeight + height - 30);
-        });
+    fillActivationViews(activation_,
+                        *PLProblemActivateModel::fromDictionary(model->activateOrderInfo));
   } else {
     activeInfoViewTop_->setConstant(0);
-    activeInfoViewHeight_->setConstant(0);
+    activation_.infoHeight->setConstant(0);
   }
 
   descriptLabel().setText(repairOrNone(model->problemTitel));

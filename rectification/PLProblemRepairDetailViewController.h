@@ -63,15 +63,15 @@ class PLProblemRepairDetailViewController : public PLProblemInfoViewController {
   ui::Label& approverLabel() const { return *approverLabel_; }
   ui::Label& transferLabel() const { return *transferLabel_; }
   const ui::ConstraintPtr& transferInfoViewHeight() const { return transferInfoViewHeight_; }
-  ui::View& activeTipView() const { return *activeTipView_; }
-  ui::View& activeInfoView() const { return *activeInfoView_; }
-  ui::Label& activeTimeLabel() const { return *activeTimeLabel_; }
-  ui::Label& activeReasonLabel() const { return *activeReasonLabel_; }
-  ui::Label& convenientTimeLabel() const { return *convenientTimeLabel_; }
-  ui::Label& activeRemarkLabel() const { return *activeRemarkLabel_; }
-  PLhandleImageView& activeImageView() const { return *activeImageView_; }
-  const ui::ConstraintPtr& activeTipViewHeight() const { return activeTipViewHeight_; }
-  const ui::ConstraintPtr& activeInfoViewHeight() const { return activeInfoViewHeight_; }
+  ui::View& activeTipView() const { return *activation_.tipView; }
+  ui::View& activeInfoView() const { return *activation_.infoView; }
+  ui::Label& activeTimeLabel() const { return *activation_.timeLabel; }
+  ui::Label& activeReasonLabel() const { return *activation_.reasonLabel; }
+  ui::Label& convenientTimeLabel() const { return *activation_.convenientTimeLabel; }
+  ui::Label& activeRemarkLabel() const { return *activation_.remarkLabel; }
+  PLhandleImageView& activeImageView() const { return *activation_.imageView; }
+  const ui::ConstraintPtr& activeTipViewHeight() const { return activation_.tipHeight; }
+  const ui::ConstraintPtr& activeInfoViewHeight() const { return activation_.infoHeight; }
   const ui::ConstraintPtr& activeInfoViewTop() const { return activeInfoViewTop_; }
   bool readOnly() const { return readOnly_; }
 
@@ -94,7 +94,6 @@ class PLProblemRepairDetailViewController : public PLProblemInfoViewController {
   void placeParts() override;
 
  private:
-  void buildActivation();
   void buildTransferBlock();
   void buildBottomBar();
   void applyRoleRules();
@@ -130,15 +129,6 @@ class PLProblemRepairDetailViewController : public PLProblemInfoViewController {
   std::shared_ptr<ui::Label> approverLabel_;
   std::shared_ptr<ui::Label> transferLabel_;
   ui::ConstraintPtr transferInfoViewHeight_;
-  std::shared_ptr<ui::View> activeTipView_;
-  std::shared_ptr<ui::View> activeInfoView_;
-  std::shared_ptr<ui::Label> activeTimeLabel_;
-  std::shared_ptr<ui::Label> activeReasonLabel_;
-  std::shared_ptr<ui::Label> convenientTimeLabel_;
-  std::shared_ptr<ui::Label> activeRemarkLabel_;
-  std::shared_ptr<PLhandleImageView> activeImageView_;
-  ui::ConstraintPtr activeImageHeight_;
-  ui::ConstraintPtr activeTipViewHeight_;
-  ui::ConstraintPtr activeInfoViewHeight_;
+  ActivationViews activation_;
   ui::ConstraintPtr activeInfoViewTop_;
 };
