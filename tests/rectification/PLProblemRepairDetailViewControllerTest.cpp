@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,10 +216,14 @@ TEST(PLProblemRepairDetailViewController, AFinishSendsRemarkEngineerAndOnlyItsOw
     if (c.photos == 0) {
       EXPECT_FALSE(body.contains("imageUrls"));
     } else {
-      const std::string urls = body.value("imageUrls", "");
-      const auto stored = s.storage.keys();
+      // The uploads finish in any order: the keys sent are the ones stored.
+      std::vector<std::string> urls;
+      std::istringstream sentKeys(body.value("imageUrls", ""));
+      for (std::string url; std::getline(sentKeys, url, ',');) urls.push_back(url);
+      const auto stored = s.storage.keys();  // sorted
       ASSERT_EQ(stored.size(), static_cast<size_t>(c.photos));
-      EXPECT_EQ(urls, stored.at(0) + "," + stored.at(1));
+      std::sort(urls.begin(), urls.end());
+      EXPECT_EQ(urls, stored);
       for (const auto& key : stored) EXPECT_EQ(key.rfind("new/houseInspection/problem/", 0), 0u);
     }
     EXPECT_EQ(s.h.toast(), "整改完成");

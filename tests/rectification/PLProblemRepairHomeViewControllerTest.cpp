@@ -44,6 +44,7 @@ struct HomeScene : OnlineScreenScene {
   std::shared_ptr<Home> home;
   std::mutex mutex;
   std::string summaryAnswer = homeOk(R"({"batchId":5,"batchName":"一期","recordType":3})");
+  std::uint64_t summaryHold = 0;  // when set, summary answers wait for its release
 
   explicit HomeScene(const std::string& permission = "AP01") {
     auto user = PLSingleton::shareInstance().user();
@@ -61,6 +62,7 @@ struct HomeScene : OnlineScreenScene {
       } else {
         std::lock_guard<std::mutex> lock(mutex);
         reply.body = summaryAnswer;
+        reply.held = summaryHold;
       }
       return reply;
     });
@@ -312,8 +314,20 @@ TEST(PLProblemRepairHomeViewController, TabsLoadOnceAndTheUnderlineFollows) {
   s.settle();
   EXPECT_EQ(s.summaries().size(), asked);
 
+  // The indicator shows while the tab's summary is on its way.
+  const auto hold = s.h.backend.newHold();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.summaryHold = hold;
+  }
   s.tab(1);
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() > 0; }, 10));
   EXPECT_TRUE(s.loadingShown());
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.summaryHold = 0;
+  }
+  s.h.backend.release(hold);
   s.settle();
   EXPECT_FALSE(s.loadingShown());
   EXPECT_EQ(s.summaries().size(), asked + 1);
