@@ -41,7 +41,10 @@ bool isDatabaseLevel(int code) {
 PLMergeWriter::PLMergeWriter(PLDatabase& database) : database_(database) {}
 
 PLMergeWriter::~PLMergeWriter() {
-  if (inTransaction_) rollbackQuietly();
+  if (inTransaction_) {
+    rollbackQuietly();
+    restoreConnection();
+  }
   for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
 }
 
@@ -59,7 +62,7 @@ bool PLMergeWriter::begin() {
   database_.executeStatements("PRAGMA cache_size = -" + std::to_string(kCacheKiB));
   database_.setBusyTimeout(kBusyTimeout);
   if (!database_.beginImmediateTransaction()) {
-    database_.setBusyTimeout(savedBusyTimeout_);
+    restoreConnection();
     failed_ = true;
     return false;
   }
@@ -88,9 +91,13 @@ bool PLMergeWriter::finish() {
     rollbackQuietly();
   }
   inTransaction_ = false;
+  restoreConnection();
+  return !failed_;
+}
+
+void PLMergeWriter::restoreConnection() {
   database_.setBusyTimeout(savedBusyTimeout_);
   database_.executeStatements("PRAGMA cache_size = " + std::to_string(savedCacheSize_));
-  return !failed_;
 }
 
 void PLMergeWriter::rollbackQuietly() {

@@ -131,6 +131,8 @@ class PLMergeWriter final {
   int run(sqlite3_stmt* statement);
   void noteError(int code);
   void rollbackQuietly();
+  // Gives the connection back its busy timeout and page cache from before begin().
+  void restoreConnection();
 
   PLDatabase& database_;
   std::unordered_map<std::string, Table> tables_;
