@@ -219,6 +219,8 @@ TEST(PLMissionAddNewOneLookups, ALateAnswerForAnEarlierRoomIsDropped) {
   roomA.body = contacts(os::Value::array({contact("1", "李四", "13600001111", "RA")})).dump();
   const auto held = s.h.backend.holdOnce(kContacts, roomA);
   s.screen->propertyHasCompletedSelectionResultsDictionary(property("RA"));
+  // Room A's request must be the held one before room B's is sent.
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }, 20));
   s.h.backend.reply(kContacts,
                     contacts(os::Value::array({contact("2", "周七", "13600002222", "RB")})));
   s.screen->propertyHasCompletedSelectionResultsDictionary(property("RB"));
