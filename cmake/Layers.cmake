@@ -3,7 +3,7 @@
 # file: about a third of the compile time. scripts/unity-groups keeps files that declare the same
 # file-level name apart. Sanitizer reports and debuggers still name the original files and lines.
 option(PL_UNITY "Compile each library's and test program's sources in groups" ON)
-set(PL_UNITY_SIZE 10 CACHE STRING "Most sources in one unity group")
+set(PL_UNITY_SIZE 20 CACHE STRING "Most sources in one unity group")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 if(PL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ takes a .cpp included by a group for a header and warns when one of its classes holds a
