@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "approvals/HomeApprovaHandel.h"
-#include "approvals/PLApprovalQuoteViewController.h"
+#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "approvals/PLHomeAproveResultInforTableViewCell.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"

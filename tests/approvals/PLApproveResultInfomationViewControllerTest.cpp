@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "approvals/PLApprovalQuoteViewController.h"
+#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "approvals/PLHomeAproveResultInforTableViewCell.h"
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/ClassRegistry.h"
