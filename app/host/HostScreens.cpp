@@ -1,10 +1,12 @@
 #include "app/host/HostScreens.h"
 
 #include <memory>
+#include <string>
 
 #include "app/host/DemoBatch.h"
 #include "app/host/DemoRXBatch.h"
 #include "approvals/PLApproveResultInfomationViewController.h"
+#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
 #include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
@@ -118,6 +120,15 @@ void theDemoQuoteTrail(ui::ViewController& screen) {
   if (auto* trail = dynamic_cast<PLApproveResultInfomationViewController*>(&screen)) {
     trail->setOrderId(70001);
     trail->setIsApproveHistory(true);
+  }
+}
+
+// The demo settlement quote opened for approval, as its trail's approve button opens it.
+void theDemoQuoteForApproval(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  if (auto* quote = dynamic_cast<PLApprovalQuoteViewController*>(&screen)) {
+    quote->setOrderId(70001);
+    quote->setMessage(std::string("演示意见：同意"));
   }
 }
 
@@ -308,6 +319,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLHouseHomeViewController", "House-inspection entrance", pushedOverTheTabs},
       {"PLApproveResultInfomationViewController", "Settlement quote approval trail (demo quote)",
        theDemoQuoteTrail},
+      {"PLApprovalQuoteViewController", "Settlement quote approval (demo quote)",
+       theDemoQuoteForApproval},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
   };

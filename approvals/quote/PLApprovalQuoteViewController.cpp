@@ -21,6 +21,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Fitting.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
@@ -718,8 +719,8 @@ std::optional<ui::Size> PLApprovalQuoteViewController::valueItemSize(std::int64_
   auto* cell = leftTableView_->cellForRowAtIndexPath({0, line});
   if (!cell) return ui::Size{kValueWidth, kUnmeasuredRowHeight};
   ui::View& content = cell->contentView();
-  const double height =
-      content.systemLayoutSizeFitting(ui::Size{content.bounds().width(), 0}).height;
+  // The compressed fitting height of the row's content at its width.
+  const double height = ui::fittingExtent(content, false, content.bounds().width());
   if (column == 0) {
     // A layout pass may ask for a row again: each row counts once.
     const auto row = static_cast<size_t>(line);

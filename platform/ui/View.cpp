@@ -350,10 +350,6 @@ void View::layoutSubviews() { resolveSubviewConstraints(); }
 
 Size View::sizeThatFits(Size) const { return bounds().size; }
 
-Size View::systemLayoutSizeFitting(Size targetSize) {
-  return {targetSize.width, fittingExtent(*this, false, targetSize.width)};
-}
-
 void View::sizeToFit() {
   Size s = sizeThatFits(bounds().size);
   Rect f = frame();

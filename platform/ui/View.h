@@ -155,9 +155,6 @@ class View : public Responder, public LayerDelegate {
   virtual void layoutSubviews();
   virtual Size sizeThatFits(Size size) const;
   void sizeToFit();
-  // The smallest size the subviews' constraints allow with the width of `targetSize` kept: the
-  // height their content needs (0 when nothing asks for room). The frame is put back.
-  Size systemLayoutSizeFitting(Size targetSize);
   // The natural size of the content; kNoIntrinsicMetric in an axis without one.
   virtual Size intrinsicContentSize() const { return {kNoIntrinsicMetric, kNoIntrinsicMetric}; }
   // The natural size when the width is fixed (multi-line text grows in height).
