@@ -709,9 +709,24 @@ void PLApprovalQuoteViewController::reloadGridAfterLoading() {
   auto self = std::static_pointer_cast<PLApprovalQuoteViewController>(shared_from_this());
   // Once the table has been laid out at its new height, the value block measures its rows.
   os::MainQueue::after(kFirstReloadDelay, [self] {
+    self->growTableOverAllRows();
     self->leftTableViewHeight_ = 0;
+    self->measuredRows_.clear();
     self->rightCollectionView_->reloadData();
   });
+}
+
+void PLApprovalQuoteViewController::growTableOverAllRows() {
+  // Rows get cells, and so their measured height, only inside the table's bounds: rows taller
+  // than their estimate would push the last ones out and leave them unmeasured. Each pass shows
+  // more rows; their number bounds the passes.
+  for (size_t pass = 0; pass <= itemsArray_.size(); ++pass) {
+    view()->layoutIfNeeded();
+    leftTableView_->layoutIfNeeded();
+    const double needed = leftTableView_->contentSize().height;
+    if (leftTableView_->bounds().height() >= needed) return;
+    tableViewHeight_->setConstant(std::ceil(needed));
+  }
 }
 
 std::optional<ui::Size> PLApprovalQuoteViewController::valueItemSize(std::int64_t line,

@@ -190,6 +190,7 @@ class PLApprovalQuoteViewController : public PLRootBackViewController,
                   const std::optional<PLDecimal>& fen) const;
   void showApprovedTotal();
   void reloadGridAfterLoading();
+  void growTableOverAllRows();
   void tapValue(std::int64_t line, std::int64_t column);
   std::optional<ui::Size> valueItemSize(std::int64_t line, std::int64_t column);
   void moveTopView(double constant, bool animated);
