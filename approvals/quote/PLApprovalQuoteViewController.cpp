@@ -783,7 +783,11 @@ void PLApprovalQuoteViewController::tapValue(std::int64_t line, std::int64_t col
 void PLApprovalQuoteViewController::applyEditedValue(const std::string& text, std::int64_t line,
                                                      std::int64_t column) {
   OS_ASSERT_MAIN_THREAD();
-  if (presenter_) presenter_->dismiss();
+  if (presenter_) {
+    // The keyboard leaves with the pop-up.
+    presenter_->contentView().endEditing(true);
+    presenter_->dismiss();
+  }
   if (PLString::isNilOrEmpty(PLString::Nullable(text))) return;
   if (line < 0 || static_cast<size_t>(line) >= itemsArray_.size()) return;
   const auto row = static_cast<size_t>(line);
