@@ -143,13 +143,13 @@ class PLApprovalQuoteViewController::Grid final : public ui::CollectionViewDataS
         PLApproveQuoteCellFill::fillHeaderCell(*header, indexPath.row);
       return cell;
     }
-    auto cell = view.dequeueReusableCellWithReuseIdentifier(PLApproveQuoteContentCell::kNibName,
-                                                            indexPath);
+    auto cell =
+        view.dequeueReusableCellWithReuseIdentifier(PLApproveQuoteContentCell::kNibName, indexPath);
     auto* value = dynamic_cast<PLApproveQuoteContentCell*>(cell.get());
     const auto line = static_cast<size_t>(indexPath.row);
     if (value && line < screen_.itemsArray_.size())
-      PLApproveQuoteCellFill::fillContentCell(*value, *screen_.itemsArray_[line],
-                                              indexPath.section, screen_.isApprove_);
+      PLApproveQuoteCellFill::fillContentCell(*value, *screen_.itemsArray_[line], indexPath.section,
+                                              screen_.isApprove_);
     return cell;
   }
   std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView& view,
@@ -158,8 +158,7 @@ class PLApprovalQuoteViewController::Grid final : public ui::CollectionViewDataS
     if (isHeader(view)) return ui::Size{kValueWidth, kHeaderHeight};
     return screen_.valueItemSize(indexPath.row, indexPath.section);
   }
-  void didSelectItemAtIndexPath(ui::CollectionView& view,
-                                const ui::IndexPath& indexPath) override {
+  void didSelectItemAtIndexPath(ui::CollectionView& view, const ui::IndexPath& indexPath) override {
     if (isHeader(view)) return;
     screen_.tapValue(indexPath.row, indexPath.section);
   }
@@ -314,10 +313,12 @@ void PLApprovalQuoteViewController::buildInterface() {
     bar->addSubview(button);
     return button;
   };
-  saveButton_ = barButton("保存", PLWhiteHex, PLMainGreenHex, &PLApprovalQuoteViewController::saveClick);
+  saveButton_ =
+      barButton("保存", PLWhiteHex, PLMainGreenHex, &PLApprovalQuoteViewController::saveClick);
   refuseButton_ =
       barButton("拒绝", "#FFF1F0", "#FF5757", &PLApprovalQuoteViewController::refuseClick);
-  passButton_ = barButton("通过", PLMainGreenHex, PLWhiteHex, &PLApprovalQuoteViewController::passClick);
+  passButton_ =
+      barButton("通过", PLMainGreenHex, PLWhiteHex, &PLApprovalQuoteViewController::passClick);
   const ui::View* left = nullptr;
   for (auto* button : {saveButton_.get(), refuseButton_.get(), passButton_.get()}) {
     button->makeConstraints([&](ui::ConstraintMaker& make) {
@@ -384,8 +385,7 @@ void PLApprovalQuoteViewController::buildInterface() {
 
   // The quote's texts, attachment, images and the opinion.
   const ui::View* above = leftTableView_.get();
-  auto captioned = [&](const char* caption, const std::shared_ptr<ui::View>& value,
-                       double height) {
+  auto captioned = [&](const char* caption, const std::shared_ptr<ui::View>& value, double height) {
     auto title = quoteLabel(14, "#333333");
     title->setText(caption);
     content->addSubview(title);
@@ -619,10 +619,10 @@ void PLApprovalQuoteViewController::updateOpinion(const std::optional<std::strin
 }
 
 void PLApprovalQuoteViewController::showCounter(std::size_t count) {
-  approveContentNumLabel_->setAttributedText(PLString::dealSourceString(
-      os::format("%lu/%lu", static_cast<unsigned long>(count),
-                 static_cast<unsigned long>(kOpinionLimit)),
-      "/", ui::Color::black(), 0));
+  approveContentNumLabel_->setAttributedText(
+      PLString::dealSourceString(os::format("%lu/%lu", static_cast<unsigned long>(count),
+                                            static_cast<unsigned long>(kOpinionLimit)),
+                                 "/", ui::Color::black(), 0));
 }
 
 bool PLApprovalQuoteViewController::shouldChangeCharactersInRange(ui::TextField& textField,
@@ -636,7 +636,8 @@ bool PLApprovalQuoteViewController::shouldChangeCharactersInRange(ui::TextField&
   const size_t to = os::byteOffsetOfUtf16(text, range.end());
   const size_t replaced =
       to > from ? os::composedCharacterCount(std::string_view(text).substr(from, to - from)) : 0;
-  const size_t count = os::composedCharacterCount(text) - std::min(replaced, os::composedCharacterCount(text)) +
+  const size_t count = os::composedCharacterCount(text) -
+                       std::min(replaced, os::composedCharacterCount(text)) +
                        os::composedCharacterCount(replacement);
   if (count > kOpinionLimit) return false;
   showCounter(count);
@@ -688,11 +689,21 @@ void PLApprovalQuoteViewController::pass() {
   submit(true);
 }
 
-void PLApprovalQuoteViewController::saveClick(os::Object*) { save(); }
-void PLApprovalQuoteViewController::refuseClick(os::Object*) { refuse(); }
-void PLApprovalQuoteViewController::passClick(os::Object*) { pass(); }
-void PLApprovalQuoteViewController::changeTaxRate(os::Object*) { toggleTaxRateChooser(); }
-void PLApprovalQuoteViewController::lookAccessoryClick(os::Object*) { showAttachmentTip(); }
+void PLApprovalQuoteViewController::saveClick(os::Object*) {
+  save();
+}
+void PLApprovalQuoteViewController::refuseClick(os::Object*) {
+  refuse();
+}
+void PLApprovalQuoteViewController::passClick(os::Object*) {
+  pass();
+}
+void PLApprovalQuoteViewController::changeTaxRate(os::Object*) {
+  toggleTaxRateChooser();
+}
+void PLApprovalQuoteViewController::lookAccessoryClick(os::Object*) {
+  showAttachmentTip();
+}
 
 // ---- the grid ----
 
@@ -759,15 +770,16 @@ void PLApprovalQuoteViewController::tapValue(std::int64_t line, std::int64_t col
 
   const std::string name = PLStringOrDefault(PLString::Nullable(item.itemName), kQuoteNoValue);
   const std::string type = column == kQuantityColumn ? "的工程量" : "的含税单价";
-  const double width = std::min(PLString::calculateWidthWithText(name, PLSemiboldFont(14), 20), 140.0) +
-                       PLString::calculateWidthWithText(type, PLRegularFont(14), 20) + 88;
+  const double width =
+      std::min(PLString::calculateWidthWithText(name, PLSemiboldFont(14), 20), 140.0) +
+      PLString::calculateWidthWithText(type, PLRegularFont(14), 20) + 88;
   auto pop = std::make_shared<PLApproveQuotePopView>(ui::Rect(0, 0, width, 136.5));
   pop->setProjectName(name);
   pop->setTypeName(type);
   pop->setUnitName(item.unit.value_or(""));
-  pop->setOriginValue(column == kQuantityColumn ? item.approveNum.value_or("")
-                                                : PLApproveQuoteCellFill::yuanText(
-                                                      item.approvePriceIncludeTax));
+  pop->setOriginValue(column == kQuantityColumn
+                          ? item.approveNum.value_or("")
+                          : PLApproveQuoteCellFill::yuanText(item.approvePriceIncludeTax));
   pop->setupUI();
   auto weak = weakSelf<PLApprovalQuoteViewController>();
   pop->setClickBlock([weak, line, column](const std::string& text) {

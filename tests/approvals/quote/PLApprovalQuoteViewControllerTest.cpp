@@ -73,11 +73,11 @@ os::Value twoLines() {
 }
 
 os::Value trailOf(const std::string& message) {
-  return {{"quoteStatus", "A"},
-          {"feeQuoteApproves", os::Value::array({{{"dataType", "A"},
-                                                  {"status", "1"},
-                                                  {"approverId", "A1"},
-                                                  {"message", message}}})}};
+  return {
+      {"quoteStatus", "A"},
+      {"feeQuoteApproves",
+       os::Value::array(
+           {{{"dataType", "A"}, {"status", "1"}, {"approverId", "A1"}, {"message", message}}})}};
 }
 
 struct QuoteScene : ApproveScene {
@@ -113,16 +113,16 @@ struct QuoteScene : ApproveScene {
     home = push(std::make_shared<PLHomeApproveViewController>());
     settle();
     h.backend.reply(kTrail, ok(trailOf("请审批")));
-    auto trail = os::ClassRegistry::shared().create<ui::ViewController>(
-        QuoteTrailInputs::kTrailClassName);
+    auto trail =
+        os::ClassRegistry::shared().create<ui::ViewController>(QuoteTrailInputs::kTrailClassName);
     dynamic_cast<QuoteTrailInputs&>(*trail).setOrderId(70);
     push(trail);
     settle();
     h.backend.reply(kDetail, ok(shown));
     h.tap(dynamic_cast<PLApproveResultInfomationViewController&>(*trail).bottomButton().get());
     h.advance(0.6);
-    screen = std::dynamic_pointer_cast<PLApprovalQuoteViewController>(
-        nav->viewControllers().back());
+    screen =
+        std::dynamic_pointer_cast<PLApprovalQuoteViewController>(nav->viewControllers().back());
     EXPECT_NE(screen, nullptr);
     loaded();
     return *screen;
@@ -141,8 +141,7 @@ struct QuoteScene : ApproveScene {
     h.advance(PLPopupAnimationDuration);
     auto* pop = popUp();
     ASSERT_NE(pop, nullptr);
-    h.deleteBackward(pop->textField(),
-                     static_cast<int>(os::utf16Length(pop->textField()->text())));
+    h.deleteBackward(pop->textField(), static_cast<int>(os::utf16Length(pop->textField()->text())));
     h.type(pop->textField(), text);
     h.tap(h.button("确定"));
     h.advance(0.5);
@@ -171,7 +170,9 @@ struct QuoteScene : ApproveScene {
   std::shared_ptr<PLHomeApproveViewController> home;
 };
 
-std::optional<PLDecimal> fen(const char* text) { return PLDecimal::parse(text); }
+std::optional<PLDecimal> fen(const char* text) {
+  return PLDecimal::parse(text);
+}
 
 // ---- modes, opinion and decisions ----
 
@@ -193,13 +194,14 @@ TEST(PLApprovalQuoteViewController, TheModeDecidesWhatIsAskedAndWhatCanBeTouched
     EXPECT_FALSE(s.loadingShown());
 
     const bool approving = !c.viewOnly;
-    for (auto* shown : std::vector<ui::View*>{&q.saveButton(), &q.refuseButton(),
-                                              &q.passButton(), &q.approveTitleLabel(),
-                                              &q.approveTextField(), &q.approveContentNumLabel()})
+    for (auto* shown : std::vector<ui::View*>{&q.saveButton(), &q.refuseButton(), &q.passButton(),
+                                              &q.approveTitleLabel(), &q.approveTextField(),
+                                              &q.approveContentNumLabel()})
       EXPECT_EQ(s.h.isVisible(shown), approving) << s.h.describe(shown);
     EXPECT_EQ(q.taxRateButton().isUserInteractionEnabled(), approving);
     EXPECT_EQ(q.taxRateButton().imageForState(ui::StateNormal) != nullptr, approving);
-    EXPECT_EQ(q.saveButtonHeight()->constant(), approving ? PLApprovalQuoteViewController::kBarHeight : 0);
+    EXPECT_EQ(q.saveButtonHeight()->constant(),
+              approving ? PLApprovalQuoteViewController::kBarHeight : 0);
     EXPECT_EQ(q.approveTexFieldHeight()->constant() > 0, approving);
 
     // The quantity of a line opens the pop-up only while approving.
@@ -285,21 +287,20 @@ TEST(PLApprovalQuoteViewController, EachDecisionSendsItsBodyAndReturnsWhereItBel
     const auto sent = s.h.backend.lastRequest(kSave);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->method, "POST");
-    EXPECT_EQ(sent->json(), (os::Value{
-                                {"message", "请审批"},
-                                {"projectCompanyName", "阳光物业"},
-                                {"pass", c.pass},
-                                {"commit", c.commit},
-                                {"quoteDetails",
-                                 os::Value::array({{{"quoteDetailId", 88},
-                                                    {"approveNum", "2"},
-                                                    {"approvePriceIncludeTax", 10900}},
-                                                   {{"quoteDetailId", 89},
-                                                    {"approveNum", "3"},
-                                                    {"approvePriceIncludeTax", 1234.5}}})},
-                                {"quoteId", 31},
-                                {"taxRate", "0.09"},
-                                {"lastModifiedTime", "2026-12-01 10:00:00"}}));
+    EXPECT_EQ(sent->json(),
+              (os::Value{{"message", "请审批"},
+                         {"projectCompanyName", "阳光物业"},
+                         {"pass", c.pass},
+                         {"commit", c.commit},
+                         {"quoteDetails", os::Value::array({{{"quoteDetailId", 88},
+                                                             {"approveNum", "2"},
+                                                             {"approvePriceIncludeTax", 10900}},
+                                                            {{"quoteDetailId", 89},
+                                                             {"approveNum", "3"},
+                                                             {"approvePriceIncludeTax", 1234.5}}})},
+                         {"quoteId", 31},
+                         {"taxRate", "0.09"},
+                         {"lastModifiedTime", "2026-12-01 10:00:00"}}));
     if (c.toHome) {
       EXPECT_EQ(s.h.visibleController(), s.home.get());
       EXPECT_EQ(s.nav->viewControllers().size(), 2u) << "the trail left with the quote";
@@ -387,15 +388,28 @@ TEST(PLApprovalQuoteViewController, TheQuoteFillsTheTotalsTextsAttachmentAndImag
       {"a full quote",
        {{"feeQuoteAttachments", os::Value::array({{{"attachmentName", "报价单.pdf"}},
                                                   {{"attachmentName", "第二份.pdf"}}})}},
-       "税率 9%", "0.00元", "零元整", "(盖章）某某建设", "报价单.pdf"},
+       "税率 9%",
+       "0.00元",
+       "零元整",
+       "(盖章）某某建设",
+       "报价单.pdf"},
       {"no quoter, attachment without a name",
        {{"quoterName", nullptr},
         {"taxRate", 0.29},
         {"approveAmount", 123456},
         {"feeQuoteAttachments", os::Value::array({{{"size", 3}}})}},
-       "税率 28%", "1234.56元", "壹仟贰佰叁拾肆元伍角陆分", "(盖章）无", nullptr},
-      {"no rate", {{"taxRate", nullptr}, {"approveAmount", 2998.5}}, "税率 0%", "29.99元",
-       "贰拾玖元玖角玖分", "(盖章）某某建设", nullptr},
+       "税率 28%",
+       "1234.56元",
+       "壹仟贰佰叁拾肆元伍角陆分",
+       "(盖章）无",
+       nullptr},
+      {"no rate",
+       {{"taxRate", nullptr}, {"approveAmount", 2998.5}},
+       "税率 0%",
+       "29.99元",
+       "贰拾玖元玖角玖分",
+       "(盖章）某某建设",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -455,8 +469,7 @@ TEST(PLApprovalQuoteViewController, ANewTaxRateRepricesStandardLinesToWholeFen) 
       {"282.5 rounds up", "1", 250, 0, "1", "13", "283", "283"},
       {"56.5, not 56.4999…", "1", 50, 0, "1", "13", "57", "57"},
       {"above 2^24 no fen is lost", "1", 33554433, 0, "1", "0", "33554433", "33554433"},
-      {"a non-standard line keeps its price", "0", 10000, 1234.5, "1.5", "13", "1234.5",
-       "1852"},
+      {"a non-standard line keeps its price", "0", 10000, 1234.5, "1.5", "13", "1234.5", "1852"},
       {"a quantity that is not a number counts 0", "1", 10000, 0, "2 ", "9", "10900", "0"},
   };
   for (const Case& c : cases) {
@@ -478,8 +491,8 @@ TEST(PLApprovalQuoteViewController, ANewTaxRateRepricesStandardLinesToWholeFen) 
     EXPECT_EQ(s.value(0, 5), PLDecimal::divide(*fen(c.amount), PLDecimal(100), 2)->toString(2));
 
     const auto body = s.saved();
-    EXPECT_EQ(body["taxRate"], PLHomeQuoteApprovelRequestModel::taxRateText(
-                                   std::stod(c.rate) / 100));
+    EXPECT_EQ(body["taxRate"],
+              PLHomeQuoteApprovelRequestModel::taxRateText(std::stod(c.rate) / 100));
     EXPECT_EQ(body["quoteDetails"][0]["approvePriceIncludeTax"], *fen(c.price)->toJSON());
     EXPECT_EQ(body["quoteDetails"][0]["approveNum"], c.approveNum);
   }
@@ -501,8 +514,7 @@ TEST(PLApprovalQuoteViewController, AnEditedValueChangesItsLineTheTotalAndTheBod
       {"a price read exactly", 4, "19.99", "1999", "5997", "19.99", "59.97", "277.97元"},
       {"a price in yuan", 4, "12.5", "1250", "3750", "12.50", "37.50", "255.50元"},
       {"a price that is no number", 4, "1.2.3", "0", "0", "0.00", "0.00", "218.00元"},
-      {"a quantity keeps half a fen", 3, "1.5", "1234.5", "1851.75", "12.35", "18.52",
-       "236.52元"},
+      {"a quantity keeps half a fen", 3, "1.5", "1234.5", "1851.75", "12.35", "18.52", "236.52元"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -519,9 +531,9 @@ TEST(PLApprovalQuoteViewController, AnEditedValueChangesItsLineTheTotalAndTheBod
     const auto& sent = body["quoteDetails"];
     EXPECT_EQ(sent[1]["approvePriceIncludeTax"], *fen(c.price)->toJSON());
     EXPECT_EQ(sent[1]["approveNum"], c.column == 3 ? c.typed : "3");
-    EXPECT_EQ(sent[0], (os::Value{{"quoteDetailId", 88},
-                                  {"approveNum", "2"},
-                                  {"approvePriceIncludeTax", 10900}}))
+    EXPECT_EQ(
+        sent[0],
+        (os::Value{{"quoteDetailId", 88}, {"approveNum", "2"}, {"approvePriceIncludeTax", 10900}}))
         << "an unedited line goes back as it came";
   }
 }
@@ -594,8 +606,7 @@ TEST(PLApprovalQuoteViewController, TapsOutsideTheEditableValuesOpenNothing) {
 TEST(PLApprovalQuoteViewController, ATwoLineItemNameMakesItsWholeRowTaller) {
   QuoteScene s;
   auto& q = s.open(quote(os::Value::array(
-      {line(1, "1", 100, 100, "1"),
-       line(2, "1", 100, 100, "1", "卫生间墙面防水层拆除后重新铺设"),
+      {line(1, "1", 100, 100, "1"), line(2, "1", 100, 100, "1", "卫生间墙面防水层拆除后重新铺设"),
        line(3, "1", 100, 100, "1")})));
   auto& table = q.leftTableView();
   const double single = table.rectForRowAtIndexPath({0, 0}).height();
@@ -606,8 +617,8 @@ TEST(PLApprovalQuoteViewController, ATwoLineItemNameMakesItsWholeRowTaller) {
     const double height = table.rectForRowAtIndexPath({0, row}).height();
     sum += height;
     for (std::int64_t column = 0; column < 6; ++column) {
-      auto attributes = s.values().layoutAttributesForItemAtIndexPath(
-          ui::IndexPath::forItem(row, column));
+      auto attributes =
+          s.values().layoutAttributesForItemAtIndexPath(ui::IndexPath::forItem(row, column));
       ASSERT_TRUE(attributes);
       EXPECT_DOUBLE_EQ(attributes->frame.height(), height) << row << ", " << column;
       EXPECT_DOUBLE_EQ(attributes->frame.minX(), 100.0 * column);
@@ -685,8 +696,8 @@ TEST(PLApprovalQuoteViewController, TheBottomBarLeavesWhilePushingOnAndComesBack
     EXPECT_EQ(barAfter(30), bottom) << "pulled back";
     EXPECT_EQ(barAfter(-60), bottom + c.away);
     // At the end (within 5 points) the bar comes back.
-    for (int i = 0; i < 10 && outer.contentOffset().y < outer.contentSize().height -
-                                                             outer.bounds().height() - 1;
+    for (int i = 0; i < 10 && outer.contentOffset().y <
+                                  outer.contentSize().height - outer.bounds().height() - 1;
          ++i)
       barAfter(-150);
     EXPECT_EQ(s.bar().frame().maxY(), bottom);
