@@ -57,7 +57,7 @@ constexpr int kQuoteLandscapeDevice = 4;
 constexpr int kQuotePortraitDevice = 1;
 
 // The rate as the title and the chooser show it: the fraction times 100 in single precision, cut
-// toward zero (0.29 shows 28). Not money, so the single-precision reading is kept.
+// toward zero (0.53 shows 52). Not money, so the single-precision reading is kept.
 int quoteRatePercent(const std::optional<double>& rate) {
   if (!rate || !std::isfinite(*rate) || std::fabs(*rate) > 1e6) return 0;
   const float percent = static_cast<float>(*rate) * 100.0f;
@@ -357,6 +357,9 @@ void PLApprovalQuoteViewController::buildInterface() {
   topCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), headerLayout);
   topCollectionView_->setBackgroundColor(PLColorFromHex("#F7F8FA"));
   topCollectionView_->setShowsHorizontalScrollIndicator(false);
+  // The grid lies inside the outer scroll view: safe-area insets are not its to add.
+  topCollectionView_->setContentInsetAdjustmentBehavior(
+      ui::ScrollViewContentInsetAdjustmentBehavior::Never);
   content->addSubview(topCollectionView_);
   topCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().right().equalTo(*content);
@@ -365,6 +368,8 @@ void PLApprovalQuoteViewController::buildInterface() {
   });
   leftTableView_ = std::make_shared<ui::TableView>();
   leftTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  leftTableView_->setContentInsetAdjustmentBehavior(
+      ui::ScrollViewContentInsetAdjustmentBehavior::Never);
   content->addSubview(leftTableView_);
   leftTableView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(corner->bottomAnchor());
@@ -376,6 +381,8 @@ void PLApprovalQuoteViewController::buildInterface() {
   rightCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), valueLayout);
   rightCollectionView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   rightCollectionView_->setShowsHorizontalScrollIndicator(false);
+  rightCollectionView_->setContentInsetAdjustmentBehavior(
+      ui::ScrollViewContentInsetAdjustmentBehavior::Never);
   content->addSubview(rightCollectionView_);
   rightCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(*leftTableView_);

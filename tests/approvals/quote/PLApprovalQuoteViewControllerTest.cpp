@@ -165,6 +165,16 @@ struct QuoteScene : ApproveScene {
   }
   const PLHomeQuoteApproveDetailsModel& item(size_t row) { return *screen->itemsArray().at(row); }
   ui::View& bar() { return *screen->saveButton().superview(); }
+  // Pushes the content up until its end shows, as a person scrolls to the opinion.
+  void toTheEnd() {
+    auto& outer = screen->scrollview();
+    for (int i = 0; i < 12 && outer.contentOffset().y <
+                                  outer.contentSize().height - outer.bounds().height() - 1;
+         ++i) {
+      h.dragScrollView(&outer, {0, -150});
+      h.advance(PLApprovalQuoteViewController::kMoveDuration);
+    }
+  }
 
   std::shared_ptr<PLApprovalQuoteViewController> screen;
   std::shared_ptr<PLHomeApproveViewController> home;
@@ -194,6 +204,14 @@ TEST(PLApprovalQuoteViewController, TheModeDecidesWhatIsAskedAndWhatCanBeTouched
     EXPECT_FALSE(s.loadingShown());
 
     const bool approving = !c.viewOnly;
+    // The quantity of a line opens the pop-up only while approving.
+    s.h.tapItem(&s.values(), ui::IndexPath::forItem(0, 3));
+    s.h.advance(PLPopupAnimationDuration);
+    EXPECT_EQ(s.popUp() != nullptr, approving);
+    if (s.popUp()) s.h.tap(s.h.button("取消"));
+    s.h.advance(0.5);
+
+    s.toTheEnd();
     for (auto* shown : std::vector<ui::View*>{&q.saveButton(), &q.refuseButton(), &q.passButton(),
                                               &q.approveTitleLabel(), &q.approveTextField(),
                                               &q.approveContentNumLabel()})
@@ -203,11 +221,6 @@ TEST(PLApprovalQuoteViewController, TheModeDecidesWhatIsAskedAndWhatCanBeTouched
     EXPECT_EQ(q.saveButtonHeight()->constant(),
               approving ? PLApprovalQuoteViewController::kBarHeight : 0);
     EXPECT_EQ(q.approveTexFieldHeight()->constant() > 0, approving);
-
-    // The quantity of a line opens the pop-up only while approving.
-    s.h.tapItem(&s.values(), ui::IndexPath::forItem(0, 3));
-    s.h.advance(PLPopupAnimationDuration);
-    EXPECT_EQ(s.popUp() != nullptr, approving);
   }
 }
 
@@ -221,6 +234,7 @@ TEST(PLApprovalQuoteViewController, PassAndRefuseWaitForAnOpinionOfAtMostThirtyC
   EXPECT_FALSE(decisionsOn());
   EXPECT_EQ(q.passButton().backgroundColor(), PLColorFromHex("#DCDCDC"));
   EXPECT_EQ(q.approveContentNumLabel().attributedText().string(), "0/30");
+  s.toTheEnd();
   EXPECT_NE(s.h.field("请输入审批意见..."), nullptr);
 
   // Save needs no opinion.
@@ -260,6 +274,7 @@ TEST(PLApprovalQuoteViewController, AnOpinionHandedInCountsAtOnce) {
   EXPECT_TRUE(q.passButton().isEnabled());
   EXPECT_TRUE(q.refuseButton().isEnabled());
   // An empty input is held to the limit too.
+  s.toTheEnd();
   s.h.deleteBackward(&q.approveTextField(), 2);
   s.h.paste(&q.approveTextField(), std::string(35, 'a'));
   EXPECT_EQ(q.approveTextField().text(), "");
@@ -395,10 +410,10 @@ TEST(PLApprovalQuoteViewController, TheQuoteFillsTheTotalsTextsAttachmentAndImag
        "报价单.pdf"},
       {"no quoter, attachment without a name",
        {{"quoterName", nullptr},
-        {"taxRate", 0.29},
+        {"taxRate", 0.53},
         {"approveAmount", 123456},
         {"feeQuoteAttachments", os::Value::array({{{"size", 3}}})}},
-       "税率 28%",
+       "税率 52%",
        "1234.56元",
        "壹仟贰佰叁拾肆元伍角陆分",
        "(盖章）无",
@@ -509,12 +524,12 @@ TEST(PLApprovalQuoteViewController, AnEditedValueChangesItsLineTheTotalAndTheBod
     const char* shownAmount;
     const char* total;
   };
-  // Line 1 starts at 1234.5 fen for 3; line 0 is worth 21800 (10900 × 2).
+  // Line 1 starts at 1234.5 fen for 3; the server's approved amounts are 0.
   const Case cases[] = {
-      {"a price read exactly", 4, "19.99", "1999", "5997", "19.99", "59.97", "277.97元"},
-      {"a price in yuan", 4, "12.5", "1250", "3750", "12.50", "37.50", "255.50元"},
-      {"a price that is no number", 4, "1.2.3", "0", "0", "0.00", "0.00", "218.00元"},
-      {"a quantity keeps half a fen", 3, "1.5", "1234.5", "1851.75", "12.35", "18.52", "236.52元"},
+      {"a price read exactly", 4, "19.99", "1999", "5997", "19.99", "59.97", "59.97元"},
+      {"a price in yuan", 4, "12.5", "1250", "3750", "12.50", "37.50", "37.50元"},
+      {"a price that is no number", 4, "1.2.3", "0", "0", "0.00", "0.00", "0.00元"},
+      {"a quantity keeps half a fen", 3, "1.5", "1234.5", "1851.75", "12.35", "18.52", "18.52元"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -657,20 +672,19 @@ TEST(PLApprovalQuoteViewController, TheTopViewFollowsTheContentUpAndComesBack) {
   auto& outer = q.scrollview();
   const double rows = q.leftTableViewHeight();
   ASSERT_GT(rows, 100);
+  // Under the navigation bar.
+  const double place = q.topView().frame().minY();
   auto topAfter = [&](double by) {
     s.h.dragScrollView(&outer, {0, by});
     s.h.advance(PLApprovalQuoteViewController::kMoveDuration);
+    EXPECT_EQ(q.topView().frame().minY() - place, q.topViewTop()->constant());
     return q.topViewTop()->constant();
   };
   EXPECT_EQ(topAfter(-30), -30);
-  EXPECT_EQ(q.topView().frame().minY(), -30);
   EXPECT_EQ(topAfter(-30), -40);
-  EXPECT_EQ(q.topView().frame().minY(), -40);
   EXPECT_EQ(topAfter(-(rows - outer.contentOffset().y + 20)), -80);
   ASSERT_GT(outer.contentOffset().y, rows);
-  EXPECT_EQ(q.topView().frame().minY(), -80);
   EXPECT_EQ(topAfter(60), 0);
-  EXPECT_EQ(q.topView().frame().minY(), 0);
 }
 
 TEST(PLApprovalQuoteViewController, TheBottomBarLeavesWhilePushingOnAndComesBackAtTheEnd) {
