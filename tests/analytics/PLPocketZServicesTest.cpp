@@ -102,7 +102,8 @@ TEST(PLHomePocketZServerOwnerHandel, EachKindHasItsPathAndItsRecords) {
     EXPECT_EQ(s.calls, 1);
     // The three elements that are no objects are skipped.
     ASSERT_EQ(s.records.size(), 1u);
-    EXPECT_EQ(typeid(*s.records[0]), *c.record);
+    const PLRootModel& record = *s.records[0];
+    EXPECT_EQ(typeid(record), *c.record);
   }
 }
 
