@@ -1,0 +1,272 @@
+#include "analytics/PLPockertZOwnerTypeView.h"
+
+#include "analytics/PLHomePockertZServerOwnerSurveyRequestModel.h"
+#include "analytics/PLHomePocketAgeCollectionViewCell.h"
+#include "analytics/PLHomePocketZServerOwnerHandel.h"
+#include "analytics/PLPocketZOwnerTypeBottomCollectionViewCell.h"
+#include "analytics/PLPocketZScope.h"
+#include "foundation/media/PLColor.h"
+#include "platform/os/Format.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Constraint.h"
+#include "ui/base/PLToast.h"
+#include "ui/style/PLConstants.h"
+
+namespace {
+
+constexpr const char* kOwnerTypeMainCell = "cell";
+constexpr const char* kOwnerTypeOtherCell = "botomCell";
+constexpr const char* kOwnerTypes[] = {"业主", "二手业主", "同住人", "租客", "朋友",
+                                       "配偶", "父母",     "子女",   "其他"};
+constexpr std::int64_t kOwnerTypeMainCount = 3;
+constexpr std::uint64_t kOwnerTypeKind = 0;
+
+struct OwnerTypeLook {
+  const char* icon;
+  const char* marker;
+  double red, green, blue;
+  const char* ringStart;
+  const char* ringEnd;
+};
+constexpr OwnerTypeLook kOwnerTypeLooks[] = {
+    {"flag_gn_16_16", "00BA91", 0, 186, 145, "00BA91", "19DDC8"},
+    {"pl_home_form_report_blue_tip", "47A7F3", 71, 167, 243, "2995EA", "52C6F6"},
+    {"house_sendOrder", "7561F3", 117, 97, 243, "6954F0", "8673FF"},
+};
+
+std::int64_t ownerCount(const PLHomePocketZServerOwnersurveyOwnerModel& row) {
+  return row.dimCount.value_or(0);
+}
+
+}  // namespace
+
+std::shared_ptr<PLPockertZOwnerTypeView> PLPockertZOwnerTypeView::make(const ui::Rect& frame) {
+  OS_ASSERT_MAIN_THREAD();
+  auto view = std::make_shared<PLPockertZOwnerTypeView>(frame);
+  view->setupUI();
+  return view;
+}
+
+PLPockertZOwnerTypeView::PLPockertZOwnerTypeView(const ui::Rect& frame) : ui::View(frame) {
+  for (size_t i = 0; i < kOwnerTypeMainCount; ++i) {
+    const auto& look = kOwnerTypeLooks[i];
+    leftTipImg_[i] = ui::Image::named(look.icon);
+    selectLeftColors_[i] = PLColorFromHex(look.marker);
+    selectBGColors_[i] = PLRGBColor(look.red, look.green, look.blue, 0.1);
+  }
+}
+
+os::Value PLPockertZOwnerTypeView::ringColors() {
+  os::Value colors = os::Value::array();
+  for (const auto& look : kOwnerTypeLooks)
+    colors.push_back(os::Value{{"startKey", look.ringStart}, {"endKey", look.ringEnd}});
+  return colors;
+}
+
+// ---- building the view ----
+
+void PLPockertZOwnerTypeView::setupDefaultData() {
+  dataArray_.clear();
+  for (const char* type : kOwnerTypes) {
+    auto row = PLHomePocketZServerOwnersurveyOwnerModel::model();
+    row->dimField = type;
+    row->dimCount = 0;
+    row->ratioPercent = 0;
+    dataArray_.push_back(row);
+  }
+}
+
+void PLPockertZOwnerTypeView::setupUI() {
+  const double width = frame().width();
+  setBackgroundColor(ui::Color::whiteColor());
+
+  circlePieView_ = std::make_shared<PLHousePieChartView>(ui::Rect(0, 0, PLScreenWidth(), 196.5));
+  addSubview(circlePieView_);
+  circlePieView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.height().equalTo(196);
+    make.left().right().top().equalTo(*this);
+  });
+  // No answer yet: the grey ring, whose taps select nothing.
+  circlePieView_->sendInRatios({0, 0, 0}, ringColors(), true, [](int64_t) {});
+
+  auto mainLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+  mainLayout->itemSize = {width * 0.5, 56};
+  mainLayout->minimumLineSpacing = 0;
+  mainLayout->minimumInteritemSpacing = 0;
+  itemCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), mainLayout);
+  itemCollectionView_->setBackgroundColor(ui::Color::whiteColor());
+  itemCollectionView_->setDataSource(weakSelf<PLPockertZOwnerTypeView>());
+  itemCollectionView_->setDelegate(weakSelf<PLPockertZOwnerTypeView>());
+  itemCollectionView_->registerClass<PLHomePocketAgeCollectionViewCell>(kOwnerTypeMainCell);
+  addSubview(itemCollectionView_);
+  itemCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(*this);
+    make.height().equalTo(112);
+    make.top().equalTo(circlePieView_->bottomAnchor());
+  });
+
+  auto separator = std::make_shared<ui::View>();
+  separator->setBackgroundColor(PLColorFromHex("f0f0f0"));
+  addSubview(separator);
+  separator->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().equalTo(*this);
+    make.height().equalTo(0.5);
+    make.bottom().equalTo(itemCollectionView_->bottomAnchor());
+  });
+
+  auto otherLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+  otherLayout->itemSize = {width * 0.5, 24};
+  otherLayout->minimumLineSpacing = 0;
+  otherLayout->minimumInteritemSpacing = 0;
+  botomCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), otherLayout);
+  botomCollectionView_->setBackgroundColor(ui::Color::whiteColor());
+  botomCollectionView_->setDataSource(weakSelf<PLPockertZOwnerTypeView>());
+  botomCollectionView_->setDelegate(weakSelf<PLPockertZOwnerTypeView>());
+  botomCollectionView_->registerClass<PLPocketZOwnerTypeBottomCollectionViewCell>(
+      kOwnerTypeOtherCell);
+  addSubview(botomCollectionView_);
+  botomCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(*this);
+    make.top().equalTo(itemCollectionView_->bottomAnchor()).offset(-5);
+  });
+
+  auto divider = std::make_shared<ui::View>();
+  divider->setBackgroundColor(PLColorFromHex("f0f0f0"));
+  addSubview(divider);
+  divider->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.centerX().equalTo(*botomCollectionView_);
+    make.top().equalTo(botomCollectionView_->topAnchor()).offset(4);
+    make.width().equalTo(0.5);
+    make.bottom().equalTo(botomCollectionView_->bottomAnchor());
+  });
+
+  // The main legend and the separator lie over the top of the further types.
+  sendSubviewToBack(botomCollectionView_.get());
+  setupDefaultData();
+}
+
+// ---- reactions ----
+
+int64_t PLPockertZOwnerTypeView::numberOfItemsInSection(ui::CollectionView& collectionView,
+                                                        int64_t) {
+  if (&collectionView == itemCollectionView_.get()) return kOwnerTypeMainCount;
+  return static_cast<int64_t>(dataArray_.size()) - kOwnerTypeMainCount;
+}
+
+std::shared_ptr<ui::CollectionViewCell> PLPockertZOwnerTypeView::cellForItemAtIndexPath(
+    ui::CollectionView& collectionView, const ui::IndexPath& indexPath) {
+  const std::int64_t item = indexPath.item();
+  if (&collectionView == itemCollectionView_.get()) {
+    auto cell = std::static_pointer_cast<PLHomePocketAgeCollectionViewCell>(
+        collectionView.dequeueReusableCellWithReuseIdentifier(kOwnerTypeMainCell, indexPath));
+    const auto i = static_cast<size_t>(item);
+    const auto& row = *dataArray_.at(i);
+    cell->leftTipImgView().setImage(leftTipImg_[i]);
+    cell->leftTipView().setHidden(true);
+    cell->leftTipView().setBackgroundColor(selectLeftColors_[i]);
+    cell->contentView().setBackgroundColor(ui::Color::whiteColor());
+    if (item == indexSelect_) {
+      cell->leftTipView().setHidden(false);
+      cell->contentView().setBackgroundColor(selectBGColors_[i]);
+    }
+    cell->ownerLab().setText(row.dimField);
+    cell->ownerNumberLab().setText(os::format("%lld人", static_cast<long long>(ownerCount(row))));
+    ui::AttributedString share(os::format("%.1f %%", static_cast<double>(row.ratioPercent * 100)));
+    ui::TextAttributes digits;
+    digits.font = PLFont(PLFontNameType::dinCondensedC, 20);
+    share.addAttributes(digits, {0, share.length() - 1});
+    cell->ownerPersentLab().setAttributedText(share);
+    return cell;
+  }
+  auto cell = std::static_pointer_cast<PLPocketZOwnerTypeBottomCollectionViewCell>(
+      collectionView.dequeueReusableCellWithReuseIdentifier(kOwnerTypeOtherCell, indexPath));
+  const auto& row = *dataArray_.at(static_cast<size_t>(item + kOwnerTypeMainCount));
+  cell->cellLeftLab().setText(
+      os::format("%s %lld人", row.dimField.c_str(), static_cast<long long>(ownerCount(row))));
+  cell->cellRightLab().setText(os::format("%.1f%%", static_cast<double>(row.ratioPercent * 100)));
+  return cell;
+}
+
+void PLPockertZOwnerTypeView::didSelectItemAtIndexPath(ui::CollectionView& collectionView,
+                                                       const ui::IndexPath& indexPath) {
+  if (&collectionView != itemCollectionView_.get()) return;
+  const std::int64_t item = indexPath.item();
+  if (item == indexSelect_) return;
+  indexSelect_ = item;
+  circlePieView_->letSomePartBeingBigeerWithIndex(item);
+  itemCollectionView_->reloadData();
+}
+
+// ---- requests ----
+
+void PLPockertZOwnerTypeView::requestSurveyData(bool withLoading) {
+  OS_ASSERT_MAIN_THREAD();
+  auto body = PLHomePockertZServerOwnerSurveyRequestModel::model();
+  body->dimName = "owner";
+  PLPocketZFillScope(*body, {companyIdString_, areaIdString_, projectIdString_, stageIdString_});
+  const auto load = loads_.begin(withLoading);
+  std::weak_ptr<PLPockertZOwnerTypeView> weak = weakSelf<PLPockertZOwnerTypeView>();
+  PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
+      body, kOwnerTypeKind,
+      [weak, load](const PLHomePocketZServerOwnerHandel::Records& records) {
+        if (!load.end()) return;
+        auto self = weak.lock();
+        if (!self) return;
+        Rows rows;
+        for (const auto& record : records)
+          if (auto row =
+                  std::dynamic_pointer_cast<PLHomePocketZServerOwnersurveyOwnerModel>(record))
+            rows.push_back(row);
+        self->applySurveyRows(rows);
+      },
+      [load](const std::optional<std::string>& message) {
+        if (!load.end()) return;
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
+}
+
+void PLPockertZOwnerTypeView::applySurveyRows(const Rows& rows) {
+  OS_ASSERT_MAIN_THREAD();
+  for (auto& row : dataArray_) {
+    row->dimCount = 0;
+    row->ratioPercent = 0;
+  }
+  const auto types = static_cast<std::int64_t>(dataArray_.size());
+  std::vector<double> ringValues;
+  if (!rows.empty()) {
+    for (const auto& answer : rows) {
+      const std::int64_t serial = answer->serialno.value_or(0);
+      if (serial < 1 || serial > types) continue;
+      dataArray_[static_cast<size_t>(serial - 1)]->dimCount = answer->dimCount.value_or(0);
+    }
+    std::int64_t mainTotal = 0;
+    for (std::int64_t i = 0; i < kOwnerTypeMainCount; ++i) mainTotal += ownerCount(*dataArray_[i]);
+    for (std::int64_t i = 0; i < kOwnerTypeMainCount; ++i) {
+      auto& row = *dataArray_[static_cast<size_t>(i)];
+      row.ratioPercent = mainTotal == 0
+                             ? 0.0f
+                             : static_cast<float>(ownerCount(row)) / static_cast<float>(mainTotal);
+      ringValues.push_back(row.ratioPercent);
+    }
+  }
+  std::int64_t otherTotal = 0;
+  for (std::int64_t i = kOwnerTypeMainCount; i < types; ++i)
+    otherTotal += ownerCount(*dataArray_[static_cast<size_t>(i)]);
+  for (std::int64_t i = kOwnerTypeMainCount; i < types; ++i) {
+    auto& row = *dataArray_[static_cast<size_t>(i)];
+    row.ratioPercent = otherTotal > 0
+                           ? static_cast<float>(ownerCount(row)) / static_cast<float>(otherTotal)
+                           : 0.0f;
+  }
+
+  std::weak_ptr<PLPockertZOwnerTypeView> weak = weakSelf<PLPockertZOwnerTypeView>();
+  circlePieView_->sendInRatios(ringValues, ringColors(), true, [weak](int64_t index) {
+    auto self = weak.lock();
+    if (!self || index == self->indexSelect_) return;
+    self->indexSelect_ = index;
+    self->itemCollectionView_->reloadData();
+  });
+  itemCollectionView_->reloadData();
+  botomCollectionView_->reloadData();
+}
