@@ -97,8 +97,8 @@ void PLHomeAdminTimeSubView::layoutSubviews() {
   unitLab_->setFrame({b.width() - kTileInset - unit.width, titleMiddle - unit.height / 2,
                       unit.width, unit.height});
   const ui::Size count = countNumbeLab_->sizeThatFits({b.width(), 1e6});
-  countNumbeLab_->setFrame({unitLab_->frame().minX() - count.width,
-                            titleMiddle - count.height / 2, count.width, count.height});
+  countNumbeLab_->setFrame({unitLab_->frame().minX() - count.width, titleMiddle - count.height / 2,
+                            count.width, count.height});
   separator_->setFrame({0, kRingsTop, b.width(), 0.5});
   if (circleView_)
     circleView_->setFrame({0, kRingsTop, b.width(), std::max(0.0, b.height() - kRingsTop)});

@@ -119,12 +119,12 @@ void PLHomeAdministrictorTimeTableViewCell::build() {
   navigationBarTopView_ = std::make_shared<PLMenuView>(ui::Rect(0, 0, pageWidth, kTabsHeight));
   bgShadowView_->addSubview(navigationBarTopView_);
   // The menu is the cell's own child: its block cannot outlive the cell.
-  navigationBarTopView_->setItemLeftMargin(
-      7.5, 0, {79, 79, 79},
-      {PLLocalizedText("pl_home_admin_server_room"), PLLocalizedText("pl_home_admin_server_customer"),
-       PLLocalizedText("pl_home_admin_server_active")},
-      "b4b4b4", "000000", PLFont(PLFontNameType::semibold, 16), 0,
-      [this](int64_t tag) { menuTapped(tag); });
+  navigationBarTopView_->setItemLeftMargin(7.5, 0, {79, 79, 79},
+                                           {PLLocalizedText("pl_home_admin_server_room"),
+                                            PLLocalizedText("pl_home_admin_server_customer"),
+                                            PLLocalizedText("pl_home_admin_server_active")},
+                                           "b4b4b4", "000000", PLFont(PLFontNameType::semibold, 16),
+                                           0, [this](int64_t tag) { menuTapped(tag); });
   navigationBarTopView_->setLineBottomMargin(6.5, 16, 3, "#00BA91");
   navigationBarTopView_->makeButtonsSelectedChangingWithResultPage(0);
 
@@ -159,8 +159,7 @@ void PLHomeAdministrictorTimeTableViewCell::layoutSubviews() {
 
   const ui::Size title = titleNameLab_->sizeThatFits({content.width(), 1e6});
   titleNameLab_->setFrame({kCardInset, 10, title.width, title.height});
-  arrowImgView_->setFrame(
-      {content.width() - 26 - kArrowSize, 14, kArrowSize, kArrowSize});
+  arrowImgView_->setFrame({content.width() - 26 - kArrowSize, 14, kArrowSize, kArrowSize});
   const double arrowMiddle = arrowImgView_->frame().midY();
   const ui::Size period = timerSiftLab_->sizeThatFits({content.width(), 1e6});
   timerSiftLab_->setFrame({arrowImgView_->frame().minX() - 1 - period.width,
@@ -217,12 +216,13 @@ void PLHomeAdministrictorTimeTableViewCell::menuTapped(int64_t tag) {
 }
 
 void PLHomeAdministrictorTimeTableViewCell::pagesScrolled() {
-  navigationBarTopView_->makeBottomLineMovingWithScrollViewRatio(
-      bgScrollView_->contentOffset().x / (pageWidth() * kPageCount));
+  navigationBarTopView_->makeBottomLineMovingWithScrollViewRatio(bgScrollView_->contentOffset().x /
+                                                                 (pageWidth() * kPageCount));
 }
 
 void PLHomeAdministrictorTimeTableViewCell::pagesCameToRest() {
-  const auto page = static_cast<int64_t>(std::floor(bgScrollView_->contentOffset().x / pageWidth()));
+  const auto page =
+      static_cast<int64_t>(std::floor(bgScrollView_->contentOffset().x / pageWidth()));
   navigationBarTopView_->makeButtonsSelectedChangingWithResultScrollViewPage(page);
   report(page);
 }

@@ -74,8 +74,8 @@ PLSinglePickerView::PLSinglePickerView(const ui::Rect& frame) : ui::View(frame) 
   title->setTextAlignment(ui::TextAlignment::Center);
   title->setText(PLLocalizedText("pl_home_admin_time_sift_title"));
   const double titleHeight = title->sizeThatFits({w, 1e6}).height;
-  title->setFrame({kButtonWidth, (kBarHeight - titleHeight) / 2, std::max(0.0, w - 2 * kButtonWidth),
-                   titleHeight});
+  title->setFrame({kButtonWidth, (kBarHeight - titleHeight) / 2,
+                   std::max(0.0, w - 2 * kButtonWidth), titleHeight});
   bgView_->addSubview(title);
 
   auto separator = std::make_shared<ui::View>(ui::Rect(0, kBarHeight, w, 0.5));

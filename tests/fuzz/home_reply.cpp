@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& period : {administrator->oneWeek, administrator->oneMonth,
                              administrator->aQuarterOf, administrator->oneYear}) {
     if (!period) continue;
-    for (const auto& rate : {period->repairGroupRate, period->warrantyCompletionRate,
-                             period->complaintGroupRate, period->complaintCompletionRate,
-                             period->activateGroup, period->activateArea})
+    for (const auto& rate :
+         {period->repairGroupRate, period->warrantyCompletionRate, period->complaintGroupRate,
+          period->complaintCompletionRate, period->activateGroup, period->activateArea})
       if (rate) checkRate(*rate);
   }
   for (const auto& item : PLAppFuncListModel::fromArray(*result)) {

@@ -67,7 +67,9 @@ TEST(PLHomeAdminDataReportTableViewCell, ThePillGrowsWithTheNameFromItsLeftEdge)
   Row r;
   // "集团": two characters of 14 points, plus the icon's and the right inset.
   EXPECT_EQ(r.pill(), ui::Rect(11, 15, 28 + 43, 30));
+  // As the home configures the row: a new name, then the table lays the row out.
   r.cell->cityNameLab().setText("华东区域第一分公司城市");
+  r.cell->setNeedsLayout();
   r.h.pump();
   EXPECT_EQ(r.pill(), ui::Rect(11, 15, 11 * 14 + 43, 30));
 }

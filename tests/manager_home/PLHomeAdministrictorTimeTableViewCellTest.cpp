@@ -30,7 +30,8 @@ struct Home : WidgetScene, ui::TableViewDataSource, std::enable_shared_from_this
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
                                                            const ui::IndexPath&) override {
     auto cell = std::static_pointer_cast<PLHomeAdministrictorTimeTableViewCell>(
-        table.dequeueReusableCellWithIdentifier(PLHomeAdministrictorTimeTableViewCell::kReuseIdentifier));
+        table.dequeueReusableCellWithIdentifier(
+            PLHomeAdministrictorTimeTableViewCell::kReuseIdentifier));
     if (!cell) cell = std::make_shared<PLHomeAdministrictorTimeTableViewCell>();
     cell->setSiftTimeDidSelectBlock([this](int64_t value) {
       reports.push_back(value);
@@ -67,10 +68,9 @@ struct Home : WidgetScene, ui::TableViewDataSource, std::enable_shared_from_this
     return out;
   }
 
-  std::array<Record, 4> periods = {record(R"({"housingGuarantee":"7"})"),
-                                   record(R"({"housingGuarantee":"30"})"),
-                                   record(R"({"housingGuarantee":"90"})"),
-                                   record(R"({"housingGuarantee":"365"})")};
+  std::array<Record, 4> periods = {
+      record(R"({"housingGuarantee":"7"})"), record(R"({"housingGuarantee":"30"})"),
+      record(R"({"housingGuarantee":"90"})"), record(R"({"housingGuarantee":"365"})")};
   int64_t timeIndex = 0;
   std::shared_ptr<ui::TableView> table;
   std::vector<int64_t> reports;
@@ -98,8 +98,8 @@ std::ostream& operator<<(std::ostream& out, const PageView& p) {
 }
 PageView pageView(const PLHomeAdminTimeSubView& tile) {
   const auto& circle = *tile.circleView();
-  return {tile.titleNameLab().text(),      tile.countNumbeLab().text(),
-          circle.leftProgressLab().text(), circle.leftProgress(),
+  return {tile.titleNameLab().text(),       tile.countNumbeLab().text(),
+          circle.leftProgressLab().text(),  circle.leftProgress(),
           circle.rightProgressLab().text(), circle.rightProgress()};
 }
 std::vector<PageView> pages(const PLHomeAdministrictorTimeTableViewCell& cell) {
@@ -131,10 +131,11 @@ TEST(PLHomeAdministrictorTimeTableViewCell, EveryPageShowsItsFieldsAndPeriodsThe
   auto cell = std::make_shared<PLHomeAdministrictorTimeTableViewCell>();
   cell->setFrame({0, 0, 375, 290});
   s.show(cell);
-  cell->updateData(record(R"({"housingGuarantee":"1","repairGroupRate":"2","warrantyCompletionRate":"3",
+  cell->updateData(
+      record(R"({"housingGuarantee":"1","repairGroupRate":"2","warrantyCompletionRate":"3",
       "customerComplaint":"4","complaintGroupRate":"5","complaintCompletionRate":"6",
       "activateCount":"7","activateGroup":"8","activateArea":"9","signRate":"99"})"),
-                   3);
+      3);
   EXPECT_EQ(cell->timerSiftLab().text(), "近一年");
   EXPECT_EQ(pages(*cell), (std::vector<PageView>{{"房屋报修总件数", "1", "2%", 2, "3%", 3},
                                                  {"客户投诉总件数", "4", "5%", 5, "6%", 6},
@@ -161,10 +162,12 @@ TEST(PLHomeAdministrictorTimeTableViewCell, RatesShowAsSentAndFillTheRingOnlyWhe
     double ring;
   };
   const Case cases[] = {
-      {"12.5", "12.5%", 12.5}, {"abc", "abc%", 0},  {" 12", " 12%", 0},  {"12 ", "12 %", 0},
-      {"", "%", 0},            {"-3", "-3%", -3},   {"+.5", "+.5%", 0.5}, {"7.", "7.%", 7},
-      {"1e1", "1e1%", 10},     {"1e", "1e%", 0},    {".", ".%", 0},      {"inf", "inf%", 0},
-      {"nan", "nan%", 0},      {"0x1A", "0x1A%", 0}, {"1e999", "1e999%", 0}, {std::nullopt, "0%", 0},
+      {"12.5", "12.5%", 12.5}, {"abc", "abc%", 0},   {" 12", " 12%", 0},
+      {"12 ", "12 %", 0},      {"", "%", 0},         {"-3", "-3%", -3},
+      {"+.5", "+.5%", 0.5},    {"7.", "7.%", 7},     {"1e1", "1e1%", 10},
+      {"1e", "1e%", 0},        {".", ".%", 0},       {"inf", "inf%", 0},
+      {"nan", "nan%", 0},      {"0x1A", "0x1A%", 0}, {"1e999", "1e999%", 0},
+      {std::nullopt, "0%", 0},
   };
   WidgetScene s;
   auto cell = std::make_shared<PLHomeAdministrictorTimeTableViewCell>();
@@ -217,6 +220,9 @@ TEST(PLHomeAdministrictorTimeTableViewCell, TabsJumpToTheirPageAndThePeriodButto
   s.h.tap(&s.row().siftButton());
   EXPECT_EQ(s.reports, (std::vector<int64_t>{2, 0, 1, -1}));
   EXPECT_EQ(s.page(), 1);  // the period button leaves the page alone
+  s.h.advance(PLSinglePickerView::kAnimationDuration);
+  s.h.tap(s.h.button("取消"));
+  s.h.advance(PLSinglePickerView::kAnimationDuration);
 
   // Without a callback nothing is reported, and the tab still turns the page.
   s.row().setSiftTimeDidSelectBlock(nullptr);

@@ -45,7 +45,8 @@ struct Row : WidgetScene {
     h.pump();
   }
   double columnGap() {
-    return static_cast<ui::CollectionViewFlowLayout&>(cell->cellCollectionView().collectionViewLayout())
+    return static_cast<ui::CollectionViewFlowLayout&>(
+               cell->cellCollectionView().collectionViewLayout())
         .minimumLineSpacing;
   }
   void configure(const char* engineer) {
@@ -146,7 +147,10 @@ TEST(PLHomeCommonFunctionTableViewCell, TheAdministratorGridCountsUnreadMessages
       {"two tiles, AP06", "AP06", R"({"unreadMessage":5})", {"排行榜", "消息中心"}},
       {"two tiles, AP07", "AP07", R"({"unreadMessage":5})", {"排行榜", "消息中心"}},
       {"several codes", "AP01AP03", R"({"unreadMessage":5})", {"接单中心", "房产档案", "排行榜"}},
-      {"nobody signed in", std::nullopt, R"({"unreadMessage":5})", {"接单中心", "房产档案", "排行榜"}},
+      {"nobody signed in",
+       std::nullopt,
+       R"({"unreadMessage":5})",
+       {"接单中心", "房产档案", "排行榜"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

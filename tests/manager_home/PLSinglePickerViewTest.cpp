@@ -24,8 +24,8 @@ struct Sheet : WidgetScene {
       sheet->setDidSelectIndexValue([this](int64_t index) {
         // What the owner sees when it hears the choice: the sheet still on screen.
         reported.push_back(index);
-        onScreenWhenReported = sheet->superview() != nullptr &&
-                               sheet->bgView().frame().minY() == kH - 312;
+        onScreenWhenReported =
+            sheet->superview() != nullptr && sheet->bgView().frame().minY() == kH - 312;
       });
     sheet->show();
     h.advance(PLSinglePickerView::kAnimationDuration);
@@ -38,17 +38,18 @@ struct Sheet : WidgetScene {
 };
 
 TEST(PLSinglePickerView, SlidesUpOverADimmedScreenAndShowsTheRows) {
-  auto sheet = std::make_shared<PLSinglePickerView>(ui::Rect(10, 10, 20, 20));
-  EXPECT_EQ(sheet->frame(), ui::Rect(0, 0, kW, kH));
-  EXPECT_EQ(sheet->bgView().frame(), ui::Rect(0, kH, kW, 312));
-  EXPECT_EQ(sheet->backgroundColor().alpha(), 0);
-
   Sheet s(0);
+  // Made with any frame, a sheet covers the screen and waits below it until shown.
+  auto hidden = std::make_shared<PLSinglePickerView>(ui::Rect(10, 10, 20, 20));
+  EXPECT_EQ(hidden->frame(), ui::Rect(0, 0, kW, kH));
+  EXPECT_EQ(hidden->bgView().frame(), ui::Rect(0, kH, kW, 312));
+  EXPECT_EQ(hidden->backgroundColor().alpha(), 0);
   EXPECT_EQ(s.sheet->superview(), s.h.window.get());
   EXPECT_EQ(s.sheet->bgView().frame(), ui::Rect(0, kH - 312, kW, 312));
   EXPECT_DOUBLE_EQ(s.sheet->backgroundColor().alpha(), 0.6);
   EXPECT_TRUE(s.shows("选择周期时间"));
-  EXPECT_TRUE(s.shows("取消"));
+  EXPECT_NE(s.h.button("取消"), nullptr);
+  EXPECT_NE(s.h.button("确定"), nullptr);
   auto& wheel = s.sheet->pickerView();
   EXPECT_EQ(wheel.numberOfComponents(), 1);
   EXPECT_EQ(wheel.numberOfRowsInComponent(0), 4);
