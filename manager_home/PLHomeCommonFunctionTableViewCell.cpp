@@ -33,7 +33,7 @@ constexpr std::array<Tile, 4> kTiles = {{
 }};
 
 // Which row the user sees; the role is the whole permission text, compared with one code.
-enum class Grid { EngineerWithGrab, Engineer, TwoTiles, Other };
+enum class Grid { EngineerWithGrab, Engineer, Administrator, TwoTiles, Other };
 
 std::string permission() {
   auto user = PLSingleton::shareInstance().user();
@@ -44,6 +44,7 @@ Grid gridFor(const std::shared_ptr<PLHomeOtherModel>& engineer) {
   const std::string role = permission();
   if (role == "AP01")
     return engineer && engineer->showGrabSheet ? Grid::EngineerWithGrab : Grid::Engineer;
+  if (role == "AP03" || role == "AP04" || role == "AP05") return Grid::Administrator;
   if (role == "AP02" || role == "AP06" || role == "AP07") return Grid::TwoTiles;
   return Grid::Other;
 }
@@ -207,6 +208,14 @@ void PLHomeCommonFunctionTableViewCell::configEngneerModelWithEngneerModel(
   cellCollectionView_->reloadData();
 }
 
+void PLHomeCommonFunctionTableViewCell::configAdministractorModel(
+    std::shared_ptr<PLHomeResultModel> administractorModel) {
+  OS_ASSERT_MAIN_THREAD();
+  isAdmim_ = true;
+  administractorModel_ = std::move(administractorModel);
+  cellCollectionView_->reloadData();
+}
+
 int64_t PLHomeCommonFunctionTableViewCell::numberOfTiles() const {
   switch (gridFor(engineerModel_)) {
     case ::Grid::EngineerWithGrab:
@@ -221,6 +230,7 @@ int64_t PLHomeCommonFunctionTableViewCell::numberOfTiles() const {
 int64_t PLHomeCommonFunctionTableViewCell::functionAt(int64_t position) const {
   switch (gridFor(engineerModel_)) {
     case ::Grid::Engineer:
+    case ::Grid::Administrator:
       return position + 1;
     case ::Grid::TwoTiles:
       return position + 2;
@@ -240,8 +250,15 @@ void PLHomeCommonFunctionTableViewCell::fill(PLHomeCommonFunctionCollectionViewC
     badge.setHidden(false);
     badge.contentLab().setText(std::to_string(n));
   };
-  if (grid != ::Grid::Other && engineerModel_ && function == MessageCentre)
-    count(engineerModel_->unreadMessage);
+  // The message centre counts from the administrator data in the administrator grid and from the
+  // engineer data elsewhere; only the engineer grids mark the property file "新".
+  if (function == MessageCentre) {
+    if (grid == ::Grid::Administrator) {
+      if (administractorModel_) count(administractorModel_->unreadMessage);
+    } else if (grid != ::Grid::Other && engineerModel_) {
+      count(engineerModel_->unreadMessage);
+    }
+  }
   if (grid == ::Grid::Engineer || grid == ::Grid::EngineerWithGrab) {
     if (function == OrderCentre && engineerModel_) count(engineerModel_->stayRobCount);
     if (function == PropertyFile &&

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
 #include "workbench/home/PLHomeOtherModel.h"
+#include "workbench/home/PLHomeResultModel.h"
 
 class PLHomeCommonFunctionTableViewCellDelegate {
  public:
@@ -72,9 +73,16 @@ class PLHomeCommonFunctionTableViewCell : public ui::TableViewCell {
     delegate_ = std::move(delegate);
   }
   const std::shared_ptr<PLHomeOtherModel>& engineerModel() const { return engineerModel_; }
+  const std::shared_ptr<PLHomeResultModel>& administractorModel() const {
+    return administractorModel_;
+  }
+  // True once the administrator data was given; it never turns back.
+  bool isAdmim() const { return isAdmim_; }
 
   // Keeps the engineer home data (nullptr too) and shows the tiles again.
   void configEngneerModelWithEngneerModel(std::shared_ptr<PLHomeOtherModel> engneerModel);
+  // Keeps the administrator home data (nullptr too) and shows the tiles again.
+  void configAdministractorModel(std::shared_ptr<PLHomeResultModel> administractorModel);
 
   // The number of tiles for the signed-in user and the data given.
   int64_t numberOfTiles() const;
@@ -93,4 +101,6 @@ class PLHomeCommonFunctionTableViewCell : public ui::TableViewCell {
   std::shared_ptr<ui::CollectionView> cellCollectionView_;
   std::shared_ptr<Grid> grid_;
   std::shared_ptr<PLHomeOtherModel> engineerModel_;
+  std::shared_ptr<PLHomeResultModel> administractorModel_;
+  bool isAdmim_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/UserDefaults.h"
+#include "platform/ui/CollectionViewLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
@@ -36,6 +37,17 @@ struct Row : WidgetScene {
     show(cell);
     cell->setDelegate(recorder);
     configure(engineer);
+  }
+  void administrator(const char* result) {
+    cell->configAdministractorModel(
+        result ? PLHomeResultModel::fromDictionary(*os::parseJSON(result)) : nullptr);
+    cell->layoutIfNeeded();
+    h.pump();
+  }
+  double columnGap() {
+    return static_cast<ui::CollectionViewFlowLayout&>(
+               cell->cellCollectionView().collectionViewLayout())
+        .minimumLineSpacing;
   }
   void configure(const char* engineer) {
     cell->configEngneerModelWithEngneerModel(
@@ -114,6 +126,58 @@ TEST(PLHomeCommonFunctionTableViewCell, ATapReportsTheTilesPositionNotItsFunctio
     r.h.tapItem(&r.cell->cellCollectionView(), ui::IndexPath::forItem(i, 0));
   EXPECT_EQ(r.recorder->taps, (std::vector<int64_t>{0, 1, 2}));
   EXPECT_EQ(r.cell->functionAt(0), PLHomeCommonFunctionTableViewCell::PropertyFile);
+}
+
+TEST(PLHomeCommonFunctionTableViewCell, TheAdministratorGridCountsUnreadMessagesOnly) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> permission;
+    const char* result;
+    Tiles tiles;
+  };
+  const Case cases[] = {
+      {"region head", "AP03", R"({"unreadMessage":5})", {"房产档案", "排行榜", "消息中心[5]"}},
+      {"city head", "AP04", R"({"unreadMessage":150})", {"房产档案", "排行榜", "消息中心[150]"}},
+      {"company head", "AP05", R"({"unreadMessage":1})", {"房产档案", "排行榜", "消息中心[1]"}},
+      {"no unread", "AP03", R"({"unreadMessage":0})", {"房产档案", "排行榜", "消息中心"}},
+      {"a negative count", "AP04", R"({"unreadMessage":-1})", {"房产档案", "排行榜", "消息中心"}},
+      {"no count", "AP05", R"({})", {"房产档案", "排行榜", "消息中心"}},
+      {"before the data", "AP05", nullptr, {"房产档案", "排行榜", "消息中心"}},
+      {"two tiles", "AP02", R"({"unreadMessage":5})", {"排行榜", "消息中心"}},
+      {"two tiles, AP06", "AP06", R"({"unreadMessage":5})", {"排行榜", "消息中心"}},
+      {"two tiles, AP07", "AP07", R"({"unreadMessage":5})", {"排行榜", "消息中心"}},
+      {"several codes", "AP01AP03", R"({"unreadMessage":5})", {"接单中心", "房产档案", "排行榜"}},
+      {"nobody signed in",
+       std::nullopt,
+       R"({"unreadMessage":5})",
+       {"接单中心", "房产档案", "排行榜"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Row r(c.permission, nullptr);
+    r.administrator(c.result);
+    EXPECT_TRUE(r.cell->isAdmim());
+    EXPECT_EQ(r.tiles(), c.tiles);
+  }
+}
+
+TEST(PLHomeCommonFunctionTableViewCell, AnAdministratorRowReusesTilesWithoutTheirOldBadges) {
+  // The tiles first show an engineer's badges, then the same row takes administrator data for a
+  // user who became a company head: no "新" and no order count survive, the gap stays.
+  Row r("AP01", R"({"showGrabSheet":true,"stayRobCount":3,"unreadMessage":2})");
+  EXPECT_EQ(r.tiles(), (Tiles{"接单中心[3]", "房产档案[新]", "排行榜", "消息中心[2]"}));
+  EXPECT_EQ(r.columnGap(), 1);
+  auto user = PLSingleton::shareInstance().user();
+  user->setPermission("AP05");
+  r.administrator(R"({"unreadMessage":0})");
+  EXPECT_EQ(r.tiles(), (Tiles{"房产档案", "排行榜", "消息中心"}));
+  EXPECT_EQ(r.columnGap(), 1);
+  r.administrator(R"({"unreadMessage":8})");
+  EXPECT_EQ(r.tiles(), (Tiles{"房产档案", "排行榜", "消息中心[8]"}));
+  // A tap reports the position, not the function.
+  r.h.tapItem(&r.cell->cellCollectionView(), ui::IndexPath::forItem(1, 0));
+  EXPECT_EQ(r.recorder->taps, std::vector<int64_t>{1});
+  EXPECT_EQ(r.cell->functionAt(1), PLHomeCommonFunctionTableViewCell::Ranking);
 }
 
 }  // namespace
