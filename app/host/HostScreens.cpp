@@ -1,6 +1,8 @@
 #include "app/host/HostScreens.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "app/host/DemoBatch.h"
 #include "app/host/DemoRXBatch.h"
@@ -13,6 +15,7 @@
 #include "inspection/rx/PLInspectionItemsViewController.h"
 #include "inspection/rx/PLRXProblemDetailViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
+#include "order_centre/PLHomeOrderCollectViewController.h"
 
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
@@ -246,6 +249,23 @@ void recheckListOfTheDemoBatch(ui::ViewController& screen) {
                      {"builderName", "演示建设公司、演示装饰公司"}};
 }
 
+// The grab statistics with the two projects the demo engineer grabs in, as the order centre
+// hands them over.
+void statisticsOfTheDemoProjects(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* page = dynamic_cast<PLHomeOrderCollectViewController*>(&screen);
+  if (!page) return;
+  PLHomeOrderCollectViewController::Projects projects;
+  for (const auto& [name, id] : {std::pair<const char*, std::int64_t>{"示例花园", 8101},
+                                 std::pair<const char*, std::int64_t>{"示例公馆", 8102}}) {
+    auto project = PLOrderCenterListRoomProjectModel::model();
+    project->productName = name;
+    project->productId = id;
+    projects.push_back(project);
+  }
+  page->setProjectArray(std::move(projects));
+}
+
 // The champion alert, which no screen shows, with a demo text.
 std::string showChampionAlert() {
   if (!ui::Application::shared().keyWindow()) return "no key window";
@@ -309,6 +329,9 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLApproveResultInfomationViewController", "Settlement quote approval trail (demo quote)",
        theDemoQuoteTrail},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
+      {"PLHomeScrambleListViewController", "Grab ranking", pushedOverTheTabs},
+      {"PLHomeOrderCollectViewController", "Grab statistics (demo projects)",
+       statisticsOfTheDemoProjects},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
   };
   return table;
