@@ -4,8 +4,8 @@
 #include "platform/os/ClassRegistry.h"
 
 namespace {
-os::RegisterClass<PLHomeOrderCenerMonthGrabViewController> PLHomeOrderCenerMonthGrabViewControllerRegistration(
-    "PLHomeOrderCenerMonthGrabViewController");
+os::RegisterClass<PLHomeOrderCenerMonthGrabViewController>
+    PLHomeOrderCenerMonthGrabViewControllerRegistration("PLHomeOrderCenerMonthGrabViewController");
 }  // namespace
 
 PLHomeOrderCenerMonthGrabViewController::PLHomeOrderCenerMonthGrabViewController()

@@ -4,9 +4,10 @@
 #include "platform/os/ClassRegistry.h"
 
 namespace {
-os::RegisterClass<PLHomeOrderCenterAddUpViewController> PLHomeOrderCenterAddUpViewControllerRegistration(
-    "PLHomeOrderCenterAddUpViewController");
+os::RegisterClass<PLHomeOrderCenterAddUpViewController>
+    PLHomeOrderCenterAddUpViewControllerRegistration("PLHomeOrderCenterAddUpViewController");
 }  // namespace
 
 PLHomeOrderCenterAddUpViewController::PLHomeOrderCenterAddUpViewController()
-    : PLHomeOrderCenterStatisticsViewController(PLHomeOrderCenterHander::kCumulativeSummary, "cumulative") {}
+    : PLHomeOrderCenterStatisticsViewController(PLHomeOrderCenterHander::kCumulativeSummary,
+                                                "cumulative") {}

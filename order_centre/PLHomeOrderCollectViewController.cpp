@@ -43,7 +43,8 @@ void PLHomeOrderCollectViewController::viewDidLoad() {
   bgScrollView_->setShowsVerticalScrollIndicator(false);
   bgScrollView_->setDelegate(weakSelf<PLHomeOrderCollectViewController>());
   content->addSubview(bgScrollView_);
-  bgScrollView_->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
+  bgScrollView_->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
   content->bringSubviewToFront(bgScrollView_.get());
 
   container_ = std::make_shared<ui::View>();

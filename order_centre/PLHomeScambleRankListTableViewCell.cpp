@@ -47,13 +47,14 @@ void PLHomeScambleRankListTableViewCell::buildLayout() {
   cellUserRankLab_->setTextColor(ui::Color::whiteColor());
   badge->addSubview(cellUserRankLab_);
   cellUserRankLab_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.edges().equalTo(*badge).insets({0.5, 4, 0.5, 4});
+    make.top().bottom().equalTo(*badge).inset(0.5);
+    make.left().equalTo(*badge).offset(4);
   });
   badge->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(*cellImgView_);
     make.bottom().equalTo(*cellImgView_).offset(7);
     make.height().equalTo(14);
-    make.width().equalTo(cellUserRankLab_->widthAnchor()).offset(8);
+    make.width().equalTo(cellUserRankLab_->widthAnchor()).offset(8);  // 4 either side
   });
 
   cellUserHeaderRankImgView_ = std::make_shared<ui::ImageView>(ui::Image::named("ranklist_gold"));

@@ -117,8 +117,8 @@ void PLHomeScrambleListViewController::setupUI() {
     make.height().equalTo(kRankStripHeight);
   });
 
-  listHeaderView_ = std::make_shared<ScrambleListHeaderView>(
-      ui::Rect(0, 0, width, width * 0.4266666666666667));
+  listHeaderView_ =
+      std::make_shared<ScrambleListHeaderView>(ui::Rect(0, 0, width, width * 0.4266666666666667));
   listTableView_ = std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain);
   listTableView_->setRowHeight(kRankRowHeight);
   listTableView_->setEstimatedRowHeight(0);
@@ -260,9 +260,8 @@ void PLHomeScrambleListViewController::loadFilterProjects() {
           self->siftNavBar_->setSiftDataArrary(
               {cumulativeRankTitle(), projects.front()->productName.value_or("")});
         const auto& chosen = self->currentSelectProjectModel_;
-        self->requestModel()->projectId = chosen && chosen->productId
-                                              ? std::to_string(*chosen->productId)
-                                              : std::string();
+        self->requestModel()->projectId =
+            chosen && chosen->productId ? std::to_string(*chosen->productId) : std::string();
         self->requestModel()->topType = "cumulative";
         if (chosen) {
           self->setHiddenNoContentView(true);

@@ -33,7 +33,6 @@ class PLScrambleListShiftView : public ui::View {
     return *siftCollectionFlawLayout_;
   }
 
-
  private:
   class Source;
   friend class Source;

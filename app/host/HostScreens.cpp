@@ -20,6 +20,7 @@
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -249,6 +250,13 @@ void recheckListOfTheDemoBatch(ui::ViewController& screen) {
                      {"builderName", "演示建设公司、演示装饰公司"}};
 }
 
+// The ranking is a page of the order centre, below its bar: pushed alone, it starts under the
+// navigation bar instead of behind it.
+void rankingBelowTheBar(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  screen.setEdgesForExtendedLayout(ui::EdgeNone);
+}
+
 // The grab statistics with the two projects the demo engineer grabs in, as the order centre
 // hands them over.
 void statisticsOfTheDemoProjects(ui::ViewController& screen) {
@@ -329,7 +337,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLApproveResultInfomationViewController", "Settlement quote approval trail (demo quote)",
        theDemoQuoteTrail},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
-      {"PLHomeScrambleListViewController", "Grab ranking", pushedOverTheTabs},
+      {"PLHomeScrambleListViewController", "Grab ranking", rankingBelowTheBar},
       {"PLHomeOrderCollectViewController", "Grab statistics (demo projects)",
        statisticsOfTheDemoProjects},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
