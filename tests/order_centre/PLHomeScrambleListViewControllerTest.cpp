@@ -334,7 +334,7 @@ TEST(PLHomeScrambleList, ClosingWithoutAChoiceRequestsNothingAndTurnsTheArrowBac
     EXPECT_EQ(s.screen->siftView(), nullptr);
     EXPECT_EQ(s.screen->currentOpenRow(), -1);
     EXPECT_EQ(s.strip().siftDidSelectIndex(), -1);
-    EXPECT_FALSE(s.h.isVisible(s.h.find<PLHomeScambleRankListSiftView>()));
+    EXPECT_EQ(s.h.find<PLHomeScambleRankListSiftView>(), nullptr);
     auto* tab = dynamic_cast<PLScrambleListSiftCollectionViewCell*>(
         s.strip().siftCollectionView().cellForItemAtIndexPath(ui::IndexPath::forItem(1, 0)));
     ASSERT_NE(tab, nullptr);
@@ -350,7 +350,7 @@ TEST(PLHomeScrambleList, TheChosenEntryAgainKeepsTheTabMarkedUntilItsNextTap) {
   s.settle();
   EXPECT_EQ(s.rankings().size(), 1u);
   EXPECT_EQ(s.strip().siftDidSelectIndex(), 1);
-  EXPECT_FALSE(s.h.isVisible(s.h.find<PLHomeScambleRankListSiftView>()));
+  EXPECT_EQ(s.h.find<PLHomeScambleRankListSiftView>(), nullptr);
   s.tapTab(1);
   EXPECT_EQ(s.strip().siftDidSelectIndex(), -1);
   EXPECT_EQ(s.screen->siftView(), nullptr);
