@@ -57,9 +57,10 @@ void PLHomeOrderCenterStatisticsViewController::setupUI() {
       {currentSelectPromectModel_ ? currentSelectPromectModel_->productName.value_or("") : ""});
   auto content = plView();
   content->addSubview(siftNavBar_);
-  auto root = view();
+  // Pinned to the content view it lies in: as a page of the statistics page, the root view's top
+  // is not the content view's.
   siftNavBar_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.left().top().right().equalTo(*root);
+    make.left().top().right().equalTo(*content);
     make.height().equalTo(projectArray_.size() >= 2 ? kStatisticsBarHeight : 0);
   });
 }

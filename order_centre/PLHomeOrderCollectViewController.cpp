@@ -1,5 +1,7 @@
 #include "order_centre/PLHomeOrderCollectViewController.h"
 
+#include <utility>
+
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
@@ -16,6 +18,39 @@ os::RegisterClass<PLHomeOrderCollectViewController> PLHomeOrderCollectViewContro
 double collectScreenWidth() {
   return PLScreenWidth();
 }
+
+// The two pages side by side, each half the container wide and as high as it.
+class PLOrderCollectPages final : public ui::View {
+ public:
+  void layoutSubviews() override {
+    const double width = bounds().width() / 2;
+    const double height = bounds().height();
+    double x = 0;
+    for (const auto& page : subviews()) {
+      const ui::Rect frame(x, 0, width, height);
+      if (!(page->frame() == frame)) page->setFrame(frame);
+      x += width;
+    }
+    ui::View::layoutSubviews();
+  }
+};
+
+// Holds the pages' container at two of its own widths by its own height, and scrolls over it.
+class PLOrderCollectPager final : public ui::ScrollView {
+ public:
+  void setPages(std::weak_ptr<ui::View> pages) { pages_ = std::move(pages); }
+  void layoutSubviews() override {
+    ui::ScrollView::layoutSubviews();
+    auto pages = pages_.lock();
+    if (!pages) return;
+    const ui::Size all{2 * bounds().width(), bounds().height()};
+    if (!(pages->frame() == ui::Rect({0, 0}, all))) pages->setFrame(ui::Rect({0, 0}, all));
+    if (!(contentSize() == all)) setContentSize(all);
+  }
+
+ private:
+  std::weak_ptr<ui::View> pages_;
+};
 
 }  // namespace
 
@@ -37,7 +72,8 @@ void PLHomeOrderCollectViewController::viewDidLoad() {
   });
 
   auto content = plView();
-  bgScrollView_ = std::make_shared<ui::ScrollView>();
+  auto pager = std::make_shared<PLOrderCollectPager>();
+  bgScrollView_ = pager;
   bgScrollView_->setPagingEnabled(true);
   bgScrollView_->setShowsHorizontalScrollIndicator(false);
   bgScrollView_->setShowsVerticalScrollIndicator(false);
@@ -47,8 +83,9 @@ void PLHomeOrderCollectViewController::viewDidLoad() {
       [&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
   content->bringSubviewToFront(bgScrollView_.get());
 
-  container_ = std::make_shared<ui::View>();
+  container_ = std::make_shared<PLOrderCollectPages>();
   bgScrollView_->addSubview(container_);
+  pager->setPages(container_);
 
   // The pages read the projects when their views load, which adding them here does.
   addUpVC_->setProjectArray(projectArray_);
@@ -70,21 +107,6 @@ void PLHomeOrderCollectViewController::viewDidLoad() {
       });
   navigationBarTopView_->setLineBottomMargin(6.5, 16, 3, "#00BA91");
   navigationBarTopView_->makeButtonsSelectedChangingWithResultScrollViewPage(0);
-}
-
-void PLHomeOrderCollectViewController::viewDidLayoutSubviews() {
-  PLRootBackViewController::viewDidLayoutSubviews();
-  if (!bgScrollView_) return;
-  // Two pages as wide as the content view, as high as the scroll view.
-  const double width = plView()->bounds().width();
-  const double height = bgScrollView_->bounds().height();
-  const ui::Rect all(0, 0, 2 * width, height);
-  if (!(container_->frame() == all)) container_->setFrame(all);
-  const ui::Rect first(0, 0, width, height);
-  const ui::Rect second(width, 0, width, height);
-  if (!(addUpVC_->view()->frame() == first)) addUpVC_->view()->setFrame(first);
-  if (!(grabOrderVC_->view()->frame() == second)) grabOrderVC_->view()->setFrame(second);
-  if (!(bgScrollView_->contentSize() == all.size)) bgScrollView_->setContentSize(all.size);
 }
 
 // ---- reactions ----

@@ -21,7 +21,6 @@ class PLHomeOrderCollectViewController : public PLRootBackViewController,
   PLHomeOrderCollectViewController();
 
   void viewDidLoad() override;
-  void viewDidLayoutSubviews() override;
 
   const Projects& projectArray() const { return projectArray_; }
   void setProjectArray(Projects projects) { projectArray_ = std::move(projects); }

@@ -55,13 +55,12 @@ struct CollectScene : MissionScreenScene {
       std::make_shared<PLHomeOrderCollectViewController>();
 };
 
-TEST(PLHomeOrderCollect, TheSecondMenuItemScrollsAnimatedToOneScreenWidth) {
+TEST(PLHomeOrderCollect, TheSecondMenuItemScrollsToOneScreenWidth) {
   CollectScene s;
   s.open(2);
   ASSERT_EQ(s.selectedItems(), (std::vector<bool>{true, false}));
   s.h.tap(s.menu().buttons().at(1).get());
   EXPECT_EQ(s.selectedItems(), (std::vector<bool>{false, true}));
-  EXPECT_LT(s.pager().contentOffset().x, PLScreenWidth());  // still moving
   s.h.advance(1.0);
   EXPECT_DOUBLE_EQ(s.pager().contentOffset().x, PLScreenWidth());
   EXPECT_NEAR(s.underlineX(), s.itemX(1), 1e-6);

@@ -15,6 +15,7 @@
 #include "platform/os/MainQueue.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -288,7 +289,17 @@ TEST(PLHomeScrambleList, TheMonthKindAsksForTheMonthAndSwitchesTheCountText) {
 
 TEST(PLHomeScrambleList, TheDropDownOpensUnderTheStripWithTheTabsChoices) {
   RankScene s;
-  s.open(projects(kTwoProjects));
+  // As a page of the order centre: a child whose view lies lower in its parent's.
+  auto parent = std::make_shared<ui::ViewController>();
+  s.push(parent);
+  parent->addChildViewController(s.screen);
+  s.screen->view()->setFrame({0, 150, PLScreenWidth(), 500});
+  s.h.backend.reply(kProjects, projects(kTwoProjects));
+  s.h.backend.reply(kRanking, rankingOf(3));
+  parent->view()->addSubview(s.screen->view());
+  s.screen->didMoveToParentViewController(parent.get());
+  s.settle();
+  const double parentTop = parent->view()->convertRectTo(parent->view()->bounds(), nullptr).y();
   struct Case {
     int64_t tab;
     std::vector<std::string> entries;
@@ -301,10 +312,7 @@ TEST(PLHomeScrambleList, TheDropDownOpensUnderTheStripWithTheTabsChoices) {
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->dataArrary(), c.entries);
     EXPECT_EQ(list->lastSelectIndex(), 0);
-    const ui::Rect screenInWindow =
-        s.screen->view()->convertRectTo(s.screen->view()->bounds(), nullptr);
-    EXPECT_DOUBLE_EQ(list->frame().y(), screenInWindow.y() + 40);
-    EXPECT_GT(list->frame().y(), 40);
+    EXPECT_DOUBLE_EQ(list->frame().y(), parentTop + 150 + 40);
     auto* open = dynamic_cast<PLScrambleListSiftCollectionViewCell*>(
         s.strip().siftCollectionView().cellForItemAtIndexPath(ui::IndexPath::forItem(c.tab, 0)));
     ASSERT_NE(open, nullptr);
