@@ -1,7 +1,9 @@
 #include "app/host/HostScreens.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/host/DemoBatch.h"
 #include "app/host/DemoRXBatch.h"
@@ -15,10 +17,12 @@
 #include "inspection/rx/PLInspectionItemsViewController.h"
 #include "inspection/rx/PLRXProblemDetailViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
+#include "order_centre/PLHomeOrderCollectViewController.h"
 
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -257,6 +261,30 @@ void recheckListOfTheDemoBatch(ui::ViewController& screen) {
                      {"builderName", "演示建设公司、演示装饰公司"}};
 }
 
+// The ranking is a page of the order centre, below its bar: pushed alone, it starts under the
+// navigation bar instead of behind it.
+void rankingBelowTheBar(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  screen.setEdgesForExtendedLayout(ui::EdgeNone);
+}
+
+// The grab statistics with the two projects the demo engineer grabs in, as the order centre
+// hands them over.
+void statisticsOfTheDemoProjects(ui::ViewController& screen) {
+  pushedOverTheTabs(screen);
+  auto* page = dynamic_cast<PLHomeOrderCollectViewController*>(&screen);
+  if (!page) return;
+  PLHomeOrderCollectViewController::Projects projects;
+  for (const auto& [name, id] : {std::pair<const char*, std::int64_t>{"示例花园", 8101},
+                                 std::pair<const char*, std::int64_t>{"示例公馆", 8102}}) {
+    auto project = PLOrderCenterListRoomProjectModel::model();
+    project->productName = name;
+    project->productId = id;
+    projects.push_back(project);
+  }
+  page->setProjectArray(std::move(projects));
+}
+
 // The champion alert, which no screen shows, with a demo text.
 std::string showChampionAlert() {
   if (!ui::Application::shared().keyWindow()) return "no key window";
@@ -322,6 +350,9 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLApprovalQuoteViewController", "Settlement quote approval (demo quote)",
        theDemoQuoteForApproval},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
+      {"PLHomeScrambleListViewController", "Grab ranking", rankingBelowTheBar},
+      {"PLHomeOrderCollectViewController", "Grab statistics (demo projects)",
+       statisticsOfTheDemoProjects},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
   };
   return table;
