@@ -13,6 +13,7 @@
 #include "inspection/rx/PLInspectionItemsViewController.h"
 #include "inspection/rx/PLRXProblemDetailViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
+#include "order_centre/PLHomeMonthFinishOrderView.h"
 
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
@@ -255,12 +256,23 @@ std::string showChampionAlert() {
   return "";
 }
 
+// The filter pop-up, which no screen shows, with demo titles below the navigation bar. Like its
+// future users' it stays on the window: nothing it offers takes it off.
+std::string showMonthFinishOrderFilter() {
+  if (!ui::Application::shared().keyWindow()) return "no key window";
+  auto filter = std::make_shared<PLHomeMonthFinishOrderView>(ui::Rect(0, 88, 0, 0));
+  filter->setDataSourceArrary({"全部", "演示类型一", "演示类型二", "演示类型三", "演示类型四"});
+  filter->show();
+  return "";
+}
+
 struct HostPopup {
   const char* className;
   std::string (*show)();
 };
 const HostPopup kHostPopups[] = {
     {"PLChampionRankingAlertView", showChampionAlert},
+    {"PLHomeMonthFinishOrderView", showMonthFinishOrderFilter},
 };
 
 }  // namespace
@@ -310,6 +322,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        theDemoQuoteTrail},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
+      {"PLHomeMonthFinishOrderView", "Order filter pop-up (demo titles)", nullptr},
   };
   return table;
 }
