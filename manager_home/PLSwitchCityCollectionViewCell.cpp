@@ -4,7 +4,9 @@
 #include "platform/ui/Constraint.h"
 #include "ui/style/PLConstants.h"
 
-PLSwitchCityCollectionViewCell::PLSwitchCityCollectionViewCell() { build(); }
+PLSwitchCityCollectionViewCell::PLSwitchCityCollectionViewCell() {
+  build();
+}
 
 PLSwitchCityCollectionViewCell::PLSwitchCityCollectionViewCell(const ui::Rect& frame)
     : ui::CollectionViewCell(frame) {

@@ -23,8 +23,8 @@ class PLHomeMonthFinishOrderView::Source final : public ui::CollectionViewDataSo
   int64_t numberOfItemsInSection(ui::CollectionView&, int64_t) override {
     return static_cast<int64_t>(owner_.dataSourceArrary_.size());
   }
-  std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(
-      ui::CollectionView& grid, const ui::IndexPath& p) override {
+  std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(ui::CollectionView& grid,
+                                                                 const ui::IndexPath& p) override {
     auto cell = std::static_pointer_cast<PLSwitchCityCollectionViewCell>(
         grid.dequeueReusableCellWithReuseIdentifier(kFinishOrderCell, p));
     const auto item = static_cast<size_t>(p.item());
@@ -127,7 +127,9 @@ void PLHomeMonthFinishOrderView::touchReset() {
   orderCollectionView_->reloadData();
 }
 
-void PLHomeMonthFinishOrderView::touchAction() { OS_ASSERT_MAIN_THREAD(); }
+void PLHomeMonthFinishOrderView::touchAction() {
+  OS_ASSERT_MAIN_THREAD();
+}
 
 void PLHomeMonthFinishOrderView::didSelectItem(int64_t item) {
   auto& chosen = dataSelectIndexs_;

@@ -129,8 +129,8 @@ TEST(PLHomeMonthFinishOrderView, ThePanelHangsFromItsHeightWithThreeItemsARow) {
     int64_t item;
     ui::Rect frame;
   };
-  for (const auto& c : {Case{0, {15, 20, 105, 32}}, Case{2, {255, 20, 105, 32}},
-                        Case{3, {15, 62, 105, 32}}}) {
+  for (const auto& c :
+       {Case{0, {15, 20, 105, 32}}, Case{2, {255, 20, 105, 32}}, Case{3, {15, 62, 105, 32}}}) {
     SCOPED_TRACE(c.item);
     ASSERT_NE(s.item(c.item), nullptr);
     EXPECT_EQ(s.item(c.item)->frame(), c.frame);

@@ -28,7 +28,9 @@ namespace {
 
 constexpr const char* kLikes = "app/home/selectEngineerIdByRankId";
 
-std::string headKey(int i) { return "new/engineer/head/like" + std::to_string(i) + ".png"; }
+std::string headKey(int i) {
+  return "new/engineer/head/like" + std::to_string(i) + ".png";
+}
 
 std::string likesOf(int count) {
   os::Value list = os::Value::array();
@@ -275,10 +277,10 @@ TEST_F(PLRankingListLikePage, AnEscapingHeadKeyShowsThePlaceholderAndWritesNothi
   const std::string escaping = "new/engineer/../../../escape.png";
   storage->putObject(escaping, pngOf(4));
   const std::string answer =
-      os::Value{{"success", 1},
-                {"result",
-                 {{"engineerList",
-                   os::Value::array({{{"engineerName", "甲"}, {"headImg", escaping}}})}}}}
+      os::Value{
+          {"success", 1},
+          {"result",
+           {{"engineerList", os::Value::array({{{"engineerName", "甲"}, {"headImg", escaping}}})}}}}
           .dump();
   open(answer);
   EXPECT_EQ(cell(0)->userHeaderImgView().image(), ui::Image::named("home_engineer"));

@@ -312,6 +312,47 @@ TEST(PLRankingListHome, TheChampionGreetingShowsOnceAfterTheFlagWasReset) {
   }
 }
 
+TEST(PLRankingListHome, TheGreetingClosesByItsMarkButNotByATouchOnTheCard) {
+  enum class Spot { Mark, Text, PictureCorner };
+  struct Case {
+    const char* name;
+    Spot spot;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"close mark", Spot::Mark, true},
+      {"greeting text", Spot::Text, false},
+      {"picture inside the frame", Spot::PictureCorner, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardScene s(nullptr);
+    s.open(boardOf(places(1, 3)));
+    s.h.advance(1);  // the card has grown to its size
+    auto* card = s.h.find<PLRankingWeekCrunchiesAlertView>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->bounds().size, (ui::Size{280, 355.5}));
+    EXPECT_EQ(card->frame().center(), s.h.window->bounds().center());
+    ui::View* target = nullptr;
+    switch (c.spot) {
+      case Spot::Mark:
+        target = &card->closeButton();
+        break;
+      case Spot::Text:
+        target = &card->alertTitleLab();
+        break;
+      case Spot::PictureCorner:
+        target = card;
+        break;
+    }
+    const ui::Rect local = c.spot == Spot::PictureCorner ? ui::Rect(5, 5, 1, 1) : target->bounds();
+    const ui::Rect spot = target->convertRectTo(local, nullptr);
+    s.h.tapAt(s.h.window.get(), spot.center());
+    s.h.advance(1);
+    EXPECT_EQ(s.greetingShown(), !c.closes);
+  }
+}
+
 TEST(PLRankingListHome, TheMoreMenuSharesTheOwnStandingAndExplainsTheIndicators) {
   BoardScene s;
   s.open(boardOf(places(1, 3), entry(7, 9)));
