@@ -88,6 +88,7 @@ PLHomeMonthFinishOrderView::PLHomeMonthFinishOrderView(const ui::Rect& frame)
     make.left().equalTo(*this);
     make.top().equalTo(grid.bottomAnchor());
     make.height().equalTo(height);
+    make.width().equalTo(*this).multipliedBy(0.5);
   });
 
   confirmButton_ = PLShadowButton::filterButton(half, " 确认", "online_confirmwhite",

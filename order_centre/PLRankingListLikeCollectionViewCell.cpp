@@ -37,6 +37,8 @@ PLRankingListLikeCollectionViewCell::PLRankingListLikeCollectionViewCell() {
 
 void PLRankingListLikeCollectionViewCell::layoutSubviews() {
   ui::CollectionViewCell::layoutSubviews();
+  // The avatar's frame comes from the content view's constraints: resolve them first.
+  contentView().layoutIfNeeded();
   userHeaderImgView_->setNeedsLayout();
   userHeaderImgView_->layoutIfNeeded();
   userHeaderImgView_->layer().setCornerRadius(userHeaderImgView_->bounds().height() / 2);

@@ -130,11 +130,12 @@ TEST(PLHomeMonthFinishOrderView, ThePanelHangsFromItsHeightWithThreeItemsARow) {
     ui::Rect frame;
   };
   for (const auto& c :
-       {Case{0, {15, 20, 105, 32}}, Case{2, {255, 20, 105, 32}}, Case{3, {15, 62, 105, 32}}}) {
+       {Case{0, {15, 20, 105, 32}}, Case{2, {255, 20, 105, 32}}, Case{3, {135, 62, 105, 32}}}) {
     SCOPED_TRACE(c.item);
     ASSERT_NE(s.item(c.item), nullptr);
     EXPECT_EQ(s.item(c.item)->frame(), c.frame);
   }
+  // A line of one item is centred.
   // The buttons share the width under the grid: 156 points of panel in all.
   EXPECT_EQ(s.filter->resetButton().frame(), ui::Rect(0, 100, 187.5, 56));
   EXPECT_EQ(s.filter->confirmButton().frame(), ui::Rect(187.5, 100, 187.5, 56));

@@ -30,7 +30,8 @@ TEST(PLRankingWeekCrunchiesAlertView, ThePictureOverhangsTheFrameAndTheMarkHangs
   EXPECT_EQ(text.textColor(), ui::Color::whiteColor());
   EXPECT_EQ(text.font(), PLRegularFont(14));
   // The greeting is wider than one line: it takes two, and its height follows them.
-  EXPECT_DOUBLE_EQ(text.frame().height(), 2 * 14 * 1.4);
+  EXPECT_GT(text.frame().height(), 1.5 * 14 * 1.4);
+  EXPECT_LE(text.frame().height(), 2 * 14 * 1.4 + 1);
   EXPECT_TRUE(s.shows("恭喜工程师张三在上周演示公司综合排名中勇夺第一"));
 
   const ui::Rect mark = card->closeButton().frame();

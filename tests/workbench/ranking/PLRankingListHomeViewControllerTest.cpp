@@ -248,20 +248,26 @@ TEST(PLRankingListHome, ALikeShowsAtOnceAndASecondTapOnlyTellsItWasGiven) {
 }
 
 TEST(PLRankingListHome, TheOwnHeartAndTheOwnLikesOpenTheLikeList) {
+  const char* likeList = "app/home/selectEngineerIdByRankId";
   BoardScene s;
+  s.h.backend.reply(likeList, R"({"success":1,"result":{"engineerList":[]}})");
   s.open(boardOf({entry(1, 20), entry(2, 9)}, entry(2, 9)));
   s.h.tap(&s.cellAt<PLRankListCommonCell>(2)->givePraiseButton());
   s.h.advance(0.5);
   auto* likes = s.h.visibleControllerAs<PLRankingListLikeViewController>();
   ASSERT_NE(likes, nullptr);
   EXPECT_EQ(likes->rankIdStr(), 90);
+  s.settle(likeList, 1);
+  EXPECT_EQ(s.h.backend.lastRequest(likeList)->json()["bRankId"], 90);
   EXPECT_TRUE(s.h.backend.requests(kLike).empty());
 
-  s.nav->popViewController(false);
-  s.h.pump();
+  // Back as a person goes back, then the own likes of the top row.
+  s.h.tap(likes->navigationItem().leftBarButtonItems().at(0)->view());
+  s.h.advance(0.6);
   s.h.tap(&s.cellAt<PLRankListTopCell>(0)->lookPraiseButton());
   s.h.advance(0.5);
   ASSERT_NE(s.h.visibleControllerAs<PLRankingListLikeViewController>(), nullptr);
+  s.settle(likeList, 2);
 }
 
 TEST(PLRankingListHome, WithoutAnyOwnEntryALikeSendsEngineerZero) {
