@@ -17,6 +17,7 @@
 #include "inspection/rx/PLInspectionItemsViewController.h"
 #include "inspection/rx/PLRXProblemDetailViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
+#include "order_centre/PLHomeMonthFinishOrderView.h"
 #include "order_centre/PLHomeOrderCollectViewController.h"
 
 #include "platform/os/ClassRegistry.h"
@@ -294,12 +295,23 @@ std::string showChampionAlert() {
   return "";
 }
 
+// The filter pop-up, which no screen shows, with demo titles below the navigation bar. Like its
+// future users' it stays on the window: nothing it offers takes it off.
+std::string showMonthFinishOrderFilter() {
+  if (!ui::Application::shared().keyWindow()) return "no key window";
+  auto filter = std::make_shared<PLHomeMonthFinishOrderView>(ui::Rect(0, 88, 0, 0));
+  filter->setDataSourceArrary({"全部", "演示类型一", "演示类型二", "演示类型三", "演示类型四"});
+  filter->show();
+  return "";
+}
+
 struct HostPopup {
   const char* className;
   std::string (*show)();
 };
 const HostPopup kHostPopups[] = {
     {"PLChampionRankingAlertView", showChampionAlert},
+    {"PLHomeMonthFinishOrderView", showMonthFinishOrderFilter},
 };
 
 }  // namespace
@@ -354,6 +366,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLHomeOrderCollectViewController", "Grab statistics (demo projects)",
        statisticsOfTheDemoProjects},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
+      {"PLHomeMonthFinishOrderView", "Order filter pop-up (demo titles)", nullptr},
   };
   return table;
 }

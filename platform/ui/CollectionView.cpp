@@ -205,6 +205,7 @@ void CollectionView::reloadData() {
   for (auto& [p, cell] : cells) recycle(cell, p);
   recycleSupplementaries();
   countsLoaded_ = false;
+  prefetched_.clear();
   selected_.clear();
   pending_.reset();
   updateDepth_ = 0;
@@ -446,6 +447,38 @@ void CollectionView::layoutVisible() {
     view->applyLayoutAttributes(*a);
     if (view->superview() != this) addSubview(view);
   }
+  prefetchBeyond(visible);
+}
+
+void CollectionView::prefetchBeyond(const Rect& visible) {
+  const Point moved = visible.origin - lastPrefetchOffset_;
+  lastPrefetchOffset_ = visible.origin;
+  for (const auto& [p, cell] : cells_) prefetched_.erase(p);
+  auto prefetcher = prefetchDataSource_.lock();
+  if (!prefetcher || !(isTracking() || isDragging() || isDecelerating())) return;
+  // One screenful ahead in the direction the content travels.
+  Rect ahead = visible;
+  if (moved.y > 0)
+    ahead.origin.y = visible.maxY();
+  else if (moved.y < 0)
+    ahead.origin.y = visible.minY() - visible.height();
+  else if (moved.x > 0)
+    ahead.origin.x = visible.maxX();
+  else if (moved.x < 0)
+    ahead.origin.x = visible.minX() - visible.width();
+  else
+    return;
+  std::set<IndexPath> paths;
+  for (auto& a : layout_->layoutAttributesForElementsInRect(ahead)) {
+    if (!a || a->category() != CollectionElementCategory::Cell || a->frame.isEmpty() ||
+        !a->frame.intersects(ahead) || a->frame.intersects(visible) || !itemExists(a->indexPath) ||
+        prefetched_.count(a->indexPath))
+      continue;
+    paths.insert(a->indexPath);
+  }
+  if (paths.empty()) return;
+  prefetched_.insert(paths.begin(), paths.end());
+  prefetcher->prefetchItemsAtIndexPaths(*this, std::vector<IndexPath>(paths.begin(), paths.end()));
 }
 
 CollectionViewCell* CollectionView::cellForItemAtIndexPath(const IndexPath& indexPath) {

@@ -85,6 +85,16 @@ class CollectionViewDataSource {
   }
 };
 
+// Told, while a person scrolls the view (dragging or decelerating), of the items just beyond the
+// visible rect in the direction of travel, so that their data can be fetched before they show.
+// Each item is told once until it has been shown or the data reloaded.
+class CollectionViewDataSourcePrefetching {
+ public:
+  virtual ~CollectionViewDataSourcePrefetching() = default;
+  virtual void prefetchItemsAtIndexPaths(CollectionView& collectionView,
+                                         const std::vector<IndexPath>& indexPaths) = 0;
+};
+
 // Every call is optional. The flow layout's questions answer nullopt to leave the layout's
 // own value.
 class CollectionViewDelegate : public ScrollViewDelegate {
@@ -183,6 +193,12 @@ class CollectionView : public ScrollView {
   void setDataSource(std::weak_ptr<CollectionViewDataSource> dataSource);
   std::weak_ptr<CollectionViewDelegate> delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<CollectionViewDelegate> delegate);
+  std::weak_ptr<CollectionViewDataSourcePrefetching> prefetchDataSource() const {
+    return prefetchDataSource_;
+  }
+  void setPrefetchDataSource(std::weak_ptr<CollectionViewDataSourcePrefetching> prefetcher) {
+    prefetchDataSource_ = std::move(prefetcher);
+  }
   View* backgroundView() const { return backgroundView_.get(); }
   void setBackgroundView(std::shared_ptr<View> view);
 
@@ -270,6 +286,7 @@ class CollectionView : public ScrollView {
   void edit(const std::function<void(ListUpdate&)>& change);
   void recycle(const std::shared_ptr<CollectionViewCell>& cell, const IndexPath& path);
   void recycleSupplementaries();
+  void prefetchBeyond(const Rect& visible);
   void setItemSelected(const IndexPath& p, bool selected);
   bool itemExists(const IndexPath& p) const;
   std::optional<IndexPath> itemAt(Point point);
@@ -277,6 +294,9 @@ class CollectionView : public ScrollView {
   std::shared_ptr<CollectionViewLayout> layout_;
   std::weak_ptr<CollectionViewDataSource> dataSource_;
   std::weak_ptr<CollectionViewDelegate> delegate_;
+  std::weak_ptr<CollectionViewDataSourcePrefetching> prefetchDataSource_;
+  std::set<IndexPath> prefetched_;  // told, and not shown since
+  Point lastPrefetchOffset_;
   std::shared_ptr<View> backgroundView_;
   ReuseQueue<CollectionViewCell> cellQueue_;
   std::map<std::string, ReuseQueue<CollectionReusableView>> supplementaryQueues_;  // by kind

@@ -10,6 +10,7 @@
 #include "app/host/DemoServers.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "order_centre/PLChampionRankingAlertView.h"
+#include "order_centre/PLHomeMonthFinishOrderView.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -114,6 +115,23 @@ TEST_F(HostScreensTest, APopupEntryShowsOverTheWindow) {
   EXPECT_EQ(stack->viewControllers().size(), 1u);
   h.tapAt(alert, {10, 10});
   EXPECT_EQ(h.find<PLChampionRankingAlertView>(), nullptr);
+}
+
+// The filter pop-up comes with demo titles below the navigation bar, item 0 chosen.
+TEST_F(HostScreensTest, TheFilterPopupShowsDemoTitlesBelowTheBar) {
+  auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  h.setRoot(stack);
+  ASSERT_TRUE(HostScreens::isPopup("PLHomeMonthFinishOrderView"));
+  ASSERT_EQ(HostScreens::open("PLHomeMonthFinishOrderView"), "");
+  h.pump();
+  auto* filter = h.find<PLHomeMonthFinishOrderView>();
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->superview(), h.window.get());
+  EXPECT_EQ(filter->frame().y(), 88);
+  EXPECT_EQ(filter->orderCollectionView()->numberOfItemsInSection(0), 5);
+  EXPECT_NE(h.label("全部"), nullptr);
+  EXPECT_EQ(filter->dataSelectIndexs(), (std::vector<int64_t>{0}));
+  EXPECT_EQ(stack->viewControllers().size(), 1u);
 }
 
 TEST_F(HostScreensTest, ANameOutsideTheMenuOpensNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/TextLayout.h"
@@ -150,6 +153,54 @@ TEST(CollectionView, UpdatesAreCheckedAndTapsSelect) {
   EXPECT_TRUE(grid.cellForItemAtIndexPath({0, 2})->isSelected());
   EXPECT_THROW(grid.dequeueReusableCellWithReuseIdentifier("nothing", {0, 0}),
                ui::InconsistencyError);
+}
+
+// A grid that records what it is asked to prefetch.
+struct PrefetchingGrid : GridScreen, ui::CollectionViewDataSourcePrefetching {
+  std::vector<int64_t> told;
+  void viewDidLoad() override {
+    GridScreen::viewDidLoad();
+    grid->setPrefetchDataSource(self<PrefetchingGrid>());
+  }
+  void prefetchItemsAtIndexPaths(ui::CollectionView&,
+                                 const std::vector<IndexPath>& paths) override {
+    for (const auto& p : paths) told.push_back(p.item());
+  }
+};
+
+std::vector<int64_t> range(int64_t first, int64_t last) {
+  std::vector<int64_t> out;
+  for (int64_t i = first; i <= last; ++i) out.push_back(i);
+  return out;
+}
+
+TEST(CollectionView, ADragPrefetchesTheItemsAheadOnceAndAScrollInCodeDoesNot) {
+  ScreenHarness h;
+  auto screen = std::make_shared<PrefetchingGrid>();
+  screen->layout = flow({125, 100}, 0, 0, {});
+  screen->counts = {60};  // 20 lines of three, four lines in the 400-point view
+  h.setRoot(screen);
+  auto& grid = *screen->grid;
+  EXPECT_TRUE(screen->told.empty());
+
+  // Dragged 150 up: the view shows lines 1 to 5; the lines of the next screenful were told,
+  // each item once, none of them while it was on screen.
+  h.dragScrollView(&grid, {0, -150});
+  std::vector<int64_t> told = screen->told;
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(told, range(15, 29));
+  EXPECT_EQ(std::set<int64_t>(told.begin(), told.end()).size(), told.size());
+
+  // Dragged back down: the line above the view, off screen since the first drag, is told.
+  screen->told.clear();
+  h.dragScrollView(&grid, {0, 100});
+  EXPECT_EQ(screen->told, range(0, 2));
+
+  // Moved in code, nobody is scrolling: nothing is asked.
+  screen->told.clear();
+  grid.setContentOffset({0, 800});
+  h.pump();
+  EXPECT_TRUE(screen->told.empty());
 }
 
 // A custom layout: one column of items as tall as their item number + 1 times 10.

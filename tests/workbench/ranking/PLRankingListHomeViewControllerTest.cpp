@@ -248,20 +248,26 @@ TEST(PLRankingListHome, ALikeShowsAtOnceAndASecondTapOnlyTellsItWasGiven) {
 }
 
 TEST(PLRankingListHome, TheOwnHeartAndTheOwnLikesOpenTheLikeList) {
+  const char* likeList = "app/home/selectEngineerIdByRankId";
   BoardScene s;
+  s.h.backend.reply(likeList, R"({"success":1,"result":{"engineerList":[]}})");
   s.open(boardOf({entry(1, 20), entry(2, 9)}, entry(2, 9)));
   s.h.tap(&s.cellAt<PLRankListCommonCell>(2)->givePraiseButton());
   s.h.advance(0.5);
   auto* likes = s.h.visibleControllerAs<PLRankingListLikeViewController>();
   ASSERT_NE(likes, nullptr);
   EXPECT_EQ(likes->rankIdStr(), 90);
+  s.settle(likeList, 1);
+  EXPECT_EQ(s.h.backend.lastRequest(likeList)->json()["bRankId"], 90);
   EXPECT_TRUE(s.h.backend.requests(kLike).empty());
 
-  s.nav->popViewController(false);
-  s.h.pump();
+  // Back as a person goes back, then the own likes of the top row.
+  s.h.tap(likes->navigationItem().leftBarButtonItems().at(0)->view());
+  s.h.advance(0.6);
   s.h.tap(&s.cellAt<PLRankListTopCell>(0)->lookPraiseButton());
   s.h.advance(0.5);
   ASSERT_NE(s.h.visibleControllerAs<PLRankingListLikeViewController>(), nullptr);
+  s.settle(likeList, 2);
 }
 
 TEST(PLRankingListHome, WithoutAnyOwnEntryALikeSendsEngineerZero) {
@@ -309,6 +315,47 @@ TEST(PLRankingListHome, TheChampionGreetingShowsOnceAfterTheFlagWasReset) {
     s.nav->pushViewController(s.board, false);
     s.settle(kRank, 2);
     EXPECT_FALSE(s.board->showChampionView());
+  }
+}
+
+TEST(PLRankingListHome, TheGreetingClosesByItsMarkButNotByATouchOnTheCard) {
+  enum class Spot { Mark, Text, PictureCorner };
+  struct Case {
+    const char* name;
+    Spot spot;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"close mark", Spot::Mark, true},
+      {"greeting text", Spot::Text, false},
+      {"picture inside the frame", Spot::PictureCorner, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardScene s(nullptr);
+    s.open(boardOf(places(1, 3)));
+    s.h.advance(1);  // the card has grown to its size
+    auto* card = s.h.find<PLRankingWeekCrunchiesAlertView>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->bounds().size, (ui::Size{280, 355.5}));
+    EXPECT_EQ(card->frame().center(), s.h.window->bounds().center());
+    ui::View* target = nullptr;
+    switch (c.spot) {
+      case Spot::Mark:
+        target = &card->closeButton();
+        break;
+      case Spot::Text:
+        target = &card->alertTitleLab();
+        break;
+      case Spot::PictureCorner:
+        target = card;
+        break;
+    }
+    const ui::Rect local = c.spot == Spot::PictureCorner ? ui::Rect(5, 5, 1, 1) : target->bounds();
+    const ui::Rect spot = target->convertRectTo(local, nullptr);
+    s.h.tapAt(s.h.window.get(), spot.center());
+    s.h.advance(1);
+    EXPECT_EQ(s.greetingShown(), !c.closes);
   }
 }
 
