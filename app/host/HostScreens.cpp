@@ -5,6 +5,8 @@
 #include "app/host/DemoBatch.h"
 #include "app/host/DemoRXBatch.h"
 #include "approvals/PLApproveResultInfomationViewController.h"
+#include "customers/info_file/PLUpdateCIFInfoHandle.h"
+#include "customers/info_file/address/PLAddressSelectionPopView.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
 #include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
@@ -255,12 +257,28 @@ std::string showChampionAlert() {
   return "";
 }
 
+// The address chooser, which the customer information form will open, over the shipped tables.
+std::string showAddressChooser() {
+  if (!ui::Application::shared().keyWindow()) return "no key window";
+  auto tables = std::make_shared<PLUpdateCIFInfoHandle>();
+  tables->dealLocalDataArray();
+  auto chooser = PLAddressSelectionPopView::initWithFrame();
+  chooser->setAbroadArray(tables->abroadArray());
+  chooser->setProvincesArray(tables->provincesArray());
+  chooser->setCitiesArray(tables->citiesArray());
+  chooser->setAreasArray(tables->areasArray());
+  chooser->show();
+  chooser->setResultArray({});
+  return "";
+}
+
 struct HostPopup {
   const char* className;
   std::string (*show)();
 };
 const HostPopup kHostPopups[] = {
     {"PLChampionRankingAlertView", showChampionAlert},
+    {"PLAddressSelectionPopView", showAddressChooser},
 };
 
 }  // namespace
@@ -310,6 +328,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        theDemoQuoteTrail},
       {"PLHomeScambleCenterViewController", "Order pool with grab countdowns", pushedOverTheTabs},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
+      {"PLAddressSelectionPopView", "Address chooser (shipped area tables)", nullptr},
   };
   return table;
 }
