@@ -83,8 +83,8 @@ void PLSelectContentPickView::setupUI() {
   cancelButton_ = makeButton(12, "取消", PLGray666Hex, &PLSelectContentPickView::dismissClick);
 
   const double titleWidth = screenWidth - 180;
-  titleLabel_ = std::make_shared<ui::Label>(
-      ui::Rect((w - titleWidth) / 2, 0, titleWidth, kHeaderHeight));
+  titleLabel_ =
+      std::make_shared<ui::Label>(ui::Rect((w - titleWidth) / 2, 0, titleWidth, kHeaderHeight));
   titleLabel_->setTextAlignment(ui::TextAlignment::Center);
   titleLabel_->setFont(PLSemiboldFont(18));
   titleLabel_->setTextColor(ui::Color::black());
@@ -191,7 +191,9 @@ void PLSelectContentPickView::certainButtonClick() {
 
 // ---- The wheel ----
 
-int64_t PLSelectContentPickView::numberOfComponentsInPickerView(ui::PickerView&) { return 1; }
+int64_t PLSelectContentPickView::numberOfComponentsInPickerView(ui::PickerView&) {
+  return 1;
+}
 
 int64_t PLSelectContentPickView::numberOfRowsInComponent(ui::PickerView&, int64_t) {
   return static_cast<int64_t>(contentAray().size());
@@ -201,8 +203,8 @@ std::optional<double> PLSelectContentPickView::rowHeightForComponent(ui::PickerV
   return kRowHeight;
 }
 
-std::shared_ptr<ui::View> PLSelectContentPickView::viewForRow(ui::PickerView&, int64_t row,
-                                                              int64_t, std::shared_ptr<ui::View>) {
+std::shared_ptr<ui::View> PLSelectContentPickView::viewForRow(ui::PickerView&, int64_t row, int64_t,
+                                                              std::shared_ptr<ui::View>) {
   auto label = std::make_shared<ui::Label>();
   label->setTextAlignment(ui::TextAlignment::Center);
   label->setFont(PLSemiboldFont(16));

@@ -11,8 +11,9 @@
 
 class PLAddressListTableViewCell final : public ui::TableViewCell {
  public:
-  explicit PLAddressListTableViewCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
-                                      std::string reuseIdentifier = "");
+  explicit PLAddressListTableViewCell(
+      ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
+      std::string reuseIdentifier = "");
 
   ui::Label& titleLabel() const { return *titleLabel_; }
   ui::ImageView& imageMark() const { return *imageMark_; }

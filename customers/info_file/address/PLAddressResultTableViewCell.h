@@ -12,8 +12,9 @@
 
 class PLAddressResultTableViewCell final : public ui::TableViewCell {
  public:
-  explicit PLAddressResultTableViewCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
-                                        std::string reuseIdentifier = "");
+  explicit PLAddressResultTableViewCell(
+      ui::TableViewCellStyle style = ui::TableViewCellStyle::Default,
+      std::string reuseIdentifier = "");
 
   ui::Label& titleLabel() const { return *titleLabel_; }
   ui::View& lineTop() const { return *lineTop_; }

@@ -111,9 +111,8 @@ void PLAddressSelectionPopView::setupSubviews() {
   topSeparator_->setBackgroundColor(PLColorFromHex(kAddressSeparatorHex));
   bgView_->addSubview(topSeparator_);
 
-  isChinaView_ = std::make_shared<PLMenuView>(
-      ui::Rect(0, kAddressSeparatorTop + 0.5, ui::Screen::main().bounds().width(),
-               kAddressTabsHeight));
+  isChinaView_ = std::make_shared<PLMenuView>(ui::Rect(
+      0, kAddressSeparatorTop + 0.5, ui::Screen::main().bounds().width(), kAddressTabsHeight));
   bgView_->addSubview(isChinaView_);
   isChinaView_->setItemLeftMargin(
       3, 2.75, {90, 106}, {PLAddressSelectionDefaultCountryName, PLAddressSelectionAbroadName},
@@ -127,8 +126,8 @@ void PLAddressSelectionPopView::setupSubviews() {
     list->setBackgroundColor(ui::Color::whiteColor());
     list->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
     list->setRowHeight(rowHeight);
-    list->setDataSource(
-        std::shared_ptr<ui::TableViewDataSource>(self, static_cast<ui::TableViewDataSource*>(this)));
+    list->setDataSource(std::shared_ptr<ui::TableViewDataSource>(
+        self, static_cast<ui::TableViewDataSource*>(this)));
     list->setDelegate(
         std::shared_ptr<ui::TableViewDelegate>(self, static_cast<ui::TableViewDelegate*>(this)));
     return list;
@@ -194,11 +193,14 @@ void PLAddressSelectionPopView::show() {
   makeConstraints(
       [&](ui::ConstraintMaker& make) { make.edges().equalTo(window->safeAreaLayoutGuide()); });
   layoutSheet();
-  ui::View::animate(kAddressFadeSeconds, 0, ui::AnimationCurveLinear, [this] {
-    bgColorView_->setAlpha(kAddressDimmedAlpha);
-    bgView_->setFrame(ui::Rect(0, topMargin_, bounds().width(),
-                               std::max(0.0, bounds().height() - topMargin_)));
-  }, nullptr);
+  ui::View::animate(
+      kAddressFadeSeconds, 0, ui::AnimationCurveLinear,
+      [this] {
+        bgColorView_->setAlpha(kAddressDimmedAlpha);
+        bgView_->setFrame(ui::Rect(0, topMargin_, bounds().width(),
+                                   std::max(0.0, bounds().height() - topMargin_)));
+      },
+      nullptr);
 }
 
 void PLAddressSelectionPopView::hiddenAndRemove() {

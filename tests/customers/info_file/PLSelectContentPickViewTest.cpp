@@ -98,7 +98,10 @@ TEST(PLSelectContentPickView, CancellingHandsBackNothingAndTheWheelStaysWhereItW
   };
   const std::vector<Case> cases = {
       {"the cancel button", [](PickScene& s) { s.h.tap(s.h.button("取消")); }},
-      {"the dimmed backdrop", [](PickScene& s) { s.h.tapAt(&s.picker->backView(), {20, 20}); }},
+      {"the dimmed backdrop",
+       [](PickScene& s) {
+         s.h.tapAt(&s.picker->backView(), {20, 20});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,8 +154,14 @@ TEST(PLSelectContentPickView, CoversTheWholeScreenWithA260PointPanelOf42PointRow
     std::function<std::shared_ptr<PLSelectContentPickView>()> make;
   };
   const std::vector<Case> cases = {
-      {"a bottom strip", [] { return PLSelectContentPickView::initWithFrame({0, 500, 375, 312}); }},
-      {"a small box", [] { return PLSelectContentPickView::initWithFrame({10, 10, 100, 100}); }},
+      {"a bottom strip",
+       [] {
+         return PLSelectContentPickView::initWithFrame({0, 500, 375, 312});
+       }},
+      {"a small box",
+       [] {
+         return PLSelectContentPickView::initWithFrame({10, 10, 100, 100});
+       }},
       {"no frame", [] { return PLSelectContentPickView::initWithFrame({}); }},
       {"the interface file",
        [] { return ui::Nib::loadFirst<PLSelectContentPickView>("PLSelectContentPickView"); }},
