@@ -211,7 +211,7 @@ TEST(PLAddressSelectionPopView, ChoosingLevelByLevelWalksThePath) {
     Names opening;
     std::vector<Action> steps;
     Expect expect;
-    std::string withoutCity;
+    std::string withoutCity = "";  // a city left out of the tables handed over
   };
   const Names provinces{"北京市", "广东省"};
   const Names gdCities{"暂不选择", "广州市", "深圳市", "珠海市", "粤城5"};
