@@ -103,7 +103,7 @@ TEST(PLDeliveryNotReceiveViewController, TheSignedQuestionIsAskedNeverChosenAndS
   auto picker = screen.signedPickerIfMade();
   ASSERT_NE(picker, nullptr);
   EXPECT_TRUE(s.h.isVisible(&picker->confirmButton()));
-  EXPECT_EQ(picker->titleLabel().text(), "是否已签字");
+  EXPECT_EQ(picker->titleLabel().text(), "选择是否已签字");
   EXPECT_EQ(screen.lastIndex(), -1);
   EXPECT_FALSE(screen.resonStr().has_value());
   s.h.tap(&picker->cancelButton());

@@ -153,7 +153,11 @@ struct AddressScene : WidgetScene {
     return out;
   }
   std::string header() {
-    auto* view = chooser->dataListView().headerViewForSection(0);
+    // Scrolled away with the list, it shows what it would on scrolling back.
+    auto& list = chooser->dataListView();
+    std::shared_ptr<ui::View> made;
+    auto* view = list.headerViewForSection(0);
+    if (!view) view = (made = chooser->viewForHeaderInSection(list, 0)).get();
     if (!view) return "(none)";
     auto* label = view->findView(
         [](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
