@@ -9,6 +9,8 @@
 #include "app/host/DemoRXBatch.h"
 #include "approvals/PLApproveResultInfomationViewController.h"
 #include "approvals/quote/PLApprovalQuoteViewController.h"
+#include "customers/info_file/PLUpdateCIFInfoHandle.h"
+#include "customers/info_file/address/PLAddressSelectionPopView.h"
 #include "inspection/acceptance/problems/PLAddProblemViewController.h"
 #include "inspection/acceptance/problems/PLProblemListViewController.h"
 #include "inspection/acceptance/problems/PLUIBaseTableViewController.h"
@@ -305,6 +307,21 @@ std::string showMonthFinishOrderFilter() {
   return "";
 }
 
+// The address chooser, which the customer information form will open, over the shipped tables.
+std::string showAddressChooser() {
+  if (!ui::Application::shared().keyWindow()) return "no key window";
+  auto tables = std::make_shared<PLUpdateCIFInfoHandle>();
+  tables->dealLocalDataArray();
+  auto chooser = PLAddressSelectionPopView::initWithFrame();
+  chooser->setAbroadArray(tables->abroadArray());
+  chooser->setProvincesArray(tables->provincesArray());
+  chooser->setCitiesArray(tables->citiesArray());
+  chooser->setAreasArray(tables->areasArray());
+  chooser->show();
+  chooser->setResultArray({});
+  return "";
+}
+
 struct HostPopup {
   const char* className;
   std::string (*show)();
@@ -312,6 +329,7 @@ struct HostPopup {
 const HostPopup kHostPopups[] = {
     {"PLChampionRankingAlertView", showChampionAlert},
     {"PLHomeMonthFinishOrderView", showMonthFinishOrderFilter},
+    {"PLAddressSelectionPopView", showAddressChooser},
 };
 
 }  // namespace
@@ -367,6 +385,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        statisticsOfTheDemoProjects},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
       {"PLHomeMonthFinishOrderView", "Order filter pop-up (demo titles)", nullptr},
+      {"PLAddressSelectionPopView", "Address chooser (shipped area tables)", nullptr},
   };
   return table;
 }

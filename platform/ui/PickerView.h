@@ -2,7 +2,9 @@
 // A picker: wheels (components) of rows side by side, each with a selected row in the middle.
 // The data source gives the counts; the delegate the widths, row heights, titles or row views,
 // and hears when a person turns a wheel (selecting in code tells it nothing). Only the rows
-// around each selected row have views, laid out as the wheel shows them. Main thread only.
+// around each selected row have views, laid out as the wheel shows them. The band that marks the
+// selected rows is drawn by the wheel itself (no subviews of its own) in its selection-band
+// colour, the system's when none is set. Main thread only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +74,8 @@ class PickerView : public View {
   int64_t numberOfComponents();
   int64_t numberOfRowsInComponent(int64_t component);
   Size rowSizeForComponent(int64_t component);
+  std::optional<Color> selectionBandColor() const { return selectionBandColor_; }
+  void setSelectionBandColor(std::optional<Color> color) { selectionBandColor_ = color; }
   // Asks the data source again; selections stay, lowered into the new row counts.
   void reloadAllComponents();
   void reloadComponent(int64_t component);
@@ -103,6 +107,7 @@ class PickerView : public View {
   std::weak_ptr<PickerViewDelegate> delegate_;
   std::vector<Component> components_;
   bool loaded_ = false;
+  std::optional<Color> selectionBandColor_;
 };
 
 using PickerViewPtr = std::shared_ptr<PickerView>;

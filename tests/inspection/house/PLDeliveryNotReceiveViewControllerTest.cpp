@@ -103,11 +103,11 @@ TEST(PLDeliveryNotReceiveViewController, TheSignedQuestionIsAskedNeverChosenAndS
   auto picker = screen.signedPickerIfMade();
   ASSERT_NE(picker, nullptr);
   EXPECT_TRUE(s.h.isVisible(&picker->confirmButton()));
-  EXPECT_EQ(picker->titleLabel().text(), "是否已签字");
+  EXPECT_EQ(picker->titleLabel().text(), "选择是否已签字");
   EXPECT_EQ(screen.lastIndex(), -1);
   EXPECT_FALSE(screen.resonStr().has_value());
   s.h.tap(&picker->cancelButton());
-  s.h.pump();
+  s.h.advance(0.3);  // the picker slides away
 
   s.tapReason(1);
   EXPECT_EQ(screen.resonStr(), "BSY20");
@@ -115,7 +115,7 @@ TEST(PLDeliveryNotReceiveViewController, TheSignedQuestionIsAskedNeverChosenAndS
   s.tapReason(4);
   s.h.selectPickerRow(&picker->pickerView(), 1);
   s.h.tap(&picker->confirmButton());
-  s.h.pump();
+  s.h.advance(0.3);
   EXPECT_EQ(screen.isSigned(), 0);
   EXPECT_EQ(screen.lastIndex(), 1);
   auto* row = dynamic_cast<PLUpdateCIFToSelectTableViewCell*>(

@@ -73,7 +73,7 @@ struct FormScene : RoomScene {
     auto& picker = *form->pickerView();
     h.selectPickerRow(&picker.pickerView(), row);
     h.tap(&picker.confirmButton());
-    h.pump();
+    h.advance(0.3);  // the picker slides away
   }
   std::int64_t count(const std::string& sql) {
     PLDatabase db(path);
