@@ -146,17 +146,17 @@ void PLOrderCenterIncomeApproveResultViewController::setupUI() {
   photosView_ = PLhandleImageView::initWithFrame({});
   commentsCard_->addSubview(photosView_);
   auto weak = weakSelf<PLOrderCenterIncomeApproveResultViewController>();
-  photosView_->canfigSelfViewController(
-      self<ui::ViewController>(), false, false,
-      PLLocalizedText("pl_home_order_center_photo_certificate"), 0, false,
-      std::vector<std::string>{}, [weak](double height) {
-        os::MainQueue::async([weak, height] {
-          auto self = weak.lock();
-          if (!self) return;
-          self->photosHeight_ = height;
-          self->layoutResult();
-        });
-      });
+  photosView_->canfigSelfViewController(self<ui::ViewController>(), false, false,
+                                        PLLocalizedText("pl_home_order_center_photo_certificate"),
+                                        0, false, std::vector<std::string>{},
+                                        [weak](double height) {
+                                          os::MainQueue::async([weak, height] {
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            self->photosHeight_ = height;
+                                            self->layoutResult();
+                                          });
+                                        });
   layoutResult();
 }
 
@@ -182,9 +182,8 @@ void PLOrderCenterIncomeApproveResultViewController::layoutResult() {
     separators_[i]->setFrame(
         {kResultMargin, bottom + 18, std::max(0.0, w - 2 * kResultMargin), 0.5});
     const double valueLeft = kResultMargin + titleWidth;
-    valueLabels_[i]->setFrame({valueLeft, top,
-                               std::max(0.0, w - kResultMargin - valueLeft),
-                               kResultRowTitleHeight});
+    valueLabels_[i]->setFrame(
+        {valueLeft, top, std::max(0.0, w - kResultMargin - valueLeft), kResultRowTitleHeight});
     top = bottom + kResultRowGap;
   }
   const double cardHeight = top - kResultRowGap + 18;
@@ -194,9 +193,8 @@ void PLOrderCenterIncomeApproveResultViewController::layoutResult() {
   const ui::Size commentsTitle = commentsTitleLab_->sizeThatFits({commentsWidth, 1e6});
   commentsTitleLab_->setFrame({kResultMargin, 15, commentsTitle.width, commentsTitle.height});
   const double commentsTop = 15 + commentsTitle.height + 5;
-  const double commentsHeight = commentsLab_->text().empty()
-                                    ? 0
-                                    : commentsLab_->sizeThatFits({commentsWidth, 1e6}).height;
+  const double commentsHeight =
+      commentsLab_->text().empty() ? 0 : commentsLab_->sizeThatFits({commentsWidth, 1e6}).height;
   commentsLab_->setFrame({kResultMargin, commentsTop, commentsWidth, commentsHeight});
   const double photosTop = commentsTop + commentsHeight + 30;
   photosView_->setFrame({0, photosTop, w, photosHeight_});
@@ -209,8 +207,7 @@ void PLOrderCenterIncomeApproveResultViewController::layoutResult() {
   scrollView_->setContentSize({w, contentHeight});
 
   if (repealApplyforBtn_ && repealApplyforBtn_->superview())
-    repealApplyforBtn_->setFrame(
-        {0, area.height() - kRepealButtonHeight, w, kRepealButtonHeight});
+    repealApplyforBtn_->setFrame({0, area.height() - kRepealButtonHeight, w, kRepealButtonHeight});
 }
 
 // ---- reactions ----

@@ -202,9 +202,10 @@ void PLOrderIncomeVaryAppleforViewController::layoutForm() {
   const ui::Size title = approverTitleLab_->sizeThatFits({w, 20});
   approverTitleLab_->setFrame({kIncomeMargin, 18, title.width, title.height});
   const double titleMid = 18 + title.height / 2;
-  const ui::Size arrow = arrowImageView_->image() ? arrowImageView_->image()->size() : ui::Size{8, 14};
-  arrowImageView_->setFrame({w - kIncomeMargin - arrow.width, titleMid - arrow.height / 2,
-                             arrow.width, arrow.height});
+  const ui::Size arrow =
+      arrowImageView_->image() ? arrowImageView_->image()->size() : ui::Size{8, 14};
+  arrowImageView_->setFrame(
+      {w - kIncomeMargin - arrow.width, titleMid - arrow.height / 2, arrow.width, arrow.height});
   const double nameLeft = kIncomeMargin + title.width + 10;
   const double nameRight = arrowImageView_->frame().x() - 3;
   applyforApproverLab_->setFrame(
