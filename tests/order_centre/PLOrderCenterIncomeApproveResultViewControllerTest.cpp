@@ -143,7 +143,7 @@ TEST(PLOrderCenterIncomeApproveResultViewController, RevokingSendsTheOrderAndGoe
   ASSERT_EQ(requests.size(), 2u);
   for (const auto& r : requests) {
     EXPECT_EQ(r.method, "GET");
-    EXPECT_EQ(r.query, "orderId=T9&invalid=1");
+    EXPECT_EQ(r.query, "invalid=1&orderId=T9");
   }
 }
 

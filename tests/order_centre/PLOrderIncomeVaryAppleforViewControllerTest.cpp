@@ -358,7 +358,7 @@ TEST(PLOrderIncomeVaryAppleforViewController, VoidingAsksNothingAndTellsOnlyAFai
   ASSERT_EQ(requests.size(), 2u);
   for (const auto& r : requests) {
     EXPECT_EQ(r.method, "GET");
-    EXPECT_EQ(r.query, "orderId=T77&invalid=0");
+    EXPECT_EQ(r.query, "invalid=0&orderId=T77");
   }
 }
 
