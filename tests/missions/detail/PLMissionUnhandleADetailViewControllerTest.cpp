@@ -83,7 +83,7 @@ TEST(PLMissionUnhandleADetailViewController, TheDecisionShowsItsTextsOrNone) {
       {"passed", R"({"notDealReason":"ZBY13","approverName":"王经理","approvalStatus":"1"})", "无",
        "天气原因", "王经理", "通过", "无"},
       {"refused", R"({"notDealReason":"ZBY14","approverName":"王经理","approvalStatus":"2"})", "无",
-       "客户原因", "王经理", "驳回", "无"},
+       "客户原因", "王经理", "拒绝", "无"},
       {"no approver", R"({"notDealReason":"ZBY99","approvalStatus":"1"})", "无", "", "无", "无",
        "无"},
   };

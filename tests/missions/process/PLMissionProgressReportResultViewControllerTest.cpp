@@ -139,7 +139,7 @@ TEST(PLMissionProgressReportResultViewController, AnAbnormalCloseShowsItsApprova
   };
   const Case cases[] = {
       {"passed", R"("approvalStatus":"1","approvalName":"王经理")", "王经理", "通过"},
-      {"refused", R"("approvalStatus":"2","approvalName":"王经理")", "王经理", "驳回"},
+      {"refused", R"("approvalStatus":"2","approvalName":"王经理")", "王经理", "拒绝"},
       {"waiting", R"("approvalName":"王经理")", "王经理", "待审批"},
       {"no approver", R"("approvalStatus":"1")", "无", "无"},
   };

@@ -42,7 +42,7 @@ TEST(PLRemindAffirmAlertView, RowsShowThePostponementOrKeepTheirTitles) {
   const Case cases[] = {
       {"ZBY12", "", "王经理", "备货中", "待审批", "王经理"},
       {"ZBY11", "1", "王经理", "赔偿协商", "通过", "王经理"},
-      {"ZBY99", "2", "", "暂不处理原因", "驳回", "无"},
+      {"ZBY99", "2", "", "暂不处理原因", "拒绝", "无"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
