@@ -37,10 +37,12 @@ struct SheetScene {
 
 TEST(BottomSheetViewController, SlidesUpOverItsDurationAndSitsAtTheBottom) {
   SheetScene s;
-  s.root->present(s.sheet, true);
-  s.h.advance(0.3);
-  EXPECT_GT(s.sheet->view()->frame().minY(), 512);
-  s.h.advance(0.15);
+  bool shown = false;
+  s.root->present(s.sheet, true, [&] { shown = true; });
+  s.h.advance(0.35);
+  EXPECT_FALSE(shown);
+  s.h.advance(0.1);
+  EXPECT_TRUE(shown);
   EXPECT_EQ(s.sheet->view()->frame(), ui::Rect(0, 512, 375, 300));
   EXPECT_TRUE(s.h.isVisible(s.root->view().get()));  // the screen below stays in place
   ASSERT_NE(s.sheet->dimmedView(), nullptr);
