@@ -101,15 +101,16 @@ void PLUploadingPopView::setupSubviews() {
     make.top().equalTo(ring->bottomAnchor()).offset(8);
     make.centerX().equalTo(*this);
   });
-  line->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(progress->bottomAnchor()).offset(15);
-    make.left().right().equalTo(*this);
-    make.height().equalTo(0.5);
-  });
+  // The button keeps its 50 points at the bottom and the line sits on it; what the texts leave
+  // free stays between the progress text and the line.
   cancelButton_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(line->bottomAnchor());
     make.left().right().bottom().equalTo(*this);
     make.height().equalTo(50);
+  });
+  line->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.bottom().equalTo(cancelButton_->topAnchor());
+    make.left().right().equalTo(*this);
+    make.height().equalTo(0.5);
   });
 }
 

@@ -98,13 +98,17 @@ TEST(PLCheckOnlineResourceListViewController,
      ThreeTenthsAfterEachAssignmentTheCameraIsAtTheBottom) {
   ListScene s;
   auto& grid = s.grid();
-  auto bottomOffset = [&] { return grid.contentSize().height - grid.bounds().height(); };
+  // The offset that shows the end of the content at the bottom of the visible area.
+  auto bottomOffset = [&] {
+    return grid.contentSize().height + grid.adjustedContentInset().bottom - grid.bounds().height();
+  };
+  const double top = grid.contentOffset().y;
   // 40 materials and the camera: eleven rows, past the screen.
   s.list->setMaterials(pictures(40));
   s.h.pump();
-  EXPECT_DOUBLE_EQ(grid.contentOffset().y, 0);
+  EXPECT_DOUBLE_EQ(grid.contentOffset().y, top);
   s.h.advance(0.29);
-  EXPECT_DOUBLE_EQ(grid.contentOffset().y, 0);
+  EXPECT_DOUBLE_EQ(grid.contentOffset().y, top);
   s.h.advance(0.01);
   EXPECT_DOUBLE_EQ(grid.contentOffset().y, bottomOffset());
   EXPECT_TRUE(s.h.isVisible(s.cell(40)));
@@ -112,7 +116,7 @@ TEST(PLCheckOnlineResourceListViewController,
   EXPECT_LT(grid.visibleCells().size(), 41u);
 
   // Scrolled back up, a new assignment scrolls down again.
-  grid.setContentOffset({0, 0});
+  grid.setContentOffset({0, top});
   s.list->setMaterials(pictures(44));
   s.h.advance(0.3);
   EXPECT_DOUBLE_EQ(grid.contentOffset().y, bottomOffset());
