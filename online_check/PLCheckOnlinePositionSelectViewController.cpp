@@ -124,9 +124,10 @@ void PLCheckOnlinePositionSelectViewController::setupSubviews() {
     make.left().equalTo(title->leftAnchor());
     make.top().equalTo(title->bottomAnchor()).offset(15);
     make.right().equalTo(*root).offset(-15);
+    // The grid takes the height the button leaves it.
+    make.bottom().equalTo(ok->topAnchor()).offset(-8);
   });
   ok->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(collectionView_->bottomAnchor()).offset(8);
     make.left().right().equalTo(*root);
     make.bottom().equalTo(root->safeAreaLayoutGuide());
     make.height().equalTo(56);

@@ -100,8 +100,8 @@ TEST(PLCircleProgressView, DrawsTheProgressFromTheTopOnceLaidOut) {
   auto ring = std::make_shared<PLCircleProgressView>(ui::Rect(10, 10, 100, 100));
   ring->setProgress(0.3);  // before any layout
   s.show(ring);
-  const auto& sublayers = ring->layer().sublayers();
-  ASSERT_GE(sublayers.size(), 2u);
+  const auto sublayers = ring->layer().sublayers();
+  ASSERT_EQ(sublayers.size(), 2u);
   // The track below, the progress above it.
   EXPECT_EQ(sublayers[sublayers.size() - 2].get(), &ring->trackLayer());
   EXPECT_EQ(sublayers.back().get(), &ring->shapeLayer());
