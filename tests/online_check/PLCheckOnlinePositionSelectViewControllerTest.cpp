@@ -94,7 +94,9 @@ TEST(PLCheckOnlinePositionSelectViewController, OffersTheRoomsPositionsThenTheBa
   EXPECT_DOUBLE_EQ(s.grid().frame().width(), 345);
   EXPECT_EQ(s.chip("房间整体")->frame(), ui::Rect(0, 0, 105, 32));
   EXPECT_EQ(s.chip("客厅")->frame(), ui::Rect(120, 0, 105, 32));
-  EXPECT_EQ(s.chip("阳台")->frame(), ui::Rect(0, 47, 105, 32));
+  // A lone chip on its row is centred, as a flow layout places one item.
+  EXPECT_EQ(s.chip("卧室")->frame(), ui::Rect(240, 0, 105, 32));
+  EXPECT_EQ(s.chip("阳台")->frame(), ui::Rect(120, 47, 105, 32));
   // The chosen look.
   auto* chosen = s.chip("客厅");
   EXPECT_EQ(chosen->titleLabel()->textColor(), ui::Color::rgba255(0, 186, 145));

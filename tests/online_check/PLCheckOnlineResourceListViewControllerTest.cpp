@@ -102,10 +102,11 @@ TEST(PLCheckOnlineResourceListViewController,
   auto bottomOffset = [&] {
     return grid.contentSize().height + grid.adjustedContentInset().bottom - grid.bounds().height();
   };
-  const double top = grid.contentOffset().y;
   // 40 materials and the camera: eleven rows, past the screen.
   s.list->setMaterials(pictures(40));
   s.h.pump();
+  // Still at the top, under the status bar's inset.
+  const double top = -grid.adjustedContentInset().top;
   EXPECT_DOUBLE_EQ(grid.contentOffset().y, top);
   s.h.advance(0.29);
   EXPECT_DOUBLE_EQ(grid.contentOffset().y, top);
