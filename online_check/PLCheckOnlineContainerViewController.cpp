@@ -1,78 +1,104 @@
 #include "online_check/PLCheckOnlineContainerViewController.h"
 
+#include "foundation/media/PLColor.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Constraint.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 os::RegisterClass<PLCheckOnlineContainerViewController>
     PLCheckOnlineContainerViewControllerRegistration("PLCheckOnlineContainerViewController");
-
-constexpr double kOnlineContainerSegmentHeight = 44;
 }  // namespace
+
+PLCheckOnlineContainerViewController::PLCheckOnlineContainerViewController()
+    : segmentedView_(std::make_shared<ui::TabStrip>(ui::Rect(0, 0, 200, 44))) {}
+
+std::shared_ptr<PLCheckOnlineHomeViewController> PLCheckOnlineContainerViewController::listAtIndex(
+    int64_t index) const {
+  auto found = lists_.find(index);
+  return found == lists_.end() ? nullptr : found->second;
+}
+
+// ---- building the view ----
 
 void PLCheckOnlineContainerViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
-  initBarButtonWithTitle("线上验房");
-  view()->setBackgroundColor(ui::Color::whiteColor());
-  auto weak = weakSelf<PLCheckOnlineContainerViewController>();
+  setupViews();
+}
+
+void PLCheckOnlineContainerViewController::setupViews() {
+  if (auto* nav = navigationController())
+    nav->navigationBar().setBarTintColor(ui::Color::whiteColor());
+  auto self = std::static_pointer_cast<PLCheckOnlineContainerViewController>(shared_from_this());
+
+  auto& strip = *segmentedView_;
+  strip.setDelegate(std::shared_ptr<ui::TabStripDelegate>(self, this));
+  strip.setBackgroundColor(ui::Color::whiteColor());
+  strip.setTitleColor(PLColorFromHex(std::string(PLGrayC8Hex)));
+  strip.setTitleSelectedColor(PLColorFromHex(std::string(PLBlackHex)));
+  strip.setTitleFont(PLFont(PLFontNameType::semibold, 17));
+  strip.setTitleColorGradientEnabled(true);
+  strip.setAverageCellSpacingEnabled(false);
+  strip.setTitles(titles_);
+  strip.setIndicatorLineWidth(16);
+  strip.setIndicatorLineColor(PLColorFromHex(std::string(PLMainGreenHex)));
+  navigationItem().setTitleView(segmentedView_);
+
+  listContainerView_ = std::make_shared<ui::PagedListContainer>(
+      std::shared_ptr<ui::PagedListContainerDataSource>(self, this));
+  auto content = plView();
+  content->addSubview(listContainerView_);
+  listContainerView_->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
+  strip.setListContainer(listContainerView_);
 
   moreButton_ = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(0, 0, 40, 40));
   moreButton_->setImage(ui::Image::named("house_topmore"));
+  auto weak = weakSelf<PLCheckOnlineContainerViewController>();
   moreButton_->addAction(
       [weak](ui::Control&) {
-        auto self = weak.lock();
-        if (self && self->shown_ >= 0)
-          self->lists_[static_cast<size_t>(self->shown_)]->poperViewShow();
+        if (auto screen = weak.lock()) screen->poperViewShowWithSender(screen->moreButton_);
       },
       ui::TouchUpInside);
   navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(moreButton_));
-
-  const char* const titles[] = {"正式交付", "工地开放"};
-  segment_ = std::make_shared<ui::SegmentedControl>(std::vector<std::string>{titles[0], titles[1]});
-  auto content = plView();
-  content->addSubview(segment_);
-  segment_->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(*content).offset(6);
-    make.left().equalTo(*content).offset(16);
-    make.right().equalTo(*content).offset(-16);
-    make.height().equalTo(kOnlineContainerSegmentHeight - 12);
-  });
-  segment_->addAction(
-      [weak](ui::Control& control) {
-        if (auto self = weak.lock())
-          self->showList(static_cast<ui::SegmentedControl&>(control).selectedSegmentIndex());
-      },
-      ui::ValueChanged);
-  for (size_t i = 0; i < 2; ++i) {
-    auto list = std::make_shared<PLCheckOnlineHomeViewController>();
-    list->setTitle(titles[i]);
-    list->setHouseType(i == 0 ? 3 : 1);
-    lists_.push_back(list);
-  }
-  segment_->setSelectedSegmentIndex(0);
-  showList(0);
 }
 
-void PLCheckOnlineContainerViewController::showList(long index) {
+// ---- reactions ----
+
+void PLCheckOnlineContainerViewController::tabStripDidSelectItemAtIndex(ui::TabStrip& strip,
+                                                                        int64_t index) {
+  (void)strip;
+  selectedIndex_ = index;
+}
+
+void PLCheckOnlineContainerViewController::poperViewShowWithSender(
+    const std::shared_ptr<ui::Button>& sender) {
   OS_ASSERT_MAIN_THREAD();
-  if (index < 0 || index >= static_cast<long>(lists_.size()) || index == shown_) return;
-  if (shown_ >= 0) {
-    auto& old = lists_[static_cast<size_t>(shown_)];
-    old->view()->removeFromSuperview();
-    old->removeFromParentViewController();
-  }
-  shown_ = index;
-  auto& list = lists_[static_cast<size_t>(index)];
+  if (auto list = listAtIndex(selectedIndex_)) list->poperViewShow(sender.get());
+}
+
+// ---- the lists ----
+
+int64_t PLCheckOnlineContainerViewController::numberOfListsInListContainerView(
+    ui::PagedListContainer& container) {
+  (void)container;
+  return static_cast<int64_t>(titles_.size());
+}
+
+std::shared_ptr<ui::View> PLCheckOnlineContainerViewController::listContainerViewInitListForIndex(
+    ui::PagedListContainer& container, int64_t index) {
+  (void)container;
+  // A page asked again (after a reload) gets a new list; the old one leaves with its page.
+  if (auto old = listAtIndex(index)) old->removeFromParentViewController();
+  auto list = std::make_shared<PLCheckOnlineHomeViewController>();
+  list->setHouseType(index == 0 ? 3 : 1);
   addChildViewController(list);
-  auto content = plView();
-  content->addSubview(list->view());
-  list->view()->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(*content).offset(kOnlineContainerSegmentHeight);
-    make.left().right().bottom().equalTo(*content);
-  });
+  lists_[index] = list;
+  auto page = list->pageView();
   list->didMoveToParentViewController(this);
+  return page;
 }

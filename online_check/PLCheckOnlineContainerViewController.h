@@ -1,30 +1,52 @@
 #pragma once
-// The online room check's batch lists, one per segment: formal delivery first, then site opening.
-// Each list keeps its own sync manager, so the two sync independently. The "more" button opens
-// the all-download and all-upload choice of the list shown. For now without the container's own
-// bar styling. Created by its class name. Main thread only.
+// The entry of the online check: a tab strip in the navigation bar over two batch lists side by
+// side, "正式交付" (record type 3) and "工地开放" (record type 1), which a tap on a tab or a swipe
+// of the lists selects. Each list is made when its page first comes into view (again after a
+// reload) and keeps its own sync manager. The "more" button opens the bulk upload / download
+// menu of the selected tab's list, under the button. Created by its class name. Main thread only.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "inspection/house/PLCheckOnlineHomeViewController.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/SegmentedControl.h"
+#include "platform/ui/PagedListContainer.h"
+#include "platform/ui/TabStrip.h"
 #include "ui/base/PLRootBackViewController.h"
 
-class PLCheckOnlineContainerViewController : public PLRootBackViewController {
+class PLCheckOnlineContainerViewController : public PLRootBackViewController,
+                                             public ui::TabStripDelegate,
+                                             public ui::PagedListContainerDataSource {
  public:
-  void viewDidLoad() override;
+  PLCheckOnlineContainerViewController();
 
-  const std::vector<std::shared_ptr<PLCheckOnlineHomeViewController>>& lists() const {
-    return lists_;
+  const std::vector<std::string>& titles() const { return titles_; }
+  const std::shared_ptr<ui::TabStrip>& segmentedView() const { return segmentedView_; }
+  const std::shared_ptr<ui::PagedListContainer>& listContainerView() const {
+    return listContainerView_;
   }
-  ui::SegmentedControl& segment() const { return *segment_; }
   const std::shared_ptr<ui::Button>& moreButton() const { return moreButton_; }
-  void showList(long index);
+  int64_t selectedIndex() const { return selectedIndex_; }
+  // The list screen made for the tab, nullptr while its page has not been shown.
+  std::shared_ptr<PLCheckOnlineHomeViewController> listAtIndex(int64_t index) const;
+
+  void viewDidLoad() override;
+  void poperViewShowWithSender(const std::shared_ptr<ui::Button>& sender);
+
+  void tabStripDidSelectItemAtIndex(ui::TabStrip& strip, int64_t index) override;
+  int64_t numberOfListsInListContainerView(ui::PagedListContainer& container) override;
+  std::shared_ptr<ui::View> listContainerViewInitListForIndex(ui::PagedListContainer& container,
+                                                              int64_t index) override;
 
  private:
-  std::vector<std::shared_ptr<PLCheckOnlineHomeViewController>> lists_;
-  std::shared_ptr<ui::SegmentedControl> segment_;
+  void setupViews();
+
+  std::vector<std::string> titles_{"正式交付", "工地开放"};
+  std::shared_ptr<ui::TabStrip> segmentedView_;
+  std::shared_ptr<ui::PagedListContainer> listContainerView_;
   std::shared_ptr<ui::Button> moreButton_;
-  long shown_ = -1;
+  int64_t selectedIndex_ = 0;
+  std::map<int64_t, std::shared_ptr<PLCheckOnlineHomeViewController>> lists_;
 };

@@ -18,6 +18,8 @@
 #include "inspection/rx/PLCheckProblemViewController.h"
 #include "inspection/rx/PLInspectionItemsViewController.h"
 #include "inspection/rx/PLRXProblemDetailViewController.h"
+#include "online_check/PLCheckOnlinePositionSelectViewController.h"
+#include "online_check/PLCheckOnlineResourceListViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
 #include "order_centre/PLHomeMonthFinishOrderView.h"
 #include "order_centre/PLHomeOrderCollectViewController.h"
@@ -322,6 +324,45 @@ std::string showAddressChooser() {
   return "";
 }
 
+// The position chooser as the room check opens it for a demo room whose living room has a
+// material; the choice goes nowhere.
+std::string showPositionChooser() {
+  ui::ViewController* shown = shownController();
+  if (!shown) return "no window shows a screen";
+  auto chooser = std::make_shared<PLCheckOnlinePositionSelectViewController>();
+  auto material = std::make_shared<PLInspectMaterialModel>();
+  material->classTag = "客厅";
+  chooser->setCurrentMaterials(PLCheckOnlinePositionSelectViewController::Materials{material});
+  chooser->setSelectedPositions(
+      PLCheckOnlinePositionSelectViewController::Names{"房间整体", "客厅"});
+  chooser->selectedResult = [](const PLCheckOnlinePositionSelectViewController::Names&) {};
+  shown->present(chooser, true);
+  return "";
+}
+
+// A position's material grid as a room check page shows it: demo materials without files (the
+// placeholder pictures), a video among them and one with a warning, then the camera item.
+std::string showPositionMaterials() {
+  ui::ViewController* shown = shownController();
+  if (!shown) return "no window shows a screen";
+  auto* nav = shown->navigationController();
+  if (!nav) nav = dynamic_cast<ui::NavigationController*>(shown);
+  if (!nav) return "no navigation stack is shown";
+  auto list = std::make_shared<PLCheckOnlineResourceListViewController>("客厅");
+  list->setHidesBottomBarWhenPushed(true);
+  PLCheckOnlineResourceListViewController::Materials materials;
+  for (const auto& [type, status] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 2}}) {
+    auto m = std::make_shared<PLInspectMaterialModel>();
+    m->classTag = "客厅";
+    m->materialsType = type;
+    m->approvalStatus = status;
+    materials.push_back(m);
+  }
+  nav->pushViewController(list, true);
+  list->setMaterials(materials);
+  return "";
+}
+
 struct HostPopup {
   const char* className;
   std::string (*show)();
@@ -330,6 +371,8 @@ const HostPopup kHostPopups[] = {
     {"PLChampionRankingAlertView", showChampionAlert},
     {"PLHomeMonthFinishOrderView", showMonthFinishOrderFilter},
     {"PLAddressSelectionPopView", showAddressChooser},
+    {"PLCheckOnlinePositionSelectViewController", showPositionChooser},
+    {"PLCheckOnlineResourceListViewController", showPositionMaterials},
 };
 
 }  // namespace
@@ -386,6 +429,10 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
       {"PLHomeMonthFinishOrderView", "Order filter pop-up (demo titles)", nullptr},
       {"PLAddressSelectionPopView", "Address chooser (shipped area tables)", nullptr},
+      {"PLCheckOnlinePositionSelectViewController", "Online-check position chooser (demo room)",
+       nullptr},
+      {"PLCheckOnlineResourceListViewController", "Online-check materials of a position (demo)",
+       nullptr},
   };
   return table;
 }

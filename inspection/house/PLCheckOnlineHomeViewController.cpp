@@ -141,14 +141,15 @@ void PLCheckOnlineHomeViewController::setupUI() {
 
 // ---- reactions ----
 
-void PLCheckOnlineHomeViewController::poperViewShow() {
+void PLCheckOnlineHomeViewController::poperViewShow(const ui::View* sender) {
   OS_ASSERT_MAIN_THREAD();
   poper_ = PLHouseAllUpDownPoperView::popoverView({"全部下载", "全部同步上传"},
                                                   {"house_alldownload", "house_allupdate"});
   const double screenWidth = ui::Screen::main().bounds().width();
   ui::Point origin{screenWidth - 175, 0};
   if (auto window = ui::Application::shared().keyWindowPtr()) {
-    const ui::Rect bar = button_->convertRectTo(button_->bounds(), window.get());
+    const ui::View* anchor = sender ? sender : button_.get();
+    const ui::Rect bar = anchor->convertRectTo(anchor->bounds(), window.get());
     origin.y = bar.maxY() + 10;
   }
   auto weak = weakSelf<PLCheckOnlineHomeViewController>();

@@ -44,7 +44,10 @@ class PLCheckOnlineHomeViewController : public PLRootBackViewController {
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
 
-  void poperViewShow();
+  // The bulk download / upload menu, under `sender` (its own "more" button when none).
+  void poperViewShow(const ui::View* sender = nullptr);
+  // Its page in a list container: its own view.
+  std::shared_ptr<ui::View> pageView() { return view(); }
   void touchTask(const std::shared_ptr<PLBaseInfoModel>& model);
   void houseTableViewDidSelectWithModel(const std::shared_ptr<PLBaseInfoModel>& model);
   void getLocalBatchDataFromDB();

@@ -11,7 +11,10 @@ namespace ui {
 class PagedListContainer::Pager final : public ScrollViewDelegate {
  public:
   explicit Pager(PagedListContainer& owner) : owner_(owner) {}
-  void scrollViewDidScroll(ScrollView&) override { owner_.makeVisibleLists(); }
+  void scrollViewDidScroll(ScrollView&) override {
+    owner_.makeVisibleLists();
+    owner_.scrolled();
+  }
   void scrollViewDidEndDragging(ScrollView&, bool willDecelerate) override {
     if (!willDecelerate) owner_.settle();
   }
@@ -114,12 +117,22 @@ void PagedListContainer::makeList(int64_t index) {
   scrollView_->addSubview(list);
 }
 
+void PagedListContainer::scrolled() {
+  const double width = bounds().width();
+  if (!scrolled_ || width <= 0) return;
+  // Only a finger's movement: a tap's jump selects at once.
+  if (!scrollView_->isDragging() && !scrollView_->isDecelerating()) return;
+  scrolled_(scrollView_->contentOffset().x / width);
+}
+
 void PagedListContainer::settle() {
   const double width = bounds().width();
   if (width <= 0 || count_ == 0) return;
   const auto index = std::clamp<int64_t>(
       static_cast<int64_t>(std::lround(scrollView_->contentOffset().x / width)), 0, count_ - 1);
   makeList(index);
+  // A whole page: the strip's colours go back to the selection.
+  if (scrolled_) scrolled_(static_cast<double>(index));
   if (index == currentIndex_) return;
   currentIndex_ = index;
   if (pageSettled_) pageSettled_(index);

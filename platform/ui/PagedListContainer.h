@@ -48,6 +48,11 @@ class PagedListContainer : public View {
   void setPageSettledHandler(std::function<void(int64_t index)> handler) {
     pageSettled_ = std::move(handler);
   }
+  // Called as a finger moves the pages, with the position in pages (1.5: half-way from the second
+  // to the third).
+  void setScrollHandler(std::function<void(double position)> handler) {
+    scrolled_ = std::move(handler);
+  }
 
   void layoutSubviews() override;
 
@@ -56,12 +61,14 @@ class PagedListContainer : public View {
   void makeVisibleLists();
   void makeList(int64_t index);
   void settle();
+  void scrolled();
 
   std::weak_ptr<PagedListContainerDataSource> dataSource_;
   std::shared_ptr<ScrollView> scrollView_;
   std::shared_ptr<Pager> pager_;
   std::map<int64_t, std::shared_ptr<View>> lists_;
   std::function<void(int64_t)> pageSettled_;
+  std::function<void(double)> scrolled_;
   int64_t count_ = 0;
   int64_t currentIndex_ = 0;
   bool counted_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/TabStrip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/os/MainQueue.h"
 #include "platform/ui/PagedListContainer.h"
@@ -15,7 +16,10 @@ TabStrip::TabStrip(const Rect& frame) : View(frame) {
 }
 
 TabStrip::~TabStrip() {
-  if (auto container = container_.lock()) container->setPageSettledHandler(nullptr);
+  if (auto container = container_.lock()) {
+    container->setPageSettledHandler(nullptr);
+    container->setScrollHandler(nullptr);
+  }
 }
 
 void TabStrip::setTitles(std::vector<std::string> titles) {
@@ -70,12 +74,18 @@ void TabStrip::setIndicatorLineWidth(double width) {
 
 void TabStrip::setListContainer(const std::shared_ptr<PagedListContainer>& container) {
   OS_ASSERT_MAIN_THREAD();
-  if (auto old = container_.lock()) old->setPageSettledHandler(nullptr);
+  if (auto old = container_.lock()) {
+    old->setPageSettledHandler(nullptr);
+    old->setScrollHandler(nullptr);
+  }
   container_ = container;
   if (!container) return;
   std::weak_ptr<TabStrip> weak = weakSelf<TabStrip>();
   container->setPageSettledHandler([weak](int64_t index) {
     if (auto strip = weak.lock()) strip->select(index, false, true);
+  });
+  container->setScrollHandler([weak](double position) {
+    if (auto strip = weak.lock()) strip->containerScrolled(position);
   });
   container->setDefaultSelectedIndex(selected_);
 }
@@ -95,9 +105,38 @@ Button* TabStrip::itemAtIndex(int64_t index) const {
   return items_[static_cast<size_t>(index)].get();
 }
 
+void TabStrip::setDotStates(std::vector<bool> states) {
+  OS_ASSERT_MAIN_THREAD();
+  dotStates_ = std::move(states);
+  refreshItems();
+}
+
+void TabStrip::setDotSize(Size size) {
+  dotSize_ = size;
+  setNeedsLayout();
+}
+
+void TabStrip::setDotColor(Color color) {
+  dotColor_ = color;
+  refreshItems();
+}
+
+View* TabStrip::dotAtIndex(int64_t index) const {
+  if (index < 0 || index >= static_cast<int64_t>(dots_.size())) return nullptr;
+  return dots_[static_cast<size_t>(index)].get();
+}
+
+void TabStrip::reloadData() {
+  OS_ASSERT_MAIN_THREAD();
+  rebuild();
+  if (auto container = container_.lock()) container->reloadData();
+}
+
 void TabStrip::rebuild() {
   for (auto& item : items_) item->removeFromSuperview();
+  for (auto& dot : dots_) dot->removeFromSuperview();
   items_.clear();
+  dots_.clear();
   for (size_t i = 0; i < titles_.size(); ++i) {
     auto item = Button::make();
     item->setTitle(titles_[i]);
@@ -110,6 +149,10 @@ void TabStrip::rebuild() {
         TouchUpInside);
     insertSubview(item, 0);
     items_.push_back(item);
+    auto dot = std::make_shared<View>();
+    dot->setUserInteractionEnabled(false);
+    addSubview(dot);
+    dots_.push_back(dot);
   }
   if (selected_ >= static_cast<int64_t>(items_.size()))
     selected_ = std::max<int64_t>(0, static_cast<int64_t>(items_.size()) - 1);
@@ -125,8 +168,37 @@ void TabStrip::refreshItems() {
     item.setTitleColor(titleSelectedColor_, StateSelected);
     item.titleLabel().setFont(
         chosen && zoom_ ? titleFont_.withSize(titleFont_.pointSize() * zoomScale_) : titleFont_);
+    auto& dot = *dots_[i];
+    dot.setBackgroundColor(dotColor_);
+    dot.setHidden(i >= dotStates_.size() || !dotStates_[i]);
   }
   setNeedsLayout();
+}
+
+namespace {
+Color blendColor(const Color& from, const Color& to, double t) {
+  auto mix = [t](double a, double b) { return a + (b - a) * t; };
+  return Color(mix(from.red(), to.red()), mix(from.green(), to.green()),
+               mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha()));
+}
+}  // namespace
+
+void TabStrip::containerScrolled(double position) {
+  if (!gradient_ || items_.empty()) return;
+  const double last = static_cast<double>(items_.size() - 1);
+  position = std::clamp(position, 0.0, last);
+  const auto left = static_cast<size_t>(std::floor(position));
+  const double t = position - static_cast<double>(left);
+  // A settled page leaves the colours to the selection.
+  if (t == 0) return refreshItems();
+  const size_t right = std::min(left + 1, items_.size() - 1);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    Color color = titleColor_;
+    if (i == left) color = blendColor(titleSelectedColor_, titleColor_, t);
+    if (i == right) color = blendColor(titleColor_, titleSelectedColor_, t);
+    items_[i]->setTitleColor(color, StateNormal);
+    items_[i]->setTitleColor(color, StateSelected);
+  }
 }
 
 void TabStrip::select(int64_t index, bool tapped, bool fromContainer) {
@@ -153,6 +225,16 @@ void TabStrip::layoutSubviews() {
     const double width = average_ ? (count > 0 ? b.width() / count : 0) : textWidth + cellSpacing_;
     item->setFrame({x, 0, width, b.height()});
     x += width;
+  }
+  for (size_t i = 0; i < dots_.size(); ++i) {
+    const Rect item = items_[i]->frame();
+    const double textWidth = items_[i]->titleLabel().sizeThatFits({1e6, b.height()}).width;
+    const double textHeight = items_[i]->titleLabel().sizeThatFits({1e6, b.height()}).height;
+    // Beside the top-right corner of the title's text.
+    dots_[i]->setFrame({item.midX() + textWidth / 2,
+                        item.midY() - textHeight / 2 - dotSize_.height / 2, dotSize_.width,
+                        dotSize_.height});
+    dots_[i]->layer().setCornerRadius(dotSize_.height / 2);
   }
   if (Button* chosen = itemAtIndex(selected_)) {
     const double textWidth = indicatorWidth_ > 0

@@ -4,7 +4,10 @@
 // swipe of the container that settles on another page selects that title the same way. The
 // selected title takes its own colour and, with the zoom on, a larger font. Titles share the
 // width evenly, or sit side by side at their own width plus the cell spacing when the even
-// spacing is off. Main thread only.
+// spacing is off. With the colour blending on, the two titles either side of a swipe's position
+// blend between the two colours as the pages move. A title may carry a dot at the top right of
+// its text. reloadData takes the titles afresh and has the container ask for its pages again.
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +56,8 @@ class TabStrip : public View {
   void setTitleLabelZoomScale(double scale);
   void setAverageCellSpacingEnabled(bool on);
   void setCellSpacing(double spacing);
+  void setTitleColorGradientEnabled(bool on) { gradient_ = on; }
+  bool titleColorGradientEnabled() const { return gradient_; }
   void setIndicatorLineColor(Color color);
   // A fixed width of the line under the selected title; 0 (the default) follows the title's text.
   void setIndicatorLineWidth(double width);
@@ -62,6 +67,17 @@ class TabStrip : public View {
   bool titleLabelZoomEnabled() const { return zoom_; }
   double titleLabelZoomScale() const { return zoomScale_; }
   bool averageCellSpacingEnabled() const { return average_; }
+
+  // ---- dots: one per title, shown where the state is on (missing states are off) ----
+  void setDotStates(std::vector<bool> states);
+  const std::vector<bool>& dotStates() const { return dotStates_; }
+  void setDotSize(Size size);
+  void setDotColor(Color color);
+  // The dot of the title at `index`, nullptr for none.
+  View* dotAtIndex(int64_t index) const;
+
+  // Builds the titles again and has the list container ask for its pages again.
+  void reloadData();
 
   // The container whose pages the titles stand for: taps show its pages, its swipes select.
   void setListContainer(const std::shared_ptr<PagedListContainer>& container);
@@ -80,11 +96,17 @@ class TabStrip : public View {
   void rebuild();
   void refreshItems();
   void select(int64_t index, bool tapped, bool fromContainer);
+  void containerScrolled(double position);
 
   std::weak_ptr<TabStripDelegate> delegate_;
   std::weak_ptr<PagedListContainer> container_;
   std::vector<std::string> titles_;
   std::vector<std::shared_ptr<Button>> items_;
+  std::vector<std::shared_ptr<View>> dots_;
+  std::vector<bool> dotStates_;
+  Size dotSize_{10, 10};
+  Color dotColor_ = Color::redColor();
+  bool gradient_ = false;
   std::shared_ptr<View> indicator_;
   Color titleColor_ = Color::rgba255(51, 51, 51);
   Color titleSelectedColor_ = Color::rgba255(255, 0, 0);

@@ -9,6 +9,8 @@
 
 #include "app/host/DemoServers.h"
 #include "foundation/net/PLHTTPManager.h"
+#include "online_check/PLCheckOnlinePositionSelectViewController.h"
+#include "online_check/PLCheckOnlineResourceListViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
 #include "order_centre/PLHomeMonthFinishOrderView.h"
 #include "platform/os/ClassRegistry.h"
@@ -145,6 +147,28 @@ TEST_F(HostScreensTest, ANameOutsideTheMenuOpensNothing) {
     h.pump();
     EXPECT_EQ(stack->viewControllers().size(), 1u);
   }
+}
+
+// The online check's chooser comes up as a sheet over the stack; its material grid is pushed.
+TEST_F(HostScreensTest, TheOnlineCheckPiecesOpenAsTheRoomCheckShowsThem) {
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  h.setRoot(stack);
+  ASSERT_EQ(HostScreens::open("PLCheckOnlinePositionSelectViewController"), "");
+  h.advance(0.3);
+  auto sheet = below->presentedViewController() ? below->presentedViewController()
+                                                : stack->presentedViewController();
+  ASSERT_NE(std::dynamic_pointer_cast<PLCheckOnlinePositionSelectViewController>(sheet), nullptr);
+  EXPECT_NE(h.label("选择部位"), nullptr);
+  sheet->dismiss(false);
+  h.pump();
+
+  ASSERT_EQ(HostScreens::open("PLCheckOnlineResourceListViewController"), "");
+  h.advance(0.5);
+  auto* grid = dynamic_cast<PLCheckOnlineResourceListViewController*>(stack->topViewController());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->collectionView()->numberOfItemsInSection(0), 4);
+  EXPECT_EQ(stack->viewControllers().size(), 2u);
 }
 
 }  // namespace

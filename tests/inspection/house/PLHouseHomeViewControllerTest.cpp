@@ -91,8 +91,8 @@ TEST(PLHouseHomeViewController, TilesOpenTheirScreensUnderAWhiteBar) {
       {"online check", s.entrance->checkOnlineView(),
        [](ui::ViewController* c) {
          auto* container = dynamic_cast<PLCheckOnlineContainerViewController*>(c);
-         return container && c->hidesBottomBarWhenPushed() && container->lists().size() == 2 &&
-                container->lists()[0]->houseType() == 3 && container->lists()[1]->houseType() == 1;
+         return container && c->hidesBottomBarWhenPushed() && container->titles().size() == 2 &&
+                container->listAtIndex(0) && container->listAtIndex(0)->houseType() == 3;
        }},
   };
   for (const auto& c : cases) {

@@ -153,3 +153,75 @@ TEST(TabStrip, AFixedLineWidthStaysCentredUnderEachTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TabStrip, DotsShowOnTheTitlesWhoseStateIsOn) {
+  StripScene s;
+  s.strip->setDotSize({6, 6});
+  s.strip->setDotColor(ui::Color::rgba255(255, 117, 95));
+  // Fewer states than titles: the rest are off.
+  s.strip->setDotStates({false, true});
+  s.h.pump();
+  EXPECT_FALSE(s.h.isVisible(s.strip->dotAtIndex(0)));
+  ASSERT_TRUE(s.h.isVisible(s.strip->dotAtIndex(1)));
+  EXPECT_FALSE(s.h.isVisible(s.strip->dotAtIndex(2)));
+  EXPECT_EQ(s.strip->dotAtIndex(3), nullptr);
+  const ui::Rect dot = s.strip->dotAtIndex(1)->frame();
+  EXPECT_DOUBLE_EQ(dot.width(), 6);
+  EXPECT_EQ(s.strip->dotAtIndex(1)->backgroundColor(), ui::Color::rgba255(255, 117, 95));
+  // Beside the end of the title's text (3 × 15 wide, centred at 150).
+  EXPECT_DOUBLE_EQ(dot.minX(), 150 + 22.5);
+
+  // New titles keep the states by position; a dot never takes a tap from its title.
+  s.strip->setTitles({"客厅", "卧室"});
+  s.strip->reloadData();
+  s.h.pump();
+  ASSERT_TRUE(s.h.isVisible(s.strip->dotAtIndex(1)));
+  s.h.tap(s.strip->itemAtIndex(1));
+  EXPECT_EQ(s.strip->selectedIndex(), 1);
+}
+
+TEST(TabStrip, ReloadingTheStripAsksTheContainerForItsPagesAgain) {
+  StripScene s;
+  s.strip->setTitles({"一", "二", "三", "四"});
+  s.pages->count = 4;
+  s.strip->reloadData();
+  s.h.pump();
+  EXPECT_EQ(s.pages->made, (std::vector<int64_t>{0, 0}));
+  EXPECT_EQ(s.container->numberOfLists(), 4);
+  s.h.tap(s.strip->itemAtIndex(3));
+  EXPECT_TRUE(s.pageShows(3));
+}
+
+TEST(TabStrip, TitleColoursBlendWhileAFingerMovesThePages) {
+  const ui::Color plain = ui::Color::rgba255(153, 153, 153);
+  const ui::Color chosen = ui::Color::rgba255(51, 51, 51);
+  auto grey = [](double level) { return ui::Color(level, level, level); };
+  for (const bool blending : {true, false}) {
+    SCOPED_TRACE(blending);
+    StripScene s;
+    s.strip->setTitleColorGradientEnabled(blending);
+    const ui::Rect page = s.container->frame();
+    auto touch =
+        s.h.drag({page.midX() + 100, page.midY()}, {page.midX() - 50, page.midY()}, 0.3, 10, false);
+    // The share of the way to the second page that the finger has moved it.
+    const double t = s.container->scrollView().contentOffset().x / page.width();
+    ASSERT_GT(t, 0.3);
+    ASSERT_LT(t, 0.7);
+    const double from = 51 / 255.0, to = 153 / 255.0;
+    EXPECT_EQ(s.strip->itemAtIndex(0)->currentTitleColor(),
+              blending ? grey(from + (to - from) * t) : chosen);
+    EXPECT_EQ(s.strip->itemAtIndex(1)->currentTitleColor(),
+              blending ? grey(to + (from - to) * t) : plain);
+    EXPECT_EQ(s.strip->itemAtIndex(2)->currentTitleColor(), plain);
+    s.h.release(touch);
+    s.h.advance(1);
+    // Settled on the second page: the selection's colours alone.
+    EXPECT_EQ(s.strip->selectedIndex(), 1);
+    EXPECT_EQ(s.strip->itemAtIndex(0)->currentTitleColor(), plain);
+    EXPECT_EQ(s.strip->itemAtIndex(1)->currentTitleColor(), chosen);
+  }
+}
+
+}  // namespace
