@@ -1,16 +1,12 @@
 #include "analytics/PLPockertZOwnerTypeView.h"
 
-#include "analytics/PLHomePockertZServerOwnerSurveyRequestModel.h"
 #include "analytics/PLHomePocketAgeCollectionViewCell.h"
-#include "analytics/PLHomePocketZServerOwnerHandel.h"
 #include "analytics/PLPocketZOwnerTypeBottomCollectionViewCell.h"
-#include "analytics/PLPocketZScope.h"
 #include "foundation/media/PLColor.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Constraint.h"
-#include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -202,28 +198,12 @@ void PLPockertZOwnerTypeView::didSelectItemAtIndexPath(ui::CollectionView& colle
 
 void PLPockertZOwnerTypeView::requestSurveyData(bool withLoading) {
   OS_ASSERT_MAIN_THREAD();
-  auto body = PLHomePockertZServerOwnerSurveyRequestModel::model();
-  body->dimName = "owner";
-  PLPocketZFillScope(*body, {companyIdString_, areaIdString_, projectIdString_, stageIdString_});
-  const auto load = loads_.begin(withLoading);
   std::weak_ptr<PLPockertZOwnerTypeView> weak = weakSelf<PLPockertZOwnerTypeView>();
-  PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
-      body, kOwnerTypeKind,
-      [weak, load](const PLHomePocketZServerOwnerHandel::Records& records) {
-        if (!load.end()) return;
-        auto self = weak.lock();
-        if (!self) return;
-        Rows rows;
-        for (const auto& record : records)
-          if (auto row =
-                  std::dynamic_pointer_cast<PLHomePocketZServerOwnersurveyOwnerModel>(record))
-            rows.push_back(row);
-        self->applySurveyRows(rows);
-      },
-      [load](const std::optional<std::string>& message) {
-        if (!load.end()) return;
-        PLToast::shareInstance().showMessage(message.value_or(""));
-      });
+  loads_.survey("owner", kOwnerTypeKind,
+                {companyIdString_, areaIdString_, projectIdString_, stageIdString_}, withLoading,
+                [weak](const Rows& rows) {
+                  if (auto self = weak.lock()) self->applySurveyRows(rows);
+                });
 }
 
 void PLPockertZOwnerTypeView::applySurveyRows(const Rows& rows) {

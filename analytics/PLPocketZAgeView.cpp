@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "analytics/PLHomePockertZServerOwnerSurveyRequestModel.h"
 #include "analytics/PLHomePocketZChartCollectionViewCell.h"
-#include "analytics/PLHomePocketZServerOwnerHandel.h"
-#include "analytics/PLPocketZScope.h"
 #include "foundation/media/PLColor.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
@@ -14,7 +11,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
-#include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -146,28 +142,12 @@ void PLPocketZAgeView::didSelectItemAtIndexPath(ui::CollectionView& collectionVi
 
 void PLPocketZAgeView::requestSurveyData(bool withLoading) {
   OS_ASSERT_MAIN_THREAD();
-  auto body = PLHomePockertZServerOwnerSurveyRequestModel::model();
-  PLPocketZFillScope(*body, {companyIdString_, areaIdString_, projectIdString_, stageIdString_});
-  body->dimName = "age";
-  const auto load = loads_.begin(withLoading);
   std::weak_ptr<PLPocketZAgeView> weak = weakSelf<PLPocketZAgeView>();
-  PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
-      body, kAgeKind,
-      [weak, load](const PLHomePocketZServerOwnerHandel::Records& records) {
-        if (!load.end()) return;
-        auto self = weak.lock();
-        if (!self) return;
-        Rows rows;
-        for (const auto& record : records)
-          if (auto row =
-                  std::dynamic_pointer_cast<PLHomePocketZServerOwnersurveyOwnerModel>(record))
-            rows.push_back(row);
-        self->applySurveyRows(rows);
-      },
-      [load](const std::optional<std::string>& message) {
-        if (!load.end()) return;
-        PLToast::shareInstance().showMessage(message.value_or(""));
-      });
+  loads_.survey("age", kAgeKind,
+                {companyIdString_, areaIdString_, projectIdString_, stageIdString_}, withLoading,
+                [weak](const Rows& rows) {
+                  if (auto self = weak.lock()) self->applySurveyRows(rows);
+                });
 }
 
 void PLPocketZAgeView::applySurveyRows(const Rows& rows) {

@@ -1,7 +1,14 @@
 #include "analytics/PLPocketZLatestLoad.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "analytics/PLHomePockertZServerOwnerSurveyRequestModel.h"
+#include "analytics/PLHomePocketZServerOwnerHandel.h"
 #include "platform/os/MainQueue.h"
 #include "ui/base/PLLoading.h"
+#include "ui/base/PLToast.h"
 
 PLPocketZLatestLoad::Load PLPocketZLatestLoad::begin(bool withLoading) {
   OS_ASSERT_MAIN_THREAD();
@@ -21,4 +28,29 @@ bool PLPocketZLatestLoad::Load::end() const {
   if (!state_) return false;
   if (showsIndicator_ && state_->latestShowingIndicator == number_) PLLoading::dismissLoadingHUD();
   return state_->latest == number_;
+}
+
+void PLPocketZLatestLoad::survey(const char* dimName, std::uint64_t kind,
+                                 const PLPocketZScope& scope, bool withLoading,
+                                 std::function<void(const SurveyRows&)> apply) {
+  OS_ASSERT_MAIN_THREAD();
+  auto body = PLHomePockertZServerOwnerSurveyRequestModel::model();
+  body->dimName = dimName;
+  PLPocketZFillScope(*body, scope);
+  const auto load = begin(withLoading);
+  PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
+      body, kind,
+      [load, apply = std::move(apply)](const PLHomePocketZServerOwnerHandel::Records& records) {
+        if (!load.end()) return;
+        SurveyRows rows;
+        for (const auto& record : records)
+          if (auto row =
+                  std::dynamic_pointer_cast<PLHomePocketZServerOwnersurveyOwnerModel>(record))
+            rows.push_back(row);
+        apply(rows);
+      },
+      [load](const std::optional<std::string>& message) {
+        if (!load.end()) return;
+        PLToast::shareInstance().showMessage(message.value_or(""));
+      });
 }

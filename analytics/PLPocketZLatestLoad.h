@@ -5,7 +5,12 @@
 // A load holds the shared state, so an answer after the view is gone still hides what its load
 // showed. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include "analytics/PLHomePocketZServerOwnersurveyOwnerModel.h"
+#include "analytics/PLPocketZScope.h"
 
 class PLPocketZLatestLoad final {
   struct State {
@@ -29,6 +34,13 @@ class PLPocketZLatestLoad final {
 
   // Starts a load, showing the loading indicator (empty text, style 1) when asked to.
   Load begin(bool withLoading);
+
+  using SurveyRows = std::vector<std::shared_ptr<PLHomePocketZServerOwnersurveyOwnerModel>>;
+  // Asks, as a new load, for the owner survey of one chart: dimension `dimName` of owner kind
+  // `kind` within `scope`. Only the newest load's answer counts: its rows go to `apply`, its
+  // failure shows the server's message.
+  void survey(const char* dimName, std::uint64_t kind, const PLPocketZScope& scope,
+              bool withLoading, std::function<void(const SurveyRows&)> apply);
 
  private:
   std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -82,11 +82,32 @@ std::shared_ptr<ui::Label> quoteLabel(double size, const char* hex, int lines = 
 
 // ---- the grid's table and collections ----
 
+// Hands a scroll view's callbacks to the screen: the grid's parts and the outer scroll view move
+// together.
+template <class Delegate>
+class PLApprovalQuoteViewController::ForwardsScrolling : public Delegate {
+ public:
+  explicit ForwardsScrolling(PLApprovalQuoteViewController& screen) : screen_(screen) {}
+  void scrollViewWillBeginDragging(ui::ScrollView& s) override {
+    screen_.scrollViewWillBeginDragging(s);
+  }
+  void scrollViewDidScroll(ui::ScrollView& s) override { screen_.scrollViewDidScroll(s); }
+  void scrollViewDidEndDragging(ui::ScrollView& s, bool decelerate) override {
+    screen_.scrollViewDidEndDragging(s, decelerate);
+  }
+  void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
+    screen_.scrollViewDidEndDecelerating(s);
+  }
+
+ protected:
+  PLApprovalQuoteViewController& screen_;
+};
+
 // The left column's rows.
 class PLApprovalQuoteViewController::Table final : public ui::TableViewDataSource,
-                                                   public ui::TableViewDelegate {
+                                                   public ForwardsScrolling<ui::TableViewDelegate> {
  public:
-  explicit Table(PLApprovalQuoteViewController& screen) : screen_(screen) {}
+  using ForwardsScrolling::ForwardsScrolling;
 
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
     return static_cast<int64_t>(screen_.itemsArray_.size());
@@ -104,26 +125,14 @@ class PLApprovalQuoteViewController::Table final : public ui::TableViewDataSourc
   std::optional<double> heightForRowAtIndexPath(ui::TableView&, const ui::IndexPath&) override {
     return ui::kTableViewAutomaticDimension;
   }
-  void scrollViewWillBeginDragging(ui::ScrollView& s) override {
-    screen_.scrollViewWillBeginDragging(s);
-  }
-  void scrollViewDidScroll(ui::ScrollView& s) override { screen_.scrollViewDidScroll(s); }
-  void scrollViewDidEndDragging(ui::ScrollView& s, bool decelerate) override {
-    screen_.scrollViewDidEndDragging(s, decelerate);
-  }
-  void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
-    screen_.scrollViewDidEndDecelerating(s);
-  }
-
- private:
-  PLApprovalQuoteViewController& screen_;
 };
 
 // The header row and the value block: section c of the value block is column c, item r line r.
-class PLApprovalQuoteViewController::Grid final : public ui::CollectionViewDataSource,
-                                                  public ui::CollectionViewDelegate {
+class PLApprovalQuoteViewController::Grid final
+    : public ui::CollectionViewDataSource,
+      public ForwardsScrolling<ui::CollectionViewDelegate> {
  public:
-  explicit Grid(PLApprovalQuoteViewController& screen) : screen_(screen) {}
+  using ForwardsScrolling::ForwardsScrolling;
 
   bool isHeader(const ui::CollectionView& view) const {
     return &view == screen_.topCollectionView_.get();
@@ -162,38 +171,6 @@ class PLApprovalQuoteViewController::Grid final : public ui::CollectionViewDataS
     if (isHeader(view)) return;
     screen_.tapValue(indexPath.row, indexPath.section);
   }
-  void scrollViewWillBeginDragging(ui::ScrollView& s) override {
-    screen_.scrollViewWillBeginDragging(s);
-  }
-  void scrollViewDidScroll(ui::ScrollView& s) override { screen_.scrollViewDidScroll(s); }
-  void scrollViewDidEndDragging(ui::ScrollView& s, bool decelerate) override {
-    screen_.scrollViewDidEndDragging(s, decelerate);
-  }
-  void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
-    screen_.scrollViewDidEndDecelerating(s);
-  }
-
- private:
-  PLApprovalQuoteViewController& screen_;
-};
-
-// The outer scroll view.
-class PLApprovalQuoteViewController::Scroll final : public ui::ScrollViewDelegate {
- public:
-  explicit Scroll(PLApprovalQuoteViewController& screen) : screen_(screen) {}
-  void scrollViewWillBeginDragging(ui::ScrollView& s) override {
-    screen_.scrollViewWillBeginDragging(s);
-  }
-  void scrollViewDidScroll(ui::ScrollView& s) override { screen_.scrollViewDidScroll(s); }
-  void scrollViewDidEndDragging(ui::ScrollView& s, bool decelerate) override {
-    screen_.scrollViewDidEndDragging(s, decelerate);
-  }
-  void scrollViewDidEndDecelerating(ui::ScrollView& s) override {
-    screen_.scrollViewDidEndDecelerating(s);
-  }
-
- private:
-  PLApprovalQuoteViewController& screen_;
 };
 
 PLApprovalQuoteViewController::PLApprovalQuoteViewController() = default;
@@ -481,7 +458,7 @@ void PLApprovalQuoteViewController::setupUI() {
   OS_ASSERT_MAIN_THREAD();
   if (isApprove_) setupViewOnlyMode();
   PLButton::layoutButtonWithEdgeInsetsStyle(*taxRateButton_, 3, 3.5);
-  scroll_ = std::make_shared<Scroll>(*this);
+  scroll_ = std::make_shared<ForwardsScrolling<ui::ScrollViewDelegate>>(*this);
   scrollview_->setDelegate(scroll_);
   approveTextField_->setDelegate(weakSelf<PLApprovalQuoteViewController>());
   approveTextField_->setPlaceholder("请输入审批意见...");

@@ -176,9 +176,10 @@ class PLApprovalQuoteViewController : public PLRootBackViewController,
   virtual void submit(bool commit);
 
  private:
+  template <class Delegate>
+  class ForwardsScrolling;
   class Table;
   class Grid;
-  class Scroll;
 
   void buildInterface();
   void setupGrid();
@@ -222,7 +223,7 @@ class PLApprovalQuoteViewController : public PLRootBackViewController,
   // The interface.
   std::shared_ptr<Table> table_;
   std::shared_ptr<Grid> grid_;
-  std::shared_ptr<Scroll> scroll_;
+  std::shared_ptr<ForwardsScrolling<ui::ScrollViewDelegate>> scroll_;
   std::shared_ptr<ui::View> topView_;
   ui::ConstraintPtr topViewTop_;
   std::shared_ptr<ui::Button> saveButton_;
