@@ -210,6 +210,8 @@ test("the bar's back button goes back to the message list", async () => {
 
 // A finger from the screen's left edge across most of its width, as a person swipes back.
 async function swipeBack() {
+  // The push controls sit below the long screens menu: bring the phone back into view first.
+  await page.locator("#phone").scrollIntoViewIfNeeded();
   const phone = await page.locator("#phone").boundingBox();
   const y = phone.y + phone.height / 2;
   await page.mouse.move(phone.x + 3, y);
