@@ -128,17 +128,28 @@ void GraphicsContext::blendPixel(int x, int y, Color c, double coverage) {
   px_[i + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(oa, 0.0, 1.0) * 255));
 }
 
-void GraphicsContext::fillCoverage(const std::vector<std::uint8_t>& coverage, Color c, double alpha) {
-  if (c.isNone()) return;
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
-      std::uint8_t v = coverage[static_cast<size_t>(y) * width_ + x];
-      if (v) blendPixel(x, y, c, alpha * v / 255.0);
+void GraphicsContext::fillCoverage(Color c, double alpha, const PixelBox& box) {
+  // Only the box the rasteriser wrote to is visited, and left zero again for the next shape: a
+  // glyph then costs its own size rather than the whole bitmap's.
+  if (box.empty()) return;
+  for (int y = box.y0; y <= box.y1; ++y) {
+    std::uint8_t* row = scratch_.data() + static_cast<size_t>(y) * width_;
+    for (int x = box.x0; x <= box.x1; ++x) {
+      std::uint8_t v = row[x];
+      if (!v) continue;
+      row[x] = 0;
+      if (!c.isNone()) blendPixel(x, y, c, alpha * v / 255.0);
     }
+  }
+}
+
+std::vector<std::uint8_t>& GraphicsContext::scratchMask() {
+  scratch_.resize(static_cast<size_t>(width_) * height_, 0);
+  return scratch_;
 }
 
 void GraphicsContext::rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd,
-                                std::vector<std::uint8_t>& mask) const {
+                                std::vector<std::uint8_t>& mask, PixelBox* box) const {
   double minY = 1e300, maxY = -1e300;
   for (const auto& p : polys)
     for (const auto& q : p) {
@@ -172,7 +183,14 @@ void GraphicsContext::rasterize(const std::vector<std::vector<Point>>& polys, bo
       if (!inside) continue;
       int xa = std::max(0, static_cast<int>(std::ceil(xs[i].x - 0.5)));
       int xb = std::min(width_ - 1, static_cast<int>(std::ceil(xs[i + 1].x - 0.5)) - 1);
-      for (int x = xa; x <= xb; ++x) mask[static_cast<size_t>(y) * width_ + x] = 255;
+      if (xa > xb) continue;
+      std::fill_n(mask.begin() + static_cast<long>(static_cast<size_t>(y) * width_ + xa), xb - xa + 1, 255);
+      if (box) {
+        box->x0 = std::min(box->x0, xa);
+        box->x1 = std::max(box->x1, xb);
+        box->y0 = std::min(box->y0, y);
+        box->y1 = std::max(box->y1, y);
+      }
     }
   }
 }
@@ -192,12 +210,18 @@ void GraphicsContext::fillRect(const Rect& r) { fillPath(BezierPath::rect(r.stan
 
 void GraphicsContext::clearRect(const Rect& r) {
   ++paints_;
-  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
-  rasterize(devicePolygons(BezierPath::rect(r.standardized())), false, mask);
-  for (size_t i = 0; i < mask.size(); ++i) {
-    if (!mask[i] || (state_.clip && !(*state_.clip)[i])) continue;
-    std::fill(px_.begin() + static_cast<long>(i * 4), px_.begin() + static_cast<long>(i * 4 + 4), 0);
-  }
+  auto& mask = scratchMask();
+  PixelBox box;
+  rasterize(devicePolygons(BezierPath::rect(r.standardized())), false, mask, &box);
+  if (box.empty()) return;
+  for (int y = box.y0; y <= box.y1; ++y)
+    for (int x = box.x0; x <= box.x1; ++x) {
+      size_t i = static_cast<size_t>(y) * width_ + x;
+      if (!mask[i]) continue;
+      mask[i] = 0;
+      if (state_.clip && !(*state_.clip)[i]) continue;
+      std::fill_n(px_.begin() + static_cast<long>(i * 4), 4, 0);
+    }
 }
 
 void GraphicsContext::strokeRect(const Rect& r) { strokePath(BezierPath::rect(r.standardized())); }
@@ -220,9 +244,9 @@ void GraphicsContext::fillPath(const BezierPath& path) {
     return;
   }
   ++paints_;
-  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
-  rasterize(devicePolygons(path), path.usesEvenOddFillRule, mask);
-  fillCoverage(mask, state_.fill, state_.alpha);
+  PixelBox box;
+  rasterize(devicePolygons(path), path.usesEvenOddFillRule, scratchMask(), &box);
+  fillCoverage(state_.fill, state_.alpha, box);
 }
 
 void GraphicsContext::strokePath(const BezierPath& path) {
@@ -238,10 +262,11 @@ void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, 
   ++paints_;
   if (width <= 0 || color.isNone()) return;
   double h = width / 2;
-  std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
+  auto& mask = scratchMask();
+  PixelBox box;
   auto device = [&](std::vector<Point> pts) {
     for (auto& p : pts) p = state_.ctm.apply(p);
-    rasterize({pts}, false, mask);
+    rasterize({pts}, false, mask, &box);
   };
   double tol = 0.25 / std::max(1.0, scale_);
   for (auto& poly : path.flatten(tol)) {
@@ -272,7 +297,7 @@ void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, 
       }
     }
   }
-  fillCoverage(mask, color, state_.alpha);
+  fillCoverage(color, state_.alpha, box);
 }
 
 void GraphicsContext::clipToRect(const Rect& r) { clipToPath(BezierPath::rect(r.standardized())); }

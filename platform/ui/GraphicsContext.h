@@ -5,6 +5,7 @@
 // results are exact and repeatable. A context serves one thread at a time, any thread (text
 // included); the image-context stack below is the main thread's.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -102,9 +103,19 @@ class GraphicsContext final {
   // face has no glyph for it.
   bool drawGlyphs(const std::vector<char32_t>& cps, bool bold, double x, double width,
                   double baseline, double size);
-  void fillCoverage(const std::vector<std::uint8_t>& coverage, Color c, double alpha);
-  // Rasterises device-space polygons into a coverage mask (nonzero or even-odd).
-  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd, std::vector<std::uint8_t>& mask) const;
+  // The pixels a rasterisation wrote to, inclusive; empty when it wrote none.
+  struct PixelBox {
+    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1, y1 = -1;
+    bool empty() const { return x1 < x0 || y1 < y0; }
+  };
+  // Blends the scratch mask's coverage inside `box` and zeroes it there again.
+  void fillCoverage(Color c, double alpha, const PixelBox& box);
+  // The bitmap-sized scratch mask, all zero between painting operations.
+  std::vector<std::uint8_t>& scratchMask();
+  // Rasterises device-space polygons into a coverage mask (nonzero or even-odd), widening `box`
+  // by the pixels it writes.
+  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd, std::vector<std::uint8_t>& mask,
+                 PixelBox* box = nullptr) const;
   std::vector<std::vector<Point>> devicePolygons(const BezierPath& path) const;
   void stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash, double phase,
               Color color);
@@ -117,6 +128,7 @@ class GraphicsContext final {
   State state_;
   std::vector<State> stack_;
   std::uint64_t paints_ = 0;
+  std::vector<std::uint8_t> scratch_;
 };
 
 // The platform's image-context stack: drawing code that asks for the current context gets the
