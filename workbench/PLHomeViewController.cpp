@@ -9,15 +9,12 @@
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
-#include "foundation/text/PLStringDate.h"
 #include "missions/list/search/PLMissonWillOvertimeListViewController.h"
 #include "order_centre/PLHomeOrderCenterViewController.h"
 #include "platform/device/PushClient.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
-#include "platform/os/TextNumber.h"
-#include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
@@ -27,6 +24,7 @@
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLRefreshHeader.h"
 #include "workbench/PLMessageCenterListViewController.h"
+#include "workbench/PLNotificationReminder.h"
 #include "workbench/PLPersonalDataPenetrationViewController.h"
 #include "workbench/PLPersonnalDataTCSSMissionViewController.h"
 #include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
@@ -40,13 +38,8 @@ namespace {
 
 os::RegisterClass<PLHomeViewController> PLHomeViewControllerRegistration("PLHomeViewController");
 
-constexpr int64_t kReminderInterval = 864000000;  // ten days, in milliseconds
 constexpr const char* kNoticeMessage =
     "此应用程序没有打开通知权限，可能会影响消息通知\n在“设置-隐私-通知”中开启即可";
-
-int64_t nowMilliseconds() {
-  return os::textIntegerValue(PLString::currentDateTransformToTimeSp());
-}
 
 std::string permission() {
   auto user = PLSingleton::shareInstance().user();
@@ -210,13 +203,7 @@ bool PLHomeViewController::isAllowedNotification() {
 }
 
 void PLHomeViewController::showNoticeReminderIfDue() {
-  if (isAllowedNotification()) return;
-  auto& defaults = os::UserDefaults::standard();
-  const int64_t last =
-      PLSatisfiedInvitation::storedInteger(defaults.objectForKey(kNoticePopInfoKey));
-  const int64_t now = nowMilliseconds();
-  if (last != 0 && now - last <= kReminderInterval) return;
-  defaults.setInteger(kNoticePopInfoKey, now);
+  if (isAllowedNotification() || !PLNotificationReminder::claimIfDue()) return;
   if (auto* nav = navigationController()) PLPresentSettingsAlert(*nav, kNoticeMessage);
 }
 
@@ -345,11 +332,7 @@ void PLHomeViewController::homeCommonDidSelectTableViewIndexPathRowOfItemWithIte
       return;
     case 1: {
       PLUtilities::track("functions_archives");
-      auto& defaults = os::UserDefaults::standard();
-      if (defaults.objectForKey(PLHomeCommonFunctionTableViewCell::kPropertyFileNewKey).is_null()) {
-        defaults.setBool(PLHomeCommonFunctionTableViewCell::kPropertyFileNewKey, true);
-        defaults.synchronize();
-      }
+      PLHomeCommonFunctionTableViewCell::notePropertyFileOpened();
       pushFeature(std::make_shared<PLPropertyFileController>());
       return;
     }
