@@ -78,6 +78,7 @@ struct Given {
   bool notificationsOn = true;
   bool noSettings = false;
   os::Value satisfied;  // "app_satisfied_popinfo"; null: none stored
+  std::optional<int64_t> invitedAgo;  // sets its "popTime"
   std::optional<int64_t> remindedAgo;
 };
 
@@ -98,8 +99,9 @@ struct Manager : MissionScreenScene {
       push.setNotificationSettingsTypes(g.notificationsOn ? static_cast<unsigned>(os::PushAlert)
                                                           : 0u);
     auto& defaults = os::UserDefaults::standard();
-    if (!g.satisfied.is_null())
-      defaults.setObject(PLSatisfiedInvitation::kPopInfoKey, g.satisfied);
+    os::Value satisfied = g.satisfied;
+    if (g.invitedAgo) satisfied["popTime"] = loadedAt - *g.invitedAgo;
+    if (!satisfied.is_null()) defaults.setObject(PLSatisfiedInvitation::kPopInfoKey, satisfied);
     if (g.remindedAgo)
       defaults.setInteger(PLNotificationReminder::kPopInfoKey, loadedAt - *g.remindedAgo);
     h.backend.reply(kAdministrator, g.reply);
@@ -136,10 +138,19 @@ struct Manager : MissionScreenScene {
     settle();
     h.advance(0.5);
   }
+  // The button that takes the taps over a text, as a finger on the text would.
+  ui::Button* buttonOver(const std::string& text) {
+    const ui::View* label = h.label(text);
+    if (!label) return nullptr;
+    const auto centre = label->convertPointTo(label->bounds().center(), nullptr);
+    return h.find<ui::Button>([&](const ui::Button& b) {
+      return b.convertRectTo(b.bounds(), nullptr).contains(centre);
+    });
+  }
   void tapPill() { tap(&report()->cityBackgroundView()); }
   void tapMoreData() {
     report();
-    tap(h.label("更多数据"));
+    tap(buttonOver("更多数据"));
   }
   void tapFunction(int64_t item) {
     auto* cell = row<PLHomeCommonFunctionTableViewCell>(permission() == "AP05" ? 2 : 0);
@@ -152,7 +163,8 @@ struct Manager : MissionScreenScene {
   void back() {
     nav->popToRootViewController(false);
     settle();
-    h.advance(0.5);
+    // The closed screen's loading cover and toasts go.
+    h.advance(3);
   }
   // Another screen comes and goes: the home page appears again.
   void reappear() {
@@ -284,9 +296,9 @@ TEST(PLManagerHomeViewController, AChosenScopeIsSentAndKeptAcrossAppearances) {
       {"a company by text", os::Value{{"cityId", "C3"}, {"cityName", "丙"}, {"cityType", "3"}},
        true, "C3", "丙", "3"},
       {"no name nor type", os::Value{{"cityId", "C4"}}, true, "C4", "", ""},
-      {"an empty id", os::Value{{"cityId", ""}, {"cityName", "空"}, {"cityType", 2}}, false},
-      {"an id that is no text", os::Value{{"cityId", 5}, {"cityName", "五"}}, false},
-      {"no dictionary", os::Value(), false},
+      {"an empty id", os::Value{{"cityId", ""}, {"cityName", "空"}, {"cityType", 2}}, false, "", "", ""},
+      {"an id that is no text", os::Value{{"cityId", 5}, {"cityName", "五"}}, false, "", "", ""},
+      {"no dictionary", os::Value(), false, "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -335,7 +347,9 @@ TEST(PLManagerHomeViewController, AFailureShowsTheServersTextAndKeepsTheScope) {
   m.settle();
   m.reappear();
   EXPECT_EQ(m.lastBody()["code"], "C9");
-  EXPECT_EQ(m.report()->cityNameLab().text(), "乙物业");
+  EXPECT_EQ(m.home->cityNameStr(), "乙物业");
+  // The list keeps what it showed: only an answer reloads it.
+  EXPECT_EQ(m.report()->cityNameLab().text(), "华东区");
 }
 
 TEST(PLManagerHomeViewController, ThePeriodPickerChangesThePeriodWithoutARequest) {
@@ -370,7 +384,7 @@ TEST(PLManagerHomeViewController, ThePeriodPickerChangesThePeriodWithoutARequest
   EXPECT_EQ(m.home->timeIndexValue(), 2);
 }
 
-TEST(PLManagerHomeViewController, MissionCountersAndMyDataOpenTheirLists) {
+TEST(PLManagerHomeViewController, MissionCountersOpenTheirLists) {
   Given g;
   g.permission = "AP05";
   Manager m(g);
@@ -393,7 +407,14 @@ TEST(PLManagerHomeViewController, MissionCountersAndMyDataOpenTheirLists) {
   m.home->homeMissionIconViewTapClick(8);  // below the counters' tags: nothing
   m.h.advance(0.5);
   EXPECT_EQ(m.shown<PLManagerHomeViewController>(), m.home.get());
+  m.home->dealClickEventWithTag(13);  // no entry has it
+  m.h.advance(0.5);
+  EXPECT_EQ(m.shown<PLManagerHomeViewController>(), m.home.get());
+}
 
+TEST(PLManagerHomeViewController, MyDataOpensThePersonalFigures) {
+  Given g;
+  g.permission = "AP05";
   struct Case {
     long tag;
     std::function<bool(ui::ViewController*)> opened;
@@ -414,18 +435,16 @@ TEST(PLManagerHomeViewController, MissionCountersAndMyDataOpenTheirLists) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tag);
-    auto* mine = m.row<PLHomeMyDataCell>(1);
+    // A fresh page each time: the lists opened before leave their loading covers behind.
+    Manager fresh(g);
+    auto* mine = fresh.row<PLHomeMyDataCell>(1);
     ASSERT_NE(mine, nullptr);
-    auto* button = m.h.find<ui::Button>(
+    auto* button = fresh.h.find<ui::Button>(
         [&](const ui::Button& b) { return b.tag() == c.tag && b.isDescendantOf(mine); });
     ASSERT_NE(button, nullptr);
-    m.tap(button);
-    EXPECT_TRUE(c.opened(m.h.visibleController()));
-    m.back();
+    fresh.tap(button);
+    EXPECT_TRUE(c.opened(fresh.h.visibleController()));
   }
-  m.home->dealClickEventWithTag(13);
-  m.h.advance(0.5);
-  EXPECT_EQ(m.shown<PLManagerHomeViewController>(), m.home.get());
 }
 
 TEST(PLManagerHomeViewController, CommonFunctionsOpenThePropertyFileRankingAndMessages) {
@@ -442,7 +461,7 @@ TEST(PLManagerHomeViewController, CommonFunctionsOpenThePropertyFileRankingAndMe
   m.back();
 
   auto company = PLMissionPropertyInfoModel::fromDictionary(
-      os::Value{{"companyId", "C7"}, {"companyName", "甲物业"}});
+      os::Value{{"companyId", "C7"}, {"name", "甲物业"}});
   ASSERT_TRUE(PLHomeHandel::writePropertyFileHouseInformationHistory({{"companyModel", company}}, 0));
   m.tapFunction(0);
   auto* file = m.shown<PLPropertyFileController>();
@@ -529,7 +548,7 @@ TEST(PLManagerHomeViewController, TheOwnerEntriesOpenTheAnalyticsWithTheUsersOwn
     m.home->applyCityInformation(os::Value{{"cityId", "C9"}, {"cityName", "乙"}, {"cityType", 3}});
     m.settle();
     m.row<PLHomeAdminPocketZTableViewCell>(1);
-    m.tap(m.h.label("服务业主"));
+    m.tap(m.buttonOver("服务业主"));
     auto* owners = m.shown<PLOwnerRootViewController>();
     ASSERT_NE(owners, nullptr);
     EXPECT_TRUE(os::ClassRegistry::shared().isMemberOfClass(*owners, "PLOwnerRootViewController"));
@@ -537,7 +556,7 @@ TEST(PLManagerHomeViewController, TheOwnerEntriesOpenTheAnalyticsWithTheUsersOwn
     expectUserScope(owners, role);
     m.back();
     m.row<PLHomeAdminPocketZTableViewCell>(1);
-    m.tap(m.h.label("服务项目"));
+    m.tap(m.buttonOver("服务项目"));
     auto* projects = m.shown<PLPocketZServeClientViewController>();
     ASSERT_NE(projects, nullptr);
     expectUserScope(projects, role);
@@ -601,29 +620,31 @@ TEST(PLManagerHomeViewController, TheSurveyInvitationNeedsASecondLaunchAndNinety
   struct Case {
     const char* what;
     os::Value info;
+    std::optional<int64_t> invitedAgo;
     bool shows;
   };
-  const int64_t at = now();
   for (const auto& c : {
-           Case{"nothing counted", os::Value(), false},
-           Case{"first launch", os::Value{{"launchTimes", "1"}}, false},
-           Case{"a count that is no number", os::Value{{"launchTimes", "多"}}, false},
-           Case{"second launch", os::Value{{"launchTimes", "2"}}, true},
-           Case{"shown ninety days ago",
-                os::Value{{"launchTimes", "5"}, {"popTime", at - kNinetyDays}}, false},
-           Case{"a millisecond before that",
-                os::Value{{"launchTimes", "5"}, {"popTime", at - kNinetyDays - 1}}, true},
-           Case{"a time that is no number", os::Value{{"launchTimes", "5"}, {"popTime", "昨天"}},
+           Case{"nothing counted", os::Value(), std::nullopt, false},
+           Case{"first launch", os::Value{{"launchTimes", "1"}}, std::nullopt, false},
+           Case{"a count that is no number", os::Value{{"launchTimes", "多"}}, std::nullopt, false},
+           Case{"second launch", os::Value{{"launchTimes", "2"}}, std::nullopt, true},
+           Case{"shown ninety days ago", os::Value{{"launchTimes", "5"}}, kNinetyDays, false},
+           Case{"a millisecond before that", os::Value{{"launchTimes", "5"}}, kNinetyDays + 1,
                 true},
+           Case{"a time that is no number", os::Value{{"launchTimes", "5"}, {"popTime", "昨天"}},
+                std::nullopt, true},
        }) {
     SCOPED_TRACE(c.what);
     Given g;
     g.satisfied = c.info;
+    g.invitedAgo = c.invitedAgo;
     Manager m(g);
-    ASSERT_EQ(m.loadedAt, at);
     EXPECT_EQ(m.invitationShown(), c.shows);
     os::Value expected = c.info;
-    if (c.shows) expected["popTime"] = at;
+    if (c.shows)
+      expected["popTime"] = m.loadedAt;
+    else if (c.invitedAgo)
+      expected["popTime"] = m.loadedAt - *c.invitedAgo;
     EXPECT_EQ(os::UserDefaults::standard().objectForKey(PLSatisfiedInvitation::kPopInfoKey),
               expected);
   }

@@ -111,7 +111,7 @@ TEST(PLSwitchCityViewController, TheEntriesFollowTheUsersLevel) {
     EXPECT_EQ(s.requestCode(), c.code);
     EXPECT_EQ(s.h.backend.lastRequest(kRegions)->json().size(), 1u);
     EXPECT_EQ(s.titles(), c.titles);
-    EXPECT_TRUE(s.shows("切换城市"));
+    EXPECT_NE(s.h.label("切换城市"), nullptr);
   }
 }
 
@@ -207,10 +207,10 @@ TEST(PLSwitchCityViewController, FourPillsToARowUnderHeadersAcrossTheView) {
   Switch s("AP04", kRegionUser);
   auto* pill = s.cell(1, 0);
   ASSERT_NE(pill, nullptr);
-  EXPECT_EQ(pill->frame().size(), (ui::Size{75, 32}));
+  EXPECT_EQ(pill->frame().size, (ui::Size{75, 32}));
   EXPECT_EQ(pill->frame().minX(), 15);
   EXPECT_EQ(s.cell(1, 3)->frame().minX(), 15 + 3 * 90);
-  EXPECT_EQ(s.header(1)->frame().size(), (ui::Size{375, 56}));
+  EXPECT_EQ(s.header(1)->frame().size, (ui::Size{375, 56}));
 }
 
 TEST(PLSwitchCityViewController, AFailureIsToldAndLeavesTheGridEmpty) {
