@@ -27,8 +27,8 @@ constexpr Entry kEntries[] = {
 PLHomeAdminPocketZTableViewCell::PLHomeAdminPocketZTableViewCell()
     : PLHomeAdminPocketZTableViewCell(ui::TableViewCellStyle::Default, kReuseIdentifier) {}
 
-PLHomeAdminPocketZTableViewCell::PLHomeAdminPocketZTableViewCell(
-    ui::TableViewCellStyle style, const std::string& reuseIdentifier)
+PLHomeAdminPocketZTableViewCell::PLHomeAdminPocketZTableViewCell(ui::TableViewCellStyle style,
+                                                                 const std::string& reuseIdentifier)
     : ui::TableViewCell(style, reuseIdentifier) {
   build();
 }

@@ -8,7 +8,6 @@
 #include "account/PLPersonalInformationViewController.h"
 #include "analytics/PLOwnerRootViewController.h"
 #include "analytics/PLPocketZServeClientViewController.h"
-#include "approvals/PLHomeApproveViewController.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/storage_client/PLMissionOSSHandle.h"
@@ -18,7 +17,6 @@
 #include "manager_home/PLSinglePickerView.h"
 #include "manager_home/PLSwitchCityViewController.h"
 #include "missions/list/choosers/PLMissionChoosePropertyController.h"
-#include "missions/list/search/PLMissonWillOvertimeListViewController.h"
 #include "platform/device/PushClient.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
@@ -32,11 +30,9 @@
 #include "ui/base/PLSettingsAlert.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "workbench/PLHomeFeatureScreens.h"
 #include "workbench/PLMessageCenterListViewController.h"
 #include "workbench/PLNotificationReminder.h"
-#include "workbench/PLPersonalDataPenetrationViewController.h"
-#include "workbench/PLPersonnalDataTCSSMissionViewController.h"
-#include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
 #include "workbench/PLPolicyConsent.h"
 #include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/ranking/PLRankingListHomeViewController.h"
@@ -50,8 +46,6 @@ constexpr const char* kGroupRole = "AP03";
 constexpr const char* kRegionRole = "AP04";
 constexpr const char* kCompanyRole = "AP05";
 constexpr const char* kPeriods[] = {"近一周", "近一月", "近一季", "近一年"};
-constexpr long kApprovalsTag = 13;
-constexpr long kFirstOverdueTag = 9;
 
 std::string permission() {
   auto user = PLSingleton::shareInstance().user();
@@ -183,12 +177,11 @@ void PLManagerHomeViewController::setupUI() {
   tableView_->setEstimatedSectionFooterHeight(0);
   tableView_->registerClass<PLHomeCommonFunctionTableViewCell>(
       PLHomeCommonFunctionTableViewCell::kReuseIdentifier);
-  if (permission() == kCompanyRole) {
-    tableView_->registerNib(ui::Nib::nibWithName(PLHomeMissionIconCell::kNibName),
-                            PLHomeMissionIconCell::kNibName);
-    tableView_->registerNib(ui::Nib::nibWithName(PLHomeMyDataCell::kNibName),
-                            PLHomeMyDataCell::kNibName);
-  }
+  // For every role, so that the rows follow a role that changes while the page exists.
+  tableView_->registerNib(ui::Nib::nibWithName(PLHomeMissionIconCell::kNibName),
+                          PLHomeMissionIconCell::kNibName);
+  tableView_->registerNib(ui::Nib::nibWithName(PLHomeMyDataCell::kNibName),
+                          PLHomeMyDataCell::kNibName);
   tableView_->setDataSource(weakSelf<PLManagerHomeViewController>());
   tableView_->setDelegate(weakSelf<PLManagerHomeViewController>());
 
@@ -254,8 +247,8 @@ std::shared_ptr<ui::TableViewCell> PLManagerHomeViewController::cellForRowAtInde
       if (!cell) break;
       cell->setDelegate(weakSelf<PLManagerHomeViewController>());
       cell->setCityModel(city);
-      cell->approveNumLab().setText(PLStringOrDefault(result ? result->deliverNum : std::nullopt,
-                                                      std::string("0")));
+      cell->approveNumLab().setText(
+          PLStringOrDefault(result ? result->deliverNum : std::nullopt, std::string("0")));
       return cell;
     }
     case Row::MyData: {
@@ -307,7 +300,8 @@ std::shared_ptr<ui::TableViewCell> PLManagerHomeViewController::cellForRowAtInde
               PLHomeAdministrictorTimeTableViewCell::kReuseIdentifier));
       if (!cell) {
         cell = std::make_shared<PLHomeAdministrictorTimeTableViewCell>(
-            ui::TableViewCellStyle::Default, PLHomeAdministrictorTimeTableViewCell::kReuseIdentifier);
+            ui::TableViewCellStyle::Default,
+            PLHomeAdministrictorTimeTableViewCell::kReuseIdentifier);
         cell->setSiftTimeDidSelectBlock([weak](int64_t value) {
           if (auto page = weak.lock()) page->periodCellDidReport(value);
         });
@@ -328,7 +322,8 @@ std::shared_ptr<ui::TableViewCell> PLManagerHomeViewController::cellForRowAtInde
 
 // ---- reactions ----
 
-void PLManagerHomeViewController::pushFeature(const std::shared_ptr<ui::ViewController>& controller) {
+void PLManagerHomeViewController::pushFeature(
+    const std::shared_ptr<ui::ViewController>& controller) {
   if (!controller) return;
   controller->setHidesBottomBarWhenPushed(true);
   if (auto* nav = navigationController()) nav->pushViewController(controller, true);
@@ -367,43 +362,18 @@ void PLManagerHomeViewController::periodCellDidReport(int64_t value) {
 
 void PLManagerHomeViewController::homeMissionIconTapped(long tag) {
   OS_ASSERT_MAIN_THREAD();
-  if (tag == kApprovalsTag) {
-    pushFeature(std::make_shared<PLHomeApproveViewController>());
-    return;
-  }
-  // The counters carry tags from 9 on; a lower one names no list.
-  if (tag < kFirstOverdueTag) return;
-  auto list = std::make_shared<PLMissonWillOvertimeListViewController>();
-  list->setVcType(static_cast<std::uint64_t>(tag - kFirstOverdueTag));
-  pushFeature(list);
+  pushFeature(PLMissionCounterScreen(tag));
 }
 
 void PLManagerHomeViewController::dealClickWithTag(long tag) {
   OS_ASSERT_MAIN_THREAD();
-  switch (tag) {
-    case 11:
-      pushFeature(ownerAnalytics<PLOwnerRootViewController>("PLOwnerRootViewController"));
-      return;
-    case 12:
-      pushFeature(ownerAnalytics<PLPocketZServeClientViewController>(
-          "PLPocketZServeClientViewController"));
-      return;
-    case 14:
-      pushFeature(std::make_shared<PLPersonnalDataTCSSMissionViewController>());
-      return;
-    case 15:
-      pushFeature(std::make_shared<PLPersonnalDataWeekColosedMissionViewController>());
-      return;
-    case 16:
-    case 17: {
-      auto penetration = std::make_shared<PLPersonalDataPenetrationViewController>();
-      penetration->setType(tag == 16 ? 0 : 1);
-      pushFeature(penetration);
-      return;
-    }
-    default:
-      return;
-  }
+  if (tag == 11)
+    pushFeature(ownerAnalytics<PLOwnerRootViewController>("PLOwnerRootViewController"));
+  else if (tag == 12)
+    pushFeature(
+        ownerAnalytics<PLPocketZServeClientViewController>("PLPocketZServeClientViewController"));
+  else
+    pushFeature(PLPersonalDataScreen(tag));
 }
 
 void PLManagerHomeViewController::homeCommonDidSelectTableViewIndexPathRowOfItemWithItemIndex(
@@ -539,8 +509,10 @@ void PLManagerHomeViewController::loadHomeData() {
       cityNameStr_ = PLStringOrDefault(user ? user->regionName : std::nullopt, std::string("无"));
       cityCodeStr_ = PLStringOrDefault(user ? user->regionCode : std::nullopt, std::string("无"));
     } else {
-      cityNameStr_ = PLStringOrDefault(user ? user->companyName() : std::nullopt, std::string("无"));
-      cityCodeStr_ = PLStringOrDefault(user ? user->companyCode() : std::nullopt, std::string("无"));
+      cityNameStr_ =
+          PLStringOrDefault(user ? user->companyName() : std::nullopt, std::string("无"));
+      cityCodeStr_ =
+          PLStringOrDefault(user ? user->companyCode() : std::nullopt, std::string("无"));
     }
   }
   scopeTaken_ = true;

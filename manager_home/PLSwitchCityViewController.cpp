@@ -93,9 +93,8 @@ void PLSwitchCityViewController::collectionViewHeaderDidSelectSectionWithSender(
   if (section < 0 || section >= static_cast<long>(citiInfoArrary_.size())) return;
   const auto& entry = citiInfoArrary_[static_cast<size_t>(section)];
   const auto name = entry.title ? entry.title : lastCityName_;
-  choose(os::Value{{"cityId", entry.value.value_or("")},
-                   {"cityName", name.value_or("")},
-                   {"cityType", 2}});
+  choose(os::Value{
+      {"cityId", entry.value.value_or("")}, {"cityName", name.value_or("")}, {"cityType", 2}});
 }
 
 void PLSwitchCityViewController::didSelectItemAtIndexPath(ui::CollectionView&,
@@ -136,8 +135,8 @@ std::shared_ptr<ui::CollectionViewCell> PLSwitchCityViewController::cellForItemA
   auto cell = std::static_pointer_cast<PLSwitchCityCollectionViewCell>(
       collectionView.dequeueReusableCellWithReuseIdentifier(kCell, indexPath));
   const auto* company = companyAt(indexPath);
-  cell->cellContentLab().setText(
-      company ? withoutCompanySuffix(company->title.value_or("")) : std::string());
+  cell->cellContentLab().setText(company ? withoutCompanySuffix(company->title.value_or(""))
+                                         : std::string());
   // Only companies are compared: an unset id matches the companies without one.
   cell->showAsCurrent(company && company->value == lastCityId_);
   return cell;
@@ -160,7 +159,8 @@ PLSwitchCityViewController::viewForSupplementaryElementOfKind(ui::CollectionView
   button.addTarget(
       this,
       [weak](ui::Control& sender) {
-        if (auto screen = weak.lock()) screen->collectionViewHeaderDidSelectSectionWithSender(sender);
+        if (auto screen = weak.lock())
+          screen->collectionViewHeaderDidSelectSectionWithSender(sender);
       },
       ui::TouchUpInside);
   return header;

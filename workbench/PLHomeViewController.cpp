@@ -4,12 +4,10 @@
 
 #include "analytics/PLOwnerRootViewController.h"
 #include "analytics/PLPocketZServeClientViewController.h"
-#include "approvals/PLHomeApproveViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
-#include "missions/list/search/PLMissonWillOvertimeListViewController.h"
 #include "order_centre/PLHomeOrderCenterViewController.h"
 #include "platform/device/PushClient.h"
 #include "platform/os/ClassRegistry.h"
@@ -23,11 +21,9 @@
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLRefreshHeader.h"
+#include "workbench/PLHomeFeatureScreens.h"
 #include "workbench/PLMessageCenterListViewController.h"
 #include "workbench/PLNotificationReminder.h"
-#include "workbench/PLPersonalDataPenetrationViewController.h"
-#include "workbench/PLPersonnalDataTCSSMissionViewController.h"
-#include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
 #include "workbench/PLPolicyConsent.h"
 #include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLEngineerFormReportTableViewCell.h"
@@ -260,13 +256,7 @@ void PLHomeViewController::pushFeature(const std::shared_ptr<ui::ViewController>
 
 void PLHomeViewController::homeMissionIconTapped(long tag) {
   OS_ASSERT_MAIN_THREAD();
-  if (tag == 13) {
-    pushFeature(std::make_shared<PLHomeApproveViewController>());
-    return;
-  }
-  auto list = std::make_shared<PLMissonWillOvertimeListViewController>();
-  list->setVcType(static_cast<std::uint64_t>(tag - 9));
-  pushFeature(list);
+  if (auto screen = PLMissionCounterScreen(tag)) pushFeature(screen);
 }
 
 void PLHomeViewController::dealClickWithTag(long tag) {
@@ -296,20 +286,8 @@ void PLHomeViewController::dealClickWithTag(long tag) {
         pushFeature(served);
       }
       return;
-    case 14:
-      pushFeature(std::make_shared<PLPersonnalDataTCSSMissionViewController>());
-      return;
-    case 15:
-      pushFeature(std::make_shared<PLPersonnalDataWeekColosedMissionViewController>());
-      return;
-    case 16:
-    case 17: {
-      auto penetration = std::make_shared<PLPersonalDataPenetrationViewController>();
-      penetration->setType(tag == 16 ? 0 : 1);
-      pushFeature(penetration);
-      return;
-    }
     default:
+      if (auto screen = PLPersonalDataScreen(tag)) pushFeature(screen);
       return;
   }
 }

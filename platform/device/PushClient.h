@@ -6,9 +6,8 @@
 // (code 0 and a fixed id once the list is used up), and tests inject delivered and tapped
 // messages, which go to the delegate. The user's notification settings (the types granted to the
 // application) start with nothing granted and are set by tests; a test may also take them away,
-// as on a device where the application never asked for notifications. Answers and deliveries arrive on
-// the main queue.
-// Reset with the process. Main thread.
+// as on a device where the application never asked for notifications. Answers and deliveries arrive
+// on the main queue. Reset with the process. Main thread.
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -59,9 +59,11 @@ std::string envelope(const std::string& result) {
 // Figures whose every number tells the answer it came from.
 std::string figures(const std::string& tag) {
   return envelope(R"({"greeting":"早上好","deliverNum":"4",
-    "cityMap":{"accountNum":"1520)" + tag + R"(","projectNum":"12","client":"9"},
+    "cityMap":{"accountNum":"1520)" +
+                  tag + R"(","projectNum":"12","client":"9"},
     "dataReport":{"twoYearsWarranty":26,"fiveYearsWarranty":11},
-    "oneWeek":{"housingGuarantee":"31)" + tag + R"("},"oneMonth":{"housingGuarantee":"120"},
+    "oneWeek":{"housingGuarantee":"31)" +
+                  tag + R"("},"oneMonth":{"housingGuarantee":"120"},
     "aQuarterOf":{"housingGuarantee":"380"},"oneYear":{"housingGuarantee":"1500"}})");
 }
 
@@ -71,13 +73,15 @@ int64_t now() {
 
 struct Given {
   std::string permission = "AP03";
-  os::Value user = os::Value{{"name", "王经理"},          {"regionName", "华东区"},
-                             {"regionCode", "0105"},     {"companyName", "甲物业"},
+  os::Value user = os::Value{{"name", "王经理"},
+                             {"regionName", "华东区"},
+                             {"regionCode", "0105"},
+                             {"companyName", "甲物业"},
                              {"companyCode", "C7"}};
   std::string reply = figures("");
   bool notificationsOn = true;
   bool noSettings = false;
-  os::Value satisfied;  // "app_satisfied_popinfo"; null: none stored
+  os::Value satisfied;                // "app_satisfied_popinfo"; null: none stored
   std::optional<int64_t> invitedAgo;  // sets its "popTime"
   std::optional<int64_t> remindedAgo;
 };
@@ -143,9 +147,8 @@ struct Manager : MissionScreenScene {
     const ui::View* label = h.label(text);
     if (!label) return nullptr;
     const auto centre = label->convertPointTo(label->bounds().center(), nullptr);
-    return h.find<ui::Button>([&](const ui::Button& b) {
-      return b.convertRectTo(b.bounds(), nullptr).contains(centre);
-    });
+    return h.find<ui::Button>(
+        [&](const ui::Button& b) { return b.convertRectTo(b.bounds(), nullptr).contains(centre); });
   }
   void tapPill() { tap(&report()->cityBackgroundView()); }
   void tapMoreData() {
@@ -202,8 +205,7 @@ TEST(PLManagerHomeViewController, RowsScopeAndBodyFollowTheWholeRoleText) {
       {"several codes count as none", "AP05AP07", full, 4, "甲物业",
        os::Value{{"accountId", "A1"}, {"code", "C7"}}, "3"},
       {"group", "AP03", full, 4, "集团", os::Value{{"accountId", "A1"}, {"code", "01"}}, "1"},
-      {"region", "AP04", full, 4, "华东区", os::Value{{"accountId", "A1"}, {"code", "0105"}},
-       "2"},
+      {"region", "AP04", full, 4, "华东区", os::Value{{"accountId", "A1"}, {"code", "0105"}}, "2"},
       {"region unknown", "AP04", os::Value::object(), 4, "无",
        os::Value{{"accountId", "A1"}, {"code", "无"}}, "2"},
   };
@@ -296,7 +298,8 @@ TEST(PLManagerHomeViewController, AChosenScopeIsSentAndKeptAcrossAppearances) {
       {"a company by text", os::Value{{"cityId", "C3"}, {"cityName", "丙"}, {"cityType", "3"}},
        true, "C3", "丙", "3"},
       {"no name nor type", os::Value{{"cityId", "C4"}}, true, "C4", "", ""},
-      {"an empty id", os::Value{{"cityId", ""}, {"cityName", "空"}, {"cityType", 2}}, false, "", "", ""},
+      {"an empty id", os::Value{{"cityId", ""}, {"cityName", "空"}, {"cityType", 2}}, false, "", "",
+       ""},
       {"an id that is no text", os::Value{{"cityId", 5}, {"cityName", "五"}}, false, "", "", ""},
       {"no dictionary", os::Value(), false, "", "", ""},
   };
@@ -322,10 +325,12 @@ TEST(PLManagerHomeViewController, TheOldScopesAnswerArrivingLastChangesNothing) 
   FakeBackend::Reply early;
   early.body = figures("1");
   const auto late = m.h.backend.holdOnce(kAdministrator, early);
-  m.home->applyCityInformation(os::Value{{"cityId", "0102"}, {"cityName", "华东区"}, {"cityType", 2}});
+  m.home->applyCityInformation(
+      os::Value{{"cityId", "0102"}, {"cityName", "华东区"}, {"cityType", 2}});
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return m.h.backend.holding() == 1; }, 10));
   m.h.backend.reply(kAdministrator, figures("2"));
-  m.home->applyCityInformation(os::Value{{"cityId", "C9"}, {"cityName", "乙物业"}, {"cityType", 3}});
+  m.home->applyCityInformation(
+      os::Value{{"cityId", "C9"}, {"cityName", "乙物业"}, {"cityType", 3}});
   m.settle();
   EXPECT_EQ(m.period()->itemRoomView().countNumbeLab().text(), "312");
   m.h.backend.release(late);
@@ -343,7 +348,8 @@ TEST(PLManagerHomeViewController, AFailureShowsTheServersTextAndKeepsTheScope) {
   EXPECT_EQ(m.h.toast(), "首页数据异常");
   EXPECT_EQ(m.report()->cityNameLab().text(), "华东区");
   // A scope chosen before any answer came is kept by the next appearance.
-  m.home->applyCityInformation(os::Value{{"cityId", "C9"}, {"cityName", "乙物业"}, {"cityType", 3}});
+  m.home->applyCityInformation(
+      os::Value{{"cityId", "C9"}, {"cityName", "乙物业"}, {"cityType", 3}});
   m.settle();
   m.reappear();
   EXPECT_EQ(m.lastBody()["code"], "C9");
@@ -421,7 +427,8 @@ TEST(PLManagerHomeViewController, MyDataOpensThePersonalFigures) {
   };
   const Case cases[] = {
       {14, [](auto* c) { return dynamic_cast<PLPersonnalDataTCSSMissionViewController*>(c); }},
-      {15, [](auto* c) { return dynamic_cast<PLPersonnalDataWeekColosedMissionViewController*>(c); }},
+      {15,
+       [](auto* c) { return dynamic_cast<PLPersonnalDataWeekColosedMissionViewController*>(c); }},
       {16,
        [](auto* c) {
          auto* p = dynamic_cast<PLPersonalDataPenetrationViewController*>(c);
@@ -462,7 +469,8 @@ TEST(PLManagerHomeViewController, CommonFunctionsOpenThePropertyFileRankingAndMe
 
   auto company = PLMissionPropertyInfoModel::fromDictionary(
       os::Value{{"companyId", "C7"}, {"name", "甲物业"}});
-  ASSERT_TRUE(PLHomeHandel::writePropertyFileHouseInformationHistory({{"companyModel", company}}, 0));
+  ASSERT_TRUE(
+      PLHomeHandel::writePropertyFileHouseInformationHistory({{"companyModel", company}}, 0));
   m.tapFunction(0);
   auto* file = m.shown<PLPropertyFileController>();
   ASSERT_NE(file, nullptr);
@@ -492,11 +500,11 @@ TEST(PLManagerHomeViewController, MoreDataOpensTheReportFormsAtTheScopesLevel) {
   };
   const Case cases[] = {
       {"the group", os::Value(), "01", "集团", 1},
-      {"a region", os::Value{{"cityId", "0102"}, {"cityName", "华东区"}, {"cityType", "2"}},
-       "0102", "华东区", 2},
+      {"a region", os::Value{{"cityId", "0102"}, {"cityName", "华东区"}, {"cityType", "2"}}, "0102",
+       "华东区", 2},
       {"no level", os::Value{{"cityId", "C4"}, {"cityName", "丁"}}, "C4", "丁", 1},
-      {"a level that is no number", os::Value{{"cityId", "C5"}, {"cityName", "戊"}, {"cityType", "x"}},
-       "C5", "戊", 1},
+      {"a level that is no number",
+       os::Value{{"cityId", "C5"}, {"cityName", "戊"}, {"cityType", "x"}}, "C5", "戊", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -527,7 +535,10 @@ TEST(PLManagerHomeViewController, MoreDataOpensTheReportFormsAtTheScopesLevel) {
 // The owner analytics pages take the user's own scope when they can hold one.
 template <typename Screen>
 void expectUserScope(Screen* screen, const std::string& role) {
-  if constexpr (requires { screen->companyId(); screen->areaId(); }) {
+  if constexpr (requires {
+                  screen->companyId();
+                  screen->areaId();
+                }) {
     const bool company = role == "AP05", region = role == "AP04";
     EXPECT_EQ(screen->companyId(), company ? "C7" : "");
     EXPECT_EQ(screen->companyName(), company ? "甲物业" : "");

@@ -31,7 +31,8 @@ const std::string kList = R"({"success":1,"result":{"regionList":[
 struct Switch : MissionScreenScene {
   // `lastId` / `lastName`: the opener's current choice; `withBlock`: whether it listens.
   explicit Switch(const std::string& permission, const os::Value& user = os::Value::object(),
-                  const std::string& reply = kList, std::optional<std::string> lastId = std::nullopt,
+                  const std::string& reply = kList,
+                  std::optional<std::string> lastId = std::nullopt,
                   std::optional<std::string> lastName = std::nullopt, bool withBlock = true) {
     PLSingleton::shareInstance().user();
     os::DispatchQueue::setInline(true);
@@ -43,10 +44,11 @@ struct Switch : MissionScreenScene {
     screen = std::make_shared<PLSwitchCityViewController>();
     screen->setLastCityId(lastId);
     screen->setLastCityName(lastName);
-    if (withBlock) screen->setDidSelectCityInfo([this](const os::Value& city) {
-      chosen.push_back(city);
-      stillShownWhenChosen = h.visibleController() == screen.get();
-    });
+    if (withBlock)
+      screen->setDidSelectCityInfo([this](const os::Value& city) {
+        chosen.push_back(city);
+        stillShownWhenChosen = h.visibleController() == screen.get();
+      });
     nav->pushViewController(screen, false);
     h.pump();
     loadingWhileAsked = loadingShown();
@@ -66,7 +68,8 @@ struct Switch : MissionScreenScene {
   }
   Texts titles() {
     Texts out;
-    for (int64_t s = 0; s < grid().numberOfSections(); ++s) out.push_back(header(s)->cityNameLab().text());
+    for (int64_t s = 0; s < grid().numberOfSections(); ++s)
+      out.push_back(header(s)->cityNameLab().text());
     return out;
   }
   std::string requestCode() { return h.backend.lastRequest(kRegions)->json()["code"]; }
@@ -127,8 +130,9 @@ TEST(PLSwitchCityViewController, TheGroupEntryHasNoPillsAndReportsTheWholeGroup)
   s.h.advance(0.5);
   EXPECT_TRUE(s.chosen.empty());
   s.tapHeader(0);
-  EXPECT_EQ(s.chosen, (std::vector<os::Value>{
-                          os::Value{{"cityId", "01"}, {"cityName", "集团"}, {"cityType", 2}}}));
+  EXPECT_EQ(
+      s.chosen,
+      (std::vector<os::Value>{os::Value{{"cityId", "01"}, {"cityName", "集团"}, {"cityType", 2}}}));
   EXPECT_TRUE(s.stillShownWhenChosen);
   EXPECT_TRUE(s.popped());
 }
@@ -155,8 +159,8 @@ TEST(PLSwitchCityViewController, ACompanyIsShownAndReportedWithoutAFinalGongSi) 
     std::string name;
     std::string id;
   };
-  for (const auto& c : {Case{0, "X", "c2"}, Case{1, "", "c3"}, Case{2, "A", "c4"},
-                        Case{3, "无编号", ""}}) {
+  for (const auto& c :
+       {Case{0, "X", "c2"}, Case{1, "", "c3"}, Case{2, "A", "c4"}, Case{3, "无编号", ""}}) {
     SCOPED_TRACE(c.item);
     Switch s("AP04", kRegionUser);
     EXPECT_EQ(s.cell(1, c.item)->cellContentLab().text(), c.name);
@@ -222,8 +226,8 @@ TEST(PLSwitchCityViewController, AFailureIsToldAndLeavesTheGridEmpty) {
 }
 
 TEST(PLSwitchCityViewController, IsMadeByItsClassName) {
-  EXPECT_TRUE(os::ClassRegistry::shared().create<PLSwitchCityViewController>(
-      "PLSwitchCityViewController"));
+  EXPECT_TRUE(
+      os::ClassRegistry::shared().create<PLSwitchCityViewController>("PLSwitchCityViewController"));
 }
 
 }  // namespace
