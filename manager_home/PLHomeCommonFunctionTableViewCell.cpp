@@ -274,3 +274,11 @@ void PLHomeCommonFunctionTableViewCell::fill(PLHomeCommonFunctionCollectionViewC
   tile.cellConentLab().setText(t.content);
   tile.setNeedsLayout();
 }
+
+void PLHomeCommonFunctionTableViewCell::notePropertyFileOpened() {
+  OS_ASSERT_MAIN_THREAD();
+  auto& defaults = os::UserDefaults::standard();
+  if (!defaults.objectForKey(kPropertyFileNewKey).is_null()) return;
+  defaults.setBool(kPropertyFileNewKey, true);
+  defaults.synchronize();
+}

@@ -59,6 +59,8 @@ class PLHomeCommonFunctionTableViewCell : public ui::TableViewCell {
   static constexpr const char* kReuseIdentifier = "PLHomeCommonFunctionTableViewCell";
   // The user-defaults key set once the property file was opened from a home page.
   static constexpr const char* kPropertyFileNewKey = "com.home.property.file.new.key";
+  // The property file was opened from a home page: the key is stored the first time.
+  static void notePropertyFileOpened();
   // Function indexes: what a tile opens.
   enum Function : int64_t { OrderCentre = 0, PropertyFile = 1, Ranking = 2, MessageCentre = 3 };
 

@@ -30,3 +30,16 @@ void PLSwitchCityCollectionViewCell::layoutSubviews() {
   contentView().layer().setCornerRadius(16);
   contentView().layer().setMasksToBounds(true);
 }
+
+void PLSwitchCityCollectionViewCell::showAsCurrent(bool current) {
+  OS_ASSERT_MAIN_THREAD();
+  if (current) {
+    contentView().setBackgroundColor(PLRGBColor(0, 186, 145, 0.1));
+    contentView().layer().setBorderColor(PLThemeGreenColor());
+    cellContentLab_->setTextColor(PLThemeGreenColor());
+  } else {
+    contentView().setBackgroundColor(ui::Color::whiteColor());
+    contentView().layer().setBorderColor(PLRGBColor(240, 240, 240));
+    cellContentLab_->setTextColor(PLRGBColor(102, 102, 102));
+  }
+}

@@ -31,15 +31,7 @@ class PLHomeMonthFinishOrderView::Source final : public ui::CollectionViewDataSo
     cell->cellContentLab().setText(
         item < owner_.dataSourceArrary_.size() ? owner_.dataSourceArrary_[item] : "");
     const auto& chosen = owner_.dataSelectIndexs_;
-    if (std::find(chosen.begin(), chosen.end(), p.item()) != chosen.end()) {
-      cell->contentView().setBackgroundColor(PLRGBColor(0, 186, 145, 0.1));
-      cell->contentView().layer().setBorderColor(PLThemeGreenColor());
-      cell->cellContentLab().setTextColor(PLThemeGreenColor());
-    } else {
-      cell->contentView().setBackgroundColor(ui::Color::whiteColor());
-      cell->contentView().layer().setBorderColor(PLRGBColor(240, 240, 240));
-      cell->cellContentLab().setTextColor(PLRGBColor(102, 102, 102));
-    }
+    cell->showAsCurrent(std::find(chosen.begin(), chosen.end(), p.item()) != chosen.end());
     return cell;
   }
   void didSelectItemAtIndexPath(ui::CollectionView&, const ui::IndexPath& p) override {

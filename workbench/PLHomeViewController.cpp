@@ -4,20 +4,15 @@
 
 #include "analytics/PLOwnerRootViewController.h"
 #include "analytics/PLPocketZServeClientViewController.h"
-#include "approvals/PLHomeApproveViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
-#include "foundation/text/PLStringDate.h"
-#include "missions/list/search/PLMissonWillOvertimeListViewController.h"
 #include "order_centre/PLHomeOrderCenterViewController.h"
 #include "platform/device/PushClient.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
-#include "platform/os/TextNumber.h"
-#include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Nib.h"
@@ -26,10 +21,9 @@
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLRefreshHeader.h"
+#include "workbench/PLHomeFeatureScreens.h"
 #include "workbench/PLMessageCenterListViewController.h"
-#include "workbench/PLPersonalDataPenetrationViewController.h"
-#include "workbench/PLPersonnalDataTCSSMissionViewController.h"
-#include "workbench/PLPersonnalDataWeekColosedMissionViewController.h"
+#include "workbench/PLNotificationReminder.h"
 #include "workbench/PLPolicyConsent.h"
 #include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLEngineerFormReportTableViewCell.h"
@@ -40,13 +34,8 @@ namespace {
 
 os::RegisterClass<PLHomeViewController> PLHomeViewControllerRegistration("PLHomeViewController");
 
-constexpr int64_t kReminderInterval = 864000000;  // ten days, in milliseconds
 constexpr const char* kNoticeMessage =
     "此应用程序没有打开通知权限，可能会影响消息通知\n在“设置-隐私-通知”中开启即可";
-
-int64_t nowMilliseconds() {
-  return os::textIntegerValue(PLString::currentDateTransformToTimeSp());
-}
 
 std::string permission() {
   auto user = PLSingleton::shareInstance().user();
@@ -210,13 +199,7 @@ bool PLHomeViewController::isAllowedNotification() {
 }
 
 void PLHomeViewController::showNoticeReminderIfDue() {
-  if (isAllowedNotification()) return;
-  auto& defaults = os::UserDefaults::standard();
-  const int64_t last =
-      PLSatisfiedInvitation::storedInteger(defaults.objectForKey(kNoticePopInfoKey));
-  const int64_t now = nowMilliseconds();
-  if (last != 0 && now - last <= kReminderInterval) return;
-  defaults.setInteger(kNoticePopInfoKey, now);
+  if (isAllowedNotification() || !PLNotificationReminder::claimIfDue()) return;
   if (auto* nav = navigationController()) PLPresentSettingsAlert(*nav, kNoticeMessage);
 }
 
@@ -273,13 +256,7 @@ void PLHomeViewController::pushFeature(const std::shared_ptr<ui::ViewController>
 
 void PLHomeViewController::homeMissionIconTapped(long tag) {
   OS_ASSERT_MAIN_THREAD();
-  if (tag == 13) {
-    pushFeature(std::make_shared<PLHomeApproveViewController>());
-    return;
-  }
-  auto list = std::make_shared<PLMissonWillOvertimeListViewController>();
-  list->setVcType(static_cast<std::uint64_t>(tag - 9));
-  pushFeature(list);
+  if (auto screen = PLMissionCounterScreen(tag)) pushFeature(screen);
 }
 
 void PLHomeViewController::dealClickWithTag(long tag) {
@@ -309,20 +286,8 @@ void PLHomeViewController::dealClickWithTag(long tag) {
         pushFeature(served);
       }
       return;
-    case 14:
-      pushFeature(std::make_shared<PLPersonnalDataTCSSMissionViewController>());
-      return;
-    case 15:
-      pushFeature(std::make_shared<PLPersonnalDataWeekColosedMissionViewController>());
-      return;
-    case 16:
-    case 17: {
-      auto penetration = std::make_shared<PLPersonalDataPenetrationViewController>();
-      penetration->setType(tag == 16 ? 0 : 1);
-      pushFeature(penetration);
-      return;
-    }
     default:
+      if (auto screen = PLPersonalDataScreen(tag)) pushFeature(screen);
       return;
   }
 }
@@ -345,11 +310,7 @@ void PLHomeViewController::homeCommonDidSelectTableViewIndexPathRowOfItemWithIte
       return;
     case 1: {
       PLUtilities::track("functions_archives");
-      auto& defaults = os::UserDefaults::standard();
-      if (defaults.objectForKey(PLHomeCommonFunctionTableViewCell::kPropertyFileNewKey).is_null()) {
-        defaults.setBool(PLHomeCommonFunctionTableViewCell::kPropertyFileNewKey, true);
-        defaults.synchronize();
-      }
+      PLHomeCommonFunctionTableViewCell::notePropertyFileOpened();
       pushFeature(std::make_shared<PLPropertyFileController>());
       return;
     }

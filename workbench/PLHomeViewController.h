@@ -19,6 +19,7 @@
 #include "platform/ui/PopupPresenter.h"
 #include "platform/ui/TableView.h"
 #include "ui/base/PLRootViewController.h"
+#include "workbench/PLNotificationReminder.h"
 #include "workbench/PLSatisfiedInvitation.h"
 #include "workbench/home/PLHomeHandel.h"
 #include "workbench/home/PLHomeMissionIconCell.h"
@@ -33,7 +34,7 @@ class PLHomeViewController final : public PLRootViewController,
  public:
   // User-defaults keys: when the notification reminder was last shown (milliseconds since 1970),
   // and the launch count and last survey invitation.
-  static constexpr const char* kNoticePopInfoKey = "app_notice_popinfo";
+  static constexpr const char* kNoticePopInfoKey = PLNotificationReminder::kPopInfoKey;
   static constexpr const char* kSatisfiedPopInfoKey = PLSatisfiedInvitation::kPopInfoKey;
 
   PLHomeViewController();

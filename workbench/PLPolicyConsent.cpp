@@ -50,7 +50,7 @@ void PLPolicyConsent::answer(ui::PopupPresenter& presenter, std::int64_t clickTy
   switch (clickType) {
     case 0:
     case 1:
-      presentAgreement(host, clickType == 0 ? 1 : 0);
+      showAgreement(host, clickType);
       break;
     case 2:
       PLPolicyPopView::dismissAndTerminate(presenter, PLPopupAnimationDuration);
@@ -61,4 +61,9 @@ void PLPolicyConsent::answer(ui::PopupPresenter& presenter, std::int64_t clickTy
       os::UserDefaults::standard().setString(agreementFlagKey(), "1");
       break;
   }
+}
+
+void PLPolicyConsent::showAgreement(ui::ViewController& host, std::int64_t clickType) {
+  OS_ASSERT_MAIN_THREAD();
+  presentAgreement(host, clickType == 0 ? 1 : 0);
 }

@@ -23,4 +23,7 @@ class PLPolicyConsent final {
   // gone after an agreement.
   static void answer(ui::PopupPresenter& presenter, std::int64_t clickType,
                      ui::ViewController& host, std::function<void()> agreed = nullptr);
+  // A link's click type (0 the privacy policy, 1 the service agreement): `host` presents the page
+  // in a navigation stack of its own.
+  static void showAgreement(ui::ViewController& host, std::int64_t clickType);
 };

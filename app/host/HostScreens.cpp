@@ -380,6 +380,7 @@ const HostPopup kHostPopups[] = {
 const std::vector<HostScreen>& HostScreens::entries() {
   static const std::vector<HostScreen> table = {
       {"PLHomeViewController", "Engineer home page", pushedOverTheTabs},
+      {"PLManagerHomeViewController", "Manager home page", pushedOverTheTabs},
       {"PLPersonalVideoViewController", "Training course", pushedOverTheTabs},
       {"PLPropertyRepairAndComplaintsController", "Repair and complaint orders of a visit",
        chooseVisitOrders},

@@ -5,9 +5,9 @@
 // has no push service: every call is recorded, registration answers come from a scripted list
 // (code 0 and a fixed id once the list is used up), and tests inject delivered and tapped
 // messages, which go to the delegate. The user's notification settings (the types granted to the
-// application) start with nothing granted and are set by tests. Answers and deliveries arrive on
-// the main queue.
-// Reset with the process. Main thread.
+// application) start with nothing granted and are set by tests; a test may also take them away,
+// as on a device where the application never asked for notifications. Answers and deliveries arrive
+// on the main queue. Reset with the process. Main thread.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -74,10 +74,20 @@ class PushClient final {
   // The notification types the user granted the application in the system settings
   // (PushAuthorizationOptions bits); 0 when notifications are off.
   unsigned currentNotificationSettingsTypes() const { return grantedTypes_; }
+  // Whether the application has notification settings at all (false before it ever asked).
+  bool hasNotificationSettings() const { return hasSettings_; }
 
   // ---- the test's side ----
   // The types the user has granted in the system settings.
-  void setNotificationSettingsTypes(unsigned types) { grantedTypes_ = types; }
+  void setNotificationSettingsTypes(unsigned types) {
+    grantedTypes_ = types;
+    hasSettings_ = true;
+  }
+  // No settings yet: nothing granted and nothing refused.
+  void removeNotificationSettings() {
+    grantedTypes_ = 0;
+    hasSettings_ = false;
+  }
   // Result codes of the next registration-id answers, in order.
   void scriptRegistrationResults(std::vector<int> codes);
   // A message delivered in the foreground: the delegate's presentation call; returns the options
@@ -97,6 +107,7 @@ class PushClient final {
  private:
   unsigned types_ = 0;
   unsigned grantedTypes_ = 0;
+  bool hasSettings_ = true;
   std::weak_ptr<PushClientDelegate> delegate_;
   std::vector<Setup> setups_;
   int registrationRequests_ = 0;

@@ -8,3 +8,6 @@
 
 // Presents the alert, animated, on the controller.
 void PLPresentSettingsAlert(ui::ViewController& presenter, const std::string& message);
+// The same with a title, "前往" before "取消".
+void PLPresentTitledSettingsAlert(ui::ViewController& presenter, const std::string& title,
+                                  const std::string& message);

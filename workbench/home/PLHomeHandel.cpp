@@ -144,14 +144,20 @@ void PLHomeHandel::homeRequest(std::shared_ptr<PLHomeAdministratorRequestModel> 
   // The stored figures wait in homeModel for the caller's next look; no block for them.
   if (stored) homeModel_ = PLHomeResultModel::fromDictionary(*stored);
   auto self = this->self<PLHomeHandel>();
+  // A later load (another scope, say) supersedes this one: its answer, late or not, is dropped.
+  const uint64_t load = ++administratorLoads_;
   sendCached(
       std::make_shared<PLHomeRequestModel>(std::move(body)), false, std::move(slot),
       stored.has_value(), &mapRecord<PLHomeResultModel>,
-      [self, result = std::move(result)](const Record& record, const os::Value&) {
+      [self, load, result = std::move(result)](const Record& record, const os::Value&) {
+        if (load != self->administratorLoads_) return;
         if (record) self->homeModel_ = std::static_pointer_cast<PLHomeResultModel>(record);
         if (result) result();
       },
-      std::move(failt));
+      [self, load, failt = std::move(failt)](const std::optional<std::string>& message) {
+        if (load == self->administratorLoads_ && failt) failt(message);
+      },
+      [self, load] { return load == self->administratorLoads_; });
 }
 
 void PLHomeHandel::homeOtherRequest(const os::Value&, Done result, Failure failt) {

@@ -54,7 +54,9 @@ class PLHomeHandel final : public PLObject {
   std::shared_ptr<PLHomeOtherModel> homeOtherModel() const;
 
   // The administrator home: a stored copy goes into homeModel() without calling `result`; the
-  // live answer replaces it and then `result` runs. The caller reads homeModel().
+  // live answer replaces it and then `result` runs. The caller reads homeModel(). The answer of a
+  // load that a later call superseded is dropped (neither stored nor handed over; neither block
+  // runs for it).
   void homeRequest(std::shared_ptr<PLHomeAdministratorRequestModel> body, Done result,
                    Failure failt);
   // The engineer home: `result` runs for the stored copy and for the live answer, each time after
@@ -94,4 +96,5 @@ class PLHomeHandel final : public PLObject {
   std::shared_ptr<PLHomeOtherModel> homeOtherModel_;
   // Read by the background mapping too.
   std::atomic<uint64_t> engineerLoads_ = 0;
+  std::atomic<uint64_t> administratorLoads_ = 0;
 };

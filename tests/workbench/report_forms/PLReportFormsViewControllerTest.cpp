@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/session/PLSingleton.h"
+#include "manager_home/PLSwitchCityCollectionHeaderView.h"
 #include "manager_home/PLSwitchCityViewController.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/UrlSession.h"
@@ -94,8 +95,12 @@ struct ReportScreenScene {
     const auto& list = cities->citiInfoArrary();
     for (size_t s = 0; s < list.size(); ++s) {
       if (region && list[s].title == title) {
-        cities->collectionViewHeaderDidSelectSection(static_cast<int64_t>(s));
-        settle();
+        auto* header = dynamic_cast<PLSwitchCityCollectionHeaderView*>(
+            cities->cityCollectionView()->supplementaryViewForElementKind(
+                ui::kCollectionElementKindSectionHeader,
+                ui::IndexPath::forItem(0, static_cast<int64_t>(s))));
+        ASSERT_NE(header, nullptr);
+        tap(&header->cityInfoButton());
         return;
       }
       if (!list[s].companyList) continue;
