@@ -52,6 +52,8 @@ void PLOwnerRootViewController::viewDidLoad() {
   container->makeConstraints([&](ui::ConstraintMaker& make) {
     make.edges().equalTo(*bgScrollView_);
     make.height().equalTo(*bgScrollView_);
+    // Two pages wide, stated here too: the pages' own widths do not size their container.
+    make.width().equalTo(*bgScrollView_).multipliedBy(2);
   });
 
   auto& survey = *pocketZSurveyVC_;

@@ -61,6 +61,8 @@ void PLPocketZRecommendHomeRootViewController::viewDidLoad() {
   pages->makeConstraints([&](ui::ConstraintMaker& make) {
     make.edges().equalTo(*bgScrollView_);
     make.height().equalTo(*bgScrollView_);
+    // Three pages wide, stated here too: the pages' own widths do not size their container.
+    make.width().equalTo(*bgScrollView_).multipliedBy(3);
   });
 
   const std::shared_ptr<SuitePage> suites[] = {oneSuiteVC_, towSuiteVC_, threeSuiteVC_};
@@ -116,6 +118,9 @@ void PLPocketZRecommendHomeRootViewController::scrollViewDidScroll(ui::ScrollVie
   if (&scrollView != bgScrollView_.get() || !navigationBarTopView_) return;
   navigationBarTopView_->makeBottomLineMovingWithScrollViewRatio(scrollView.contentOffset().x /
                                                                  (PLScreenWidth() * 3));
+  // A page's content view keeps to its safe area, which moves with the pager.
+  for (const auto* suite : {&oneSuiteVC_, &towSuiteVC_, &threeSuiteVC_})
+    if (auto* page = (*suite)->viewIfLoaded()) page->setNeedsLayout();
 }
 
 void PLPocketZRecommendHomeRootViewController::scrollViewDidEndDecelerating(

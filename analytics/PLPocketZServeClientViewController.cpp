@@ -112,7 +112,6 @@ void PLPocketZServeClientViewController::setupUI() {
   });
   buildCounts();
 
-  const double width = PLScreenWidth();
   navigationBarTopView_ = std::make_shared<PLMenuView>(ui::Rect(0, 0, 208, 44));
   content->addSubview(navigationBarTopView_);
   navigationBarTopView_->makeConstraints([&](ui::ConstraintMaker& make) {
@@ -147,8 +146,9 @@ void PLPocketZServeClientViewController::setupUI() {
   scrollBackgroundView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.edges().equalTo(*scrollView_);
     make.height().equalTo(*scrollView_);
+    // Four sections wide, stated here too: the sections' own widths do not size their container.
+    make.width().equalTo(*scrollView_).multipliedBy(4);
   });
-  (void)width;
   for (std::size_t i = 0; i < sectionViews_.size(); ++i) {
     auto& section = sectionViews_[i];
     scrollBackgroundView_->addSubview(section);

@@ -147,6 +147,8 @@ void PLPocketZSurveyViewController::buildCharts() {
   scrollBGView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.edges().equalTo(*bgScrollView_);
     make.width().equalTo(*bgScrollView_);
+    // As high as the charts, stated here too: the charts' own heights do not size their area.
+    make.height().equalTo(kSurveyChartHeight);
   });
   const std::shared_ptr<ui::View> charts[] = {ownerTypeView_, quasiSharpView_, genderView_,
                                               pocketAgeView_, pocketCityView_};
