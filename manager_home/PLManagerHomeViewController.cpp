@@ -81,24 +81,15 @@ int64_t wholeNumberOr(const std::string& text, int64_t fallback) {
 // company for "AP05", the region for "AP04", nothing for the other roles.
 template <typename Screen>
 void handOverUserScope(Screen& screen) {
-  if constexpr (requires {
-                  screen.setCompanyId(std::string());
-                  screen.setCompanyName(std::string());
-                  screen.setAreaId(std::string());
-                  screen.setAreaName(std::string());
-                }) {
-    auto user = PLSingleton::shareInstance().user();
-    const std::string role = permission();
-    if (!user) return;
-    if (role == kCompanyRole) {
-      screen.setCompanyId(user->companyCode().value_or(""));
-      screen.setCompanyName(user->companyName().value_or(""));
-    } else if (role == kRegionRole) {
-      screen.setAreaId(user->regionCode.value_or(""));
-      screen.setAreaName(user->regionName.value_or(""));
-    }
-  } else {
-    (void)screen;
+  auto user = PLSingleton::shareInstance().user();
+  const std::string role = permission();
+  if (!user) return;
+  if (role == kCompanyRole) {
+    screen.setCompanyId(user->companyCode().value_or(""));
+    screen.setCompanyName(user->companyName().value_or(""));
+  } else if (role == kRegionRole) {
+    screen.setAreaId(user->regionCode.value_or(""));
+    screen.setAreaName(user->regionName.value_or(""));
   }
 }
 

@@ -532,21 +532,15 @@ TEST(PLManagerHomeViewController, MoreDataOpensTheReportFormsAtTheScopesLevel) {
   EXPECT_NE(m.shown<PLReportFormsViewController>(), nullptr);
 }
 
-// The owner analytics pages take the user's own scope when they can hold one.
+// The owner analytics pages take the user's own scope.
 template <typename Screen>
 void expectUserScope(Screen* screen, const std::string& role) {
-  if constexpr (requires {
-                  screen->companyId();
-                  screen->areaId();
-                }) {
-    const bool company = role == "AP05", region = role == "AP04";
-    EXPECT_EQ(screen->companyId(), company ? "C7" : "");
-    EXPECT_EQ(screen->companyName(), company ? "甲物业" : "");
-    EXPECT_EQ(screen->areaId(), region ? "0105" : "");
-    EXPECT_EQ(screen->areaName(), region ? "华东区" : "");
-  } else {
-    (void)screen, (void)role;
-  }
+  ASSERT_NE(screen, nullptr);
+  const bool company = role == "AP05", region = role == "AP04";
+  EXPECT_EQ(screen->companyId(), company ? "C7" : "");
+  EXPECT_EQ(screen->companyName(), company ? "甲物业" : "");
+  EXPECT_EQ(screen->areaId(), region ? "0105" : "");
+  EXPECT_EQ(screen->areaName(), region ? "华东区" : "");
 }
 
 TEST(PLManagerHomeViewController, TheOwnerEntriesOpenTheAnalyticsWithTheUsersOwnScope) {

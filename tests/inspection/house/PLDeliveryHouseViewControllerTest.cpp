@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/text/PLStringDate.h"
 #include "inspection/house/PLDeliveryKeysPopView.h"
 #include "platform/os/Clock.h"
