@@ -94,6 +94,20 @@ std::optional<double> PLPocketPropertyRecommendOneSuiteViewController::heightFor
 
 // ---- requests ----
 
+void PLPocketPropertyRecommendOneSuiteViewController::applyOwners(Rows rooms) {
+  OS_ASSERT_MAIN_THREAD();
+  dataArray_ = std::move(rooms);
+  listTableView_->reloadData();
+  if (!dataArray_.empty()) {
+    setHiddenNoContentView(true);
+    return;
+  }
+  setHiddenNoContentView(false);
+  auto empty = noContentView();
+  empty->noContentImgView()->setImage(ui::Image::named("no_contacter"));
+  empty->noContentRemark()->setText("暂无相应的业主信息");
+}
+
 void PLPocketPropertyRecommendOneSuiteViewController::requestOwners() {
   OS_ASSERT_MAIN_THREAD();
   auto body = PLHomePockertZServerProjectRequestModel::model();
@@ -107,19 +121,11 @@ void PLPocketPropertyRecommendOneSuiteViewController::requestOwners() {
         if (!load.end()) return;
         auto page = weak.lock();
         if (!page) return;
-        page->dataArray_.clear();
+        Rows rooms;
         for (const auto& record : records)
           if (auto room = std::dynamic_pointer_cast<PLHomePocketZServerPropertyDetailModel>(record))
-            page->dataArray_.push_back(room);
-        page->listTableView_->reloadData();
-        if (!page->dataArray_.empty()) {
-          page->setHiddenNoContentView(true);
-          return;
-        }
-        page->setHiddenNoContentView(false);
-        auto empty = page->noContentView();
-        empty->noContentImgView()->setImage(ui::Image::named("no_contacter"));
-        empty->noContentRemark()->setText("暂无相应的业主信息");
+            rooms.push_back(room);
+        page->applyOwners(std::move(rooms));
       },
       [load, weak](const std::optional<std::string>& message) {
         if (!load.end()) return;

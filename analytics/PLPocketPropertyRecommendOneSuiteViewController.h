@@ -59,6 +59,8 @@ class PLPocketPropertyRecommendOneSuiteViewController : public PLRootBackViewCon
   void viewDidLoad() override;
   // Asks for the owners of the kind and scope and shows them when they come.
   void requestOwners();
+  // Shows an answer's rooms: the rows, or the empty state when there are none.
+  void applyOwners(Rows rooms);
 
   int64_t numberOfRowsInSection(ui::TableView& tableView, int64_t section) override;
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
