@@ -4,6 +4,7 @@
 
 #include "analytics/PLHomePockertZServerProjectRequestModel.h"
 #include "analytics/PLHomePocketZServerOwnerHandel.h"
+#include "analytics/PLPocketZOwnerLines.h"
 #include "analytics/PLPocketZPropertySuiteTableViewCell.h"
 #include "analytics/PLPocketZScope.h"
 #include "platform/os/ClassRegistry.h"
@@ -30,19 +31,6 @@ constexpr SuiteKind kSuiteKinds[] = {{"1", 6}, {"2", 7},  {"3", 8},  {"8", 13}, 
 const SuiteKind& suiteKindOf(PLPocketPropertyRecommendOneSuiteViewController::viewType kind) {
   const auto raw = std::clamp<std::int64_t>(static_cast<std::int64_t>(kind), 0, 8);
   return kSuiteKinds[raw];
-}
-
-// The pieces of a "," list, empty ones dropped.
-std::vector<std::string> piecesOf(const std::optional<std::string>& list) {
-  std::vector<std::string> out;
-  if (!list) return out;
-  size_t start = 0;
-  while (start <= list->size()) {
-    const size_t end = std::min(list->find(',', start), list->size());
-    if (end > start) out.push_back(list->substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
 }
 
 }  // namespace
@@ -76,6 +64,8 @@ void PLPocketPropertyRecommendOneSuiteViewController::viewDidLoad() {
   content->addSubview(listTableView_);
   listTableView_->makeConstraints(
       [&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
+  // The placeholder shows over the list.
+  view()->bringSubviewToFront(noContentView().get());
   requestOwners();
 }
 
@@ -93,54 +83,52 @@ PLPocketPropertyRecommendOneSuiteViewController::cellForRowAtIndexPath(
       tableView.dequeueReusableCellWithIdentifier(kSuiteCellIdentifier, indexPath));
   const auto& room = dataArray_.at(static_cast<size_t>(indexPath.row));
   cell->cellNameLab().setText(room->roomName.value_or(""));
-  const auto names = piecesOf(room->custName);
-  const auto phones = piecesOf(room->custPhone);
-  std::string lines;
-  for (size_t i = 0; i < std::min<size_t>(names.size(), 3); ++i) {
-    if (!lines.empty()) lines += "\n";
-    // A name without a phone at its position gets the empty phone.
-    lines += names[i] + " | " + (i < phones.size() ? phones[i] : "");
-  }
-  cell->cellUserNameLab().setText(lines);
+  cell->cellUserNameLab().setText(PLPocketZOwnerText(room->custName, room->custPhone, false));
   return cell;
 }
 
 std::optional<double> PLPocketPropertyRecommendOneSuiteViewController::heightForRowAtIndexPath(
     ui::TableView&, const ui::IndexPath& indexPath) {
-  const auto& room = dataArray_.at(static_cast<size_t>(indexPath.row));
-  const auto phones = piecesOf(room->custPhone).size();
-  if (phones <= 1) return 87.0;
-  return 71.0 + 16.0 * static_cast<double>(std::min<size_t>(phones, 3));
+  return PLPocketZOwnerRowHeight(dataArray_.at(static_cast<size_t>(indexPath.row))->custPhone);
 }
 
 // ---- requests ----
+
+void PLPocketPropertyRecommendOneSuiteViewController::applyOwners(Rows rooms) {
+  OS_ASSERT_MAIN_THREAD();
+  dataArray_ = std::move(rooms);
+  listTableView_->reloadData();
+  if (!dataArray_.empty()) {
+    setHiddenNoContentView(true);
+    return;
+  }
+  setHiddenNoContentView(false);
+  auto empty = noContentView();
+  empty->noContentImgView()->setImage(ui::Image::named("no_contacter"));
+  empty->noContentRemark()->setText("暂无相应的业主信息");
+}
 
 void PLPocketPropertyRecommendOneSuiteViewController::requestOwners() {
   OS_ASSERT_MAIN_THREAD();
   auto body = PLHomePockertZServerProjectRequestModel::model();
   PLPocketZFillScope(*body, {companyIdString_, areaIdString_, projectIdString_, stageIdString_});
   if (static_cast<std::int64_t>(itemType_) <= 4) body->paraType = kindCode(itemType_);
+  const auto load = loads_.begin(false);
   auto weak = weakSelf<PLPocketPropertyRecommendOneSuiteViewController>();
   PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
       body, handelType(itemType_),
-      [weak](const PLHomePocketZServerOwnerHandel::Records& records) {
+      [load, weak](const PLHomePocketZServerOwnerHandel::Records& records) {
+        if (!load.end()) return;
         auto page = weak.lock();
         if (!page) return;
-        page->dataArray_.clear();
+        Rows rooms;
         for (const auto& record : records)
           if (auto room = std::dynamic_pointer_cast<PLHomePocketZServerPropertyDetailModel>(record))
-            page->dataArray_.push_back(room);
-        page->listTableView_->reloadData();
-        if (!page->dataArray_.empty()) {
-          page->setHiddenNoContentView(true);
-          return;
-        }
-        page->setHiddenNoContentView(false);
-        auto empty = page->noContentView();
-        empty->noContentImgView()->setImage(ui::Image::named("no_contacter"));
-        empty->noContentRemark()->setText("暂无相应的业主信息");
+            rooms.push_back(room);
+        page->applyOwners(std::move(rooms));
       },
-      [weak](const std::optional<std::string>& message) {
+      [load, weak](const std::optional<std::string>& message) {
+        if (!load.end()) return;
         PLToast::shareInstance().showMessage(message.value_or(""));
         auto page = weak.lock();
         if (!page) return;

@@ -1,8 +1,10 @@
 #pragma once
 // The owners of one purchase kind in the chosen scope, one row per room with up to three owners
-// ("name | phone"). Always a child page: its embedding page sets the scope ids and the kind
-// before the view loads; the list is asked for once, when the view loads. Created by name
-// ("PLPocketPropertyRecommendOneSuiteViewController"). Main thread only.
+// ("name | phone"), no paging. Always a child page: its embedding page sets the scope ids and the
+// kind before the view loads; the list is asked for when the view loads and again by a tap on
+// the failure placeholder. An empty answer shows "暂无相应的业主信息"; a failure toasts and keeps
+// the rows. A new request supersedes the unanswered one: its answer, success or failure, changes
+// nothing. Created by name ("PLPocketPropertyRecommendOneSuiteViewController"). Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "analytics/PLHomePocketZServerPropertyDetailModel.h"
+#include "analytics/PLPocketZLatestLoad.h"
 #include "platform/ui/TableView.h"
 #include "ui/base/PLRootBackViewController.h"
 
@@ -56,6 +59,8 @@ class PLPocketPropertyRecommendOneSuiteViewController : public PLRootBackViewCon
   void viewDidLoad() override;
   // Asks for the owners of the kind and scope and shows them when they come.
   void requestOwners();
+  // Shows an answer's rooms: the rows, or the empty state when there are none.
+  void applyOwners(Rows rooms);
 
   int64_t numberOfRowsInSection(ui::TableView& tableView, int64_t section) override;
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,
@@ -71,4 +76,5 @@ class PLPocketPropertyRecommendOneSuiteViewController : public PLRootBackViewCon
   viewType itemType_ = viewType::oneSuite;
   std::shared_ptr<ui::TableView> listTableView_;
   Rows dataArray_;
+  PLPocketZLatestLoad loads_;
 };

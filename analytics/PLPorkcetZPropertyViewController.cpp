@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "analytics/PLHomePockertZServerOwnerNatureRequestModel.h"
+#include "analytics/PLHomePocketZRecommendMoreRoomViewController.h"
 #include "analytics/PLHomePocketZServerOwnerHandel.h"
+#include "analytics/PLPocketZOtherViewController.h"
 #include "analytics/PLPocketZRecommendHomeRootViewController.h"
 #include "analytics/PLPocketZScope.h"
 #include "analytics/PLPocketZScopeTitle.h"
@@ -121,13 +123,45 @@ void PLPorkcetZPropertyViewController::applyPropertySelection(
   requestPropertyFigures();
 }
 
-void PLPorkcetZPropertyViewController::openRecommendations() {
-  PLUtilities::track("attribute_recommend");
-  auto page = std::make_shared<PLPocketZRecommendHomeRootViewController>();
-  page->setCompanyIdString(companyIdString_);
-  page->setProjectIdString(projectIdString_);
-  page->setStageIdString(stageIdString_);
-  if (PLPocketZPermissionIs("AP04")) page->setAreaIdString(areaIdString_);
+void PLPorkcetZPropertyViewController::openRow(int64_t row) {
+  using Kind = PLPocketPropertyRecommendOneSuiteViewController::viewType;
+  struct Target {
+    const char* event;
+    Kind kind;
+    const char* title;
+  };
+  static const Target kTargets[] = {{"attribute_recommend", Kind::oneSuite, ""},
+                                    {"attribute_employees", Kind::employee, "员工购房"},
+                                    {"attribute_morehouses", Kind::moreRoom, "多套房"},
+                                    {"attribute_enterprise", Kind::interprise, "企业客户"},
+                                    {"attribute_engineering", Kind::deduction, "工程抵房款"},
+                                    {"attribute_multiformats", Kind::longRent, ""}};
+  if (row < 0 || row > 5) return;
+  const auto& target = kTargets[row];
+  PLUtilities::track(target.event);
+  const bool area = PLPocketZPermissionIs("AP04");
+  auto fill = [&](auto& page) {
+    page.setCompanyIdString(companyIdString_);
+    page.setProjectIdString(projectIdString_);
+    page.setStageIdString(stageIdString_);
+    if (area) page.setAreaIdString(areaIdString_);
+  };
+  std::shared_ptr<ui::ViewController> page;
+  if (row == 0) {
+    auto recommend = std::make_shared<PLPocketZRecommendHomeRootViewController>();
+    fill(*recommend);
+    page = recommend;
+  } else if (row == 5) {
+    auto other = std::make_shared<PLPocketZOtherViewController>();
+    fill(*other);
+    page = other;
+  } else {
+    auto owners = std::make_shared<PLHomePocketZRecommendMoreRoomViewController>();
+    fill(*owners);
+    owners->setItemType(target.kind);
+    owners->setNavgationTitleString(target.title);
+    page = owners;
+  }
   if (auto* nav = navigationController()) nav->pushViewController(page, true);
 }
 
@@ -154,7 +188,7 @@ std::optional<double> PLPorkcetZPropertyViewController::heightForRowAtIndexPath(
 
 void PLPorkcetZPropertyViewController::didSelectRowAtIndexPath(ui::TableView&,
                                                                const ui::IndexPath& indexPath) {
-  if (indexPath.row == 0) openRecommendations();
+  openRow(indexPath.row);
 }
 
 // ---- requests ----

@@ -2,8 +2,8 @@
 // The property page ("属性") of the owner analytics root page: the scope's title strip over the
 // owners' purchase kinds with their figures. The root page sets the scope before the view loads,
 // installs the strip's tap handler and hands over every new chooser answer; the page then takes
-// the new scope, retitles and asks again. For now the rows show name and figure only, and only
-// the first one ("成功推荐购房") opens a page. Created by name
+// the new scope, retitles and asks again. For now the rows show name and figure only; each opens
+// the owners behind its figure. Created by name
 // ("PLPorkcetZPropertyViewController").
 //
 // A new request supersedes the unanswered one: its answer, success or failure, changes nothing.
@@ -63,7 +63,8 @@ class PLPorkcetZPropertyViewController : public PLRootBackViewController,
   void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
  private:
-  void openRecommendations();
+  // Records the row's event and pushes the owners behind its figure.
+  void openRow(int64_t row);
 
   std::string areaIdString_;
   std::string areaNameString_;

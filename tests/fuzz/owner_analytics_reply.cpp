@@ -1,6 +1,8 @@
 // Owner dashboard answers through both services' reading, for every kind of the owner service and
 // for the project service: one record per object element of an array, of the kind's class, none
-// for any other result or for a kind without a reader; every record writes itself back.
+// for any other result or for a kind without a reader; every record writes itself back. The owner
+// lists' reading of a room (the "," splitter, the owner lines, the row height) holds for every
+// owner record.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "analytics/PLHomePocketZServerOwnersurveyOwnerModel.h"
 #include "analytics/PLHomePocketZServerPropertyDetailModel.h"
 #include "analytics/PLHomePocketZServerPropertyModel.h"
+#include "analytics/PLPocketZOwnerLines.h"
 #include "platform/os/Value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,7 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (kind == 5) {
         FUZZ_CHECK(dynamic_cast<PLHomePocketZServerPropertyModel*>(record.get()), "counts");
       } else if (kind >= 6 && kind <= 14) {
-        FUZZ_CHECK(dynamic_cast<PLHomePocketZServerPropertyDetailModel*>(record.get()), "owners");
+        auto* owners = dynamic_cast<PLHomePocketZServerPropertyDetailModel*>(record.get());
+        FUZZ_CHECK(owners, "owners");
+        for (const auto& piece : PLPocketZSplitList(owners->custName))
+          FUZZ_CHECK(!piece.empty() && piece.find(',') == std::string::npos, "whole pieces");
+        const auto lines = PLPocketZOwnerText(owners->custName, owners->custPhone, true);
+        const auto joined = PLPocketZOwnerText(owners->custName, owners->custPhone, false);
+        FUZZ_CHECK(lines.size() == joined.size() + (lines.empty() ? 0 : 1) &&
+                       lines.compare(0, joined.size(), joined) == 0,
+                   "the two texts differ in the last line feed only");
+        const double height = PLPocketZOwnerRowHeight(owners->custPhone);
+        FUZZ_CHECK(height == 87 || height == 103 || height == 119, "one of three heights");
       } else {
         auto* row = dynamic_cast<PLHomePocketZServerOwnersurveyOwnerModel*>(record.get());
         FUZZ_CHECK(row, "statistic rows");
