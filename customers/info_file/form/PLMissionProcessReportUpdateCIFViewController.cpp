@@ -12,11 +12,22 @@
 #include "customers/info_file/cells/PLUpdateCIFTagsTableViewCell.h"
 #include "customers/info_file/cells/PLUpdateCIFTextViewTableViewCell.h"
 #include "customers/info_file/cells/PLUpdateCIFToSelectTableViewCell.h"
+#include "customers/info_file/form/PLUpDateCIFSelectCustomerView.h"
+#include "customers/info_file/records/PLSetObjTagsExtendDataModel.h"
+#include "customers/info_file/records/PLUpdateCIFCustomerInfoRequestModel.h"
+#include "customers/info_file/records/PLUpdateCIFSetObjTagsRequestModel.h"
+#include "customers/info_file/records/PLUpdateCIFTagInfoRequestModel.h"
+#include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
+#include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
+#include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
@@ -41,6 +52,13 @@ constexpr double kCIFSpacerHeight = 10;
 constexpr double kCIFFoldedHeight = 44.5;
 constexpr double kCIFEstimatedRowHeight = 56;
 constexpr size_t kCIFPreferenceCount = 4;
+constexpr double kCIFMenuHeight = 40;
+constexpr double kCIFSubmitHeight = 56;
+constexpr double kCIFLoadDelay = 0.1;
+constexpr double kCIFTitleArrowWidth = 9;
+constexpr double kCIFTitleArrowHeight = 6.5;
+constexpr double kCIFTitleArrowGap = 5;
+constexpr double kCIFTitleHeight = 44;
 
 enum CIFPart : size_t { Basic, Work, Assets, Family, Character, Preferences, PartCount };
 
@@ -278,14 +296,83 @@ void PLMissionProcessReportUpdateCIFViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLScreenshotBlockViewController::viewDidLoad();
   view()->setBackgroundColor(ui::Color::whiteColor());
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+  navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
+      "关闭", ui::BarButtonItemStyle::Done, [weak](ui::BarButtonItem&) {
+        if (auto form = weak.lock()) form->backViewController();
+      }));
+  if (customers_.empty()) {
+    PLToast::shareInstance().showMessage("业主为空");
+    return;
+  }
+  selectedCustomer_ = customers_.front();
   selectedInt_ = 0;
   addressCunrrentModles_.assign(customers_.size(), {});
   addressWorkModles_.assign(customers_.size(), {});
+  setupNavTitleView();
   setupTitleList();
+  // The delayed loading keeps the form until it has run.
+  auto keep = self<PLMissionProcessReportUpdateCIFViewController>();
+  os::MainQueue::after(kCIFLoadDelay, [keep] { keep->loadCustomerInfos(); });
   setupSubViews();
 }
 
+void PLMissionProcessReportUpdateCIFViewController::viewWillAppear(bool animated) {
+  PLScreenshotBlockViewController::viewWillAppear(animated);
+  if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, true);
+}
+
+void PLMissionProcessReportUpdateCIFViewController::setupNavTitleView() {
+  navTitleView_ = std::make_shared<ui::View>();
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+  navTitleView_->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
+        if (auto form = weak.lock()) form->anotherPerson();
+      }));
+  // One customer has nobody to switch to.
+  navTitleView_->setUserInteractionEnabled(customers_.size() > 1);
+  navTitleLabel_ = std::make_shared<ui::Label>();
+  navTitleLabel_->setTextAlignment(ui::TextAlignment::Center);
+  navTitleLabel_->setFont(PLFont(PLFontNameType::semibold, 20));
+  navTitleLabel_->setTextColor(ui::Color::black());
+  std::string title = "无";
+  if (selectedCustomer_ && selectedCustomer_->ownerName)
+    title = PLStringOrDefault(PLString::nameOrPhoneEncryption(*selectedCustomer_->ownerName), "无");
+  navTitleLabel_->setText(title);
+  navTitleView_->addSubview(navTitleLabel_);
+  navTitleArrowImg_ = std::make_shared<ui::ImageView>(ui::Image::named("online_batcharrow"));
+  navTitleArrowImg_->setHidden(customers_.size() <= 1);
+  navTitleView_->addSubview(navTitleArrowImg_);
+  layoutNavTitle();
+  navigationItem().setTitleView(navTitleView_);
+}
+
+void PLMissionProcessReportUpdateCIFViewController::layoutNavTitle() {
+  if (!navTitleView_) return;
+  const bool arrow = !navTitleArrowImg_->isHidden();
+  const double arrowWidth = arrow ? kCIFTitleArrowWidth : 0;
+  const double gap = arrow ? kCIFTitleArrowGap : 0;
+  const double labelWidth = navTitleLabel_->intrinsicContentSize().width;
+  const double width = labelWidth + gap + arrowWidth;
+  navTitleView_->setFrame(ui::Rect(0, 0, width, kCIFTitleHeight));
+  navTitleLabel_->setFrame(ui::Rect(0, 0, labelWidth, kCIFTitleHeight));
+  const double arrowHeight = arrow ? kCIFTitleArrowHeight : 0;
+  navTitleArrowImg_->setFrame(
+      ui::Rect(width - arrowWidth, (kCIFTitleHeight - arrowHeight) / 2, arrowWidth, arrowHeight));
+}
+
 void PLMissionProcessReportUpdateCIFViewController::setupSubViews() {
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+  menuView_ = std::make_shared<PLMenuView>(ui::Rect(0, 0, PLScreenWidth(), kCIFMenuHeight));
+  menuView_->setItemLeftMargin(
+      9, 3, std::vector<double>(6, 44), {"基础", "职业", "资产", "家庭", "性格", "偏好"}, "#B4B4B4",
+      "#000000", PLFont(PLFontNameType::semibold, 16), 0, [weak](int64_t tag) {
+        if (auto form = weak.lock()) form->menuChose(tag);
+      });
+  menuView_->setLineBottomMargin(0.5, 16, 3, "#4BC4A0");
+  menuView_->addBottomLineMarginLeft(0, 0, 0.5, "#F0F0F0");
+  plView()->addSubview(menuView_);
+
   tableView_ = std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain);
   tableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
   tableView_->setBackgroundColor(PLColorFromHex("#F7F7F7"));
@@ -298,14 +385,34 @@ void PLMissionProcessReportUpdateCIFViewController::setupSubViews() {
   tableView_->registerClass<PLUpdateCIFBigTagMapSelectorTableViewCell>(kCIFMarksID);
   tableView_->registerClass<PLUpdateCIFTagsTableViewCell>(kCIFTagsID);
   tableView_->registerClass<PLNothingTableViewCell>(kCIFNothingID);
-  tableView_->setDataSource(weakSelf<PLMissionProcessReportUpdateCIFViewController>());
-  tableView_->setDelegate(weakSelf<PLMissionProcessReportUpdateCIFViewController>());
+  tableView_->setDataSource(weak);
+  tableView_->setDelegate(weak);
   plView()->addSubview(tableView_);
+
+  submitButton_ = std::make_shared<PLShadowButton>();
+  submitButton_->setBackgroundColor(ui::Color::whiteColor());
+  submitButton_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
+  submitButton_->setTitle(submitButtonTitle_, ui::StateNormal);
+  submitButton_->setTitleColor(PLColorFromHex("#00BA91"), ui::StateNormal);
+  submitButton_->titleLabel().setFont(PLFont(PLFontNameType::regular, 16));
+  submitButton_->addAction(
+      [weak](ui::Control&) {
+        if (auto form = weak.lock()) form->submitReportInfo();
+      },
+      ui::TouchUpInside);
+  plView()->addSubview(submitButton_);
 }
 
 void PLMissionProcessReportUpdateCIFViewController::viewDidLayoutSubviews() {
   PLScreenshotBlockViewController::viewDidLayoutSubviews();
-  if (tableView_) tableView_->setFrame(plView()->bounds());
+  if (!tableView_) return;
+  const ui::Rect area = plView()->bounds();
+  menuView_->setFrame(ui::Rect(0, 0, area.width(), kCIFMenuHeight));
+  tableView_->setFrame(ui::Rect(0, kCIFMenuHeight, area.width(),
+                                std::max(0.0, area.height() - kCIFMenuHeight - kCIFSubmitHeight)));
+  submitButton_->setFrame(
+      ui::Rect(0, area.height() - kCIFSubmitHeight, area.width(), kCIFSubmitHeight));
+  PLButton::layoutButtonWithEdgeInsetsStyle(*submitButton_, 1, 3);
 }
 
 void PLMissionProcessReportUpdateCIFViewController::setupTitleList() {
@@ -680,14 +787,240 @@ void PLMissionProcessReportUpdateCIFViewController::remeasureRows() {
   tableView_->endUpdates();
 }
 
+void PLMissionProcessReportUpdateCIFViewController::scrollViewDidScroll(
+    ui::ScrollView& scrollView) {
+  if (&scrollView == tableView_.get()) followTable();
+}
+
+void PLMissionProcessReportUpdateCIFViewController::scrollViewDidEndDecelerating(
+    ui::ScrollView& scrollView) {
+  if (&scrollView == tableView_.get()) followTable();
+}
+
+void PLMissionProcessReportUpdateCIFViewController::menuChose(int64_t tag) {
+  const int64_t part = tag - 1;
+  if (!tableView_ || part < 0 || static_cast<size_t>(part) >= numbersArraty_.size()) return;
+  const int64_t row = numbersArraty_[static_cast<size_t>(part)];
+  if (row >= bjmfch_) return;
+  tableView_->scrollToRowAtIndexPath(ui::IndexPath::forRow(row, 0),
+                                     ui::TableViewScrollPosition::Top, false);
+}
+
+void PLMissionProcessReportUpdateCIFViewController::followTable() {
+  if (!tableView_ || !menuView_) return;
+  const double y = tableView_->contentOffset().y;
+  int64_t part = 0;
+  if (y > 0) {
+    const auto probe = tableView_->indexPathForRowAtPoint({0, y + 2});
+    // No row under the probe: the menu stays as it is.
+    if (!probe) return;
+    for (size_t i = 0; i < numbersArraty_.size(); ++i)
+      if (numbersArraty_[i] <= probe->row) part = static_cast<int64_t>(i);
+  }
+  menuView_->makeBottomLineMovingWithScrollViewRatio(static_cast<double>(part) / 6.0);
+  menuView_->makeButtonsSelectedChangingWithResultScrollViewPage(part);
+}
+
+// ---- switching the customer ----
+
+const std::shared_ptr<PLUpDateCIFSelectCustomerView>&
+PLMissionProcessReportUpdateCIFViewController::selectCIView() {
+  if (!selectCIView_) selectCIView_ = PLUpDateCIFSelectCustomerView::initWithFrame(ui::Rect());
+  return selectCIView_;
+}
+
+void PLMissionProcessReportUpdateCIFViewController::anotherPerson() {
+  OS_ASSERT_MAIN_THREAD();
+  view()->endEditing(true);
+  if (showSelectCI_) {
+    selectCIView()->hide();
+    showSelectCI_ = false;
+    return;
+  }
+  // Only reached with a current customer: the title takes taps with two or more customers.
+  if (!selectedCustomer_) return;
+  auto& chooser = *selectCIView();
+  chooser.setSelectedCustomer(*selectedCustomer_);
+  chooser.setDatas(customers_);
+  chooser.setSelectedInt(selectedInt_);
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+  chooser.setCustomerBlock(
+      [weak](const PLPropertyFileSearchKeywordOwnerListModel& owner, int64_t index) {
+        if (auto form = weak.lock()) form->customerChosen(owner, index);
+      });
+  chooser.show();
+  showSelectCI_ = true;
+}
+
+void PLMissionProcessReportUpdateCIFViewController::customerChosen(
+    const PLPropertyFileSearchKeywordOwnerListModel& owner, int64_t index) {
+  selectedCustomer_ = owner;
+  selectedInt_ = index;
+  navTitleLabel_->setText(PLStringOrDefault(owner.ownerName, "无"));
+  layoutNavTitle();
+  showSelectCI_ = false;
+  customerInfosLoaded();
+}
+
+// ---- requests ----
+
+void PLMissionProcessReportUpdateCIFViewController::loadCustomerInfos() {
+  OS_ASSERT_MAIN_THREAD();
+  PLLoading::showLoadingHUD("", 1);
+  tagValuesLoaded_ = false;
+  customerTagsLoaded_ = false;
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+
+  auto definitions = PLUpdateCIFTagInfoRequestModel::model();
+  definitions->tagIds = std::vector<std::string>{};
+  handel_->requestWithBodyModel(
+      definitions, CIFRequestType::CIFTagValues,
+      [weak](const PLUpdateCIFInfoHandle::Records&) {
+        if (auto form = weak.lock()) form->tagValuesAnswered(std::nullopt);
+      },
+      [weak](const std::string& message) {
+        if (auto form = weak.lock()) form->tagValuesAnswered(message);
+      });
+
+  auto owners = PLUpdateCIFCustomerInfoRequestModel::model();
+  std::vector<std::string> ids;
+  for (const auto& owner : customers_) ids.push_back(owner.customerId.value_or(""));
+  owners->objIds = ids;
+  handel_->requestWithBodyModel(
+      owners, CIFRequestType::CIFGetObjTags,
+      [weak](const PLUpdateCIFInfoHandle::Records&) {
+        if (auto form = weak.lock()) form->customerTagsAnswered(std::nullopt);
+      },
+      [weak](const std::string& message) {
+        if (auto form = weak.lock()) form->customerTagsAnswered(message);
+      });
+}
+
+void PLMissionProcessReportUpdateCIFViewController::tagValuesAnswered(
+    const std::optional<std::string>& failure) {
+  // Rows filled before the definitions came show their values once they are filled again.
+  tagValuesLoaded_ = true;
+  if (customerTagsLoaded_) PLLoading::dismissLoadingHUD();
+  if (failure) PLToast::shareInstance().showMessage(*failure);
+}
+
+void PLMissionProcessReportUpdateCIFViewController::customerTagsAnswered(
+    const std::optional<std::string>& failure) {
+  if (!failure) {
+    pairRecordsWithCustomers();
+    customerInfosLoaded();
+    customerTagsLoaded_ = true;
+    if (tagValuesLoaded_) PLLoading::dismissLoadingHUD();
+    return;
+  }
+  customerTagsLoaded_ = true;
+  // The file can still be filled in from nothing.
+  auto first = handel_->customerFirstInfos();
+  auto last = handel_->customerLastInfos();
+  for (const auto& owner : customers_) {
+    auto empty = PLDownCIFCustomerInfoModel::model();
+    empty->objId = owner.customerId.value_or("");
+    first.push_back(empty);
+    auto edited = PLDownCIFCustomerInfoModel::model();
+    edited->objId = empty->objId;
+    last.push_back(edited);
+  }
+  handel_->setCustomerFirstInfos(std::move(first));
+  handel_->setCustomerLastInfos(std::move(last));
+  if (tagValuesLoaded_) PLLoading::dismissLoadingHUD();
+  PLToast::shareInstance().showMessage(*failure);
+}
+
+void PLMissionProcessReportUpdateCIFViewController::pairRecordsWithCustomers() {
+  const auto& first = handel_->customerFirstInfos();
+  const auto& last = handel_->customerLastInfos();
+  // One record per customer, in order, pairs by position.
+  if (first.size() == customers_.size() && last.size() == first.size()) return;
+  PLUpdateCIFInfoHandle::Customers pairedFirst;
+  PLUpdateCIFInfoHandle::Customers pairedLast;
+  std::vector<bool> used(first.size(), false);
+  for (const auto& owner : customers_) {
+    const std::string id = owner.customerId.value_or("");
+    size_t found = first.size();
+    for (size_t i = 0; i < first.size(); ++i)
+      if (!used[i] && first[i] && first[i]->objId == id && i < last.size()) {
+        found = i;
+        break;
+      }
+    if (found < first.size()) {
+      used[found] = true;
+      pairedFirst.push_back(first[found]);
+      pairedLast.push_back(last[found]);
+      continue;
+    }
+    auto empty = PLDownCIFCustomerInfoModel::model();
+    empty->objId = id;
+    pairedFirst.push_back(empty);
+    auto edited = PLDownCIFCustomerInfoModel::model();
+    edited->objId = id;
+    pairedLast.push_back(edited);
+  }
+  handel_->setCustomerFirstInfos(std::move(pairedFirst));
+  handel_->setCustomerLastInfos(std::move(pairedLast));
+}
+
+void PLMissionProcessReportUpdateCIFViewController::submitReportInfo() {
+  OS_ASSERT_MAIN_THREAD();
+  auto body = PLUpdateCIFSetObjTagsRequestModel::model();
+  body->objTagSetData = handel_->updateChangedInfo();
+  body->extendData = PLSetObjTagsExtendDataModel::model();
+  body->extendData->progressId = progressId_;
+  body->extendData->visitId = visitId_;
+  PLLoading::showLoadingHUD("", 1);
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+  handel_->requestWithBodyModel(
+      body, CIFRequestType::CIFSetObjTags,
+      [weak](const PLUpdateCIFInfoHandle::Records&) {
+        PLLoading::dismissLoadingHUD();
+        if (auto form = weak.lock()) {
+          PLUtilities::track("report_update");
+          form->submitSucceeded();
+        }
+      },
+      [](const std::string& message) {
+        PLLoading::dismissLoadingHUD();
+        PLToast::shareInstance().showMessage(message);
+      });
+}
+
 // ---- leaving ----
+
+void PLMissionProcessReportUpdateCIFViewController::backViewController() {
+  OS_ASSERT_MAIN_THREAD();
+  bool changed = false;
+  for (const auto& entry : handel_->updateChangedInfo())
+    if (entry && !entry->tagData.empty()) changed = true;
+  if (!changed) {
+    leave();
+    return;
+  }
+  auto alert = ui::AlertController::make(std::string(), "信息未提交，是否关闭",
+                                         ui::AlertControllerStyle::Alert);
+  alert->addAction(ui::AlertAction::make("否", ui::AlertActionStyle::Default));
+  const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
+  alert->addAction(ui::AlertAction::make("是", ui::AlertActionStyle::Cancel, [weak](auto&&...) {
+    if (auto form = weak.lock()) form->leave();
+  }));
+  present(alert, true);
+}
+
+void PLMissionProcessReportUpdateCIFViewController::leave() {
+  if (!isPopLast_) {
+    popTwo();
+    return;
+  }
+  auto keep = shared_from_this();
+  prepareToLeave();
+  if (auto* nav = navigationController()) nav->popViewController(true);
+}
 
 void PLMissionProcessReportUpdateCIFViewController::popWhereFrom() {
   OS_ASSERT_MAIN_THREAD();
-  if (isPopLast_) {
-    PLScreenshotBlockViewController::popWhereFrom();
-    return;
-  }
   popTwo();
 }
 
@@ -708,12 +1041,10 @@ void PLMissionProcessReportUpdateCIFViewController::popTwo() {
   auto* nav = navigationController();
   if (!nav) return;
   const auto& stack = nav->viewControllers();
-  size_t at = stack.size();
-  for (size_t i = 0; i < stack.size(); ++i)
-    if (stack[i].get() == this) at = i;
-  if (at >= 2 && at < stack.size()) {
-    nav->popToViewController(stack[at - 2].get(), true);
+  // Past the screen below; with fewer than three screens, to the root.
+  if (stack.size() < 3) {
+    nav->popToRootViewController(true);
     return;
   }
-  nav->popViewController(true);
+  nav->popToViewController(stack[stack.size() - 3].get(), true);
 }

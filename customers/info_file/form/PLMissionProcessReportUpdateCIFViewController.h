@@ -5,10 +5,16 @@
 // the kind of pet, the vehicle grade) come and go with that value. Every edit writes into the
 // service's editable copy of the current customer's tags; nothing is sent before a submit.
 //
-// Leaving without submitting pops only the form when `isPopLast` is set, else back to the screen
-// two below it. A successful submit runs `updateStatusResult` and pops only the form, or without
-// that callback pops back two screens. Shows personal data, so it answers screenshots. Created
-// with its plain constructor and registered under its class name. Main thread only.
+// One form edits several customers in turn: the title shows the current one and, with two or
+// more, opens a chooser to switch; edits stay with their customer across switches. The form asks
+// for the tag definitions and the customers' tags 0.1 s after it loads, and its save sends every
+// customer's changed tags at once (with the visit or progress-report id).
+//
+// "关闭" leaves at once when nothing changed, else after a confirming alert: only the form when
+// `isPopLast` is set, else back past the screen below it (the visit form). A successful save runs
+// `updateStatusResult` and pops only the form, or without that callback returns past the screen
+// below. Shows personal data, so it answers screenshots. Created with its plain constructor and
+// registered under its class name. Main thread only.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,8 +27,14 @@
 #include "customers/info_file/records/PLAddressModel.h"
 #include "customers/info_file/records/UpdateCIFEnum.h"
 #include "customers/portrait/PLScreenshotBlockViewController.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "property_files/PLPropertyFileSearchKeywordOwnerListModel.h"
+#include "ui/widgets/PLMenuView.h"
+#include "ui/widgets/PLShadowButton.h"
+
+class PLUpDateCIFSelectCustomerView;
 
 class PLMissionProcessReportUpdateCIFViewController : public PLScreenshotBlockViewController,
                                                       public ui::TableViewDataSource,
@@ -69,7 +81,21 @@ class PLMissionProcessReportUpdateCIFViewController : public PLScreenshotBlockVi
   void setUpdateStatusResult(std::function<void()> callback) {
     updateStatusResult_ = std::move(callback);
   }
+  const std::optional<std::string>& progressId() const { return progressId_; }
+  void setProgressId(std::optional<std::string> id) { progressId_ = std::move(id); }
+  const std::optional<PLPropertyFileSearchKeywordOwnerListModel>& selectedCustomer() const {
+    return selectedCustomer_;
+  }
   int64_t selectedInt() const { return selectedInt_; }
+  bool showSelectCI() const { return showSelectCI_; }
+  // Made on first use and kept.
+  const std::shared_ptr<PLUpDateCIFSelectCustomerView>& selectCIView();
+  // Null until the view is built (never without customers).
+  const std::shared_ptr<PLMenuView>& menuView() const { return menuView_; }
+  const std::shared_ptr<PLShadowButton>& submitButton() const { return submitButton_; }
+  const std::shared_ptr<ui::View>& navTitleView() const { return navTitleView_; }
+  const std::shared_ptr<ui::Label>& navTitleLabel() const { return navTitleLabel_; }
+  const std::shared_ptr<ui::ImageView>& navTitleArrowImg() const { return navTitleArrowImg_; }
   const std::shared_ptr<PLUpdateCIFInfoHandle>& handel() const { return handel_; }
   // Null until the view loads.
   const std::shared_ptr<ui::TableView>& tableView() const { return tableView_; }
@@ -99,11 +125,16 @@ class PLMissionProcessReportUpdateCIFViewController : public PLScreenshotBlockVi
   const std::string& firstJobAddress() const { return firstJobAddress_; }
 
   void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
   void viewDidLayoutSubviews() override;
-  // Leaving without submitting.
+  // The title's tap: opens the customer chooser, or closes it when it is open.
+  void anotherPerson();
+  // "关闭": leaves, after asking when something changed.
+  void backViewController();
+  // The save button.
+  void submitReportInfo();
+  // The base's back action: returns past the screen below the form.
   void popWhereFrom() override;
-  // What the form does once the server accepted its submit.
-  void submitSucceeded();
 
   // Rebuilds every layout property from the current customer's values.
   virtual void setupTitleList();
@@ -135,11 +166,27 @@ class PLMissionProcessReportUpdateCIFViewController : public PLScreenshotBlockVi
                                                 const ui::IndexPath& indexPath) override;
   std::optional<double> estimatedHeightForRowAtIndexPath(ui::TableView& tableView,
                                                          const ui::IndexPath& indexPath) override;
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+  void scrollViewDidEndDecelerating(ui::ScrollView& scrollView) override;
 
  private:
-  // Pops back to the screen two below the form (only the form when there is none).
+  // Pops back to the screen two below the form (to the root when there is none).
   void popTwo();
+  // Leaves as "关闭" does: only the form, or past the screen below it.
+  void leave();
+  void setupNavTitleView();
+  void layoutNavTitle();
   void setupSubViews();
+  void loadCustomerInfos();
+  void tagValuesAnswered(const std::optional<std::string>& failure);
+  void customerTagsAnswered(const std::optional<std::string>& failure);
+  // Pairs the service's records with the customers when the server answered another number.
+  void pairRecordsWithCustomers();
+  void customerChosen(const PLPropertyFileSearchKeywordOwnerListModel& owner, int64_t index);
+  void menuChose(int64_t tag);
+  // Moves the menu to the part at the top of the table.
+  void followTable();
+  void submitSucceeded();
   // The current customer's editable record; null while none is loaded.
   std::shared_ptr<PLDownCIFCustomerInfoModel> currentRecord() const;
   void pickerChose(UpdateCIFEnum tag, const std::string& text);
@@ -156,7 +203,19 @@ class PLMissionProcessReportUpdateCIFViewController : public PLScreenshotBlockVi
   std::optional<std::string> visitId_;
   bool isPopLast_ = false;
   std::function<void()> updateStatusResult_;
+  std::optional<std::string> progressId_;
+  std::optional<PLPropertyFileSearchKeywordOwnerListModel> selectedCustomer_;
   int64_t selectedInt_ = 0;
+  bool showSelectCI_ = false;
+  std::shared_ptr<PLUpDateCIFSelectCustomerView> selectCIView_;
+  std::shared_ptr<PLMenuView> menuView_;
+  std::shared_ptr<PLShadowButton> submitButton_;
+  std::shared_ptr<ui::View> navTitleView_;
+  std::shared_ptr<ui::Label> navTitleLabel_;
+  std::shared_ptr<ui::ImageView> navTitleArrowImg_;
+  // Which of the two loading answers came.
+  bool tagValuesLoaded_ = false;
+  bool customerTagsLoaded_ = false;
 
   Texts titleList_;
   std::vector<Row> rows_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,34 +49,61 @@ const std::map<Tag, Texts>& allowedValues() {
   return values;
 }
 
+constexpr const char* kDefinitionsPath = "app/base/visitCust/getTagValuesByCustomerId";
+constexpr const char* kCustomerTagsPath = "app/base/visitCust/getObjTagsByCustomerId";
+
+os::Value definitionsAnswer(const std::map<Tag, Texts>& definitions) {
+  os::Value defs = os::Value::array();
+  for (const auto& [tag, values] : definitions) {
+    os::Value list = os::Value::array();
+    for (const auto& value : values) list.push_back({{"tagValue", value}});
+    defs.push_back({{"tagId", tagIdText(tag)}, {"tagValues", list}});
+  }
+  return os::Value{{"success", 1}, {"result", defs}};
+}
+
+os::Value customerAnswer(const Tags& tags) {
+  os::Value data = os::Value::array();
+  for (const auto& [tag, value] : tags)
+    data.push_back({{"tagId", tagIdText(tag)}, {"tagValue", value}});
+  return os::Value{{"success", 1},
+                   {"result", os::Value::array({os::Value{{"objId", "C-1"}, {"tagData", data}}})}};
+}
+
+// The visit form below, then the customer information form for one owner.
 struct FormScene : MissionScreenScene {
-  std::shared_ptr<Form> form;
+  std::shared_ptr<Form> form = std::make_shared<Form>();
+  std::optional<std::uint64_t> held;
 
   FormScene() {
     push(std::make_shared<ui::ViewController>());
-    form = std::make_shared<Form>();
     PLPropertyFileSearchKeywordOwnerListModel owner;
     owner.customerId = "C-1";
     owner.ownerName = "张三";
     form->setCustomers({owner});
-    push(form);
+  }
+  ~FormScene() {
+    if (held) h.backend.release(*held);
+    settle();
   }
 
-  // The server's definitions and the customer's tags, taken in as the form's loading takes them.
+  // Opens the form with the server's definitions and the customer's tags.
   void load(const Tags& tags, const std::map<Tag, Texts>& definitions = allowedValues()) {
-    os::Value defs = os::Value::array();
-    for (const auto& [tag, values] : definitions) {
-      os::Value list = os::Value::array();
-      for (const auto& value : values) list.push_back({{"tagValue", value}});
-      defs.push_back({{"tagId", tagIdText(tag)}, {"tagValues", list}});
-    }
-    form->handel()->takeResult(CIFRequestType::CIFTagValues, defs);
-    os::Value data = os::Value::array();
-    for (const auto& [tag, value] : tags)
-      data.push_back({{"tagId", tagIdText(tag)}, {"tagValue", value}});
-    form->handel()->takeResult(CIFRequestType::CIFGetObjTags,
-                               os::Value::array({os::Value{{"objId", "C-1"}, {"tagData", data}}}));
-    form->customerInfosLoaded();
+    h.backend.reply(kDefinitionsPath, definitionsAnswer(definitions));
+    h.backend.reply(kCustomerTagsPath, customerAnswer(tags));
+    push(form);
+    h.advance(0.2);
+    settle();
+  }
+  // Opens the form while the customer's tags are still on their way.
+  void openUnloaded() {
+    h.backend.reply(kDefinitionsPath, definitionsAnswer(allowedValues()));
+    FakeBackend::Reply later;
+    later.body = customerAnswer({}).dump();
+    held = h.backend.holdOnce(kCustomerTagsPath, later);
+    push(form);
+    h.advance(0.2);
+    EXPECT_TRUE(waitFor([&] { return h.backend.holding() == 1; }));
     h.pump();
   }
 
@@ -187,7 +215,10 @@ TEST(PLMissionProcessReportUpdateCIFRows, DependentRowsComeWithTheValuesThatAllo
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FormScene s;
-    if (c.loaded) s.load(*c.loaded);
+    if (c.loaded)
+      s.load(*c.loaded);
+    else
+      s.openUnloaded();
     EXPECT_EQ(s.form->bjmfch(), c.rows);
     EXPECT_EQ(s.table().numberOfRowsInSection(0), c.rows);
     for (const auto& title : dependents) {
@@ -204,7 +235,7 @@ TEST(PLMissionProcessReportUpdateCIFRows, DependentRowsComeWithTheValuesThatAllo
 
 TEST(PLMissionProcessReportUpdateCIFRows, NothingLoadedTakesNoWrites) {
   FormScene s;
-  s.pick("民族");
+  s.openUnloaded();
   s.form->setTagValue("汉族", Tag::Nationcase);
   EXPECT_EQ(s.form->tagValue(Tag::Nationcase), "");
   EXPECT_TRUE(s.form->handel()->customerLastInfos().empty());
