@@ -230,7 +230,12 @@ TEST(PLMissionProcessReportUpdateCIFViewController, TheIndicatorGoesWithTheSecon
     s.table().scrollToRowAtIndexPath(character, ui::TableViewScrollPosition::Top, false);
     s.h.pump();
     s.h.backend.release(definitionsFirst ? heldDefinitions : heldTags);
-    ASSERT_TRUE(s.waitFor([&] { return s.h.backend.holding() == 1; }));
+    // The first answer is handled before the second goes out.
+    const auto& handle = *s.form->handel();
+    ASSERT_TRUE(s.waitFor([&] {
+      return definitionsFirst ? !handle.totalDataArray().empty()
+                              : !handle.customerLastInfos().empty();
+    }));
     s.h.pump();
     s.h.advance(0.1);
     EXPECT_TRUE(s.loadingShown());
