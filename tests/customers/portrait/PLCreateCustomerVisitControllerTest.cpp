@@ -54,6 +54,28 @@ struct FormScene : CustomerVisitScene {
     h.pump();
   }
   bool saveOpen() { return form->updateButton().isUserInteractionEnabled(); }
+  // Saves and returns the toast that tells the outcome. The information form that a save opens
+  // loads at once: its answers are waited for as well.
+  std::string saveForToast() {
+    h.backend.reply("app/base/visitCust/getTagValuesByCustomerId", R"({"success":1,"result":[]})");
+    h.backend.reply("app/base/visitCust/getObjTagsByCustomerId", R"({"success":1,"result":[]})");
+    h.tap(&form->updateButton());
+    std::string told;
+    os::MainQueue::runUntil(
+        [&] {
+          h.pump();
+          told = h.toast();
+          return !told.empty();
+        },
+        20);
+    settle();
+    h.advance(0.5);
+    settle();
+    h.advance(0.5);
+    EXPECT_FALSE(loadingShown());
+    h.advance(5);
+    return told;
+  }
   nlohmann::json sent() { return bodies(kAdd).back(); }
   std::vector<nlohmann::json> bodies(const std::string& path) {
     std::vector<nlohmann::json> out;
@@ -151,7 +173,7 @@ TEST(PLCreateCustomerVisitController, ASaveSendsWhatWasFilledAndOpensTheInformat
   s.h.backend.reply(CustomerVisitScene::kAdd, CustomerVisitScene::ok(R"("V88")"));
   s.h.backend.reply(CustomerVisitScene::kList,
                     CustomerVisitScene::ok(R"([{"id":"V88","visitName":"关系维护"}])"));
-  EXPECT_EQ(s.tapForToast(&s.form->updateButton()), "新建拜访成功");
+  EXPECT_EQ(s.saveForToast(), "新建拜访成功");
 
   const auto body = s.sent();
   EXPECT_EQ(body, nlohmann::json::parse(R"({"visitType":"1","visitTime":1748745020000,
@@ -198,7 +220,7 @@ TEST(PLCreateCustomerVisitController, AFailedSaveKeepsEveryValueAndOneSaveAtATim
   EXPECT_TRUE(s.saveOpen());
   s.h.backend.reply(CustomerVisitScene::kAdd, CustomerVisitScene::ok("1001"));
   s.h.advance(5);
-  EXPECT_EQ(s.tapForToast(&s.form->updateButton()), "新建拜访成功");
+  EXPECT_EQ(s.saveForToast(), "新建拜访成功");
   const auto sent = s.bodies(CustomerVisitScene::kAdd);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], sent[1]);

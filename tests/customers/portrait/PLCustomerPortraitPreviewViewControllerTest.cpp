@@ -66,6 +66,9 @@ struct Preview : MissionScreenScene {
   PLMissionProcessReportUpdateCIFViewController* openForm() {
     h.tap(screen->rightBarButton());
     h.advance(1);
+    // The form's own loading.
+    settle();
+    h.advance(3);
     return h.visibleControllerAs<PLMissionProcessReportUpdateCIFViewController>();
   }
 
@@ -144,12 +147,13 @@ TEST(PLCustomerPortraitPreviewViewController, TheEditButtonTurnsPlainOnceUsed) {
   ASSERT_EQ(form->customers().size(), 1u);
   EXPECT_EQ(form->customers().front().customerId, "C-1");
 
-  // Leaving the form without saving sends nothing.
-  form->popWhereFrom();
+  // Leaving the form without saving asks for nothing again.
+  const auto asked = s.h.backend.requests(kTags).size();
+  s.h.tap(s.h.button("关闭"));
   s.h.advance(1);
   s.settle();
   EXPECT_EQ(s.h.visibleController(), s.screen.get());
-  EXPECT_EQ(s.h.backend.requests(kTags).size(), 1u);
+  EXPECT_EQ(s.h.backend.requests(kTags).size(), asked);
   EXPECT_EQ(s.editImage(), "pl_home_property_pockertz_signatue_red.select");
   EXPECT_TRUE(
       os::UserDefaults::standard().boolForKey(PLCustomerPortraitPreviewViewController::kEditedKey));
@@ -164,9 +168,12 @@ TEST(PLCustomerPortraitPreviewViewController, AnUpdateAsksAgainTellsTheOpenerAnd
   FakeBackend::Reply later;
   later.body = record({{224, "旅游"}});
   const auto held = s.h.backend.holdOnce(kTags, later);
-  form->submitSucceeded();
+  const auto asked = s.h.backend.requests(kTags).size();
+  s.h.backend.reply("app/base/visitCust/setObjTagsByCustomerId", R"({"success":1,"result":null})");
+  s.h.tap(form->submitButton());
+  EXPECT_TRUE(
+      os::MainQueue::runUntil([&] { return s.h.backend.requests(kTags).size() > asked; }, 10));
   s.h.advance(1);
-  EXPECT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kTags).size() > 1; }, 10));
   EXPECT_EQ(s.updates, 1);
   EXPECT_EQ(s.shownAtUpdate, (std::vector<std::string>{"阅读"})) << "told before the answer";
   EXPECT_EQ(s.h.visibleController(), screen.get());
