@@ -37,8 +37,8 @@ void PLHomeOrderCenterExcellFlowLayout::prepareLayout() {
   yMaxPoint_ = y + kRowHeight;
 }
 
-std::vector<ui::LayoutAttributesPtr> PLHomeOrderCenterExcellFlowLayout::
-    layoutAttributesForElementsInRect(const ui::Rect&) {
+std::vector<ui::LayoutAttributesPtr>
+PLHomeOrderCenterExcellFlowLayout::layoutAttributesForElementsInRect(const ui::Rect&) {
   return itemAttributes_;
 }
 

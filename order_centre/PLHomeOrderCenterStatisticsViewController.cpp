@@ -27,19 +27,17 @@ constexpr const char* kStatisticsCell = "cell";
 }  // namespace
 
 // Answers the header row, the grid and the name column for the screen.
-class PLHomeOrderCenterStatisticsViewController::Source final
-    : public ui::CollectionViewDataSource,
-      public ui::CollectionViewDelegate,
-      public ui::TableViewDataSource,
-      public ui::TableViewDelegate {
+class PLHomeOrderCenterStatisticsViewController::Source final : public ui::CollectionViewDataSource,
+                                                                public ui::CollectionViewDelegate,
+                                                                public ui::TableViewDataSource,
+                                                                public ui::TableViewDelegate {
  public:
   explicit Source(PLHomeOrderCenterStatisticsViewController& screen) : screen_(screen) {}
 
   int64_t numberOfItemsInSection(ui::CollectionView& view, int64_t) override {
     if (&view == screen_.orderTopCollectionView_.get())
-      return screen_.orderTopDataArrary_
-                 ? static_cast<int64_t>(screen_.orderTopDataArrary_->size())
-                 : 0;
+      return screen_.orderTopDataArrary_ ? static_cast<int64_t>(screen_.orderTopDataArrary_->size())
+                                         : 0;
     return kStatisticsFigures * static_cast<int64_t>(screen_.orderDataArrary_.size());
   }
 
@@ -50,7 +48,8 @@ class PLHomeOrderCenterStatisticsViewController::Source final
     if (&view == screen_.orderTopCollectionView_.get()) {
       auto cell = std::dynamic_pointer_cast<PLHomeOrderHeaderCollectionCellView>(reused);
       const auto& titles = screen_.orderTopDataArrary_;
-      cell->titleNameLab().setText(titles && item >= 0 && item < static_cast<int64_t>(titles->size())
+      cell->titleNameLab().setText(titles && item >= 0 &&
+                                           item < static_cast<int64_t>(titles->size())
                                        ? (*titles)[static_cast<size_t>(item)]
                                        : std::string());
       // The explained column shows its mark and moves its title left to make room for it.
@@ -70,7 +69,8 @@ class PLHomeOrderCenterStatisticsViewController::Source final
     return cell;
   }
 
-  std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView& view, ui::CollectionViewLayout&,
+  std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView& view,
+                                                 ui::CollectionViewLayout&,
                                                  const ui::IndexPath& path) override {
     if (&view == screen_.orderTopCollectionView_.get() && path.item() == 0)
       return ui::Size{kStatisticsNameWidth, kStatisticsRowHeight};
@@ -93,9 +93,8 @@ class PLHomeOrderCenterStatisticsViewController::Source final
         table.dequeueReusableCellWithIdentifier(kStatisticsCell, path));
     const auto row = static_cast<size_t>(path.row);
     const auto& rows = screen_.orderDataArrary_;
-    cell->cellNameLab().setText(row < rows.size() && rows[row]
-                                    ? rows[row]->engineerName.value_or("")
-                                    : std::string());
+    cell->cellNameLab().setText(
+        row < rows.size() && rows[row] ? rows[row]->engineerName.value_or("") : std::string());
     return cell;
   }
 
@@ -258,8 +257,8 @@ void PLHomeOrderCenterStatisticsViewController::showSatisfactionExplanation(
   ui::CollectionViewCell* cell = orderTopCollectionView_->cellForItemAtIndexPath(item);
   if (!cell) return;
   const ui::Rect inWindow = cell->convertRectTo(cell->bounds(), nullptr);
-  auto alert = std::make_shared<PLHomeOrderCenterWeChatAlertView>(
-      ui::Rect(0, inWindow.maxY() - 12, 0, 0));
+  auto alert =
+      std::make_shared<PLHomeOrderCenterWeChatAlertView>(ui::Rect(0, inWindow.maxY() - 12, 0, 0));
   alert->show();
 }
 

@@ -16,9 +16,11 @@ PLHomeOrderHeaderCollectionCellView::PLHomeOrderHeaderCollectionCellView(const u
   titleNameLab_->setTextAlignment(ui::TextAlignment::Center);
   titleNameLab_->setTextColor(PLRGBColor(102, 102, 102));
   content.addSubview(titleNameLab_);
-  titleNameLab_->makeConstraints([&](ui::ConstraintMaker& make) { make.center().equalTo(content); });
+  titleNameLab_->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.center().equalTo(content); });
 
-  infoImg_ = std::make_shared<ui::ImageView>(ui::Image::named("pl_home_orderCenter_header_warning"));
+  infoImg_ =
+      std::make_shared<ui::ImageView>(ui::Image::named("pl_home_orderCenter_header_warning"));
   content.addSubview(infoImg_);
   infoImg_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerY().equalTo(*titleNameLab_);

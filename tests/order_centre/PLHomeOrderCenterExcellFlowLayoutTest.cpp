@@ -55,12 +55,9 @@ TEST(PLHomeOrderCenterExcellFlowLayout, TheSheetGrowsByRowsOfFiveAndNeverNarrows
     ui::Size content;
   };
   const Case cases[] = {
-      {"no section", {{}}, {0, 40}},
-      {"an empty section", {{0}}, {0, 40}},
-      {"3 items", {{3}}, {165, 40}},
-      {"7 items", {{7}}, {275, 80}},
-      {"10 items", {{10}}, {275, 120}},
-      {"10 then 3", {{10}, {3}}, {275, 40}},
+      {"no section", {{}}, {0, 40}},    {"an empty section", {{0}}, {0, 40}},
+      {"3 items", {{3}}, {165, 40}},    {"7 items", {{7}}, {275, 80}},
+      {"10 items", {{10}}, {275, 120}}, {"10 then 3", {{10}, {3}}, {275, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

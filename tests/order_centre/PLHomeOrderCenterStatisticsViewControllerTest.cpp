@@ -36,7 +36,8 @@ struct Kind {
   std::function<std::shared_ptr<Screen>()> make;
 };
 const Kind kKinds[] = {
-    {"cumulative", "cumulative", [] { return std::make_shared<PLHomeOrderCenterAddUpViewController>(); }},
+    {"cumulative", "cumulative",
+     [] { return std::make_shared<PLHomeOrderCenterAddUpViewController>(); }},
     {"month", "month", [] { return std::make_shared<PLHomeOrderCenerMonthGrabViewController>(); }},
 };
 
@@ -300,8 +301,8 @@ TEST(PLHomeOrderCenterStatistics, AnAnswerToASupersededChoiceChangesNothing) {
     SCOPED_TRACE(lateFails ? "late failure" : "late success");
     StatisticsScene s(kKinds[0]);
     s.open(3);
-    const auto held = s.h.backend.holdOnce(
-        kSummary, replyOf(lateFails ? failure("过期") : rows(2, "旧")));
+    const auto held =
+        s.h.backend.holdOnce(kSummary, replyOf(lateFails ? failure("过期") : rows(2, "旧")));
     auto choose = [&](int64_t row) {
       s.tapTab();
       s.h.tapRow(&s.screen->siftView()->siftTableView(), ui::IndexPath::forRow(row, 0));

@@ -32,9 +32,11 @@ FakeBackend::Reply projectsReply() {
 
 struct CentreScene : MissionScreenScene {
   void open(bool projectsLoad = true) {
-    h.backend.reply(kPool, R"({"success":1,"result":{"resultList":[)"
-                           R"({"orderId":1,"orderTitle":"工单1","singleTime":60000,"orderRemainTime":600}]}})");
-    if (projectsLoad) h.backend.reply(kProjects, kTwoProjects);
+    h.backend.reply(
+        kPool, R"({"success":1,"result":{"resultList":[)"
+               R"({"orderId":1,"orderTitle":"工单1","singleTime":60000,"orderRemainTime":600}]}})");
+    if (projectsLoad)
+      h.backend.reply(kProjects, kTwoProjects);
     else
       held = h.backend.holdOnce(kProjects, projectsReply());
     h.backend.reply(kRanking, R"({"success":1,"result":[]})");
