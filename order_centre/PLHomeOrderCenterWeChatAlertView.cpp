@@ -24,7 +24,9 @@ PLHomeOrderCenterWeChatAlertView::PLHomeOrderCenterWeChatAlertView(const ui::Rec
   contentTextFeild_->setFont(PLFont(PLFontNameType::regular, 12));
   contentTextFeild_->setTextColor(ui::Color::whiteColor());
   contentTextFeild_->setText("微信回访满意度");
+  // Display only: a touch on it belongs to the alert, which closes.
   contentTextFeild_->setEnabled(false);
+  contentTextFeild_->setUserInteractionEnabled(false);
   bgView_->addSubview(contentTextFeild_);
   contentTextFeild_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(*bgView_).offset(13);

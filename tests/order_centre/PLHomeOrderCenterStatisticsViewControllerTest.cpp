@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/net/PLHTTPManager.h"
 #include "order_centre/PLHomeOrderCenerMonthGrabViewController.h"
 #include "order_centre/PLHomeOrderCenterAddUpViewController.h"
 #include "order_centre/PLHomeOrderCenterGatherCollectionViewCell.h"
@@ -202,6 +203,15 @@ TEST(PLHomeOrderCenterStatistics, TheDropDownChoosesAProjectAndClosesInEachWay) 
     EXPECT_EQ(s.asked().back(), "8103/" + std::string(kind.topType));
     EXPECT_EQ(s.names(), std::vector<std::string>{"乙0"});
 
+    // The backdrop: the list goes and the chosen row stays chosen.
+    s.tapTab();
+    list = s.screen->siftView();
+    s.h.tapAt(list.get(), {20, list->bounds().height() - 20});
+    s.h.pump();
+    EXPECT_FALSE(s.h.isVisible(list.get()));
+    EXPECT_EQ(s.screen->currentOpenRow(), 2);
+    EXPECT_EQ(s.screen->siftView(), nullptr);
+
     // The marked row: the list goes, the tab stays selected; the next tab tap forgets the row.
     s.tapTab();
     list = s.screen->siftView();
@@ -214,13 +224,7 @@ TEST(PLHomeOrderCenterStatistics, TheDropDownChoosesAProjectAndClosesInEachWay) 
     EXPECT_EQ(s.screen->currentOpenRow(), -1);
     EXPECT_EQ(bar.siftDidSelectIndex(), -1);
 
-    // The backdrop keeps the row; coming back into view closes an open list.
-    s.tapTab();
-    list = s.screen->siftView();
-    s.h.tapAt(list.get(), {20, list->bounds().height() - 20});
-    s.h.pump();
-    EXPECT_EQ(s.screen->currentOpenRow(), -1);
-    EXPECT_EQ(s.screen->siftView(), nullptr);
+    // Coming back into view closes an open list.
     s.tapTab();
     ASSERT_TRUE(s.h.isVisible(s.screen->siftView().get()));
     list = s.screen->siftView();
@@ -300,6 +304,7 @@ TEST(PLHomeOrderCenterStatistics, AnAnswerToASupersededChoiceChangesNothing) {
   for (bool lateFails : {false, true}) {
     SCOPED_TRACE(lateFails ? "late failure" : "late success");
     StatisticsScene s(kKinds[0]);
+    PLHTTPManager::shareManager().setTimeoutInterval(120);
     s.open(3);
     const auto held =
         s.h.backend.holdOnce(kSummary, replyOf(lateFails ? failure("过期") : rows(2, "旧")));
@@ -310,7 +315,8 @@ TEST(PLHomeOrderCenterStatistics, AnAnswerToASupersededChoiceChangesNothing) {
     };
     choose(1);
     ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }));
-    // The loading indicator covers the screen until its watchdog gives up on the answer.
+    // The loading indicator covers the screen until its watchdog gives up on a slow answer; a
+    // server slower than that still answers within the request's time-out.
     s.h.advance(62);
     s.h.backend.reply(kSummary, rows(1, "新"));
     choose(2);
@@ -322,6 +328,7 @@ TEST(PLHomeOrderCenterStatistics, AnAnswerToASupersededChoiceChangesNothing) {
     EXPECT_EQ(s.names(), std::vector<std::string>{"新0"});
     EXPECT_FALSE(s.h.toastVisible());
     EXPECT_FALSE(s.emptyStateShown());
+    PLHTTPManager::shareManager().setTimeoutInterval(60);
   }
 }
 
