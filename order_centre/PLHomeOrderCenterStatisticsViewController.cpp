@@ -2,21 +2,115 @@
 
 #include <utility>
 
+#include "order_centre/PLHomeOrderCenterExcellFlowLayout.h"
+#include "order_centre/PLHomeOrderCenterGatherCollectionViewCell.h"
 #include "order_centre/PLHomeOrderCenterHander.h"
+#include "order_centre/PLHomeOrderCenterWeChatAlertView.h"
+#include "order_centre/PLHomeOrderHeaderCollectionCellView.h"
 #include "order_centre/PLOrderCenterListRequestModel.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
 #include "ui/base/PLLoading.h"
+#include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "workbench/report_forms/PLHomeFormReportListLeftAddressTableViewCell.h"
 
 namespace {
 constexpr double kStatisticsBarHeight = 40;
+constexpr double kStatisticsRowHeight = 40;
+constexpr double kStatisticsNameWidth = 100;
+constexpr double kStatisticsFigureWidth = 55;
+constexpr int64_t kStatisticsFigures = 5;
+constexpr int64_t kStatisticsSatisfactionItem = 5;
+constexpr const char* kStatisticsCell = "cell";
 }  // namespace
+
+// Answers the header row, the grid and the name column for the screen.
+class PLHomeOrderCenterStatisticsViewController::Source final : public ui::CollectionViewDataSource,
+                                                                public ui::CollectionViewDelegate,
+                                                                public ui::TableViewDataSource,
+                                                                public ui::TableViewDelegate {
+ public:
+  explicit Source(PLHomeOrderCenterStatisticsViewController& screen) : screen_(screen) {}
+
+  int64_t numberOfItemsInSection(ui::CollectionView& view, int64_t) override {
+    if (&view == screen_.orderTopCollectionView_.get())
+      return screen_.orderTopDataArrary_ ? static_cast<int64_t>(screen_.orderTopDataArrary_->size())
+                                         : 0;
+    return kStatisticsFigures * static_cast<int64_t>(screen_.orderDataArrary_.size());
+  }
+
+  std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(
+      ui::CollectionView& view, const ui::IndexPath& path) override {
+    const int64_t item = path.item();
+    auto reused = view.dequeueReusableCellWithReuseIdentifier(kStatisticsCell, path);
+    if (&view == screen_.orderTopCollectionView_.get()) {
+      auto cell = std::dynamic_pointer_cast<PLHomeOrderHeaderCollectionCellView>(reused);
+      const auto& titles = screen_.orderTopDataArrary_;
+      cell->titleNameLab().setText(titles && item >= 0 &&
+                                           item < static_cast<int64_t>(titles->size())
+                                       ? (*titles)[static_cast<size_t>(item)]
+                                       : std::string());
+      // The explained column shows its mark and moves its title left to make room for it.
+      const bool explained = item == kStatisticsSatisfactionItem;
+      cell->infoImg().setHidden(!explained);
+      ui::View& content = cell->contentView();
+      cell->titleNameLab().remakeConstraints([&](ui::ConstraintMaker& make) {
+        make.centerX().equalTo(content).offset(explained ? -7 : 0);
+        make.centerY().equalTo(content);
+      });
+      return cell;
+    }
+    auto cell = std::dynamic_pointer_cast<PLHomeOrderCenterGatherCollectionViewCell>(reused);
+    const auto row = static_cast<size_t>(item / kStatisticsFigures);
+    if (row < screen_.orderDataArrary_.size() && screen_.orderDataArrary_[row])
+      cell->configure(*screen_.orderDataArrary_[row], item);
+    return cell;
+  }
+
+  std::optional<ui::Size> sizeForItemAtIndexPath(ui::CollectionView& view,
+                                                 ui::CollectionViewLayout&,
+                                                 const ui::IndexPath& path) override {
+    if (&view == screen_.orderTopCollectionView_.get() && path.item() == 0)
+      return ui::Size{kStatisticsNameWidth, kStatisticsRowHeight};
+    return ui::Size{kStatisticsFigureWidth, kStatisticsRowHeight};
+  }
+
+  void didSelectItemAtIndexPath(ui::CollectionView& view, const ui::IndexPath& path) override {
+    if (&view == screen_.orderTopCollectionView_.get() &&
+        path.item() == kStatisticsSatisfactionItem)
+      screen_.showSatisfactionExplanation(path);
+  }
+
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
+    return static_cast<int64_t>(screen_.orderDataArrary_.size());
+  }
+
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& table,
+                                                           const ui::IndexPath& path) override {
+    auto cell = std::dynamic_pointer_cast<PLHomeFormReportListLeftAddressTableViewCell>(
+        table.dequeueReusableCellWithIdentifier(kStatisticsCell, path));
+    const auto row = static_cast<size_t>(path.row);
+    const auto& rows = screen_.orderDataArrary_;
+    cell->cellNameLab().setText(
+        row < rows.size() && rows[row] ? rows[row]->engineerName.value_or("") : std::string());
+    return cell;
+  }
+
+  void scrollViewDidScroll(ui::ScrollView& scrollView) override {
+    screen_.linkScrolling(scrollView);
+  }
+
+ private:
+  PLHomeOrderCenterStatisticsViewController& screen_;
+};
 
 PLHomeOrderCenterStatisticsViewController::PLHomeOrderCenterStatisticsViewController(
     std::int64_t requestType, std::string topType)
-    : requestType_(requestType), topType_(std::move(topType)) {}
+    : requestType_(requestType),
+      topType_(std::move(topType)),
+      orderLeftTableView_(std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain)) {}
 
 PLHomeOrderCenterStatisticsViewController::~PLHomeOrderCenterStatisticsViewController() {
   if (siftView_) siftView_->removeFromSuperview();
@@ -34,8 +128,20 @@ PLScrambleListShiftView& PLHomeOrderCenterStatisticsViewController::siftNavBar()
 void PLHomeOrderCenterStatisticsViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
+  setupHeaderTitles();
   setupUI();
   loadStatistics();
+}
+
+void PLHomeOrderCenterStatisticsViewController::setupHeaderTitles() {
+  orderTopDataArrary_ = std::vector<std::string>{
+      PLLocalizedText("pl_engineer"),
+      PLLocalizedText("pl_grab_order"),
+      "完成",
+      PLLocalizedText("pl_home_house_information_not_processed_yet"),
+      PLLocalizedText("pl_close_rate"),
+      PLLocalizedText("pl_satisfaction"),
+  };
 }
 
 void PLHomeOrderCenterStatisticsViewController::setupUI() {
@@ -63,6 +169,51 @@ void PLHomeOrderCenterStatisticsViewController::setupUI() {
     make.left().top().right().equalTo(*content);
     make.height().equalTo(projectArray_.size() >= 2 ? kStatisticsBarHeight : 0);
   });
+
+  source_ = std::make_shared<Source>(*this);
+
+  auto topLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+  topLayout->minimumInteritemSpacing = 0;
+  topLayout->minimumLineSpacing = 0;
+  topLayout->sectionInset = {};
+  topLayout->scrollDirection = ui::CollectionViewScrollDirection::Horizontal;
+  orderTopCollectionView_ = std::make_shared<ui::CollectionView>(ui::Rect(), topLayout);
+  orderTopCollectionView_->setDelegate(source_);
+  orderTopCollectionView_->setDataSource(source_);
+  orderTopCollectionView_->setBackgroundColor(ui::Color::whiteColor());
+  orderTopCollectionView_->registerClass<PLHomeOrderHeaderCollectionCellView>(kStatisticsCell);
+  content->addSubview(orderTopCollectionView_);
+  orderTopCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().equalTo(siftNavBar_->bottomAnchor());
+    make.left().right().equalTo(*content);
+    make.height().equalTo(kStatisticsRowHeight);
+  });
+
+  orderLeftTableView_->setDelegate(source_);
+  orderLeftTableView_->setDataSource(source_);
+  orderLeftTableView_->setRowHeight(kStatisticsRowHeight);
+  orderLeftTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  orderLeftTableView_->setShowsVerticalScrollIndicator(false);
+  orderLeftTableView_->registerClass<PLHomeFormReportListLeftAddressTableViewCell>(kStatisticsCell);
+  content->addSubview(orderLeftTableView_);
+  orderLeftTableView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().bottom().equalTo(*content);
+    make.top().equalTo(orderTopCollectionView_->bottomAnchor());
+    make.width().equalTo(kStatisticsNameWidth);
+  });
+
+  orderCollectionView_ = std::make_shared<ui::CollectionView>(
+      ui::Rect(), std::make_shared<PLHomeOrderCenterExcellFlowLayout>());
+  orderCollectionView_->setDelegate(source_);
+  orderCollectionView_->setDataSource(source_);
+  orderCollectionView_->setBackgroundColor(ui::Color::whiteColor());
+  orderCollectionView_->registerClass<PLHomeOrderCenterGatherCollectionViewCell>(kStatisticsCell);
+  content->addSubview(orderCollectionView_);
+  orderCollectionView_->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.bottom().right().equalTo(*content);
+    make.top().equalTo(orderTopCollectionView_->bottomAnchor());
+    make.left().equalTo(orderLeftTableView_->rightAnchor());
+  });
 }
 
 void PLHomeOrderCenterStatisticsViewController::viewWillAppear(bool animated) {
@@ -87,6 +238,28 @@ void PLHomeOrderCenterStatisticsViewController::showProjectDropDown(int64_t) {
     if (auto screen = weak.lock()) screen->didChooseProject(index);
   });
   siftView_->show();
+}
+
+void PLHomeOrderCenterStatisticsViewController::linkScrolling(ui::ScrollView& scrollView) {
+  // Only vertical offsets are shared; the header row keeps its own place.
+  if (&scrollView == orderLeftTableView_.get()) {
+    if (!orderCollectionView_) return;
+    const ui::Point to{orderCollectionView_->contentOffset().x, scrollView.contentOffset().y};
+    if (!(orderCollectionView_->contentOffset() == to)) orderCollectionView_->setContentOffset(to);
+  } else if (&scrollView == orderCollectionView_.get()) {
+    const ui::Point to{orderLeftTableView_->contentOffset().x, scrollView.contentOffset().y};
+    if (!(orderLeftTableView_->contentOffset() == to)) orderLeftTableView_->setContentOffset(to);
+  }
+}
+
+void PLHomeOrderCenterStatisticsViewController::showSatisfactionExplanation(
+    const ui::IndexPath& item) {
+  ui::CollectionViewCell* cell = orderTopCollectionView_->cellForItemAtIndexPath(item);
+  if (!cell) return;
+  const ui::Rect inWindow = cell->convertRectTo(cell->bounds(), nullptr);
+  auto alert =
+      std::make_shared<PLHomeOrderCenterWeChatAlertView>(ui::Rect(0, inWindow.maxY() - 12, 0, 0));
+  alert->show();
 }
 
 void PLHomeOrderCenterStatisticsViewController::didChooseProject(int64_t index) {
@@ -118,14 +291,20 @@ void PLHomeOrderCenterStatisticsViewController::loadStatistics() {
   PLLoading::showLoadingHUD(std::string(), 1);
   auto service = std::make_shared<PLHomeOrderCenterHander>();
   auto self = this->self<PLHomeOrderCenterStatisticsViewController>();
+  // A later request (another project, a retry) supersedes this one: its answer is dropped.
+  const std::uint64_t request = ++statisticsRequest_;
   service->homeOrderCenterGrabTheOrder(
       body, requestType_,
-      [self, service] {
+      [self, service, request] {
+        if (request != self->statisticsRequest_) return;
         PLLoading::dismissLoadingHUD();
         self->orderDataArrary_ = service->dataArrayOf<PLOrderCenterStatisticsTotalModel>();
+        self->orderCollectionView_->reloadData();
+        self->orderLeftTableView_->reloadData();
         self->setHiddenNoContentView(!self->orderDataArrary_.empty());
       },
-      [self](const std::optional<std::string>& message) {
+      [self, request](const std::optional<std::string>& message) {
+        if (request != self->statisticsRequest_) return;
         PLLoading::dismissLoadingHUD();
         PLToast::shareInstance().showMessage(message.value_or(""));
         self->setHiddenNoContentView(false);

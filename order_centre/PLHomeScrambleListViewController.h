@@ -50,6 +50,10 @@ class PLHomeScrambleListViewController : public PLRootViewController {
   ui::TableView& listTableView() const { return *listTableView_; }
   ScrambleListHeaderView& listHeaderView() const { return *listHeaderView_; }
   const std::shared_ptr<PLHomeScambleRankListSiftView>& siftView() const { return siftView_; }
+  // The order centre clears it after removing the open drop-down from the window.
+  void setSiftView(std::shared_ptr<PLHomeScambleRankListSiftView> view) {
+    siftView_ = std::move(view);
+  }
   const std::array<int64_t, 2>& siftLastIndex() const { return siftLastIndex_; }
   int64_t currentOpenRow() const { return currentOpenRow_; }
 

@@ -9,9 +9,10 @@
 class PLOrderCenterStatisticsTotalModel final : public PLModel<PLOrderCenterStatisticsTotalModel> {
  public:
   std::optional<std::string> engineerName;
-  std::int64_t scrambleCount = 0;
-  std::int64_t complete = 0;
-  std::int64_t processing = 0;
+  // The counts show as they came; an absent one shows nothing.
+  std::optional<std::int64_t> scrambleCount;
+  std::optional<std::int64_t> complete;
+  std::optional<std::int64_t> processing;
   double closeRate = 0;
   double weChatSatisfaction = 0;
 

@@ -41,8 +41,11 @@ TEST(PLScambleCenterTableViewCell, TheIncomeBadgeShowsHundredthsAsYuan) {
     os::Value money;  // null: absent
     const char* text;
   };
-  const Case cases[] = {{1250, "好评收益12.5元"}, {100, "好评收益1元"}, {1, "好评收益0.01元"},
-                        {0.99, ""},                {nullptr, ""}};
+  const Case cases[] = {{1250, "好评收益12.5元"},
+                        {100, "好评收益1元"},
+                        {1, "好评收益0.01元"},
+                        {0.99, ""},
+                        {nullptr, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.money.dump());
     RowScene s;
@@ -82,8 +85,8 @@ TEST(PLScambleCenterTableViewCell, ThePillShowsTheCapUntilTheTimeLeftIsBelowIt) 
     const char* text;
   };
   const Case cases[] = {
-      {600, 900, "剩余10:00 | 抢单"},  {60, 60, "剩余01:00 | 抢单"},
-      {3725, 4000, "剩余01:02:05 | 抢单"}, {60, -3, "剩余00:03 | 抢单"},
+      {600, 900, "剩余10:00 | 抢单"},         {60, 60, "剩余01:00 | 抢单"},
+      {3725, 4000, "剩余01:02:05 | 抢单"},    {60, -3, "剩余00:03 | 抢单"},
       {nullptr, nullptr, "剩余00:00 | 抢单"},
   };
   for (const Case& c : cases) {

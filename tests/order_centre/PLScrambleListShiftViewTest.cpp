@@ -46,7 +46,8 @@ struct StripScene : WidgetScene {
     const auto n = static_cast<int64_t>(strip->siftDataArrary().size());
     for (int64_t i = 0; i < n; ++i) {
       auto* t = tab(i);
-      const std::string name = t && t->rightImgView().image() ? t->rightImgView().image()->name() : "";
+      const std::string name =
+          t && t->rightImgView().image() ? t->rightImgView().image()->name() : "";
       out += name == "ranklist_arrowgreen" ? 'g' : name == "mission_trangle_9x6.5" ? 't' : '?';
     }
     return out;
@@ -119,8 +120,10 @@ TEST(PLScrambleListShiftView, TheOwnerClearsTheMarkOrRenamesWithoutACallback) {
       {"clear with none open", false,
        [](PLScrambleListShiftView& v) { v.setSiftDidSelectIndex(-1); }, -1, "tt", "累计"},
       {"new titles", true,
-       [](PLScrambleListShiftView& v) { v.setSiftDataArrary({"本月", "项目B"}); }, 0, "gt",
-       "本月"},
+       [](PLScrambleListShiftView& v) {
+         v.setSiftDataArrary({"本月", "项目B"});
+       },
+       0, "gt", "本月"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
