@@ -56,11 +56,11 @@ TEST(PLMessageCenterListCell, TitleAndApprovalLineFollowTheMessageType) {
   };
   for (const auto& c : {
            Case{R"({"msgType":"6","isApprove":"1"})", "收益变更审批结果", "审批通过", "00BA91"},
-           Case{R"({"msgType":"1","isApprove":"1","autoActivate":"1"})", "房屋信息待处理",
+           Case{R"({"msgType":"1","isApprove":"1","autoActivate":"1"})", "暂不处理",
                 "自动激活", "47A7F3"},
            Case{R"({"msgType":"2","isApprove":"1","autoActivate":"1"})", "非正常关闭", "审批通过",
                 "00BA91"},
-           Case{R"({"msgType":"1","isApprove":"0"})", "房屋信息待处理", "审批不通过", "FF755F"},
+           Case{R"({"msgType":"1","isApprove":"0"})", "暂不处理", "审批不通过", "FF755F"},
            Case{R"({"msgType":"2"})", "非正常关闭", "审批不通过", "FF755F"},
            Case{R"({"msgType":"3","isApprove":"1"})", "变更通知", nullptr, nullptr},
            Case{R"({"isApprove":"1"})", "变更通知", nullptr, nullptr},

@@ -308,7 +308,7 @@ TEST(PLMissionUnhandleApprovalViewController, TheBarButtonOpensTheDecisionOfThis
   ApplicationScene s;
   s.h.backend.reply("cs/task/query", ok("{}"));
   s.open();
-  EXPECT_EQ(s.screen->title(), "房屋信息待处理");
+  EXPECT_EQ(s.screen->title(), "暂不处理");
   s.h.tap(&s.screen->decisionButton());
   s.h.advance(0.6);
   auto* decision = s.h.visibleControllerAs<PLMissionUnhandleADetailViewController>();
