@@ -76,12 +76,11 @@ void PLCameraVideoPreviewViewController::backPressed() {
 void PLCameraVideoPreviewViewController::okPressed() {
   auto self = weakSelf<PLCameraVideoPreviewViewController>().lock();
   const std::string name = PLString::pl_uuidWithoutHyphens() + ".mp4";
-  const std::string target =
-      os::fs::join(PLSingleton::shareInstance().plMaterialPath(), name);
+  const std::string target = os::fs::join(PLSingleton::shareInstance().plMaterialPath(), name);
   // A movie no export session can be made for counts as a failed export: nothing is handed back.
-  auto session = videoURL ? os::AssetExportSession::make(*videoURL,
-                                                         os::kAssetExportPresetHighestQuality)
-                          : nullptr;
+  auto session = videoURL
+                     ? os::AssetExportSession::make(*videoURL, os::kAssetExportPresetHighestQuality)
+                     : nullptr;
   if (session) {
     session->outputURL = target;
     session->outputFileType = os::kFileTypeMPEG4;

@@ -30,7 +30,9 @@ constexpr double kSwitchGap = 30;
 constexpr double kImageTitleSpacing = 4;
 constexpr const char* kBadgeDotHex = "FF755F";
 
-ui::Color white() { return PLColorFromHex(std::string(PLWhiteHex)); }
+ui::Color white() {
+  return PLColorFromHex(std::string(PLWhiteHex));
+}
 
 std::shared_ptr<ui::Button> imageAboveTitleButton(const char* image, const char* title) {
   auto button = ui::Button::make(ui::ButtonType::Custom);
@@ -151,8 +153,8 @@ void PLCameraViewController::viewDidLayoutSubviews() {
   shotBtn_->setFrame(shutter);
   const double shutterMidX = shutter.midX();
   const ui::Size label = typeLabel_->frame().size;
-  typeLabel_->setFrame({shutterMidX - label.width / 2, shutter.minY() - kAboveShutter - label.height,
-                        label.width, label.height});
+  typeLabel_->setFrame({shutterMidX - label.width / 2,
+                        shutter.minY() - kAboveShutter - label.height, label.width, label.height});
   recordingView_->setFrame({shutterMidX - kBadgeWidth / 2,
                             shutter.minY() - kAboveShutter - kBadgeHeight, kBadgeWidth,
                             kBadgeHeight});

@@ -16,7 +16,9 @@ struct ExportState {
   std::optional<std::string> failure;
 };
 
-ExportState& exportState() { return Singleton<ExportState>::get(); }
+ExportState& exportState() {
+  return Singleton<ExportState>::get();
+}
 
 std::string pathOf(const std::string& url) {
   constexpr const char* kFile = "file://";

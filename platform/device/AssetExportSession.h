@@ -6,8 +6,8 @@
 // own and reports its end there; the caller moves to the main queue itself. A test can hold the
 // exports (they wait until released) and make them fail. Reset with the process.
 #include <functional>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 

@@ -161,17 +161,17 @@ void CameraCaptureViewController::takePhoto() {
                            ? flashMode_
                            : os::FlashMode::Off;
   std::weak_ptr<CameraCaptureViewController> weak = weakSelf<CameraCaptureViewController>();
-  photoOutput_->capturePhoto(settings, [weak](std::optional<os::Data> jpeg,
-                                              std::optional<std::string> error) {
-    auto self = weak.lock();
-    if (!self) return;
-    auto image = jpeg ? Image::fromData(*jpeg) : nullptr;
-    if (!image) {
-      os::logWarning("camera: the photo carried no picture: %s", error.value_or("").c_str());
-      return;
-    }
-    if (auto r = self->receiver()) r->cameraDidTakePhoto(*self, image);
-  });
+  photoOutput_->capturePhoto(
+      settings, [weak](std::optional<os::Data> jpeg, std::optional<std::string> error) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto image = jpeg ? Image::fromData(*jpeg) : nullptr;
+        if (!image) {
+          os::logWarning("camera: the photo carried no picture: %s", error.value_or("").c_str());
+          return;
+        }
+        if (auto r = self->receiver()) r->cameraDidTakePhoto(*self, image);
+      });
 }
 
 void CameraCaptureViewController::startVideoRecording() {
@@ -214,9 +214,8 @@ void CameraCaptureViewController::stopVideoRecording() {
 void CameraCaptureViewController::switchCamera() {
   OS_ASSERT_MAIN_THREAD();
   if (!isSessionRunning() || isVideoRecording()) return;
-  const auto other = position_ == os::CaptureDevicePosition::Back
-                         ? os::CaptureDevicePosition::Front
-                         : os::CaptureDevicePosition::Back;
+  const auto other = position_ == os::CaptureDevicePosition::Back ? os::CaptureDevicePosition::Front
+                                                                  : os::CaptureDevicePosition::Back;
   session_->beginConfiguration();
   const bool switched = attachCamera(other);
   session_->commitConfiguration();

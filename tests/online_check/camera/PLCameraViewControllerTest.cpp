@@ -75,19 +75,20 @@ struct CameraScene {
   bool shows(const std::shared_ptr<ui::View>& v) { return h.isVisible(v.get()); }
   // The shutter's icon, whether or not a preview covers the camera.
   bool dotShown() {
-    return camera->shotBtn()->shotIcon()->superview() && !camera->shotBtn()->recordingIcon()->superview();
+    return camera->shotBtn()->shotIcon()->superview() &&
+           !camera->shotBtn()->recordingIcon()->superview();
   }
   bool squareShown() {
-    return camera->shotBtn()->recordingIcon()->superview() && !camera->shotBtn()->shotIcon()->superview();
+    return camera->shotBtn()->recordingIcon()->superview() &&
+           !camera->shotBtn()->shotIcon()->superview();
   }
   bool showsText(const std::string& text) {
     auto texts = h.visibleTexts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
   ui::Button* imageButton(const std::string& image) {
-    return h.find<ui::Button>([&](const ui::Button& b) {
-      return b.currentImage() && b.currentImage()->name() == image;
-    });
+    return h.find<ui::Button>(
+        [&](const ui::Button& b) { return b.currentImage() && b.currentImage()->name() == image; });
   }
   std::vector<std::string> materialFiles() {
     return os::fs::listDirectory(PLSingleton::shareInstance().plMaterialPath());

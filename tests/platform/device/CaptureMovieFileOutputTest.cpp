@@ -112,8 +112,8 @@ struct Exported {
     os::MovieFile movie;
     movie.duration = 3;
     movie.writeToFile(source);
-    session = os::AssetExportSession::make("file://" + source,
-                                           os::kAssetExportPresetHighestQuality);
+    session =
+        os::AssetExportSession::make("file://" + source, os::kAssetExportPresetHighestQuality);
   }
   void run() {
     session->outputURL = target;
@@ -173,9 +173,9 @@ TEST(AssetExportSession, NoSessionForAnythingButAMovieAtTheKnownPreset) {
   const std::string notMovie = os::fs::join(os::Sandbox::tmp(), "note.txt");
   os::fs::writeFileAtomically(notMovie, "hello");
   EXPECT_EQ(os::AssetExportSession::make(notMovie, os::kAssetExportPresetHighestQuality), nullptr);
-  EXPECT_EQ(os::AssetExportSession::make("file:///nowhere.mov",
-                                         os::kAssetExportPresetHighestQuality),
-            nullptr);
+  EXPECT_EQ(
+      os::AssetExportSession::make("file:///nowhere.mov", os::kAssetExportPresetHighestQuality),
+      nullptr);
   os::MovieFile movie;
   const std::string real = os::fs::join(os::Sandbox::tmp(), "real.mov");
   movie.writeToFile(real);
