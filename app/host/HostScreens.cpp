@@ -20,7 +20,6 @@
 #include "inspection/rx/PLRXProblemDetailViewController.h"
 #include "online_check/PLCheckOnlinePositionSelectViewController.h"
 #include "online_check/PLCheckOnlineResourceListViewController.h"
-#include "online_check/camera/PLCameraViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
 #include "order_centre/PLHomeMonthFinishOrderView.h"
 #include "order_centre/PLHomeOrderCollectViewController.h"
@@ -364,22 +363,6 @@ std::string showPositionMaterials() {
   return "";
 }
 
-// The room check's camera in photo mode, presented as the room check presents it; the capture
-// goes nowhere.
-std::string showCamera() {
-  ui::ViewController* shown = shownController();
-  if (!shown) return "no window shows a screen";
-  auto camera = std::make_shared<PLCameraViewController>();
-  camera->setVideoQuality("AVCaptureSessionPreset1280x720");
-  camera->setShouldUseDeviceOrientation(true);
-  camera->setFlashMode(os::FlashMode::Auto);
-  camera->captureBlock = [](const std::string&, CaptureType) {};
-  auto stack = std::make_shared<ui::NavigationController>(camera);
-  stack->setModalPresentationStyle(ui::ModalPresentationStyle::CurrentContext);
-  shown->present(stack, true);
-  return "";
-}
-
 struct HostPopup {
   const char* className;
   std::string (*show)();
@@ -390,7 +373,6 @@ const HostPopup kHostPopups[] = {
     {"PLAddressSelectionPopView", showAddressChooser},
     {"PLCheckOnlinePositionSelectViewController", showPositionChooser},
     {"PLCheckOnlineResourceListViewController", showPositionMaterials},
-    {"PLCameraViewController", showCamera},
 };
 
 }  // namespace
@@ -451,7 +433,6 @@ const std::vector<HostScreen>& HostScreens::entries() {
        nullptr},
       {"PLCheckOnlineResourceListViewController", "Online-check materials of a position (demo)",
        nullptr},
-      {"PLCameraViewController", "Online-check camera (photo)", nullptr},
   };
   return table;
 }
