@@ -7,22 +7,30 @@
 #include "foundation/text/PLString.h"
 #include "online_check/PLCheckOnlinePositionSelectViewController.h"
 #include "online_check/PLImageLoader.h"
+#include "online_check/PLMaterialFileURL.h"
 #include "online_check/camera/PLCameraViewController.h"
+#include "platform/device/PhotoLibrary.h"
+#include "platform/os/DispatchQueue.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
+#include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "storage/db/house/PLBaseInfoModel.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
 ui::RegisterScene<PLCheckOnlineRoomViewController> PLCheckOnlineRoomViewControllerScene(
     "Main", "OnlineCheckRoomVC");
 
+constexpr const char* kNothingLeftToPick = "当前剩余可上传图片与视频数为0，请删除部分素材后再试";
 constexpr const char* kElectric = "电表";
 constexpr const char* kWater = "水表";
 constexpr const char* kGas = "气表";
@@ -637,13 +645,117 @@ void PLCheckOnlineRoomViewController::loadMaterials() {
       });
 }
 
-// ---- later parts of the room check, in their least form ----
+// ---- picking from the photo library ----
 
-void PLCheckOnlineRoomViewController::presentPhotoPicker(const std::string& classTag,
+void PLCheckOnlineRoomViewController::presentPhotoPicker(const std::string& position,
                                                          bool meterOnly) {
-  (void)meterOnly;
-  currentPosition = classTag;
+  ui::PhotoPickerConfiguration c;
+  c.albumSwitchHint = "点击切换相册";
+  c.cancelTitle = "取消";
+  c.doneTitle = "确定";
+  c.emptyAlbumMessage = "暂无可选相册";
+  c.emptyAlbumImage = ui::Image::named("no_project");
+  c.allowTakePicture = false;
+  c.allowPickingLivePhoto = false;
+  c.maxVideoDuration = maxVideoDuration;
+  const std::int64_t photos = remainPhotoCount_.value_or(0);
+  const std::int64_t videos = remainVideoCount_.value_or(0);
+  c.maxSelectCount = photos + videos;
+  if (meterOnly) {
+    c.singleSelection = true;
+    c.allowPickingVideo = false;
+  } else if (remainPhotoCount_ && remainVideoCount_ && photos == 0 && videos == 0) {
+    PLToast::shareInstance().showMessage(kNothingLeftToPick);
+    return;
+  } else if (remainVideoCount_ == 0 && photos > 0) {
+    c.allowPickingVideo = false;
+  } else if (remainPhotoCount_ == 0 && videos >= 1) {
+    c.allowPickingImage = false;
+  }
+  auto picker = std::make_shared<ui::PhotoPickerViewController>(c);
+  picker->setDelegate(weakSelf<PLCheckOnlineRoomViewController>());
+  picker->setModalPresentationStyle(ui::ModalPresentationStyle::CurrentContext);
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  present(picker, true, [weak, position] {
+    if (auto screen = weak.lock()) screen->currentPosition = position;
+  });
 }
+
+void PLCheckOnlineRoomViewController::photoPickerDidFinishPicking(
+    ui::PhotoPickerViewController&, const std::vector<ui::PhotoPickerAsset>& assets) {
+  exportPickedAssets(assets);
+}
+
+void PLCheckOnlineRoomViewController::photoPickerDidExceedMaximumSelection(
+    ui::PhotoPickerViewController&) {
+  PLToast::shareInstance().showMessage(kNothingLeftToPick);
+}
+
+void PLCheckOnlineRoomViewController::photoPickerPhotoLibraryAccessDenied(
+    ui::PhotoPickerViewController& picker) {
+  showPhotoAccessDeniedAlert(picker);
+}
+
+void PLCheckOnlineRoomViewController::exportPickedAssets(
+    const std::vector<ui::PhotoPickerAsset>& assets) {
+  PLToast::shareInstance().showMessage("素材文件处理中，请稍候");
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  for (const auto& asset : assets) {
+    if (asset.video && !asset.livePhoto) {
+      const std::string name = PLString::pl_uuidWithoutHyphens() + ".mp4";
+      const auto target = PLMaterialFileURL(name);
+      if (!target) continue;
+      ui::PhotoPickerViewController::exportVideo(
+          asset, *target,
+          [](double fraction) { os::logDebug("exportVideo progress:%f", fraction); },
+          [weak](const std::optional<std::string>& url) {
+            auto screen = weak.lock();
+            if (!screen || !url) return;
+            screen->handOverPickedFile(PLString::pl_lastPathComponent(*url), CaptureType::video);
+          });
+      continue;
+    }
+    os::DispatchQueue::global()->async([weak, asset] {
+      const std::string name = PLString::pl_uuidWithoutHyphens() + ".jpg";
+      const auto target = PLMaterialFileURL(name);
+      auto image = ui::PhotoPickerViewController::fullSizeImage(asset);
+      if (!target || !image) return;
+      const os::Data data = image->jpegData(1.0);
+      if (data.empty()) return;
+      if (!os::fs::writeFileAtomically(
+              *target, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))) {
+        os::logError("error saving file: %s", target->c_str());
+        return;
+      }
+      os::MainQueue::async([weak, name] {
+        if (auto screen = weak.lock()) screen->handOverPickedFile(name, CaptureType::photo);
+      });
+    });
+  }
+}
+
+void PLCheckOnlineRoomViewController::handOverPickedFile(const std::string& fileName,
+                                                         CaptureType type) {
+  addCapturedMaterial(fileName, type, currentPosition.value_or(""));
+  isSaveNeeded = true;
+}
+
+void PLCheckOnlineRoomViewController::showPhotoAccessDeniedAlert(
+    ui::PhotoPickerViewController& picker) {
+  auto alert = ui::AlertController::make("未授权访问您的相册", "在“设置-隐私-相册”中开启即可查看",
+                                         ui::AlertControllerStyle::Alert);
+  alert->addAction(ui::AlertAction::make("前往", ui::AlertActionStyle::Default, [](auto&) {
+    ui::Application::shared().openURL(os::kOpenSettingsURLString);
+  }));
+  std::weak_ptr<ui::PhotoPickerViewController> weakPicker =
+      picker.weakSelf<ui::PhotoPickerViewController>();
+  alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel, [weakPicker](auto&) {
+    if (auto p = weakPicker.lock()) p->dismiss(true);
+  }));
+  present(alert, true);
+}
+
+// ---- later parts of the room check, in their least form ----
 
 void PLCheckOnlineRoomViewController::showGallery(std::int64_t index) {
   currentPreviewIndex = index;

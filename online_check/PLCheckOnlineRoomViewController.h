@@ -20,6 +20,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PagedListContainer.h"
+#include "platform/ui/PhotoPickerViewController.h"
 #include "platform/ui/PopupPresenter.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextField.h"
@@ -29,7 +30,8 @@
 
 class PLCheckOnlineRoomViewController : public PLRootBackViewController,
                                         public ui::TabStripDelegate,
-                                        public ui::PagedListContainerDataSource {
+                                        public ui::PagedListContainerDataSource,
+                                        public ui::PhotoPickerDelegate {
  public:
   using Material = std::shared_ptr<PLInspectMaterialModel>;
   using Materials = std::vector<Material>;
@@ -116,8 +118,16 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
   void addCapturedMaterial(const std::string& fileName, CaptureType type,
                            const std::string& classTag);
 
-  // Picking from the photo library, the gallery, the meters and saving: their least forms.
-  virtual void presentPhotoPicker(const std::string& classTag, bool meterOnly);
+  // Picking from the photo library.
+  void presentPhotoPicker(const std::string& position, bool meterOnly);
+  void exportPickedAssets(const std::vector<ui::PhotoPickerAsset>& assets);
+  void showPhotoAccessDeniedAlert(ui::PhotoPickerViewController& picker);
+  void photoPickerDidFinishPicking(ui::PhotoPickerViewController& picker,
+                                   const std::vector<ui::PhotoPickerAsset>& assets) override;
+  void photoPickerDidExceedMaximumSelection(ui::PhotoPickerViewController& picker) override;
+  void photoPickerPhotoLibraryAccessDenied(ui::PhotoPickerViewController& picker) override;
+
+  // The gallery and saving: their least forms.
   virtual void showGallery(std::int64_t index);
   // The meter's material for a meter's raw value ("电表", "水表", "气表"), nullptr otherwise.
   Material meterMaterial(const std::string& classTag) const;
@@ -138,6 +148,7 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
  private:
   void buildElements();
   void reloadStrip();
+  void handOverPickedFile(const std::string& fileName, CaptureType type);
   void setMeter(Material& field, Material material, PLInstrumentMeterialView* view);
   bool recordsMeters() const;
   static bool isMeter(const std::string& classTag);

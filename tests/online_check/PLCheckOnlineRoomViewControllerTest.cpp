@@ -12,7 +12,11 @@
 
 #include "online_check/camera/PLCameraViewController.h"
 #include "platform/device/Capture.h"
+#include "platform/device/MovieFile.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/os/Bundle.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/PhotoPickerViewController.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/inspection/house/BuildingScene.h"
 
@@ -353,6 +357,151 @@ TEST(PLCheckOnlineRoomViewController, ACameraResultAfterTheScreenIsGoneIsDropped
   ASSERT_TRUE(weak.expired());
   block("LATE.jpg", CaptureType::photo);  // must not reach the gone screen
   SUCCEED();
+}
+
+// ---- picking from the photo library ----
+
+struct PickScene : RoomScene {
+  PickScene() {
+    os::PhotoLibrary::setAuthorizationStatus(os::PhotoAuthorization::Authorized);
+    picture1 = os::PhotoLibrary::seedAsset(
+        ui::Image::filled(ui::Color::redColor(), {20, 10})->jpegData(0.9));
+    picture2 = os::PhotoLibrary::seedAsset(
+        ui::Image::filled(ui::Color::blueColor(), {20, 10})->jpegData(0.9));
+    os::MovieFile movie;
+    movie.duration = 12;
+    const std::string bytes = movie.data();
+    video = os::PhotoLibrary::seedVideoAsset(os::Data(bytes.begin(), bytes.end()));
+  }
+  void stored(int photos, int videos) {
+    for (int i = 0; i < photos; ++i) material("p" + std::to_string(i), "客厅");
+    for (int i = 0; i < videos; ++i) material("v" + std::to_string(i), "客厅", 1);
+  }
+  ui::PhotoPickerViewController* pick(const std::string& tag, bool meterOnly = false) {
+    screen->showCaptureMenu(tag, meterOnly);
+    h.advance(1);
+    tapMenu("从手机相册选择");
+    h.advance(1);
+    return h.visibleControllerAs<ui::PhotoPickerViewController>();
+  }
+  void choose(ui::PhotoPickerViewController* picker, const std::string& id) {
+    h.tap(picker->cellForAsset(id));
+  }
+  std::string picture1, picture2, video;
+};
+
+TEST(PLCheckOnlineRoomViewController, ThePickersLimitsFollowWhatIsLeft) {
+  struct Case {
+    const char* name;
+    int photos, videos;
+    bool meter, shown, videosListed, picturesListed, single;
+    std::int64_t selections;
+  } cases[] = {
+      {"0 videos and 5 photos left", 25, 6, false, true, false, true, false, 5},
+      {"0 photos and 2 videos left", 30, 4, false, true, true, false, false, 2},
+      {"nothing left", 30, 6, false, false, false, false, false, 0},
+      {"a meter", 30, 6, true, true, false, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PickScene s;
+    s.stored(c.photos, c.videos);
+    s.open();
+    auto* picker = s.pick(c.meter ? "电表" : "厨房", c.meter);
+    if (!c.shown) {
+      EXPECT_EQ(picker, nullptr);
+      EXPECT_EQ(s.h.toast(), "当前剩余可上传图片与视频数为0，请删除部分素材后再试");
+      continue;
+    }
+    ASSERT_NE(picker, nullptr);
+    const auto& config = picker->configuration();
+    EXPECT_EQ(config.allowPickingVideo, c.videosListed);
+    EXPECT_EQ(config.allowPickingImage, c.picturesListed);
+    EXPECT_EQ(config.singleSelection, c.single);
+    EXPECT_EQ(config.maxSelectCount, c.selections);
+    EXPECT_FALSE(config.allowTakePicture);
+    EXPECT_FALSE(config.allowPickingLivePhoto);
+    EXPECT_EQ(config.maxVideoDuration, 60.0);
+    EXPECT_EQ(config.doneTitle, "确定");
+    EXPECT_EQ(picker->cellForAsset(s.video) != nullptr, c.videosListed);
+    EXPECT_EQ(picker->cellForAsset(s.picture1) != nullptr, c.picturesListed);
+    EXPECT_EQ(s.screen->currentPosition, c.meter ? "电表" : "厨房");
+  }
+}
+
+TEST(PLCheckOnlineRoomViewController, PickedPicturesAndVideosBecomeMaterialsOfThePosition) {
+  PickScene s;
+  s.open();
+  auto* picker = s.pick("厨房");
+  ASSERT_NE(picker, nullptr);
+  s.choose(picker, s.picture1);
+  s.choose(picker, s.picture2);
+  s.choose(picker, s.video);
+  s.h.tap(s.h.button("确定"));
+  EXPECT_EQ(s.h.toast(), "素材文件处理中，请稍候");
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.screen->materials("厨房").size() == 3; }));
+  auto list = s.screen->materials("厨房");
+  int photos = 0, videos = 0;
+  std::vector<std::string> names;
+  for (const auto& m : list) {
+    const std::string name = m->localUrl.value_or("");
+    names.push_back(name);
+    ASSERT_EQ(name.size(), 36u) << name;
+    EXPECT_EQ(name.substr(32), m->materialsType == 0 ? ".jpg" : ".mp4");
+    (m->materialsType == 0 ? photos : videos) += 1;
+    EXPECT_TRUE(os::fs::exists(os::fs::join(PLSingleton::shareInstance().plMaterialPath(), name)));
+    EXPECT_EQ(m->approvalStatus, -1);
+  }
+  EXPECT_EQ(photos, 2);
+  EXPECT_EQ(videos, 1);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+  EXPECT_TRUE(s.screen->isSaveNeeded);
+  EXPECT_EQ(s.screen->picCounterLabel()->text(), "剩余可上传图片数：28张");
+}
+
+TEST(PLCheckOnlineRoomViewController, AnEmptyPickOnlyShowsTheProcessingToast) {
+  PickScene s;
+  s.open();
+  auto* picker = s.pick("厨房");
+  ASSERT_NE(picker, nullptr);
+  s.h.tap(s.h.button("确定"));
+  EXPECT_EQ(s.h.toast(), "素材文件处理中，请稍候");
+  s.h.advance(1);
+  EXPECT_TRUE(s.screen->materialsList().empty());
+  EXPECT_FALSE(s.screen->isSaveNeeded);
+}
+
+TEST(PLCheckOnlineRoomViewController, TooManySelectionsAreRefusedWithAToast) {
+  PickScene s;
+  s.stored(29, 6);
+  s.open();
+  auto* picker = s.pick("厨房");
+  ASSERT_NE(picker, nullptr);
+  s.choose(picker, s.picture1);
+  s.choose(picker, s.picture2);
+  EXPECT_EQ(s.h.toast(), "当前剩余可上传图片与视频数为0，请删除部分素材后再试");
+  EXPECT_EQ(picker->selectedAssets().size(), 1u);
+}
+
+TEST(PLCheckOnlineRoomViewController, DeniedLibraryAccessLeadsToTheSettingsOrClosesThePicker) {
+  for (const char* action : {"前往", "取消"}) {
+    SCOPED_TRACE(action);
+    PickScene s;
+    os::PhotoLibrary::setAuthorizationStatus(os::PhotoAuthorization::Denied);
+    s.open();
+    s.pick("厨房");
+    ASSERT_EQ(s.h.alertTitle(), "未授权访问您的相册");
+    EXPECT_EQ(s.h.alertMessage(), "在“设置-隐私-相册”中开启即可查看");
+    s.h.tapAlert(action);
+    s.h.advance(1);
+    if (std::string(action) == "前往") {
+      EXPECT_EQ(s.h.openedURLs(), std::vector<std::string>{"app-settings:"});
+    } else {
+      EXPECT_EQ(s.h.visibleControllerAs<ui::PhotoPickerViewController>(), nullptr);
+      EXPECT_TRUE(s.h.openedURLs().empty());
+    }
+  }
 }
 
 }  // namespace
