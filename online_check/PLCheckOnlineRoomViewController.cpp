@@ -752,7 +752,8 @@ void PLCheckOnlineRoomViewController::showPhotoAccessDeniedAlert(
   alert->addAction(ui::AlertAction::make("取消", ui::AlertActionStyle::Cancel, [weakPicker](auto&) {
     if (auto p = weakPicker.lock()) p->dismiss(true);
   }));
-  present(alert, true);
+  // The picker is on screen above this one, so the alert goes over it.
+  picker.present(alert, true);
 }
 
 // ---- later parts of the room check, in their least form ----

@@ -458,6 +458,8 @@ TEST(PLCheckOnlineRoomViewController, PickedPicturesAndVideosBecomeMaterialsOfTh
   EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
   EXPECT_TRUE(s.screen->isSaveNeeded);
   EXPECT_EQ(s.screen->picCounterLabel()->text(), "剩余可上传图片数：28张");
+  s.h.advance(1);
+  EXPECT_EQ(s.h.visibleController(), s.screen.get()) << "the picker has gone";
 }
 
 TEST(PLCheckOnlineRoomViewController, AnEmptyPickOnlyShowsTheProcessingToast) {
