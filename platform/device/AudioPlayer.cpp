@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/device/MovieFile.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
@@ -79,6 +80,18 @@ void PlayerItem::setStatus(PlayerItemStatus status) {
 }
 
 // ---- QueuePlayer ----
+
+std::shared_ptr<QueuePlayer> QueuePlayer::playerWithMovieFile(const std::string& pathOrFileURL) {
+  OS_ASSERT_MAIN_THREAD();
+  auto player = std::make_shared<QueuePlayer>();
+  auto item = std::make_shared<PlayerItem>(pathOrFileURL);
+  player->replaceCurrentItem(item);
+  if (auto movie = MovieFile::fromFile(pathOrFileURL))
+    item->makeReady(movie->duration);
+  else
+    item->fail();
+  return player;
+}
 
 QueuePlayer::~QueuePlayer() {
   if (endTimer_) endTimer_->invalidate();

@@ -83,6 +83,9 @@ class QueuePlayer final : public Object {
 
   QueuePlayer() = default;
   ~QueuePlayer() override;
+  // A player of the movie file at the path or "file://" address (os::MovieFile): its item is
+  // ready at once with the movie's length, or failed when the file holds no movie.
+  static std::shared_ptr<QueuePlayer> playerWithMovieFile(const std::string& pathOrFileURL);
 
   double volume() const { return volume_; }
   void setVolume(double volume) { volume_ = volume; }

@@ -409,6 +409,18 @@ std::string PhotoLibrary::seedAsset(const Data& encoded, std::optional<double> c
   return asset.identifier;
 }
 
+std::string PhotoLibrary::seedVideoAsset(const Data& movie) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  return addAssetLocked(store(), movie, true, 0).identifier;
+}
+
+std::string PhotoLibrary::seedLivePhoto(const Data& encoded) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  auto& asset = addAssetLocked(store(), encoded, false, 0);
+  asset.livePhoto = true;
+  return asset.identifier;
+}
+
 std::string PhotoLibrary::seedCollection(PhotoCollectionKind kind, const std::string& name,
                                          const std::vector<std::string>& identifiers) {
   auto& s = store();

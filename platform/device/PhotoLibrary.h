@@ -32,6 +32,7 @@ struct PhotoAsset {
   std::string identifier;  // the facility's identifier, "<n>/L0/001"
   Data data;               // encoded image, or the video file's bytes
   bool video = false;
+  bool livePhoto = false;  // a picture with a moment of movie; its data is the still picture
   int orientation = 0;
   // What image requests get (scripted by tests): a full-size image (synchronous and
   // high-quality requests); kept in the cloud (such requests need network access); a small
@@ -151,6 +152,10 @@ class PhotoLibrary final {
   // (seconds on os::Clock); its identifier. Any thread.
   static std::string seedAsset(const Data& encoded,
                                std::optional<double> creationDate = std::nullopt);
+  // A new video asset whose bytes are a movie file (os::MovieFile), or a live photo whose data is
+  // its still picture; its identifier. Any thread.
+  static std::string seedVideoAsset(const Data& movie);
+  static std::string seedLivePhoto(const Data& encoded);
   // Every delete request so far, oldest first: the identifiers each asked to delete.
   static std::vector<std::vector<std::string>> deleteRequests();
   // Answers the delete request at `index` once: the assets go when `done`, else the change is
