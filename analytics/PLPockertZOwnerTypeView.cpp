@@ -5,7 +5,6 @@
 #include "foundation/media/PLColor.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
-#include "platform/ui/AttributedString.h"
 #include "platform/ui/Constraint.h"
 #include "ui/style/PLConstants.h"
 
@@ -16,7 +15,6 @@ constexpr const char* kOwnerTypeOtherCell = "botomCell";
 constexpr const char* kOwnerTypes[] = {"业主", "二手业主", "同住人", "租客", "朋友",
                                        "配偶", "父母",     "子女",   "其他"};
 constexpr std::int64_t kOwnerTypeMainCount = 3;
-constexpr std::uint64_t kOwnerTypeKind = 0;
 
 struct OwnerTypeLook {
   const char* icon;
@@ -168,11 +166,7 @@ std::shared_ptr<ui::CollectionViewCell> PLPockertZOwnerTypeView::cellForItemAtIn
     }
     cell->ownerLab().setText(row.dimField);
     cell->ownerNumberLab().setText(os::format("%lld人", static_cast<long long>(ownerCount(row))));
-    ui::AttributedString share(os::format("%.1f %%", static_cast<double>(row.ratioPercent * 100)));
-    ui::TextAttributes digits;
-    digits.font = PLFont(PLFontNameType::dinCondensedC, 20);
-    share.addAttributes(digits, {0, share.length() - 1});
-    cell->ownerPersentLab().setAttributedText(share);
+    cell->showShare(row.ratioPercent);
     return cell;
   }
   auto cell = std::static_pointer_cast<PLPocketZOwnerTypeBottomCollectionViewCell>(
@@ -199,9 +193,8 @@ void PLPockertZOwnerTypeView::didSelectItemAtIndexPath(ui::CollectionView& colle
 void PLPockertZOwnerTypeView::requestSurveyData(bool withLoading) {
   OS_ASSERT_MAIN_THREAD();
   std::weak_ptr<PLPockertZOwnerTypeView> weak = weakSelf<PLPockertZOwnerTypeView>();
-  loads_.survey("owner", kOwnerTypeKind,
-                {companyIdString_, areaIdString_, projectIdString_, stageIdString_}, withLoading,
-                [weak](const Rows& rows) {
+  loads_.survey("owner", {companyIdString_, areaIdString_, projectIdString_, stageIdString_},
+                withLoading, [weak](const Rows& rows) {
                   if (auto self = weak.lock()) self->applySurveyRows(rows);
                 });
 }

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kAgeBarCell = "cell";
 constexpr const char* kAgeBrackets[] = {"0-6",   "7-12",  "13-18", "19-22",  "23-30",
                                         "31-40", "41-50", "51-60", "61以上", "不详"};
-constexpr std::uint64_t kAgeKind = 3;
 constexpr int kAgeGridLines = 6;
 constexpr long kAgeFirstLabelTag = 10;
 constexpr double kAgeBubbleRoom = 50;
@@ -143,9 +142,8 @@ void PLPocketZAgeView::didSelectItemAtIndexPath(ui::CollectionView& collectionVi
 void PLPocketZAgeView::requestSurveyData(bool withLoading) {
   OS_ASSERT_MAIN_THREAD();
   std::weak_ptr<PLPocketZAgeView> weak = weakSelf<PLPocketZAgeView>();
-  loads_.survey("age", kAgeKind,
-                {companyIdString_, areaIdString_, projectIdString_, stageIdString_}, withLoading,
-                [weak](const Rows& rows) {
+  loads_.survey("age", {companyIdString_, areaIdString_, projectIdString_, stageIdString_},
+                withLoading, [weak](const Rows& rows) {
                   if (auto self = weak.lock()) self->applySurveyRows(rows);
                 });
 }
