@@ -127,6 +127,9 @@ TEST(PLHomePocketZChartCollectionViewCell, TheBarRisesWithTheShareOfTheChartsSca
     SCOPED_TRACE(c.name);
     BarScene s;
     s.showSlice(c.name, c.count, c.share, c.maxPercent);
+    // The cell never shows its marker and bubble itself.
+    EXPECT_FALSE(s.h.isVisible(&s.cell->pointView()));
+    EXPECT_FALSE(s.h.isVisible(&s.cell->itemPointView()));
     s.mark();
     EXPECT_EQ(s.cell->botomContentLab().text(), c.name);
     EXPECT_EQ(s.cell->itemPointView().tipText(), c.bubble);
