@@ -107,6 +107,14 @@ TEST(PLHomeAdminHistogramView, TappingABarMarksItAndASecondTapTakesTheMarkOff) {
   EXPECT_EQ(s.view->flowLayout().indexSelectValue(), -1);
   EXPECT_EQ(s.chart().layoutAttributesForItemAtIndexPath({0, 0})->frame.minX(), 0);
 
+  // The chart lies over the scale: a finger on the "20%" label reaches the first bar.
+  auto* label = dynamic_cast<ui::Label*>(s.view->viewWithTag(11));
+  ASSERT_TRUE(label);
+  s.h.tapAt(s.view.get(), {label->frame().midX(), label->frame().midY()});
+  s.h.advance(1);
+  EXPECT_EQ(s.markedBars(), (std::vector<int64_t>{0}));
+  s.tapBar(0);
+
   // A second bar takes the mark from the first.
   s.tapBar(1);
   s.tapBar(3);
