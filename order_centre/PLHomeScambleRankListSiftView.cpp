@@ -87,6 +87,8 @@ void PLHomeScambleRankListSiftView::show() {
   OS_ASSERT_MAIN_THREAD();
   auto window = ui::Application::shared().keyWindowPtr();
   if (!window) return;
+  // The check mark may have moved while the list was away (a row tap, the caller's choice).
+  siftTableView_->reloadData();
   window->addSubview(self<ui::View>());
   remakeConstraints([&](ui::ConstraintMaker& make) {
     make.left().right().bottom().equalTo(*window);

@@ -25,7 +25,7 @@ class PLOrderCenterListResultModel final : public PLModel<PLOrderCenterListResul
   std::int64_t singleTime = 0;            // the cap a row shows: milliseconds on the wire
   std::int64_t orderRemainTime = 0;       // seconds left to grab
   double appraisalMoney = 0;              // hundredths of a yuan
-  std::int64_t expectVisitTimeStamp = 0;  // milliseconds since 1970; 0 or less: none
+  std::int64_t expectVisitTimeStamp = 0;  // seconds or milliseconds since 1970; 0: none
   std::optional<std::vector<PLOrderCenterListResultRoomListModel>> roomList;
 
   static Fields fields() {

@@ -27,6 +27,7 @@ class PLScrambleListShiftView : public ui::View {
   void setSiftDidSelectIndex(int64_t index);
   const std::vector<std::string>& siftDataArrary() const { return siftDataArrary_; }
   void setSiftDataArrary(std::vector<std::string> titles);
+  const DidSelectItemBlock& didSelectItemBlock() const { return didSelectItemBlock_; }
   void setDidSelectItemBlock(DidSelectItemBlock block) { didSelectItemBlock_ = std::move(block); }
   ui::CollectionView& siftCollectionView() const { return *siftCollectionView_; }
   ui::CollectionViewFlowLayout& siftCollectionFlawLayout() const {

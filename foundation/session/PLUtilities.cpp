@@ -1,5 +1,9 @@
 #include "foundation/session/PLUtilities.h"
 
+#include <utility>
+
+#include "platform/os/Process.h"
+
 namespace {
 constexpr const char* kUtilitiesService = "com.keychain.utilities.pelor";
 }
@@ -49,4 +53,22 @@ void PLUtilities::deleteInfoInKeyChain() {
   deleteItem(kUtilitiesService);
 }
 
-void PLUtilities::track(const std::string&) {}
+namespace {
+std::function<void(const std::string&)>& trackObserver() {
+  static std::function<void(const std::string&)> observer;
+  static const bool reset = [] {
+    os::onEveryProcessReset([] { trackObserver() = nullptr; });
+    return true;
+  }();
+  (void)reset;
+  return observer;
+}
+}  // namespace
+
+void PLUtilities::track(const std::string& event) {
+  if (auto& observer = trackObserver()) observer(event);
+}
+
+void PLUtilities::setTrackObserver(std::function<void(const std::string& event)> observer) {
+  trackObserver() = std::move(observer);
+}

@@ -4,6 +4,7 @@
 // saved last; the session keeps its token there so that it survives relaunches and stays out of
 // user defaults. All operations are class operations, hold no state and may be called from any
 // thread; the session singleton orders them on its queue.
+#include <functional>
 #include <string>
 
 #include "platform/os/Keychain.h"
@@ -30,6 +31,8 @@ class PLUtilities final {
   static os::Value readFromKeyChain(const std::string& key);
   static void deleteInfoInKeyChain();
 
-  // Analytics hook: records nothing.
+  // Analytics hook: records nothing, but hands the event to the observer when one is set (main
+  // thread; a process reset removes it).
   static void track(const std::string& event);
+  static void setTrackObserver(std::function<void(const std::string& event)> observer);
 };

@@ -84,7 +84,7 @@ struct PoolScene : MissionScreenScene {
   }
   std::string shown(std::int64_t row) {
     auto* c = cell(row);
-    return c ? c->grabButton().currentTitle().value_or("") : "(no cell)";
+    return c ? c->cellOrderTimeView().timeLab().text() : "(no cell)";
   }
   std::int64_t rows() {
     h.pump();
@@ -119,9 +119,9 @@ TEST(PLHomeScambleCenter, ACountAboveItsCapRedrawsNothingUntilItFallsBelow) {
   // A change no tick redraws stays unseen until the table is reloaded.
   s.pool->dataArrary()[0]->orderTitle = "改名";
   s.h.advance(59.0);  // 60 left: still at the cap
-  EXPECT_EQ(s.cell(0)->titleLabel().text(), "工单1");
+  EXPECT_EQ(s.cell(0)->cellTitleNameLab().text(), "工单1");
   s.h.advance(1.0);
-  EXPECT_EQ(s.cell(0)->titleLabel().text(), "改名");
+  EXPECT_EQ(s.cell(0)->cellTitleNameLab().text(), "改名");
   EXPECT_EQ(s.shown(0), grabTitle("00:59"));
 }
 
@@ -201,7 +201,7 @@ TEST(PLHomeScambleCenter, GrabbingTheOnlyOrderDeletesItsRowAndReloads) {
   s.open(page({order(7, 300, 60000, false)}));
   s.h.backend.reply(kGrab, R"({"success":1,"result":{}})");
   s.h.backend.reply(kPool, page({order(8, 300)}));
-  s.h.tap(&s.cell(0)->grabButton());
+  s.h.tap(&s.cell(0)->cellOrderTimeView());
   s.settle();
   EXPECT_EQ(s.h.backend.lastRequest(kGrab)->json(),
             (os::Value{{"id", 7}, {"buildingId", ""}, {"projectId", "J7"}}))
@@ -217,7 +217,7 @@ TEST(PLHomeScambleCenter, AnExpiredGrabOnlyToastsAndAFailedOneKeepsTheOrder) {
   PoolScene s;
   s.open(page({order(1, 1), order(2, 100)}));
   const auto held = s.h.backend.holdOnce(kGrab, replyOf(R"({"success":1,"result":{}})"));
-  s.h.tap(&s.cell(0)->grabButton());
+  s.h.tap(&s.cell(0)->cellOrderTimeView());
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.requests(kGrab).size() == 1; }, 10));
   s.h.advance(1.0);  // order 1 expires while the grab is on its way
   EXPECT_EQ(s.ids(), (std::vector<std::int64_t>{2}));
@@ -230,7 +230,7 @@ TEST(PLHomeScambleCenter, AnExpiredGrabOnlyToastsAndAFailedOneKeepsTheOrder) {
 
   s.h.advance(3.0);
   s.h.backend.reply(kGrab, failure("已被抢"));
-  s.h.tap(&s.cell(0)->grabButton());
+  s.h.tap(&s.cell(0)->cellOrderTimeView());
   s.settle();
   EXPECT_EQ(s.h.toast(), "已被抢");
   EXPECT_EQ(s.ids(), (std::vector<std::int64_t>{2}));

@@ -1,0 +1,4 @@
+#include "analytics/PLHomePocketZCityView.h"
+
+PLHomePocketZCityView::PLHomePocketZCityView(const ui::Rect& frame)
+    : PLPocketZSurveyChartView(frame, "province", 4, std::nullopt) {}

@@ -1,0 +1,152 @@
+#include "analytics/PLPocketPropertyRecommendOneSuiteViewController.h"
+
+#include <algorithm>
+
+#include "analytics/PLHomePockertZServerProjectRequestModel.h"
+#include "analytics/PLHomePocketZServerOwnerHandel.h"
+#include "analytics/PLPocketZPropertySuiteTableViewCell.h"
+#include "analytics/PLPocketZScope.h"
+#include "platform/os/ClassRegistry.h"
+#include "platform/os/MainQueue.h"
+#include "platform/ui/Constraint.h"
+#include "platform/ui/Image.h"
+#include "ui/base/PLToast.h"
+
+namespace {
+
+os::RegisterClass<PLPocketPropertyRecommendOneSuiteViewController>
+    PLPocketPropertyRecommendOneSuiteViewControllerRegistration(
+        "PLPocketPropertyRecommendOneSuiteViewController");
+
+constexpr const char* kSuiteCellIdentifier = "cell";
+
+struct SuiteKind {
+  const char* code;
+  std::uint64_t handelType;
+};
+constexpr SuiteKind kSuiteKinds[] = {{"1", 6}, {"2", 7},  {"3", 8},  {"8", 13}, {"9", 14},
+                                     {"5", 9}, {"4", 10}, {"6", 11}, {"7", 12}};
+
+const SuiteKind& suiteKindOf(PLPocketPropertyRecommendOneSuiteViewController::viewType kind) {
+  const auto raw = std::clamp<std::int64_t>(static_cast<std::int64_t>(kind), 0, 8);
+  return kSuiteKinds[raw];
+}
+
+// The pieces of a "," list, empty ones dropped.
+std::vector<std::string> piecesOf(const std::optional<std::string>& list) {
+  std::vector<std::string> out;
+  if (!list) return out;
+  size_t start = 0;
+  while (start <= list->size()) {
+    const size_t end = std::min(list->find(',', start), list->size());
+    if (end > start) out.push_back(list->substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+const char* PLPocketPropertyRecommendOneSuiteViewController::kindCode(viewType kind) {
+  return suiteKindOf(kind).code;
+}
+
+std::uint64_t PLPocketPropertyRecommendOneSuiteViewController::handelType(viewType kind) {
+  return suiteKindOf(kind).handelType;
+}
+
+PLPocketPropertyRecommendOneSuiteViewController::PLPocketPropertyRecommendOneSuiteViewController()
+    : listTableView_(std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain)) {}
+
+PLPocketPropertyRecommendOneSuiteViewController::
+    ~PLPocketPropertyRecommendOneSuiteViewController() = default;
+
+// ---- building the view ----
+
+void PLPocketPropertyRecommendOneSuiteViewController::viewDidLoad() {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootBackViewController::viewDidLoad();
+  auto content = plView();
+  listTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+  listTableView_->setRowHeight(87);
+  listTableView_->registerClass<PLPocketZPropertySuiteTableViewCell>(kSuiteCellIdentifier);
+  auto weak = weakSelf<PLPocketPropertyRecommendOneSuiteViewController>();
+  listTableView_->setDataSource(weak);
+  listTableView_->setDelegate(weak);
+  content->addSubview(listTableView_);
+  listTableView_->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.edges().equalTo(*content); });
+  requestOwners();
+}
+
+// ---- the list ----
+
+int64_t PLPocketPropertyRecommendOneSuiteViewController::numberOfRowsInSection(ui::TableView&,
+                                                                               int64_t) {
+  return static_cast<int64_t>(dataArray_.size());
+}
+
+std::shared_ptr<ui::TableViewCell>
+PLPocketPropertyRecommendOneSuiteViewController::cellForRowAtIndexPath(
+    ui::TableView& tableView, const ui::IndexPath& indexPath) {
+  auto cell = std::dynamic_pointer_cast<PLPocketZPropertySuiteTableViewCell>(
+      tableView.dequeueReusableCellWithIdentifier(kSuiteCellIdentifier, indexPath));
+  const auto& room = dataArray_.at(static_cast<size_t>(indexPath.row));
+  cell->cellNameLab().setText(room->roomName.value_or(""));
+  const auto names = piecesOf(room->custName);
+  const auto phones = piecesOf(room->custPhone);
+  std::string lines;
+  for (size_t i = 0; i < std::min<size_t>(names.size(), 3); ++i) {
+    if (!lines.empty()) lines += "\n";
+    // A name without a phone at its position gets the empty phone.
+    lines += names[i] + " | " + (i < phones.size() ? phones[i] : "");
+  }
+  cell->cellUserNameLab().setText(lines);
+  return cell;
+}
+
+std::optional<double> PLPocketPropertyRecommendOneSuiteViewController::heightForRowAtIndexPath(
+    ui::TableView&, const ui::IndexPath& indexPath) {
+  const auto& room = dataArray_.at(static_cast<size_t>(indexPath.row));
+  const auto phones = piecesOf(room->custPhone).size();
+  if (phones <= 1) return 87.0;
+  return 71.0 + 16.0 * static_cast<double>(std::min<size_t>(phones, 3));
+}
+
+// ---- requests ----
+
+void PLPocketPropertyRecommendOneSuiteViewController::requestOwners() {
+  OS_ASSERT_MAIN_THREAD();
+  auto body = PLHomePockertZServerProjectRequestModel::model();
+  PLPocketZFillScope(*body, {companyIdString_, areaIdString_, projectIdString_, stageIdString_});
+  if (static_cast<std::int64_t>(itemType_) <= 4) body->paraType = kindCode(itemType_);
+  auto weak = weakSelf<PLPocketPropertyRecommendOneSuiteViewController>();
+  PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
+      body, handelType(itemType_),
+      [weak](const PLHomePocketZServerOwnerHandel::Records& records) {
+        auto page = weak.lock();
+        if (!page) return;
+        page->dataArray_.clear();
+        for (const auto& record : records)
+          if (auto room = std::dynamic_pointer_cast<PLHomePocketZServerPropertyDetailModel>(record))
+            page->dataArray_.push_back(room);
+        page->listTableView_->reloadData();
+        if (!page->dataArray_.empty()) {
+          page->setHiddenNoContentView(true);
+          return;
+        }
+        page->setHiddenNoContentView(false);
+        auto empty = page->noContentView();
+        empty->noContentImgView()->setImage(ui::Image::named("no_contacter"));
+        empty->noContentRemark()->setText("暂无相应的业主信息");
+      },
+      [weak](const std::optional<std::string>& message) {
+        PLToast::shareInstance().showMessage(message.value_or(""));
+        auto page = weak.lock();
+        if (!page) return;
+        page->setHiddenNoContentView(false);
+        page->noContentView()->setClicked([weak] {
+          if (auto again = weak.lock()) again->requestOwners();
+        });
+      });
+}

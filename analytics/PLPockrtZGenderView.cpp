@@ -1,0 +1,4 @@
+#include "analytics/PLPockrtZGenderView.h"
+
+PLPockrtZGenderView::PLPockrtZGenderView(const ui::Rect& frame)
+    : PLPocketZSurveyChartView(frame, "gender", 2, std::nullopt) {}
