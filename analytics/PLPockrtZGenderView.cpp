@@ -5,6 +5,7 @@
 #include "foundation/media/PLColor.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
+#include "platform/ui/LeftAlignedFlowLayout.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -51,7 +52,8 @@ void PLPockrtZGenderView::setupUI() {
   circlePieView_->sendInRatios({0, 0, 0}, PLPocketZRingColors(), true, [](int64_t) {});
   setupDefaultRows();
 
-  auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+  // The lone third item starts its line at the left.
+  auto layout = std::make_shared<ui::LeftAlignedFlowLayout>();
   layout->itemSize = {width * 0.5, 56};
   layout->minimumLineSpacing = 0;
   layout->minimumInteritemSpacing = 0;

@@ -1,6 +1,6 @@
-// What the age chart and the owner-type chart share in loading: the scope a body carries for
-// each role, the indicator, failures, and a later load winning over the late answer of an earlier
-// one. Each case runs on both charts.
+// What the survey page's statistic charts (age, owner types, genders, life stages) share in
+// loading: the scope a body carries for each role, the indicator, failures, and a later load
+// winning over the late answer of an earlier one. Each case runs on every chart.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,8 @@
 
 #include "analytics/PLPockertZOwnerTypeView.h"
 #include "analytics/PLPocketZAgeView.h"
+#include "analytics/PLPocketZQuasiSharpView.h"
+#include "analytics/PLPockrtZGenderView.h"
 #include "platform/os/Format.h"
 #include "tests/analytics/ChartScene.h"
 
@@ -16,6 +18,8 @@ namespace {
 // A chart on the scene, driven through what its page calls, read as what it shows.
 struct Chart {
   const char* dimName;
+  // The company sent when the scope rule gives none.
+  std::optional<std::string> companyDefault;
   std::function<void(const std::string& company, const std::string& area,
                      const std::string& project)>
       setIds;
@@ -25,7 +29,7 @@ struct Chart {
 
 Chart ageChart(ChartScene& s) {
   auto view = s.show(PLPocketZAgeView::make({0, 0, 375, 400}));
-  return {"age",
+  return {"age", std::nullopt,
           [view](const std::string& company, const std::string& area, const std::string& project) {
             view->setCompanyIdString(company);
             view->setAreaIdString(area);
@@ -44,7 +48,7 @@ Chart ageChart(ChartScene& s) {
 
 Chart ownerTypeChart(ChartScene& s) {
   auto view = s.show(PLPockertZOwnerTypeView::make({0, 0, 375, 400}));
-  return {"owner",
+  return {"owner", std::nullopt,
           [view](const std::string& company, const std::string& area, const std::string& project) {
             view->setCompanyIdString(company);
             view->setAreaIdString(area);
@@ -60,8 +64,45 @@ Chart ownerTypeChart(ChartScene& s) {
           }};
 }
 
+Chart genderChart(ChartScene& s) {
+  auto view = s.show(PLPockrtZGenderView::make({0, 0, 375, 400}));
+  return {"gender", std::nullopt,
+          [view](const std::string& company, const std::string& area, const std::string& project) {
+            view->setCompanyIdString(company);
+            view->setAreaIdString(area);
+            view->setProjectIdString(project);
+          },
+          [view](bool withLoading) { view->requestGenderData(withLoading); },
+          [view] {
+            std::ostringstream out;
+            for (const auto& row : view->dataArray())
+              out << row->dimCount.value_or(-1) << "/" << row->ratioPercent << " ";
+            for (double ratio : view->circlePieView().ratios()) out << ratio << " ";
+            return out.str();
+          }};
+}
+
+Chart lifeStageChart(ChartScene& s) {
+  auto view = s.show(PLPocketZQuasiSharpView::make({0, 0, 375, 400}));
+  return {"zmwl", "0000",
+          [view](const std::string& company, const std::string& area, const std::string& project) {
+            view->setCompanyIdString(company);
+            view->setAreaIdString(area);
+            view->setProjectIdString(project);
+          },
+          [view](bool withLoading) { view->requestQuasiSharpData(withLoading); },
+          [view] {
+            std::ostringstream out;
+            for (const auto& slice : view->itemDataArray())
+              out << slice->valueNumber << "/" << slice->valuePercent << " ";
+            for (long tag = 11; tag <= 15; ++tag)
+              out << dynamic_cast<ui::Label*>(view->viewWithTag(tag))->text() << " ";
+            return out.str();
+          }};
+}
+
 using MakeChart = Chart (*)(ChartScene&);
-constexpr MakeChart kCharts[] = {ageChart, ownerTypeChart};
+constexpr MakeChart kCharts[] = {ageChart, ownerTypeChart, genderChart, lifeStageChart};
 
 TEST(PLPocketZChartLoads, TheBodyCarriesTheScopeOfTheUsersRole) {
   enum class User { withRole, withoutRole, withoutAccountId, none };
@@ -106,7 +147,10 @@ TEST(PLPocketZChartLoads, TheBodyCarriesTheScopeOfTheUsersRole) {
       // page never gave.
       os::Value expected = os::Value::object();
       expected["dimName"] = chart.dimName;
-      if (c.company) expected["companyId"] = c.idsSet ? "C1" : "";
+      if (c.company)
+        expected["companyId"] = c.idsSet ? "C1" : "";
+      else if (chart.companyDefault)
+        expected["companyId"] = *chart.companyDefault;
       if (c.area) expected["areaId"] = c.idsSet ? "R1" : "";
       expected["stageId"] = "";
       expected["projectId"] = c.idsSet ? "P1" : "";
