@@ -168,26 +168,32 @@ TEST(PLHomePocketZCityView, AFailedCityRequestClosesItsRowAndTheNextLoadAsksForP
 }
 
 TEST(PLHomePocketZCityView, APageLoadDuringACityRequestWinsOverItsLateAnswer) {
-  CityScene s;
-  s.pageLoad(places({{"甲省", 50}, {"乙省", 30}}));
   FakeBackend::Reply lateCities;
   lateCities.body = ownerRows(places({{"旧市", 9}}));
-  const auto held = s.h.backend.holdOnce(kOwnerViewInfoPath, lateCities);
-  s.h.tapRow(&s.list(), {0, 0});
-  s.waitHeld(1);
+  FakeBackend::Reply lateFailure;
+  lateFailure.body = R"({"success":0,"error":"旧的城市请求失败"})";
+  for (const auto* late : {&lateCities, &lateFailure}) {
+    SCOPED_TRACE(late->body);
+    CityScene s;
+    s.pageLoad(places({{"甲省", 50}, {"乙省", 30}}));
+    const auto held = s.h.backend.holdOnce(kOwnerViewInfoPath, *late);
+    s.h.tapRow(&s.list(), {0, 0});
+    s.waitHeld(1);
 
-  s.h.backend.reply(kOwnerViewInfoPath, ownerRows(places({{"甲省", 70}, {"丁省", 30}})));
-  s.view->requestSurveyData(false);
-  EXPECT_TRUE(os::MainQueue::runUntil([&] { return s.shows(1) == "丁省 30人/30.0%"; }));
-  EXPECT_EQ(s.last().value("dimName", ""), "province");
+    s.h.backend.reply(kOwnerViewInfoPath, ownerRows(places({{"甲省", 70}, {"丁省", 30}})));
+    s.view->requestSurveyData(false);
+    EXPECT_TRUE(os::MainQueue::runUntil([&] { return s.shows(1) == "丁省 30人/30.0%"; }));
+    EXPECT_EQ(s.last().value("dimName", ""), "province");
 
-  s.h.backend.release(held);
-  s.settle();
-  EXPECT_FALSE(s.covered());
-  EXPECT_EQ(s.height(0), 64);
-  EXPECT_TRUE(s.cities(0).empty());
-  EXPECT_EQ(s.shows(0), "甲省 70人/70.0%");
-  EXPECT_EQ(s.h.toast(), "");
+    s.h.backend.release(held);
+    s.settle();
+    s.h.advance(0.05);
+    EXPECT_FALSE(s.covered());
+    EXPECT_EQ(s.height(0), 64);
+    EXPECT_TRUE(s.cities(0).empty());
+    EXPECT_EQ(s.shows(0), "甲省 70人/70.0%");
+    EXPECT_EQ(s.h.toast(), "");
+  }
 }
 
 TEST(PLHomePocketZCityView, NatureRowsShowThePurchaseKindsOfTheOverview) {
