@@ -1,6 +1,8 @@
 #include "analytics/PLHomePocketAgeCollectionViewCell.h"
 
 #include "foundation/media/PLColor.h"
+#include "platform/os/Format.h"
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
 #include "ui/style/PLConstants.h"
@@ -64,4 +66,12 @@ PLHomePocketAgeCollectionViewCell::PLHomePocketAgeCollectionViewCell(const ui::R
     make.top().equalTo(content).offset(8);
     make.height().equalTo(20);
   });
+}
+
+void PLHomePocketAgeCollectionViewCell::showShare(float share) {
+  ui::AttributedString text(os::format("%.1f %%", static_cast<double>(share * 100)));
+  ui::TextAttributes digits;
+  digits.font = PLFont(PLFontNameType::dinCondensedC, 20);
+  text.addAttributes(digits, {0, text.length() - 1});
+  ownerPersentLab_->setAttributedText(text);
 }

@@ -21,6 +21,10 @@ class PLHomePocketAgeCollectionViewCell : public ui::CollectionViewCell {
   ui::Label& ownerPersentLab() const { return *ownerPersentLab_; }
   ui::View& topLineView() const { return *topLineView_; }
 
+  // Shows a share (0 ... 1) in `ownerPersentLab` as "33.3 %": the figure and the blank in the
+  // larger digits font, the percent sign in the label's own.
+  void showShare(float share);
+
  private:
   std::shared_ptr<ui::View> leftTipView_;
   std::shared_ptr<ui::ImageView> leftTipImgView_;

@@ -2,10 +2,10 @@
 
 #include "analytics/PLHomePocketAgeCollectionViewCell.h"
 #include "analytics/PLPocketZOwnerTypeBottomCollectionViewCell.h"
+#include "analytics/PLPocketZRingLegend.h"
 #include "foundation/media/PLColor.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
-#include "platform/ui/AttributedString.h"
 #include "platform/ui/Constraint.h"
 #include "ui/style/PLConstants.h"
 
@@ -16,20 +16,6 @@ constexpr const char* kOwnerTypeOtherCell = "botomCell";
 constexpr const char* kOwnerTypes[] = {"业主", "二手业主", "同住人", "租客", "朋友",
                                        "配偶", "父母",     "子女",   "其他"};
 constexpr std::int64_t kOwnerTypeMainCount = 3;
-constexpr std::uint64_t kOwnerTypeKind = 0;
-
-struct OwnerTypeLook {
-  const char* icon;
-  const char* marker;
-  double red, green, blue;
-  const char* ringStart;
-  const char* ringEnd;
-};
-constexpr OwnerTypeLook kOwnerTypeLooks[] = {
-    {"flag_gn_16_16", "00BA91", 0, 186, 145, "00BA91", "19DDC8"},
-    {"pl_home_form_report_blue_tip", "47A7F3", 71, 167, 243, "2995EA", "52C6F6"},
-    {"house_sendOrder", "7561F3", 117, 97, 243, "6954F0", "8673FF"},
-};
 
 std::int64_t ownerCount(const PLHomePocketZServerOwnersurveyOwnerModel& row) {
   return row.dimCount.value_or(0);
@@ -44,21 +30,7 @@ std::shared_ptr<PLPockertZOwnerTypeView> PLPockertZOwnerTypeView::make(const ui:
   return view;
 }
 
-PLPockertZOwnerTypeView::PLPockertZOwnerTypeView(const ui::Rect& frame) : ui::View(frame) {
-  for (size_t i = 0; i < kOwnerTypeMainCount; ++i) {
-    const auto& look = kOwnerTypeLooks[i];
-    leftTipImg_[i] = ui::Image::named(look.icon);
-    selectLeftColors_[i] = PLColorFromHex(look.marker);
-    selectBGColors_[i] = PLRGBColor(look.red, look.green, look.blue, 0.1);
-  }
-}
-
-os::Value PLPockertZOwnerTypeView::ringColors() {
-  os::Value colors = os::Value::array();
-  for (const auto& look : kOwnerTypeLooks)
-    colors.push_back(os::Value{{"startKey", look.ringStart}, {"endKey", look.ringEnd}});
-  return colors;
-}
+PLPockertZOwnerTypeView::PLPockertZOwnerTypeView(const ui::Rect& frame) : ui::View(frame) {}
 
 // ---- building the view ----
 
@@ -84,7 +56,7 @@ void PLPockertZOwnerTypeView::setupUI() {
     make.left().right().top().equalTo(*this);
   });
   // No answer yet: the grey ring, whose taps select nothing.
-  circlePieView_->sendInRatios({0, 0, 0}, ringColors(), true, [](int64_t) {});
+  circlePieView_->sendInRatios({0, 0, 0}, PLPocketZRingColors(), true, [](int64_t) {});
 
   auto mainLayout = std::make_shared<ui::CollectionViewFlowLayout>();
   mainLayout->itemSize = {width * 0.5, 56};
@@ -156,23 +128,9 @@ std::shared_ptr<ui::CollectionViewCell> PLPockertZOwnerTypeView::cellForItemAtIn
   if (&collectionView == itemCollectionView_.get()) {
     auto cell = std::static_pointer_cast<PLHomePocketAgeCollectionViewCell>(
         collectionView.dequeueReusableCellWithReuseIdentifier(kOwnerTypeMainCell, indexPath));
-    const auto i = static_cast<size_t>(item);
-    const auto& row = *dataArray_.at(i);
-    cell->leftTipImgView().setImage(leftTipImg_[i]);
-    cell->leftTipView().setHidden(true);
-    cell->leftTipView().setBackgroundColor(selectLeftColors_[i]);
-    cell->contentView().setBackgroundColor(ui::Color::whiteColor());
-    if (item == indexSelect_) {
-      cell->leftTipView().setHidden(false);
-      cell->contentView().setBackgroundColor(selectBGColors_[i]);
-    }
-    cell->ownerLab().setText(row.dimField);
-    cell->ownerNumberLab().setText(os::format("%lld人", static_cast<long long>(ownerCount(row))));
-    ui::AttributedString share(os::format("%.1f %%", static_cast<double>(row.ratioPercent * 100)));
-    ui::TextAttributes digits;
-    digits.font = PLFont(PLFontNameType::dinCondensedC, 20);
-    share.addAttributes(digits, {0, share.length() - 1});
-    cell->ownerPersentLab().setAttributedText(share);
+    const auto& row = *dataArray_.at(static_cast<size_t>(item));
+    PLPocketZFillLegendItem(*cell, item, row.dimField, ownerCount(row), row.ratioPercent,
+                            item == indexSelect_);
     return cell;
   }
   auto cell = std::static_pointer_cast<PLPocketZOwnerTypeBottomCollectionViewCell>(
@@ -199,9 +157,8 @@ void PLPockertZOwnerTypeView::didSelectItemAtIndexPath(ui::CollectionView& colle
 void PLPockertZOwnerTypeView::requestSurveyData(bool withLoading) {
   OS_ASSERT_MAIN_THREAD();
   std::weak_ptr<PLPockertZOwnerTypeView> weak = weakSelf<PLPockertZOwnerTypeView>();
-  loads_.survey("owner", kOwnerTypeKind,
-                {companyIdString_, areaIdString_, projectIdString_, stageIdString_}, withLoading,
-                [weak](const Rows& rows) {
+  loads_.survey("owner", {companyIdString_, areaIdString_, projectIdString_, stageIdString_},
+                withLoading, [weak](const Rows& rows) {
                   if (auto self = weak.lock()) self->applySurveyRows(rows);
                 });
 }
@@ -241,7 +198,7 @@ void PLPockertZOwnerTypeView::applySurveyRows(const Rows& rows) {
   }
 
   std::weak_ptr<PLPockertZOwnerTypeView> weak = weakSelf<PLPockertZOwnerTypeView>();
-  circlePieView_->sendInRatios(ringValues, ringColors(), true, [weak](int64_t index) {
+  circlePieView_->sendInRatios(ringValues, PLPocketZRingColors(), true, [weak](int64_t index) {
     auto self = weak.lock();
     if (!self || index == self->indexSelect_) return;
     self->indexSelect_ = index;

@@ -65,8 +65,6 @@ class PLPockertZOwnerTypeView final : public ui::View,
 
  private:
   void setupUI();
-  // The ring gradients of the three main types.
-  static os::Value ringColors();
 
   std::string projectIdString_;
   std::string stageIdString_;
@@ -77,8 +75,5 @@ class PLPockertZOwnerTypeView final : public ui::View,
   std::shared_ptr<ui::CollectionView> itemCollectionView_;
   std::int64_t indexSelect_ = -1;
   std::shared_ptr<ui::CollectionView> botomCollectionView_;
-  std::array<std::shared_ptr<ui::Image>, 3> leftTipImg_;
-  std::array<ui::Color, 3> selectLeftColors_;
-  std::array<ui::Color, 3> selectBGColors_;
   PLPocketZLatestLoad loads_;
 };

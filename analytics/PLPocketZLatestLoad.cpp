@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "analytics/PLHomePockertZServerOwnerSurveyRequestModel.h"
 #include "analytics/PLHomePocketZServerOwnerHandel.h"
+#include "analytics/PLPocketZRequest.h"
 #include "platform/os/MainQueue.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLToast.h"
@@ -30,16 +30,22 @@ bool PLPocketZLatestLoad::Load::end() const {
   return state_->latest == number_;
 }
 
-void PLPocketZLatestLoad::survey(const char* dimName, std::uint64_t kind,
-                                 const PLPocketZScope& scope, bool withLoading,
+void PLPocketZLatestLoad::survey(const char* dimName, const PLPocketZScope& scope, bool withLoading,
                                  std::function<void(const SurveyRows&)> apply) {
-  OS_ASSERT_MAIN_THREAD();
   auto body = PLHomePockertZServerOwnerSurveyRequestModel::model();
   body->dimName = dimName;
   PLPocketZFillScope(*body, scope);
+  survey(body, withLoading, std::move(apply));
+}
+
+void PLPocketZLatestLoad::survey(std::shared_ptr<PLHomePockertZServerOwnerSurveyRequestModel> body,
+                                 bool withLoading, std::function<void(const SurveyRows&)> apply) {
+  OS_ASSERT_MAIN_THREAD();
+  // The views name only statistics of the table.
+  const auto kind = PLPocketZRequest::surveyKindOf(body->dimName.value_or(""));
   const auto load = begin(withLoading);
   PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
-      body, kind,
+      body, static_cast<std::uint64_t>(kind.value_or(0)),
       [load, apply = std::move(apply)](const PLHomePocketZServerOwnerHandel::Records& records) {
         if (!load.end()) return;
         SurveyRows rows;

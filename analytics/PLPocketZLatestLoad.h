@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "analytics/PLHomePockertZServerOwnerSurveyRequestModel.h"
 #include "analytics/PLHomePocketZServerOwnersurveyOwnerModel.h"
 #include "analytics/PLPocketZScope.h"
 
@@ -36,11 +37,14 @@ class PLPocketZLatestLoad final {
   Load begin(bool withLoading);
 
   using SurveyRows = std::vector<std::shared_ptr<PLHomePocketZServerOwnersurveyOwnerModel>>;
-  // Asks, as a new load, for the owner survey of one chart: dimension `dimName` of owner kind
-  // `kind` within `scope`. Only the newest load's answer counts: its rows go to `apply`, its
+  // Asks, as a new load, for the owner survey statistic `dimName` within `scope` (a fresh body
+  // filled by the scope rule). Only the newest load's answer counts: its rows go to `apply`, its
   // failure shows the server's message.
-  void survey(const char* dimName, std::uint64_t kind, const PLPocketZScope& scope,
-              bool withLoading, std::function<void(const SurveyRows&)> apply);
+  void survey(const char* dimName, const PLPocketZScope& scope, bool withLoading,
+              std::function<void(const SurveyRows&)> apply);
+  // The same with a body the view has filled itself; its `dimName` picks the service's kind.
+  void survey(std::shared_ptr<PLHomePockertZServerOwnerSurveyRequestModel> body, bool withLoading,
+              std::function<void(const SurveyRows&)> apply);
 
  private:
   std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -30,9 +30,25 @@ constexpr PLRequestKind kPocketZKinds[] = {
     {PLPocketZRequest::kProjectKind, PLPocketZProjectInfoPath, Verb::Post, Style::Json},
 };
 
+// The survey statistics (body field `dimName`) and the kinds above that answer them.
+struct SurveyDimension {
+  std::string_view dimName;
+  std::int64_t kind;
+};
+constexpr SurveyDimension kSurveyDimensions[] = {
+    {"owner", 0},    {"zmwl", 1}, {"gender", 2},  {"age", 3},
+    {"province", 4}, {"city", 4}, {"cusNum", 15},
+};
+
 }  // namespace
 
 PLPocketZRequest::PLPocketZRequest(std::shared_ptr<PLRequestRootModel> body, std::int64_t kind)
     : PLRequest(std::move(body)) {
   setupKind(kPocketZKinds, kind);
+}
+
+std::optional<std::int64_t> PLPocketZRequest::surveyKindOf(std::string_view dimName) {
+  for (const auto& dimension : kSurveyDimensions)
+    if (dimension.dimName == dimName) return dimension.kind;
+  return std::nullopt;
 }

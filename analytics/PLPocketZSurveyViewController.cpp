@@ -49,10 +49,10 @@ PLPocketZSurveyViewController::PLPocketZSurveyViewController()
       projectTotalLab_(std::make_shared<ui::Label>()),
       scrollBGView_(std::make_shared<ui::View>()),
       ownerTypeView_(PLPockertZOwnerTypeView::make(surveyChartFrame())),
-      quasiSharpView_(std::make_shared<PLPocketZQuasiSharpView>(surveyChartFrame())),
-      genderView_(std::make_shared<PLPockrtZGenderView>(surveyChartFrame())),
+      quasiSharpView_(PLPocketZQuasiSharpView::make(surveyChartFrame())),
+      genderView_(PLPockrtZGenderView::make(surveyChartFrame())),
       pocketAgeView_(PLPocketZAgeView::make(surveyChartFrame())),
-      pocketCityView_(std::make_shared<PLHomePocketZCityView>(surveyChartFrame())) {}
+      pocketCityView_(PLHomePocketZCityView::make(surveyChartFrame())) {}
 
 PLPocketZSurveyViewController::~PLPocketZSurveyViewController() = default;
 
@@ -248,27 +248,15 @@ void PLPocketZSurveyViewController::reloadSections() {
 
 void PLPocketZSurveyViewController::requestProjectTotal() {
   OS_ASSERT_MAIN_THREAD();
-  auto body = PLHomePockertZServerOwnerSurveyRequestModel::model();
-  body->dimName = "cusNum";
-  PLPocketZFillScope(*body, {texts_.companyIdString, texts_.areaIdString, texts_.projectIdString,
-                             texts_.stageIdString});
-  const auto load = totals_.begin(false);
   auto weak = weakSelf<PLPocketZSurveyViewController>();
-  PLHomePocketZServerOwnerHandel::homePocketZServerOwnerSurvey(
-      body, 15,
-      [load, weak](const PLHomePocketZServerOwnerHandel::Records& records) {
-        if (!load.end()) return;
+  totals_.survey(
+      "cusNum",
+      {texts_.companyIdString, texts_.areaIdString, texts_.projectIdString, texts_.stageIdString},
+      false, [weak](const PLPocketZLatestLoad::SurveyRows& rows) {
         auto page = weak.lock();
         if (!page) return;
-        page->itemModel_ =
-            records.empty() ? nullptr
-                            : std::dynamic_pointer_cast<PLHomePocketZServerOwnersurveyOwnerModel>(
-                                  records.front());
+        page->itemModel_ = rows.empty() ? nullptr : rows.front();
         const auto count = page->itemModel_ ? page->itemModel_->dimCount : std::nullopt;
         page->projectTotalLab_->setText(count ? std::to_string(*count) : "0");
-      },
-      [load](const std::optional<std::string>& message) {
-        if (!load.end()) return;
-        PLToast::shareInstance().showMessage(message.value_or(""));
       });
 }

@@ -23,13 +23,12 @@ TEST(PLHomePocketZChartFlowLayout, BarsStandFortyApartWithRoomBesideAMarkedEndBa
   struct Case {
     int64_t count;
     int64_t marked;
-    double firstX;
-    double lastX;
+    double shift;  // how far every bar moves right for the bubble of a marked first bar
     double width;
   };
   const Case cases[] = {
-      {10, -1, 0, 360, 400}, {10, 0, 50, 410, 450}, {10, 9, 0, 360, 450},
-      {10, 4, 0, 360, 400},  {1, 0, 50, 50, 140},   {0, -1, 0, 0, 0},
+      {10, -1, 0, 400}, {10, 0, 50, 450}, {10, 9, 0, 450}, {10, 4, 0, 400},
+      {1, 0, 50, 140},  {1, -1, 0, 40},   {0, -1, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " bars, marked " << c.marked);
@@ -45,13 +44,37 @@ TEST(PLHomePocketZChartFlowLayout, BarsStandFortyApartWithRoomBesideAMarkedEndBa
     s.h.pump();
 
     EXPECT_EQ(chart->contentSize(), (ui::Size{c.width, 280}));
+    EXPECT_EQ(layout->xPoint(), c.width);
+    EXPECT_EQ(layout->yPoint(), 280);
     const auto& all = layout->attributeArray();
     ASSERT_EQ(all.size(), static_cast<size_t>(c.count));
-    if (c.count == 0) continue;
-    EXPECT_EQ(all.front()->frame, (ui::Rect{c.firstX, 0, 40, 280}));
-    EXPECT_EQ(all.back()->frame.minX(), c.lastX);
-    for (const auto& a : all) EXPECT_EQ(a->zIndex, a->indexPath.item() == c.marked ? 1 : 0);
+    EXPECT_EQ(layout->layoutAttributesForElementsInRect({0, 0, 1, 1}).size(), all.size());
+    for (const auto& a : all) {
+      const int64_t i = a->indexPath.item();
+      EXPECT_EQ(a->frame, (ui::Rect{c.shift + 40.0 * i, 0, 40, 280})) << "bar " << i;
+      EXPECT_EQ(a->zIndex, i == c.marked ? 1 : 0) << "bar " << i;
+    }
   }
+}
+
+TEST(PLHomePocketZChartFlowLayout, ScrollingAndAResizedChartLayTheBarsOutAgain) {
+  WidgetScene s;
+  auto layout = std::make_shared<PLHomePocketZChartFlowLayout>();
+  auto bars = std::make_shared<Bars>(10);
+  auto chart = std::make_shared<ui::CollectionView>(ui::Rect(0, 0, 200, 280), layout);
+  chart->registerClass<ui::CollectionViewCell>("cell");
+  chart->setDataSource(bars);
+  s.show(chart);
+  EXPECT_TRUE(layout->shouldInvalidateLayoutForBoundsChange({100, 0, 200, 280}));
+  s.h.dragScrollView(chart.get(), {-120, 0});
+  EXPECT_EQ(chart->contentOffset().x, 120);
+  EXPECT_EQ(layout->attributeArray().size(), 10u);
+  // A taller chart gives taller bars at the next pass.
+  chart->setFrame({0, 0, 200, 300});
+  s.h.pump();
+  EXPECT_EQ(layout->yPoint(), 300);
+  EXPECT_EQ(layout->attributeArray().front()->frame.height(), 300);
+  EXPECT_EQ(chart->contentSize(), (ui::Size{400, 300}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the age chart and the owner-type chart share in loading: the scope a body carries for
-// each role, the indicator, failures, and a later load winning over the late answer of an earlier
-// one. Each case runs on both charts.
+// What the survey page's statistic charts (age, owner types, genders, life stages) share in
+// loading: the scope a body carries for each role, the indicator, failures, and a later load
+// winning over the late answer of an earlier one. Each case runs on every chart.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,8 @@
 
 #include "analytics/PLPockertZOwnerTypeView.h"
 #include "analytics/PLPocketZAgeView.h"
+#include "analytics/PLPocketZQuasiSharpView.h"
+#include "analytics/PLPockrtZGenderView.h"
 #include "platform/os/Format.h"
 #include "tests/analytics/ChartScene.h"
 
@@ -16,6 +18,8 @@ namespace {
 // A chart on the scene, driven through what its page calls, read as what it shows.
 struct Chart {
   const char* dimName;
+  // The company sent when the scope rule gives none.
+  std::optional<std::string> companyDefault;
   std::function<void(const std::string& company, const std::string& area,
                      const std::string& project)>
       setIds;
@@ -25,7 +29,7 @@ struct Chart {
 
 Chart ageChart(ChartScene& s) {
   auto view = s.show(PLPocketZAgeView::make({0, 0, 375, 400}));
-  return {"age",
+  return {"age", std::nullopt,
           [view](const std::string& company, const std::string& area, const std::string& project) {
             view->setCompanyIdString(company);
             view->setAreaIdString(area);
@@ -44,7 +48,7 @@ Chart ageChart(ChartScene& s) {
 
 Chart ownerTypeChart(ChartScene& s) {
   auto view = s.show(PLPockertZOwnerTypeView::make({0, 0, 375, 400}));
-  return {"owner",
+  return {"owner", std::nullopt,
           [view](const std::string& company, const std::string& area, const std::string& project) {
             view->setCompanyIdString(company);
             view->setAreaIdString(area);
@@ -60,39 +64,99 @@ Chart ownerTypeChart(ChartScene& s) {
           }};
 }
 
+Chart genderChart(ChartScene& s) {
+  auto view = s.show(PLPockrtZGenderView::make({0, 0, 375, 400}));
+  return {"gender", std::nullopt,
+          [view](const std::string& company, const std::string& area, const std::string& project) {
+            view->setCompanyIdString(company);
+            view->setAreaIdString(area);
+            view->setProjectIdString(project);
+          },
+          [view](bool withLoading) { view->requestGenderData(withLoading); },
+          [view] {
+            std::ostringstream out;
+            for (const auto& row : view->dataArray())
+              out << row->dimCount.value_or(-1) << "/" << row->ratioPercent << " ";
+            for (double ratio : view->circlePieView().ratios()) out << ratio << " ";
+            return out.str();
+          }};
+}
+
+Chart lifeStageChart(ChartScene& s) {
+  auto view = s.show(PLPocketZQuasiSharpView::make({0, 0, 375, 400}));
+  return {"zmwl", "0000",
+          [view](const std::string& company, const std::string& area, const std::string& project) {
+            view->setCompanyIdString(company);
+            view->setAreaIdString(area);
+            view->setProjectIdString(project);
+          },
+          [view](bool withLoading) { view->requestQuasiSharpData(withLoading); },
+          [view] {
+            std::ostringstream out;
+            for (const auto& slice : view->itemDataArray())
+              out << slice->valueNumber << "/" << slice->valuePercent << " ";
+            for (long tag = 11; tag <= 15; ++tag)
+              out << dynamic_cast<ui::Label*>(view->viewWithTag(tag))->text() << " ";
+            return out.str();
+          }};
+}
+
 using MakeChart = Chart (*)(ChartScene&);
-constexpr MakeChart kCharts[] = {ageChart, ownerTypeChart};
+constexpr MakeChart kCharts[] = {ageChart, ownerTypeChart, genderChart, lifeStageChart};
 
 TEST(PLPocketZChartLoads, TheBodyCarriesTheScopeOfTheUsersRole) {
+  enum class User { withRole, withoutRole, withoutAccountId, none };
   struct Case {
-    std::optional<std::string> permission;  // nullopt: nobody signed in
+    const char* name;
+    User user;
+    std::string permission;
+    bool idsSet;  // the page gave the chart its ids
     bool company;
     bool area;
     bool engineer;
   };
   const Case cases[] = {
-      {"AP04", true, true, false},  {"AP03", true, false, false},
-      {"AP05", true, false, false}, {"AP04,AP05", false, false, true},
-      {"AP01", false, false, true}, {std::nullopt, false, false, false},
+      {"area manager", User::withRole, "AP04", true, true, true, false},
+      {"group", User::withRole, "AP03", true, true, false, false},
+      {"company", User::withRole, "AP05", true, true, false, false},
+      {"two codes", User::withRole, "AP04,AP05", true, false, false, true},
+      {"two codes run together", User::withRole, "AP03AP07", true, false, false, true},
+      {"another code", User::withRole, "AP01", true, false, false, true},
+      {"no role", User::withoutRole, "", true, false, false, true},
+      {"no account id", User::withoutAccountId, "AP01", true, false, false, false},
+      {"nobody signed in", User::none, "", true, false, false, false},
+      {"ids never set, company scope", User::withRole, "AP05", false, true, false, false},
+      {"ids never set, area scope", User::withRole, "AP04", false, true, true, false},
   };
   for (MakeChart make : kCharts) {
     for (const auto& c : cases) {
-      SCOPED_TRACE(c.permission.value_or("(no user)"));
-      ChartScene s(c.permission);
+      SCOPED_TRACE(c.name);
+      ChartScene s(c.user == User::none ? std::nullopt : std::optional<std::string>(c.permission));
+      if (c.user == User::withoutRole || c.user == User::withoutAccountId) {
+        auto user = PLSingleton::shareInstance().user();
+        if (c.user == User::withoutRole) user->setPermission(std::nullopt);
+        if (c.user == User::withoutAccountId) user->accountId.reset();
+        PLSingleton::shareInstance().setUser(user);
+      }
       s.h.backend.reply(kOwnerViewInfoPath, ownerRows("[]"));
       Chart chart = make(s);
-      chart.setIds("C1", "R1", "P1");
+      if (c.idsSet) chart.setIds("C1", "R1", "P1");
       chart.load(false);
       s.settle();
-      // In the body's field order; the stage was never set and goes as "".
+      // In the body's field order; the stage was never set and goes as "", like every id the
+      // page never gave.
       os::Value expected = os::Value::object();
       expected["dimName"] = chart.dimName;
-      if (c.company) expected["companyId"] = "C1";
-      if (c.area) expected["areaId"] = "R1";
+      if (c.company)
+        expected["companyId"] = c.idsSet ? "C1" : "";
+      else if (chart.companyDefault)
+        expected["companyId"] = *chart.companyDefault;
+      if (c.area) expected["areaId"] = c.idsSet ? "R1" : "";
       expected["stageId"] = "";
-      expected["projectId"] = "P1";
+      expected["projectId"] = c.idsSet ? "P1" : "";
       if (c.engineer) expected["engineerId"] = "A1";
-      if (c.permission) expected["permission"] = *c.permission;
+      if (c.user == User::withRole || c.user == User::withoutAccountId)
+        expected["permission"] = c.permission;
       const auto sent = s.h.backend.lastRequest(kOwnerViewInfoPath);
       ASSERT_TRUE(sent);
       EXPECT_EQ(sent->json(), expected);

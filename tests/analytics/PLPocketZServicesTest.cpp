@@ -11,6 +11,7 @@
 #include "analytics/PLHomePocketZServerOwnersurveyOwnerModel.h"
 #include "analytics/PLHomePocketZServerPropertyDetailModel.h"
 #include "analytics/PLHomePocketZServerPropertyModel.h"
+#include "analytics/PLPocketZLatestLoad.h"
 #include "platform/os/MainQueue.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
@@ -135,6 +136,25 @@ TEST(PLHomePocketZServerOwnerHandel, AFailureHandsOnTheServersText) {
   EXPECT_EQ(s.calls, 1);
   ASSERT_TRUE(s.failure);
   EXPECT_EQ(*s.failure, "无权查看");
+}
+
+TEST(PLPocketZLatestLoad, EverySurveyStatisticIsAskedOfTheStatisticsPath) {
+  for (const char* dimName : {"owner", "zmwl", "gender", "age", "province", "city", "cusNum"}) {
+    SCOPED_TRACE(dimName);
+    ServiceScene s;
+    PLPocketZLatestLoad loads;
+    std::optional<PLPocketZLatestLoad::SurveyRows> rows;
+    loads.survey(dimName, PLPocketZScope{}, false,
+                 [&](const PLPocketZLatestLoad::SurveyRows& r) { rows = r; });
+    ASSERT_TRUE(waitUntilQuiet(s.h.backend));
+    const auto all = s.h.backend.requests();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].path, kViewInfo);
+    EXPECT_EQ(all[0].json()["dimName"], dimName);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front()->dimField, "业主");
+  }
 }
 
 TEST(PLHomePockertZServerProjectHandel, EveryRequestTypeGoesToTheOnePath) {
