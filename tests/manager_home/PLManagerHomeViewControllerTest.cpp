@@ -318,6 +318,13 @@ TEST(PLManagerHomeViewController, AChosenScopeIsSentAndKeptAcrossAppearances) {
       EXPECT_EQ(m.report()->cityNameLab().text(), c.name);
     }
   }
+  // A scope without a name hands the switch no current choice.
+  ASSERT_EQ(m.home->cityNameStr(), "");
+  m.tapPill();
+  cities = m.shown<PLSwitchCityViewController>();
+  ASSERT_NE(cities, nullptr);
+  EXPECT_FALSE(cities->lastCityId());
+  EXPECT_FALSE(cities->lastCityName());
 }
 
 TEST(PLManagerHomeViewController, TheOldScopesAnswerArrivingLastChangesNothing) {
