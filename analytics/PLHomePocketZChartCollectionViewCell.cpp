@@ -1,6 +1,8 @@
 #include "analytics/PLHomePocketZChartCollectionViewCell.h"
 
 #include "platform/os/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -67,4 +69,31 @@ void PLHomePocketZChartCollectionViewCell::configure(const PLHomeCirclePieModel&
       model.maxPercent > 0 ? model.valuePercent * 100 / model.maxPercent * kFullBarHeight : 0;
   barHeight_->setConstant(height);
   cellChartView_->setNeedsLayout();
+}
+
+void PLHomePocketZChartCollectionViewCell::showSlice(std::shared_ptr<PLHomeCirclePieModel> slice,
+                                                     bool marked) {
+  marked = marked && slice && slice->valueNumber > 0;
+  setCellModel(std::move(slice));
+  pointView_->setHidden(!marked);
+  itemPointView_->setHidden(!marked);
+}
+
+void PLPocketZAddBarChartCaption(ui::View& chart, ui::View& above, const std::string& text,
+                                 double gap) {
+  auto caption = std::make_shared<ui::Label>();
+  caption->setFont(PLFont(PLFontNameType::regular, 12));
+  caption->setText(text);
+  chart.addSubview(caption);
+  caption->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.top().equalTo(above.bottomAnchor()).offset(gap);
+    make.centerX().equalTo(chart);
+  });
+  auto icon = std::make_shared<ui::ImageView>(ui::Image::named("flag_gn_16_16"));
+  chart.addSubview(icon);
+  icon->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.size().equalTo(ui::Size{16, 16});
+    make.centerY().equalTo(*caption);
+    make.right().equalTo(caption->leftAnchor());
+  });
 }

@@ -4,6 +4,7 @@
 // above it ("35.2%(12人)"). The cell never shows or hides the marker and the bubble itself: the
 // chart does, for every cell it hands out. Main thread only.
 #include <memory>
+#include <string>
 
 #include "analytics/PLHomeCirclePieModel.h"
 #include "analytics/PLHomePocketChartLineView.h"
@@ -28,6 +29,9 @@ class PLHomePocketZChartCollectionViewCell : public ui::CollectionViewCell {
   void setCellModel(std::shared_ptr<PLHomeCirclePieModel> model);
   // Name, bubble text and bar height of the slice.
   void configure(const PLHomeCirclePieModel& model);
+  // What a chart hands out for its bar: the slice, with marker and bubble only on the marked bar
+  // and only while the slice has owners.
+  void showSlice(std::shared_ptr<PLHomeCirclePieModel> slice, bool marked);
 
  private:
   std::shared_ptr<ui::Label> botomContentLab_;
@@ -37,3 +41,8 @@ class PLHomePocketZChartCollectionViewCell : public ui::CollectionViewCell {
   std::shared_ptr<PLHomeCirclePieModel> cellModel_;
   ui::ConstraintPtr barHeight_;
 };
+
+// The caption under a bar chart, `gap` below `above`, centred in `chart`, with the flag at its
+// left.
+void PLPocketZAddBarChartCaption(ui::View& chart, ui::View& above, const std::string& text,
+                                 double gap);

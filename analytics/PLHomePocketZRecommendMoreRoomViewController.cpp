@@ -60,10 +60,8 @@ PLHomePocketZRecommendMoreRoomViewController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
   auto cell = std::dynamic_pointer_cast<PLPocketZPropertySuiteTableViewCell>(
       tableView.dequeueReusableCellWithIdentifier(kMoreRoomCellIdentifier, indexPath));
-  const auto& room = dataArray_.at(static_cast<size_t>(indexPath.row));
-  cell->cellNameLab().setText(room->roomName.value_or(""));
   // Unlike the recommended lists, every owner line here ends with its line feed.
-  cell->cellUserNameLab().setText(PLPocketZOwnerText(room->custName, room->custPhone, true));
+  cell->showRoom(*dataArray_.at(static_cast<size_t>(indexPath.row)), true);
   return cell;
 }
 

@@ -81,9 +81,7 @@ PLPocketPropertyRecommendOneSuiteViewController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
   auto cell = std::dynamic_pointer_cast<PLPocketZPropertySuiteTableViewCell>(
       tableView.dequeueReusableCellWithIdentifier(kSuiteCellIdentifier, indexPath));
-  const auto& room = dataArray_.at(static_cast<size_t>(indexPath.row));
-  cell->cellNameLab().setText(room->roomName.value_or(""));
-  cell->cellUserNameLab().setText(PLPocketZOwnerText(room->custName, room->custPhone, false));
+  cell->showRoom(*dataArray_.at(static_cast<size_t>(indexPath.row)), false);
   return cell;
 }
 

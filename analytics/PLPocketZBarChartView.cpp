@@ -75,21 +75,7 @@ void PLPocketZBarChartView::setupUI() {
   }
   bringSubviewToFront(itemColloctionView_.get());
 
-  auto caption = std::make_shared<ui::Label>();
-  caption->setFont(PLFont(PLFontNameType::regular, 12));
-  caption->setText(kind_.caption);
-  addSubview(caption);
-  caption->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(itemColloctionView_->bottomAnchor()).offset(20);
-    make.centerX().equalTo(*this);
-  });
-  auto icon = std::make_shared<ui::ImageView>(ui::Image::named("flag_gn_16_16"));
-  addSubview(icon);
-  icon->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.size().equalTo(ui::Size{16, 16});
-    make.centerY().equalTo(*caption);
-    make.right().equalTo(caption->leftAnchor());
-  });
+  PLPocketZAddBarChartCaption(*this, *itemColloctionView_, kind_.caption, 20);
 }
 
 // ---- reactions ----
@@ -102,11 +88,8 @@ std::shared_ptr<ui::CollectionViewCell> PLPocketZBarChartView::cellForItemAtInde
     ui::CollectionView& collectionView, const ui::IndexPath& indexPath) {
   auto cell = std::static_pointer_cast<PLHomePocketZChartCollectionViewCell>(
       collectionView.dequeueReusableCellWithReuseIdentifier(kBarChartCell, indexPath));
-  const auto& slice = itemDataArray_.at(static_cast<size_t>(indexPath.item()));
-  cell->setCellModel(slice);
-  const bool marked = indexPath.item() == lastSelectIndex_ && slice->valueNumber > 0;
-  cell->pointView().setHidden(!marked);
-  cell->itemPointView().setHidden(!marked);
+  cell->showSlice(itemDataArray_.at(static_cast<size_t>(indexPath.item())),
+                  indexPath.item() == lastSelectIndex_);
   return cell;
 }
 

@@ -1,5 +1,6 @@
 #include "analytics/PLPocketZPropertySuiteTableViewCell.h"
 
+#include "analytics/PLPocketZOwnerLines.h"
 #include "foundation/media/PLColor.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Image.h"
@@ -49,4 +50,10 @@ PLPocketZPropertySuiteTableViewCell::PLPocketZPropertySuiteTableViewCell(
     make.left().right().bottom().equalTo(content);
     make.height().equalTo(10);
   });
+}
+
+void PLPocketZPropertySuiteTableViewCell::showRoom(const PLHomePocketZServerPropertyDetailModel& room,
+                                                   bool endLastLine) {
+  cellNameLab_->setText(room.roomName.value_or(""));
+  cellUserNameLab_->setText(PLPocketZOwnerText(room.custName, room.custPhone, endLastLine));
 }

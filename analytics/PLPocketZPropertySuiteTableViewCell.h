@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/PLHomePocketZServerPropertyDetailModel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -16,6 +17,8 @@ class PLPocketZPropertySuiteTableViewCell : public ui::TableViewCell {
 
   ui::Label& cellNameLab() const { return *cellNameLab_; }
   ui::Label& cellUserNameLab() const { return *cellUserNameLab_; }
+  // The room's name and its owner lines; `endLastLine` ends the last line with a line feed too.
+  void showRoom(const PLHomePocketZServerPropertyDetailModel& room, bool endLastLine);
 
  private:
   std::shared_ptr<ui::Label> cellNameLab_;

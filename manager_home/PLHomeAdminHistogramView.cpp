@@ -83,21 +83,7 @@ void PLHomeAdminHistogramView::setupUI() {
   }
   bringSubviewToFront(itemColloctionView_.get());
 
-  auto caption = std::make_shared<ui::Label>();
-  caption->setFont(PLFont(PLFontNameType::regular, 12));
-  caption->setText("满意度各阶段人数占比");
-  addSubview(caption);
-  caption->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.top().equalTo(itemColloctionView_->bottomAnchor()).offset(10);
-    make.centerX().equalTo(*this);
-  });
-  auto icon = std::make_shared<ui::ImageView>(ui::Image::named("flag_gn_16_16"));
-  addSubview(icon);
-  icon->makeConstraints([&](ui::ConstraintMaker& make) {
-    make.size().equalTo(ui::Size{16, 16});
-    make.centerY().equalTo(*caption);
-    make.right().equalTo(caption->leftAnchor());
-  });
+  PLPocketZAddBarChartCaption(*this, *itemColloctionView_, "满意度各阶段人数占比", 10);
 }
 
 // ---- reactions ----
@@ -110,11 +96,8 @@ std::shared_ptr<ui::CollectionViewCell> PLHomeAdminHistogramView::cellForItemAtI
     ui::CollectionView& collectionView, const ui::IndexPath& indexPath) {
   auto cell = std::static_pointer_cast<PLHomePocketZChartCollectionViewCell>(
       collectionView.dequeueReusableCellWithReuseIdentifier(kHistogramBarCell, indexPath));
-  const auto& slice = itemDataArray_.at(static_cast<size_t>(indexPath.item()));
-  cell->setCellModel(slice);
-  const bool marked = indexPath.item() == lastSelectIndex_ && slice->valueNumber > 0;
-  cell->pointView().setHidden(!marked);
-  cell->itemPointView().setHidden(!marked);
+  cell->showSlice(itemDataArray_.at(static_cast<size_t>(indexPath.item())),
+                  indexPath.item() == lastSelectIndex_);
   return cell;
 }
 
