@@ -140,7 +140,8 @@ void PLHomeApproveHistoryViewController::openRow(const PLHomeApproveCommonModel&
 
 void PLHomeApproveHistoryViewController::loadMoreData() {
   OS_ASSERT_MAIN_THREAD();
-  ++requestModel_->pageNo;
+  // A footer that starts again after a failed page (the list still at its end) asks for that page.
+  if (!pageFailed_) ++requestModel_->pageNo;
   requestData(false);
 }
 
@@ -163,6 +164,7 @@ void PLHomeApproveHistoryViewController::requestData(bool showIndicator) {
 
 void PLHomeApproveHistoryViewController::pageArrived(const Rows& rows, bool showIndicator) {
   if (showIndicator) PLLoading::dismissLoadingHUD();
+  pageFailed_ = false;
   errorView()->removeFromSuperview();
   endLoadMore();
   dataSource_.insert(dataSource_.end(), rows.begin(), rows.end());
@@ -190,6 +192,7 @@ void PLHomeApproveHistoryViewController::pageArrived(const Rows& rows, bool show
 void PLHomeApproveHistoryViewController::pageFailed(const std::string& message,
                                                     bool showIndicator) {
   if (showIndicator) PLLoading::dismissLoadingHUD();
+  pageFailed_ = true;
   auto& placeholder = *errorView();
   const ui::Rect whole = view()->bounds();
   placeholder.setFrame(ui::Rect(0, 0, whole.size.width, whole.size.height));

@@ -54,5 +54,7 @@ class PLHomeApproveHistoryViewController : public PLRootBackViewController {
   Rows dataSource_;
   std::shared_ptr<PLOnlineCommonRequestModel> requestModel_;
   std::shared_ptr<PLNoContentInfromationView> errorView_;
+  // The last page asked for failed: the next load more asks for it again rather than skip it.
+  bool pageFailed_ = false;
   std::shared_ptr<Table> table_;
 };

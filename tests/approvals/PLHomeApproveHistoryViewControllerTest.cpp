@@ -92,6 +92,21 @@ TEST(PLHomeApproveHistoryViewController, AnEmptyFirstPageShowsTheEmptyState) {
   EXPECT_EQ(s.screen->noContentView()->noContentImgView()->image()->name(), "no_content");
 }
 
+TEST(PLHomeApproveHistoryViewController, ALoadMoreAfterAFailedPageAsksForThatPageAgain) {
+  HistoryScene s;
+  s.open(s.page(1, 20));
+  s.h.backend.reply(s.kTransferPage, R"({"success":0,"error":"网络异常"})");
+  s.h.loadMore(&s.table());
+  s.settle();
+  ASSERT_TRUE(s.h.isVisible(s.screen->errorView().get()));
+  // The footer starts again while the list is still at its end.
+  const size_t before = s.asked(s.kTransferPage);
+  s.screen->loadMoreData();
+  s.waitForRequests(s.kTransferPage, before + 1);
+  EXPECT_EQ(s.pageNoOf(*s.h.backend.lastRequest(s.kTransferPage)), "2");
+  s.settle();
+}
+
 TEST(PLHomeApproveHistoryViewController, AFailureCoversTheScreenAndItsTapAsksForTheSamePageAgain) {
   HistoryScene s;
   s.open(s.page(1, 20));
