@@ -288,7 +288,10 @@ TEST(PLProblemRepairHomeViewController, ARefreshReloadsTheShownTabFromPageOne) {
     s.tab(2);
     s.settle();
     EXPECT_EQ(s.lastSummary().value("status", ""), "3");
+    // One page at a time, as the footer asks: two requests in flight at once may reach the
+    // back-end in either order.
     s.home->loadMoreData();
+    s.settle();
     s.home->loadMoreData();
     s.settle();
     EXPECT_EQ(s.lastQuery(), "pageSize=100&pageNo=3");
