@@ -37,7 +37,12 @@ const Strings kZeroFigures = {"成功推荐购房 0 (推荐1套 0, 推荐2套 0,
 // (bodies with neither `dimName` nor `paraType`) are answered and held under the key "".
 struct PropertyScene : DashboardScene {
   explicit PropertyScene(const std::optional<std::string>& permission = "AP01")
-      : DashboardScene(permission) {}
+      : DashboardScene(permission) {
+    // The chooser's own lists, so that no toast of theirs mixes with the page's.
+    for (const char* path :
+         {"app/home/getAppCompanyList", "yqxbase/api/base/app/getProjectAndStageData"})
+      h.backend.reply(path, R"({"success":1,"result":[]})");
+  }
   void open() {
     push(root);
     settle();
@@ -311,7 +316,8 @@ TEST(PLPorkcetZPropertyViewController, EachRowOpensItsOwnersWithTheScopeEvenBefo
       auto& table = *s.page().listTableView();
       EXPECT_EQ(table.rectForRowAtIndexPath(ui::IndexPath::forRow(c.row, 0)).size.height,
                 c.height);
-      s.h.tapRow(&table, ui::IndexPath::forRow(c.row, 0));
+      // On the row's name: a tap on the detail lines of a tall row stays in their own list.
+      s.h.tapAt(table.cellForRowAtIndexPath(ui::IndexPath::forRow(c.row, 0)), {100, 30});
       s.h.advance(1);
       EXPECT_TRUE(s.tracks(c.event));
       const std::string ids = std::string("C2|9|31|") + (permission == std::string("AP04") ? "R1" : "");
