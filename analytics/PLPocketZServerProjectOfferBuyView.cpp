@@ -41,7 +41,8 @@ PLPocketZServerProjectOfferBuyView::PLPocketZServerProjectOfferBuyView(const ui:
       backgroundView_(std::make_shared<ui::View>()),
       itemTableView_(std::make_shared<ui::TableView>(ui::Rect(), ui::TableViewStyle::Plain)),
       itemsData_(PLHomePockertZServerProjectModel::model()) {
-  for (const auto& row : kOfferBuyRows) cellRightArray_.push_back({{"img", row.img}, {"name", row.name}});
+  for (const auto& row : kOfferBuyRows)
+    cellRightArray_.push_back({{"img", row.img}, {"name", row.name}});
 
   backgroundView_->setBackgroundColor(ui::Color::whiteColor());
   auto& face = backgroundView_->layer();

@@ -1,10 +1,10 @@
 #pragma once
 // The card of one room status of the served-project overview: a white shadowed face (inset 15 at
-// the sides, 17 above and 37 below) holding nine rows, one per property type ("住宅" … "商业"), each
-// with its icon, its name and "rooms of this type/rooms in the status". A record without rooms in
-// the status (`roomStatusNum` absent or 0) shows, instead of the rows and the shadow, the 200 x 150
-// placeholder "还没有相应类型的房间" centred on the card. A card never given a record shows its nine
-// rows at "0/0".
+// the sides, 17 above and 37 below) holding nine rows, one per property type ("住宅" … "商业"),
+// each with its icon, its name and "rooms of this type/rooms in the status". A record without rooms
+// in the status (`roomStatusNum` absent or 0) shows, instead of the rows and the shadow, the 200 x
+// 150 placeholder "还没有相应类型的房间" centred on the card. A card never given a record shows its
+// nine rows at "0/0".
 //
 // Built in code only: it is not registered for creation from an archive. Made with
 // std::make_shared (its table's data source is the card). Main thread only.

@@ -1,7 +1,7 @@
 #pragma once
 // The property page ("属性") of the owner analytics root page: a one-tab title strip naming the
-// scope over six rows of owners' purchase kinds ("成功推荐购房" … "其他业态") with their figures, drawn
-// by the nature rows of the ranking cell. The root page sets the scope before the view loads,
+// scope over six rows of owners' purchase kinds ("成功推荐购房" … "其他业态") with their figures,
+// drawn by the nature rows of the ranking cell. The root page sets the scope before the view loads,
 // installs the strip's tap handler and hands over every new chooser answer; the page then takes
 // the new scope, retitles and asks again. A tap on a row records its event and pushes the owners
 // behind its figure on the root page's stack, with the page's ids. Created by name

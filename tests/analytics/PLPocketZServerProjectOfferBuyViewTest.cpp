@@ -20,7 +20,8 @@ const Strings kTypes = {"住宅", "车位", "酒店", "物流", "配套", "公�
 struct CardScene : WidgetScene {
   CardScene() { show(card); }
   void give(const char* json) {
-    card->setItemsData(json ? PLHomePockertZServerProjectModel::fromDictionary(os::Value::parse(json)) : nullptr);
+    card->setItemsData(
+        json ? PLHomePockertZServerProjectModel::fromDictionary(os::Value::parse(json)) : nullptr);
     h.pump();
   }
   // The rows a person sees: "name figure" each, in order; none while the table is hidden.
@@ -29,8 +30,8 @@ struct CardScene : WidgetScene {
     auto& table = card->itemTableView();
     if (!h.isVisible(&table)) return out;
     for (const auto& path : table.indexPathsForVisibleRows()) {
-      auto* cell = dynamic_cast<PLPocketZServerPropertyTableViewCell*>(
-          table.cellForRowAtIndexPath(path));
+      auto* cell =
+          dynamic_cast<PLPocketZServerPropertyTableViewCell*>(table.cellForRowAtIndexPath(path));
       out.push_back(cell->cellNameLab().text() + " " + cell->cellContentLab().text());
     }
     return out;
@@ -112,13 +113,13 @@ TEST(PLPocketZServerProjectOfferBuyView, AStatusWithoutRoomsShowsThePlaceholderU
 }
 
 TEST(PLHomePocketZUserTagResultModel, MissingKeysKeepTheInitialValues) {
-  const auto tag = PLHomePocketZUserTagResultModel::fromDictionary(os::Value::parse(
-      R"({"tagName":"爱好","tagValue":"游泳"})"));
+  const auto tag = PLHomePocketZUserTagResultModel::fromDictionary(
+      os::Value::parse(R"({"tagName":"爱好","tagValue":"游泳"})"));
   EXPECT_EQ(tag->tagId, 0);
   EXPECT_EQ(tag->tagValueId, "");
   EXPECT_EQ(tag->tagValue, "游泳");
-  const auto full = PLHomePocketZUserTagResultModel::fromDictionary(os::Value::parse(
-      R"({"tagId":3,"tagName":"爱好","tagValue":"游泳","tagValueId":"v7"})"));
+  const auto full = PLHomePocketZUserTagResultModel::fromDictionary(
+      os::Value::parse(R"({"tagId":3,"tagName":"爱好","tagValue":"游泳","tagValueId":"v7"})"));
   EXPECT_EQ(full->tagId, 3);
   EXPECT_EQ(full->tagValueId, "v7");
 }

@@ -23,9 +23,12 @@ using Strings = std::vector<std::string>;
 const char* kFigures = R"({"success":1,"result":[{"recommendOneNum":36,"recommendTwoNum":9,
   "recommendThreeNum":2,"employeeNum":14,"multipleNum":57,"interpriseNum":6,"deductionNum":3,
   "apartmentNum":21,"iceNum":4},{"employeeNum":999}]})";
-const Strings kShownFigures = {
-    "成功推荐购房 47 (推荐1套 36, 推荐2套 9, 推荐3套及以上 2)", "员工购房 14", "多套房 57",
-    "企业客户 6", "工程抵房款 3", "其他业态 25 (长租公寓 21, 冰雪 4)"};
+const Strings kShownFigures = {"成功推荐购房 47 (推荐1套 36, 推荐2套 9, 推荐3套及以上 2)",
+                               "员工购房 14",
+                               "多套房 57",
+                               "企业客户 6",
+                               "工程抵房款 3",
+                               "其他业态 25 (长租公寓 21, 冰雪 4)"};
 const Strings kZeroFigures = {"成功推荐购房 0 (推荐1套 0, 推荐2套 0, 推荐3套及以上 0)",
                               "员工购房 0",
                               "多套房 0",
@@ -156,25 +159,24 @@ TEST(PLPorkcetZPropertyViewController, AChoiceRetitlesThePageAndAsksForItsScope)
   };
   const Case cases[] = {
       {"the group's all companies", "AP03",
-       chooserAnswer(chosenCompany("0", "不限"), chosenProject(0, "不限"), none),
-       "全集团全部项目", "", "", "-", ""},
+       chooserAnswer(chosenCompany("0", "不限"), chosenProject(0, "不限"), none), "全集团全部项目",
+       "", "", "-", ""},
       {"an area's all companies", "AP04", chooserAnswer(chosenCompany("0", "不限"), none, none),
        "华东全部项目", "", "", "-", ""},
       {"a company's all projects", "AP03",
-       chooserAnswer(chosenCompany("CX", "X"), chosenProject(0, "不限"), none), "X-X全部项目",
-       "CX", "", "-", ""},
+       chooserAnswer(chosenCompany("CX", "X"), chosenProject(0, "不限"), none), "X-X全部项目", "CX",
+       "", "-", ""},
       {"a company's all projects in an area", "AP04",
-       chooserAnswer(chosenCompany("CX", "X"), chosenProject(0, "不限"), none), "X-X全部项目",
-       "CX", "", "-", ""},
+       chooserAnswer(chosenCompany("CX", "X"), chosenProject(0, "不限"), none), "X-X全部项目", "CX",
+       "", "-", ""},
       {"a project's all stages", "AP03",
        chooserAnswer(chosenCompany("CX", "X"), chosenProject(5, "P"), chosenStage(0, "不限")),
        "X-P", "CX", "5", "-", ""},
       {"a stage", "AP04",
-       chooserAnswer(chosenCompany("CX", "X"), chosenProject(5, "P"), chosenStage(7, "S")),
-       "X-P-S", "CX", "5", "7", "7"},
+       chooserAnswer(chosenCompany("CX", "X"), chosenProject(5, "P"), chosenStage(7, "S")), "X-P-S",
+       "CX", "5", "7", "7"},
       {"a company user's stage", "AP05",
-       chooserAnswer(none, chosenProject(5, "P"), chosenStage(7, "S")), "P-S", "C2", "5", "7",
-       "7"},
+       chooserAnswer(none, chosenProject(5, "P"), chosenStage(7, "S")), "P-S", "C2", "5", "7", "7"},
       {"an engineer's all projects", "AP01", chooserAnswer(none, chosenProject(0, "不限"), none),
        "甲物业全部项目", "-", "", "-", ""},
       {"an engineer's project's all stages", "AP01",
@@ -314,13 +316,13 @@ TEST(PLPorkcetZPropertyViewController, EachRowOpensItsOwnersWithTheScopeEvenBefo
       s.open();
       s.waitHeld(1);
       auto& table = *s.page().listTableView();
-      EXPECT_EQ(table.rectForRowAtIndexPath(ui::IndexPath::forRow(c.row, 0)).size.height,
-                c.height);
+      EXPECT_EQ(table.rectForRowAtIndexPath(ui::IndexPath::forRow(c.row, 0)).size.height, c.height);
       // On the row's name: a tap on the detail lines of a tall row stays in their own list.
       s.h.tapAt(table.cellForRowAtIndexPath(ui::IndexPath::forRow(c.row, 0)), {100, 30});
       s.h.advance(1);
       EXPECT_TRUE(s.tracks(c.event));
-      const std::string ids = std::string("C2|9|31|") + (permission == std::string("AP04") ? "R1" : "");
+      const std::string ids =
+          std::string("C2|9|31|") + (permission == std::string("AP04") ? "R1" : "");
       auto* top = s.nav->topViewController();
       switch (c.target) {
         case Target::recommend: {
