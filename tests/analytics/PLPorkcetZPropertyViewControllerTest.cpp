@@ -312,6 +312,8 @@ TEST(PLPorkcetZPropertyViewController, EachRowOpensItsOwnersWithTheScopeEvenBefo
       s.root->setCompanyId("C2");
       s.root->setProjectId("9");
       s.root->setStageId("31");
+      // A host that presets the area for every role: only an area user's targets get it.
+      s.page().setAreaIdString("R1");
       const auto noAnswerYet = s.hold("");
       s.open();
       s.waitHeld(1);
