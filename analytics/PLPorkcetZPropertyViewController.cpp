@@ -1,10 +1,10 @@
 #include "analytics/PLPorkcetZPropertyViewController.h"
 
-#include <algorithm>
-
 #include "analytics/PLHomePockertZServerOwnerNatureRequestModel.h"
+#include "analytics/PLHomePocketZCityTableViewCell.h"
 #include "analytics/PLHomePocketZRecommendMoreRoomViewController.h"
 #include "analytics/PLHomePocketZServerOwnerHandel.h"
+#include "analytics/PLPocketPropertyRecommendOneSuiteViewController.h"
 #include "analytics/PLPocketZOtherViewController.h"
 #include "analytics/PLPocketZRecommendHomeRootViewController.h"
 #include "analytics/PLPocketZScope.h"
@@ -25,31 +25,33 @@ os::RegisterClass<PLPorkcetZPropertyViewController> PLPorkcetZPropertyViewContro
 
 constexpr const char* kPropertyCell = "cell";
 
+using PropertyRowKind = PLPocketPropertyRecommendOneSuiteViewController::viewType;
+
+// What a row opens: the recommend home, the more-rooms owner list or the other formats page.
+enum class RowTarget { recommendHome, moreRooms, otherFormats };
+
+// The six rows. The nature row draws each row's icon, name and figure; the name also titles
+// the more-rooms list. `kind` is the more-rooms list's kind (none: its own default, or another
+// target).
 struct PropertyRow {
   const char* name;
   double height;
+  const char* event;
+  RowTarget target;
+  std::optional<PropertyRowKind> kind;
 };
-constexpr PropertyRow kPropertyRows[] = {{"成功推荐购房", 147}, {"员工购房", 56},
-                                         {"多套房", 56},        {"企业客户", 56},
-                                         {"工程抵房款", 56},    {"其他业态", 147}};
+const PropertyRow kPropertyRows[] = {
+    {"成功推荐购房", 147, "attribute_recommend", RowTarget::recommendHome, std::nullopt},
+    {"员工购房", 56, "attribute_employees", RowTarget::moreRooms, PropertyRowKind::employee},
+    {"多套房", 56, "attribute_morehouses", RowTarget::moreRooms, std::nullopt},
+    {"企业客户", 56, "attribute_enterprise", RowTarget::moreRooms, PropertyRowKind::interprise},
+    {"工程抵房款", 56, "attribute_engineering", RowTarget::moreRooms, PropertyRowKind::deduction},
+    {"其他业态", 147, "attribute_multiformats", RowTarget::otherFormats, std::nullopt},
+};
+constexpr int64_t kPropertyRowCount = sizeof(kPropertyRows) / sizeof(kPropertyRows[0]);
 
-std::int64_t figureOf(const PLHomePocketZServerPropertyModel* m, int64_t row) {
-  if (!m) return 0;
-  switch (row) {
-    case 0:
-      return m->recommendOneNum.value_or(0) + m->recommendTwoNum.value_or(0) +
-             m->recommendThreeNum.value_or(0);
-    case 1:
-      return m->employeeNum.value_or(0);
-    case 2:
-      return m->multipleNum.value_or(0);
-    case 3:
-      return m->interpriseNum.value_or(0);
-    case 4:
-      return m->deductionNum.value_or(0);
-    default:
-      return m->apartmentNum.value_or(0) + m->iceNum.value_or(0);
-  }
+const PropertyRow* propertyRow(int64_t row) {
+  return row >= 0 && row < kPropertyRowCount ? &kPropertyRows[row] : nullptr;
 }
 
 }  // namespace
@@ -77,7 +79,7 @@ void PLPorkcetZPropertyViewController::viewDidLoad() {
   listTableView_->setDataSource(weak);
   listTableView_->setDelegate(weak);
   listTableView_->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
-  listTableView_->registerClass<ui::TableViewCell>(kPropertyCell);
+  listTableView_->registerClass<PLHomePocketZCityTableViewCell>(kPropertyCell);
   root->addSubview(listTableView_);
   listTableView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().bottom().right().equalTo(*root);
@@ -101,7 +103,7 @@ std::string PLPorkcetZPropertyViewController::scopeTitle(
 void PLPorkcetZPropertyViewController::applyPropertySelection(
     const std::optional<PLMissionChoosePropertyResult>& answer) {
   OS_ASSERT_MAIN_THREAD();
-  if (!answer || !answer->lastIndex) return;
+  if (!answer) return;
   projectDic_ = answer;
   const auto company = answer->model("companyModel");
   const auto project = answer->model("projectModel");
@@ -124,21 +126,9 @@ void PLPorkcetZPropertyViewController::applyPropertySelection(
 }
 
 void PLPorkcetZPropertyViewController::openRow(int64_t row) {
-  using Kind = PLPocketPropertyRecommendOneSuiteViewController::viewType;
-  struct Target {
-    const char* event;
-    Kind kind;
-    const char* title;
-  };
-  static const Target kTargets[] = {{"attribute_recommend", Kind::oneSuite, ""},
-                                    {"attribute_employees", Kind::employee, "员工购房"},
-                                    {"attribute_morehouses", Kind::moreRoom, "多套房"},
-                                    {"attribute_enterprise", Kind::interprise, "企业客户"},
-                                    {"attribute_engineering", Kind::deduction, "工程抵房款"},
-                                    {"attribute_multiformats", Kind::longRent, ""}};
-  if (row < 0 || row > 5) return;
-  const auto& target = kTargets[row];
-  PLUtilities::track(target.event);
+  const PropertyRow* spec = propertyRow(row);
+  if (!spec) return;
+  PLUtilities::track(spec->event);
   const bool area = PLPocketZPermissionIs("AP04");
   auto fill = [&](auto& page) {
     page.setCompanyIdString(companyIdString_);
@@ -147,20 +137,29 @@ void PLPorkcetZPropertyViewController::openRow(int64_t row) {
     if (area) page.setAreaIdString(areaIdString_);
   };
   std::shared_ptr<ui::ViewController> page;
-  if (row == 0) {
-    auto recommend = std::make_shared<PLPocketZRecommendHomeRootViewController>();
-    fill(*recommend);
-    page = recommend;
-  } else if (row == 5) {
-    auto other = std::make_shared<PLPocketZOtherViewController>();
-    fill(*other);
-    page = other;
-  } else {
-    auto owners = std::make_shared<PLHomePocketZRecommendMoreRoomViewController>();
-    fill(*owners);
-    owners->setItemType(target.kind);
-    owners->setNavgationTitleString(target.title);
-    page = owners;
+  switch (spec->target) {
+    case RowTarget::recommendHome: {
+      auto recommend = std::make_shared<PLPocketZRecommendHomeRootViewController>();
+      fill(*recommend);
+      page = recommend;
+      break;
+    }
+    case RowTarget::otherFormats: {
+      auto other = std::make_shared<PLPocketZOtherViewController>();
+      fill(*other);
+      page = other;
+      break;
+    }
+    case RowTarget::moreRooms: {
+      auto owners = std::make_shared<PLHomePocketZRecommendMoreRoomViewController>();
+      fill(*owners);
+      if (spec->kind) {
+        owners->setItemType(*spec->kind);
+        owners->setNavgationTitleString(spec->name);
+      }
+      page = owners;
+      break;
+    }
   }
   if (auto* nav = navigationController()) nav->pushViewController(page, true);
 }
@@ -173,17 +172,17 @@ int64_t PLPorkcetZPropertyViewController::numberOfRowsInSection(ui::TableView&, 
 
 std::shared_ptr<ui::TableViewCell> PLPorkcetZPropertyViewController::cellForRowAtIndexPath(
     ui::TableView& tableView, const ui::IndexPath& indexPath) {
-  auto cell = tableView.dequeueReusableCellWithIdentifier(kPropertyCell, indexPath);
-  const auto row = std::clamp<int64_t>(indexPath.row, 0, 5);
-  cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
-  cell->textLabel()->setText(std::string(kPropertyRows[row].name) + "  " +
-                             std::to_string(figureOf(listModel_.get(), row)));
+  auto cell = std::static_pointer_cast<PLHomePocketZCityTableViewCell>(
+      tableView.dequeueReusableCellWithIdentifier(kPropertyCell, indexPath));
+  cell->setCellShowType(PLHomePocketZCityTableViewCell::cellType::natureType);
+  cell->setNatureData(listModel_, indexPath.row);
   return cell;
 }
 
 std::optional<double> PLPorkcetZPropertyViewController::heightForRowAtIndexPath(
     ui::TableView&, const ui::IndexPath& indexPath) {
-  return kPropertyRows[std::clamp<int64_t>(indexPath.row, 0, 5)].height;
+  const PropertyRow* spec = propertyRow(indexPath.row);
+  return spec ? std::optional<double>(spec->height) : std::nullopt;
 }
 
 void PLPorkcetZPropertyViewController::didSelectRowAtIndexPath(ui::TableView&,

@@ -1,13 +1,15 @@
 #pragma once
-// The property page ("属性") of the owner analytics root page: the scope's title strip over the
-// owners' purchase kinds with their figures. The root page sets the scope before the view loads,
+// The property page ("属性") of the owner analytics root page: a one-tab title strip naming the
+// scope over six rows of owners' purchase kinds ("成功推荐购房" … "其他业态") with their figures,
+// drawn by the nature rows of the ranking cell. The root page sets the scope before the view loads,
 // installs the strip's tap handler and hands over every new chooser answer; the page then takes
-// the new scope, retitles and asks again. For now the rows show name and figure only; each opens
-// the owners behind its figure. Created by name
-// ("PLPorkcetZPropertyViewController").
+// the new scope, retitles and asks again. A tap on a row records its event and pushes the owners
+// behind its figure on the root page's stack, with the page's ids. Created by name
+// ("PLPorkcetZPropertyViewController"), as from an archive.
 //
-// A new request supersedes the unanswered one: its answer, success or failure, changes nothing.
-// Main thread only.
+// A new request supersedes the unanswered one: its answer, success or failure, changes nothing
+// and shows no toast. An empty answer shows 0 everywhere; a failure keeps the figures. Main thread
+// only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,8 +53,11 @@ class PLPorkcetZPropertyViewController : public PLRootBackViewController,
 
   void viewDidLoad() override;
   // Asks for the figures of the scope.
-  void requestPropertyFigures();
-  std::string scopeTitle(const std::optional<PLMissionChoosePropertyResult>& answer) const;
+  virtual void requestPropertyFigures();
+  // The strip's title: the preset scope's without an answer, else the chosen one's.
+  virtual std::string scopeTitle(const std::optional<PLMissionChoosePropertyResult>& answer) const;
+  // Takes the chosen company (group and area users), project and stage, retitles and asks again;
+  // without an answer it does nothing. A level that holds no record counts as not chosen.
   void applyPropertySelection(const std::optional<PLMissionChoosePropertyResult>& answer) override;
 
   int64_t numberOfRowsInSection(ui::TableView& tableView, int64_t section) override;

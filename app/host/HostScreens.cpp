@@ -427,6 +427,8 @@ const std::vector<HostScreen>& HostScreens::entries() {
       {"PLHomeScrambleListViewController", "Grab ranking", rankingBelowTheBar},
       {"PLHomeOrderCollectViewController", "Grab statistics (demo projects)",
        statisticsOfTheDemoProjects},
+      {"PLHomePocketZSelectProjectViewController",
+       "Owner dashboards project selection (steps of the signed-in role)", pushedOverTheTabs},
       {"PLChampionRankingAlertView", "Champion ranking alert (demo text)", nullptr},
       {"PLHomeMonthFinishOrderView", "Order filter pop-up (demo titles)", nullptr},
       {"PLAddressSelectionPopView", "Address chooser (shipped area tables)", nullptr},

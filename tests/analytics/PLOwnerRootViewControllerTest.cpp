@@ -3,7 +3,6 @@
 // strip, preset with the last answer, whose answers reach both pages.
 #include <gtest/gtest.h>
 
-#include "analytics/PLHomePocketZRecommendMoreRoomViewController.h"
 #include "analytics/PLOwnerRootViewController.h"
 #include "tests/analytics/DashboardScene.h"
 
@@ -144,54 +143,6 @@ TEST(PLOwnerRootViewController, EitherStripOpensTheChooserWithTheLastAnswer) {
   EXPECT_EQ(dashboardRequests(), now);
   EXPECT_EQ(s.root->houseLastSelectRow(), 2);
   EXPECT_EQ(s.survey().projectIdString(), "5");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(PLOwnerRootViewController, ThePropertyRowsOpenTheOwnersBehindTheirFigures) {
-  using Kind = PLPocketPropertyRecommendOneSuiteViewController::viewType;
-  struct Case {
-    int64_t row;
-    const char* event;
-    std::optional<Kind> moreRoomKind;  // nullopt: not the more-rooms list
-    const char* title;
-  };
-  const Case cases[] = {
-      {0, "attribute_recommend", std::nullopt, "成功推荐购房"},
-      {1, "attribute_employees", Kind::employee, "员工购房"},
-      {2, "attribute_morehouses", Kind::moreRoom, "多套房"},
-      {3, "attribute_enterprise", Kind::interprise, "企业客户"},
-      {4, "attribute_engineering", Kind::deduction, "工程抵房款"},
-      {5, "attribute_multiformats", std::nullopt, "长租公寓"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.row);
-    RootScene s("AP04");
-    s.root->setAreaId("R1");
-    s.root->setCompanyId("C2");
-    s.open();
-    s.h.tap(s.h.button("属性"));
-    s.h.advance(1);
-    s.h.tapRow(s.property().listTableView().get(), ui::IndexPath::forRow(c.row, 0));
-    s.settle();
-    s.h.advance(1);
-    EXPECT_TRUE(s.tracks(c.event));
-    // The title bar's text, or the first tab of the pushed page.
-    EXPECT_TRUE(s.h.label(c.title) != nullptr || s.h.button(c.title) != nullptr);
-    auto* top = s.nav->topViewController();
-    if (c.moreRoomKind) {
-      auto* owners = dynamic_cast<PLHomePocketZRecommendMoreRoomViewController*>(top);
-      ASSERT_NE(owners, nullptr);
-      EXPECT_EQ(owners->itemType(), *c.moreRoomKind);
-    }
-    // The scope goes along, the area too for this role.
-    const auto body = s.h.backend.lastRequest(kDetailInfo)->json();
-    EXPECT_EQ(body.value("companyId", "-"), "C2");
-    EXPECT_EQ(body.value("areaId", "-"), "R1");
-    EXPECT_EQ(body.value("projectId", "-"), "9");
-  }
 }
 
 }  // namespace

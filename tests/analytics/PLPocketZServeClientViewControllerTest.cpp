@@ -114,13 +114,12 @@ TEST(PLPocketZServeClientViewController, TheCountsComeFromTheFirstSectionOnly) {
   s.waitHeld(1);
   s.settle();
   EXPECT_EQ(s.counts(), "共涉及公司0个，项目0个 0 0 0") << "the second section answered first";
-  EXPECT_TRUE(s.page->sectionView(0).emptyView() &&
-              !s.page->sectionView(0).emptyView()->isHidden());
+  EXPECT_FALSE(s.page->sectionView(0).showsNoContentView()) << "no record yet: rows at 0/0";
   s.h.backend.release(first);
   s.settle();
   EXPECT_EQ(s.counts(), "共涉及公司3个，项目12个 20 140 9000");
-  EXPECT_TRUE(s.page->sectionView(0).emptyView()->isHidden()) << "it has rooms";
-  EXPECT_FALSE(s.page->sectionView(1).emptyView()->isHidden()) << "no room in that state";
+  EXPECT_FALSE(s.page->sectionView(0).showsNoContentView()) << "it has rooms";
+  EXPECT_TRUE(s.page->sectionView(1).showsNoContentView()) << "no room in that state";
   // An answer without a record leaves no old figures behind.
   s.answer("sub", dashboardRows("[]"));
   s.page->requestSection(false, 0);
