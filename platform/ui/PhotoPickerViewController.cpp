@@ -38,7 +38,91 @@ std::optional<PhotoPickerAsset> listing(const os::PhotoAsset& a,
   }
   return PhotoPickerAsset{a.identifier, a.video, a.livePhoto && c.allowPickingLivePhoto};
 }
+
+constexpr const char* kGridCellIdentifier = "PhotoPickerGridCell";
+
+// One asset of the grid: its small picture (none for a video), tinted while selected.
+class PhotoPickerGridCell final : public CollectionViewCell {
+ public:
+  PhotoPickerGridCell() {
+    contentView().setBackgroundColor(Color(0.9, 0.9, 0.9, 1));
+    picture_ = std::make_shared<ImageView>();
+    picture_->setContentMode(ContentMode::ScaleAspectFill);
+    picture_->setClipsToBounds(true);
+    contentView().addSubview(picture_);
+    auto tint = std::make_shared<View>();
+    tint->setBackgroundColor(Color(0, 0.5, 1, 0.35));
+    setSelectedBackgroundView(tint);
+  }
+  void show(const std::string& identifier) {
+    identifier_ = identifier;
+    picture_->setImage(nullptr);
+    os::ImageRequestOptions options;
+    options.deliveryMode = os::ImageDeliveryMode::Opportunistic;
+    std::weak_ptr<PhotoPickerGridCell> weak = weakSelf<PhotoPickerGridCell>();
+    os::PhotoLibrary::make()->requestImage(identifier, {kCellSide * 2, kCellSide * 2}, options,
+                                           [weak, identifier](std::shared_ptr<Image> image) {
+                                             auto cell = weak.lock();
+                                             // A cell reused for another asset meanwhile keeps that
+                                             // one's picture.
+                                             if (cell && cell->identifier_ == identifier)
+                                               cell->picture_->setImage(image);
+                                           });
+  }
+  const std::string& identifier() const { return identifier_; }
+  void layoutSubviews() override {
+    CollectionViewCell::layoutSubviews();
+    picture_->setFrame(contentView().bounds());
+  }
+  void prepareForReuse() override {
+    CollectionViewCell::prepareForReuse();
+    identifier_.clear();
+    picture_->setImage(nullptr);
+  }
+
+ private:
+  std::shared_ptr<ImageView> picture_;
+  std::string identifier_;
+};
 }  // namespace
+
+struct PhotoPickerViewController::Grid final : CollectionViewDataSource, CollectionViewDelegate {
+  std::weak_ptr<PhotoPickerViewController> picker;
+
+  std::optional<PhotoPickerAsset> assetAt(const IndexPath& p) const {
+    auto self = picker.lock();
+    if (!self || !self->current_) return std::nullopt;
+    const auto& listed = self->albumAssets_[*self->current_];
+    if (p.item() < 0 || static_cast<std::size_t>(p.item()) >= listed.size()) return std::nullopt;
+    return listed[static_cast<std::size_t>(p.item())];
+  }
+  int64_t numberOfItemsInSection(CollectionView&, int64_t) override {
+    auto self = picker.lock();
+    if (!self || !self->current_) return 0;
+    return static_cast<int64_t>(self->albumAssets_[*self->current_].size());
+  }
+  std::shared_ptr<CollectionViewCell> cellForItemAtIndexPath(CollectionView& view,
+                                                             const IndexPath& p) override {
+    auto cell = view.dequeueReusableCellWithReuseIdentifier(kGridCellIdentifier, p);
+    if (auto asset = assetAt(p))
+      if (auto* grid = dynamic_cast<PhotoPickerGridCell*>(cell.get()))
+        grid->show(asset->identifier);
+    return cell;
+  }
+  bool shouldSelectItemAtIndexPath(CollectionView&, const IndexPath& p) override {
+    auto self = picker.lock();
+    auto asset = assetAt(p);
+    return self && asset && self->maySelect(*asset);
+  }
+  void didSelectItemAtIndexPath(CollectionView&, const IndexPath& p) override {
+    auto self = picker.lock();
+    if (auto asset = assetAt(p); self && asset) self->picked(*asset, true);
+  }
+  void didDeselectItemAtIndexPath(CollectionView&, const IndexPath& p) override {
+    auto self = picker.lock();
+    if (auto asset = assetAt(p); self && asset) self->picked(*asset, false);
+  }
+};
 
 PhotoPickerViewController::PhotoPickerViewController(PhotoPickerConfiguration configuration)
     : configuration_(std::move(configuration)) {}
@@ -64,9 +148,12 @@ bool PhotoPickerViewController::isAlbumListShown() const {
   return albumList_ && !albumList_->isHidden();
 }
 
-Button* PhotoPickerViewController::cellForAsset(const std::string& identifier) const {
-  for (const auto& [id, cell] : cells_)
-    if (id == identifier) return cell.get();
+CollectionViewCell* PhotoPickerViewController::cellForAsset(const std::string& identifier) const {
+  if (!grid_ || !current_) return nullptr;
+  const auto& listed = albumAssets_[*current_];
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (listed[i].identifier == identifier)
+      return grid_->cellForItemAtIndexPath(IndexPath::forItem(static_cast<int64_t>(i), 0));
   return nullptr;
 }
 
@@ -131,7 +218,18 @@ void PhotoPickerViewController::viewDidLoad() {
   albumHint_->setFont(Font::systemFont(11));
   albumHint_->setTextColor(Color(0.6, 0.6, 0.6, 1));
   albumHint_->setTextAlignment(TextAlignment::Center);
-  grid_ = std::make_shared<ScrollView>();
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  layout->itemSize = {kCellSide, kCellSide};
+  layout->minimumLineSpacing = kCellGap;
+  layout->minimumInteritemSpacing = kCellGap;
+  grid_ = std::make_shared<CollectionView>(Rect{}, layout);
+  grid_->setBackgroundColor(Color::whiteColor());
+  grid_->registerClass<PhotoPickerGridCell>(kGridCellIdentifier);
+  grid_->setAllowsMultipleSelection(true);
+  gridSource_ = std::make_shared<Grid>();
+  gridSource_->picker = weak;
+  grid_->setDataSource(gridSource_);
+  grid_->setDelegate(gridSource_);
   albumList_ = std::make_shared<ScrollView>();
   albumList_->setBackgroundColor(Color::whiteColor());
   albumList_->setHidden(true);
@@ -164,16 +262,6 @@ void PhotoPickerViewController::viewDidLayoutSubviews() {
   albumButton_->setFrame({100, 20, b.width() - 200, 28});
   albumHint_->setFrame({100, 48, b.width() - 200, 14});
   grid_->setFrame(below);
-  const int columns = std::max(1, static_cast<int>(b.width() / (kCellSide + kCellGap)));
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const double x =
-        static_cast<double>(i % static_cast<std::size_t>(columns)) * (kCellSide + kCellGap);
-    const double y =
-        static_cast<double>(i / static_cast<std::size_t>(columns)) * (kCellSide + kCellGap);
-    cells_[i].second->setFrame({x, y, kCellSide, kCellSide});
-  }
-  const double rows = std::ceil(static_cast<double>(cells_.size()) / columns);
-  grid_->setContentSize({b.width(), rows * (kCellSide + kCellGap)});
   albumList_->setFrame(below);
   for (std::size_t i = 0; i < albumRows_.size(); ++i)
     albumRows_[i].second->setFrame(
@@ -261,8 +349,7 @@ void PhotoPickerViewController::loadAlbums() {
   for (std::size_t i = 0; shown && i < albums_.size(); ++i)
     if (albums_[i].id == *shown) first = i;
   if (albums_.empty()) {
-    for (auto& [id, cell] : cells_) cell->removeFromSuperview();
-    cells_.clear();
+    grid_->reloadData();
     albumList_->setHidden(true);
   } else {
     showAlbum(first);
@@ -273,24 +360,15 @@ void PhotoPickerViewController::loadAlbums() {
 void PhotoPickerViewController::showAlbum(std::size_t index) {
   if (index >= albums_.size()) return;
   current_ = index;
-  for (auto& [id, cell] : cells_) cell->removeFromSuperview();
-  cells_.clear();
-  std::weak_ptr<PhotoPickerViewController> weak = weakSelf<PhotoPickerViewController>();
-  for (const auto& asset : albumAssets_[index]) {
-    auto cell = Button::make(ButtonType::Custom);
-    cell->setBackgroundColor(Color(0.9, 0.9, 0.9, 1));
-    if (auto picture = fullSizeImage(asset)) cell->setImage(picture);
-    cell->addAction(
-        [weak, asset](Control&) {
-          if (auto self = weak.lock()) self->toggle(asset);
-        },
-        TouchUpInside);
-    cell->setSelected(
-        std::any_of(selected_.begin(), selected_.end(),
-                    [&](const PhotoPickerAsset& a) { return a.identifier == asset.identifier; }));
-    grid_->addSubview(cell);
-    cells_.emplace_back(asset.identifier, cell);
-  }
+  grid_->reloadData();
+  // Picks made here before, or in another album that holds them too, show as picked.
+  const auto& listed = albumAssets_[index];
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (std::any_of(selected_.begin(), selected_.end(), [&](const PhotoPickerAsset& a) {
+          return a.identifier == listed[i].identifier;
+        }))
+      grid_->selectItemAtIndexPath(IndexPath::forItem(static_cast<int64_t>(i), 0), false,
+                                   ScrollPositionNone);
   grid_->setContentOffset({0, 0});
   albumButton_->setTitle(albums_[index].name);
   albumList_->setHidden(true);
@@ -314,23 +392,21 @@ void PhotoPickerViewController::updateEmptyState() {
   view()->setNeedsLayout();
 }
 
-void PhotoPickerViewController::toggle(const PhotoPickerAsset& asset) {
-  auto found = std::find_if(selected_.begin(), selected_.end(), [&](const PhotoPickerAsset& a) {
-    return a.identifier == asset.identifier;
-  });
-  if (found != selected_.end()) {
-    selected_.erase(found);
-    if (auto* cell = cellForAsset(asset.identifier)) cell->setSelected(false);
-    return;
-  }
+bool PhotoPickerViewController::maySelect(const PhotoPickerAsset& asset) {
   auto r = receiver();
-  if (r && !r->photoPickerShouldSelect(*this, asset)) return;
+  if (r && !r->photoPickerShouldSelect(*this, asset)) return false;
   if (static_cast<std::int64_t>(selected_.size()) >= configuration_.maxSelectCount) {
     if (r) r->photoPickerDidExceedMaximumSelection(*this);
-    return;
+    return false;
   }
+  return true;
+}
+
+void PhotoPickerViewController::picked(const PhotoPickerAsset& asset, bool on) {
+  std::erase_if(selected_,
+                [&](const PhotoPickerAsset& a) { return a.identifier == asset.identifier; });
+  if (!on) return;
   selected_.push_back(asset);
-  if (auto* cell = cellForAsset(asset.identifier)) cell->setSelected(true);
   if (configuration_.singleSelection) finish();
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// The system's photo-library picker: one album's assets newest first, as a grid of cells a person
-// taps to select (a single selection finishes at once), with done and cancel buttons. The album
-// button at the top (the album's name over the switch hint) opens the list of albums; tapping one
-// shows its assets, and selections made in other albums stay. Only albums holding something the
-// picker lists are offered, the camera roll first; with none (or no access to the library) the
-// empty-album picture and message stand in for the grid. Videos longer than the maximum duration
-// are not listed; live photos are listed as pictures unless they are allowed as such. Selecting
-// past the maximum is refused and reported. When the library may not be read the delegate hears
-// so on appearance (after asking the user when nobody has yet). Results: the picked assets in the
-// order picked, whose full-size image or video file the picker gives on request. Main thread only.
+// The system's photo-library picker: one album's assets newest first, as a grid (cells for the
+// visible assets only, with small pictures of them) that a person taps to select (a single
+// selection finishes at once), with done and cancel buttons. The album button at the top (the
+// album's name over the switch hint) opens the list of albums; tapping one shows its assets, and
+// selections made in other albums stay. Only albums holding something the picker lists are offered,
+// the camera roll first; with none (or no access to the library) the empty-album picture and
+// message stand in for the grid. Videos longer than the maximum duration are not listed; live
+// photos are listed as pictures unless they are allowed as such. Selecting past the maximum is
+// refused and reported. When the library may not be read the delegate hears so on appearance (after
+// asking the user when nobody has yet). Results: the picked assets in the order picked, whose
+// full-size image or video file the picker gives on request. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -84,8 +86,8 @@ class PhotoPickerViewController : public ViewController {
   std::optional<PhotoPickerAlbum> currentAlbum() const;
   std::vector<PhotoPickerAsset> listedAssets() const;
   const std::vector<PhotoPickerAsset>& selectedAssets() const { return selected_; }
-  // The cell of an asset listed now (nullptr for one not listed or before the view loads).
-  Button* cellForAsset(const std::string& identifier) const;
+  // The cell of an asset listed and on screen now (nullptr otherwise).
+  CollectionViewCell* cellForAsset(const std::string& identifier) const;
   Button* doneButton() const { return done_.get(); }
   Button* cancelButton() const { return cancel_.get(); }
   // The album button (titled with the current album's name) and, while the list is open, the
@@ -111,7 +113,8 @@ class PhotoPickerViewController : public ViewController {
   void showAlbum(std::size_t index);
   void toggleAlbumList();
   void updateEmptyState();
-  void toggle(const PhotoPickerAsset& asset);
+  bool maySelect(const PhotoPickerAsset& asset);
+  void picked(const PhotoPickerAsset& asset, bool on);
   void finish();
   void cancelPicking();
   std::shared_ptr<PhotoPickerDelegate> receiver() const { return delegate_.lock(); }
@@ -122,8 +125,9 @@ class PhotoPickerViewController : public ViewController {
   std::vector<PhotoPickerAlbum> albums_;
   std::vector<std::vector<PhotoPickerAsset>> albumAssets_;  // beside `albums_`
   std::optional<std::size_t> current_;
-  std::shared_ptr<ScrollView> grid_;
-  std::vector<std::pair<std::string, std::shared_ptr<Button>>> cells_;
+  struct Grid;  // the grid's data source and delegate
+  std::shared_ptr<Grid> gridSource_;
+  std::shared_ptr<CollectionView> grid_;
   std::shared_ptr<Button> done_;
   std::shared_ptr<Button> cancel_;
   std::shared_ptr<Button> albumButton_;

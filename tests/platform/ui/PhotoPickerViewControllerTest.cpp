@@ -133,6 +133,33 @@ TEST(PhotoPickerViewController, ListsWhatItsSettingsAllowNewestFirst) {
   }
 }
 
+TEST(PhotoPickerViewController, TheGridMakesCellsAndPicturesOnlyForWhatIsOnScreen) {
+  PickerScene s;
+  Ids seeded;
+  for (int i = 0; i < 80; ++i)
+    seeded.push_back(os::PhotoLibrary::seedAsset(picture(ui::Color::redColor())));
+  const std::string newest = seeded.back(), oldest = seeded.front();
+  auto* picker = s.present();
+  ASSERT_EQ(picker->listedAssets().size(), 80u);
+  EXPECT_LT(s.cells().size(), 80u);
+  EXPECT_LT(os::PhotoLibrary::imageRequests().size(), 80u);
+  EXPECT_EQ(picker->cellForAsset(oldest), nullptr);
+  s.tapCell(newest);
+
+  s.h.dragScrollView(s.h.find<ui::CollectionView>(), {0, -5000});
+  ASSERT_NE(picker->cellForAsset(oldest), nullptr);
+  auto pictures = s.h.findAll<ui::ImageView>([&](const ui::ImageView& v) {
+    return v.isDescendantOf(picker->cellForAsset(oldest)) && v.image() != nullptr;
+  });
+  EXPECT_EQ(pictures.size(), 1u) << "the cell shows the asset's picture";
+  s.tapCell(oldest);
+
+  s.h.dragScrollView(s.h.find<ui::CollectionView>(), {0, 5000});
+  ASSERT_NE(picker->cellForAsset(newest), nullptr);
+  EXPECT_TRUE(picker->cellForAsset(newest)->isSelected()) << "a pick scrolled away stays picked";
+  EXPECT_EQ(picker->selectedAssets().size(), 2u);
+}
+
 TEST(PhotoPickerViewController, ShowsItsOwnTexts) {
   PickerScene s;
   os::PhotoLibrary::seedAsset(picture(ui::Color::redColor()));
