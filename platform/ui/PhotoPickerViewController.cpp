@@ -1,7 +1,6 @@
 #include "platform/ui/PhotoPickerViewController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 
 #include "platform/device/MovieFile.h"
