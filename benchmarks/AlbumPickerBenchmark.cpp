@@ -3,7 +3,8 @@
 // library into a bare collection view of the same flow layout, with empty cells. Both grow with
 // the album through the listing and the layout; the picker's own work on top (its views, the
 // marks, the cells and thumbnails of the shown photos) should stay small, since only the shown
-// photos get cells and thumbnails.
+// photos get cells and thumbnails. The platform's own library picker is measured against the same
+// plain grid: it lists every album's assets under its settings, then shows the first screen.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PhotoPickerViewController.h"
 #include "platform/ui/Screen.h"
 #include "ui/photos/PLChoosePhotosFromAlbumController.h"
 
@@ -45,6 +47,26 @@ void BM_AlbumPickerOpen(benchmark::State& state) {
     picker->collectionView()->layoutIfNeeded();
     os::MainQueue::pump();  // the thumbnails of the shown photos
     shown = picker->collectionView()->visibleCells().size();
+    benchmark::DoNotOptimize(shown);
+  }
+  if (shown == 0 || shown > 100) state.SkipWithError("the first screen was not shown alone");
+}
+
+void BM_LibraryPickerOpen(benchmark::State& state) {
+  cameraRoll();
+  size_t shown = 0;
+  for (auto _ : state) {
+    auto picker = std::make_shared<ui::PhotoPickerViewController>();
+    auto view = picker->view();
+    view->setFrame(ui::Screen::main().bounds());
+    view->layoutIfNeeded();
+    os::MainQueue::pump();  // the small pictures of the shown assets
+    // Cells stand for the first screen only: among the newest assets, none for the oldest.
+    const auto listed = picker->listedAssets();
+    shown = 0;
+    for (size_t i = 0; i < listed.size() && i < 200; ++i)
+      if (picker->cellForAsset(listed[i].identifier)) ++shown;
+    if (listed.empty() || picker->cellForAsset(listed.back().identifier)) shown = 0;
     benchmark::DoNotOptimize(shown);
   }
   if (shown == 0 || shown > 100) state.SkipWithError("the first screen was not shown alone");
@@ -85,8 +107,11 @@ void BM_AlbumPlainGrid(benchmark::State& state) {
 
 [[maybe_unused]] const bool kCompared =
     plbench::compareWithBaseline("BM_AlbumPickerOpen", "BM_AlbumPlainGrid", 2.0);
+[[maybe_unused]] const bool kLibraryPickerCompared =
+    plbench::compareWithBaseline("BM_LibraryPickerOpen", "BM_AlbumPlainGrid", 2.0);
 
 }  // namespace
 
 BENCHMARK(BM_AlbumPlainGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_AlbumPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_LibraryPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

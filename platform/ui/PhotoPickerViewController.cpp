@@ -1,7 +1,7 @@
 #include "platform/ui/PhotoPickerViewController.h"
 
 #include <algorithm>
-#include <cmath>
+#include <unordered_map>
 
 #include "platform/device/MovieFile.h"
 #include "platform/device/PhotoLibrary.h"
@@ -15,41 +15,144 @@ namespace {
 constexpr double kBarHeight = 64;
 constexpr double kCellSide = 90;
 constexpr double kCellGap = 2;
+constexpr double kAlbumRowHeight = 56;
+constexpr double kPosterSide = 44;
 
 std::optional<os::PhotoAsset> libraryAsset(const std::string& identifier) {
   for (auto& a : os::PhotoLibrary::assets())
     if (a.identifier == identifier) return a;
   return std::nullopt;
 }
+
+// How the picker lists the asset under the configuration; nullopt when it does not.
+std::optional<PhotoPickerAsset> listing(const os::PhotoAsset& a,
+                                        const PhotoPickerConfiguration& c) {
+  if (a.video) {
+    if (!c.allowPickingVideo) return std::nullopt;
+    auto movie = os::MovieFile::fromData(std::string(a.data.begin(), a.data.end()));
+    if (!movie) return std::nullopt;
+    if (c.maxVideoDuration > 0 && movie->duration > c.maxVideoDuration) return std::nullopt;
+  } else if (!c.allowPickingImage) {
+    return std::nullopt;
+  }
+  return PhotoPickerAsset{a.identifier, a.video, a.livePhoto && c.allowPickingLivePhoto};
+}
+
+constexpr const char* kGridCellIdentifier = "PhotoPickerGridCell";
+
+// One asset of the grid: its small picture (none for a video), tinted while selected.
+class PhotoPickerGridCell final : public CollectionViewCell {
+ public:
+  PhotoPickerGridCell() {
+    contentView().setBackgroundColor(Color(0.9, 0.9, 0.9, 1));
+    picture_ = std::make_shared<ImageView>();
+    picture_->setContentMode(ContentMode::ScaleAspectFill);
+    picture_->setClipsToBounds(true);
+    contentView().addSubview(picture_);
+    auto tint = std::make_shared<View>();
+    tint->setBackgroundColor(Color(0, 0.5, 1, 0.35));
+    setSelectedBackgroundView(tint);
+  }
+  void show(const std::string& identifier) {
+    identifier_ = identifier;
+    picture_->setImage(nullptr);
+    os::ImageRequestOptions options;
+    options.deliveryMode = os::ImageDeliveryMode::Opportunistic;
+    std::weak_ptr<PhotoPickerGridCell> weak = weakSelf<PhotoPickerGridCell>();
+    os::PhotoLibrary::make()->requestImage(identifier, {kCellSide * 2, kCellSide * 2}, options,
+                                           [weak, identifier](std::shared_ptr<Image> image) {
+                                             auto cell = weak.lock();
+                                             // A cell reused for another asset meanwhile keeps that
+                                             // one's picture.
+                                             if (cell && cell->identifier_ == identifier)
+                                               cell->picture_->setImage(image);
+                                           });
+  }
+  const std::string& identifier() const { return identifier_; }
+  void layoutSubviews() override {
+    CollectionViewCell::layoutSubviews();
+    picture_->setFrame(contentView().bounds());
+  }
+  void prepareForReuse() override {
+    CollectionViewCell::prepareForReuse();
+    identifier_.clear();
+    picture_->setImage(nullptr);
+  }
+
+ private:
+  std::shared_ptr<ImageView> picture_;
+  std::string identifier_;
+};
 }  // namespace
+
+struct PhotoPickerViewController::Grid final : CollectionViewDataSource, CollectionViewDelegate {
+  std::weak_ptr<PhotoPickerViewController> picker;
+
+  std::optional<PhotoPickerAsset> assetAt(const IndexPath& p) const {
+    auto self = picker.lock();
+    if (!self || !self->current_) return std::nullopt;
+    const auto& listed = self->albumAssets_[*self->current_];
+    if (p.item() < 0 || static_cast<std::size_t>(p.item()) >= listed.size()) return std::nullopt;
+    return listed[static_cast<std::size_t>(p.item())];
+  }
+  int64_t numberOfItemsInSection(CollectionView&, int64_t) override {
+    auto self = picker.lock();
+    if (!self || !self->current_) return 0;
+    return static_cast<int64_t>(self->albumAssets_[*self->current_].size());
+  }
+  std::shared_ptr<CollectionViewCell> cellForItemAtIndexPath(CollectionView& view,
+                                                             const IndexPath& p) override {
+    auto cell = view.dequeueReusableCellWithReuseIdentifier(kGridCellIdentifier, p);
+    if (auto asset = assetAt(p))
+      if (auto* grid = dynamic_cast<PhotoPickerGridCell*>(cell.get()))
+        grid->show(asset->identifier);
+    return cell;
+  }
+  bool shouldSelectItemAtIndexPath(CollectionView&, const IndexPath& p) override {
+    auto self = picker.lock();
+    auto asset = assetAt(p);
+    return self && asset && self->maySelect(*asset);
+  }
+  void didSelectItemAtIndexPath(CollectionView&, const IndexPath& p) override {
+    auto self = picker.lock();
+    if (auto asset = assetAt(p); self && asset) self->picked(*asset, true);
+  }
+  void didDeselectItemAtIndexPath(CollectionView&, const IndexPath& p) override {
+    auto self = picker.lock();
+    if (auto asset = assetAt(p); self && asset) self->picked(*asset, false);
+  }
+};
 
 PhotoPickerViewController::PhotoPickerViewController(PhotoPickerConfiguration configuration)
     : configuration_(std::move(configuration)) {}
 
-std::vector<PhotoPickerAsset> PhotoPickerViewController::listedAssets() const {
-  std::vector<PhotoPickerAsset> out;
-  auto all = os::PhotoLibrary::assets();
-  std::sort(all.begin(), all.end(), [](const os::PhotoAsset& a, const os::PhotoAsset& b) {
-    return a.creationDate > b.creationDate;
-  });
-  for (const auto& a : all) {
-    if (a.video) {
-      if (!configuration_.allowPickingVideo) continue;
-      auto movie = os::MovieFile::fromData(std::string(a.data.begin(), a.data.end()));
-      if (!movie) continue;
-      if (configuration_.maxVideoDuration > 0 && movie->duration > configuration_.maxVideoDuration)
-        continue;
-    } else if (!configuration_.allowPickingImage) {
-      continue;
-    }
-    out.push_back({a.identifier, a.video, a.livePhoto && configuration_.allowPickingLivePhoto});
-  }
-  return out;
+std::optional<PhotoPickerAlbum> PhotoPickerViewController::currentAlbum() const {
+  if (!current_) return std::nullopt;
+  return albums_[*current_];
 }
 
-Button* PhotoPickerViewController::cellForAsset(const std::string& identifier) const {
-  for (const auto& [id, cell] : cells_)
-    if (id == identifier) return cell.get();
+std::vector<PhotoPickerAsset> PhotoPickerViewController::listedAssets() const {
+  if (!current_) return {};
+  return albumAssets_[*current_];
+}
+
+Button* PhotoPickerViewController::albumRow(const std::string& albumId) const {
+  if (!isAlbumListShown()) return nullptr;
+  for (const auto& [id, row] : albumRows_)
+    if (id == albumId) return row.get();
+  return nullptr;
+}
+
+bool PhotoPickerViewController::isAlbumListShown() const {
+  return albumList_ && !albumList_->isHidden();
+}
+
+CollectionViewCell* PhotoPickerViewController::cellForAsset(const std::string& identifier) const {
+  if (!grid_ || !current_) return nullptr;
+  const auto& listed = albumAssets_[*current_];
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (listed[i].identifier == identifier)
+      return grid_->cellForItemAtIndexPath(IndexPath::forItem(static_cast<int64_t>(i), 0));
   return nullptr;
 }
 
@@ -103,40 +206,72 @@ void PhotoPickerViewController::viewDidLoad() {
       },
       TouchUpInside);
   done_->setHidden(configuration_.singleSelection);
-  grid_ = std::make_shared<ScrollView>();
+  albumButton_ = Button::make(ButtonType::System);
+  albumButton_->addAction(
+      [weak](Control&) {
+        if (auto self = weak.lock()) self->toggleAlbumList();
+      },
+      TouchUpInside);
+  albumHint_ = std::make_shared<Label>();
+  albumHint_->setText(configuration_.albumSwitchHint);
+  albumHint_->setFont(Font::systemFont(11));
+  albumHint_->setTextColor(Color(0.6, 0.6, 0.6, 1));
+  albumHint_->setTextAlignment(TextAlignment::Center);
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  layout->itemSize = {kCellSide, kCellSide};
+  layout->minimumLineSpacing = kCellGap;
+  layout->minimumInteritemSpacing = kCellGap;
+  grid_ = std::make_shared<CollectionView>(Rect{}, layout);
+  grid_->setBackgroundColor(Color::whiteColor());
+  grid_->registerClass<PhotoPickerGridCell>(kGridCellIdentifier);
+  grid_->setAllowsMultipleSelection(true);
+  gridSource_ = std::make_shared<Grid>();
+  gridSource_->picker = weak;
+  grid_->setDataSource(gridSource_);
+  grid_->setDelegate(gridSource_);
+  albumList_ = std::make_shared<ScrollView>();
+  albumList_->setBackgroundColor(Color::whiteColor());
+  albumList_->setHidden(true);
+  emptyView_ = std::make_shared<View>();
+  emptyImage_ = std::make_shared<ImageView>(configuration_.emptyAlbumImage);
+  emptyLabel_ = std::make_shared<Label>();
+  emptyLabel_->setText(configuration_.emptyAlbumMessage);
+  emptyLabel_->setFont(Font::systemFont(14));
+  emptyLabel_->setTextColor(Color(0.6, 0.6, 0.6, 1));
+  emptyLabel_->setTextAlignment(TextAlignment::Center);
+  emptyView_->addSubview(emptyImage_);
+  emptyView_->addSubview(emptyLabel_);
+  emptyView_->setHidden(true);
   root->addSubview(grid_);
+  root->addSubview(emptyView_);
+  root->addSubview(albumList_);
   root->addSubview(cancel_);
   root->addSubview(done_);
-  for (const auto& asset : listedAssets()) {
-    auto cell = Button::make(ButtonType::Custom);
-    cell->setBackgroundColor(Color(0.9, 0.9, 0.9, 1));
-    if (auto picture = fullSizeImage(asset)) cell->setImage(picture);
-    cell->addAction(
-        [weak, asset](Control&) {
-          if (auto self = weak.lock()) self->toggle(asset);
-        },
-        TouchUpInside);
-    grid_->addSubview(cell);
-    cells_.emplace_back(asset.identifier, cell);
-  }
+  root->addSubview(albumButton_);
+  root->addSubview(albumHint_);
+  loadAlbums();
 }
 
 void PhotoPickerViewController::viewDidLayoutSubviews() {
   ViewController::viewDidLayoutSubviews();
   const Rect b = view()->bounds();
+  const Rect below{0, kBarHeight, b.width(), b.height() - kBarHeight};
   cancel_->setFrame({10, 20, 80, 44});
   done_->setFrame({b.width() - 90, 20, 80, 44});
-  grid_->setFrame({0, kBarHeight, b.width(), b.height() - kBarHeight});
-  const int columns = std::max(1, static_cast<int>(b.width() / (kCellSide + kCellGap)));
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const double x =
-        static_cast<double>(i % static_cast<std::size_t>(columns)) * (kCellSide + kCellGap);
-    const double y =
-        static_cast<double>(i / static_cast<std::size_t>(columns)) * (kCellSide + kCellGap);
-    cells_[i].second->setFrame({x, y, kCellSide, kCellSide});
-  }
-  const double rows = std::ceil(static_cast<double>(cells_.size()) / columns);
-  grid_->setContentSize({b.width(), rows * (kCellSide + kCellGap)});
+  albumButton_->setFrame({100, 20, b.width() - 200, 28});
+  albumHint_->setFrame({100, 48, b.width() - 200, 14});
+  grid_->setFrame(below);
+  albumList_->setFrame(below);
+  for (std::size_t i = 0; i < albumRows_.size(); ++i)
+    albumRows_[i].second->setFrame(
+        {0, static_cast<double>(i) * kAlbumRowHeight, b.width(), kAlbumRowHeight});
+  albumList_->setContentSize({b.width(), static_cast<double>(albumRows_.size()) * kAlbumRowHeight});
+  emptyView_->setFrame(below);
+  const Size picture =
+      configuration_.emptyAlbumImage ? configuration_.emptyAlbumImage->size() : Size{0, 0};
+  const double top = std::max(0.0, (below.height() - picture.height) / 2 - 40);
+  emptyImage_->setFrame({(b.width() - picture.width) / 2, top, picture.width, picture.height});
+  emptyLabel_->setFrame({20, top + picture.height + 12, b.width() - 40, 20});
 }
 
 void PhotoPickerViewController::viewDidAppear(bool animated) {
@@ -145,32 +280,132 @@ void PhotoPickerViewController::viewDidAppear(bool animated) {
   accessChecked_ = true;
   auto report = [weak = weakSelf<PhotoPickerViewController>()](os::PhotoAuthorization status) {
     auto self = weak.lock();
-    if (!self || status == os::PhotoAuthorization::Authorized) return;
+    if (!self) return;
+    // An answer the user has just given fills the albums or shows that there are none.
+    self->loadAlbums();
+    if (status == os::PhotoAuthorization::Authorized) return;
     if (auto r = self->receiver()) r->photoPickerPhotoLibraryAccessDenied(*self);
   };
   if (os::PhotoLibrary::authorizationStatus() == os::PhotoAuthorization::NotDetermined)
     os::PhotoLibrary::requestAuthorization(report);
-  else
+  else if (os::PhotoLibrary::authorizationStatus() != os::PhotoAuthorization::Authorized)
     report(os::PhotoLibrary::authorizationStatus());
 }
 
-void PhotoPickerViewController::toggle(const PhotoPickerAsset& asset) {
-  auto found = std::find_if(selected_.begin(), selected_.end(), [&](const PhotoPickerAsset& a) {
-    return a.identifier == asset.identifier;
-  });
-  if (found != selected_.end()) {
-    selected_.erase(found);
-    if (auto* cell = cellForAsset(asset.identifier)) cell->setSelected(false);
-    return;
+void PhotoPickerViewController::loadAlbums() {
+  std::optional<std::string> shown;
+  if (current_) shown = albums_[*current_].id;
+  albums_.clear();
+  albumAssets_.clear();
+  current_.reset();
+  if (os::PhotoLibrary::authorizationStatus() == os::PhotoAuthorization::Authorized) {
+    os::PhotoLibrary library;
+    const auto all = os::PhotoLibrary::assets();
+    std::unordered_map<std::string, const os::PhotoAsset*> byIdentifier;
+    for (const auto& a : all) byIdentifier[a.identifier] = &a;
+    for (const auto& collection : library.fetchCollections()) {
+      std::vector<const os::PhotoAsset*> found;
+      for (const auto& id : library.assetIdentifiers(collection.id)) {
+        auto it = byIdentifier.find(id);
+        if (it != byIdentifier.end() && listing(*it->second, configuration_))
+          found.push_back(it->second);
+      }
+      if (found.empty()) continue;
+      // Newest first by creation date; the library's own order among equal dates.
+      std::stable_sort(found.begin(), found.end(),
+                       [](const os::PhotoAsset* a, const os::PhotoAsset* b) {
+                         return a->creationDate > b->creationDate;
+                       });
+      std::vector<PhotoPickerAsset> listed;
+      listed.reserve(found.size());
+      for (const auto* a : found) listed.push_back(*listing(*a, configuration_));
+      albums_.push_back({collection.id, collection.name, static_cast<std::int64_t>(listed.size())});
+      albumAssets_.push_back(std::move(listed));
+    }
   }
+  for (auto& [id, row] : albumRows_) row->removeFromSuperview();
+  albumRows_.clear();
+  std::weak_ptr<PhotoPickerViewController> weak = weakSelf<PhotoPickerViewController>();
+  os::PhotoLibrary library;
+  for (std::size_t i = 0; i < albums_.size(); ++i) {
+    const auto& album = albums_[i];
+    auto row = Button::make(ButtonType::Custom);
+    row->setTitle(album.name + " (" + std::to_string(album.count) + ")");
+    row->setTitleColor(Color::black());
+    row->setContentHorizontalAlignment(ContentHorizontalAlignment::Left);
+    row->setContentEdgeInsets({0, 12, 0, 12});
+    row->setTitleEdgeInsets({0, 12, 0, 0});
+    if (auto poster = library.posterImage(album.id, kPosterSide)) row->setImage(poster);
+    row->addAction(
+        [weak, i](Control&) {
+          if (auto self = weak.lock()) self->showAlbum(i);
+        },
+        TouchUpInside);
+    albumList_->addSubview(row);
+    albumRows_.emplace_back(album.id, row);
+  }
+  std::size_t first = 0;
+  for (std::size_t i = 0; shown && i < albums_.size(); ++i)
+    if (albums_[i].id == *shown) first = i;
+  if (albums_.empty()) {
+    grid_->reloadData();
+    albumList_->setHidden(true);
+  } else {
+    showAlbum(first);
+  }
+  updateEmptyState();
+}
+
+void PhotoPickerViewController::showAlbum(std::size_t index) {
+  if (index >= albums_.size()) return;
+  current_ = index;
+  grid_->reloadData();
+  // Picks made here before, or in another album that holds them too, show as picked.
+  const auto& listed = albumAssets_[index];
+  for (std::size_t i = 0; i < listed.size(); ++i)
+    if (std::any_of(selected_.begin(), selected_.end(), [&](const PhotoPickerAsset& a) {
+          return a.identifier == listed[i].identifier;
+        }))
+      grid_->selectItemAtIndexPath(IndexPath::forItem(static_cast<int64_t>(i), 0), false,
+                                   ScrollPositionNone);
+  grid_->setContentOffset({0, 0});
+  albumButton_->setTitle(albums_[index].name);
+  albumList_->setHidden(true);
+  view()->setNeedsLayout();
+}
+
+void PhotoPickerViewController::toggleAlbumList() {
+  if (albums_.empty()) return;
+  albumList_->setHidden(!albumList_->isHidden());
+}
+
+void PhotoPickerViewController::updateEmptyState() {
+  // Until the user has answered the access question there is nothing to say either way.
+  const bool undecided =
+      os::PhotoLibrary::authorizationStatus() == os::PhotoAuthorization::NotDetermined;
+  const bool empty = albums_.empty();
+  emptyView_->setHidden(!empty || undecided);
+  grid_->setHidden(empty);
+  albumButton_->setHidden(empty);
+  albumHint_->setHidden(empty);
+  view()->setNeedsLayout();
+}
+
+bool PhotoPickerViewController::maySelect(const PhotoPickerAsset& asset) {
   auto r = receiver();
-  if (r && !r->photoPickerShouldSelect(*this, asset)) return;
+  if (r && !r->photoPickerShouldSelect(*this, asset)) return false;
   if (static_cast<std::int64_t>(selected_.size()) >= configuration_.maxSelectCount) {
     if (r) r->photoPickerDidExceedMaximumSelection(*this);
-    return;
+    return false;
   }
+  return true;
+}
+
+void PhotoPickerViewController::picked(const PhotoPickerAsset& asset, bool on) {
+  std::erase_if(selected_,
+                [&](const PhotoPickerAsset& a) { return a.identifier == asset.identifier; });
+  if (!on) return;
   selected_.push_back(asset);
-  if (auto* cell = cellForAsset(asset.identifier)) cell->setSelected(true);
   if (configuration_.singleSelection) finish();
 }
 

@@ -1,9 +1,14 @@
 #pragma once
-// The system's photo-library picker: the camera roll's assets newest first, as a grid of cells a
-// person taps to select (a single selection finishes at once), with done and cancel buttons.
-// Videos longer than the maximum duration are not listed; live photos are listed as pictures
-// unless they are allowed as such. Selecting past the maximum is refused and reported. When the
-// library may not be read the delegate hears so on appearance. Results: the picked assets, whose
+// The system's photo-library picker: one album's assets newest first, as a grid (cells for the
+// visible assets only, with small pictures of them) that a person taps to select (a single
+// selection finishes at once), with done and cancel buttons. The album button at the top (the
+// album's name over the switch hint) opens the list of albums; tapping one shows its assets, and
+// selections made in other albums stay. Only albums holding something the picker lists are offered,
+// the camera roll first; with none (or no access to the library) the empty-album picture and
+// message stand in for the grid. Videos longer than the maximum duration are not listed; live
+// photos are listed as pictures unless they are allowed as such. Selecting past the maximum is
+// refused and reported. When the library may not be read the delegate hears so on appearance (after
+// asking the user when nobody has yet). Results: the picked assets in the order picked, whose
 // full-size image or video file the picker gives on request. Main thread only.
 #include <cstdint>
 #include <functional>
@@ -13,7 +18,10 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
@@ -38,6 +46,13 @@ struct PhotoPickerConfiguration {
   bool singleSelection = false;
   double maxVideoDuration = 0;  // seconds; 0: no limit
   std::int64_t maxSelectCount = 9;
+};
+
+// An album as the picker offers it: `count` is what the picker lists of it.
+struct PhotoPickerAlbum {
+  std::string id;
+  std::string name;
+  std::int64_t count = 0;
 };
 
 class PhotoPickerViewController;
@@ -65,13 +80,21 @@ class PhotoPickerViewController : public ViewController {
   const PhotoPickerConfiguration& configuration() const { return configuration_; }
   void setDelegate(std::weak_ptr<PhotoPickerDelegate> delegate) { delegate_ = std::move(delegate); }
 
-  // What the grid lists, newest first.
+  // Once the view has loaded: the albums offered, and the one the grid shows with what it lists,
+  // newest first (empty when no album is offered).
+  const std::vector<PhotoPickerAlbum>& albums() const { return albums_; }
+  std::optional<PhotoPickerAlbum> currentAlbum() const;
   std::vector<PhotoPickerAsset> listedAssets() const;
   const std::vector<PhotoPickerAsset>& selectedAssets() const { return selected_; }
-  // The cell of a listed asset (nullptr for one not listed or before the view loads).
-  Button* cellForAsset(const std::string& identifier) const;
+  // The cell of an asset listed and on screen now (nullptr otherwise).
+  CollectionViewCell* cellForAsset(const std::string& identifier) const;
   Button* doneButton() const { return done_.get(); }
   Button* cancelButton() const { return cancel_.get(); }
+  // The album button (titled with the current album's name) and, while the list is open, the
+  // row of an offered album (nullptr otherwise).
+  Button* albumButton() const { return albumButton_.get(); }
+  Button* albumRow(const std::string& albumId) const;
+  bool isAlbumListShown() const;
 
   // The asset's full-size picture (a live photo's still); nullptr for a video or none.
   static ImagePtr fullSizeImage(const PhotoPickerAsset& asset);
@@ -86,7 +109,12 @@ class PhotoPickerViewController : public ViewController {
   void viewDidLayoutSubviews() override;
 
  private:
-  void toggle(const PhotoPickerAsset& asset);
+  void loadAlbums();
+  void showAlbum(std::size_t index);
+  void toggleAlbumList();
+  void updateEmptyState();
+  bool maySelect(const PhotoPickerAsset& asset);
+  void picked(const PhotoPickerAsset& asset, bool on);
   void finish();
   void cancelPicking();
   std::shared_ptr<PhotoPickerDelegate> receiver() const { return delegate_.lock(); }
@@ -94,10 +122,21 @@ class PhotoPickerViewController : public ViewController {
   PhotoPickerConfiguration configuration_;
   std::weak_ptr<PhotoPickerDelegate> delegate_;
   std::vector<PhotoPickerAsset> selected_;
-  std::shared_ptr<ScrollView> grid_;
-  std::vector<std::pair<std::string, std::shared_ptr<Button>>> cells_;
+  std::vector<PhotoPickerAlbum> albums_;
+  std::vector<std::vector<PhotoPickerAsset>> albumAssets_;  // beside `albums_`
+  std::optional<std::size_t> current_;
+  struct Grid;  // the grid's data source and delegate
+  std::shared_ptr<Grid> gridSource_;
+  std::shared_ptr<CollectionView> grid_;
   std::shared_ptr<Button> done_;
   std::shared_ptr<Button> cancel_;
+  std::shared_ptr<Button> albumButton_;
+  std::shared_ptr<Label> albumHint_;
+  std::shared_ptr<ScrollView> albumList_;
+  std::vector<std::pair<std::string, std::shared_ptr<Button>>> albumRows_;
+  std::shared_ptr<View> emptyView_;
+  std::shared_ptr<ImageView> emptyImage_;
+  std::shared_ptr<Label> emptyLabel_;
   bool accessChecked_ = false;
 };
 
