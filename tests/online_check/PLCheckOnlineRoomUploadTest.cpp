@@ -238,7 +238,8 @@ TEST(PLCheckOnlineRoomUpload, StoredFilesPostAtOnceAndTheAcceptedRowsFinishTheRo
   s.row("b", "客厅", false);
   s.row("gone", "客厅", false, 0, 7, 1);  // deleted earlier, not yet sent
   s.row("other", "客厅", false, 0, 8);    // another room, in step
-  s.execute("UPDATE hi_online_inspect_room_materials SET upflag = 2 WHERE unid = 'gone'");
+  // a and b reached object storage before; the server has not accepted them yet.
+  s.execute("UPDATE hi_online_inspect_room_materials SET upflag = 2 WHERE inspectionRoomId = 7");
   s.answerInsert(UploadScene::accepting({"a", "b", "gone"}));
   const int haptics = ui::Device::current().feedbackCount;
   s.open();
@@ -275,7 +276,7 @@ TEST(PLCheckOnlineRoomUpload, TheBatchWaitsForTheServerOnlyWhenNothingOfItPends)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     UploadScene s;
-    s.row("a", "客厅", false);
+    s.row("a", "客厅", true);
     s.row("x", "客厅", false, 0, 8, c.deleted);
     if (c.otherPends)
       s.execute("UPDATE hi_online_inspect_room_materials SET upflag = 2 WHERE unid = 'x'");

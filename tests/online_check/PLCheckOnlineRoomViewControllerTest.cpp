@@ -175,6 +175,9 @@ TEST(PLCheckOnlineRoomViewController, ACameraItemOpensTheMenuAndAMaterialThePrev
   for (const auto& m : *s.screen->currentPreviewMaterials) shown.push_back(*m->unid);
   EXPECT_EQ(shown, (Texts{"a", "b"}));
   EXPECT_EQ(s.screen->currentPreviewIndex, 1);
+  s.h.advance(1);
+  s.h.tap(s.screen->galleryHeader()->backBtn());  // the gallery goes
+  s.h.advance(1);
   s.screen->openPositionItem("卧室", 0);  // no materials: any tap opens the menu
   s.h.advance(1);
   EXPECT_FALSE(s.h.alertActions().empty());
