@@ -184,6 +184,25 @@ TEST(PLCheckOnlineRoomGallery, RetakingAMetersPhotoReplacesItsFile) {
   EXPECT_EQ(s.screen->waterMaterial()->upFlag(), 2);
 }
 
+TEST(PLCheckOnlineRoomGallery, ANewPhotoOfAMeterWithAMaterialIsSentAgain) {
+  GalleryScene s;
+  s.stored("e", "电表", 0, "", "new/onlineInspection/E.jpg", "5");
+  s.open();
+  s.screen->showCaptureMenu("电表", true);
+  s.h.advance(1);
+  s.tapMenu("拍照");
+  s.h.advance(1);
+  s.takePhoto();
+  ASSERT_NE(s.screen->electricMaterial(), nullptr);
+  EXPECT_EQ(s.screen->electricMaterial()->unid, "e");
+  EXPECT_EQ(s.screen->electricMaterial()->materialsUrl, "");
+  EXPECT_EQ(s.screen->electricMaterial()->approvalStatus, -1) << "its file goes out again";
+  EXPECT_EQ(s.screen->electricMaterial()->upFlag(), 2);
+  ASSERT_TRUE(s.screen->electricImageView()->model());
+  EXPECT_EQ(s.screen->electricImageView()->model()->localUrl,
+            s.screen->electricMaterial()->localUrl);
+}
+
 TEST(PLCheckOnlineRoomGallery, AVerticalSwipeClosesAndClearsThePreviewASidewaysOneDoesNot) {
   GalleryScene s;
   s.material("a", "客厅");
