@@ -7,24 +7,32 @@
 #include "foundation/text/PLString.h"
 #include "online_check/PLCheckOnlinePositionSelectViewController.h"
 #include "online_check/PLImageLoader.h"
+#include "online_check/PLImageView.h"
 #include "online_check/PLMaterialFileURL.h"
 #include "online_check/camera/PLCameraViewController.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/device/ReachabilityMonitor.h"
+#include "platform/device/RemoteImageLoader.h"
+#include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Format.h"
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImpactFeedbackGenerator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Storyboard.h"
 #include "storage/db/house/PLBaseInfoModel.h"
+#include "storage/db/house/PLBuildingControl.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 #include "ui/style/PLExtensions.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
+#include "ui/widgets/PLTipsLabelPopView.h"
 
 namespace {
 ui::RegisterScene<PLCheckOnlineRoomViewController> PLCheckOnlineRoomViewControllerScene(
@@ -39,6 +47,12 @@ constexpr const char* kCommercial = "商业";
 constexpr std::int64_t kRejectedStatus = 3;
 constexpr std::int64_t kDeliveryRecordType = 3;
 constexpr std::int64_t kWarningStatus = 2;
+constexpr std::int64_t kWaitingForReviewStatus = 1;
+constexpr std::int64_t kToSend = 2;
+constexpr std::int64_t kAccepted = 4;
+constexpr const char* kRoomTable = "hi_inspection_room";
+constexpr const char* kPlaceholderPicture = "占位图";
+constexpr const char* kAcceptedListKey = "hi_online_inspect_room_materials";
 
 // Layout of the screen's elements (the interface file's layout is ours to choose).
 constexpr double kMargin = 15;
@@ -52,6 +66,18 @@ constexpr double kMeterPhotoHeight = 66;
 constexpr double kMeterFieldHeight = 30;
 constexpr double kBottomHeight = 60;
 constexpr double kBottomButtonHeight = 40;
+
+std::uint64_t nowMilliseconds() {
+  return static_cast<std::uint64_t>(os::Clock::now() * 1000);
+}
+
+bool hasText(const std::optional<std::string>& text) {
+  return text && !text->empty();
+}
+
+void toast(const std::string& text) {
+  PLToast::shareInstance().showMessage(text);
+}
 
 std::shared_ptr<ui::Label> plainLabel(double size, const char* hex) {
   auto label = std::make_shared<ui::Label>();
@@ -108,19 +134,29 @@ void PLCheckOnlineRoomViewController::setMaterialsList(Materials materials) {
 }
 
 void PLCheckOnlineRoomViewController::setElectricMaterial(Material material) {
-  setMeter(electricMaterial_, std::move(material), electricImageView_.get());
+  setMeter(electricMaterial_, std::move(material), electricImageView_.get(), electricField_.get());
 }
 void PLCheckOnlineRoomViewController::setWaterMaterial(Material material) {
-  setMeter(waterMaterial_, std::move(material), waterImageView_.get());
+  setMeter(waterMaterial_, std::move(material), waterImageView_.get(), waterField_.get());
 }
 void PLCheckOnlineRoomViewController::setGasMaterial(Material material) {
-  setMeter(gasMaterial_, std::move(material), gasImageView_.get());
+  setMeter(gasMaterial_, std::move(material), gasImageView_.get(), gasField_.get());
 }
 
-void PLCheckOnlineRoomViewController::setMeter(Material& field, Material material,
-                                               PLInstrumentMeterialView* view) {
-  field = std::move(material);
-  if (view) view->setModel(field ? std::optional<PLInspectMaterialModel>(*field) : std::nullopt);
+void PLCheckOnlineRoomViewController::setMeter(Material& slot, Material material,
+                                               PLInstrumentMeterialView* view,
+                                               ui::TextField* field) {
+  slot = std::move(material);
+  if (view) view->setModel(slot ? std::optional<PLInspectMaterialModel>(*slot) : std::nullopt);
+  // A stored reading shows; without one the field keeps what was typed.
+  if (field && slot && hasText(slot->remark)) field->setText(*slot->remark);
+  refreshCounters();
+}
+
+void PLCheckOnlineRoomViewController::assignMeter(const std::string& classTag, Material material) {
+  if (classTag == kElectric) setElectricMaterial(std::move(material));
+  if (classTag == kWater) setWaterMaterial(std::move(material));
+  if (classTag == kGas) setGasMaterial(std::move(material));
 }
 
 std::shared_ptr<PLCheckOnlineResourceListViewController>
@@ -138,7 +174,7 @@ bool PLCheckOnlineRoomViewController::isMeter(const std::string& classTag) {
   return classTag == kElectric || classTag == kWater || classTag == kGas;
 }
 
-PLCheckOnlineRoomViewController::Material* PLCheckOnlineRoomViewController::meterField(
+PLCheckOnlineRoomViewController::Material* PLCheckOnlineRoomViewController::meterSlot(
     const std::string& classTag) {
   if (classTag == kElectric) return &electricMaterial_;
   if (classTag == kWater) return &waterMaterial_;
@@ -152,6 +188,24 @@ PLCheckOnlineRoomViewController::Material PLCheckOnlineRoomViewController::meter
   if (classTag == kWater) return waterMaterial_;
   if (classTag == kGas) return gasMaterial_;
   return nullptr;
+}
+
+PLCheckOnlineRoomViewController::Material PLCheckOnlineRoomViewController::meterMaterial(
+    InstrumentPostion meter) const {
+  return meterMaterial(rawValue(meter));
+}
+
+const std::shared_ptr<ui::TextField>& PLCheckOnlineRoomViewController::meterField(
+    InstrumentPostion meter) const {
+  switch (meter) {
+    case InstrumentPostion::electric:
+      return electricField_;
+    case InstrumentPostion::water:
+      return waterField_;
+    case InstrumentPostion::gas:
+      break;
+  }
+  return gasField_;
 }
 
 PLCheckOnlineRoomViewController::Materials PLCheckOnlineRoomViewController::materials(
@@ -310,10 +364,21 @@ void PLCheckOnlineRoomViewController::setupViews() {
   for (auto* meterView : {electricImageView_.get(), waterImageView_.get(), gasImageView_.get()}) {
     meterView->layer().setCornerRadius(2);
     meterView->setClipsToBounds(true);
+    meterView->setUserInteractionEnabled(true);
+    meterView->addGestureRecognizer(
+        std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& g) {
+          auto screen = weak.lock();
+          if (screen && g.state() == ui::GestureState::Ended) screen->instrumentPositionTapped(g);
+        }));
   }
   saveButton_->addAction(
       [weak](ui::Control&) {
-        if (auto screen = weak.lock()) screen->saveMaterials(false);
+        if (auto screen = weak.lock()) screen->savePressed();
+      },
+      ui::TouchUpInside);
+  uploadButton_->addAction(
+      [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->uploadPressed();
       },
       ui::TouchUpInside);
 }
@@ -427,13 +492,9 @@ void PLCheckOnlineRoomViewController::confirmRoomNumber() {
   pop->titleLable().setText("房间号：" + (roomModel_ ? roomModel_->room_num.value_or("") : ""));
   pop->titleLable().setFont(PLFont(PLFontNameType::regular, 16));
   pop->contentLable().setText("请再次确认房间号，开始拍摄");
-  auto presenter = ui::PopupPresenter::make(pop);
-  presenter->layout = ui::PopupLayout::Center;
-  presenter->dismissOnMaskTouched = false;
-  presenter->dismissOppositeDirection = false;
-  popupPresenter_ = presenter;
+  presentPopup(pop);
   std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
-  std::weak_ptr<ui::PopupPresenter> weakPresenter = presenter;
+  std::weak_ptr<ui::PopupPresenter> weakPresenter = popupPresenter_;
   pop->setSelectionBlock([weak, weakPresenter](const std::string& chosen) {
     // A copy: dismissing the pop-up ends this block.
     const std::string title = chosen;
@@ -443,6 +504,14 @@ void PLCheckOnlineRoomViewController::confirmRoomNumber() {
     }
     if (auto p = weakPresenter.lock()) p->dismiss(PLPopupAnimationDuration);
   });
+}
+
+void PLCheckOnlineRoomViewController::presentPopup(std::shared_ptr<ui::View> content) {
+  auto presenter = ui::PopupPresenter::make(std::move(content));
+  presenter->layout = ui::PopupLayout::Center;
+  presenter->dismissOnMaskTouched = false;
+  presenter->dismissOppositeDirection = false;
+  popupPresenter_ = presenter;
   presenter->show(nullptr, PLPopupAnimationDuration, true);
 }
 
@@ -568,12 +637,9 @@ void PLCheckOnlineRoomViewController::handleCapturedFile(const std::string& file
     reloadStrip();
   }
   const std::string tag = retaking->classTag.value_or("");
-  if (Material* field = meterField(tag); field && *field) {
-    renew(**field);
-    Material again = *field;
-    if (tag == kElectric) setElectricMaterial(again);
-    if (tag == kWater) setWaterMaterial(again);
-    if (tag == kGas) setGasMaterial(again);
+  if (Material* slot = meterSlot(tag); slot && *slot) {
+    renew(**slot);
+    assignMeter(tag, *slot);
   }
 }
 
@@ -591,15 +657,17 @@ void PLCheckOnlineRoomViewController::addCapturedMaterial(const std::string& fil
   m->materialsType = type == CaptureType::photo ? 0 : 1;
   m->approvalStatus = -1;
   m->setUpFlag(2);
-  if (Material* field = meterField(classTag)) {
-    if (*field) {
-      (*field)->localUrl = fileName;
-      (*field)->materialsUrl = std::string();
+  if (Material* slot = meterSlot(classTag)) {
+    if (*slot) {
+      // A new photo of a meter replaces the file of its material, which then goes out again.
+      (*slot)->localUrl = fileName;
+      (*slot)->materialsUrl = std::string();
+      (*slot)->approvalStatus = -1;
+      (*slot)->setUpFlag(kToSend);
+      assignMeter(classTag, *slot);
       return;
     }
-    if (classTag == kElectric) setElectricMaterial(m);
-    if (classTag == kWater) setWaterMaterial(m);
-    if (classTag == kGas) setGasMaterial(m);
+    assignMeter(classTag, m);
     return;
   }
   Materials list = materialsList_;
@@ -756,13 +824,500 @@ void PLCheckOnlineRoomViewController::showPhotoAccessDeniedAlert(
   picker.present(alert, true);
 }
 
-// ---- later parts of the room check, in their least form ----
+// ---- the gallery ----
+
+ui::GalleryConfiguration PLCheckOnlineRoomViewController::galleryConfiguration() const {
+  ui::GalleryConfiguration c;
+  c.swipeToDismiss = ui::GallerySwipeToDismiss::Vertical;
+  c.thumbnailsButton = false;
+  c.statusBarHidden = true;
+  c.videoAutoPlay = true;
+  c.videoControlsColor = PLColorFromHex(std::string(PLMainGreenHex));
+  c.closeButton = false;
+  c.deleteButton = false;
+  c.headerLayout = {ui::GalleryHorizontalAlignment::Center, 42};
+  c.footerLayout = {ui::GalleryHorizontalAlignment::Center, 35};
+  return c;
+}
 
 void PLCheckOnlineRoomViewController::showGallery(std::int64_t index) {
+  auto self = std::static_pointer_cast<PLCheckOnlineRoomViewController>(shared_from_this());
+  std::shared_ptr<ui::GalleryItemsDataSource> source = self;
+  auto gallery = std::make_shared<ui::GalleryViewController>(index, source, galleryConfiguration());
+  const auto count =
+      static_cast<std::int64_t>(currentPreviewMaterials ? currentPreviewMaterials->size() : 0);
+  auto header =
+      std::make_shared<PLGalleryHeader>(index + 1, count, ui::Rect(0, 0, PLScreenWidth(), 30));
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = self;
+  std::weak_ptr<ui::GalleryViewController> weakGallery = gallery;
+  std::weak_ptr<PLGalleryHeader> weakHeader = header;
+  header->setBackPressBlock([weakGallery] {
+    if (auto g = weakGallery.lock()) g->close(true);
+  });
+  header->setDeletePressBlock([weak, weakGallery] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    auto pop = std::make_shared<PLTipsLabelPopView>(ui::Rect(0, 0, 272, 140), "确定删除此素材吗？",
+                                                    nullptr);
+    std::weak_ptr<PLTipsLabelPopView> weakPop = pop;
+    pop->setSelectBlock([weak, weakGallery, weakPop](const std::string& chosen) {
+      // A copy: dismissing the pop-up ends this block.
+      const std::string title = chosen;
+      auto screen = weak.lock();
+      if (!screen) return;
+      auto shown = weakPop.lock();
+      const bool confirmed = shown && title == shown->confirmBtn().currentTitle().value_or("");
+      if (screen->popupPresenter_) screen->popupPresenter_->dismiss(PLPopupAnimationDuration);
+      if (!confirmed) return;
+      screen->deleteShownGalleryItem();
+      if (auto g = weakGallery.lock()) g->close(true);
+    });
+    screen->presentPopup(pop);
+  });
+  gallery->setHeaderView(header);
+  gallery->setFooterView(makeRetakeButton());
+  gallery->landedPageAtIndex = [weak, weakHeader](std::int64_t i) {
+    auto screen = weak.lock();
+    if (!screen) return;
+    screen->currentPreviewIndex = i;
+    if (auto h = weakHeader.lock()) {
+      h->setCurrentIndex(i + 1);
+      h->setCount(static_cast<std::int64_t>(
+          screen->currentPreviewMaterials ? screen->currentPreviewMaterials->size() : 0));
+    }
+  };
+  auto closedByPerson = [weak] {
+    auto screen = weak.lock();
+    if (!screen) return;
+    screen->currentPreviewMaterials.reset();
+    screen->galleryViewController.reset();
+  };
+  gallery->closedCompletion = closedByPerson;
+  gallery->swipedToDismissCompletion = closedByPerson;
+  galleryHeader_ = header;
   currentPreviewIndex = index;
+  if (auto* nav = navigationController())
+    nav->present(gallery, false);
+  else
+    present(gallery, false);
+  galleryViewController = gallery;
+}
+
+std::int64_t PLCheckOnlineRoomViewController::galleryItemCount(ui::GalleryViewController&) {
+  return static_cast<std::int64_t>(currentPreviewMaterials ? currentPreviewMaterials->size() : 0);
+}
+
+ui::GalleryItem PLCheckOnlineRoomViewController::galleryItem(ui::GalleryViewController&,
+                                                             std::int64_t index) {
+  return galleryItem(index);
+}
+
+ui::GalleryItem PLCheckOnlineRoomViewController::galleryItem(std::int64_t index) {
+  if (!currentPreviewMaterials || index < 0 ||
+      index >= static_cast<std::int64_t>(currentPreviewMaterials->size()))
+    return ui::GalleryItem::image(nullptr);
+  const Material m = (*currentPreviewMaterials)[static_cast<std::size_t>(index)];
+  if (auto meter = instrumentPostion(m->classTag.value_or(""))) {
+    PLInstrumentMeterialView* view = *meter == InstrumentPostion::electric
+                                         ? electricImageView_.get()
+                                     : *meter == InstrumentPostion::water ? waterImageView_.get()
+                                                                          : gasImageView_.get();
+    if (auto image = view ? view->image() : nullptr)
+      return ui::GalleryItem::image([image](ui::GalleryImageCompletion done) { done(image); });
+  }
+  if (m->materialsType == 1) {
+    const auto path = PLMaterialFileURL(m->localUrl);
+    if (hasText(m->localUrl) && path && PLSingleton::shareInstance().fileExistAtPath(*path)) {
+      const std::string url = "file://" + *path;
+      return ui::GalleryItem::video(
+          [url](ui::GalleryImageCompletion done) {
+            // Reading the movie blocks: off the main thread.
+            os::DispatchQueue::global()->async([url, done] { done(PLVideoThumbnailImage(url)); });
+          },
+          url);
+    }
+    const std::string key = m->materialsUrl.value_or("");
+    const auto signedURL = key.empty() ? std::nullopt : PLOSSVideoURLCache().objectForKey(key);
+    const bool valid =
+        signedURL &&
+        (signedURL->rfind("http://", 0) == 0 || signedURL->rfind("https://", 0) == 0) &&
+        signedURL->find("://") + 3 < signedURL->size();
+    if (valid) {
+      const std::string url = *signedURL;
+      return ui::GalleryItem::video(
+          [url](ui::GalleryImageCompletion done) {
+            done(os::RemoteImageLoader::shared().imageForKey(url));
+          },
+          url);
+    }
+    return ui::GalleryItem::video(
+        [](ui::GalleryImageCompletion done) { done(ui::Image::named(kPlaceholderPicture)); },
+        path ? "file://" + *path : std::string());
+  }
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  return ui::GalleryItem::image([weak, m](ui::GalleryImageCompletion done) {
+    if (auto screen = weak.lock()) screen->loadMaterialFile(m, done);
+  });
+}
+
+void PLCheckOnlineRoomViewController::loadMaterialFile(
+    const Material& m, const std::function<void(ui::ImagePtr)>& completion) {
+  if (!m || !completion) return;
+  auto& cache = os::RemoteImageLoader::shared();
+  const auto path = PLMaterialFileURL(m->localUrl);
+  ui::ImagePtr image;
+  if (hasText(m->localUrl) && path && PLSingleton::shareInstance().fileExistAtPath(*path)) {
+    image = cache.imageForKey("file://" + *path);
+  } else if (hasText(m->materialsUrl)) {
+    image = cache.imageForKey(*m->materialsUrl);
+  } else {
+    return;  // nothing to show: the page keeps waiting
+  }
+  completion(image ? image : ui::Image::named(kPlaceholderPicture));
+}
+
+void PLCheckOnlineRoomViewController::deleteShownGalleryItem() {
+  if (!currentPreviewMaterials || currentPreviewIndex < 0 ||
+      currentPreviewIndex >= static_cast<std::int64_t>(currentPreviewMaterials->size()))
+    return;
+  const Material m = (*currentPreviewMaterials)[static_cast<std::size_t>(currentPreviewIndex)];
+  deletedMaterials_.push_back(m);
+  const std::string tag = m->classTag.value_or("");
+  if (isMeter(tag)) {
+    assignMeter(tag, nullptr);
+  } else {
+    setMaterialsList(filterMaterials(materialsList_, m));
+  }
+  isSaveNeeded = true;
+}
+
+PLCheckOnlineRoomViewController::Materials PLCheckOnlineRoomViewController::filterMaterials(
+    const Materials& list, const Material& against) {
+  Materials kept;
+  for (const auto& e : list) {
+    const bool byFile = hasText(e->localUrl);
+    const std::string key = byFile ? *e->localUrl : e->materialsUrl.value_or("");
+    const std::string other =
+        byFile ? against->localUrl.value_or("") : against->materialsUrl.value_or("");
+    if (key != other) kept.push_back(e);
+  }
+  return kept;
+}
+
+void PLCheckOnlineRoomViewController::retake() {
+  retakeGalleryItem();
+}
+
+void PLCheckOnlineRoomViewController::retakeGalleryItem() {
+  Material m;
+  if (currentPreviewMaterials && currentPreviewIndex >= 0 &&
+      currentPreviewIndex < static_cast<std::int64_t>(currentPreviewMaterials->size()))
+    m = (*currentPreviewMaterials)[static_cast<std::size_t>(currentPreviewIndex)];
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  auto openCameraFor = [weak, m] {
+    auto screen = weak.lock();
+    if (!screen || !m) return;
+    screen->openCamera(m->materialsType != 0 ? CaptureType::video : CaptureType::photo,
+                       m->classTag.value_or(""), m);
+  };
+  // The camera opens once the gallery has gone: a screen still presenting cannot present.
+  if (galleryViewController) {
+    galleryViewController->close(false, openCameraFor);
+    return;
+  }
+  openCameraFor();
+}
+
+std::shared_ptr<ui::Button> PLCheckOnlineRoomViewController::makeRetakeButton() {
+  auto button = ui::Button::make(ui::ButtonType::Custom);
+  button->setTitle(std::string("重新拍摄"));
+  button->setBackgroundColor(PLColorFromHex(std::string(PLMainGreenHex)));
+  button->setTitleColor(PLColorFromHex(std::string(PLWhiteHex)));
+  button->titleLabel().setFont(PLFont(PLFontNameType::regular, 12));
+  button->setContentEdgeInsets({8, 16, 8, 16});
+  button->layer().setCornerRadius(16);
+  button->setClipsToBounds(true);
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  button->addAction(
+      [weak](ui::Control&) {
+        if (auto screen = weak.lock()) screen->retake();
+      },
+      ui::TouchUpInside);
+  return button;
+}
+
+// ---- meters ----
+
+void PLCheckOnlineRoomViewController::instrumentPositionTapped(ui::GestureRecognizer& tap) {
+  const InstrumentPostion meter = tap.view() == electricImageView_.get()
+                                      ? InstrumentPostion::electric
+                                  : tap.view() == waterImageView_.get() ? InstrumentPostion::water
+                                                                        : InstrumentPostion::gas;
+  const Material m = meterMaterial(meter);
+  if (m && (hasText(m->localUrl) || hasText(m->materialsUrl))) {
+    showPreview({m}, 0);
+    return;
+  }
+  showCaptureMenu(rawValue(meter), true);
+}
+
+bool PLCheckOnlineRoomViewController::validateMeterReadings() {
+  for (auto meter : kAllInstrumentPostions) {
+    const std::string reading = meterField(meter) ? meterField(meter)->text() : std::string();
+    const Material m = meterMaterial(meter);
+    if (!reading.empty() && !(m && (hasText(m->localUrl) || hasText(m->materialsUrl)))) {
+      toast("请补全" + rawValue(meter) + "素材");
+      return false;
+    }
+    if (m && reading.empty()) {
+      toast("请补全" + rawValue(meter) + "读数");
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- saving and uploading ----
+
+void PLCheckOnlineRoomViewController::savePressed() {
+  saveMaterials(false);
+}
+
+void PLCheckOnlineRoomViewController::uploadPressed() {
+  uploadMaterials();
 }
 
 bool PLCheckOnlineRoomViewController::saveMaterials(bool quietly) {
-  (void)quietly;
-  return false;
+  if (materialsList_.empty()) {
+    toast("请先拍摄素材");
+    return false;
+  }
+  long long photos = 0, videos = 0;
+  for (const auto& m : materialsList_) (m->materialsType == 0 ? photos : videos) += 1;
+  if (photos > maxPhotoCount) {
+    toast(os::format("最多可上传照片%lld张，当前%lld张，请删除部分素材",
+                     static_cast<long long>(maxPhotoCount), photos));
+    return false;
+  }
+  if (videos > maxVideoCount) {
+    toast(os::format("最多可上传视频%lld条，当前%lld条，请删除部分素材",
+                     static_cast<long long>(maxVideoCount), videos));
+    return false;
+  }
+  if (!validateMeterReadings()) return false;
+
+  auto control = materialControl();
+  for (const auto& m : deletedMaterials_) {
+    if (!hasText(m->unid)) continue;  // never saved
+    m->is_deleted = 1;
+    m->setUpFlag(kToSend);
+    control->saveObj(m, kPLInspectMaterialTable);
+  }
+  const std::uint64_t now = nowMilliseconds();
+  for (const auto& m : materialsList_) {
+    if (!hasText(m->unid)) m->unid = PLString::pl_uuidWithoutHyphens();
+    m->last_modified_time = now;
+    control->saveObj(m, kPLInspectMaterialTable);
+  }
+  for (auto meter : kAllInstrumentPostions) {
+    const Material m = meterMaterial(meter);
+    if (!m) continue;
+    if (!hasText(m->unid)) m->unid = PLString::pl_uuidWithoutHyphens();
+    const std::string reading = meterField(meter) ? meterField(meter)->text() : std::string();
+    // A changed reading must reach the server even when the photo was accepted before.
+    if (m->remark.value_or("") != reading) m->setUpFlag(kToSend);
+    m->remark = reading;
+    m->last_modified_time = nowMilliseconds();
+    control->saveObj(m, kPLInspectMaterialTable);
+  }
+  if (roomModel_) {
+    roomModel_->setUpFlag(kToSend);
+    control->saveObj(roomModel_, kRoomTable);
+  }
+  if (!quietly) toast("暂存成功，请稍后上传");
+  isSaveNeeded = false;
+  // An unset block does nothing: the batch list sets it when the batch is chosen.
+  if (auto building = PLSingleton::shareInstance().theBuildingControl())
+    if (const auto& block = building->shouldUpdateToServer()) block(true);
+  return true;
+}
+
+void PLCheckOnlineRoomViewController::uploadMaterials() {
+  if (!saveMaterials(true)) return;
+  const auto status = os::ReachabilityMonitor::shared().networkReachabilityStatus();
+  if (status == os::NetworkReachabilityStatus::NotReachable) {
+    toast("网络异常，请检查网络！");
+    return;
+  }
+  if (status != os::NetworkReachabilityStatus::ViaWiFi) toast("当前为非Wi-Fi环境，请注意流量消耗");
+  if (!roomModel_) return;
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  materialControl()->queryMaterialsToUpload(
+      roomModel_->ID,
+      [weak](const std::optional<Materials>& list, const std::optional<std::string>&) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (!list || list->empty()) {
+          screen->postMaterialList();
+          return;
+        }
+        screen->presentPopup(screen->uploadingPopView());
+        screen->materialHandle()->uploadMaterialsWithMaterials(
+            *list, [weak](const std::optional<std::string>& failure) {
+              os::MainQueue::async([weak, failure] {
+                if (auto s = weak.lock()) s->uploadFinished(failure);
+              });
+            });
+      });
+}
+
+const std::shared_ptr<PLUploadingPopView>& PLCheckOnlineRoomViewController::uploadingPopView() {
+  if (uploadingPopView_) return uploadingPopView_;
+  uploadingPopView_ = std::make_shared<PLUploadingPopView>(ui::Rect(0, 0, 280, 330));
+  uploadingPopView_->setTitle(std::string("上传中请勿离开"));
+  uploadingPopView_->setMessage(std::string("取消会终止上传进度"));
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  uploadingPopView_->cancelPressBlock = [weak] {
+    if (auto screen = weak.lock()) screen->cancelUpload();
+  };
+  return uploadingPopView_;
+}
+
+const std::shared_ptr<PLCheckOnlineMaterialHandle>&
+PLCheckOnlineRoomViewController::materialHandle() {
+  if (materialHandle_) return materialHandle_;
+  materialHandle_ = PLCheckOnlineMaterialHandle::initWithMaterialControl(materialControl());
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  materialHandle_->setUploadProgressBlock(
+      [weak](std::int64_t count, std::int64_t remaining, double fraction) {
+        os::MainQueue::async([weak, count, remaining, fraction] {
+          if (auto screen = weak.lock()) screen->showUploadProgress(count, remaining, fraction);
+        });
+      });
+  return materialHandle_;
+}
+
+const std::shared_ptr<PLHouseHandle>& PLCheckOnlineRoomViewController::houseHandle() {
+  if (!houseHandle_) houseHandle_ = std::make_shared<PLHouseHandle>();
+  return houseHandle_;
+}
+
+void PLCheckOnlineRoomViewController::showUploadProgress(std::int64_t count, std::int64_t remaining,
+                                                         double fraction) {
+  const std::int64_t current = std::min(count - remaining + 1, count);
+  auto& pop = uploadingPopView();
+  pop->setProgressText(os::format("正在上传(%lld/%lld)个素材", static_cast<long long>(current),
+                                  static_cast<long long>(count)));
+  pop->setProgress(fraction);
+}
+
+void PLCheckOnlineRoomViewController::cancelUpload() {
+  materialHandle()->cancelUploadTask();
+  if (popupPresenter_) popupPresenter_->dismiss(PLPopupAnimationDuration);
+  toast("上传已取消，请稍后重新上传");
+}
+
+void PLCheckOnlineRoomViewController::uploadFinished(const std::optional<std::string>& failure) {
+  if (failure) {
+    toast(*failure);  // the card stays for the user to cancel or for a later end
+    return;
+  }
+  if (!roomModel_) return;
+  const std::int64_t room = roomModel_->ID;
+  std::optional<Materials> stored;
+  materialControl()->queryMaterials(
+      room, [&stored](const std::optional<Materials>& list, const std::optional<std::string>&) {
+        stored = list;
+      });
+  if (!stored) return;
+  // The rows now hold what the upload recorded; the screen takes them, meters apart.
+  Materials kept;
+  for (const auto& m : *stored) {
+    const std::string tag = m->classTag.value_or("");
+    if (isMeter(tag))
+      assignMeter(tag, m);
+    else
+      kept.push_back(m);
+  }
+  setMaterialsList(std::move(kept));
+  // A file that did not reach object storage keeps the list back: posting it would send rows
+  // without their files and close a room that still misses them.
+  bool pending = true;
+  materialControl()->queryMaterialsToUpload(
+      room, [&pending](const std::optional<Materials>& list, const std::optional<std::string>&) {
+        pending = !list || !list->empty();
+      });
+  if (!pending) postMaterialList();
+}
+
+std::vector<std::string> PLCheckOnlineRoomViewController::acceptedUnids(const os::Value& result) {
+  std::vector<std::string> unids;
+  if (!result.is_object()) return unids;
+  auto list = result.find(kAcceptedListKey);
+  if (list == result.end() || !list->is_array()) return unids;
+  for (const auto& element : *list) {
+    if (!element.is_object()) continue;
+    auto unid = element.find("unid");
+    // An element without a "unid" text names no row.
+    if (unid != element.end() && unid->is_string()) unids.push_back(unid->get<std::string>());
+  }
+  return unids;
+}
+
+void PLCheckOnlineRoomViewController::postMaterialList() {
+  if (!roomModel_) return;
+  std::weak_ptr<PLCheckOnlineRoomViewController> weak = weakSelf<PLCheckOnlineRoomViewController>();
+  Materials rows;
+  bool found = false;
+  materialControl()->queryMaterials(
+      roomModel_->ID, kToSend,
+      [&](const std::optional<Materials>& list, const std::optional<std::string>&) {
+        found = list && !list->empty();
+        if (found) rows = *list;
+      });
+  if (!found) {
+    toast("暂无需要上传的素材");
+    return;
+  }
+  auto body = PLHouseRequestModel::model();
+  body->isRemoteInspection = 1;
+  body->hi_online_inspect_room_materials_list = rows;
+  houseHandle()->fetchHouseHiManageDataInsertByModel(
+      body,
+      [weak](const os::Value& result) {
+        toast("上传成功");
+        auto screen = weak.lock();
+        if (!screen) return;
+        const auto unids = acceptedUnids(result);
+        if (!unids.empty()) screen->materialControl()->updateUpflag(kAccepted, unids);
+        screen->finishUpload();
+      },
+      [](const std::optional<std::string>& failure) { toast(failure.value_or("")); });
+}
+
+void PLCheckOnlineRoomViewController::finishUpload() {
+  ui::ImpactFeedbackGenerator generator(ui::ImpactFeedbackStyle::Medium);
+  generator.prepare();
+  generator.impactOccurred();
+  if (roomModel_) {
+    roomModel_->online_inspection_materials_status = kWaitingForReviewStatus;
+    roomModel_->last_modified_time = nowMilliseconds();
+    roomModel_->setUpFlag(kAccepted);
+    materialControl()->saveObj(roomModel_, kRoomTable);
+  }
+  if (popupPresenter_) popupPresenter_->dismiss(PLPopupAnimationDuration);
+  auto keep = shared_from_this();
+  if (auto* nav = navigationController()) nav->popViewController(true);
+  os::NotificationCenter::defaultCenter().post(PLRoomStatusChangeNotification);
+  refreshBatchIfAllPosted();
+}
+
+void PLCheckOnlineRoomViewController::refreshBatchIfAllPosted() {
+  // Deleted rows waiting to be sent count too: the batch still has something to send.
+  materialControl()->queryAllMaterialsUpflag(
+      kToSend, [](const std::optional<Materials>& list, const std::optional<std::string>&) {
+        if (!list || !list->empty()) return;
+        if (auto building = PLSingleton::shareInstance().theBuildingControl())
+          if (const auto& block = building->shouldUpdateFromServer()) block(true);
+      });
 }

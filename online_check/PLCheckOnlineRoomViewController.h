@@ -12,11 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "online_check/InstrumentPostion.h"
 #include "online_check/PLCheckOnlineResourceListViewController.h"
+#include "online_check/PLGalleryHeader.h"
 #include "online_check/PLInspectMaterialControl.h"
 #include "online_check/PLInstrumentMeterialView.h"
+#include "online_check/PLUploadingPopView.h"
 #include "online_check/camera/CaptureType.h"
+#include "platform/os/Value.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GalleryViewController.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PagedListContainer.h"
@@ -26,12 +32,15 @@
 #include "platform/ui/TextField.h"
 #include "storage/db/house/PLInspectMaterialModel.h"
 #include "storage/db/house/PLRealRoomModel.h"
+#include "storage/merge/PLHouseHandle.h"
+#include "storage/sync/PLCheckOnlineMaterialHandle.h"
 #include "ui/base/PLRootBackViewController.h"
 
 class PLCheckOnlineRoomViewController : public PLRootBackViewController,
                                         public ui::TabStripDelegate,
                                         public ui::PagedListContainerDataSource,
-                                        public ui::PhotoPickerDelegate {
+                                        public ui::PhotoPickerDelegate,
+                                        public ui::GalleryItemsDataSource {
  public:
   using Material = std::shared_ptr<PLInspectMaterialModel>;
   using Materials = std::vector<Material>;
@@ -127,12 +136,53 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
   void photoPickerDidExceedMaximumSelection(ui::PhotoPickerViewController& picker) override;
   void photoPickerPhotoLibraryAccessDenied(ui::PhotoPickerViewController& picker) override;
 
-  // The gallery and saving: their least forms.
+  // The gallery of a position's materials or of a meter's photo.
+  std::shared_ptr<ui::GalleryViewController> galleryViewController;
+  const std::shared_ptr<PLGalleryHeader>& galleryHeader() const { return galleryHeader_; }
+  ui::GalleryConfiguration galleryConfiguration() const;
+  // Opens the gallery over `currentPreviewMaterials` at `index`.
   virtual void showGallery(std::int64_t index);
+  ui::GalleryItem galleryItem(std::int64_t index);
+  // Delivers the material's picture from the image cache ("占位图" when it holds none), or
+  // nothing when the material has neither a file nor an object key.
+  void loadMaterialFile(const Material& material,
+                        const std::function<void(ui::ImagePtr)>& completion);
+  void deleteShownGalleryItem();
+  // The materials whose key (the file name, else the object key) differs from `against`'s.
+  static Materials filterMaterials(const Materials& list, const Material& against);
+  void retake();
+  void retakeGalleryItem();
+  std::shared_ptr<ui::Button> makeRetakeButton();
+  std::int64_t galleryItemCount(ui::GalleryViewController& gallery) override;
+  ui::GalleryItem galleryItem(ui::GalleryViewController& gallery, std::int64_t index) override;
+
+  // The meters.
+  Material meterMaterial(InstrumentPostion meter) const;
   // The meter's material for a meter's raw value ("电表", "水表", "气表"), nullptr otherwise.
   Material meterMaterial(const std::string& classTag) const;
+  const std::shared_ptr<ui::TextField>& meterField(InstrumentPostion meter) const;
+  void instrumentPositionTapped(ui::GestureRecognizer& tap);
+  // Whether each meter has both its photo and its reading, or neither; toasts the first that
+  // does not.
+  bool validateMeterReadings();
+
+  // Saving and uploading.
+  void savePressed();
+  void uploadPressed();
   // Whether the room was saved; `quietly` keeps the success message back.
   virtual bool saveMaterials(bool quietly);
+  void uploadMaterials();
+  void postMaterialList();
+  void finishUpload();
+  void refreshBatchIfAllPosted();
+  // The unids of the rows an upload answer's result accepted, in order: the "unid" texts of the
+  // dictionaries listed under "hi_online_inspect_room_materials"; none for any other shape.
+  static std::vector<std::string> acceptedUnids(const os::Value& result);
+  const std::shared_ptr<PLUploadingPopView>& uploadingPopView();
+  const std::shared_ptr<PLCheckOnlineMaterialHandle>& materialHandle();
+  const std::shared_ptr<PLHouseHandle>& houseHandle();
+  // The screen's one pop-up presenter (room number, delete confirmation, upload card).
+  const std::shared_ptr<ui::PopupPresenter>& popupPresenter() const { return popupPresenter_; }
 
   // ---- view life ----
   void viewDidLoad() override;
@@ -149,10 +199,17 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
   void buildElements();
   void reloadStrip();
   void handOverPickedFile(const std::string& fileName, CaptureType type);
-  void setMeter(Material& field, Material material, PLInstrumentMeterialView* view);
+  void setMeter(Material& slot, Material material, PLInstrumentMeterialView* view,
+                ui::TextField* field);
   bool recordsMeters() const;
   static bool isMeter(const std::string& classTag);
-  Material* meterField(const std::string& classTag);
+  Material* meterSlot(const std::string& classTag);
+  void assignMeter(const std::string& classTag, Material material);
+  // Shows `content` through the screen's presenter, which ignores taps outside it.
+  void presentPopup(std::shared_ptr<ui::View> content);
+  void uploadFinished(const std::optional<std::string>& failure);
+  void showUploadProgress(std::int64_t count, std::int64_t remaining, double fraction);
+  void cancelUpload();
 
   std::shared_ptr<ui::Label> nameLabel_;
   std::shared_ptr<ui::Label> roomNumLabel_;
@@ -185,5 +242,9 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
   Materials materialsList_;
   Material electricMaterial_, waterMaterial_, gasMaterial_;
   std::shared_ptr<ui::PopupPresenter> popupPresenter_;
+  std::shared_ptr<PLGalleryHeader> galleryHeader_;
+  std::shared_ptr<PLUploadingPopView> uploadingPopView_;
+  std::shared_ptr<PLCheckOnlineMaterialHandle> materialHandle_;
+  std::shared_ptr<PLHouseHandle> houseHandle_;
   std::map<std::int64_t, std::shared_ptr<PLCheckOnlineResourceListViewController>> lists_;
 };

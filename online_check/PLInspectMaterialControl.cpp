@@ -43,6 +43,11 @@ void PLInspectMaterialControl::queryMaterialsUpflag(std::int64_t upflag,
   query(PLSqlCondition().equal("upflag", upflag).notEqual("isDeleted", 1), completion);
 }
 
+void PLInspectMaterialControl::queryAllMaterialsUpflag(
+    std::int64_t upflag, const PLMaterialQueryCompletion& completion) {
+  query(PLSqlCondition().equal("upflag", upflag), completion);
+}
+
 void PLInspectMaterialControl::queryMaterials(std::int64_t inspectionRoomId, std::int64_t upflag,
                                               const PLMaterialQueryCompletion& completion) {
   query(PLSqlCondition().equal("upflag", upflag).equal("inspectionRoomId", inspectionRoomId),

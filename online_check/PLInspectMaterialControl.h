@@ -30,6 +30,9 @@ class PLInspectMaterialControl : public PLModelControl<PLInspectMaterialControl>
   // Every material with the upload flag, deleted ones left out.
   virtual void queryMaterialsUpflag(std::int64_t upflag,
                                     const PLMaterialQueryCompletion& completion);
+  // Every material with the upload flag, deleted ones included: what the batch still has to send.
+  virtual void queryAllMaterialsUpflag(std::int64_t upflag,
+                                       const PLMaterialQueryCompletion& completion);
   // The room's materials with the upload flag, deleted ones included (the server learns of them).
   virtual void queryMaterials(std::int64_t inspectionRoomId, std::int64_t upflag,
                               const PLMaterialQueryCompletion& completion);
