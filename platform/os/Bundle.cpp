@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,9 @@ namespace os {
 
 namespace {
 std::mutex gMutex;
+// Bumped by setResourcesPath: a host or test that puts files into the resources folder names it
+// again, and the file index made before is dropped.
+std::atomic<unsigned> gGeneration{0};
 std::string& pathSlot() {
   static std::string p;
   return p;
@@ -74,6 +78,7 @@ Bundle& Bundle::main() {
 void Bundle::setResourcesPath(const std::string& path) {
   std::lock_guard<std::mutex> lock(gMutex);
   pathSlot() = path;
+  ++gGeneration;
 }
 
 void Bundle::setLanguage(const std::string& language) {
@@ -107,15 +112,22 @@ std::string Bundle::identifier() const {
   return stringOr(infoValue("CFBundleIdentifier"));
 }
 
+std::optional<std::string> Bundle::findFile(const std::string& file) const {
+  if (std::string direct = fs::join(root_, file); fs::exists(direct)) return direct;
+  std::lock_guard<std::mutex> lock(filesMutex_);
+  if (!files_ || filesGeneration_ != gGeneration) {
+    filesGeneration_ = gGeneration;
+    files_.emplace();
+    for (const auto& rel : fs::listRecursive(root_)) files_->emplace(fs::lastComponent(rel), rel);
+  }
+  auto found = files_->find(file);
+  if (found == files_->end()) return std::nullopt;
+  return fs::join(root_, found->second);
+}
+
 std::optional<std::string> Bundle::pathForResource(const std::string& name,
                                                    const std::string& type) const {
-  std::string file = type.empty() ? name : name + "." + type;
-  std::string direct = fs::join(root_, file);
-  if (fs::exists(direct)) return direct;
-  for (const auto& rel : fs::listRecursive(root_)) {
-    if (fs::lastComponent(rel) == file) return fs::join(root_, rel);
-  }
-  return std::nullopt;
+  return findFile(type.empty() ? name : name + "." + type);
 }
 
 Value Bundle::config() const {
@@ -157,15 +169,9 @@ std::string Bundle::localizedString(const std::string& key, const std::string& t
 }
 
 std::optional<std::string> Bundle::imagePath(const std::string& name) const {
-  // The bundle is walked at most once for all the spellings, tried in order of preference.
-  std::optional<std::vector<std::string>> all;
   for (const std::string& file : {name + "@3x.png", name + "@2x.png", name + ".png",
-                                  name + "@3x.jpg", name + "@2x.jpg", name + ".jpg", name}) {
-    if (std::string direct = fs::join(root_, file); fs::exists(direct)) return direct;
-    if (!all) all = fs::listRecursive(root_);
-    for (const auto& rel : *all)
-      if (fs::lastComponent(rel) == file) return fs::join(root_, rel);
-  }
+                                  name + "@3x.jpg", name + "@2x.jpg", name + ".jpg", name})
+    if (auto path = findFile(file)) return path;
   return std::nullopt;
 }
 

@@ -51,6 +51,13 @@ class Bundle final {
   // while it runs, and screens look texts up as they lay out.
   mutable std::mutex tablesMutex_;
   mutable std::map<std::string, std::optional<std::map<std::string, std::string>>> tables_;
+  // Each file name's path below the root, the first in listing order, made on the first search:
+  // screens name images as they lay out, and a walk of the whole folder each time cost more than
+  // drawing them.
+  mutable std::mutex filesMutex_;
+  mutable std::optional<std::map<std::string, std::string>> files_;
+  mutable unsigned filesGeneration_ = 0;
+  std::optional<std::string> findFile(const std::string& file) const;
 };
 
 }  // namespace os

@@ -388,15 +388,12 @@ void TableView::ensureLayout() {
   layoutContent();
 }
 
-Rect TableView::headerFrame(int64_t section) const {
+Rect TableView::headerFrame(int64_t section, double stickyTop) const {
   const auto& g = geometry_[section];
   double w = bounds().width();
   double y = g.headerTop;
-  if (style_ == TableViewStyle::Plain) {
-    // Stays at the top of the visible part while its section scrolls under it.
-    double top = contentOffset().y + adjustedContentInset().top;
-    y = std::max(y, std::min(top, g.footerTop - g.headerHeight));
-  }
+  if (style_ == TableViewStyle::Plain)
+    y = std::max(y, std::min(stickyTop, g.footerTop - g.headerHeight));
   return Rect(0, y, w, g.headerHeight);
 }
 
@@ -497,11 +494,14 @@ void TableView::layoutContent() {
   auto old = std::move(supplementaries_);
   supplementaries_.clear();
   Rect visible = bounds();
+  // Asked once: the insets follow the safe area, which walks up the view tree.
+  const double stickyTop = contentOffset().y + adjustedContentInset().top;
   for (size_t s = 0; s < geometry_.size(); ++s) {
     const auto& g = geometry_[s];
     for (bool header : {true, false}) {
       auto section = static_cast<int64_t>(s);
-      Rect f = header ? headerFrame(section) : Rect(0, g.footerTop, width, g.footerHeight);
+      Rect f =
+          header ? headerFrame(section, stickyTop) : Rect(0, g.footerTop, width, g.footerHeight);
       if (f.height() <= 0 || f.maxY() <= visible.minY() || f.minY() >= visible.maxY()) continue;
       auto kept = std::find_if(old.begin(), old.end(), [&](const Supplementary& o) {
         return o.section == section && o.header == header;

@@ -343,7 +343,9 @@ class TableView : public ScrollView {
   double resolveRowHeight(const IndexPath& p);
   double resolveSupplementaryHeight(int64_t section, bool header);
   std::shared_ptr<View> makeSupplementaryView(int64_t section, bool header);
-  Rect headerFrame(int64_t section) const;
+  // stickyTop: where the visible part starts below the insets (a plain table's headers stay
+  // there while their section scrolls under them).
+  Rect headerFrame(int64_t section, double stickyTop) const;
   void enqueueCell(const std::shared_ptr<TableViewCell>& cell, const IndexPath& path);
   void dropAllCells();
   void edit(const std::function<void(ListUpdate&)>& change);

@@ -3,22 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/ViewValues.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/ViewValues.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
 
 View::View() : View(std::make_shared<Layer>()) {}
 
-View::View(const Rect& frame) : View() { layer_->setFrame(frame); }
+View::View(const Rect& frame) : View() {
+  layer_->setFrame(frame);
+}
 
 View::View(std::shared_ptr<Layer> layer)
-    : layer_(layer ? std::move(layer) : std::make_shared<Layer>()), handle_(std::make_shared<View*>(this)) {
+    : layer_(layer ? std::move(layer) : std::make_shared<Layer>()),
+      handle_(std::make_shared<View*>(this)) {
   layer_->setDelegate(this);
 }
 
@@ -35,7 +38,8 @@ View::~View() {
 void View::setFrame(const Rect& frame) {
   Size old = bounds().size;
   Rect f = frame.standardized();
-  if (f.origin.x != this->frame().origin.x || f.origin.y != this->frame().origin.y) willChangeAnimatable("position");
+  if (f.origin.x != this->frame().origin.x || f.origin.y != this->frame().origin.y)
+    willChangeAnimatable("position");
   if (!(f.size == old)) willChangeAnimatable("bounds");
   layer_->setFrame(f);
   if (!(bounds().size == old)) {
@@ -90,7 +94,9 @@ void View::setBackgroundColor(Color color) {
   layer_->setBackgroundColor(color);
 }
 
-void View::setContentMode(ContentMode mode) { contentMode_ = mode; }
+void View::setContentMode(ContentMode mode) {
+  contentMode_ = mode;
+}
 
 Color View::tintColor() const {
   for (const View* v = this; v; v = v->superview_)
@@ -129,7 +135,9 @@ Window* View::window() const {
   return dynamic_cast<Window*>(const_cast<View*>(v));
 }
 
-void View::addSubview(std::shared_ptr<View> view) { insertSubview(std::move(view), subviews_.size()); }
+void View::addSubview(std::shared_ptr<View> view) {
+  insertSubview(std::move(view), subviews_.size());
+}
 
 void View::insertSubview(std::shared_ptr<View> view, size_t index) {
   if (!view || view.get() == this || isDescendantOf(view.get())) return;
@@ -165,13 +173,15 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
 }
 
 void View::insertSubviewAbove(std::shared_ptr<View> view, const View* sibling) {
-  auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& s) { return s.get() == sibling; });
+  auto it = std::find_if(subviews_.begin(), subviews_.end(),
+                         [&](const auto& s) { return s.get() == sibling; });
   if (it == subviews_.end()) return addSubview(std::move(view));
   insertSubview(std::move(view), static_cast<size_t>(it - subviews_.begin()) + 1);
 }
 
 void View::insertSubviewBelow(std::shared_ptr<View> view, const View* sibling) {
-  auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](const auto& s) { return s.get() == sibling; });
+  auto it = std::find_if(subviews_.begin(), subviews_.end(),
+                         [&](const auto& s) { return s.get() == sibling; });
   if (it == subviews_.end()) return insertSubview(std::move(view), 0);
   insertSubview(std::move(view), static_cast<size_t>(it - subviews_.begin()));
 }
@@ -180,7 +190,8 @@ void View::detachFromSuperview() {
   View* parent = superview_;
   if (!parent) return;
   parent->willRemoveSubview(this);
-  auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(), [&](const auto& s) { return s.get() == this; });
+  auto it = std::find_if(parent->subviews_.begin(), parent->subviews_.end(),
+                         [&](const auto& s) { return s.get() == this; });
   std::shared_ptr<View> keep;
   if (it != parent->subviews_.end()) {
     keep = *it;
@@ -211,7 +222,8 @@ void View::removeFromSuperview() {
   std::vector<const LayoutConstraint*> outside;
   for (auto& c : constraints_) {
     View* second = c->secondItem().get();
-    if (c->secondItem().view && (!second || !second->isDescendantOf(this))) outside.push_back(c.get());
+    if (c->secondItem().view && (!second || !second->isDescendantOf(this)))
+      outside.push_back(c.get());
   }
   for (auto* c : outside) removeConstraint(c);
   if (oldWindow) didMoveToWindowTree(nullptr, this);
@@ -265,37 +277,35 @@ std::shared_ptr<View> View::subviewPtr(const View* view) const {
 // ---- Coordinates ----
 
 namespace {
-Point toRoot(const View* v, Point p, const View** root) {
-  while (v->superview()) {
-    p = v->layer().pointToSuperlayer(p);
-    v = v->superview();
-  }
-  *root = v;
+// p in v's superview chain's space, up to `ancestor` (the root when null or not an ancestor).
+Point upTo(const View* v, Point p, const View* ancestor) {
+  for (; v != ancestor && v->superview(); v = v->superview()) p = v->layer().pointToSuperlayer(p);
   return p;
 }
-Point fromRoot(const View* v, Point p) {
-  std::vector<const View*> chain;
-  for (const View* x = v; x->superview(); x = x->superview()) chain.push_back(x);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->layer().pointFromSuperlayer(p);
-  return p;
+// p, given in `ancestor`'s space (the root's when null), in v's. `ancestor` must be one of v's.
+Point downFrom(const View* v, Point p, const View* ancestor) {
+  if (v == ancestor || !v->superview()) return p;
+  return v->layer().pointFromSuperlayer(downFrom(v->superview(), p, ancestor));
 }
 Rect mapRect(const Rect& r, const std::function<Point(Point)>& f) {
-  Point a = f({r.minX(), r.minY()}), b = f({r.maxX(), r.minY()}), c = f({r.minX(), r.maxY()}), d = f({r.maxX(), r.maxY()});
+  Point a = f({r.minX(), r.minY()}), b = f({r.maxX(), r.minY()}), c = f({r.minX(), r.maxY()}),
+        d = f({r.maxX(), r.maxY()});
   double x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
   double y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 }  // namespace
 
+// Between a view and one of its ancestors only the views between them are visited: layout asks
+// this for every view of a deep tree (safe areas), and a way through the root cost a screen
+// most of its layout time.
 Point View::convertPointTo(Point p, const View* other) const {
-  const View* root = nullptr;
-  Point r = toRoot(this, p, &root);
-  if (!other) return r;
-  return fromRoot(other, r);
+  if (other && !isDescendantOf(other)) return downFrom(other, upTo(this, p, nullptr), nullptr);
+  return upTo(this, p, other);
 }
 
 Point View::convertPointFrom(Point p, const View* other) const {
-  if (!other) return fromRoot(this, p);
+  if (!other || isDescendantOf(other)) return downFrom(this, p, other);
   return other->convertPointTo(p, this);
 }
 
@@ -320,7 +330,9 @@ View* View::hitTest(Point p, const Event* event) {
   return this;
 }
 
-bool View::pointInside(Point p, const Event*) const { return bounds().contains(p); }
+bool View::pointInside(Point p, const Event*) const {
+  return bounds().contains(p);
+}
 
 // ---- Layout ----
 
@@ -346,9 +358,13 @@ void View::layoutIfNeeded() {
     if (s->superview_ == this) s->layoutIfNeeded();
 }
 
-void View::layoutSubviews() { resolveSubviewConstraints(); }
+void View::layoutSubviews() {
+  resolveSubviewConstraints();
+}
 
-Size View::sizeThatFits(Size) const { return bounds().size; }
+Size View::sizeThatFits(Size) const {
+  return bounds().size;
+}
 
 void View::sizeToFit() {
   Size s = sizeThatFits(bounds().size);
@@ -356,7 +372,9 @@ void View::sizeToFit() {
   setFrame(Rect(f.origin, s));
 }
 
-Size View::intrinsicContentSizeForWidth(double) const { return intrinsicContentSize(); }
+Size View::intrinsicContentSizeForWidth(double) const {
+  return intrinsicContentSize();
+}
 
 void View::invalidateIntrinsicContentSize() {
   if (superview_) superview_->setNeedsLayout();
@@ -368,7 +386,8 @@ void View::resizeSubviews(Size old) {
   Size now = bounds().size;
   double dw = now.width - old.width, dh = now.height - old.height;
   if (dw == 0 && dh == 0) return;
-  auto share = [](double delta, bool flexA, double a, bool flexB, double b, bool flexC, double c, double out[3]) {
+  auto share = [](double delta, bool flexA, double a, bool flexB, double b, bool flexC, double c,
+                  double out[3]) {
     double total = (flexA ? a : 0) + (flexB ? b : 0) + (flexC ? c : 0);
     int count = int(flexA) + int(flexB) + int(flexC);
     out[0] = out[1] = out[2] = 0;
@@ -388,10 +407,10 @@ void View::resizeSubviews(Size old) {
     if (m == AutoresizingNone || !s->constraints_.empty()) continue;
     Rect f = s->frame();
     double h[3], v[3];
-    share(dw, m & FlexibleLeftMargin, f.minX(), m & FlexibleWidth, f.width(), m & FlexibleRightMargin,
-          old.width - f.maxX(), h);
-    share(dh, m & FlexibleTopMargin, f.minY(), m & FlexibleHeight, f.height(), m & FlexibleBottomMargin,
-          old.height - f.maxY(), v);
+    share(dw, m & FlexibleLeftMargin, f.minX(), m & FlexibleWidth, f.width(),
+          m & FlexibleRightMargin, old.width - f.maxX(), h);
+    share(dh, m & FlexibleTopMargin, f.minY(), m & FlexibleHeight, f.height(),
+          m & FlexibleBottomMargin, old.height - f.maxY(), v);
     s->setFrame(Rect(f.minX() + h[0], f.minY() + v[0], f.width() + h[1], f.height() + v[1]));
   }
 }
@@ -428,13 +447,16 @@ void View::addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer) {
 }
 
 void View::removeGestureRecognizer(const GestureRecognizer* recognizer) {
-  auto it = std::find_if(recognizers_.begin(), recognizers_.end(), [&](const auto& r) { return r.get() == recognizer; });
+  auto it = std::find_if(recognizers_.begin(), recognizers_.end(),
+                         [&](const auto& r) { return r.get() == recognizer; });
   if (it == recognizers_.end()) return;
   (*it)->setView(nullptr);
   recognizers_.erase(it);
 }
 
-bool View::gestureRecognizerShouldBegin(GestureRecognizer&) { return true; }
+bool View::gestureRecognizerShouldBegin(GestureRecognizer&) {
+  return true;
+}
 
 // ---- Drawing ----
 

@@ -135,7 +135,9 @@ TEST_F(FeedbackRecords, OnePageIsAskedForOnceAndEachRowShowsItsState) {
     EXPECT_TRUE(near(state.currentTitleColor(), PLColorFromHex(c.hex)));
     auto icon = state.currentImage();
     ASSERT_NE(icon, nullptr);
-    EXPECT_TRUE(near(icon->pixelAt(0, 0), PLColorFromHex(c.hex)));
+    // Tinted where the icon is drawn (its middle; its corners are transparent).
+    EXPECT_TRUE(near(icon->pixelAt(icon->pixelWidth() / 2, icon->pixelHeight() / 2),
+                     PLColorFromHex(c.hex)));
     EXPECT_EQ(state.contentHorizontalAlignment(), ui::ContentHorizontalAlignment::Left);
   }
 

@@ -58,7 +58,8 @@ struct FormScene : RoomScene {
     form->relRoom = detail->realRoomModel;
     form->queryInfoControl = detail->knowledgeControl;
     nav->pushViewController(form, false);
-    h.pump();
+    // The screens' own requests end before the test acts, so no late toast covers its own.
+    ASSERT_TRUE(waitUntilQuiet(h.backend));
   }
   void choose(const char* position, std::int64_t part, std::int64_t problem) {
     auto& k = *form->queryInfoControl;

@@ -177,7 +177,8 @@ TEST(PLMissonWillOvertimeListViewController, ARowOpensTheDetailByItsIdWhenItHasN
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->taskID(), c.taskID);
     s.nav->popViewController(false);
-    s.h.pump();
+    // The detail's requests may still be out, with their indicator over the list.
+    s.settle();
   }
 }
 
