@@ -1107,17 +1107,19 @@ bool PLCheckOnlineRoomViewController::saveMaterials(bool quietly) {
   if (!validateMeterReadings()) return false;
 
   auto control = materialControl();
+  // Every write is tried, so that what can land does; one refused write fails the whole save.
+  bool saved = true;
   for (const auto& m : deletedMaterials_) {
     if (!hasText(m->unid)) continue;  // never saved
     m->is_deleted = 1;
     m->setUpFlag(kToSend);
-    control->saveObj(m, kPLInspectMaterialTable);
+    saved = control->saveObj(m, kPLInspectMaterialTable) && saved;
   }
   const std::uint64_t now = nowMilliseconds();
   for (const auto& m : materialsList_) {
     if (!hasText(m->unid)) m->unid = PLString::pl_uuidWithoutHyphens();
     m->last_modified_time = now;
-    control->saveObj(m, kPLInspectMaterialTable);
+    saved = control->saveObj(m, kPLInspectMaterialTable) && saved;
   }
   for (auto meter : kAllInstrumentPostions) {
     const Material m = meterMaterial(meter);
@@ -1128,18 +1130,23 @@ bool PLCheckOnlineRoomViewController::saveMaterials(bool quietly) {
     if (m->remark.value_or("") != reading) m->setUpFlag(kToSend);
     m->remark = reading;
     m->last_modified_time = nowMilliseconds();
-    control->saveObj(m, kPLInspectMaterialTable);
+    saved = control->saveObj(m, kPLInspectMaterialTable) && saved;
   }
   if (roomModel_) {
     roomModel_->setUpFlag(kToSend);
-    control->saveObj(roomModel_, kRoomTable);
+    saved = control->saveObj(roomModel_, kRoomTable) && saved;
   }
-  if (!quietly) toast("暂存成功，请稍后上传");
-  isSaveNeeded = false;
+  // Shown even before an upload: the upload stops here and the user must know why.
+  if (!saved)
+    toast("保存失败");
+  else if (!quietly)
+    toast("暂存成功，请稍后上传");
+  if (saved) isSaveNeeded = false;
+  // Told even after a failure: rows that did land must still reach the server with the batch.
   // An unset block does nothing: the batch list sets it when the batch is chosen.
   if (auto building = PLSingleton::shareInstance().theBuildingControl())
     if (const auto& block = building->shouldUpdateToServer()) block(true);
-  return true;
+  return saved;
 }
 
 void PLCheckOnlineRoomViewController::uploadMaterials() {

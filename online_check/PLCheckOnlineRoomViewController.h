@@ -169,7 +169,8 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
   // Saving and uploading.
   void savePressed();
   void uploadPressed();
-  // Whether the room was saved; `quietly` keeps the success message back.
+  // Whether every row of the room was written; `quietly` keeps the success message back (a
+  // failure is always shown).
   virtual bool saveMaterials(bool quietly);
   void uploadMaterials();
   void postMaterialList();

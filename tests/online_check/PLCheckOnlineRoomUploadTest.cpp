@@ -190,6 +190,76 @@ TEST(PLCheckOnlineRoomSave, ASaveWritesNewChangedAndDeletedRowsAndMarksTheBatch)
   EXPECT_EQ(s.roomColumn("upflag"), "2");
 }
 
+TEST(PLCheckOnlineRoomSave, ARefusedWriteIsReportedAndKeepsTheRoomOpenUntilASaveLands) {
+  struct Case {
+    const char* name;
+    const char* fault;   // what happens to the material table under the open screen
+    const char* repair;  // and how it comes back
+  } cases[] = {
+      {"the table refuses writes",
+       "CREATE TRIGGER refuse BEFORE INSERT ON hi_online_inspect_room_materials"
+       " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END",
+       "DROP TRIGGER refuse"},
+      {"the table is gone",
+       "ALTER TABLE hi_online_inspect_room_materials RENAME TO moved_materials",
+       "ALTER TABLE moved_materials RENAME TO hi_online_inspect_room_materials"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UploadScene s;
+    s.row("a", "客厅", true);
+    s.open();
+    s.screen->showCaptureMenu("厨房", false);
+    s.h.advance(1);
+    s.tapMenu("拍照");
+    s.h.advance(1);
+    s.takePhoto();
+    const std::string file = *s.screen->materials("厨房")[0]->localUrl;
+    const auto newRows = [&] {
+      return s.scalar("SELECT COUNT(*) FROM hi_online_inspect_room_materials WHERE localUrl = '" +
+                      file + "'");
+    };
+    s.execute(c.fault);
+    const auto requestsBefore = s.h.backend.requests().size();
+    const auto storageBefore = s.storage.requests().size();
+
+    s.h.tap(s.h.button("暂存"));
+    EXPECT_EQ(s.h.toast(), "保存失败") << "never \"暂存成功，请稍后上传\"";
+    EXPECT_TRUE(s.screen->isSaveNeeded);
+    EXPECT_EQ(s.toServer, (std::vector<bool>{true})) << "the room row did land";
+    EXPECT_EQ(s.roomColumn("upflag"), "2");
+    s.h.advance(3);
+
+    s.upload();
+    EXPECT_EQ(s.h.toast(), "保存失败");
+    s.h.advance(3);
+    EXPECT_EQ(s.h.toast(), "") << "nothing after the failure";
+    EXPECT_EQ(s.h.backend.requests().size(), requestsBefore);
+    EXPECT_EQ(s.storage.requests().size(), storageBefore);
+    EXPECT_FALSE(s.cardShown());
+
+    s.screen->popWhereFrom();
+    s.h.advance(1);
+    s.tapMenu("暂存");
+    s.h.advance(1);
+    EXPECT_EQ(s.h.toast(), "保存失败");
+    EXPECT_TRUE(s.onScreen());
+    s.h.advance(3);
+
+    // Once the table takes writes again the same captures are saved, and the screen may go.
+    s.execute(c.repair);
+    EXPECT_EQ(newRows(), "0");
+    s.screen->popWhereFrom();
+    s.h.advance(1);
+    s.tapMenu("暂存");
+    s.h.advance(1);
+    EXPECT_EQ(s.h.toast(), "暂存成功，请稍后上传");
+    EXPECT_FALSE(s.onScreen());
+    EXPECT_EQ(newRows(), "1");
+    EXPECT_EQ(s.h.backend.requests().size(), requestsBefore);
+  }
+}
+
 // ---- uploading ----
 
 TEST(PLCheckOnlineRoomUpload, TheNetworkDecidesWhetherTheUploadGoesOn) {
