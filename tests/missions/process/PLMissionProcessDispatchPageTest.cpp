@@ -7,6 +7,7 @@
 #include "missions/process/PLMissionProcessSelectWorkersViewController.h"
 #include "missions/process/PLSelectionWithNetViewController.h"
 #include "tests/missions/process/ProcessScreenScene.h"
+#include "tests/support/platform/Quiet.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ struct DispatchScene : ProcessScreenScene {
     h.backend.reply(kByStage, engineers(R"([{"engineerId":"E1","engineerName":"赵工"},
                                             {"engineerId":"E2","engineerName":"钱工"}])"));
     h.backend.reply(kTeam, processOk(R"([{"engineerId":"W1","engineerName":"施工甲"}])"));
-    h.backend.reply(kBuilders, processOk(R"([{"id":"C1","name":"甲建设","updateTime":"1700000000000"},
+    h.backend.reply(kBuilders,
+                    processOk(R"([{"id":"C1","name":"甲建设","updateTime":"1700000000000"},
                                              {"id":"C2","name":"乙建设"}])"));
     h.backend.reply(kAssign, processOk("{}"));
   }
@@ -54,7 +56,7 @@ struct DispatchScene : ProcessScreenScene {
   void show(ui::View& view) {
     h.pump();
     auto& panel = view.isDescendantOf(&sender().letterPanel()) ? sender().letterPanel()
-                                                                   : sender().partyPanel();
+                                                               : sender().partyPanel();
     const ui::Rect r = view.convertRectTo(view.bounds(), &panel);
     const double most = std::max(0.0, panel.contentSize().height - panel.bounds().height());
     panel.setContentOffset({0, std::clamp(r.y() - 20, 0.0, most)});
@@ -75,6 +77,9 @@ struct DispatchScene : ProcessScreenScene {
       return -1;
     };
     ASSERT_TRUE(waitFor([&] { return rowOf() >= 0; }));
+    // Every load of the list has ended (a later one could still reorder the rows under the tap);
+    // the answers a test holds back may stay out.
+    ASSERT_TRUE(waitUntilQuiet(h.backend));
     h.tapRow(&selection->tableView()->tableView(), ui::IndexPath::forRow(rowOf(), 0));
     h.advance(0.5);
   }
@@ -111,8 +116,7 @@ TEST(PLMissionProcessDispatchPage, APartyChoiceSetsTheRepairPartyAndReloadsItsEn
     s.open();
     s.showDispatch();
     const size_t before = s.sent(kByStage);
-    s.chooseParty(c.responsible ? s.sender().builderName_r() : s.sender().repairName_r(),
-                  "甲建设");
+    s.chooseParty(c.responsible ? s.sender().builderName_r() : s.sender().repairName_r(), "甲建设");
     s.settle();
 
     EXPECT_EQ(s.top(), s.screen.get());

@@ -53,8 +53,7 @@ TEST(PLMissonWillOvertimeListViewController, EachListHasItsTitlePathTypeAndRows)
   };
   const Case cases[] = {
       {1, "即将超时", kQueryOrder, "maxList", "6", "application/json"},
-      {2, "暂不处理", kNoHandle, "resultList", std::nullopt,
-       "application/x-www-form-urlencoded"},
+      {2, "暂不处理", kNoHandle, "resultList", std::nullopt, "application/x-www-form-urlencoded"},
       {3, "客户激活", kQueryOrder, "maxList", "5", "application/json"},
   };
   for (const Case& c : cases) {
