@@ -41,6 +41,10 @@ struct Switch : MissionScreenScene {
     info["permission"] = permission;
     PLSingleton::shareInstance().saveUserInfo(info);
     h.backend.reply(kRegions, reply);
+    // The first answer waits, so the indicator is read while the request is out.
+    FakeBackend::Reply first;
+    first.body = reply;
+    const auto held = h.backend.holdOnce(kRegions, first);
     screen = std::make_shared<PLSwitchCityViewController>();
     screen->setLastCityId(lastId);
     screen->setLastCityName(lastName);
@@ -50,8 +54,10 @@ struct Switch : MissionScreenScene {
         stillShownWhenChosen = h.visibleController() == screen.get();
       });
     nav->pushViewController(screen, false);
+    EXPECT_TRUE(waitFor([&] { return h.backend.holding() == 1; }));
     h.pump();
     loadingWhileAsked = loadingShown();
+    h.backend.release(held);
     settle();
     h.advance(0.5);
   }
