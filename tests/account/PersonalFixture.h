@@ -15,6 +15,7 @@
 #include "tests/account/SignInResources.h"
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
+#include "tests/support/platform/Quiet.h"
 #include "tests/support/ui/Harness.h"
 
 class PersonalFixture : public SignInFixture {
@@ -45,11 +46,11 @@ class PersonalFixture : public SignInFixture {
     return info;
   }
 
-  // Waits until every request sent so far has been answered and handled.
+  // Waits until every request sent so far has been answered and handled, the work it started on
+  // other queues (decoding a fetched picture) included.
   void settle() {
     for (int round = 0; round < 3; ++round) {
-      ASSERT_TRUE(os::MainQueue::runUntil(
-          [] { return os::UrlSession::shared().transfersInFlight() == 0; }, 10));
+      ASSERT_TRUE(waitUntilQuiet());
       h->advance(0.3);
     }
   }

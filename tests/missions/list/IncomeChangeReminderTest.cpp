@@ -3,6 +3,7 @@
 // each button does.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "foundation/session/PLSingleton.h"
@@ -10,6 +11,7 @@
 #include "missions/list/PLRecordingViewController.h"
 #include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "tests/support/platform/Quiet.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
@@ -28,13 +30,25 @@ const Screen kScreens[] = {
 };
 
 struct Reminder : MissionScreenScene {
-  Reminder(const Screen& kind, const std::string& answer) {
+  // `queryLast`: the reminder's query answers after the lists, so its toast is the last shown.
+  Reminder(const Screen& kind, const std::string& answer, bool queryLast = false) {
     PLSingleton::shareInstance().saveUserInfo({{"accountId", "A1"}, {"permission", "AP10"}});
     for (const char* path :
          {"cs/task/getNotHandled", "cs/task/getCompletedList", "cs/task/getCreateRecord"})
       h.backend.reply(path, kEmptyPage);
     h.backend.reply(kQuery, answer);
+    std::uint64_t held = 0;
+    if (queryLast) {
+      FakeBackend::Reply first;
+      first.body = answer;
+      held = h.backend.holdOnce(kQuery, first);
+    }
     screen = push(kind.make());
+    if (held) {
+      EXPECT_TRUE(waitFor([&] { return h.backend.holding() == 1; }));
+      EXPECT_TRUE(waitUntilQuiet(h.backend));
+      h.backend.release(held);
+    }
     settle();
   }
   PLCancelConfirmLabelsPopView* pop() {
@@ -72,7 +86,7 @@ TEST(IncomeChangeReminder, AnAnswerWithoutOrdersShowsNothingAndIsNotAskedAgain) 
 TEST(IncomeChangeReminder, AFailedQueryToastsAndIsAskedAtTheNextAppearance) {
   for (const Screen& kind : kScreens) {
     SCOPED_TRACE(kind.name);
-    Reminder s(kind, R"({"success":0,"error":"查询失败"})");
+    Reminder s(kind, R"({"success":0,"error":"查询失败"})", true);
     EXPECT_EQ(s.h.toast(), "查询失败");
     EXPECT_FALSE(s.screen->isQueryGrabEarningNotApplyFinished());
     s.h.backend.reply(kQuery, R"({"success":1,"result":["M7"]})");
