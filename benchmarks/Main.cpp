@@ -47,7 +47,7 @@ class BaselineReporter final : public benchmark::ConsoleReporter {
       auto baseline = median(pair.baseline);
       if (measured.count == 0 || baseline.count == 0) continue;
       const double ratio = measured.value / baseline.value;
-      std::printf("%s / %s: %.2fx (medians of %zu and %zu runs: %s vs %s; aim <= %.1fx)%s\n",
+      std::printf("%s / %s: %.2fx (medians of %zu and %zu runs: %s vs %s; aim <= %gx)%s\n",
                   pair.benchmark.c_str(), pair.baseline.c_str(), ratio, measured.count,
                   baseline.count, text(measured.value).c_str(), text(baseline.value).c_str(),
                   pair.aim, ratio > pair.aim ? " ABOVE AIM" : "");

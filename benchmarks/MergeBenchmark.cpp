@@ -1,7 +1,7 @@
-// The house-inspection refresh merge against the plainest way to store the same rows: one
-// prepared upsert statement per table, in one transaction. Both start from the same batch file
-// (half of the reply's rows already stored, so half are updates) and write the same 50,000
-// rows; the file's keys are indexed (id primary key, unid unique), which both sides need.
+// The house-inspection refresh merge against the plainest way to store the same rows: prepared
+// statements per table, in one transaction. Both start from the same batch file (half of the
+// reply's rows already stored, so half are updates) and write the same 50,000 rows, on a file whose
+// keys are indexed (id primary key, unid unique) and on one whose schema declares no key.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -203,17 +203,28 @@ void BM_HouseRefreshMerge(benchmark::State& state) {
       benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The plainest way to store the reply's rows, one prepared statement per kind of write and table
+// in one transaction. Argument 1: on the indexed file, one upsert by the key per row. 0: on the
+// file without key indexes, where no upsert can find the stored row (nothing declares the key
+// unique, and the file may hold a key twice): an index on the key is made for the lookups, each row
+// is updated by its key and inserted when no row was, and the index is dropped at the end.
 void BM_PlainPreparedUpsert(benchmark::State& state) {
   Fixture& f = fixture();
+  const bool indexed = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    f.freshCopy();
+    f.freshCopy(indexed);
     sqlite3* db = nullptr;
     sqlite3_open(f.workPath.c_str(), &db);
     state.ResumeTiming();
 
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (const auto& t : f.tables) {
+      const std::string keyIndex = std::string("plain_key_") + t.name;
+      if (!indexed) {
+        const std::string sql = "CREATE INDEX " + keyIndex + " ON " + t.name + " (" + t.key + ")";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+      }
       std::string columns, marks, updates;
       for (const auto& c : t.all) {
         if (!columns.empty()) {
@@ -223,19 +234,34 @@ void BM_PlainPreparedUpsert(benchmark::State& state) {
         if (!updates.empty() && c.name != t.key) updates += ',';
         columns += c.name;
         marks += '?';
-        if (c.name != t.key) updates += c.name + "=excluded." + c.name;
+        if (c.name != t.key) updates += c.name + (indexed ? "=excluded." + c.name : "=?");
       }
-      const std::string sql = std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" +
-                              marks + ") ON CONFLICT(" + t.key + ") DO UPDATE SET " + updates;
-      sqlite3_stmt* stmt = nullptr;
-      sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+      const std::string insertSql =
+          std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" + marks + ")";
+      const std::string upsertSql =
+          insertSql + " ON CONFLICT(" + t.key + ") DO UPDATE SET " + updates;
+      const std::string updateSql =
+          std::string("UPDATE ") + t.name + " SET " + updates + " WHERE " + t.key + " = ?";
+      sqlite3_stmt* write = nullptr;
+      sqlite3_stmt* insert = nullptr;
+      sqlite3_prepare_v2(db, (indexed ? upsertSql : updateSql).c_str(), -1, &write, nullptr);
+      if (!indexed) sqlite3_prepare_v2(db, insertSql.c_str(), -1, &insert, nullptr);
       for (const auto& row : f.reply[t.name]["result"]) {
         int index = 1;
-        for (const auto& c : t.all) PLDatabase::bindValue(stmt, index++, row[c.name]);
-        if (sqlite3_step(stmt) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_reset(stmt);
+        for (const auto& c : t.all)
+          if (indexed || c.name != t.key) PLDatabase::bindValue(write, index++, row[c.name]);
+        if (!indexed) PLDatabase::bindValue(write, index, row[t.key]);
+        if (sqlite3_step(write) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(write);
+        if (indexed || sqlite3_changes(db) > 0) continue;
+        index = 1;
+        for (const auto& c : t.all) PLDatabase::bindValue(insert, index++, row[c.name]);
+        if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_reset(insert);
       }
-      sqlite3_finalize(stmt);
+      sqlite3_finalize(write);
+      sqlite3_finalize(insert);
+      if (!indexed) sqlite3_exec(db, ("DROP INDEX " + keyIndex).c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 
@@ -247,12 +273,11 @@ void BM_PlainPreparedUpsert(benchmark::State& state) {
       benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The upsert needs the key indexes, so it is the baseline of both file kinds: on a file without
-// them the merge pays for the lookups it must serve itself.
+// Each file kind against the upsert on the same kind of file.
 [[maybe_unused]] const bool kIndexedCompared =
-    plbench::compareWithBaseline("BM_HouseRefreshMerge/1", "BM_PlainPreparedUpsert", 1.25);
+    plbench::compareWithBaseline("BM_HouseRefreshMerge/1", "BM_PlainPreparedUpsert/1", 1.25);
 [[maybe_unused]] const bool kPlainCompared =
-    plbench::compareWithBaseline("BM_HouseRefreshMerge/0", "BM_PlainPreparedUpsert", 1.5);
+    plbench::compareWithBaseline("BM_HouseRefreshMerge/0", "BM_PlainPreparedUpsert/0", 1.25);
 
 }  // namespace
 
@@ -265,6 +290,8 @@ BENCHMARK(BM_HouseRefreshMerge)
     ->MeasureProcessCPUTime()
     ->Repetitions(3);
 BENCHMARK(BM_PlainPreparedUpsert)
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

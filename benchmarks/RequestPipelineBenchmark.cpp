@@ -1,10 +1,19 @@
 // One back-end round trip as a feature makes it: a body record goes through a request class's kind
 // table and the shared request road to the fake back-end on 127.0.0.1, the envelope comes back to
-// the main queue, and its result is mapped into a record. The baseline sends the same JSON body to
-// the same server with a bare libcurl POST (one reused handle) and parses the same reply with
-// nlohmann. The main queue is pumped until the answer has arrived, as a screen waits for it.
+// the main queue, and its result is mapped into a record. The main queue is pumped until the answer
+// has arrived, as a screen waits for it.
+//
+// Baselines: a bare libcurl POST of the same JSON body to the same server (one reused handle), the
+// reply parsed with nlohmann. The road must also keep the request-timing log, whose file is
+// rewritten and replaced when a request starts and when its answer arrives, before the caller hears
+// of it; on a disk that replacement costs several round trips to a local server, so the road is
+// measured against the bare POST with the same two file replacements done plainly around it.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include <memory>
 #include <optional>
@@ -14,6 +23,7 @@
 #include "benchmarks/Baseline.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "foundation/net/PLRequest.h"
+#include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "foundation/net/PLRootModel.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
@@ -172,6 +182,43 @@ struct Outcome {
   bool parsed = false;
 };
 
+// The request-timing log as plainly as the request road must keep it: the ten newest entries in
+// memory, and after each change the whole array written as a property list to a fresh file that
+// then replaces the log (open, write, close, rename).
+class PlainTimingFile {
+ public:
+  PlainTimingFile() : path_(os::fs::join(os::Sandbox::documents(), "plain-timing.plist")) {}
+
+  void start(const std::string& id) {
+    if (log_.size() >= 10) log_.erase(log_.size() - 1);
+    log_.insert(log_.begin(), os::Value{{"url", "https://pl.example/hi/room/check/save"},
+                                        {"Id", id},
+                                        {"time", "1765700000000"}});
+    write();
+  }
+  void end(const std::string& id) {
+    for (auto& entry : log_)
+      if (entry["Id"] == id) {
+        entry["timeEnd"] = "1765700000450";
+        break;
+      }
+    write();
+  }
+
+ private:
+  void write() {
+    const std::string bytes = os::plist::toXML(log_);
+    const std::string tmp = path_ + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::close(fd) != 0 || ::rename(tmp.c_str(), path_.c_str()) != 0)
+      std::abort();
+  }
+
+  std::string path_;
+  os::Value log_ = os::Value::array();
+};
+
 void BM_RequestPipeline(benchmark::State& state) {
   server();
   for (auto _ : state) {
@@ -198,11 +245,15 @@ size_t appendReply(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-void BM_BareCurlPost(benchmark::State& state) {
+// A bare libcurl POST on one reused handle, the reply parsed with nlohmann; with `timings`, the
+// request-timing log is kept plainly around it, as the request road must.
+void bareCurlPosts(benchmark::State& state, bool timings) {
   Server& s = server();
   const std::string body = os::toJSON(makeBody()->bodyDictionary());
   const std::string url = s.backend.url(kSavePath);
   std::string reply;
+  PlainTimingFile log;
+  int n = 0;
   CURL* easy = curl_easy_init();
   curl_slist* headers = nullptr;
   headers = curl_slist_append(headers, "Content-Type: application/json");
@@ -216,11 +267,14 @@ void BM_BareCurlPost(benchmark::State& state) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   for (auto _ : state) {
+    const std::string id = "r" + std::to_string(n++);
+    if (timings) log.start(id);
     reply.clear();
     if (curl_easy_perform(easy) != CURLE_OK) {
       state.SkipWithError("the POST failed");
       break;
     }
+    if (timings) log.end(id);
     auto parsed = nlohmann::json::parse(reply, nullptr, false);
     if (!parsed.is_object()) {
       state.SkipWithError("the answer is not JSON");
@@ -231,6 +285,14 @@ void BM_BareCurlPost(benchmark::State& state) {
   curl_slist_free_all(headers);
   curl_easy_cleanup(easy);
   os::MainQueue::pump();  // the server's nudges of the main queue
+}
+
+void BM_BareCurlPost(benchmark::State& state) {
+  bareCurlPosts(state, false);
+}
+
+void BM_BareCurlPostWithTimingFile(benchmark::State& state) {
+  bareCurlPosts(state, true);
 }
 
 // The platform's shared URL session alone, with the same body and answer: the transport and the
@@ -262,11 +324,42 @@ void BM_UrlSessionPost(benchmark::State& state) {
   os::MainQueue::pump();
 }
 
+// The request-timing log alone: the entry a request adds when it starts and the end it stamps.
+void BM_RequestTimingLog(benchmark::State& state) {
+  server();
+  int n = 0;
+  for (auto _ : state) {
+    const std::string id = "r" + std::to_string(n++);
+    PLRequestStatusSaveHandle::plRequestIdStatusSaveHandle("https://pl.example/hi/room/check/save",
+                                                           id, "1765700000000");
+    PLRequestStatusSaveHandle::plRequestIdStatusSaveHandle(id, "1765700000450");
+  }
+}
+
+void BM_PlainTimingFile(benchmark::State& state) {
+  server();
+  PlainTimingFile log;
+  int n = 0;
+  for (auto _ : state) {
+    const std::string id = "r" + std::to_string(n++);
+    log.start(id);
+    log.end(id);
+  }
+}
+
 [[maybe_unused]] const bool kCompared =
-    plbench::compareWithBaseline("BM_RequestPipeline", "BM_BareCurlPost", 1.3);
+    plbench::compareWithBaseline("BM_RequestPipeline", "BM_BareCurlPostWithTimingFile", 1.3);
+[[maybe_unused]] const bool kTimingLogCompared =
+    plbench::compareWithBaseline("BM_RequestTimingLog", "BM_PlainTimingFile", 1.3);
 
 }  // namespace
 
 BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_BareCurlPostWithTimingFile)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 BENCHMARK(BM_UrlSessionPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PlainTimingFile)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_RequestTimingLog)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_RequestPipeline)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);

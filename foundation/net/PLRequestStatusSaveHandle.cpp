@@ -23,7 +23,10 @@ class TimingLog final {
     std::lock_guard<std::mutex> lock(mutex_);
     load();
     if (!change(log_) || !log_) return;
-    os::plist::writeFile(path_, *log_);
+    // Written without the read-back check of os::plist::writeFile: it would double the cost of
+    // every request, and the log holds only the request layer's own texts (repaired like every
+    // property-list text) and is rewritten at the next request anyway.
+    os::fs::writeFileAtomically(path_, os::plist::toXML(*log_));
   }
 
   std::optional<os::Value> read() {

@@ -1,8 +1,11 @@
 #include "platform/os/FileSystem.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -39,26 +42,45 @@ std::optional<std::string> readFile(const std::string& path) {
   return ss.str();
 }
 
+namespace {
+
+// Writes all of `bytes` to a new file at `path`; on failure no file is left and the answer is the
+// errno of the step that failed.
+int writeNewFile(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error = 0;
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(path.c_str());
+  return error;
+}
+
+}  // namespace
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
-  std::string dir = parent(path);
-  if (!dir.empty() && !createDirectories(dir)) return false;
-  std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter++);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      stdfs::remove(tmp, ec);
-      return false;
-    }
+  const std::string tmp =
+      path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  // Small files are replaced often (logs, defaults): the folder is made only when it is missing,
+  // not looked up before every write.
+  int error = writeNewFile(tmp, bytes);
+  if (error == ENOENT) {
+    const std::string dir = parent(path);
+    if (dir.empty() || !createDirectories(dir)) return false;
+    error = writeNewFile(tmp, bytes);
   }
-  std::error_code ec;
-  stdfs::rename(tmp, path, ec);
-  if (ec) {
-    stdfs::remove(tmp, ec);
+  if (error != 0) return false;
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
     return false;
   }
   return true;

@@ -269,4 +269,25 @@ TEST_F(FailingRemoval, KeepsTheMarkedPathAndItsFoldersUntilAReset) {
   EXPECT_FALSE(os::fs::exists(base));
 }
 
+// An atomic write makes missing folders, replaces what was there, and when it cannot write leaves
+// the old file and no temporary one beside it.
+class AtomicWrite : public TestFixture {};
+
+TEST_F(AtomicWrite, ReplacesWholeFilesOrNothing) {
+  const std::string base = os::fs::join(sandboxRoot(), "atomic-write");
+  const std::string file = os::fs::join(base, "a/b/log.plist");
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, "first"));
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, "second, longer"));
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, ""));
+  EXPECT_EQ(os::fs::readFile(file), "");
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, "kept"));
+
+  EXPECT_FALSE(os::fs::writeFileAtomically(os::fs::join(file, "under-a-file"), "x"));
+  EXPECT_FALSE(os::fs::writeFileAtomically(os::fs::join(base, "a/b"), "a folder"));
+  EXPECT_TRUE(os::fs::isDirectory(os::fs::join(base, "a/b")));
+  EXPECT_EQ(os::fs::readFile(file), "kept");
+  EXPECT_EQ(os::fs::listDirectory(os::fs::join(base, "a/b")),
+            (std::vector<std::string>{"log.plist"}));
+}
+
 }  // namespace
