@@ -3,17 +3,21 @@
 // the main queue, and its result is mapped into a record. The main queue is pumped until the answer
 // has arrived, as a screen waits for it.
 //
-// Baselines: a bare libcurl POST of the same JSON body to the same server (one reused handle), the
-// reply parsed with nlohmann. The road must also keep the request-timing log, whose file is
-// rewritten and replaced when a request starts and when its answer arrives, before the caller hears
-// of it; on a disk that replacement costs several round trips to a local server, so the road is
-// measured against the bare POST with the same two file replacements done plainly around it.
+// The baseline does plainly what the road must do besides the POST: the request-timing log's file
+// is rewritten and replaced when a request starts (on the calling thread) and when its answer
+// arrives (on the transfer thread, before the caller hears of it), and the answer travels from the
+// transfer thread back to the waiting caller. The POST itself is a bare libcurl POST of the same
+// JSON body (one reused handle), the reply parsed with nlohmann. The bare POST alone, the platform's
+// URL session alone and the log alone are measured beside them.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include <memory>
 #include <optional>
@@ -38,6 +42,9 @@
 namespace {
 
 constexpr const char* kSavePath = "hi/room/check/save";
+// Thread wake-ups and file replacements vary widely from run to run on a shared machine; more
+// runs keep the medians steady.
+constexpr int kRuns = 9;
 
 // What an inspector sends when saving a room's check.
 class PLRoomCheckSaveBody : public PLModel<PLRoomCheckSaveBody, PLRequestRootModel> {
@@ -245,61 +252,138 @@ size_t appendReply(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
-// A bare libcurl POST on one reused handle, the reply parsed with nlohmann; with `timings`, the
-// request-timing log is kept plainly around it, as the request road must.
-void bareCurlPosts(benchmark::State& state, bool timings) {
+// A bare libcurl POST of the body on one reused handle; the thread that performs it must be the
+// one that made it.
+class BareCurlPost {
+ public:
+  BareCurlPost(const std::string& url, const std::string& body) : url_(url), body_(body) {
+    headers_ = curl_slist_append(headers_, "Content-Type: application/json");
+    headers_ = curl_slist_append(headers_, "Accept: application/json");
+    headers_ = curl_slist_append(headers_, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_.c_str());
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &appendReply);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  }
+  ~BareCurlPost() {
+    curl_slist_free_all(headers_);
+    curl_easy_cleanup(easy_);
+  }
+  BareCurlPost(const BareCurlPost&) = delete;
+  BareCurlPost& operator=(const BareCurlPost&) = delete;
+
+  // The parsed reply; a discarded value when the POST failed or the reply is no JSON.
+  nlohmann::json perform() {
+    reply_.clear();
+    if (curl_easy_perform(easy_) != CURLE_OK) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(reply_, nullptr, false);
+  }
+
+ private:
+  std::string url_;
+  std::string body_;
+  std::string reply_;
+  CURL* easy_ = curl_easy_init();
+  curl_slist* headers_ = nullptr;
+};
+
+std::string bodyText() {
+  return os::toJSON(makeBody()->bodyDictionary());
+}
+
+void BM_BareCurlPost(benchmark::State& state) {
   Server& s = server();
-  const std::string body = os::toJSON(makeBody()->bodyDictionary());
-  const std::string url = s.backend.url(kSavePath);
-  std::string reply;
-  PlainTimingFile log;
-  int n = 0;
-  CURL* easy = curl_easy_init();
-  curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, "Content-Type: application/json");
-  headers = curl_slist_append(headers, "Accept: application/json");
-  headers = curl_slist_append(headers, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &appendReply);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  BareCurlPost post(s.backend.url(kSavePath), bodyText());
   for (auto _ : state) {
-    const std::string id = "r" + std::to_string(n++);
-    if (timings) log.start(id);
-    reply.clear();
-    if (curl_easy_perform(easy) != CURLE_OK) {
-      state.SkipWithError("the POST failed");
-      break;
-    }
-    if (timings) log.end(id);
-    auto parsed = nlohmann::json::parse(reply, nullptr, false);
+    auto parsed = post.perform();
     if (!parsed.is_object()) {
-      state.SkipWithError("the answer is not JSON");
+      state.SkipWithError("the POST failed");
       break;
     }
     benchmark::DoNotOptimize(parsed);
   }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(easy);
   os::MainQueue::pump();  // the server's nudges of the main queue
 }
 
-void BM_BareCurlPost(benchmark::State& state) {
-  bareCurlPosts(state, false);
-}
+// What the road must do, done plainly: the start entry written on the calling thread, the POST
+// handed to a transfer thread that performs it, stamps the end and parses the reply, and the reply
+// handed back to the caller waiting for it. Only one request is ever in flight, so the timing log
+// is never touched by both threads at once.
+class PlainRoad {
+ public:
+  PlainRoad(const std::string& url, const std::string& body)
+      : transfer_([this, url, body] { run(url, body); }) {}
+  ~PlainRoad() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    transfer_.join();
+  }
 
-void BM_BareCurlPostWithTimingFile(benchmark::State& state) {
-  bareCurlPosts(state, true);
+  nlohmann::json post(const std::string& id) {
+    log_.start(id);
+    std::unique_lock<std::mutex> lock(mutex_);
+    pending_ = id;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return answered_; });
+    answered_ = false;
+    return std::move(answer_);
+  }
+
+ private:
+  void run(const std::string& url, const std::string& body) {
+    BareCurlPost post(url, body);
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return stopping_ || pending_; });
+      if (stopping_) return;
+      const std::string id = *pending_;
+      pending_.reset();
+      lock.unlock();
+      auto parsed = post.perform();
+      log_.end(id);
+      lock.lock();
+      answer_ = std::move(parsed);
+      answered_ = true;
+      changed_.notify_all();
+    }
+  }
+
+  PlainTimingFile log_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::string> pending_;
+  nlohmann::json answer_;
+  bool answered_ = false;
+  bool stopping_ = false;
+  std::thread transfer_;  // last: starts once everything it uses is made
+};
+
+void BM_PlainRoadPost(benchmark::State& state) {
+  Server& s = server();
+  PlainRoad road(s.backend.url(kSavePath), bodyText());
+  int n = 0;
+  for (auto _ : state) {
+    auto parsed = road.post("r" + std::to_string(n++));
+    if (!parsed.is_object()) {
+      state.SkipWithError("the POST failed");
+      break;
+    }
+    benchmark::DoNotOptimize(parsed);
+  }
+  os::MainQueue::pump();
 }
 
 // The platform's shared URL session alone, with the same body and answer: the transport and the
 // hop back to the main queue, without the request classes, the headers they add or the mapping.
 void BM_UrlSessionPost(benchmark::State& state) {
   Server& s = server();
-  const std::string body = os::toJSON(makeBody()->bodyDictionary());
+  const std::string body = bodyText();
   for (auto _ : state) {
     os::UrlRequest request;
     request.url = s.backend.url(kSavePath);
@@ -348,18 +432,15 @@ void BM_PlainTimingFile(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool kCompared =
-    plbench::compareWithBaseline("BM_RequestPipeline", "BM_BareCurlPostWithTimingFile", 1.3);
+    plbench::compareWithBaseline("BM_RequestPipeline", "BM_PlainRoadPost", 1.3);
 [[maybe_unused]] const bool kTimingLogCompared =
     plbench::compareWithBaseline("BM_RequestTimingLog", "BM_PlainTimingFile", 1.3);
 
 }  // namespace
 
-BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_BareCurlPostWithTimingFile)
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(5);
-BENCHMARK(BM_UrlSessionPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_PlainTimingFile)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_RequestTimingLog)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_RequestPipeline)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRuns);
+BENCHMARK(BM_PlainRoadPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRuns);
+BENCHMARK(BM_UrlSessionPost)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRuns);
+BENCHMARK(BM_PlainTimingFile)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRuns);
+BENCHMARK(BM_RequestTimingLog)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRuns);
+BENCHMARK(BM_RequestPipeline)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRuns);
