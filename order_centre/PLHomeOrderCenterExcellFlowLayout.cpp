@@ -42,6 +42,11 @@ PLHomeOrderCenterExcellFlowLayout::layoutAttributesForElementsInRect(const ui::R
   return itemAttributes_;
 }
 
+std::span<const ui::LayoutAttributesPtr> PLHomeOrderCenterExcellFlowLayout::layoutAttributesInRect(
+    const ui::Rect&, std::vector<ui::LayoutAttributesPtr>&) {
+  return itemAttributes_;
+}
+
 ui::Size PLHomeOrderCenterExcellFlowLayout::collectionViewContentSize() {
   return {xMaxPoint_, yMaxPoint_};
 }
