@@ -26,7 +26,8 @@ class PLHomeOrderCenterExcellFlowLayout final : public ui::CollectionViewFlowLay
   void prepareLayout() override;
   std::vector<ui::LayoutAttributesPtr> layoutAttributesForElementsInRect(
       const ui::Rect& rect) override;
-  // The same answer read in place, so that a scroll step does not copy the whole sheet.
+  // The collection view's own reading: the rows near the rectangle, in place, so that a scroll
+  // step neither copies nor walks the whole sheet.
   std::span<const ui::LayoutAttributesPtr> layoutAttributesInRect(
       const ui::Rect& rect, std::vector<ui::LayoutAttributesPtr>& scratch) override;
   ui::Size collectionViewContentSize() override;
