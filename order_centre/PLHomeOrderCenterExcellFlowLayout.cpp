@@ -51,14 +51,11 @@ std::span<const ui::LayoutAttributesPtr> PLHomeOrderCenterExcellFlowLayout::layo
   // margin either side for edges and rounding.
   const std::span<const ui::LayoutAttributesPtr> all(itemAttributes_);
   const double top = rect.minY() - kRowHeight, bottom = rect.maxY() + kRowHeight;
-  const auto first = std::partition_point(all.begin(), all.end(), [&](const auto& a) {
-    return a->frame.origin.y + kRowHeight < top;
-  });
-  const auto last = std::partition_point(first, all.end(), [&](const auto& a) {
-    return a->frame.origin.y <= bottom;
-  });
-  return all.subspan(static_cast<size_t>(first - all.begin()),
-                     static_cast<size_t>(last - first));
+  const auto first = std::partition_point(
+      all.begin(), all.end(), [&](const auto& a) { return a->frame.origin.y + kRowHeight < top; });
+  const auto last = std::partition_point(
+      first, all.end(), [&](const auto& a) { return a->frame.origin.y <= bottom; });
+  return all.subspan(static_cast<size_t>(first - all.begin()), static_cast<size_t>(last - first));
 }
 
 ui::Size PLHomeOrderCenterExcellFlowLayout::collectionViewContentSize() {

@@ -27,6 +27,7 @@ void PLHomeFormReportListContentFlowLayout::prepareLayout() {
   const int64_t rows = view ? view->numberOfSections() : 0;
   const double w = itemCellSize_.width;
   const double h = itemCellSize_.height;
+  rowHeight_ = h;
   double y = 0;
   for (int64_t s = 0; s < rows; ++s) {
     rowStarts_.push_back(used);
@@ -57,10 +58,11 @@ PLHomeFormReportListContentFlowLayout::layoutAttributesForElementsInRect(const u
   return itemAttributes_;
 }
 
-std::span<const ui::LayoutAttributesPtr> PLHomeFormReportListContentFlowLayout::layoutAttributesInRect(
+std::span<const ui::LayoutAttributesPtr>
+PLHomeFormReportListContentFlowLayout::layoutAttributesInRect(
     const ui::Rect& rect, std::vector<ui::LayoutAttributesPtr>&) {
   const std::span<const ui::LayoutAttributesPtr> all(itemAttributes_);
-  const double h = itemCellSize_.height;
+  const double h = rowHeight_;
   const auto rows = static_cast<double>(rowStarts_.size());
   if (!(h > 0) || rowStarts_.empty()) return all;
   // Row s spans [s * h, (s + 1) * h]; a row's margin either side covers edges and rounding.

@@ -38,6 +38,8 @@ class PLHomeFormReportListContentFlowLayout : public ui::CollectionViewFlowLayou
   std::vector<ui::LayoutAttributesPtr> itemAttributes_;
   // Where each row's entries start in itemAttributes_, so an item is found without a search.
   std::vector<size_t> rowStarts_;
+  // The row height of the last pass (the cell size may change before the next one).
+  double rowHeight_ = 0;
   double maxXpoint_ = 0;
   double maxYpoint_ = 0;
 };
