@@ -1,5 +1,7 @@
 #include "order_centre/PLHomeOrderCenterExcellFlowLayout.h"
 
+#include <algorithm>
+
 #include "platform/os/MainQueue.h"
 #include "platform/ui/CollectionView.h"
 
@@ -40,6 +42,20 @@ void PLHomeOrderCenterExcellFlowLayout::prepareLayout() {
 std::vector<ui::LayoutAttributesPtr>
 PLHomeOrderCenterExcellFlowLayout::layoutAttributesForElementsInRect(const ui::Rect&) {
   return itemAttributes_;
+}
+
+std::span<const ui::LayoutAttributesPtr> PLHomeOrderCenterExcellFlowLayout::layoutAttributesInRect(
+    const ui::Rect& rect, std::vector<ui::LayoutAttributesPtr>&) {
+  // Rows only go down the list (a section goes on in the row where the last one ended), and every
+  // item is one row high: the items near the rectangle are found by a binary search, with a row's
+  // margin either side for edges and rounding.
+  const std::span<const ui::LayoutAttributesPtr> all(itemAttributes_);
+  const double top = rect.minY() - kRowHeight, bottom = rect.maxY() + kRowHeight;
+  const auto first = std::partition_point(
+      all.begin(), all.end(), [&](const auto& a) { return a->frame.origin.y + kRowHeight < top; });
+  const auto last = std::partition_point(
+      first, all.end(), [&](const auto& a) { return a->frame.origin.y <= bottom; });
+  return all.subspan(static_cast<size_t>(first - all.begin()), static_cast<size_t>(last - first));
 }
 
 ui::Size PLHomeOrderCenterExcellFlowLayout::collectionViewContentSize() {

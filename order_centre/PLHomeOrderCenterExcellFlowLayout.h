@@ -5,6 +5,7 @@
 // (the collection view keeps views for the visible ones only). The content is as wide as the
 // widest row seen so far and one row taller than the completed rows. Main thread only.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/ui/CollectionViewLayout.h"
@@ -25,6 +26,10 @@ class PLHomeOrderCenterExcellFlowLayout final : public ui::CollectionViewFlowLay
   void prepareLayout() override;
   std::vector<ui::LayoutAttributesPtr> layoutAttributesForElementsInRect(
       const ui::Rect& rect) override;
+  // The collection view's own reading: the rows near the rectangle, in place, so that a scroll
+  // step neither copies nor walks the whole sheet.
+  std::span<const ui::LayoutAttributesPtr> layoutAttributesInRect(
+      const ui::Rect& rect, std::vector<ui::LayoutAttributesPtr>& scratch) override;
   ui::Size collectionViewContentSize() override;
   bool shouldInvalidateLayoutForBoundsChange(const ui::Rect& newBounds) override;
 

@@ -369,10 +369,12 @@ void CollectionView::layoutVisible() {
   // A layout may answer more than the rectangle asked for (some return every element): only
   // what meets the visible bounds gets a view.
   const Rect visible = bounds();
+  std::vector<LayoutAttributesPtr> scratch;
   auto collectWanted = [&] {
     wantedCells.clear();
     wantedViews.clear();
-    for (auto& a : layout_->layoutAttributesForElementsInRect(visible)) {
+    // Read in place: a layout that answers every cell of a large grid is not copied per pass.
+    for (const auto& a : layout_->layoutAttributesInRect(visible, scratch)) {
       if (!a || a->frame.isEmpty() || !a->frame.intersects(visible)) continue;
       if (a->category() == CollectionElementCategory::Cell) {
         if (itemExists(a->indexPath)) wantedCells[a->indexPath] = a;
@@ -469,7 +471,8 @@ void CollectionView::prefetchBeyond(const Rect& visible) {
   else
     return;
   std::set<IndexPath> paths;
-  for (auto& a : layout_->layoutAttributesForElementsInRect(ahead)) {
+  std::vector<LayoutAttributesPtr> scratch;
+  for (const auto& a : layout_->layoutAttributesInRect(ahead, scratch)) {
     if (!a || a->category() != CollectionElementCategory::Cell || a->frame.isEmpty() ||
         !a->frame.intersects(ahead) || a->frame.intersects(visible) || !itemExists(a->indexPath) ||
         prefetched_.count(a->indexPath))
@@ -495,7 +498,8 @@ std::optional<IndexPath> CollectionView::indexPathForCell(const CollectionViewCe
 }
 
 std::optional<IndexPath> CollectionView::itemAt(Point point) {
-  for (auto& a : layout_->layoutAttributesForElementsInRect(Rect(point.x, point.y, 1, 1)))
+  std::vector<LayoutAttributesPtr> scratch;
+  for (const auto& a : layout_->layoutAttributesInRect(Rect(point.x, point.y, 1, 1), scratch))
     if (a && a->category() == CollectionElementCategory::Cell && a->frame.contains(point) &&
         itemExists(a->indexPath))
       return a->indexPath;

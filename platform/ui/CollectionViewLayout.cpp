@@ -28,6 +28,12 @@ CollectionViewLayoutAttributes::forSupplementaryView(const std::string& kind,
 
 // ---- Layout ----
 
+std::span<const LayoutAttributesPtr> CollectionViewLayout::layoutAttributesInRect(
+    const Rect& rect, std::vector<LayoutAttributesPtr>& scratch) {
+  scratch = layoutAttributesForElementsInRect(rect);
+  return scratch;
+}
+
 bool CollectionViewLayout::shouldInvalidateLayoutForBoundsChange(const Rect& newBounds) {
   (void)newBounds;
   return false;

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,12 @@ class CollectionViewLayout : public os::Object {
     (void)rect;
     return {};
   }
+  // What layoutAttributesForElementsInRect answers, read in place until the layout next
+  // changes: a layout that keeps its answer as a list it owns can hand out that list itself
+  // instead of a copy of every pointer in it. It may leave out elements that do not meet the
+  // rectangle. The default keeps the answer in `scratch`.
+  virtual std::span<const LayoutAttributesPtr> layoutAttributesInRect(
+      const Rect& rect, std::vector<LayoutAttributesPtr>& scratch);
   virtual LayoutAttributesPtr layoutAttributesForItemAtIndexPath(const IndexPath& indexPath) {
     (void)indexPath;
     return nullptr;

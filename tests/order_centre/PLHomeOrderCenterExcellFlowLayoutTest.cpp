@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,43 @@ TEST(PLHomeOrderCenterExcellFlowLayout, ItemsSitInColumnsOf55AndRowsOf40) {
   s.h.pump();
   EXPECT_EQ(s.grid->cellForItemAtIndexPath(ui::IndexPath::forItem(6, 0))->frame(),
             ui::Rect(55, 40, 55, 40));
+}
+
+// The index paths of the items among `attributes` that meet `rect`.
+std::set<ui::IndexPath> meeting(std::span<const ui::LayoutAttributesPtr> attributes,
+                                const ui::Rect& rect) {
+  std::set<ui::IndexPath> out;
+  for (const auto& a : attributes)
+    if (!a->frame.isEmpty() && a->frame.intersects(rect)) out.insert(a->indexPath);
+  return out;
+}
+
+TEST(PLHomeOrderCenterExcellFlowLayout, ScrolledAnywhereTheSheetShowsEveryItemOnScreen) {
+  GridScene s;
+  // Sections go on in the row where the one before ended.
+  s.reload({23, 7, 0, 41, 200});
+  const ui::Point offsets[] = {{0, 0},   {0, 40},   {0, 39.5},    {0, 2000},
+                               {0, -30}, {0, 1210}, {0, 5000.25}, {0, 9000}};
+  for (const ui::Point offset : offsets) {
+    SCOPED_TRACE(offset.y);
+    s.grid->setContentOffset(offset);
+    s.h.pump();
+    const ui::Rect bounds = s.grid->bounds();
+    const auto all = s.layout->layoutAttributesForElementsInRect(bounds);
+    ASSERT_EQ(all.size(), 271u);
+    const auto shown = s.grid->indexPathsForVisibleItems();
+    EXPECT_EQ(std::set<ui::IndexPath>(shown.begin(), shown.end()), meeting(all, bounds));
+    // The collection view's own reading leaves out nothing that meets a rectangle.
+    std::vector<ui::LayoutAttributesPtr> scratch;
+    for (const ui::Rect rect :
+         {bounds, ui::Rect(10, offset.y + 80, 1, 1), ui::Rect(0, offset.y, 275, 40),
+          ui::Rect(0, offset.y + 40, 55, -40)})
+      EXPECT_EQ(meeting(s.layout->layoutAttributesInRect(rect, scratch), rect), meeting(all, rect));
+  }
+  s.grid->setContentOffset({0, 800});
+  s.h.pump();
+  // The last section began at y 520: the row at y 800 holds its items 35 to 39.
+  EXPECT_EQ(s.grid->indexPathForItemAtPoint({60, 810}), ui::IndexPath::forItem(36, 4));
 }
 
 TEST(PLHomeOrderCenterGatherCollectionViewCell, EachColumnShowsItsFigure) {

@@ -1,5 +1,8 @@
 #include "workbench/report_forms/PLHomeFormReportListContentFlowLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/os/MainQueue.h"
 #include "platform/ui/CollectionView.h"
 
@@ -24,6 +27,7 @@ void PLHomeFormReportListContentFlowLayout::prepareLayout() {
   const int64_t rows = view ? view->numberOfSections() : 0;
   const double w = itemCellSize_.width;
   const double h = itemCellSize_.height;
+  rowHeight_ = h;
   double y = 0;
   for (int64_t s = 0; s < rows; ++s) {
     rowStarts_.push_back(used);
@@ -52,6 +56,24 @@ ui::Size PLHomeFormReportListContentFlowLayout::collectionViewContentSize() {
 std::vector<ui::LayoutAttributesPtr>
 PLHomeFormReportListContentFlowLayout::layoutAttributesForElementsInRect(const ui::Rect&) {
   return itemAttributes_;
+}
+
+std::span<const ui::LayoutAttributesPtr>
+PLHomeFormReportListContentFlowLayout::layoutAttributesInRect(
+    const ui::Rect& rect, std::vector<ui::LayoutAttributesPtr>&) {
+  const std::span<const ui::LayoutAttributesPtr> all(itemAttributes_);
+  const double h = rowHeight_;
+  const auto rows = static_cast<double>(rowStarts_.size());
+  if (!(h > 0) || rowStarts_.empty()) return all;
+  // Row s spans [s * h, (s + 1) * h]; a row's margin either side covers edges and rounding.
+  const double first = std::clamp(std::floor(rect.minY() / h) - 1, 0.0, rows);
+  const double last = std::clamp(std::ceil(rect.maxY() / h) + 1, 0.0, rows);
+  if (!(first < last)) return {};
+  const auto from = rowStarts_[static_cast<size_t>(first)];
+  const auto to = static_cast<size_t>(last) < rowStarts_.size()
+                      ? rowStarts_[static_cast<size_t>(last)]
+                      : itemAttributes_.size();
+  return all.subspan(from, to - from);
 }
 
 ui::LayoutAttributesPtr PLHomeFormReportListContentFlowLayout::layoutAttributesForItemAtIndexPath(

@@ -4,6 +4,7 @@
 // the content is as wide as the last row and as high as all rows. Every bounds change prepares
 // the layout again, and every question for a rectangle answers every cell (the collection view
 // keeps views only for the visible ones). No text is measured. Main thread only.
+#include <span>
 #include <vector>
 
 #include "platform/ui/CollectionViewLayout.h"
@@ -23,7 +24,11 @@ class PLHomeFormReportListContentFlowLayout : public ui::CollectionViewFlowLayou
   void prepareLayout() override;
   ui::Size collectionViewContentSize() override;
   std::vector<ui::LayoutAttributesPtr> layoutAttributesForElementsInRect(
-      const ui::Rect& rect) override;
+      const ui::Rect& rect) final;
+  // The collection view's own reading: the rows that meet the rectangle, in place, so that a
+  // scroll step neither copies nor walks every cell of the grid.
+  std::span<const ui::LayoutAttributesPtr> layoutAttributesInRect(
+      const ui::Rect& rect, std::vector<ui::LayoutAttributesPtr>& scratch) final;
   ui::LayoutAttributesPtr layoutAttributesForItemAtIndexPath(
       const ui::IndexPath& indexPath) override;
   bool shouldInvalidateLayoutForBoundsChange(const ui::Rect& newBounds) override;
@@ -33,6 +38,8 @@ class PLHomeFormReportListContentFlowLayout : public ui::CollectionViewFlowLayou
   std::vector<ui::LayoutAttributesPtr> itemAttributes_;
   // Where each row's entries start in itemAttributes_, so an item is found without a search.
   std::vector<size_t> rowStarts_;
+  // The row height of the last pass (the cell size may change before the next one).
+  double rowHeight_ = 0;
   double maxXpoint_ = 0;
   double maxYpoint_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Constraint.h"
@@ -271,6 +272,58 @@ TEST(CollectionView, ALayoutAnsweringEveryElementStillGetsCellsOnlyForTheVisible
   EXPECT_EQ(visible.front(), IndexPath::forItem(20, 0));
   EXPECT_EQ(visible.back(), IndexPath::forItem(22, 0));  // 23 starts at 2760, below the bounds
   EXPECT_EQ(grid.cellForItemAtIndexPath({0, 0}), nullptr);
+}
+
+// The same stairs, handing the collection view its own list in place; it counts the copies it
+// is asked for.
+struct InPlaceStairsLayout : StairsLayout {
+  int copies = 0;
+  std::vector<ui::LayoutAttributesPtr> layoutAttributesForElementsInRect(const Rect& r) override {
+    ++copies;
+    return StairsLayout::layoutAttributesForElementsInRect(r);
+  }
+  std::span<const ui::LayoutAttributesPtr> layoutAttributesInRect(
+      const Rect&, std::vector<ui::LayoutAttributesPtr>&) override {
+    return all;
+  }
+};
+
+TEST(CollectionView, ALayoutsAnswerReadInPlaceGivesTheSameCellsAsItsCopy) {
+  // The default reading is the copy itself.
+  {
+    ScreenHarness h;
+    auto screen = std::make_shared<GridScreen>();
+    auto stairs = std::make_shared<StairsLayout>();
+    screen->layout = stairs;
+    screen->counts = {6};
+    h.setRoot(screen);
+    std::vector<ui::LayoutAttributesPtr> scratch;
+    const auto read = stairs->layoutAttributesInRect(Rect(0, 0, 1, 1), scratch);
+    ASSERT_EQ(read.size(), 6u);
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), stairs->all.begin()));
+  }
+  ScreenHarness h;
+  auto screen = std::make_shared<GridScreen>();
+  auto stairs = std::make_shared<InPlaceStairsLayout>();
+  screen->layout = stairs;
+  screen->counts = {40};
+  h.setRoot(screen);
+  auto& grid = *screen->grid;
+  auto visible = grid.indexPathsForVisibleItems();
+  ASSERT_FALSE(visible.empty());
+  EXPECT_EQ(visible.front(), IndexPath::forItem(0, 0));
+  EXPECT_EQ(visible.back(), IndexPath::forItem(8, 0));
+  grid.setContentOffset({0, 2300});
+  h.pump();
+  visible = grid.indexPathsForVisibleItems();
+  ASSERT_FALSE(visible.empty());
+  EXPECT_EQ(visible.front(), IndexPath::forItem(20, 0));
+  EXPECT_EQ(visible.back(), IndexPath::forItem(22, 0));
+  EXPECT_EQ(grid.cellForItemAtIndexPath({0, 0}), nullptr);
+  // Item 21 spans y 2310 to 2530.
+  EXPECT_EQ(grid.indexPathForItemAtPoint({10, 2400}), IndexPath::forItem(21, 0));
+  EXPECT_EQ(grid.indexPathForItemAtPoint({60, 2400}), std::nullopt);
+  EXPECT_EQ(stairs->copies, 0);
 }
 
 // A chip whose label is pinned 4 points from the top and bottom and 8 from the sides.

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +88,53 @@ TEST(PLHomeFormReportListContentFlowLayout, ACellsFrameFollowsItsRowAndColumn) {
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->frame(), ui::Rect(425, 80, 85, 40));
   EXPECT_EQ(grid->cellForItemAtIndexPath(ui::IndexPath::forItem(0, 0)), nullptr);
+}
+
+// The index paths of the cells among `attributes` that meet `rect`.
+std::set<ui::IndexPath> meeting(std::span<const ui::LayoutAttributesPtr> attributes,
+                                const ui::Rect& rect) {
+  std::set<ui::IndexPath> out;
+  for (const auto& a : attributes)
+    if (!a->frame.isEmpty() && a->frame.intersects(rect)) out.insert(a->indexPath);
+  return out;
+}
+
+TEST(PLHomeFormReportListContentFlowLayout, ScrolledAnywhereTheGridShowsEveryCellOnScreen) {
+  WidgetScene scene;
+  auto rows = std::make_shared<Rows>();
+  for (int64_t r = 0; r < 60; ++r) rows->counts.push_back(r % 7 == 3 ? 0 : (r % 5 == 1 ? 3 : 8));
+  auto layout = std::make_shared<PLHomeFormReportListContentFlowLayout>();
+  layout->setItemCellSize({85, 40});
+  auto grid = std::make_shared<ui::CollectionView>(ui::Rect(0, 0, 255, 310), layout);
+  grid->registerClass<ui::CollectionViewCell>("cell");
+  grid->setDataSource(rows);
+  scene.show(grid);
+  const ui::Point offsets[] = {{0, 0},      {0, 40},     {0, 39.5}, {100, 1234.5}, {0, -30},
+                               {425, 2090}, {340, 2400}, {0, 5000}, {-20, 600}};
+  for (const ui::Point offset : offsets) {
+    SCOPED_TRACE(offset.y);
+    grid->setContentOffset(offset);
+    scene.h.pump();
+    const ui::Rect bounds = grid->bounds();
+    const auto all = layout->layoutAttributesForElementsInRect(bounds);
+    ASSERT_EQ(all.size(), 353u);
+    const auto expected = meeting(all, bounds);
+    const auto shown = grid->indexPathsForVisibleItems();
+    EXPECT_EQ(std::set<ui::IndexPath>(shown.begin(), shown.end()), expected);
+    // The collection view's own reading leaves out nothing that meets a rectangle.
+    std::vector<ui::LayoutAttributesPtr> scratch;
+    for (const ui::Rect rect :
+         {bounds, ui::Rect(10, offset.y + 80, 1, 1), ui::Rect(0, offset.y, 600, 40),
+          ui::Rect(0, offset.y + 40, 85, -40)})
+      EXPECT_EQ(meeting(layout->layoutAttributesInRect(rect, scratch), rect), meeting(all, rect));
+  }
+  // A point on a cell finds it.
+  grid->setContentOffset({0, 800});
+  scene.h.pump();
+  EXPECT_EQ(grid->indexPathForItemAtPoint({90, 850}), ui::IndexPath::forItem(1, 21));
+  // A new cell size counts from the next pass: until then the frames of the last one answer.
+  layout->setItemCellSize({85, 20});
+  EXPECT_EQ(grid->indexPathForItemAtPoint({90, 850}), ui::IndexPath::forItem(1, 21));
 }
 
 TEST(PLHomeFormReportContentCollectionViewCell, GridValuesOfEngineersAndSuppliers) {
