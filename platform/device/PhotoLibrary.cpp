@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/device/MovieFile.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
@@ -350,14 +351,48 @@ std::vector<std::string> PhotoLibrary::assetIdentifiers(const std::string& colle
   return ids;
 }
 
+std::vector<PhotoAssetInfo> PhotoLibrary::assetInfos(const std::string& collectionId) const {
+  auto& s = store();
+  std::vector<PhotoAssetInfo> out;
+  std::lock_guard<std::mutex> lock(s.mutex);
+  auto add = [&](const PhotoAsset& a) {
+    PhotoAssetInfo info{a.identifier, a.video, a.livePhoto, std::nullopt, a.creationDate};
+    if (a.video)
+      if (auto movie = MovieFile::fromData(std::string(a.data.begin(), a.data.end())))
+        info.duration = movie->duration;
+    out.push_back(std::move(info));
+  };
+  if (collectionId == kCameraRollId) {
+    out.reserve(s.assets.size());
+    for (auto it = s.assets.rbegin(); it != s.assets.rend(); ++it) add(*it);
+  } else if (const PhotoAlbum* album = albumLocked(s, collectionId)) {
+    for (auto it = album->assetURLs.rbegin(); it != album->assetURLs.rend(); ++it)
+      if (const PhotoAsset* a = assetByURLLocked(s, *it)) add(*a);
+  }
+  return out;
+}
+
+std::optional<PhotoAsset> PhotoLibrary::assetWithIdentifier(const std::string& identifier) {
+  std::lock_guard<std::mutex> lock(store().mutex);
+  const PhotoAsset* a = assetLocked(store(), identifier);
+  if (!a) return std::nullopt;
+  return *a;
+}
+
 std::shared_ptr<ui::Image> PhotoLibrary::posterImage(const std::string& collectionId,
                                                      double side) const {
-  auto ids = assetIdentifiers(collectionId);
-  if (ids.empty()) return nullptr;
   Data data;
   {
-    std::lock_guard<std::mutex> lock(store().mutex);
-    const PhotoAsset* a = assetLocked(store(), ids.front());
+    auto& s = store();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // The newest asset alone, found without listing the collection.
+    const PhotoAsset* a = nullptr;
+    if (collectionId == kCameraRollId) {
+      if (!s.assets.empty()) a = &s.assets.back();
+    } else if (const PhotoAlbum* album = albumLocked(s, collectionId)) {
+      for (auto it = album->assetURLs.rbegin(); !a && it != album->assetURLs.rend(); ++it)
+        a = assetByURLLocked(s, *it);
+    }
     if (!a || a->video) return nullptr;
     data = a->data;
   }

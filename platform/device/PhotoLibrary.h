@@ -46,6 +46,15 @@ struct PhotoAsset {
 
 enum class PhotoCollectionKind { CameraRoll, SmartAlbum, UserAlbum, PhotoStream };
 
+// What the facility tells of an asset without its bytes.
+struct PhotoAssetInfo {
+  std::string identifier;
+  bool video = false;
+  bool livePhoto = false;
+  std::optional<double> duration;  // a video's seconds; nullopt when its file is no movie
+  double creationDate = 0;
+};
+
 struct PhotoCollection {
   std::string id;
   std::string name;
@@ -134,6 +143,10 @@ class PhotoLibrary final {
   std::vector<PhotoCollection> fetchCollections() const;
   // The collection's asset identifiers, newest first; empty for an unknown collection.
   std::vector<std::string> assetIdentifiers(const std::string& collectionId) const;
+  // The same assets, described without their bytes.
+  std::vector<PhotoAssetInfo> assetInfos(const std::string& collectionId) const;
+  // The asset with the identifier, bytes included; nullopt for an unknown one.
+  static std::optional<PhotoAsset> assetWithIdentifier(const std::string& identifier);
   // The collection's poster (its newest asset) filling a square of `side` pixels; nullptr for
   // an empty collection or an asset that is no image.
   std::shared_ptr<ui::Image> posterImage(const std::string& collectionId, double side) const;

@@ -151,6 +151,18 @@ void CollectionViewFlowLayout::computeIfNeeded() {
   auto acrossOf = [vertical](Size s) { return vertical ? s.width : s.height; };
   auto alongOf = [vertical](Size s) { return vertical ? s.height : s.width; };
 
+  // As sizeForItem answers, with the delegate looked up once for the whole pass rather than per
+  // item.
+  const auto delegate = cv->delegate().lock();
+  const Size plainSize = selfSizing() ? estimatedItemSize : itemSize;
+  auto sizeOf = [&](const IndexPath& p) {
+    if (!fitted_.empty())
+      if (auto it = fitted_.find(p); it != fitted_.end()) return it->second;
+    if (delegate)
+      if (auto size = delegate->sizeForItemAtIndexPath(*cv, *this, p)) return *size;
+    return plainSize;
+  };
+
   double along = 0;
   int64_t sections = cv->numberOfSections();
   for (int64_t s = 0; s < sections; ++s) {
@@ -199,7 +211,7 @@ void CollectionViewFlowLayout::computeIfNeeded() {
     double filled = 0;
     for (int64_t i = 0; i < items; ++i) {
       IndexPath p{s, i};
-      Size size = sizeForItem(p);
+      Size size = sizeOf(p);
       double needed = line.empty() ? acrossOf(size) : filled + itemSpacing + acrossOf(size);
       if (!line.empty() && needed > available + 1e-9) {
         flush();

@@ -1,9 +1,7 @@
 #include "platform/ui/PhotoPickerViewController.h"
 
 #include <algorithm>
-#include <unordered_map>
 
-#include "platform/device/MovieFile.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
@@ -18,24 +16,11 @@ constexpr double kCellGap = 2;
 constexpr double kAlbumRowHeight = 56;
 constexpr double kPosterSide = 44;
 
-std::optional<os::PhotoAsset> libraryAsset(const std::string& identifier) {
-  for (auto& a : os::PhotoLibrary::assets())
-    if (a.identifier == identifier) return a;
-  return std::nullopt;
-}
-
-// How the picker lists the asset under the configuration; nullopt when it does not.
-std::optional<PhotoPickerAsset> listing(const os::PhotoAsset& a,
-                                        const PhotoPickerConfiguration& c) {
-  if (a.video) {
-    if (!c.allowPickingVideo) return std::nullopt;
-    auto movie = os::MovieFile::fromData(std::string(a.data.begin(), a.data.end()));
-    if (!movie) return std::nullopt;
-    if (c.maxVideoDuration > 0 && movie->duration > c.maxVideoDuration) return std::nullopt;
-  } else if (!c.allowPickingImage) {
-    return std::nullopt;
-  }
-  return PhotoPickerAsset{a.identifier, a.video, a.livePhoto && c.allowPickingLivePhoto};
+// Whether the picker lists the asset under the configuration.
+bool lists(const os::PhotoAssetInfo& a, const PhotoPickerConfiguration& c) {
+  if (!a.video) return c.allowPickingImage;
+  if (!c.allowPickingVideo || !a.duration) return false;
+  return c.maxVideoDuration <= 0 || *a.duration <= c.maxVideoDuration;
 }
 
 constexpr const char* kGridCellIdentifier = "PhotoPickerGridCell";
@@ -157,7 +142,7 @@ CollectionViewCell* PhotoPickerViewController::cellForAsset(const std::string& i
 }
 
 ImagePtr PhotoPickerViewController::fullSizeImage(const PhotoPickerAsset& asset) {
-  auto found = libraryAsset(asset.identifier);
+  auto found = os::PhotoLibrary::assetWithIdentifier(asset.identifier);
   if (!found || found->video || !found->fullSizeAvailable) return nullptr;
   return Image::fromData(found->data);
 }
@@ -166,7 +151,7 @@ void PhotoPickerViewController::exportVideo(const PhotoPickerAsset& asset,
                                             const std::string& targetPath,
                                             std::function<void(double)> progress,
                                             std::function<void(std::optional<std::string>)> done) {
-  auto found = libraryAsset(asset.identifier);
+  auto found = os::PhotoLibrary::assetWithIdentifier(asset.identifier);
   std::optional<os::Data> bytes;
   if (found && found->video) bytes = found->data;
   os::DispatchQueue::global()->async([bytes, targetPath, progress, done] {
@@ -300,25 +285,23 @@ void PhotoPickerViewController::loadAlbums() {
   current_.reset();
   if (os::PhotoLibrary::authorizationStatus() == os::PhotoAuthorization::Authorized) {
     os::PhotoLibrary library;
-    const auto all = os::PhotoLibrary::assets();
-    std::unordered_map<std::string, const os::PhotoAsset*> byIdentifier;
-    for (const auto& a : all) byIdentifier[a.identifier] = &a;
+    // Descriptions without the assets' bytes: listing reads the kind, the length and the date.
+    auto newer = [](const os::PhotoAssetInfo& a, const os::PhotoAssetInfo& b) {
+      return a.creationDate > b.creationDate;
+    };
     for (const auto& collection : library.fetchCollections()) {
-      std::vector<const os::PhotoAsset*> found;
-      for (const auto& id : library.assetIdentifiers(collection.id)) {
-        auto it = byIdentifier.find(id);
-        if (it != byIdentifier.end() && listing(*it->second, configuration_))
-          found.push_back(it->second);
-      }
+      auto found = library.assetInfos(collection.id);
+      std::erase_if(found, [&](const os::PhotoAssetInfo& a) { return !lists(a, configuration_); });
       if (found.empty()) continue;
-      // Newest first by creation date; the library's own order among equal dates.
-      std::stable_sort(found.begin(), found.end(),
-                       [](const os::PhotoAsset* a, const os::PhotoAsset* b) {
-                         return a->creationDate > b->creationDate;
-                       });
+      // Newest first by creation date; the library's own order among equal dates (usually it is
+      // that order already).
+      if (!std::is_sorted(found.begin(), found.end(), newer))
+        std::stable_sort(found.begin(), found.end(), newer);
       std::vector<PhotoPickerAsset> listed;
       listed.reserve(found.size());
-      for (const auto* a : found) listed.push_back(*listing(*a, configuration_));
+      for (auto& a : found)
+        listed.push_back({std::move(a.identifier), a.video,
+                          a.livePhoto && configuration_.allowPickingLivePhoto});
       albums_.push_back({collection.id, collection.name, static_cast<std::int64_t>(listed.size())});
       albumAssets_.push_back(std::move(listed));
     }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/device/MovieFile.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "tests/support/platform/Quiet.h"
@@ -60,6 +61,50 @@ TEST_F(PhotoLibraryFacility, CollectionsComeInTheLibrarysOrderWithCountAndPoster
   all = library->fetchCollections();
   EXPECT_EQ(all[0].count, 2);
   EXPECT_EQ(library->assetIdentifiers(all[2].id), (std::vector<std::string>{c}));
+}
+
+TEST_F(PhotoLibraryFacility, AssetDescriptionsFollowTheCollectionsOrderWithoutTheirBytes) {
+  auto a = PhotoLibrary::seedAsset(jpeg(ui::Color::redColor(), 40, 20), 50);
+  os::MovieFile movie;
+  movie.duration = 42;
+  const std::string movieBytes = movie.data();
+  auto v = PhotoLibrary::seedVideoAsset(os::Data(movieBytes.begin(), movieBytes.end()));
+  auto broken = PhotoLibrary::seedVideoAsset(os::Data{'x'});
+  auto live = PhotoLibrary::seedLivePhoto(jpeg(ui::Color::blueColor(), 20, 20));
+  auto album = PhotoLibrary::seedCollection(os::PhotoCollectionKind::UserAlbum, "现场", {a, v});
+  const std::string roll = library->fetchCollections().front().id;
+
+  auto infos = library->assetInfos(roll);
+  std::vector<std::string> ids;
+  for (const auto& info : infos) ids.push_back(info.identifier);
+  EXPECT_EQ(ids, library->assetIdentifiers(roll));
+  ASSERT_EQ(infos.size(), 4u);
+  EXPECT_TRUE(infos[0].livePhoto);
+  EXPECT_FALSE(infos[0].video);
+  EXPECT_TRUE(infos[1].video);
+  EXPECT_EQ(infos[1].duration, std::nullopt) << "a video whose file is no movie";
+  EXPECT_EQ(infos[2].duration, std::optional<double>(42));
+  EXPECT_EQ(infos[3].creationDate, 50);
+  EXPECT_EQ(infos[3].duration, std::nullopt);
+  ids.clear();
+  for (const auto& info : library->assetInfos(album)) ids.push_back(info.identifier);
+  EXPECT_EQ(ids, (std::vector<std::string>{v, a}));
+  EXPECT_TRUE(library->assetInfos("no-such-album").empty());
+  (void)broken;
+  (void)live;
+
+  auto found = PhotoLibrary::assetWithIdentifier(v);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->data, os::Data(movieBytes.begin(), movieBytes.end()));
+  EXPECT_FALSE(PhotoLibrary::assetWithIdentifier("404/L0/001"));
+
+  // The album's newest asset gone, its poster is the next one's.
+  EXPECT_EQ(library->posterImage(album, 10), nullptr) << "a video gives no poster";
+  ASSERT_TRUE(library->deleteAsset(found->url));
+  auto poster = library->posterImage(album, 10);
+  ASSERT_NE(poster, nullptr);
+  EXPECT_EQ(poster->pixelWidth(), 20);
+  EXPECT_EQ(poster->pixelHeight(), 10);
 }
 
 struct RequestCase {

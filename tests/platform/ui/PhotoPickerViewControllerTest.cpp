@@ -133,6 +133,20 @@ TEST(PhotoPickerViewController, ListsWhatItsSettingsAllowNewestFirst) {
   }
 }
 
+TEST(PhotoPickerViewController, ListsByCreationDateWhereItDiffersFromTheLibrarysOrder) {
+  PickerScene s;
+  const auto a = os::PhotoLibrary::seedAsset(picture(ui::Color::redColor()), 100);
+  const auto b = os::PhotoLibrary::seedAsset(picture(ui::Color::blueColor()), 50);
+  const auto c = os::PhotoLibrary::seedAsset(picture(ui::Color::greenColor()), 200);
+  const auto d = os::PhotoLibrary::seedAsset(picture(ui::Color::redColor()), 100);
+  auto* picker = s.present();
+  Ids listed;
+  for (const auto& asset : picker->listedAssets()) listed.push_back(asset.identifier);
+  // Of equal dates the one the library added later comes first.
+  EXPECT_EQ(listed, (Ids{c, d, a, b}));
+  EXPECT_EQ(s.cells(), listed);
+}
+
 TEST(PhotoPickerViewController, TheGridMakesCellsAndPicturesOnlyForWhatIsOnScreen) {
   PickerScene s;
   Ids seeded;
