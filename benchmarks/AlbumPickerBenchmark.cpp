@@ -61,6 +61,8 @@ void BM_LibraryPickerOpen(benchmark::State& state) {
     view->setFrame(ui::Screen::main().bounds());
     view->layoutIfNeeded();
     os::MainQueue::pump();  // the small pictures of the shown assets
+    // Checked outside the measured time: finding each asset's cell is the check's own work.
+    state.PauseTiming();
     // Cells stand for the first screen only: among the newest assets, none for the oldest.
     const auto listed = picker->listedAssets();
     shown = 0;
@@ -68,6 +70,7 @@ void BM_LibraryPickerOpen(benchmark::State& state) {
       if (picker->cellForAsset(listed[i].identifier)) ++shown;
     if (listed.empty() || picker->cellForAsset(listed.back().identifier)) shown = 0;
     benchmark::DoNotOptimize(shown);
+    state.ResumeTiming();
   }
   if (shown == 0 || shown > 100) state.SkipWithError("the first screen was not shown alone");
 }
