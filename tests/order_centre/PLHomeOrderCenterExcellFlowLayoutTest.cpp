@@ -12,6 +12,7 @@
 
 #include "order_centre/PLHomeOrderCenterGatherCollectionViewCell.h"
 #include "platform/ui/CollectionView.h"
+#include "tests/support/platform/LayoutMeeting.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
@@ -87,15 +88,6 @@ TEST(PLHomeOrderCenterExcellFlowLayout, ItemsSitInColumnsOf55AndRowsOf40) {
   s.h.pump();
   EXPECT_EQ(s.grid->cellForItemAtIndexPath(ui::IndexPath::forItem(6, 0))->frame(),
             ui::Rect(55, 40, 55, 40));
-}
-
-// The index paths of the items among `attributes` that meet `rect`.
-std::set<ui::IndexPath> meeting(std::span<const ui::LayoutAttributesPtr> attributes,
-                                const ui::Rect& rect) {
-  std::set<ui::IndexPath> out;
-  for (const auto& a : attributes)
-    if (!a->frame.isEmpty() && a->frame.intersects(rect)) out.insert(a->indexPath);
-  return out;
 }
 
 TEST(PLHomeOrderCenterExcellFlowLayout, ScrolledAnywhereTheSheetShowsEveryItemOnScreen) {

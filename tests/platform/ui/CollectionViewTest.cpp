@@ -252,13 +252,9 @@ TEST(CollectionView, ACustomLayoutPlacesTheItemsAndIsPreparedAgainWhenInvalidate
   EXPECT_EQ(stairs->prepared, prepared + 2);
 }
 
-TEST(CollectionView, ALayoutAnsweringEveryElementStillGetsCellsOnlyForTheVisibleOnes) {
-  ScreenHarness h;
-  auto screen = std::make_shared<GridScreen>();
-  screen->layout = std::make_shared<StairsLayout>();  // answers all items, whatever the rect
-  screen->counts = {40};                              // heights 10, 20, ... : 8200 in all
-  h.setRoot(screen);
-  auto& grid = *screen->grid;
+// Forty stairs (heights 10, 20, ...: 8200 in all) in a 400-high grid get cells only where they
+// meet the bounds.
+void expectOnlyTheVisibleStairs(ScreenHarness& h, ui::CollectionView& grid) {
   // 400 high: items 0 to 8 (up to y 450) meet it; item 8 only partly.
   auto visible = grid.indexPathsForVisibleItems();
   ASSERT_FALSE(visible.empty());
@@ -272,6 +268,15 @@ TEST(CollectionView, ALayoutAnsweringEveryElementStillGetsCellsOnlyForTheVisible
   EXPECT_EQ(visible.front(), IndexPath::forItem(20, 0));
   EXPECT_EQ(visible.back(), IndexPath::forItem(22, 0));  // 23 starts at 2760, below the bounds
   EXPECT_EQ(grid.cellForItemAtIndexPath({0, 0}), nullptr);
+}
+
+TEST(CollectionView, ALayoutAnsweringEveryElementStillGetsCellsOnlyForTheVisibleOnes) {
+  ScreenHarness h;
+  auto screen = std::make_shared<GridScreen>();
+  screen->layout = std::make_shared<StairsLayout>();  // answers all items, whatever the rect
+  screen->counts = {40};                              // heights 10, 20, ... : 8200 in all
+  h.setRoot(screen);
+  expectOnlyTheVisibleStairs(h, *screen->grid);
 }
 
 // The same stairs, handing the collection view its own list in place; it counts the copies it
@@ -309,17 +314,7 @@ TEST(CollectionView, ALayoutsAnswerReadInPlaceGivesTheSameCellsAsItsCopy) {
   screen->counts = {40};
   h.setRoot(screen);
   auto& grid = *screen->grid;
-  auto visible = grid.indexPathsForVisibleItems();
-  ASSERT_FALSE(visible.empty());
-  EXPECT_EQ(visible.front(), IndexPath::forItem(0, 0));
-  EXPECT_EQ(visible.back(), IndexPath::forItem(8, 0));
-  grid.setContentOffset({0, 2300});
-  h.pump();
-  visible = grid.indexPathsForVisibleItems();
-  ASSERT_FALSE(visible.empty());
-  EXPECT_EQ(visible.front(), IndexPath::forItem(20, 0));
-  EXPECT_EQ(visible.back(), IndexPath::forItem(22, 0));
-  EXPECT_EQ(grid.cellForItemAtIndexPath({0, 0}), nullptr);
+  expectOnlyTheVisibleStairs(h, grid);
   // Item 21 spans y 2310 to 2530.
   EXPECT_EQ(grid.indexPathForItemAtPoint({10, 2400}), IndexPath::forItem(21, 0));
   EXPECT_EQ(grid.indexPathForItemAtPoint({60, 2400}), std::nullopt);

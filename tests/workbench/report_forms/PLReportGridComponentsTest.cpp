@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/Value.h"
+#include "tests/support/platform/LayoutMeeting.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "workbench/report_forms/PLHomeFormReportContentCollectionViewCell.h"
 #include "workbench/report_forms/PLHomeFormReportListBottomCell.h"
@@ -68,16 +69,24 @@ TEST(PLHomeFormReportListContentFlowLayout, PlacesEveryCellRowUnderRowAndSizesTh
   }
 }
 
-TEST(PLHomeFormReportListContentFlowLayout, ACellsFrameFollowsItsRowAndColumn) {
-  WidgetScene scene;
-  auto rows = std::make_shared<Rows>();
-  rows->counts = {8, 8, 8};
+// A grid of 85 by 40 cells over `rows`, shown three columns wide.
+std::pair<std::shared_ptr<PLHomeFormReportListContentFlowLayout>,
+          std::shared_ptr<ui::CollectionView>>
+showGrid(WidgetScene& scene, const std::shared_ptr<Rows>& rows) {
   auto layout = std::make_shared<PLHomeFormReportListContentFlowLayout>();
   layout->setItemCellSize({85, 40});
   auto grid = std::make_shared<ui::CollectionView>(ui::Rect(0, 0, 255, 310), layout);
   grid->registerClass<ui::CollectionViewCell>("cell");
   grid->setDataSource(rows);
   scene.show(grid);
+  return {layout, grid};
+}
+
+TEST(PLHomeFormReportListContentFlowLayout, ACellsFrameFollowsItsRowAndColumn) {
+  WidgetScene scene;
+  auto rows = std::make_shared<Rows>();
+  rows->counts = {8, 8, 8};
+  auto [layout, grid] = showGrid(scene, rows);
   const auto attributes = layout->layoutAttributesForItemAtIndexPath(ui::IndexPath::forItem(5, 2));
   ASSERT_NE(attributes, nullptr);
   EXPECT_EQ(attributes->frame, ui::Rect(425, 80, 85, 40));
@@ -90,25 +99,11 @@ TEST(PLHomeFormReportListContentFlowLayout, ACellsFrameFollowsItsRowAndColumn) {
   EXPECT_EQ(grid->cellForItemAtIndexPath(ui::IndexPath::forItem(0, 0)), nullptr);
 }
 
-// The index paths of the cells among `attributes` that meet `rect`.
-std::set<ui::IndexPath> meeting(std::span<const ui::LayoutAttributesPtr> attributes,
-                                const ui::Rect& rect) {
-  std::set<ui::IndexPath> out;
-  for (const auto& a : attributes)
-    if (!a->frame.isEmpty() && a->frame.intersects(rect)) out.insert(a->indexPath);
-  return out;
-}
-
 TEST(PLHomeFormReportListContentFlowLayout, ScrolledAnywhereTheGridShowsEveryCellOnScreen) {
   WidgetScene scene;
   auto rows = std::make_shared<Rows>();
   for (int64_t r = 0; r < 60; ++r) rows->counts.push_back(r % 7 == 3 ? 0 : (r % 5 == 1 ? 3 : 8));
-  auto layout = std::make_shared<PLHomeFormReportListContentFlowLayout>();
-  layout->setItemCellSize({85, 40});
-  auto grid = std::make_shared<ui::CollectionView>(ui::Rect(0, 0, 255, 310), layout);
-  grid->registerClass<ui::CollectionViewCell>("cell");
-  grid->setDataSource(rows);
-  scene.show(grid);
+  auto [layout, grid] = showGrid(scene, rows);
   const ui::Point offsets[] = {{0, 0},      {0, 40},     {0, 39.5}, {100, 1234.5}, {0, -30},
                                {425, 2090}, {340, 2400}, {0, 5000}, {-20, 600}};
   for (const ui::Point offset : offsets) {
