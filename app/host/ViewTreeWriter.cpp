@@ -146,16 +146,16 @@ bool isViewLayer(const ui::Layer& layer) {
   return dynamic_cast<const ui::View*>(layer.delegate()) != nullptr;
 }
 
-// The pixels of `image` inside the smallest box that holds every painted (not fully transparent)
-// pixel, with that box's place in pixels; null when nothing is painted. A view that draws a line
-// or a small shape over a large area is sent as that shape's picture alone.
+// The pixels of `image` inside the smallest box that holds every painted (not fully
+// transparent) pixel, with that box's place in pixels; null when nothing is painted. A view that
+// draws a line or a small shape over a large area is sent as that shape's picture alone.
 struct Painted {
   std::shared_ptr<ui::Image> image;
   int x = 0, y = 0;
 };
-Painted paintedPart(const ui::Image& image) {
-  const int w = image.pixelWidth(), h = image.pixelHeight();
-  const auto& px = image.pixels();
+Painted paintedPart(std::shared_ptr<ui::Image> image) {
+  const int w = image->pixelWidth(), h = image->pixelHeight();
+  const auto& px = image->pixels();
   int x0 = w, x1 = -1, y0 = h, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* row = px.data() + static_cast<size_t>(y) * w * 4;
@@ -177,14 +177,13 @@ Painted paintedPart(const ui::Image& image) {
     y1 = y;
   }
   if (x1 < 0) return {};
-  if (x0 == 0 && y0 == 0 && x1 == w - 1 && y1 == h - 1)
-    return {std::make_shared<ui::Image>(image), 0, 0};
+  if (x0 == 0 && y0 == 0 && x1 == w - 1 && y1 == h - 1) return {std::move(image), 0, 0};
   const int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
   std::vector<std::uint8_t> out(static_cast<size_t>(cw) * ch * 4);
   for (int y = 0; y < ch; ++y)
     std::copy_n(px.data() + (static_cast<size_t>(y0 + y) * w + x0) * 4, static_cast<size_t>(cw) * 4,
                 out.data() + static_cast<size_t>(y) * cw * 4);
-  return {std::make_shared<ui::Image>(cw, ch, image.scale(), std::move(out)), x0, y0};
+  return {std::make_shared<ui::Image>(cw, ch, image->scale(), std::move(out)), x0, y0};
 }
 
 }  // namespace
@@ -267,13 +266,12 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
       ctx.translate(-b.minX(), -b.minY());
       layer.renderContents(ctx, ownContents);
       // Placed in points from the bounds' origin, as the view's children are.
-      if (auto image = ctx.image())
-        if (Painted part = paintedPart(*image); part.image)
-          n["img"] = {{"id", images_.add(*part.image)},
-                      {"x", round2(part.x / scale)},
-                      {"y", round2(part.y / scale)},
-                      {"w", round2(part.image->pixelWidth() / scale)},
-                      {"h", round2(part.image->pixelHeight() / scale)}};
+      if (Painted part = paintedPart(ctx.image()); part.image)
+        n["img"] = {{"id", images_.add(*part.image)},
+                    {"x", round2(part.x / scale)},
+                    {"y", round2(part.y / scale)},
+                    {"w", round2(part.image->pixelWidth() / scale)},
+                    {"h", round2(part.image->pixelHeight() / scale)}};
     }
   }
 
