@@ -254,24 +254,36 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
                     {"h", round2(tile->size().height)}};
 
   // The view's own picture: contents, drawing and sublayers that are not child views. A drawing
-  // into one pixel tells cheaply whether there is anything to draw at all.
+  // into a tiny context tells cheaply whether there is anything to draw at all, and where it
+  // lands: only those pixels are made, so a full-screen view that paints one small shape costs
+  // that shape.
   auto ownContents = [](const ui::Layer& s) { return !isViewLayer(s); };
   if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
-    ui::GraphicsContext probe({1, 1}, false, 1);
+    const double scale = std::min(ui::Screen::main().scale(), 2.0);
+    ui::GraphicsContext probe({1, 1}, false, scale);
     probe.translate(-b.minX(), -b.minY());
     layer.renderContents(probe, ownContents);
-    if (probe.paintCount() > 0) {
-      const double scale = std::min(ui::Screen::main().scale(), 2.0);
-      ui::GraphicsContext ctx(b.size, false, scale);
-      ctx.translate(-b.minX(), -b.minY());
-      layer.renderContents(ctx, ownContents);
-      // Placed in points from the bounds' origin, as the view's children are.
-      if (Painted part = paintedPart(ctx.image()); part.image)
-        n["img"] = {{"id", images_.add(*part.image)},
-                    {"x", round2(part.x / scale)},
-                    {"y", round2(part.y / scale)},
-                    {"w", round2(part.image->pixelWidth() / scale)},
-                    {"h", round2(part.image->pixelHeight() / scale)}};
+    const ui::GraphicsContext::Reach reach = probe.paintedReach();
+    if (probe.paintCount() > 0 && !reach.empty()) {
+      // The reach in whole pixels of the view's full picture.
+      const double fullW = std::ceil(b.width() * scale), fullH = std::ceil(b.height() * scale);
+      const double x0 = std::clamp(std::floor(reach.x0), 0.0, fullW);
+      const double y0 = std::clamp(std::floor(reach.y0), 0.0, fullH);
+      const double x1 = std::clamp(std::ceil(reach.x1), 0.0, fullW);
+      const double y1 = std::clamp(std::ceil(reach.y1), 0.0, fullH);
+      if (x0 < x1 && y0 < y1) {
+        ui::GraphicsContext ctx({(x1 - x0) / scale, (y1 - y0) / scale}, false, scale);
+        ctx.translate(-x0 / scale, -y0 / scale);
+        ctx.translate(-b.minX(), -b.minY());
+        layer.renderContents(ctx, ownContents);
+        // Placed in points from the bounds' origin, as the view's children are.
+        if (Painted part = paintedPart(ctx.image()); part.image)
+          n["img"] = {{"id", images_.add(*part.image)},
+                      {"x", round2((x0 + part.x) / scale)},
+                      {"y", round2((y0 + part.y) / scale)},
+                      {"w", round2(part.image->pixelWidth() / scale)},
+                      {"h", round2(part.image->pixelHeight() / scale)}};
+      }
     }
   }
 

@@ -72,14 +72,24 @@ class GraphicsContext final {
                 TextAlignment alignment = TextAlignment::Left, int maxLines = 0,
                 LineBreakMode mode = LineBreakMode::WordWrap);
   // Linear gradient between two points (in points) over the current clip.
-  void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations, Point start,
-                          Point end);
+  void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
+                          Point start, Point end);
   void renderLayer(const Layer& layer);
 
   // How many painting operations (fills, strokes, clears, images, gradients; a text counts its
   // glyphs) were carried out, whether or not they changed a pixel: a tool draws into a one-pixel
   // context to learn cheaply whether a view draws anything at all.
   std::uint64_t paintCount() const { return paints_; }
+  // The box in device pixels, not cut to the bitmap's edges, inside which every painting
+  // operation so far could have changed a pixel (bounded by the clip's box; a gradient reaches
+  // all of it). A tool draws into a tiny context first to size the real one to where the drawing
+  // lands, instead of making the pixels of a whole view that paints one small shape.
+  struct Reach {
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
+    double x1 = -std::numeric_limits<double>::infinity(), y1 = x1;
+    bool empty() const { return !(x0 < x1 && y0 < y1); }
+  };
+  Reach paintedReach() const { return reach_; }
 
   // The pixels as an image with the context's scale.
   std::shared_ptr<Image> image() const;
@@ -97,7 +107,13 @@ class GraphicsContext final {
     std::vector<double> dash;
     double dashPhase = 0;
     std::shared_ptr<std::vector<std::uint8_t>> clip;  // nullptr: no clip
+    Reach clipBox{-std::numeric_limits<double>::infinity(),
+                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity()};
   };
+  // Widens the painted reach by `box` (device pixels) inside the clip's box.
+  void reach(const Reach& box);
+  static Reach boxOf(const std::vector<std::vector<Point>>& polys);
   void blendPixel(int x, int y, Color c, double coverage);
   // One composed character's glyph with the fill colour, `width` wide from x; false when the
   // face has no glyph for it.
@@ -105,7 +121,8 @@ class GraphicsContext final {
                   double baseline, double size);
   // The pixels a rasterisation wrote to, inclusive; empty when it wrote none.
   struct PixelBox {
-    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1, y1 = -1;
+    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1,
+        y1 = -1;
     bool empty() const { return x1 < x0 || y1 < y0; }
   };
   // Blends the scratch mask's coverage inside `box` and zeroes it there again.
@@ -114,11 +131,11 @@ class GraphicsContext final {
   std::vector<std::uint8_t>& scratchMask();
   // Rasterises device-space polygons into a coverage mask (nonzero or even-odd), widening `box`
   // by the pixels it writes.
-  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd, std::vector<std::uint8_t>& mask,
-                 PixelBox* box = nullptr) const;
+  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd,
+                 std::vector<std::uint8_t>& mask, PixelBox* box = nullptr) const;
   std::vector<std::vector<Point>> devicePolygons(const BezierPath& path) const;
-  void stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash, double phase,
-              Color color);
+  void stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash,
+              double phase, Color color);
 
   Size size_;
   double scale_;
@@ -128,6 +145,7 @@ class GraphicsContext final {
   State state_;
   std::vector<State> stack_;
   std::uint64_t paints_ = 0;
+  Reach reach_;
   std::vector<std::uint8_t> scratch_;
 };
 
