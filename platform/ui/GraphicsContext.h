@@ -72,8 +72,8 @@ class GraphicsContext final {
                 TextAlignment alignment = TextAlignment::Left, int maxLines = 0,
                 LineBreakMode mode = LineBreakMode::WordWrap);
   // Linear gradient between two points (in points) over the current clip.
-  void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
-                          Point start, Point end);
+  void drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations, Point start,
+                          Point end);
   void renderLayer(const Layer& layer);
 
   // How many painting operations (fills, strokes, clears, images, gradients; a text counts its
@@ -107,9 +107,8 @@ class GraphicsContext final {
     std::vector<double> dash;
     double dashPhase = 0;
     std::shared_ptr<std::vector<std::uint8_t>> clip;  // nullptr: no clip
-    Reach clipBox{-std::numeric_limits<double>::infinity(),
-                  -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-                  std::numeric_limits<double>::infinity()};
+    Reach clipBox{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   };
   // Widens the painted reach by `box` (device pixels) inside the clip's box.
   void reach(const Reach& box);
@@ -121,8 +120,7 @@ class GraphicsContext final {
                   double baseline, double size);
   // The pixels a rasterisation wrote to, inclusive; empty when it wrote none.
   struct PixelBox {
-    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1,
-        y1 = -1;
+    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1, y1 = -1;
     bool empty() const { return x1 < x0 || y1 < y0; }
   };
   // Blends the scratch mask's coverage inside `box` and zeroes it there again.
@@ -131,11 +129,11 @@ class GraphicsContext final {
   std::vector<std::uint8_t>& scratchMask();
   // Rasterises device-space polygons into a coverage mask (nonzero or even-odd), widening `box`
   // by the pixels it writes.
-  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd,
-                 std::vector<std::uint8_t>& mask, PixelBox* box = nullptr) const;
+  void rasterize(const std::vector<std::vector<Point>>& polys, bool evenOdd, std::vector<std::uint8_t>& mask,
+                 PixelBox* box = nullptr) const;
   std::vector<std::vector<Point>> devicePolygons(const BezierPath& path) const;
-  void stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash,
-              double phase, Color color);
+  void stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash, double phase,
+              Color color);
 
   Size size_;
   double scale_;

@@ -20,9 +20,8 @@ using ui::Rect;
                      std::abs(got.blue() - expected.blue()) < 0.03 &&
                      std::abs(got.alpha() - expected.alpha()) < 0.03;
   if (close) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "pixel (" << x << ", " << y << ") is " << got.description() << ", expected "
-         << expected.description();
+  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.description()
+                                       << ", expected " << expected.description();
 }
 
 std::shared_ptr<ui::Image> render(const ui::Layer& layer, ui::Size size) {
@@ -240,8 +239,7 @@ TEST(Drawing, ThePaintCountCountsEveryPaintingOperation) {
   ctx.drawLinearGradient({Color::redColor(), Color::blueColor()}, {0, 1}, {0, 0}, {1, 1});
   ctx.clearRect(Rect(0, 0, 1, 1));
   EXPECT_EQ(ctx.paintCount(), 5u);
-  ctx.drawText(ui::AttributedString("登录 ok"), Rect(0, 0, 100, 20), ui::Font::systemFont(10),
-               Color::black());
+  ctx.drawText(ui::AttributedString("登录 ok"), Rect(0, 0, 100, 20), ui::Font::systemFont(10), Color::black());
   EXPECT_EQ(ctx.paintCount(), 9u);  // one block per visible character
 }
 
