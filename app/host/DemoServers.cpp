@@ -21,11 +21,18 @@ struct Rule {
   os::Value body;
 };
 
+// The whole file in one read (empty when it cannot be read): streaming it through a string
+// stream copied every fixture and object twice.
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::string out(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(out.data(), size);
+  out.resize(static_cast<size_t>(in.gcount()));
+  return out;
 }
 
 std::string percentDecode(const std::string& s) {
@@ -145,31 +152,34 @@ DemoServers::DemoServers(const std::string& demoDir) {
     }
   }
   for (auto& [path, pathRules] : rules) {
-    backend_.respond(path, [list = pathRules, loginKey](const FakeBackend::Request& request) {
-      FakeBackend::Reply reply;
-      reply.status = 404;
-      reply.contentType = "text/plain";
-      reply.body = "no demo reply matches this request";
-      for (const auto& rule : list) {
-        if (!matches(rule.when, request, loginKey)) continue;
-        reply.status = rule.status;
-        if (rule.body.is_string()) {
-          reply.body = rule.body.get<std::string>();
-        } else {
-          reply.body = os::toJSON(rule.body);
-          reply.contentType = "application/json";
-        }
-        break;
-      }
-      return reply;
-    });
+    backend_.respond(path,
+                     [list = std::move(pathRules), loginKey](const FakeBackend::Request& request) {
+                       FakeBackend::Reply reply;
+                       reply.status = 404;
+                       reply.contentType = "text/plain";
+                       reply.body = "no demo reply matches this request";
+                       for (const auto& rule : list) {
+                         if (!matches(rule.when, request, loginKey)) continue;
+                         reply.status = rule.status;
+                         if (rule.body.is_string()) {
+                           reply.body = rule.body.get<std::string>();
+                         } else {
+                           reply.body = os::toJSON(rule.body);
+                           reply.contentType = "application/json";
+                         }
+                         break;
+                       }
+                       return reply;
+                     });
   }
 
   const fs::path objects = fs::path(demoDir) / "storage";
   if (fs::is_directory(objects))
     for (const auto& entry : fs::recursive_directory_iterator(objects))
       if (entry.is_regular_file()) {
-        storage_.putObject(fs::relative(entry.path(), objects).generic_string(),
+        // The iterator's paths start with `objects`: the key is the rest, without resolving
+        // every file's path on the disk.
+        storage_.putObject(entry.path().lexically_relative(objects).generic_string(),
                            readFile(entry.path()));
         ++objectCount_;
       }

@@ -1,6 +1,9 @@
 #include "app/host/PageImages.h"
 
+#include <png.h>
+
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -17,6 +20,27 @@ std::uint64_t fingerprint(const ui::Image& image) {
   return h;
 }
 
+// PNG with less compression than the image's own encoding: the page asks for a picture as soon as
+// a screen shows it, over the loopback, so encoding time counts and size little. Same pixels.
+std::string fastPng(const ui::Image& image) {
+  if (image.pixelWidth() == 0 || image.pixelHeight() == 0) return {};
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.pixelWidth());
+  png.height = static_cast<png_uint_32>(image.pixelHeight());
+  png.format = PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels().data(), 0, nullptr))
+    return {};
+  std::string out(size, '\0');
+  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels().data(), 0, nullptr))
+    return {};
+  out.resize(size);
+  return out;
+}
+
 }  // namespace
 
 std::string PageImages::add(const ui::Image& image) {
@@ -24,10 +48,7 @@ std::string PageImages::add(const ui::Image& image) {
   std::snprintf(id, sizeof id, "p%016llx", static_cast<unsigned long long>(fingerprint(image)));
   std::lock_guard<std::mutex> lock(mutex_);
   auto [it, isNew] = entries_.try_emplace(id);
-  if (isNew) {
-    os::Data data = image.pngData();
-    it->second.png.assign(data.begin(), data.end());
-  }
+  if (isNew) it->second.png = fastPng(image);
   it->second.lastUsed = generation_;
   return id;
 }

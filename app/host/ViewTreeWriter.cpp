@@ -146,11 +146,44 @@ bool isViewLayer(const ui::Layer& layer) {
   return dynamic_cast<const ui::View*>(layer.delegate()) != nullptr;
 }
 
-bool anythingPainted(const ui::Image& image) {
-  const auto& px = image.pixels();
-  for (size_t i = 3; i < px.size(); i += 4)
-    if (px[i] != 0) return true;
-  return false;
+// The pixels of `image` inside the smallest box that holds every painted (not fully
+// transparent) pixel, with that box's place in pixels; null when nothing is painted. A view that
+// draws a line or a small shape over a large area is sent as that shape's picture alone.
+struct Painted {
+  std::shared_ptr<ui::Image> image;
+  int x = 0, y = 0;
+};
+Painted paintedPart(std::shared_ptr<ui::Image> image) {
+  const int w = image->pixelWidth(), h = image->pixelHeight();
+  const auto& px = image->pixels();
+  int x0 = w, x1 = -1, y0 = h, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = px.data() + static_cast<size_t>(y) * w * 4;
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x)
+      if (row[x * 4 + 3] != 0) {
+        first = x;
+        break;
+      }
+    if (first < 0) continue;
+    for (int x = w - 1; x >= first; --x)
+      if (row[x * 4 + 3] != 0) {
+        last = x;
+        break;
+      }
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
+  }
+  if (x1 < 0) return {};
+  if (x0 == 0 && y0 == 0 && x1 == w - 1 && y1 == h - 1) return {std::move(image), 0, 0};
+  const int cw = x1 - x0 + 1, ch = y1 - y0 + 1;
+  std::vector<std::uint8_t> out(static_cast<size_t>(cw) * ch * 4);
+  for (int y = 0; y < ch; ++y)
+    std::copy_n(px.data() + (static_cast<size_t>(y0 + y) * w + x0) * 4, static_cast<size_t>(cw) * 4,
+                out.data() + static_cast<size_t>(y) * cw * 4);
+  return {std::make_shared<ui::Image>(cw, ch, image->scale(), std::move(out)), x0, y0};
 }
 
 }  // namespace
@@ -211,27 +244,46 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
                    {"y", round2(layer.shadowOffset().height)},
                    {"r", round2(layer.shadowRadius())}};
 
+  // A tiled background is sent as its one tile, which the page repeats from the bounds' origin:
+  // drawing the tiles into a picture of the whole view cost more than the rest of a screen.
+  if (const std::shared_ptr<const ui::Image> tile = v.backgroundColor().patternImage();
+      tile && tile->size().width > 0 && tile->size().height > 0 && tile->pixelWidth() > 0 &&
+      tile->pixelHeight() > 0)
+    n["pattern"] = {{"id", images_.add(*tile)},
+                    {"w", round2(tile->size().width)},
+                    {"h", round2(tile->size().height)}};
+
   // The view's own picture: contents, drawing and sublayers that are not child views. A drawing
-  // into one pixel tells cheaply whether there is anything to draw at all.
+  // into a tiny context tells cheaply whether there is anything to draw at all, and where it
+  // lands: only those pixels are made, so a full-screen view that paints one small shape costs
+  // that shape.
   auto ownContents = [](const ui::Layer& s) { return !isViewLayer(s); };
-  const bool patterned = v.backgroundColor() && v.backgroundColor().patternImage();
   if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
-    ui::GraphicsContext probe({1, 1}, false, 1);
+    const double scale = std::min(ui::Screen::main().scale(), 2.0);
+    ui::GraphicsContext probe({1, 1}, false, scale);
     probe.translate(-b.minX(), -b.minY());
     layer.renderContents(probe, ownContents);
-    if (probe.paintCount() > 0 || patterned) {
-      ui::GraphicsContext ctx(b.size, false, std::min(ui::Screen::main().scale(), 2.0));
-      ctx.translate(-b.minX(), -b.minY());
-      if (patterned) {
-        // A tiled background is drawn as part of the picture; the page has no colour for it.
-        ctx.saveState();
-        ctx.setFillColor(v.backgroundColor());
-        ctx.fillRect(b);
-        ctx.restoreState();
+    const ui::GraphicsContext::Reach reach = probe.paintedReach();
+    if (probe.paintCount() > 0 && !reach.empty()) {
+      // The reach in whole pixels of the view's full picture.
+      const double fullW = std::ceil(b.width() * scale), fullH = std::ceil(b.height() * scale);
+      const double x0 = std::clamp(std::floor(reach.x0), 0.0, fullW);
+      const double y0 = std::clamp(std::floor(reach.y0), 0.0, fullH);
+      const double x1 = std::clamp(std::ceil(reach.x1), 0.0, fullW);
+      const double y1 = std::clamp(std::ceil(reach.y1), 0.0, fullH);
+      if (x0 < x1 && y0 < y1) {
+        ui::GraphicsContext ctx({(x1 - x0) / scale, (y1 - y0) / scale}, false, scale);
+        ctx.translate(-x0 / scale, -y0 / scale);
+        ctx.translate(-b.minX(), -b.minY());
+        layer.renderContents(ctx, ownContents);
+        // Placed in points from the bounds' origin, as the view's children are.
+        if (Painted part = paintedPart(ctx.image()); part.image)
+          n["img"] = {{"id", images_.add(*part.image)},
+                      {"x", round2((x0 + part.x) / scale)},
+                      {"y", round2((y0 + part.y) / scale)},
+                      {"w", round2(part.image->pixelWidth() / scale)},
+                      {"h", round2(part.image->pixelHeight() / scale)}};
       }
-      layer.renderContents(ctx, ownContents);
-      auto image = ctx.image();
-      if (image && anythingPainted(*image)) n["img"] = {{"id", images_.add(*image)}};
     }
   }
 

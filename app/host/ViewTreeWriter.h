@@ -1,14 +1,17 @@
 #pragma once
 // Writes what the application's windows show as JSON for the page: every visible view a box
 // placed in its superview's content (frame before transform, anchor, transform, alpha, clipping,
-// background, corner radii, border, shadow), what the view draws itself as a PNG picture, and
-// every text as text (font size, weight, colour, alignment, the rectangle it is drawn in), so the
-// browser draws real glyphs. Main thread only.
+// background, corner radii, border, shadow), what the view draws itself as a PNG picture of the
+// part it paints, a tiled background as its one tile, and every text as text (font size, weight,
+// colour, alignment, the rectangle it is drawn in), so the browser draws real glyphs. Main thread
+// only.
 //
 //   {"width":375,"height":812,"windows":[node...]}
 //   node: {"cls","x","y","w","h","bx","by", optional "ax","ay","t":[a,b,c,d,tx,ty],"alpha",
-//          "clip","bg","radius","corners","border":{"w","c"},"shadow":{"c","o","x","y","r"},
-//          "img":{"id","w","h"},"text":{...},"input","focused", "kids":[node...]}
+//          "clip","bg","pattern":{"id","w","h"},"radius","corners","border":{"w","c"},
+//          "shadow":{"c","o","x","y","r"},"img":{"id","x","y","w","h"},"text":{...},"input",
+//          "focused", "kids":[node...]}
+//   "img" and "pattern" are placed from the bounds' origin, in points; a pattern repeats its tile.
 #include "app/host/PageImages.h"
 #include "platform/os/Value.h"
 

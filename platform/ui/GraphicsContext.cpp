@@ -206,13 +206,38 @@ std::vector<std::vector<Point>> GraphicsContext::devicePolygons(const BezierPath
   return polys;
 }
 
+GraphicsContext::Reach GraphicsContext::boxOf(const std::vector<std::vector<Point>>& polys) {
+  Reach box;
+  for (const auto& poly : polys)
+    for (const Point& p : poly) {
+      box.x0 = std::min(box.x0, p.x);
+      box.y0 = std::min(box.y0, p.y);
+      box.x1 = std::max(box.x1, p.x);
+      box.y1 = std::max(box.y1, p.y);
+    }
+  return box;
+}
+
+void GraphicsContext::reach(const Reach& box) {
+  const Reach& c = state_.clipBox;
+  const double x0 = std::max(box.x0, c.x0), y0 = std::max(box.y0, c.y0);
+  const double x1 = std::min(box.x1, c.x1), y1 = std::min(box.y1, c.y1);
+  if (!(x0 < x1 && y0 < y1)) return;
+  reach_.x0 = std::min(reach_.x0, x0);
+  reach_.y0 = std::min(reach_.y0, y0);
+  reach_.x1 = std::max(reach_.x1, x1);
+  reach_.y1 = std::max(reach_.y1, y1);
+}
+
 void GraphicsContext::fillRect(const Rect& r) { fillPath(BezierPath::rect(r.standardized())); }
 
 void GraphicsContext::clearRect(const Rect& r) {
   ++paints_;
   auto& mask = scratchMask();
   PixelBox box;
-  rasterize(devicePolygons(BezierPath::rect(r.standardized())), false, mask, &box);
+  const auto polys = devicePolygons(BezierPath::rect(r.standardized()));
+  reach(boxOf(polys));
+  rasterize(polys, false, mask, &box);
   if (box.empty()) return;
   for (int y = box.y0; y <= box.y1; ++y)
     for (int x = box.x0; x <= box.x1; ++x) {
@@ -245,7 +270,9 @@ void GraphicsContext::fillPath(const BezierPath& path) {
   }
   ++paints_;
   PixelBox box;
-  rasterize(devicePolygons(path), path.usesEvenOddFillRule, scratchMask(), &box);
+  const auto polys = devicePolygons(path);
+  reach(boxOf(polys));
+  rasterize(polys, path.usesEvenOddFillRule, scratchMask(), &box);
   fillCoverage(state_.fill, state_.alpha, box);
 }
 
@@ -266,6 +293,7 @@ void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, 
   PixelBox box;
   auto device = [&](std::vector<Point> pts) {
     for (auto& p : pts) p = state_.ctm.apply(p);
+    reach(boxOf({pts}));
     rasterize({pts}, false, mask, &box);
   };
   double tol = 0.25 / std::max(1.0, scale_);
@@ -304,8 +332,13 @@ void GraphicsContext::clipToRect(const Rect& r) { clipToPath(BezierPath::rect(r.
 
 void GraphicsContext::clipToPath(const BezierPath& path) {
   std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
-  rasterize(devicePolygons(path), path.usesEvenOddFillRule, mask);
+  const auto polys = devicePolygons(path);
+  rasterize(polys, path.usesEvenOddFillRule, mask);
   clipToMask(mask);
+  const Reach box = boxOf(polys);
+  Reach& c = state_.clipBox;
+  c = {std::max(c.x0, box.x0), std::max(c.y0, box.y0), std::min(c.x1, box.x1),
+       std::min(c.y1, box.y1)};
 }
 
 void GraphicsContext::clipToMask(const std::vector<std::uint8_t>& coverage) {
@@ -322,7 +355,9 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
   Rect r = rect.standardized();
   AffineTransform toDevice = state_.ctm;
   AffineTransform toUser = toDevice.inverted();
-  Rect bbox = toDevice.apply(r).intersection(Rect(0, 0, width_, height_));
+  const Rect device = toDevice.apply(r);
+  reach({device.minX(), device.minY(), device.maxX(), device.maxY()});
+  Rect bbox = device.intersection(Rect(0, 0, width_, height_));
   if (bbox.isNull()) return;
   int x0 = static_cast<int>(std::floor(bbox.minX())), x1 = static_cast<int>(std::ceil(bbox.maxX()));
   int y0 = static_cast<int>(std::floor(bbox.minY())), y1 = static_cast<int>(std::ceil(bbox.maxY()));
@@ -454,6 +489,7 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
                                          Point start, Point end) {
   ++paints_;
   if (colors.empty()) return;
+  reach(state_.clipBox);
   std::vector<double> locs = locations;
   if (locs.size() != colors.size()) {
     locs.clear();

@@ -80,6 +80,16 @@ class GraphicsContext final {
   // glyphs) were carried out, whether or not they changed a pixel: a tool draws into a one-pixel
   // context to learn cheaply whether a view draws anything at all.
   std::uint64_t paintCount() const { return paints_; }
+  // The box in device pixels, not cut to the bitmap's edges, inside which every painting
+  // operation so far could have changed a pixel (bounded by the clip's box; a gradient reaches
+  // all of it). A tool draws into a tiny context first to size the real one to where the drawing
+  // lands, instead of making the pixels of a whole view that paints one small shape.
+  struct Reach {
+    double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
+    double x1 = -std::numeric_limits<double>::infinity(), y1 = x1;
+    bool empty() const { return !(x0 < x1 && y0 < y1); }
+  };
+  Reach paintedReach() const { return reach_; }
 
   // The pixels as an image with the context's scale.
   std::shared_ptr<Image> image() const;
@@ -97,7 +107,12 @@ class GraphicsContext final {
     std::vector<double> dash;
     double dashPhase = 0;
     std::shared_ptr<std::vector<std::uint8_t>> clip;  // nullptr: no clip
+    Reach clipBox{-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                  std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
   };
+  // Widens the painted reach by `box` (device pixels) inside the clip's box.
+  void reach(const Reach& box);
+  static Reach boxOf(const std::vector<std::vector<Point>>& polys);
   void blendPixel(int x, int y, Color c, double coverage);
   // One composed character's glyph with the fill colour, `width` wide from x; false when the
   // face has no glyph for it.
@@ -128,6 +143,7 @@ class GraphicsContext final {
   State state_;
   std::vector<State> stack_;
   std::uint64_t paints_ = 0;
+  Reach reach_;
   std::vector<std::uint8_t> scratch_;
 };
 

@@ -25,6 +25,12 @@ function build(node, parent) {
   if (node.alpha !== undefined) s.opacity = node.alpha;
   if (node.clip) s.overflow = "hidden";
   if (node.bg) s.backgroundColor = node.bg;
+  if (node.pattern) {
+    // Repeated from the bounds' origin, as the view tiles it.
+    s.backgroundImage = "url(/image/" + node.pattern.id + ".png)";
+    s.backgroundSize = px(node.pattern.w) + " " + px(node.pattern.h);
+    s.backgroundPosition = px(-(node.bx ?? 0)) + " " + px(-(node.by ?? 0));
+  }
   if (node.radius) {
     const mask = node.corners ?? 15;
     for (const [bit, name] of CORNERS) if (mask & bit) s[name] = px(node.radius);
@@ -39,7 +45,9 @@ function build(node, parent) {
   if (node.img) {
     const img = document.createElement("img");
     img.src = "/image/" + node.img.id + ".png";
-    img.style.width = px(node.w); img.style.height = px(node.h);
+    // The painted part of the view's picture, placed from the bounds' origin.
+    img.style.left = px(node.img.x ?? 0); img.style.top = px(node.img.y ?? 0);
+    img.style.width = px(node.img.w ?? node.w); img.style.height = px(node.img.h ?? node.h);
     img.draggable = false;
     el.appendChild(img);
   }

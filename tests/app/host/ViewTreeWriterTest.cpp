@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
@@ -155,6 +161,105 @@ TEST_F(ViewTreeWriterTest, DrawnContentIsAPictureById) {
   twin->removeFromSuperview();
   for (int i = 0; i < 40; ++i) writer.write();
   EXPECT_FALSE(images.png(id));
+}
+
+// A view that paints a small part of its area sends that part alone, placed from its bounds'
+// origin, with its pixels.
+TEST_F(ViewTreeWriterTest, APictureHoldsOnlyThePaintedPart) {
+  auto panel = std::make_shared<ui::View>(ui::Rect(0, 0, 300, 400));
+  auto bar = std::make_shared<ui::Layer>();
+  bar->setFrame(ui::Rect(15, 30, 100, 20));
+  bar->setBackgroundColor(ui::Color::redColor());
+  panel->layer().addSublayer(bar);
+  os::Value n = written(panel);
+  ASSERT_TRUE(n.contains("img"));
+  EXPECT_EQ(n["img"]["x"], 15);
+  EXPECT_EQ(n["img"]["y"], 30);
+  EXPECT_EQ(n["img"]["w"], 100);
+  EXPECT_EQ(n["img"]["h"], 20);
+  auto png = images.png(n["img"]["id"]);
+  ASSERT_TRUE(png);
+  auto decoded = ui::Image::fromData(os::Data(png->begin(), png->end()));
+  ASSERT_TRUE(decoded);
+  const double scale = std::min(ui::Screen::main().scale(), 2.0);
+  EXPECT_EQ(decoded->pixelWidth(), static_cast<int>(100 * scale));
+  EXPECT_EQ(decoded->pixelHeight(), static_cast<int>(20 * scale));
+  EXPECT_EQ(decoded->pixelAt(0, 0), ui::Color::redColor());
+  EXPECT_EQ(decoded->pixelAt(decoded->pixelWidth() - 1, decoded->pixelHeight() - 1),
+            ui::Color::redColor());
+
+  // Painted everywhere, the picture is the whole view.
+  auto icon = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::blueColor(), {20, 20}));
+  icon->setFrame(ui::Rect(0, 0, 20, 20));
+  os::Value whole = written(icon);
+  EXPECT_EQ(whole["img"]["x"], 0);
+  EXPECT_EQ(whole["img"]["y"], 0);
+  EXPECT_EQ(whole["img"]["w"], 20);
+  EXPECT_EQ(whole["img"]["h"], 20);
+}
+
+// A view whose painting lands in small parts of a large area sends the same pixels it would
+// have drawn over the whole view: shapes at odd places, a stroke, a clipped gradient and a
+// scrolled bounds origin.
+TEST_F(ViewTreeWriterTest, APicturesPixelsAreThoseOfTheWholeViewsDrawing) {
+  auto panel = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 812));
+  panel->setBounds(ui::Rect(3.25, 7.5, 375, 812));
+  auto ring = std::make_shared<ui::ShapeLayer>();
+  ring->setFrame(ui::Rect(40.3, 100.7, 50, 30));
+  ring->path = ui::BezierPath::oval(ui::Rect(0, 0, 50, 30));
+  ring->fillColor = ui::Color::rgba255(0, 0, 255, 0.6);
+  ring->strokeColor = ui::Color::redColor();
+  ring->lineWidth = 3;
+  panel->layer().addSublayer(ring);
+  auto fade = std::make_shared<ui::GradientLayer>();
+  fade->setFrame(ui::Rect(200.5, 400.25, 60.5, 20));
+  fade->colors = {ui::Color::greenColor(), ui::Color::clear()};
+  panel->layer().addSublayer(fade);
+  os::Value n = written(panel);
+  ASSERT_TRUE(n.contains("img"));
+
+  const double scale = std::min(ui::Screen::main().scale(), 2.0);
+  ui::GraphicsContext whole(panel->bounds().size, false, scale);
+  whole.translate(-panel->bounds().minX(), -panel->bounds().minY());
+  panel->layer().renderContents(whole);  // no child views: every sublayer is its own
+  auto expected = whole.image();
+  auto png = images.png(n["img"]["id"]);
+  ASSERT_TRUE(png);
+  auto got = ui::Image::fromData(os::Data(png->begin(), png->end()));
+  ASSERT_TRUE(got);
+  const int x0 = static_cast<int>(std::lround(n["img"]["x"].get<double>() * scale));
+  const int y0 = static_cast<int>(std::lround(n["img"]["y"].get<double>() * scale));
+  int painted = 0;
+  for (int y = 0; y < expected->pixelHeight(); ++y)
+    for (int x = 0; x < expected->pixelWidth(); ++x) {
+      const bool inside =
+          x >= x0 && y >= y0 && x < x0 + got->pixelWidth() && y < y0 + got->pixelHeight();
+      const ui::Color want = expected->pixelAt(x, y);
+      if (want.alpha() > 0) ++painted;
+      if (inside)
+        ASSERT_EQ(got->pixelAt(x - x0, y - y0), want) << "pixel " << x << ", " << y;
+      else
+        ASSERT_EQ(want.alpha8(), 0) << "pixel " << x << ", " << y;
+    }
+  EXPECT_GT(painted, 1000);
+}
+
+// A tiled background goes as its one tile with the tile's size; the page repeats it.
+TEST_F(ViewTreeWriterTest, ATiledBackgroundIsItsTile) {
+  auto tile = ui::Image::filled(ui::Color::rgba255(0, 128, 0, 0.5), {25, 40}, 2);
+  auto cover = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 812));
+  cover->setBackgroundColor(ui::Color::withPatternImage(tile));
+  os::Value n = written(cover);
+  ASSERT_TRUE(n.contains("pattern"));
+  EXPECT_FALSE(n.contains("bg"));
+  EXPECT_FALSE(n.contains("img"));  // it draws nothing else itself
+  EXPECT_EQ(n["pattern"]["w"], 25);
+  EXPECT_EQ(n["pattern"]["h"], 40);
+  auto png = images.png(n["pattern"]["id"]);
+  ASSERT_TRUE(png);
+  auto decoded = ui::Image::fromData(os::Data(png->begin(), png->end()));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixels(), tile->pixels());
 }
 
 // The whole tree: every visible window with its screen size.

@@ -243,4 +243,40 @@ TEST(Drawing, ThePaintCountCountsEveryPaintingOperation) {
   EXPECT_EQ(ctx.paintCount(), 9u);  // one block per visible character
 }
 
+// The painted reach is where operations could have changed pixels, in device pixels and beyond
+// the bitmap's edges, bounded by the clip: a one-pixel context tells where a drawing lands.
+TEST(GraphicsContext, ThePaintedReachHoldsEveryOperationInsideTheClip) {
+  ui::GraphicsContext ctx({1, 1}, false, 2);
+  EXPECT_TRUE(ctx.paintedReach().empty());
+  ctx.translate(-5, 0);
+  ctx.fillRect(Rect(10, 20, 30, 5));  // device 10...70 x 40...50
+  auto r = ctx.paintedReach();
+  EXPECT_EQ(r.x0, 10);
+  EXPECT_EQ(r.y0, 40);
+  EXPECT_EQ(r.x1, 70);
+  EXPECT_EQ(r.y1, 50);
+  ctx.saveState();
+  ctx.clipToRect(Rect(100, 100, 10, 10));  // device 190...210 x 200...220
+  ctx.drawLinearGradient({Color::redColor(), Color::blueColor()}, {0, 1}, {0, 0}, {1, 1});
+  ctx.fillRect(Rect(0, 0, 500, 105));  // cut to the clip: up to y 210
+  ctx.restoreState();
+  r = ctx.paintedReach();
+  EXPECT_EQ(r.x0, 10);
+  EXPECT_EQ(r.y0, 40);
+  EXPECT_EQ(r.x1, 210);
+  EXPECT_EQ(r.y1, 220);
+  ctx.setLineWidth(4);
+  ctx.strokeRect(Rect(5, 0, 10, 10));  // half the line width outside the rect: device -4...
+  EXPECT_EQ(ctx.paintedReach().x0, -4);
+  EXPECT_EQ(ctx.paintedReach().y0, -4);
+  ctx.drawImage(*ui::Image::filled(Color::redColor(), {2, 2}), Rect(300, 300, 2, 2));
+  EXPECT_EQ(ctx.paintedReach().x1, 594);
+  EXPECT_EQ(ctx.paintedReach().y1, 604);
+
+  // A gradient without a clip reaches everything.
+  ui::GraphicsContext open({1, 1}, false, 1);
+  open.drawLinearGradient({Color::redColor(), Color::blueColor()}, {0, 1}, {0, 0}, {1, 1});
+  EXPECT_TRUE(std::isinf(open.paintedReach().x1));
+}
+
 }  // namespace
