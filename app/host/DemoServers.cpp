@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/os/Clock.h"
+#include "platform/os/FileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -21,18 +20,9 @@ struct Rule {
   os::Value body;
 };
 
-// The whole file in one read (empty when it cannot be read): streaming it through a string
-// stream copied every fixture and object twice.
+// The whole file; empty when it cannot be read.
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return {};
-  std::string out(static_cast<size_t>(size), '\0');
-  in.seekg(0);
-  in.read(out.data(), size);
-  out.resize(static_cast<size_t>(in.gcount()));
-  return out;
+  return os::fs::readFile(path.string()).value_or("");
 }
 
 std::string percentDecode(const std::string& s) {

@@ -34,8 +34,21 @@ bool createDirectories(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  // A file of known size is read in one read; a stream through a string stream copies it twice.
+  if (const std::streamoff size = in.tellg(); size > 0) {
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (in.read(bytes.data(), size) || in.eof()) {
+      bytes.resize(static_cast<size_t>(in.gcount()));
+      if (!in.bad()) return bytes;
+    }
+    return std::nullopt;
+  }
+  // Files that report no size (those of /proc among them) are read to their end.
+  in.clear();
+  in.seekg(0);
   std::ostringstream ss;
   ss << in.rdbuf();
   if (in.bad()) return std::nullopt;
