@@ -290,4 +290,17 @@ TEST_F(AtomicWrite, ReplacesWholeFilesOrNothing) {
             (std::vector<std::string>{"log.plist"}));
 }
 
+// Reading gives the whole file, whether or not it reports its size, and nothing for a missing one.
+TEST_F(AtomicWrite, ReadsWholeFilesOfEveryKind) {
+  const std::string file = os::fs::join(sandboxRoot(), "read/big.bin");
+  std::string bytes(100000, 'x');
+  bytes[5] = '\0';
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, bytes));
+  EXPECT_EQ(os::fs::readFile(file), bytes);
+  const auto status = os::fs::readFile("/proc/self/status");  // reports a size of 0
+  ASSERT_TRUE(status);
+  EXPECT_NE(status->find("Name:"), std::string::npos);
+  EXPECT_FALSE(os::fs::readFile(os::fs::join(sandboxRoot(), "read/missing")));
+}
+
 }  // namespace
