@@ -34,10 +34,9 @@ bool createDirectories(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
   // A file of known size is read in one read; a stream through a string stream copies it twice.
-  if (const std::streamoff size = in.tellg(); size > 0) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (const std::streamoff size = in ? std::streamoff(in.tellg()) : -1; size > 0) {
     std::string bytes(static_cast<size_t>(size), '\0');
     in.seekg(0);
     if (in.read(bytes.data(), size) || in.eof()) {
@@ -46,12 +45,12 @@ std::optional<std::string> readFile(const std::string& path) {
     }
     return std::nullopt;
   }
-  // Files that report no size (those of /proc among them) are read to their end.
-  in.clear();
-  in.seekg(0);
+  // Files that report no size or cannot seek (those of /proc among them) are read to their end.
+  std::ifstream again(path, std::ios::binary);
+  if (!again) return std::nullopt;
   std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
+  ss << again.rdbuf();
+  if (again.bad()) return std::nullopt;
   return ss.str();
 }
 
