@@ -54,6 +54,7 @@ void PLMultiLevelTableView::judgeLeafAndRootNodes() {
   // Keys point into the nodes' own ids, which stay put while this runs; only the groups (by
   // index) outlive it.
   std::unordered_map<std::string_view, size_t> groupOf;
+  groupOf.reserve(nodes_.size());
   groups_.clear();
   std::vector<size_t> parentGroup(nodes_.size());
   for (size_t i = 0; i < nodes_.size(); ++i) {
