@@ -527,6 +527,16 @@ void GraphicsContext::renderLayer(const Layer& layer) { layer.render(*this); }
 
 std::shared_ptr<Image> GraphicsContext::image() const { return std::make_shared<Image>(width_, height_, scale_, px_); }
 
+std::shared_ptr<Image> GraphicsContext::takeImage() {
+  auto image = std::make_shared<Image>(width_, height_, scale_, std::move(px_));
+  px_.clear();
+  scratch_.clear();
+  width_ = height_ = 0;
+  state_.clip.reset();
+  for (State& s : stack_) s.clip.reset();
+  return image;
+}
+
 std::vector<std::uint8_t> GraphicsContext::alphaChannel() const {
   std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_);
   for (size_t i = 0; i < out.size(); ++i) out[i] = px_[i * 4 + 3];
