@@ -529,6 +529,7 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
   const int gx1 = static_cast<int>(std::clamp(std::ceil(c.x1), 0.0, static_cast<double>(width_)));
   const int gy0 = static_cast<int>(std::clamp(std::floor(c.y0), 0.0, static_cast<double>(height_)));
   const int gy1 = static_cast<int>(std::clamp(std::ceil(c.y1), 0.0, static_cast<double>(height_)));
+  const std::uint8_t* clip = state_.clip ? state_.clip->data() : nullptr;
   for (int y = gy0; y < gy1; ++y)
     for (int x = gx0; x < gx1; ++x) {
       Point u = toUser.apply(Point{x + 0.5, y + 0.5});
@@ -550,6 +551,16 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
             break;
           }
         }
+      }
+      // An opaque colour covering the pixel fully is stored as the blend would leave it.
+      const size_t i = static_cast<size_t>(y) * width_ + x;
+      if (c.alpha() * state_.alpha == 1.0 && (!clip || clip[i] == 255)) {
+        std::uint8_t* p = px_.data() + i * 4;
+        p[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.red(), 0.0, 1.0) * 255));
+        p[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.green(), 0.0, 1.0) * 255));
+        p[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.blue(), 0.0, 1.0) * 255));
+        p[3] = 255;
+        continue;
       }
       blendPixel(x, y, c, state_.alpha);
     }
