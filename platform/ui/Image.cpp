@@ -116,29 +116,30 @@ std::uint32_t bigEndian32(const std::uint8_t* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-// The size a PNG's header gives, when its chunks are whole and each critical one checks out
-// against its CRC (the header first, some image data, the end chunk), as the decoder requires: a
-// truncated or altered file fails here, as its full decoding would, without decoding it.
+// The size a PNG's header gives, when the chunks the decoder reads (those up to the end of the
+// image data) are whole and the critical ones check out against their CRCs, as the decoder
+// requires: a file cut short or altered there fails here, as its decoding would, without
+// decoding it.
 bool checkPng(const os::Data& data, int& width, int& height) {
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return false;
   size_t at = 8;
-  bool header = false, image = false, end = false;
-  while (!end && data.size() - at >= 12) {
+  bool header = false, image = false;
+  while (data.size() - at >= 12) {
     const std::uint32_t length = bigEndian32(data.data() + at);
-    if (length > data.size() - at - 12) return false;
     const std::uint8_t* type = data.data() + at + 4;
+    const std::string name(reinterpret_cast<const char*>(type), 4);
+    if (image && name != "IDAT") break;  // past the image data, which the decoder reads no further
+    if (length > data.size() - at - 12) return false;
     const bool critical = (type[0] & 0x20) == 0;
     if (critical &&
         crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length + 4)) != bigEndian32(type + 4 + length))
       return false;
-    const std::string name(reinterpret_cast<const char*>(type), 4);
     if (!header && (name != "IHDR" || length != 13)) return false;
     header = true;
     image = image || name == "IDAT";
-    end = name == "IEND";
     at += 12 + length;
   }
-  if (!image || !end) return false;
+  if (!image) return false;
   png_image info;
   std::memset(&info, 0, sizeof info);
   info.version = PNG_IMAGE_VERSION;
