@@ -201,7 +201,9 @@ void BM_PlainViewSnapshot(benchmark::State& state) {
 // share from growing unseen.
 const bool kStartPaired =
     plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_EmptyApplicationStart", 1500.0);
-// The start against the least any start must do (PLAIN_BASELINE_NOTE).
+// The start against the least any start must do, which alone is about 1,400 times the empty
+// start: the application's own part (its launch, the sign-in screen and its tree, the watermark)
+// may cost at most as much again.
 const bool kStartPairedPlain =
     plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_PlainHostWork", 2.0);
 // Writing a list screen's tree for the page must stay well below drawing its pixels.

@@ -530,39 +530,54 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
   const int gy0 = static_cast<int>(std::clamp(std::floor(c.y0), 0.0, static_cast<double>(height_)));
   const int gy1 = static_cast<int>(std::clamp(std::ceil(c.y1), 0.0, static_cast<double>(height_)));
   const std::uint8_t* clip = state_.clip ? state_.clip->data() : nullptr;
+  // The colour depends on t alone, and along a gradient's lines t repeats (a horizontal one keeps
+  // it down each column): each column remembers its last t's colour and, when opaque, its bytes.
+  struct Memo {
+    double t = std::numeric_limits<double>::quiet_NaN();
+    Color color;
+    bool opaque = false;
+    std::uint8_t bytes[4] = {0, 0, 0, 255};
+  };
+  std::vector<Memo> memo(static_cast<size_t>(std::max(gx1 - gx0, 0)));
   for (int y = gy0; y < gy1; ++y)
     for (int x = gx0; x < gx1; ++x) {
       Point u = toUser.apply(Point{x + 0.5, y + 0.5});
       double t = len2 > 0 ? ((u.x - start.x) * dx + (u.y - start.y) * dy) / len2 : 0;
       t = std::clamp(t, 0.0, 1.0);
-      Color c = colors.front();
-      if (t >= locs.back()) {
-        c = colors.back();
-      } else {
-        for (size_t i = 1; i < locs.size(); ++i) {
-          if (t <= locs[i]) {
-            double span = locs[i] - locs[i - 1];
-            double f = span > 0 ? (t - locs[i - 1]) / span : 1;
-            if (t < locs[i - 1]) f = 0;
-            const Color& a = colors[i - 1];
-            const Color& b = colors[i];
-            c = Color(a.red() + (b.red() - a.red()) * f, a.green() + (b.green() - a.green()) * f,
-                      a.blue() + (b.blue() - a.blue()) * f, a.alpha() + (b.alpha() - a.alpha()) * f);
-            break;
+      Memo& m = memo[static_cast<size_t>(x - gx0)];
+      if (!(m.t == t)) {
+        m.t = t;
+        Color c = colors.front();
+        if (t >= locs.back()) {
+          c = colors.back();
+        } else {
+          for (size_t i = 1; i < locs.size(); ++i) {
+            if (t <= locs[i]) {
+              double span = locs[i] - locs[i - 1];
+              double f = span > 0 ? (t - locs[i - 1]) / span : 1;
+              if (t < locs[i - 1]) f = 0;
+              const Color& a = colors[i - 1];
+              const Color& b = colors[i];
+              c = Color(a.red() + (b.red() - a.red()) * f, a.green() + (b.green() - a.green()) * f,
+                        a.blue() + (b.blue() - a.blue()) * f, a.alpha() + (b.alpha() - a.alpha()) * f);
+              break;
+            }
           }
         }
+        m.color = c;
+        // An opaque colour covering a pixel fully is stored as the blend would leave it.
+        m.opaque = c.alpha() * state_.alpha == 1.0;
+        if (m.opaque) {
+          m.bytes[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.red(), 0.0, 1.0) * 255));
+          m.bytes[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.green(), 0.0, 1.0) * 255));
+          m.bytes[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.blue(), 0.0, 1.0) * 255));
+        }
       }
-      // An opaque colour covering the pixel fully is stored as the blend would leave it.
       const size_t i = static_cast<size_t>(y) * width_ + x;
-      if (c.alpha() * state_.alpha == 1.0 && (!clip || clip[i] == 255)) {
-        std::uint8_t* p = px_.data() + i * 4;
-        p[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.red(), 0.0, 1.0) * 255));
-        p[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.green(), 0.0, 1.0) * 255));
-        p[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.blue(), 0.0, 1.0) * 255));
-        p[3] = 255;
-        continue;
-      }
-      blendPixel(x, y, c, state_.alpha);
+      if (m.opaque && (!clip || clip[i] == 255))
+        std::memcpy(px_.data() + i * 4, m.bytes, 4);
+      else
+        blendPixel(x, y, m.color, state_.alpha);
     }
 }
 
