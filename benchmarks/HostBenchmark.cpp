@@ -131,12 +131,13 @@ void BM_PlainHostWork(benchmark::State& state) {
     auto page = std::make_unique<PageServer>(std::move(options), log);
     size_t replies = 0, bytes = 0;
     for (const auto& file : answers)
-      if (auto parsed = os::parseJSON(os::fs::readFile(file).value_or(""))) replies += parsed->size();
+      if (auto parsed = os::parseJSON(os::fs::readFile(file).value_or("")))
+        replies += parsed->size();
     for (const auto& file : objects) bytes += os::fs::readFile(file).value_or("").size();
     const ui::Size screen = ui::Screen::main().bounds().size;
     const double scale = ui::Screen::main().scale();
-    ui::Image tile(static_cast<int>(screen.width / 3 * scale), static_cast<int>(screen.height / 5 * scale),
-                   scale, {});
+    ui::Image tile(static_cast<int>(screen.width / 3 * scale),
+                   static_cast<int>(screen.height / 5 * scale), scale, {});
     PageImages images;
     benchmark::DoNotOptimize(images.add(tile));
     benchmark::DoNotOptimize(replies + bytes);

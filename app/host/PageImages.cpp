@@ -35,7 +35,8 @@ class Fingerprint {
 std::uint64_t fingerprint(const ui::Image& image) {
   Fingerprint f;
   f.mix(0);  // pixels
-  f.mix(static_cast<std::uint64_t>(image.pixelWidth()) << 32 | static_cast<std::uint32_t>(image.pixelHeight()));
+  f.mix(static_cast<std::uint64_t>(image.pixelWidth()) << 32 |
+        static_cast<std::uint32_t>(image.pixelHeight()));
   f.mix(image.pixels().data(), image.pixels().size());
   return f.value();
 }

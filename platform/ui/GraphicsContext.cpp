@@ -559,7 +559,8 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
               const Color& a = colors[i - 1];
               const Color& b = colors[i];
               c = Color(a.red() + (b.red() - a.red()) * f, a.green() + (b.green() - a.green()) * f,
-                        a.blue() + (b.blue() - a.blue()) * f, a.alpha() + (b.alpha() - a.alpha()) * f);
+                        a.blue() + (b.blue() - a.blue()) * f,
+                        a.alpha() + (b.alpha() - a.alpha()) * f);
               break;
             }
           }
@@ -569,7 +570,8 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
         m.opaque = c.alpha() * state_.alpha == 1.0;
         if (m.opaque) {
           m.bytes[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.red(), 0.0, 1.0) * 255));
-          m.bytes[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.green(), 0.0, 1.0) * 255));
+          m.bytes[1] =
+              static_cast<std::uint8_t>(std::lround(std::clamp(c.green(), 0.0, 1.0) * 255));
           m.bytes[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.blue(), 0.0, 1.0) * 255));
         }
       }

@@ -113,7 +113,8 @@ bool decodePng(const os::Data& data, int& width, int& height, std::vector<std::u
 }
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         p[3];
 }
 
 // The size a PNG's header gives, when the chunks the decoder reads (those up to the end of the
@@ -131,8 +132,8 @@ bool checkPng(const os::Data& data, int& width, int& height) {
     if (image && name != "IDAT") break;  // past the image data, which the decoder reads no further
     if (length > data.size() - at - 12) return false;
     const bool critical = (type[0] & 0x20) == 0;
-    if (critical &&
-        crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length + 4)) != bigEndian32(type + 4 + length))
+    if (critical && crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length + 4)) !=
+                        bigEndian32(type + 4 + length))
       return false;
     if (!header && (name != "IHDR" || length != 13)) return false;
     header = true;
@@ -181,13 +182,16 @@ const std::vector<std::uint8_t>& Image::pixels() const {
       int w = 0, h = 0;
       // The file's chunks were checked when it was loaded; should its compressed data still
       // fail, the picture stays transparent at its size.
-      if (!decodePng(*p.file, w, h, p.rgba) || w != pixelWidth_ || h != pixelHeight_) p.rgba.clear();
+      if (!decodePng(*p.file, w, h, p.rgba) || w != pixelWidth_ || h != pixelHeight_)
+        p.rgba.clear();
       p.rgba.resize(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4);
     });
   return p.rgba;
 }
 
-const os::Data* Image::fileData() const { return pixels_->file.get(); }
+const os::Data* Image::fileData() const {
+  return pixels_->file.get();
+}
 
 std::shared_ptr<Image> Image::named(const std::string& name) {
   if (name.empty()) return nullptr;
@@ -197,8 +201,9 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
   auto path = os::Bundle::main().imagePath(name);
   if (!path) return nullptr;
   std::shared_ptr<Image> image;
-  if (auto bytes = os::fs::readFile(*path); bytes && bytes->size() >= 8 &&
-                                            png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes->data()), 0, 8) == 0) {
+  if (auto bytes = os::fs::readFile(*path);
+      bytes && bytes->size() >= 8 &&
+      png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes->data()), 0, 8) == 0) {
     auto file = std::make_shared<const os::Data>(bytes->begin(), bytes->end());
     int w = 0, h = 0;
     if (!checkPng(*file, w, h)) return nullptr;
@@ -207,7 +212,8 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
     image->pixelHeight_ = h;
     image->pixels_->file = std::move(file);
   } else {
-    image = bytes ? fromData(os::Data(bytes->begin(), bytes->end()), scaleOfFileName(*path)) : nullptr;
+    image =
+        bytes ? fromData(os::Data(bytes->begin(), bytes->end()), scaleOfFileName(*path)) : nullptr;
   }
   if (!image) return nullptr;
   image->name_ = name;
@@ -312,7 +318,8 @@ std::shared_ptr<Image> Image::cropped(const Rect& pixelRect) const {
   const auto& rgba = pixels();
   for (int y = 0; y < h; ++y)
     std::memcpy(px.data() + static_cast<size_t>(y) * w * 4,
-                rgba.data() + (static_cast<size_t>(y0 + y) * pixelWidth_ + x0) * 4, static_cast<size_t>(w) * 4);
+                rgba.data() + (static_cast<size_t>(y0 + y) * pixelWidth_ + x0) * 4,
+                static_cast<size_t>(w) * 4);
   return std::make_shared<Image>(w, h, scale_, std::move(px));
 }
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/os/Bundle.h"
 #include "platform/ui/GraphicsContext.h"
@@ -270,11 +270,12 @@ TEST_F(ViewTreeWriterTest, ATiledBackgroundIsItsTile) {
 // at the picture's rectangle; the page scales it there. A picture that overflows the bounds, or
 // one shown as a template, is drawn as before.
 TEST(ViewTreeWriterFiles, APlainImageViewOfAResourceSendsTheFileItself) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("pl-writer-files-" + std::to_string(::getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("pl-writer-files-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::vector<std::uint8_t> px(90 * 60 * 4);
-  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 31);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 31);
   const os::Data file = ui::Image(90, 60, 1, px).pngData();
   std::ofstream(dir / "header@3x.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
@@ -317,7 +318,8 @@ TEST(ViewTreeWriterFiles, APlainImageViewOfAResourceSendsTheFileItself) {
     EXPECT_NE(images.png(n["img"]["id"]), png);
 
     view->setFrame(ui::Rect(10, 10, 60, 40));
-    view->setImage(ui::Image::named("header")->withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    view->setImage(
+        ui::Image::named("header")->withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
     n = writer.writeView(*view);
     ASSERT_TRUE(n.contains("img"));
     EXPECT_NE(images.png(n["img"]["id"]), png);

@@ -276,7 +276,7 @@ TEST(GraphicsContext, OpaquePaintStoresTheBlendsBytes) {
   auto out = ctx.image();
   EXPECT_EQ(out->pixelAt(0, 0), Color::rgba255(255, 0, 0));
   EXPECT_EQ(out->pixelAt(0, 1), Color::rgba255(1, 2, 3));
-  EXPECT_EQ(out->pixelAt(1, 1), Color::rgba255(0, 0, 255));  // a clear pixel changes nothing
+  EXPECT_EQ(out->pixelAt(1, 1), Color::rgba255(0, 0, 255));    // a clear pixel changes nothing
   EXPECT_EQ(out->pixelAt(1, 0), Color::rgba255(0, 128, 127));  // half green over blue
 
   // Through half the alpha, the same opaque pixel blends.
@@ -291,11 +291,12 @@ TEST(GraphicsContext, OpaquePaintStoresTheBlendsBytes) {
   // A gradient clipped to a part paints that part only, opaque colours exactly.
   ui::GraphicsContext g({10, 4}, false, 1);
   g.clipToRect(Rect(2, 0, 4, 4));
-  g.drawLinearGradient({Color::rgba255(0, 0, 0), Color::rgba255(200, 100, 40)}, {0, 1}, {0, 0}, {10, 0});
+  g.drawLinearGradient({Color::rgba255(0, 0, 0), Color::rgba255(200, 100, 40)}, {0, 1}, {0, 0},
+                       {10, 0});
   auto grad = g.image();
   EXPECT_EQ(grad->pixelAt(1, 1).alpha8(), 0);
   EXPECT_EQ(grad->pixelAt(6, 2).alpha8(), 0);
-  EXPECT_EQ(grad->pixelAt(2, 0), Color::rgba255(50, 25, 10));  // t = 0.25
+  EXPECT_EQ(grad->pixelAt(2, 0), Color::rgba255(50, 25, 10));   // t = 0.25
   EXPECT_EQ(grad->pixelAt(5, 3), Color::rgba255(110, 55, 22));  // t = 0.55
 }
 

@@ -41,7 +41,8 @@ std::uint32_t pngChunkCrc(const std::uint8_t* p, size_t n) {
 
 // The file with a chunk of that type, holding `text` with a right or a wrong CRC, put before
 // the image data.
-os::Data withExtraChunk(const os::Data& png, const std::string& type, const std::string& text, bool rightCrc) {
+os::Data withExtraChunk(const os::Data& png, const std::string& type, const std::string& text,
+                        bool rightCrc) {
   os::Data chunk;
   const auto n = static_cast<std::uint32_t>(text.size());
   for (int i = 3; i >= 0; --i) chunk.push_back(static_cast<std::uint8_t>(n >> (8 * i)));
@@ -69,7 +70,8 @@ class ImageResourceTest : public ::testing::Test {
   }
   void put(const std::string& file, const os::Data& bytes) {
     std::ofstream(dir + "/" + file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   std::string dir;
@@ -121,7 +123,8 @@ TEST_F(ImageResourceTest, ADamagedFileIsRefusedAsDecodingRefusesIt) {
   std::vector<std::pair<std::string, os::Data>> cases;
   for (size_t cut : {1, 4, 8, 11, 12, 13, 16, 40, 200}) {
     if (cut >= png.size() - 40) continue;
-    cases.push_back({"cut " + std::to_string(cut), os::Data(png.begin(), png.end() - static_cast<long>(cut))});
+    cases.push_back(
+        {"cut " + std::to_string(cut), os::Data(png.begin(), png.end() - static_cast<long>(cut))});
   }
   os::Data header = png;
   header[20] ^= 0x10;  // the header's width
@@ -129,7 +132,8 @@ TEST_F(ImageResourceTest, ADamagedFileIsRefusedAsDecodingRefusesIt) {
   os::Data data = png;
   data[60] ^= 0x01;  // inside the image data
   cases.push_back({"image data", data});
-  cases.push_back({"note with a wrong CRC", withExtraChunk(png, "tEXt", std::string("Comment\0x", 9), false)});
+  cases.push_back(
+      {"note with a wrong CRC", withExtraChunk(png, "tEXt", std::string("Comment\0x", 9), false)});
   cases.push_back({"note", withExtraChunk(png, "tEXt", std::string("Comment\0x", 9), true)});
   cases.push_back({"critical chunk with a wrong CRC", withExtraChunk(png, "PLTE", "abc", false)});
   cases.push_back({"no image data", os::Data(png.begin(), png.begin() + 33)});
