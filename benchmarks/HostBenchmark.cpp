@@ -11,11 +11,13 @@
 #include <memory>
 #include <string>
 
+#include "app/host/ActivityLog.h"
 #include "app/host/AppHost.h"
 #include "app/host/PageImages.h"
 #include "app/host/PageServer.h"
 #include "app/host/ViewTreeWriter.h"
 #include "benchmarks/Baseline.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
@@ -27,6 +29,8 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "shell/entry/PLEntryAppDelegate.h"
+#include "tools/servers/FakeBackend.h"
+#include "tools/servers/FakeObjectStorage.h"
 
 namespace {
 
@@ -102,6 +106,50 @@ void BM_EmptyApplicationStart(benchmark::State& state) {
   freshProcess();
 }
 
+// What any start of the host must do, done plainly with nothing of the application: start its
+// three servers bare (the demo back-end and object storage with no answers, the page server;
+// each binds a port and starts its pool of threads), read and parse every demo answer file, read
+// every demo object, and encode once, as the page is sent it, one picture of the watermark
+// tile's size (the sign-in screen's: a third of the screen's width by a fifth of its height, at its
+// scale).
+void BM_PlainHostWork(benchmark::State& state) {
+  const std::string demo = besideProgram("app-demo");
+  std::vector<std::string> answers, objects;
+  for (const auto& entry : std::filesystem::directory_iterator(demo + "/backend"))
+    if (entry.path().extension() == ".json") answers.push_back(entry.path().string());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(demo + "/storage"))
+    if (entry.is_regular_file()) objects.push_back(entry.path().string());
+  for (auto _ : state) {
+    state.PauseTiming();
+    freshProcess();
+    state.ResumeTiming();
+    auto backend = std::make_unique<FakeBackend>();
+    auto storage = std::make_unique<FakeObjectStorage>("pl-demo-bucket");
+    ActivityLog log;
+    PageServer::Options options;
+    options.pageDir = besideProgram("host-page");
+    auto page = std::make_unique<PageServer>(std::move(options), log);
+    size_t replies = 0, bytes = 0;
+    for (const auto& file : answers)
+      if (auto parsed = os::parseJSON(os::fs::readFile(file).value_or("")))
+        replies += parsed->size();
+    for (const auto& file : objects) bytes += os::fs::readFile(file).value_or("").size();
+    const ui::Size screen = ui::Screen::main().bounds().size;
+    const double scale = ui::Screen::main().scale();
+    ui::Image tile(static_cast<int>(screen.width / 3 * scale),
+                   static_cast<int>(screen.height / 5 * scale), scale, {});
+    PageImages images;
+    benchmark::DoNotOptimize(images.add(tile));
+    benchmark::DoNotOptimize(replies + bytes);
+    state.PauseTiming();
+    page.reset();
+    storage.reset();
+    backend.reset();
+    state.ResumeTiming();
+  }
+  freshProcess();
+}
+
 class Rows final : public ui::TableViewDataSource {
  public:
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 200; }
@@ -154,6 +202,11 @@ void BM_PlainViewSnapshot(benchmark::State& state) {
 // share from growing unseen.
 const bool kStartPaired =
     plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_EmptyApplicationStart", 1500.0);
+// The start against the least any start must do, which alone is about 1,400 times the empty
+// start: the application's own part (its launch, the sign-in screen and its tree, the watermark)
+// may cost at most as much again.
+const bool kStartPairedPlain =
+    plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_PlainHostWork", 2.0);
 // Writing a list screen's tree for the page must stay well below drawing its pixels.
 const bool kFramePaired =
     plbench::compareWithBaseline("BM_HostListFrame", "BM_PlainViewSnapshot", 2.0);
@@ -162,5 +215,6 @@ const bool kFramePaired =
 
 BENCHMARK(BM_EmptyApplicationStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_HostStartToSignIn)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PlainHostWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_PlainViewSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_HostListFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

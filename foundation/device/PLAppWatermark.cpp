@@ -59,7 +59,7 @@ std::shared_ptr<ui::Image> PLAppWatermark::watemarkWithModel(const PLWatermarkMo
   ui::GraphicsContext ctx(size, false, ui::Screen::main().scale());
   ctx.drawText(ui::AttributedString(model.text, attributes), ui::Rect({0, 0}, size),
                *attributes.font, model.fontColor);
-  return ctx.image();
+  return ctx.takeImage();
 }
 
 std::shared_ptr<ui::Image> PLAppWatermark::rotatedImage(const ui::Image& image,
@@ -73,5 +73,5 @@ std::shared_ptr<ui::Image> PLAppWatermark::rotatedImage(const ui::Image& image,
   ctx.rotate(model.rotatingAngle * std::numbers::pi / 180);
   const ui::Size text = image.size();
   ctx.drawImage(image, ui::Rect(-text.width / 2, -text.height / 2, text.width, text.height));
-  return ctx.image();
+  return ctx.takeImage();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/os/Process.h"
 #include "platform/ui/ComposedCharacter.h"
@@ -132,13 +133,27 @@ void GraphicsContext::fillCoverage(Color c, double alpha, const PixelBox& box) {
   // Only the box the rasteriser wrote to is visited, and left zero again for the next shape: a
   // glyph then costs its own size rather than the whole bitmap's.
   if (box.empty()) return;
+  // A fully covered pixel of an opaque colour becomes that colour, as the blend would make it:
+  // its bytes are worked out once.
+  const bool opaque = !c.isNone() && c.alpha() == 1.0 && alpha == 1.0;
+  std::uint8_t solid[4] = {0, 0, 0, 255};
+  if (opaque) {
+    int k = 0;
+    for (double channel : {c.red(), c.green(), c.blue()})
+      solid[k++] = static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+  }
+  const std::uint8_t* clip = state_.clip ? state_.clip->data() : nullptr;
   for (int y = box.y0; y <= box.y1; ++y) {
     std::uint8_t* row = scratch_.data() + static_cast<size_t>(y) * width_;
     for (int x = box.x0; x <= box.x1; ++x) {
       std::uint8_t v = row[x];
       if (!v) continue;
       row[x] = 0;
-      if (!c.isNone()) blendPixel(x, y, c, alpha * v / 255.0);
+      const size_t i = static_cast<size_t>(y) * width_ + x;
+      if (opaque && v == 255 && (!clip || clip[i] == 255))
+        std::memcpy(px_.data() + i * 4, solid, 4);
+      else if (!c.isNone())
+        blendPixel(x, y, c, alpha * v / 255.0);
     }
   }
 }
@@ -362,6 +377,8 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
   int x0 = static_cast<int>(std::floor(bbox.minX())), x1 = static_cast<int>(std::ceil(bbox.maxX()));
   int y0 = static_cast<int>(std::floor(bbox.minY())), y1 = static_cast<int>(std::ceil(bbox.maxY()));
   const auto& src = image.pixels();
+  const double coverage = alpha * state_.alpha;
+  const std::uint8_t* clip = state_.clip ? state_.clip->data() : nullptr;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       Point u = toUser.apply(Point{x + 0.5, y + 0.5});
@@ -369,7 +386,15 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
       int sx = std::clamp(static_cast<int>((u.x - r.minX()) / r.width() * image.pixelWidth()), 0, image.pixelWidth() - 1);
       int sy = std::clamp(static_cast<int>((u.y - r.minY()) / r.height() * image.pixelHeight()), 0, image.pixelHeight() - 1);
       const std::uint8_t* p = src.data() + (static_cast<size_t>(sy) * image.pixelWidth() + sx) * 4;
-      blendPixel(x, y, Color::rgba255(p[0], p[1], p[2], p[3] / 255.0), alpha * state_.alpha);
+      // Clear source pixels change nothing, and fully covering opaque ones replace the pixel
+      // with their own bytes, as the blend would: neither needs the blend's arithmetic.
+      if (p[3] == 0 && coverage >= 0) continue;
+      const size_t i = static_cast<size_t>(y) * width_ + x;
+      if (p[3] == 255 && coverage == 1.0 && (!clip || clip[i] == 255)) {
+        std::memcpy(px_.data() + i * 4, p, 4);
+        continue;
+      }
+      blendPixel(x, y, Color::rgba255(p[0], p[1], p[2], p[3] / 255.0), coverage);
     }
 }
 
@@ -497,35 +522,80 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
   }
   AffineTransform toUser = state_.ctm.inverted();
   double dx = end.x - start.x, dy = end.y - start.y, len2 = dx * dx + dy * dy;
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
+  // Only the clip's box: a pixel whose centre lies outside it has no coverage, and a gradient
+  // clipped to a button need not visit a whole screen's pixels.
+  const Reach& c = state_.clipBox;
+  const int gx0 = static_cast<int>(std::clamp(std::floor(c.x0), 0.0, static_cast<double>(width_)));
+  const int gx1 = static_cast<int>(std::clamp(std::ceil(c.x1), 0.0, static_cast<double>(width_)));
+  const int gy0 = static_cast<int>(std::clamp(std::floor(c.y0), 0.0, static_cast<double>(height_)));
+  const int gy1 = static_cast<int>(std::clamp(std::ceil(c.y1), 0.0, static_cast<double>(height_)));
+  const std::uint8_t* clip = state_.clip ? state_.clip->data() : nullptr;
+  // The colour depends on t alone, and along a gradient's lines t repeats (a horizontal one keeps
+  // it down each column): each column remembers its last t's colour and, when opaque, its bytes.
+  struct Memo {
+    double t = std::numeric_limits<double>::quiet_NaN();
+    Color color;
+    bool opaque = false;
+    std::uint8_t bytes[4] = {0, 0, 0, 255};
+  };
+  std::vector<Memo> memo(static_cast<size_t>(std::max(gx1 - gx0, 0)));
+  for (int y = gy0; y < gy1; ++y)
+    for (int x = gx0; x < gx1; ++x) {
       Point u = toUser.apply(Point{x + 0.5, y + 0.5});
       double t = len2 > 0 ? ((u.x - start.x) * dx + (u.y - start.y) * dy) / len2 : 0;
       t = std::clamp(t, 0.0, 1.0);
-      Color c = colors.front();
-      if (t >= locs.back()) {
-        c = colors.back();
-      } else {
-        for (size_t i = 1; i < locs.size(); ++i) {
-          if (t <= locs[i]) {
-            double span = locs[i] - locs[i - 1];
-            double f = span > 0 ? (t - locs[i - 1]) / span : 1;
-            if (t < locs[i - 1]) f = 0;
-            const Color& a = colors[i - 1];
-            const Color& b = colors[i];
-            c = Color(a.red() + (b.red() - a.red()) * f, a.green() + (b.green() - a.green()) * f,
-                      a.blue() + (b.blue() - a.blue()) * f, a.alpha() + (b.alpha() - a.alpha()) * f);
-            break;
+      Memo& m = memo[static_cast<size_t>(x - gx0)];
+      if (!(m.t == t)) {
+        m.t = t;
+        Color c = colors.front();
+        if (t >= locs.back()) {
+          c = colors.back();
+        } else {
+          for (size_t i = 1; i < locs.size(); ++i) {
+            if (t <= locs[i]) {
+              double span = locs[i] - locs[i - 1];
+              double f = span > 0 ? (t - locs[i - 1]) / span : 1;
+              if (t < locs[i - 1]) f = 0;
+              const Color& a = colors[i - 1];
+              const Color& b = colors[i];
+              c = Color(a.red() + (b.red() - a.red()) * f, a.green() + (b.green() - a.green()) * f,
+                        a.blue() + (b.blue() - a.blue()) * f,
+                        a.alpha() + (b.alpha() - a.alpha()) * f);
+              break;
+            }
           }
         }
+        m.color = c;
+        // An opaque colour covering a pixel fully is stored as the blend would leave it.
+        m.opaque = c.alpha() * state_.alpha == 1.0;
+        if (m.opaque) {
+          m.bytes[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.red(), 0.0, 1.0) * 255));
+          m.bytes[1] =
+              static_cast<std::uint8_t>(std::lround(std::clamp(c.green(), 0.0, 1.0) * 255));
+          m.bytes[2] = static_cast<std::uint8_t>(std::lround(std::clamp(c.blue(), 0.0, 1.0) * 255));
+        }
       }
-      blendPixel(x, y, c, state_.alpha);
+      const size_t i = static_cast<size_t>(y) * width_ + x;
+      if (m.opaque && (!clip || clip[i] == 255))
+        std::memcpy(px_.data() + i * 4, m.bytes, 4);
+      else
+        blendPixel(x, y, m.color, state_.alpha);
     }
 }
 
 void GraphicsContext::renderLayer(const Layer& layer) { layer.render(*this); }
 
 std::shared_ptr<Image> GraphicsContext::image() const { return std::make_shared<Image>(width_, height_, scale_, px_); }
+
+std::shared_ptr<Image> GraphicsContext::takeImage() {
+  auto image = std::make_shared<Image>(width_, height_, scale_, std::move(px_));
+  px_.clear();
+  scratch_.clear();
+  width_ = height_ = 0;
+  state_.clip.reset();
+  for (State& s : stack_) s.clip.reset();
+  return image;
+}
 
 std::vector<std::uint8_t> GraphicsContext::alphaChannel() const {
   std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_);

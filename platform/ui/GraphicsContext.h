@@ -93,6 +93,9 @@ class GraphicsContext final {
 
   // The pixels as an image with the context's scale.
   std::shared_ptr<Image> image() const;
+  // The same, handing the pixels over instead of copying them: the context is left empty
+  // (0 x 0 pixels), for a drawing that is done.
+  std::shared_ptr<Image> takeImage();
   // Coverage of every pixel (alpha), for masks.
   std::vector<std::uint8_t> alphaChannel() const;
 

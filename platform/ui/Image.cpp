@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +112,45 @@ bool decodePng(const os::Data& data, int& width, int& height, std::vector<std::u
   return true;
 }
 
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+         p[3];
+}
+
+// The size a PNG's header gives, when the chunks the decoder reads (those up to the end of the
+// image data) are whole and the critical ones check out against their CRCs, as the decoder
+// requires: a file cut short or altered there fails here, as its decoding would, without
+// decoding it.
+bool checkPng(const os::Data& data, int& width, int& height) {
+  if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return false;
+  size_t at = 8;
+  bool header = false, image = false;
+  while (data.size() - at >= 12) {
+    const std::uint32_t length = bigEndian32(data.data() + at);
+    const std::uint8_t* type = data.data() + at + 4;
+    const std::string name(reinterpret_cast<const char*>(type), 4);
+    if (image && name != "IDAT") break;  // past the image data, which the decoder reads no further
+    if (length > data.size() - at - 12) return false;
+    const bool critical = (type[0] & 0x20) == 0;
+    if (critical && crc32(crc32(0L, Z_NULL, 0), type, static_cast<uInt>(length + 4)) !=
+                        bigEndian32(type + 4 + length))
+      return false;
+    if (!header && (name != "IHDR" || length != 13)) return false;
+    header = true;
+    image = image || name == "IDAT";
+    at += 12 + length;
+  }
+  if (!image) return false;
+  png_image info;
+  std::memset(&info, 0, sizeof info);
+  info.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&info, data.data(), data.size())) return false;
+  width = static_cast<int>(info.width);
+  height = static_cast<int>(info.height);
+  png_image_free(&info);
+  return width > 0 && height > 0;
+}
+
 double scaleOfFileName(const std::string& path) {
   if (path.find("@3x.") != std::string::npos) return 3;
   if (path.find("@2x.") != std::string::npos) return 2;
@@ -119,12 +159,38 @@ double scaleOfFileName(const std::string& path) {
 
 }  // namespace
 
+struct Image::Pixels {
+  std::vector<std::uint8_t> rgba;
+  // A resource's file, decoded into rgba once, on first use.
+  std::shared_ptr<const os::Data> file;
+  std::once_flag decoded;
+};
+
 Image::Image(int pixelWidth, int pixelHeight, double scale, std::vector<std::uint8_t> rgba)
     : pixelWidth_(std::max(pixelWidth, 0)),
       pixelHeight_(std::max(pixelHeight, 0)),
       scale_(scale > 0 ? scale : 1),
-      rgba_(std::move(rgba)) {
-  rgba_.resize(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4);
+      pixels_(std::make_shared<Pixels>()) {
+  pixels_->rgba = std::move(rgba);
+  pixels_->rgba.resize(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4);
+}
+
+const std::vector<std::uint8_t>& Image::pixels() const {
+  Pixels& p = *pixels_;
+  if (p.file)
+    std::call_once(p.decoded, [&] {
+      int w = 0, h = 0;
+      // The file's chunks were checked when it was loaded; should its compressed data still
+      // fail, the picture stays transparent at its size.
+      if (!decodePng(*p.file, w, h, p.rgba) || w != pixelWidth_ || h != pixelHeight_)
+        p.rgba.clear();
+      p.rgba.resize(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 4);
+    });
+  return p.rgba;
+}
+
+const os::Data* Image::fileData() const {
+  return pixels_->file.get();
 }
 
 std::shared_ptr<Image> Image::named(const std::string& name) {
@@ -134,7 +200,21 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
   if (it != cache.end()) return it->second;
   auto path = os::Bundle::main().imagePath(name);
   if (!path) return nullptr;
-  auto image = fromFile(*path, scaleOfFileName(*path));
+  std::shared_ptr<Image> image;
+  if (auto bytes = os::fs::readFile(*path);
+      bytes && bytes->size() >= 8 &&
+      png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes->data()), 0, 8) == 0) {
+    auto file = std::make_shared<const os::Data>(bytes->begin(), bytes->end());
+    int w = 0, h = 0;
+    if (!checkPng(*file, w, h)) return nullptr;
+    image = std::make_shared<Image>(0, 0, scaleOfFileName(*path), std::vector<std::uint8_t>{});
+    image->pixelWidth_ = w;
+    image->pixelHeight_ = h;
+    image->pixels_->file = std::move(file);
+  } else {
+    image =
+        bytes ? fromData(os::Data(bytes->begin(), bytes->end()), scaleOfFileName(*path)) : nullptr;
+  }
   if (!image) return nullptr;
   image->name_ = name;
   cache[name] = image;
@@ -179,18 +259,19 @@ std::shared_ptr<Image> Image::filled(Color color, Size size, double scale) {
 
 Color Image::pixelAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= pixelWidth_ || y >= pixelHeight_) return Color();
-  const std::uint8_t* p = rgba_.data() + (static_cast<size_t>(y) * pixelWidth_ + x) * 4;
+  const std::uint8_t* p = pixels().data() + (static_cast<size_t>(y) * pixelWidth_ + x) * 4;
   return Color::rgba255(p[0], p[1], p[2], p[3] / 255.0);
 }
 
 os::Data Image::jpegData(double quality) const {
   if (pixelWidth_ == 0 || pixelHeight_ == 0) return {};
   std::vector<std::uint8_t> rgb(static_cast<size_t>(pixelWidth_) * pixelHeight_ * 3);
-  for (size_t i = 0, j = 0; i < rgba_.size(); i += 4, j += 3) {
-    unsigned a = rgba_[i + 3];
-    rgb[j] = static_cast<std::uint8_t>(rgba_[i] * a / 255);
-    rgb[j + 1] = static_cast<std::uint8_t>(rgba_[i + 1] * a / 255);
-    rgb[j + 2] = static_cast<std::uint8_t>(rgba_[i + 2] * a / 255);
+  const auto& rgba = pixels();
+  for (size_t i = 0, j = 0; i < rgba.size(); i += 4, j += 3) {
+    unsigned a = rgba[i + 3];
+    rgb[j] = static_cast<std::uint8_t>(rgba[i] * a / 255);
+    rgb[j + 1] = static_cast<std::uint8_t>(rgba[i + 1] * a / 255);
+    rgb[j + 2] = static_cast<std::uint8_t>(rgba[i + 2] * a / 255);
   }
   int q = static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100));
   os::Data out;
@@ -207,9 +288,10 @@ os::Data Image::pngData() const {
   image.height = static_cast<png_uint_32>(pixelHeight_);
   image.format = PNG_FORMAT_RGBA;
   png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba_.data(), 0, nullptr)) return {};
+  const auto& rgba = pixels();
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
   os::Data out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba_.data(), 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
   out.resize(size);
   return out;
 }
@@ -233,9 +315,11 @@ std::shared_ptr<Image> Image::cropped(const Rect& pixelRect) const {
   int x0 = static_cast<int>(r.minX()), y0 = static_cast<int>(r.minY());
   int w = static_cast<int>(r.width()), h = static_cast<int>(r.height());
   std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  const auto& rgba = pixels();
   for (int y = 0; y < h; ++y)
     std::memcpy(px.data() + static_cast<size_t>(y) * w * 4,
-                rgba_.data() + (static_cast<size_t>(y0 + y) * pixelWidth_ + x0) * 4, static_cast<size_t>(w) * 4);
+                rgba.data() + (static_cast<size_t>(y0 + y) * pixelWidth_ + x0) * 4,
+                static_cast<size_t>(w) * 4);
   return std::make_shared<Image>(w, h, scale_, std::move(px));
 }
 
@@ -244,12 +328,13 @@ std::shared_ptr<Image> Image::resized(Size size, double scale) const {
   int w = std::max(0, static_cast<int>(std::lround(size.width * scale)));
   int h = std::max(0, static_cast<int>(std::lround(size.height * scale)));
   std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+  const auto& rgba = pixels();
   for (int y = 0; y < h && pixelHeight_ > 0; ++y) {
     int sy = std::min(pixelHeight_ - 1, static_cast<int>((y + 0.5) * pixelHeight_ / h));
     for (int x = 0; x < w && pixelWidth_ > 0; ++x) {
       int sx = std::min(pixelWidth_ - 1, static_cast<int>((x + 0.5) * pixelWidth_ / w));
       std::memcpy(px.data() + (static_cast<size_t>(y) * w + x) * 4,
-                  rgba_.data() + (static_cast<size_t>(sy) * pixelWidth_ + sx) * 4, 4);
+                  rgba.data() + (static_cast<size_t>(sy) * pixelWidth_ + sx) * 4, 4);
     }
   }
   return std::make_shared<Image>(w, h, scale, std::move(px));
@@ -266,12 +351,17 @@ std::shared_ptr<Image> Image::upright() const {
   copy->orientation_ = ImageOrientation::Up;
   if (orientation_ == ImageOrientation::Up) return copy;
   const size_t w = static_cast<size_t>(pixelWidth_), h = static_cast<size_t>(pixelHeight_);
+  const auto& rgba = pixels();
+  std::vector<std::uint8_t> turned(rgba.size());
   for (size_t y = 0; y < h; ++y)
     for (size_t x = 0; x < w; ++x) {
       const size_t sx = w - 1 - x;
       const size_t sy = orientation_ == ImageOrientation::Down ? h - 1 - y : y;
-      std::memcpy(copy->rgba_.data() + (y * w + x) * 4, rgba_.data() + (sy * w + sx) * 4, 4);
+      std::memcpy(turned.data() + (y * w + x) * 4, rgba.data() + (sy * w + sx) * 4, 4);
     }
+  // Its own pixels: the copy shared this image's until now.
+  copy->pixels_ = std::make_shared<Pixels>();
+  copy->pixels_->rgba = std::move(turned);
   return copy;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // An immutable bitmap: RGBA pixels (8 bits each, straight alpha, top row first) with a scale, so
-// that its size in points is pixels / scale. Real JPEG and PNG encoding and decoding.
+// that its size in points is pixels / scale. Real JPEG and PNG encoding and decoding. Copies share
+// their pixels. A PNG resource (named) knows its size from its file's header and decodes its
+// pixels the first time they are asked for, from any thread: a screen builds many image views
+// whose pictures are never shown.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,10 +40,13 @@ class Image final {
   double scale() const { return scale_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
-  const std::vector<std::uint8_t>& pixels() const { return rgba_; }
+  const std::vector<std::uint8_t>& pixels() const;
   Color pixelAt(int x, int y) const;  // no colour outside the bitmap
   // The resource name it was loaded by ("" for other images).
   const std::string& name() const { return name_; }
+  // The PNG file's own bytes a resource was loaded from, which hold exactly its pixels; nullptr
+  // for every other image (decoded data, drawn, cropped, resized, turned...).
+  const os::Data* fileData() const;
 
   // JPEG at quality 0...1 (transparent pixels come out black); PNG keeps alpha.
   os::Data jpegData(double quality) const;
@@ -65,7 +71,8 @@ class Image final {
   int pixelWidth_;
   int pixelHeight_;
   double scale_;
-  std::vector<std::uint8_t> rgba_;
+  struct Pixels;
+  std::shared_ptr<Pixels> pixels_;
   std::string name_;
   ImageRenderingMode renderingMode_ = ImageRenderingMode::Automatic;
   EdgeInsets capInsets_;

@@ -245,6 +245,61 @@ TEST(Drawing, ThePaintCountCountsEveryPaintingOperation) {
 
 // The painted reach is where operations could have changed pixels, in device pixels and beyond
 // the bitmap's edges, bounded by the clip: a one-pixel context tells where a drawing lands.
+// A finished drawing hands its pixels over instead of copying them; they are those image() gives.
+TEST(GraphicsContext, TakingTheImageHandsOverThePixels) {
+  ui::GraphicsContext ctx({20, 10}, false, 2);
+  ctx.setFillColor(Color::rgba255(10, 200, 30));
+  ctx.fillRect(Rect(2, 1, 10, 5));
+  ctx.setFillColor(Color::rgba255(0, 0, 255, 0.5));
+  ctx.fillRect(Rect(5, 3, 10, 5));
+  const auto copy = ctx.image();
+  const auto taken = ctx.takeImage();
+  EXPECT_EQ(taken->pixelWidth(), 40);
+  EXPECT_EQ(taken->pixelHeight(), 20);
+  EXPECT_EQ(taken->scale(), 2);
+  EXPECT_EQ(taken->pixels(), copy->pixels());
+  EXPECT_EQ(ctx.pixelWidth(), 0);
+  EXPECT_EQ(ctx.pixelHeight(), 0);
+  ctx.fillRect(Rect(0, 0, 20, 10));  // nothing left to paint into
+  EXPECT_EQ(ctx.image()->pixels().size(), 0u);
+}
+
+// Opaque paint that covers a pixel fully stores its own bytes, as blending gives them: image
+// pixels, fills and gradient colours, also under a clip, and partial cover still blends.
+TEST(GraphicsContext, OpaquePaintStoresTheBlendsBytes) {
+  std::vector<std::uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 128, 1, 2, 3, 255, 0, 0, 0, 0};
+  const ui::Image image(2, 2, 1, px);
+  ui::GraphicsContext ctx({2, 2}, false, 1);
+  ctx.setFillColor(Color::rgba255(0, 0, 255));
+  ctx.fillRect(Rect(0, 0, 2, 2));
+  ctx.drawImage(image, Rect(0, 0, 2, 2));
+  auto out = ctx.image();
+  EXPECT_EQ(out->pixelAt(0, 0), Color::rgba255(255, 0, 0));
+  EXPECT_EQ(out->pixelAt(0, 1), Color::rgba255(1, 2, 3));
+  EXPECT_EQ(out->pixelAt(1, 1), Color::rgba255(0, 0, 255));    // a clear pixel changes nothing
+  EXPECT_EQ(out->pixelAt(1, 0), Color::rgba255(0, 128, 127));  // half green over blue
+
+  // Through half the alpha, the same opaque pixel blends.
+  ctx.drawImage(image, Rect(0, 0, 2, 2), 0.5);
+  EXPECT_EQ(ctx.image()->pixelAt(0, 0), Color::rgba255(255, 0, 0));
+  ui::GraphicsContext half({2, 2}, false, 1);
+  half.setFillColor(Color::rgba255(0, 0, 255));
+  half.fillRect(Rect(0, 0, 2, 2));
+  half.drawImage(image, Rect(0, 0, 2, 2), 0.5);
+  EXPECT_EQ(half.image()->pixelAt(0, 0), Color::rgba255(128, 0, 128));
+
+  // A gradient clipped to a part paints that part only, opaque colours exactly.
+  ui::GraphicsContext g({10, 4}, false, 1);
+  g.clipToRect(Rect(2, 0, 4, 4));
+  g.drawLinearGradient({Color::rgba255(0, 0, 0), Color::rgba255(200, 100, 40)}, {0, 1}, {0, 0},
+                       {10, 0});
+  auto grad = g.image();
+  EXPECT_EQ(grad->pixelAt(1, 1).alpha8(), 0);
+  EXPECT_EQ(grad->pixelAt(6, 2).alpha8(), 0);
+  EXPECT_EQ(grad->pixelAt(2, 0), Color::rgba255(50, 25, 10));   // t = 0.25
+  EXPECT_EQ(grad->pixelAt(5, 3), Color::rgba255(110, 55, 22));  // t = 0.55
+}
+
 TEST(GraphicsContext, ThePaintedReachHoldsEveryOperationInsideTheClip) {
   ui::GraphicsContext ctx({1, 1}, false, 2);
   EXPECT_TRUE(ctx.paintedReach().empty());
