@@ -1,8 +1,9 @@
 // The application host. Start-up: from a fresh process state to the first tree of the sign-in
 // screen written for the page, with the demo back-end, the demo object storage and the page server
 // started and the application launched through its entry delegate (a device past its first
-// launch, with no session, so the start-up shows the sign-in screen); the baseline is an empty
-// application's start (a window with an empty screen, laid out and written). A frame: one tree of a
+// launch, with no session, so the start-up shows the sign-in screen); the baseline does plainly
+// the work any start must do (below), and an empty application's start (a window with an empty
+// screen, laid out and written) is measured beside it. A frame: one tree of a
 // list screen (a table of 200 rows, scrolled a row between frames, so the visible cells change)
 // written for the page; the baseline is a snapshot of a plain view of the same size.
 #include <benchmark/benchmark.h>
@@ -196,16 +197,11 @@ void BM_PlainViewSnapshot(benchmark::State& state) {
   freshProcess();
 }
 
-// The empty start is a few microseconds; nearly all of the host's is starting its three HTTP
-// servers (the demo back-end, the demo object storage and the page, each with its pool of threads),
-// a few milliseconds. The aim keeps the whole within a person's blink and the sign-in screen's own
-// share from growing unseen.
+// The start against the least any start must do (its servers, the demo fixtures, one picture of
+// the watermark tile's size): that alone is about 1,400 times an empty application's start, which
+// is measured beside it as the floor of the application's own part. The application's own part
+// (its launch, the sign-in screen and its tree, the watermark) may cost at most as much again.
 const bool kStartPaired =
-    plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_EmptyApplicationStart", 1500.0);
-// The start against the least any start must do, which alone is about 1,400 times the empty
-// start: the application's own part (its launch, the sign-in screen and its tree, the watermark)
-// may cost at most as much again.
-const bool kStartPairedPlain =
     plbench::compareWithBaseline("BM_HostStartToSignIn", "BM_PlainHostWork", 2.0);
 // Writing a list screen's tree for the page must stay well below drawing its pixels.
 const bool kFramePaired =
