@@ -1,8 +1,8 @@
 #include "platform/ui/Constraint.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <memory_resource>
@@ -489,7 +489,8 @@ class ConstraintSolver {
     double sizePriority = 0;
     if (has(3)) sizePriority = eq[3]->priority;
     else if (sizeFixed)
-      for (int i = 0; i < slotCount; ++i) sizePriority = std::max(sizePriority, eq[slots[i]]->priority);
+      for (int i = 0; i < slotCount; ++i)
+        sizePriority = std::max(sizePriority, eq[slots[i]]->priority);
     if (!size) {
       Size natural = horizontal ? v.intrinsicContentSize() : v.intrinsicContentSizeForWidth(frame.width());
       double n = horizontal ? natural.width : natural.height;
