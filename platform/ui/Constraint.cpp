@@ -1,8 +1,11 @@
 #include "platform/ui/Constraint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <memory_resource>
 #include <optional>
 
 #include "platform/ui/View.h"
@@ -388,13 +391,18 @@ class ConstraintSolver {
     // Content this view takes its size from is laid out first, against the current size.
     for (auto& c : v.constraints()) {
       View* second = c->secondItem().get();
-      if (second && second != &v && second->isDescendantOf(&v)) {
+      // The parent is never inside the view: no need to walk up from it.
+      if (second && second != &v && second != &parent && second->isDescendantOf(&v)) {
         layoutChain(v, *second);
       }
     }
     for (int round = 0; round < 2; ++round) {
+      const Rect start = frame;
       frame = solveAxis(v, parent, frame, true);
       frame = solveAxis(v, parent, frame, false);
+      // The axes read nothing but the frame that changes here: a round that kept the frame
+      // would keep it again.
+      if (frame == start) break;
     }
     return frame;
   }
@@ -410,7 +418,11 @@ class ConstraintSolver {
   }
 
   static Rect solveAxis(View& v, View& parent, Rect frame, bool horizontal) {
-    std::vector<Term> terms;
+    // A view has a few constraints per axis: the terms live on the stack unless there are many.
+    std::array<std::byte, 16 * sizeof(Term)> buffer;
+    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+    std::pmr::vector<Term> terms(&arena);
+    terms.reserve(16);
     for (auto& c : v.constraints()) {
       if (!c->isActive() || isHorizontal(c->firstAttribute()) != horizontal) continue;
       int slot = slotOf(c->firstAttribute());
@@ -422,7 +434,7 @@ class ConstraintSolver {
           // A ratio to its own other dimension (aspect), read from the frame so far.
           value = valueOf(Rect(Point{}, frame.size), c->secondAttribute()) * c->multiplier() + c->constant();
           if (slot != 3) continue;
-        } else if (second->isDescendantOf(&v) && second != &v) {
+        } else if (second != &parent && second != &v && second->isDescendantOf(&v)) {
           // Content inside: an edge of this view follows the content's edge, which gives a size.
           Rect inner = second->convertRectTo(second->bounds(), &v);
           double offset = valueOf(inner, c->secondAttribute()) * c->multiplier() + c->constant();
@@ -453,12 +465,20 @@ class ConstraintSolver {
       if (t.relation != LayoutRelation::Equal) continue;
       if (!eq[t.slot] || t.priority > eq[t.slot]->priority) eq[t.slot] = t;
     }
-    std::vector<int> slots;
+    int slots[4];
+    int slotCount = 0;
     for (int s : {0, 3, 1, 2})
-      if (eq[s]) slots.push_back(s);
-    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return eq[a]->priority > eq[b]->priority; });
-    if (slots.size() > 2) slots.resize(2);
-    auto has = [&](int s) { return std::find(slots.begin(), slots.end(), s) != slots.end(); };
+      if (eq[s]) slots[slotCount++] = s;
+    // Strongest first, equal priorities in the order above (a stable insertion sort of at most
+    // four).
+    for (int i = 1; i < slotCount; ++i) {
+      const int s = slots[i];
+      int j = i;
+      for (; j > 0 && eq[s]->priority > eq[slots[j - 1]]->priority; --j) slots[j] = slots[j - 1];
+      slots[j] = s;
+    }
+    if (slotCount > 2) slotCount = 2;
+    auto has = [&](int s) { return std::find(slots, slots + slotCount, s) != slots + slotCount; };
 
     std::optional<double> size;
     if (has(3)) size = eq[3]->value;
@@ -468,7 +488,9 @@ class ConstraintSolver {
     bool sizeFixed = size.has_value();
     double sizePriority = 0;
     if (has(3)) sizePriority = eq[3]->priority;
-    else if (sizeFixed) for (int k : slots) sizePriority = std::max(sizePriority, eq[k]->priority);
+    else if (sizeFixed)
+      for (int i = 0; i < slotCount; ++i)
+        sizePriority = std::max(sizePriority, eq[slots[i]]->priority);
     if (!size) {
       Size natural = horizontal ? v.intrinsicContentSize() : v.intrinsicContentSizeForWidth(frame.width());
       double n = horizontal ? natural.width : natural.height;

@@ -15,7 +15,7 @@ void Label::setText(const std::string& text) {
   if (text == text_ && !attributed_) return;
   text_ = text;
   attributed_.reset();
-  invalidateIntrinsicContentSize();
+  textMetricsChanged();
   setNeedsDisplay();
 }
 
@@ -30,12 +30,17 @@ AttributedString Label::attributedText() const {
 void Label::setAttributedText(const AttributedString& text) {
   attributed_ = text;
   text_ = text.string();
-  invalidateIntrinsicContentSize();
+  textMetricsChanged();
   setNeedsDisplay();
 }
 
 void Label::setFont(const Font& font) {
   font_ = font;
+  textMetricsChanged();
+}
+
+void Label::textMetricsChanged() {
+  measured_.reset();
   invalidateIntrinsicContentSize();
 }
 
@@ -51,12 +56,12 @@ void Label::setTextAlignment(TextAlignment a) {
 
 void Label::setNumberOfLines(int n) {
   numberOfLines_ = std::max(n, 0);
-  invalidateIntrinsicContentSize();
+  textMetricsChanged();
 }
 
 void Label::setLineBreakMode(LineBreakMode m) {
   lineBreakMode_ = m;
-  invalidateIntrinsicContentSize();
+  textMetricsChanged();
 }
 
 void Label::setAdjustsFontSizeToFitWidth(bool on) {
@@ -83,8 +88,11 @@ Font Label::effectiveFont() const {
 Size Label::measure(double width) const {
   if (text_.empty()) return {0, 0};
   double limit = numberOfLines_ == 1 || width <= 0 ? kGreatestFiniteMagnitude : width;
+  if (measured_ && measured_->first == limit) return measured_->second;
   TextLayoutResult r = layoutText(attributedText(), font_, limit, numberOfLines_, lineBreakMode_);
-  return {std::ceil(r.size.width - 1e-9), std::ceil(r.size.height - 1e-9)};
+  Size size{std::ceil(r.size.width - 1e-9), std::ceil(r.size.height - 1e-9)};
+  measured_.emplace(limit, size);
+  return size;
 }
 
 Size Label::intrinsicContentSize() const { return measure(preferredMaxLayoutWidth_); }

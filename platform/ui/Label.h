@@ -5,6 +5,7 @@
 // touches unless told to.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/TextLayout.h"
@@ -62,6 +63,8 @@ class Label : public View {
 
  private:
   Size measure(double width) const;
+  // Forgets the kept size: the text, the font or the line settings changed.
+  void textMetricsChanged();
   std::string text_;
   std::optional<AttributedString> attributed_;
   Font font_ = Font::systemFont(17);
@@ -75,6 +78,10 @@ class Label : public View {
   Color highlightedTextColor_;
   bool highlighted_ = false;
   bool enabled_ = true;
+  // The last size measured and the width limit it was measured for: constraint resolving asks
+  // for the same size several times in one pass, and laying the text out again costs more than
+  // the rest of the pass.
+  mutable std::optional<std::pair<double, Size>> measured_;
 };
 
 using LabelPtr = std::shared_ptr<Label>;

@@ -132,7 +132,7 @@ View* View::findView(const std::function<bool(const View&)>& match) const {
 Window* View::window() const {
   const View* v = this;
   while (v->superview_) v = v->superview_;
-  return dynamic_cast<Window*>(const_cast<View*>(v));
+  return v->isWindow_ ? static_cast<Window*>(const_cast<View*>(v)) : nullptr;
 }
 
 void View::addSubview(std::shared_ptr<View> view) {

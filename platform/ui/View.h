@@ -280,6 +280,9 @@ class View : public Responder, public LayerDelegate {
   bool exclusiveTouch_ = false;
   bool opaque_ = true;
   bool needsLayout_ = true;
+  // Set by Window's constructors: finding a view's window asks this of the root on every
+  // setNeedsLayout, where a type check would cost more than the walk.
+  bool isWindow_ = false;
   bool autoresizesSubviews_ = true;
   bool translatesAutoresizing_ = true;
   unsigned autoresizingMask_ = AutoresizingNone;

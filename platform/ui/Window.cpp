@@ -15,7 +15,10 @@ namespace ui {
 
 Window::Window() : Window(Screen::main().bounds()) {}
 
-Window::Window(const Rect& frame) : View(frame) { setHidden(true); }
+Window::Window(const Rect& frame) : View(frame) {
+  isWindow_ = true;
+  setHidden(true);
+}
 
 Window::~Window() {
   // The root controller's view leaves with the window.

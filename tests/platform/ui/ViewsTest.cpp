@@ -75,6 +75,38 @@ TEST(Label, SizesItselfFromItsText) {
   EXPECT_EQ(label->displayedText(), "登…");
 }
 
+// A label keeps its measured size between layouts; every change that moves the text is measured
+// anew, and a new width is measured for a label of many lines.
+TEST(Label, MeasuresAnewWhenItsTextFontLinesOrWidthChange) {
+  auto label = std::make_shared<ui::Label>();
+  label->setFont(ui::Font::systemFont(14));
+  label->setText("登录 ok");
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));
+  label->setText("登录 okay");  // 2 x 14 + 5 x 7
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{63, 20}));
+  label->setFont(ui::Font::systemFont(20));  // 2 x 20 + 5 x 10, 28 high
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{90, 28}));
+  label->setTextColor(ui::Color::gray());  // colour does not move the text
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{90, 28}));
+  label->setNumberOfLines(0);
+  EXPECT_EQ(label->sizeThatFits({45, 1000}), (ui::Size{40, 56}));
+  EXPECT_EQ(label->sizeThatFits({1000, 1000}), (ui::Size{90, 28}));
+  EXPECT_EQ(label->sizeThatFits({45, 1000}), (ui::Size{40, 56}));
+  label->setNumberOfLines(1);
+  EXPECT_EQ(label->sizeThatFits({45, 1000}), (ui::Size{90, 28}));
+  label->setLineBreakMode(ui::LineBreakMode::CharWrap);
+  label->setNumberOfLines(0);
+  EXPECT_EQ(label->sizeThatFits({45, 1000}).height, 56);
+  ui::TextAttributes big;
+  big.font = ui::Font::systemFont(10);
+  label->setNumberOfLines(1);
+  label->setAttributedText(ui::AttributedString("ok", big));
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{10, 14}));
+  label->setText("ok");  // back to the label's own font, 20
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{20, 28}));
+}
+
 // A screen with one button; counts its taps.
 struct ButtonScene {
   ButtonScene() {
@@ -179,6 +211,39 @@ TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
   EXPECT_EQ(box->frame(), Rect(306, 187.5 - 40.6 - 75, 200, 150));
   EXPECT_EQ(side->frame(), Rect(516, box->frame().minY(), 812 - 15 - 516, 150));
   EXPECT_EQ(title->frame(), Rect(386, box->frame().maxY() + 8, 40, 28));
+}
+
+// A size read from the view's own other size needs the frame of an earlier round; of three
+// equal-priority equalities the edge and the size win, and a weaker size gives way to two edges.
+TEST(Constraints, ResolveAspectAndPriorityTiesAsBefore) {
+  auto parent = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto aspect = std::make_shared<ui::View>();
+  parent->addSubview(aspect);
+  aspect->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().top().equalTo(*parent);
+    make.width().equalTo(aspect->heightAnchor()).multipliedBy(2);
+    make.height().equalTo(50);
+  });
+  auto tie = std::make_shared<ui::View>();
+  parent->addSubview(tie);
+  tie->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.right().equalTo(*parent);
+    make.left().equalTo(*parent).offset(10);
+    make.width().equalTo(100);
+    make.top().height().equalTo(20);
+  });
+  auto weak = std::make_shared<ui::View>();
+  parent->addSubview(weak);
+  weak->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.width().equalTo(100).priorityHigh();
+    make.left().equalTo(*parent).offset(10);
+    make.right().equalTo(*parent).offset(-20);
+    make.top().height().equalTo(30);
+  });
+  parent->layoutIfNeeded();
+  EXPECT_EQ(aspect->frame(), Rect(0, 0, 100, 50));
+  EXPECT_EQ(tie->frame(), Rect(10, 20, 100, 20));
+  EXPECT_EQ(weak->frame(), Rect(10, 30, 270, 30));
 }
 
 TEST(Constraints, UpdateChangesConstantsAndRemakeReplaces) {
