@@ -1,7 +1,5 @@
 #include "app/host/PageImages.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -48,31 +46,15 @@ std::uint64_t fingerprint(const os::Data& png) {
   return f.value();
 }
 
-// PNG with less compression than the image's own encoding: the page asks for a picture as soon as
-// a screen shows it, over the loopback, so encoding time counts and size little. Same pixels.
-std::string fastPng(const ui::Image& image) {
-  if (image.pixelWidth() == 0 || image.pixelHeight() == 0) return {};
-  png_image png;
-  std::memset(&png, 0, sizeof png);
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.pixelWidth());
-  png.height = static_cast<png_uint_32>(image.pixelHeight());
-  png.format = PNG_FORMAT_RGBA;
-  png.flags = PNG_IMAGE_FLAG_FAST;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels().data(), 0, nullptr))
-    return {};
-  std::string out(size, '\0');
-  if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels().data(), 0, nullptr))
-    return {};
-  out.resize(size);
-  return out;
-}
-
 }  // namespace
 
 std::string PageImages::add(const ui::Image& image) {
-  return use(fingerprint(image), [&] { return fastPng(image); });
+  // Less compression than the image's own encoding: the page asks for a picture as soon as a
+  // screen shows it, over the loopback, so encoding time counts and size little.
+  return use(fingerprint(image), [&] {
+    const os::Data png = image.pngData(true);
+    return std::string(png.begin(), png.end());
+  });
 }
 
 std::string PageImages::addFile(const os::Data& png) {

@@ -279,7 +279,7 @@ os::Data Image::jpegData(double quality) const {
   return out;
 }
 
-os::Data Image::pngData() const {
+os::Data Image::pngData(bool fast) const {
   if (pixelWidth_ == 0 || pixelHeight_ == 0) return {};
   png_image image;
   std::memset(&image, 0, sizeof image);
@@ -287,11 +287,13 @@ os::Data Image::pngData() const {
   image.width = static_cast<png_uint_32>(pixelWidth_);
   image.height = static_cast<png_uint_32>(pixelHeight_);
   image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  const auto& rgba = pixels();
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return {};
+  if (fast) image.flags = PNG_IMAGE_FLAG_FAST;
+  // One pass into room for the largest PNG these pixels can make: asking for the size first
+  // would compress the whole picture twice.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   os::Data out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr)) return {};
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels().data(), 0, nullptr))
+    return {};
   out.resize(size);
   return out;
 }

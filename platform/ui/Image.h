@@ -48,9 +48,10 @@ class Image final {
   // for every other image (decoded data, drawn, cropped, resized, turned...).
   const os::Data* fileData() const;
 
-  // JPEG at quality 0...1 (transparent pixels come out black); PNG keeps alpha.
+  // JPEG at quality 0...1 (transparent pixels come out black); PNG keeps alpha. A fast PNG holds
+  // the same pixels, compressed less, for pictures sent where encoding time counts and size little.
   os::Data jpegData(double quality) const;
-  os::Data pngData() const;
+  os::Data pngData(bool fast = false) const;
 
   ImageRenderingMode renderingMode() const { return renderingMode_; }
   std::shared_ptr<Image> withRenderingMode(ImageRenderingMode mode) const;

@@ -1,5 +1,6 @@
 // Resource pictures (Image::named) read their size from the file and decode on first use: the
 // pixels, the scale and which damaged files are refused stay those of decoding the file at once.
+// PNG encoding, small or fast, keeps every pixel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -149,6 +150,29 @@ TEST_F(ImageResourceTest, ADamagedFileIsRefusedAsDecodingRefusesIt) {
     if (!decoded) ++refused;
   }
   EXPECT_GE(refused, 5);  // the damages that matter are refused
+}
+
+// Noise is the PNG that needs the most room, so it shows whether the one-pass encoding leaves
+// enough; a flat picture is the other end.
+TEST(PngEncoding, SmallAndFastEncodingsKeepEveryPixel) {
+  std::vector<std::uint8_t> noise(static_cast<size_t>(97) * 61 * 4);
+  std::uint32_t state = 12345;
+  for (auto& byte : noise) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(state >> 24);
+  }
+  const std::vector<std::shared_ptr<ui::Image>> pictures = {
+      std::make_shared<ui::Image>(97, 61, 2, noise), variedPicture(40, 30),
+      ui::Image::filled(ui::Color::redColor(), {300, 200})};
+  for (const auto& picture : pictures)
+    for (bool fast : {false, true}) {
+      SCOPED_TRACE(std::to_string(picture->pixelWidth()) + (fast ? " fast" : " small"));
+      const auto decoded = ui::Image::fromData(picture->pngData(fast));
+      ASSERT_TRUE(decoded);
+      EXPECT_EQ(decoded->pixelWidth(), picture->pixelWidth());
+      EXPECT_EQ(decoded->pixels(), picture->pixels());
+    }
+  EXPECT_TRUE(ui::Image(0, 0, 1, {}).pngData().empty());
 }
 
 }  // namespace
