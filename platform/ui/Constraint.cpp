@@ -298,7 +298,22 @@ void View::makeConstraints(const std::function<void(ConstraintMaker&)>& build) {
   translatesAutoresizing_ = false;
   ConstraintMaker maker(*this);
   build(maker);
-  for (auto& c : maker.allConstraints()) addConstraint(c);
+  // The builder's constraints are new and almost always belong to this view: they need no search
+  // for a copy, and the lot asks for layout once.
+  bool added = false;
+  for (auto& c : maker.allConstraints()) {
+    if (c->firstItem().get() != this) {
+      addConstraint(std::move(c));
+      continue;
+    }
+    c->active_ = true;
+    constraints_.push_back(std::move(c));
+    added = true;
+  }
+  if (added) {
+    setNeedsLayout();
+    if (superview_) superview_->setNeedsLayout();
+  }
 }
 
 void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build) {
