@@ -39,13 +39,6 @@ std::uint64_t fingerprint(const ui::Image& image) {
   return f.value();
 }
 
-std::uint64_t fingerprint(const os::Data& png) {
-  Fingerprint f;
-  f.mix(1);  // a file's bytes
-  f.mix(png.data(), png.size());
-  return f.value();
-}
-
 }  // namespace
 
 std::string PageImages::add(const ui::Image& image) {
@@ -55,10 +48,6 @@ std::string PageImages::add(const ui::Image& image) {
     const os::Data png = image.pngData(true);
     return std::string(png.begin(), png.end());
   });
-}
-
-std::string PageImages::addFile(const os::Data& png) {
-  return use(fingerprint(png), [&] { return std::string(png.begin(), png.end()); });
 }
 
 std::string PageImages::use(std::uint64_t fingerprint, const std::function<std::string()>& encode) {

@@ -20,9 +20,6 @@ class PageImages final {
 
   // The id of the picture ("p" and hex digits), encoding it the first time it is seen.
   std::string add(const ui::Image& image);
-  // The id of a PNG file's own bytes, kept as they are: a resource's picture needs no drawing,
-  // nor encoding.
-  std::string addFile(const os::Data& png);
   // The PNG bytes of an id, nullopt when unknown or dropped.
   std::optional<std::string> png(const std::string& id) const;
   // Ends one tree: pictures unused in the last `keep` trees are dropped.
