@@ -4,7 +4,6 @@
 // Pictures that no tree has used for a while are dropped. add() and sweep() run on the main
 // thread; png() may be called from any thread (the page server's).
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,7 +26,6 @@ class PageImages final {
   size_t size() const;
 
  private:
-  std::string use(std::uint64_t fingerprint, const std::function<std::string()>& encode);
   struct Entry {
     std::string png;
     std::uint64_t lastUsed = 0;
