@@ -4,6 +4,7 @@
 // Pictures that no tree has used for a while are dropped. add() and sweep() run on the main
 // thread; png() may be called from any thread (the page server's).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -19,6 +20,9 @@ class PageImages final {
 
   // The id of the picture ("p" and hex digits), encoding it the first time it is seen.
   std::string add(const ui::Image& image);
+  // The id of a PNG file's own bytes, kept as they are: a resource's picture needs no drawing,
+  // nor encoding.
+  std::string addFile(const os::Data& png);
   // The PNG bytes of an id, nullopt when unknown or dropped.
   std::optional<std::string> png(const std::string& id) const;
   // Ends one tree: pictures unused in the last `keep` trees are dropped.
@@ -26,6 +30,7 @@ class PageImages final {
   size_t size() const;
 
  private:
+  std::string use(std::uint64_t fingerprint, const std::function<std::string()>& encode);
   struct Entry {
     std::string png;
     std::uint64_t lastUsed = 0;

@@ -11,6 +11,7 @@
 #include "platform/os/Utf16.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
@@ -146,6 +147,35 @@ bool isViewLayer(const ui::Layer& layer) {
   return dynamic_cast<const ui::View*>(layer.delegate()) != nullptr;
 }
 
+// Where a plain image view shows a resource's file picture and paints nothing else: its content
+// rectangle in points from the bounds' origin, when it lies inside the bounds. The page then
+// shows the file itself there, instead of a picture redrawn from its decoded pixels.
+struct FilePicture {
+  const os::Data* file = nullptr;
+  ui::Rect rect;
+};
+FilePicture filePicture(const ui::View& v) {
+  if (typeid(v) != typeid(ui::ImageView)) return {};
+  const auto& view = static_cast<const ui::ImageView&>(v);
+  const ui::Layer& layer = view.layer();
+  if (layer.contents() || (layer.masksToBounds() && layer.cornerRadius() > 0)) return {};
+  for (const auto& s : layer.sublayers())
+    if (!isViewLayer(*s)) return {};
+  const ui::ImagePtr image = view.displayedImage();
+  if (!image || !image->fileData() || image->pixelWidth() == 0 || image->pixelHeight() == 0 ||
+      image->renderingMode() == ui::ImageRenderingMode::AlwaysTemplate ||
+      image->imageOrientation() != ui::ImageOrientation::Up)
+    return {};
+  const ui::Rect b = view.bounds();
+  if (b.width() < 1 || b.height() < 1) return {};
+  const ui::Rect r = ui::rectForContentMode(view.contentMode(), image->size(), b);
+  constexpr double kSlack = 1e-6;
+  if (r.isEmpty() || r.minX() < b.minX() - kSlack || r.minY() < b.minY() - kSlack ||
+      r.maxX() > b.maxX() + kSlack || r.maxY() > b.maxY() + kSlack)
+    return {};
+  return {image->fileData(), r.offsetBy(-b.minX(), -b.minY())};
+}
+
 // The pixels of `image` inside the smallest box that holds every painted (not fully
 // transparent) pixel, with that box's place in pixels; null when nothing is painted. A view that
 // draws a line or a small shape over a large area is sent as that shape's picture alone.
@@ -258,7 +288,13 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
   // lands: only those pixels are made, so a full-screen view that paints one small shape costs
   // that shape.
   auto ownContents = [](const ui::Layer& s) { return !isViewLayer(s); };
-  if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
+  if (const FilePicture file = filePicture(v); file.file) {
+    n["img"] = {{"id", images_.addFile(*file.file)},
+                {"x", round2(file.rect.minX())},
+                {"y", round2(file.rect.minY())},
+                {"w", round2(file.rect.width())},
+                {"h", round2(file.rect.height())}};
+  } else if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
     const double scale = std::min(ui::Screen::main().scale(), 2.0);
     ui::GraphicsContext probe({1, 1}, false, scale);
     probe.translate(-b.minX(), -b.minY());

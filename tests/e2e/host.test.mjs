@@ -104,8 +104,19 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
 function text(t) {
   return page.locator("#phone .t", {hasText: new RegExp("^" + t + "$")}).first();
 }
+// Where the page shows what a locator finds. Each tree the page draws replaces every element, so
+// one that lands between finding the element and measuring it (the answer to keys just typed,
+// say) leaves no box: the element is looked up again once the page has settled.
+async function boxOf(locator) {
+  for (let tries = 0; tries < 10; tries++) {
+    const box = await locator.boundingBox();
+    if (box) return box;
+    await settled();
+  }
+  assert.fail("nothing shown for " + locator);
+}
 async function click(locator) {
-  const box = await locator.boundingBox();
+  const box = await boxOf(locator);
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   await settled();
 }
@@ -133,7 +144,7 @@ test("a click on a text field focuses it and typing reaches it", async t => {
     return;
   }
   // The page's boxes let the pointer through to the phone, which sends the touch.
-  const box = await field.boundingBox();
+  const box = await boxOf(field);
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   await settled();
   await page.keyboard.type("demo");

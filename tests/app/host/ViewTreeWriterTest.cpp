@@ -262,6 +262,68 @@ TEST_F(ViewTreeWriterTest, ATiledBackgroundIsItsTile) {
   EXPECT_EQ(decoded->pixels(), tile->pixels());
 }
 
+// A plain image view showing a resource inside its bounds sends the resource's file itself, placed
+// at the picture's rectangle; the page scales it there. A picture that overflows the bounds, or
+// one shown as a template, is drawn as before.
+TEST(ViewTreeWriterFiles, APlainImageViewOfAResourceSendsTheFileItself) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("pl-writer-files-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::vector<std::uint8_t> px(90 * 60 * 4);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 31);
+  const os::Data file = ui::Image(90, 60, 1, px).pngData();
+  std::ofstream(dir / "header@3x.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  os::Bundle::setResourcesPath(dir.string());
+  {
+    ScreenHarness h;
+    auto root = std::make_shared<ui::ViewController>();
+    h.setRoot(root);
+    PageImages images;
+    ViewTreeWriter writer{images};
+    auto view = std::make_shared<ui::ImageView>(ui::Rect(10, 10, 60, 40));
+    view->setImage(ui::Image::named("header"));  // 30 x 20 points
+    root->view()->addSubview(view);
+    h.pump();
+
+    os::Value n = writer.writeView(*view);
+    ASSERT_TRUE(n.contains("img"));
+    EXPECT_EQ(n["img"]["x"], 0);
+    EXPECT_EQ(n["img"]["y"], 0);
+    EXPECT_EQ(n["img"]["w"], 60);
+    EXPECT_EQ(n["img"]["h"], 40);
+    auto png = images.png(n["img"]["id"]);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(os::Data(png->begin(), png->end()), file);
+
+    view->setContentMode(ui::ContentMode::Center);
+    n = writer.writeView(*view);
+    EXPECT_EQ(n["img"]["x"], 15);
+    EXPECT_EQ(n["img"]["y"], 10);
+    EXPECT_EQ(n["img"]["w"], 30);
+    EXPECT_EQ(n["img"]["h"], 20);
+    EXPECT_EQ(images.png(n["img"]["id"]), png);
+
+    // Larger than its bounds: the drawn picture, cut to them.
+    view->setFrame(ui::Rect(10, 10, 20, 10));
+    n = writer.writeView(*view);
+    ASSERT_TRUE(n.contains("img"));
+    EXPECT_EQ(n["img"]["w"], 20);
+    EXPECT_EQ(n["img"]["h"], 10);
+    EXPECT_NE(images.png(n["img"]["id"]), png);
+
+    view->setFrame(ui::Rect(10, 10, 60, 40));
+    view->setImage(
+        ui::Image::named("header")->withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    n = writer.writeView(*view);
+    ASSERT_TRUE(n.contains("img"));
+    EXPECT_NE(images.png(n["img"]["id"]), png);
+  }
+  os::Bundle::setResourcesPath("");
+  std::filesystem::remove_all(dir);
+}
+
 // The whole tree: every visible window with its screen size.
 TEST_F(ViewTreeWriterTest, TheTreeHoldsTheVisibleWindows) {
   os::Value tree = writer.write();
