@@ -164,11 +164,14 @@ std::vector<std::string> listDirectory(const std::string& path) {
 std::vector<std::string> listRecursive(const std::string& path) {
   std::vector<std::string> names;
   std::error_code ec;
+  // The iterator's paths are `path`, a separator unless `path` ends in one, and the relative
+  // part: that part is cut off as it is, neither canonicalised (a realpath per file) nor taken
+  // apart into components, on what the bundle searches for every resource.
+  const size_t prefix = path.size() + (!path.empty() && path.back() != '/' ? 1 : 0);
   for (auto it = stdfs::recursive_directory_iterator(path, ec);
        !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
-    // The iterator's paths all start with `path`, so the relative part is lexical: no
-    // canonicalising (a realpath per file) on what the bundle searches for every resource.
-    if (it->is_regular_file(ec)) names.push_back(it->path().lexically_relative(path).string());
+    const std::string& full = it->path().native();
+    if (it->is_regular_file(ec) && full.size() > prefix) names.push_back(full.substr(prefix));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -289,13 +289,13 @@ os::Data Image::pngData(bool fast) const {
   image.format = PNG_FORMAT_RGBA;
   if (fast) image.flags = PNG_IMAGE_FLAG_FAST;
   // One pass into room for the largest PNG these pixels can make: asking for the size first
-  // would compress the whole picture twice.
+  // would compress the whole picture twice. The room is left unfilled (only what the encoder
+  // writes is touched, and then copied): clearing it cost more than the encoding.
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  os::Data out(size);
-  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels().data(), 0, nullptr))
+  std::unique_ptr<std::uint8_t[]> room(new std::uint8_t[size]);
+  if (!png_image_write_to_memory(&image, room.get(), &size, 0, pixels().data(), 0, nullptr))
     return {};
-  out.resize(size);
-  return out;
+  return os::Data(room.get(), room.get() + size);
 }
 
 std::shared_ptr<Image> Image::withRenderingMode(ImageRenderingMode mode) const {

@@ -303,4 +303,17 @@ TEST_F(AtomicWrite, ReadsWholeFilesOfEveryKind) {
   EXPECT_FALSE(os::fs::readFile(os::fs::join(sandboxRoot(), "read/missing")));
 }
 
+// A recursive listing names every regular file under the folder, relative to it and sorted,
+// whether or not the folder is given with a closing separator; folders themselves are not named.
+TEST_F(AtomicWrite, ListsEveryFileBelowAFolderRelativeToIt) {
+  const std::string base = os::fs::join(sandboxRoot(), "listed");
+  for (const char* file : {"b.png", "images/a@2x.png", "images/deeper/c.json"})
+    ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(base, file), "x"));
+  ASSERT_TRUE(os::fs::createDirectories(os::fs::join(base, "empty")));
+  const std::vector<std::string> expected{"b.png", "images/a@2x.png", "images/deeper/c.json"};
+  EXPECT_EQ(os::fs::listRecursive(base), expected);
+  EXPECT_EQ(os::fs::listRecursive(base + "/"), expected);
+  EXPECT_TRUE(os::fs::listRecursive(os::fs::join(base, "missing")).empty());
+}
+
 }  // namespace
