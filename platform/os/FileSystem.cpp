@@ -1,6 +1,8 @@
 #include "platform/os/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,18 +163,48 @@ std::vector<std::string> listDirectory(const std::string& path) {
   return names;
 }
 
+namespace {
+
+// Adds the regular files below the open folder `dir` to `names`, each as `rel` and its name; a
+// link counts as what it names, and a linked folder is not entered (as a plain listing would not).
+// Reads the folder's entries as the system gives them, with their kinds: a start indexes every
+// resource this way, and taking each path apart (or asking for each file's status) cost more
+// than a millisecond for a bundle's thousand files.
+void listInto(int dir, const std::string& rel, std::vector<std::string>& names) {
+  DIR* d = fdopendir(dir);
+  if (!d) {
+    ::close(dir);
+    return;
+  }
+  while (const dirent* e = ::readdir(d)) {
+    const char* name = e->d_name;
+    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+      struct stat st{};
+      if (::fstatat(::dirfd(d), name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISLNK(st.st_mode)) {
+        type = ::fstatat(::dirfd(d), name, &st, 0) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
+      } else {
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+      }
+    }
+    if (type == DT_REG) {
+      names.push_back(rel + name);
+    } else if (type == DT_DIR) {
+      const int sub = ::openat(::dirfd(d), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (sub >= 0) listInto(sub, rel + name + "/", names);
+    }
+  }
+  ::closedir(d);
+}
+
+}  // namespace
+
 std::vector<std::string> listRecursive(const std::string& path) {
   std::vector<std::string> names;
-  std::error_code ec;
-  // The iterator's paths are `path`, a separator unless `path` ends in one, and the relative
-  // part: that part is cut off as it is, neither canonicalised (a realpath per file) nor taken
-  // apart into components, on what the bundle searches for every resource.
-  const size_t prefix = path.size() + (!path.empty() && path.back() != '/' ? 1 : 0);
-  for (auto it = stdfs::recursive_directory_iterator(path, ec);
-       !ec && it != stdfs::recursive_directory_iterator(); it.increment(ec)) {
-    const std::string& full = it->path().native();
-    if (it->is_regular_file(ec) && full.size() > prefix) names.push_back(full.substr(prefix));
-  }
+  const int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) listInto(dir, "", names);
   std::sort(names.begin(), names.end());
   return names;
 }

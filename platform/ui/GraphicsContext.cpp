@@ -379,12 +379,15 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
   const auto& src = image.pixels();
   const double coverage = alpha * state_.alpha;
   const std::uint8_t* clip = state_.clip ? state_.clip->data() : nullptr;
+  // The rectangle's edges, once: `r` is standardized and not empty, so this is its `contains`.
+  const double minX = r.minX(), maxX = r.maxX(), minY = r.minY(), maxY = r.maxY();
+  const double width = r.width(), height = r.height();
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
       Point u = toUser.apply(Point{x + 0.5, y + 0.5});
-      if (!r.contains(u)) continue;
-      int sx = std::clamp(static_cast<int>((u.x - r.minX()) / r.width() * image.pixelWidth()), 0, image.pixelWidth() - 1);
-      int sy = std::clamp(static_cast<int>((u.y - r.minY()) / r.height() * image.pixelHeight()), 0, image.pixelHeight() - 1);
+      if (!(u.x >= minX && u.x < maxX && u.y >= minY && u.y < maxY)) continue;
+      int sx = std::clamp(static_cast<int>((u.x - minX) / width * image.pixelWidth()), 0, image.pixelWidth() - 1);
+      int sy = std::clamp(static_cast<int>((u.y - minY) / height * image.pixelHeight()), 0, image.pixelHeight() - 1);
       const std::uint8_t* p = src.data() + (static_cast<size_t>(sy) * image.pixelWidth() + sx) * 4;
       // Clear source pixels change nothing, and fully covering opaque ones replace the pixel
       // with their own bytes, as the blend would: neither needs the blend's arithmetic.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -304,13 +305,18 @@ TEST_F(AtomicWrite, ReadsWholeFilesOfEveryKind) {
 }
 
 // A recursive listing names every regular file under the folder, relative to it and sorted,
-// whether or not the folder is given with a closing separator; folders themselves are not named.
+// whether or not the folder is given with a closing separator; folders themselves are not named,
+// a link to a file counts as the file, and a linked folder is not entered.
 TEST_F(AtomicWrite, ListsEveryFileBelowAFolderRelativeToIt) {
   const std::string base = os::fs::join(sandboxRoot(), "listed");
   for (const char* file : {"b.png", "images/a@2x.png", "images/deeper/c.json"})
     ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(base, file), "x"));
   ASSERT_TRUE(os::fs::createDirectories(os::fs::join(base, "empty")));
-  const std::vector<std::string> expected{"b.png", "images/a@2x.png", "images/deeper/c.json"};
+  std::filesystem::create_symlink("b.png", os::fs::join(base, "link.png"));
+  std::filesystem::create_symlink("images", os::fs::join(base, "linked-folder"));
+  std::filesystem::create_symlink("missing", os::fs::join(base, "dangling"));
+  const std::vector<std::string> expected{"b.png", "images/a@2x.png", "images/deeper/c.json",
+                                          "link.png"};
   EXPECT_EQ(os::fs::listRecursive(base), expected);
   EXPECT_EQ(os::fs::listRecursive(base + "/"), expected);
   EXPECT_TRUE(os::fs::listRecursive(os::fs::join(base, "missing")).empty());
