@@ -163,7 +163,9 @@ TEST(PngEncoding, SmallAndFastEncodingsKeepEveryPixel) {
   }
   const std::vector<std::shared_ptr<ui::Image>> pictures = {
       std::make_shared<ui::Image>(97, 61, 2, noise), variedPicture(40, 30),
-      ui::Image::filled(ui::Color::redColor(), {300, 200})};
+      ui::Image::filled(ui::Color::redColor(), {300, 200}),
+      ui::Image::filled(ui::Color::blueColor().withAlpha(0.5), {1, 90}),
+      std::make_shared<ui::Image>(1, 1, 1, std::vector<std::uint8_t>{1, 2, 3, 4})};
   for (const auto& picture : pictures)
     for (bool fast : {false, true}) {
       SCOPED_TRACE(std::to_string(picture->pixelWidth()) + (fast ? " fast" : " small"));
