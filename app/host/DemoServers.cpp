@@ -85,11 +85,12 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
 
 void substitute(os::Value& v, const std::map<std::string, std::string>& names) {
   if (v.is_string()) {
-    std::string s = v.get<std::string>();
+    // In place, and only in texts that name anything: most of a fixture's texts name nothing.
+    std::string& s = v.get_ref<std::string&>();
+    if (s.find("${") == std::string::npos) return;
     for (const auto& [name, value] : names)
       for (size_t at = s.find(name); at != std::string::npos; at = s.find(name, at + value.size()))
         s.replace(at, name.size(), value);
-    v = s;
   } else if (v.is_structured()) {
     for (auto& child : v) substitute(child, names);
   }
@@ -127,15 +128,16 @@ DemoServers::DemoServers(const std::string& demoDir) {
     auto parsed = os::parseJSON(readFile(file));
     if (!parsed || !os::member(*parsed, "replies").is_array())
       throw std::runtime_error("demo fixture " + file.string() + ": not {\"replies\": [...]}");
-    for (const auto& r : (*parsed)["replies"]) {
+    // The parsed file is dropped afterwards: its conditions and bodies move into the rules.
+    for (auto& r : (*parsed)["replies"]) {
       std::string path = os::stringOr(os::member(r, "path"));
       if (path.empty())
         throw std::runtime_error("demo fixture " + file.string() + ": a reply without \"path\"");
       path.erase(0, path.find_first_not_of('/'));
       Rule rule;
-      rule.when = os::member(r, "when");
+      if (r.contains("when")) rule.when = std::move(r["when"]);
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
-      rule.body = os::member(r, "body");
+      if (r.contains("body")) rule.body = std::move(r["body"]);
       substitute(rule.body, names);
       rules[path].push_back(std::move(rule));
       ++replyCount_;
@@ -163,16 +165,12 @@ DemoServers::DemoServers(const std::string& demoDir) {
                      });
   }
 
-  const fs::path objects = fs::path(demoDir) / "storage";
-  if (fs::is_directory(objects))
-    for (const auto& entry : fs::recursive_directory_iterator(objects))
-      if (entry.is_regular_file()) {
-        // The iterator's paths start with `objects`: the key is the rest, without resolving
-        // every file's path on the disk.
-        storage_.putObject(entry.path().lexically_relative(objects).generic_string(),
-                           readFile(entry.path()));
-        ++objectCount_;
-      }
+  // Each file's key is its path below the storage folder.
+  const std::string objects = demoDir + "/storage";
+  for (const std::string& key : os::fs::listRecursive(objects)) {
+    storage_.putObject(key, readFile(fs::path(objects) / key));
+    ++objectCount_;
+  }
 }
 
 DemoServers::~DemoServers() = default;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
+#include <vector>
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -176,6 +179,57 @@ FilePicture filePicture(const ui::View& v) {
   return {image->fileData(), r.offsetBy(-b.minX(), -b.minY())};
 }
 
+// A plain axial gradient sublayer that the page can draw itself as a CSS gradient: nothing else
+// drawn by or under it, no corners, transform or transparency of its own, stops in order.
+const ui::GradientLayer* cssGradient(const ui::Layer& s) {
+  if (typeid(s) != typeid(ui::GradientLayer)) return nullptr;
+  const auto& g = static_cast<const ui::GradientLayer&>(s);
+  if (g.isHidden() || g.opacity() < 1 || g.type != "axial" || g.colors.empty() ||
+      !g.sublayers().empty() || g.contents() || g.mask() || g.cornerRadius() > 0 ||
+      g.borderWidth() > 0 || g.shadowOpacity() > 0 || (g.backgroundColor() && g.backgroundColor().alpha() > 0) ||
+      !g.affineTransform().isIdentity() || g.bounds().width() <= 0 || g.bounds().height() <= 0)
+    return nullptr;
+  if (g.locations.size() == g.colors.size() &&
+      !std::is_sorted(g.locations.begin(), g.locations.end()))
+    return nullptr;
+  return &g;
+}
+
+// The gradient as the page draws it, placed from the bounds' origin `b`: the CSS angle of the line
+// from its start point to its end point, and each stop's place on CSS's own gradient line (which
+// runs through the centre and reaches the far corners), so every point gets the colour the layer
+// gives it.
+os::Value gradientNode(const ui::GradientLayer& g, const ui::Rect& b) {
+  const ui::Rect f = g.frame();
+  const double w = g.bounds().width(), h = g.bounds().height();
+  const double dx = (g.endPoint.x - g.startPoint.x) * w, dy = (g.endPoint.y - g.startPoint.y) * h;
+  const double length = std::hypot(dx, dy);
+  std::vector<double> locations = g.locations;
+  if (locations.size() != g.colors.size()) {
+    locations.clear();
+    for (size_t i = 0; i < g.colors.size(); ++i)
+      locations.push_back(g.colors.size() == 1 ? 0 : double(i) / double(g.colors.size() - 1));
+  }
+  os::Value stops = os::Value::array();
+  double angle = 180;  // no line: the first colour everywhere, as the layer draws it
+  if (length > 0) {
+    const double theta = std::atan2(dx, -dy);
+    angle = theta * 180 / std::numbers::pi;
+    const double cssLength = std::abs(w * std::sin(theta)) + std::abs(h * std::cos(theta));
+    // The layer's t at the centre; along CSS's line t grows by `length / cssLength` per unit.
+    const double tc = ((w / 2 - g.startPoint.x * w) * dx + (h / 2 - g.startPoint.y * h) * dy) /
+                      (length * length);
+    for (size_t i = 0; i < g.colors.size(); ++i)
+      stops.push_back({css(g.colors[i]), round2((0.5 + (locations[i] - tc) * length / cssLength) * 100)});
+  } else {
+    stops.push_back({css(g.colors.front()), 0});
+    stops.push_back({css(g.colors.front()), 100});
+  }
+  return {{"x", round2(f.minX() - b.minX())}, {"y", round2(f.minY() - b.minY())},
+          {"w", round2(f.width())},           {"h", round2(f.height())},
+          {"angle", round2(angle)},           {"stops", std::move(stops)}};
+}
+
 // The pixels of `image` inside the smallest box that holds every painted (not fully
 // transparent) pixel, with that box's place in pixels; null when nothing is painted. A view that
 // draws a line or a small shape over a large area is sent as that shape's picture alone.
@@ -288,7 +342,29 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
   // lands: only those pixels are made, so a full-screen view that paints one small shape costs
   // that shape.
   auto ownContents = [](const ui::Layer& s) { return !isViewLayer(s); };
-  if (const FilePicture file = filePicture(v); file.file) {
+  // Plain gradient sublayers go to the page as CSS gradients when nothing else of the view's own
+  // is drawn (which would otherwise have to keep its place above or below them): a gradient
+  // button then costs no picture at all.
+  std::vector<const ui::GradientLayer*> gradients;
+  for (const auto& s : layer.sublayers())
+    if (const ui::GradientLayer* g = cssGradient(*s)) gradients.push_back(g);
+  auto besideGradients = [&gradients](const ui::Layer& s) {
+    return !isViewLayer(s) &&
+           std::find(gradients.begin(), gradients.end(), &s) == gradients.end();
+  };
+  if (!gradients.empty() && !drawsText(v)) {
+    ui::GraphicsContext probe({1, 1}, false, std::min(ui::Screen::main().scale(), 2.0));
+    probe.translate(-b.minX(), -b.minY());
+    layer.renderContents(probe, besideGradients);
+    if (probe.paintCount() > 0 && !probe.paintedReach().empty()) gradients.clear();
+  } else {
+    gradients.clear();
+  }
+  if (!gradients.empty()) {
+    os::Value list = os::Value::array();
+    for (const ui::GradientLayer* g : gradients) list.push_back(gradientNode(*g, b));
+    n["grads"] = std::move(list);
+  } else if (const FilePicture file = filePicture(v); file.file) {
     n["img"] = {{"id", images_.addFile(*file.file)},
                 {"x", round2(file.rect.minX())},
                 {"y", round2(file.rect.minY())},

@@ -42,6 +42,15 @@ function build(node, parent) {
   if (node.input) el.dataset.input = "";
   if (node.focused) el.classList.add("focused");
   const bx = node.bx ?? 0, by = node.by ?? 0;
+  for (const g of node.grads ?? []) {
+    // A gradient layer, placed from the bounds' origin; its stops are on CSS's gradient line.
+    const d = document.createElement("div");
+    const gs = d.style;
+    gs.left = px(g.x); gs.top = px(g.y); gs.width = px(g.w); gs.height = px(g.h);
+    gs.backgroundImage = "linear-gradient(" + g.angle + "deg, " +
+        g.stops.map(([c, at]) => c + " " + at + "%").join(", ") + ")";
+    el.appendChild(d);
+  }
   if (node.img) {
     const img = document.createElement("img");
     img.src = "/image/" + node.img.id + ".png";

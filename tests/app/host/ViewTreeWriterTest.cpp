@@ -244,6 +244,103 @@ TEST_F(ViewTreeWriterTest, APicturesPixelsAreThoseOfTheWholeViewsDrawing) {
   EXPECT_GT(painted, 1000);
 }
 
+// The colour a CSS linear gradient (angle, [colour, percent] stops) gives the point `at` of a box
+// of `size`, as a browser computes it: the gradient line runs through the centre at the angle,
+// long enough to reach the far corners.
+ui::Color cssGradientAt(const os::Value& g, ui::Size size, ui::Point at) {
+  const double theta = g["angle"].get<double>() * M_PI / 180;
+  const double ux = std::sin(theta), uy = -std::cos(theta);
+  const double length =
+      std::abs(size.width * std::sin(theta)) + std::abs(size.height * std::cos(theta));
+  const double p =
+      100 * (0.5 + ((at.x - size.width / 2) * ux + (at.y - size.height / 2) * uy) / length);
+  const auto& stops = g["stops"];
+  auto colour = [](const os::Value& stop) {
+    int r = 0, gr = 0, b = 0;
+    double a = 0;
+    std::sscanf(stop[0].get<std::string>().c_str(), "rgba(%d,%d,%d,%lf)", &r, &gr, &b, &a);
+    return ui::Color::rgba255(r, gr, b, a);
+  };
+  if (p <= stops.front()[1].get<double>()) return colour(stops.front());
+  for (size_t i = 1; i < stops.size(); ++i) {
+    const double p0 = stops[i - 1][1].get<double>(), p1 = stops[i][1].get<double>();
+    if (p > p1) continue;
+    const double f = p1 > p0 ? (p - p0) / (p1 - p0) : 1;
+    const ui::Color c0 = colour(stops[i - 1]), c1 = colour(stops[i]);
+    return ui::Color(c0.red() + (c1.red() - c0.red()) * f,
+                     c0.green() + (c1.green() - c0.green()) * f,
+                     c0.blue() + (c1.blue() - c0.blue()) * f, 1);
+  }
+  return colour(stops.back());
+}
+
+// A view whose own drawing is plain gradient layers sends them as CSS gradients, no picture; the
+// page's gradient gives every point the colour the layer draws there, whatever the direction and
+// stops. Anything else of its own drawn keeps the gradients in its picture, in their order.
+TEST_F(ViewTreeWriterTest, PlainGradientLayersGoAsCssGradients) {
+  struct Case {
+    const char* what;
+    ui::Point start, end;
+    std::vector<double> locations;
+  };
+  const Case cases[] = {
+      {"left to right, evenly", {0, 0.5}, {1, 0.5}, {}},
+      {"down a corner, stops placed", {0.2, 0.1}, {0.9, 0.7}, {0, 0.3, 1}},
+      {"upwards, inside the box", {0.5, 0.8}, {0.5, 0.3}, {0.1, 0.5, 0.9}},
+  };
+  const std::vector<ui::Color> colours = {ui::Color::rgba255(255, 0, 0, 1),
+                                          ui::Color::rgba255(0, 200, 0, 1),
+                                          ui::Color::rgba255(0, 0, 255, 1)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto button = std::make_shared<ui::View>(ui::Rect(0, 0, 120, 60));
+    button->setBounds(ui::Rect(4, 2, 120, 60));
+    auto fade = std::make_shared<ui::GradientLayer>();
+    fade->setFrame(ui::Rect(14, 7, 100, 40));
+    fade->startPoint = c.start;
+    fade->endPoint = c.end;
+    fade->colors = c.locations.empty() ? std::vector<ui::Color>{colours[0], colours[2]} : colours;
+    fade->locations = c.locations;
+    button->layer().addSublayer(fade);
+    os::Value n = written(button);
+    EXPECT_FALSE(n.contains("img"));
+    ASSERT_TRUE(n.contains("grads"));
+    ASSERT_EQ(n["grads"].size(), 1u);
+    const os::Value& g = n["grads"][0];
+    EXPECT_EQ(g["x"], 10);  // from the bounds' origin
+    EXPECT_EQ(g["y"], 5);
+    EXPECT_EQ(g["w"], 100);
+    EXPECT_EQ(g["h"], 40);
+
+    ui::GraphicsContext drawn({100, 40}, false, 1);
+    fade->render(drawn);
+    auto image = drawn.image();
+    for (int y = 1; y < 40; y += 6)
+      for (int x = 1; x < 100; x += 7) {
+        const ui::Color want = image->pixelAt(x, y);
+        const ui::Color got = cssGradientAt(g, {100, 40}, {x + 0.5, y + 0.5});
+        ASSERT_NEAR(got.red8(), want.red8(), 3) << x << ", " << y;
+        ASSERT_NEAR(got.green8(), want.green8(), 3) << x << ", " << y;
+        ASSERT_NEAR(got.blue8(), want.blue8(), 3) << x << ", " << y;
+      }
+    button->removeFromSuperview();
+  }
+
+  // A shape drawn beside the gradient: one picture of both.
+  auto mixed = std::make_shared<ui::View>(ui::Rect(0, 0, 120, 60));
+  auto fade = std::make_shared<ui::GradientLayer>();
+  fade->setFrame(ui::Rect(0, 0, 120, 60));
+  fade->colors = colours;
+  mixed->layer().addSublayer(fade);
+  auto dot = std::make_shared<ui::ShapeLayer>();
+  dot->setFrame(ui::Rect(10, 10, 8, 8));
+  dot->path = ui::BezierPath::oval(ui::Rect(0, 0, 8, 8));
+  mixed->layer().addSublayer(dot);
+  os::Value n = written(mixed);
+  EXPECT_TRUE(n.contains("img"));
+  EXPECT_FALSE(n.contains("grads"));
+}
+
 // A tiled background goes as its one tile with the tile's size; the page repeats it.
 TEST_F(ViewTreeWriterTest, ATiledBackgroundIsItsTile) {
   auto tile = ui::Image::filled(ui::Color::rgba255(0, 128, 0, 0.5), {25, 40}, 2);
