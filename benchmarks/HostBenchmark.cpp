@@ -109,21 +109,20 @@ void BM_EmptyApplicationStart(benchmark::State& state) {
 
 // What any start of the host must do, done plainly with nothing of the application: start its
 // three servers bare (the demo back-end and object storage with no answers, the page server;
-// each binds a port and starts its pool of threads), read and parse every demo answer file, read
-// every demo object, and encode once, as the page is sent it, one picture of the watermark
+// each binds a port and starts its pool of threads), list, read and parse every demo answer file,
+// list and read every demo object, and encode once, as the page is sent it, one picture of the watermark
 // tile's size (the sign-in screen's: a third of the screen's width by a fifth of its height, at its
 // scale).
 void BM_PlainHostWork(benchmark::State& state) {
   const std::string demo = besideProgram("app-demo");
-  std::vector<std::string> answers, objects;
-  for (const auto& entry : std::filesystem::directory_iterator(demo + "/backend"))
-    if (entry.path().extension() == ".json") answers.push_back(entry.path().string());
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(demo + "/storage"))
-    if (entry.is_regular_file()) objects.push_back(entry.path().string());
   for (auto _ : state) {
     state.PauseTiming();
     freshProcess();
     state.ResumeTiming();
+    std::vector<std::string> answers;
+    for (const auto& entry : std::filesystem::directory_iterator(demo + "/backend"))
+      if (entry.path().extension() == ".json") answers.push_back(entry.path().string());
+    const std::vector<std::string> objects = os::fs::listRecursive(demo + "/storage");
     auto backend = std::make_unique<FakeBackend>();
     auto storage = std::make_unique<FakeObjectStorage>("pl-demo-bucket");
     ActivityLog log;
@@ -134,7 +133,8 @@ void BM_PlainHostWork(benchmark::State& state) {
     for (const auto& file : answers)
       if (auto parsed = os::parseJSON(os::fs::readFile(file).value_or("")))
         replies += parsed->size();
-    for (const auto& file : objects) bytes += os::fs::readFile(file).value_or("").size();
+    for (const auto& file : objects)
+      bytes += os::fs::readFile(demo + "/storage/" + file).value_or("").size();
     const ui::Size screen = ui::Screen::main().bounds().size;
     const double scale = ui::Screen::main().scale();
     ui::Image tile(static_cast<int>(screen.width / 3 * scale),
