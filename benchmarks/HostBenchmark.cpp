@@ -110,9 +110,9 @@ void BM_EmptyApplicationStart(benchmark::State& state) {
 // What any start of the host must do, done plainly with nothing of the application: start its
 // three servers bare (the demo back-end and object storage with no answers, the page server;
 // each binds a port and starts its pool of threads), list, read and parse every demo answer file,
-// list and read every demo object, and encode once, as the page is sent it, one picture of the watermark
-// tile's size (the sign-in screen's: a third of the screen's width by a fifth of its height, at its
-// scale).
+// list and read every demo object, and encode once, as the page is sent it, one picture of the
+// watermark tile's size (the sign-in screen's: a third of the screen's width by a fifth of its
+// height, at its scale).
 void BM_PlainHostWork(benchmark::State& state) {
   const std::string demo = besideProgram("app-demo");
   for (auto _ : state) {

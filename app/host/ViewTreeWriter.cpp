@@ -186,7 +186,8 @@ const ui::GradientLayer* cssGradient(const ui::Layer& s) {
   const auto& g = static_cast<const ui::GradientLayer&>(s);
   if (g.isHidden() || g.opacity() < 1 || g.type != "axial" || g.colors.empty() ||
       !g.sublayers().empty() || g.contents() || g.mask() || g.cornerRadius() > 0 ||
-      g.borderWidth() > 0 || g.shadowOpacity() > 0 || (g.backgroundColor() && g.backgroundColor().alpha() > 0) ||
+      g.borderWidth() > 0 || g.shadowOpacity() > 0 ||
+      (g.backgroundColor() && g.backgroundColor().alpha() > 0) ||
       !g.affineTransform().isIdentity() || g.bounds().width() <= 0 || g.bounds().height() <= 0)
     return nullptr;
   if (g.locations.size() == g.colors.size() &&
@@ -217,10 +218,11 @@ os::Value gradientNode(const ui::GradientLayer& g, const ui::Rect& b) {
     angle = theta * 180 / std::numbers::pi;
     const double cssLength = std::abs(w * std::sin(theta)) + std::abs(h * std::cos(theta));
     // The layer's t at the centre; along CSS's line t grows by `length / cssLength` per unit.
-    const double tc = ((w / 2 - g.startPoint.x * w) * dx + (h / 2 - g.startPoint.y * h) * dy) /
-                      (length * length);
+    const double tc =
+        ((w / 2 - g.startPoint.x * w) * dx + (h / 2 - g.startPoint.y * h) * dy) / (length * length);
     for (size_t i = 0; i < g.colors.size(); ++i)
-      stops.push_back({css(g.colors[i]), round2((0.5 + (locations[i] - tc) * length / cssLength) * 100)});
+      stops.push_back(
+          {css(g.colors[i]), round2((0.5 + (locations[i] - tc) * length / cssLength) * 100)});
   } else {
     stops.push_back({css(g.colors.front()), 0});
     stops.push_back({css(g.colors.front()), 100});
@@ -349,8 +351,7 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
   for (const auto& s : layer.sublayers())
     if (const ui::GradientLayer* g = cssGradient(*s)) gradients.push_back(g);
   auto besideGradients = [&gradients](const ui::Layer& s) {
-    return !isViewLayer(s) &&
-           std::find(gradients.begin(), gradients.end(), &s) == gradients.end();
+    return !isViewLayer(s) && std::find(gradients.begin(), gradients.end(), &s) == gradients.end();
   };
   if (!gradients.empty() && !drawsText(v)) {
     ui::GraphicsContext probe({1, 1}, false, std::min(ui::Screen::main().scale(), 2.0));

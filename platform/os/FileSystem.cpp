@@ -181,7 +181,7 @@ void listInto(int dir, const std::string& rel, std::vector<std::string>& names) 
     if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
     unsigned char type = e->d_type;
     if (type == DT_UNKNOWN || type == DT_LNK) {
-      struct stat st{};
+      struct stat st {};
       if (::fstatat(::dirfd(d), name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       if (S_ISLNK(st.st_mode)) {
         type = ::fstatat(::dirfd(d), name, &st, 0) == 0 && S_ISREG(st.st_mode) ? DT_REG : DT_LNK;
