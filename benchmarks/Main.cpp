@@ -94,17 +94,6 @@ bool compareWithBaseline(const std::string& benchmark, const std::string& baseli
 }  // namespace plbench
 
 int main(int argc, char** argv) {
-  // Repetitions run in a random order across the benchmarks unless told otherwise: on a shared
-  // machine the load drifts, and a pair measured one side after the other compared two loads.
-  std::vector<char*> args(argv, argv + argc);
-  std::string interleave = "--benchmark_enable_random_interleaving=true";
-  if (std::none_of(args.begin(), args.end(), [](const char* a) {
-        return std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
-      }))
-    args.insert(args.begin() + 1, interleave.data());
-  argc = static_cast<int>(args.size());
-  args.push_back(nullptr);
-  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   BaselineReporter reporter;
