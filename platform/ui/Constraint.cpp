@@ -142,8 +142,31 @@ void LayoutConstraint::setActive(bool active) {
 // ---- ConstraintMaker ----
 
 ConstraintMaker& ConstraintMaker::add(LayoutAttribute a) {
-  pending_.push_back(a);
+  if (pendingCount_ < kInline)
+    firstPending_[pendingCount_] = a;
+  else
+    morePending_.push_back(a);
+  ++pendingCount_;
   return *this;
+}
+
+ConstraintChain& ConstraintMaker::newChain() {
+  ConstraintChain* chain;
+  if (chainCount_ < kInline) {
+    chain = &firstChains_[chainCount_];
+  } else {
+    moreChains_.push_back(std::make_unique<ConstraintChain>());
+    chain = moreChains_.back().get();
+  }
+  ++chainCount_;
+  chain->made_.reserve(pendingCount_);
+  return *chain;
+}
+
+ConstraintChain& ConstraintMaker::finishChain(ConstraintChain& chain) {
+  pendingCount_ = 0;
+  morePending_.clear();
+  return chain;
 }
 
 ConstraintMaker& ConstraintMaker::edges() {
@@ -165,8 +188,9 @@ ConstraintChain& ConstraintMaker::equalTo(const LayoutGuideRef& guide) {
 
 ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, const LayoutAnchor& anchor,
                                          const LayoutGuideRef* guide) {
-  auto chain = std::make_unique<ConstraintChain>();
-  for (auto a : pending_) {
+  ConstraintChain& chain = newChain();
+  for (size_t i = 0; i < pendingCount_; ++i) {
+    const LayoutAttribute a = pending(i);
     LayoutItem second;
     LayoutAttribute secondAttr = a;
     if (view) {
@@ -179,16 +203,15 @@ ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, c
     }
     auto c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, second, secondAttr, 1, 0);
     c->madeByBuilder_ = true;
-    chain->made_.push_back(c);
+    chain.made_.push_back(std::move(c));
   }
-  pending_.clear();
-  chains_.push_back(std::move(chain));
-  return *chains_.back();
+  return finishChain(chain);
 }
 
 ConstraintChain& ConstraintMaker::constant(LayoutRelation rel, double horizontal, double vertical) {
-  auto chain = std::make_unique<ConstraintChain>();
-  for (auto a : pending_) {
+  ConstraintChain& chain = newChain();
+  for (size_t i = 0; i < pendingCount_; ++i) {
+    const LayoutAttribute a = pending(i);
     std::shared_ptr<LayoutConstraint> c;
     double value = isHorizontal(a) ? horizontal : vertical;
     if (isSize(a)) {
@@ -201,16 +224,17 @@ ConstraintChain& ConstraintMaker::constant(LayoutRelation rel, double horizontal
                                              LayoutItem{parent ? parent->handle() : nullptr, false}, a, 1, value);
     }
     c->madeByBuilder_ = true;
-    chain->made_.push_back(c);
+    chain.made_.push_back(std::move(c));
   }
-  pending_.clear();
-  chains_.push_back(std::move(chain));
-  return *chains_.back();
+  return finishChain(chain);
 }
 
 std::vector<ConstraintPtr> ConstraintMaker::allConstraints() const {
   std::vector<ConstraintPtr> out;
-  for (const auto& chain : chains_) out.insert(out.end(), chain->made_.begin(), chain->made_.end());
+  for (size_t i = 0; i < chainCount_; ++i) {
+    const auto& made = chain(i).made_;
+    out.insert(out.end(), made.begin(), made.end());
+  }
   return out;
 }
 
@@ -301,15 +325,16 @@ void View::makeConstraints(const std::function<void(ConstraintMaker&)>& build) {
   // The builder's constraints are new and almost always belong to this view: they need no search
   // for a copy, and the lot asks for layout once.
   bool added = false;
-  for (auto& c : maker.allConstraints()) {
+  constraints_.reserve(constraints_.size() + maker.madeCount());
+  maker.forEachMade([&](const ConstraintPtr& c) {
     if (c->firstItem().get() != this) {
-      addConstraint(std::move(c));
-      continue;
+      addConstraint(c);
+      return;
     }
     c->active_ = true;
-    constraints_.push_back(std::move(c));
+    constraints_.push_back(c);
     added = true;
-  }
+  });
   if (added) {
     setNeedsLayout();
     if (superview_) superview_->setNeedsLayout();
@@ -320,7 +345,7 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build)
   translatesAutoresizing_ = false;
   ConstraintMaker maker(*this);
   build(maker);
-  for (auto& c : maker.allConstraints()) {
+  maker.forEachMade([&](const ConstraintPtr& c) {
     auto same = std::find_if(constraints_.begin(), constraints_.end(), [&](const ConstraintPtr& old) {
       return old->madeByBuilder() && old->firstAttribute() == c->firstAttribute() && old->relation() == c->relation() &&
              old->secondItem() == c->secondItem() && old->secondAttribute() == c->secondAttribute() &&
@@ -330,7 +355,7 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build)
       (*same)->setConstant(c->constant());
     else
       addConstraint(c);
-  }
+  });
 }
 
 void View::remakeConstraints(const std::function<void(ConstraintMaker&)>& build) {
@@ -359,7 +384,12 @@ class ConstraintSolver {
  public:
   // Sets the frames of the constrained subviews of `parent`.
   static void resolve(View& parent) {
-    std::vector<View*> targets;
+    // Every view's layout pass comes here, most with a few constrained subviews: they are listed
+    // on the stack unless there are many.
+    std::array<std::byte, 16 * sizeof(View*)> buffer;
+    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+    std::pmr::vector<View*> targets(&arena);
+    targets.reserve(std::min<size_t>(parent.subviews().size(), 16));
     for (auto& s : parent.subviews())
       if (!s->constraints().empty()) targets.push_back(s.get());
     if (targets.empty()) return;

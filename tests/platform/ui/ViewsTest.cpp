@@ -1,6 +1,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -279,6 +282,82 @@ TEST(Constraints, UpdateChangesConstantsAndRemakeReplaces) {
   });
   h.pump();
   EXPECT_EQ(v->frame(), Rect(0, 0, 375, 10));
+}
+
+TEST(Constraints, TheBuilderInstallsEveryStatementInOrderWithItsOwnModifiers) {
+  auto root = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto v = std::make_shared<ui::View>();
+  root->addSubview(v);
+  std::vector<ui::ConstraintPtr> chained;
+  std::vector<ui::ConstraintPtr> all;
+  v->makeConstraints([&](ui::ConstraintMaker& make) {
+    // One statement of six attributes, then five more statements: more of each than a short
+    // builder holds.
+    chained = make.edges().width().height().equalTo(root).inset(10).constraints();
+    make.centerX().equalTo(root).offset(1);
+    make.centerY().equalTo(root).offset(2);
+    make.width().lessThanOrEqualTo(280).priorityHigh();
+    make.height().greaterThanOrEqualTo(5);
+    make.left().equalTo(root->leftAnchor()).offset(3);
+    all = make.allConstraints();
+  });
+  using A = ui::LayoutAttribute;
+  using R = ui::LayoutRelation;
+  struct Expect {
+    A attribute;
+    R relation;
+    double constant;
+    double priority;
+  } expected[] = {
+      {A::Top, R::Equal, 10, ui::kPriorityRequired},
+      {A::Left, R::Equal, 10, ui::kPriorityRequired},
+      {A::Bottom, R::Equal, -10, ui::kPriorityRequired},
+      {A::Right, R::Equal, -10, ui::kPriorityRequired},
+      {A::Width, R::Equal, 0, ui::kPriorityRequired},
+      {A::Height, R::Equal, 0, ui::kPriorityRequired},
+      {A::CenterX, R::Equal, 1, ui::kPriorityRequired},
+      {A::CenterY, R::Equal, 2, ui::kPriorityRequired},
+      {A::Width, R::LessThanOrEqual, 280, ui::kPriorityHigh},
+      {A::Height, R::GreaterThanOrEqual, 5, ui::kPriorityRequired},
+      {A::Left, R::Equal, 3, ui::kPriorityRequired},
+  };
+  const auto& installed = v->constraints();
+  ASSERT_EQ(installed.size(), std::size(expected));
+  ASSERT_EQ(all.size(), std::size(expected));
+  ASSERT_EQ(chained.size(), 6u);
+  for (size_t i = 0; i < installed.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& c = *installed[i];
+    EXPECT_EQ(installed[i], all[i]);
+    if (i < chained.size()) EXPECT_EQ(installed[i], chained[i]);
+    EXPECT_EQ(c.firstItem().get(), v.get());
+    EXPECT_EQ(c.firstAttribute(), expected[i].attribute);
+    EXPECT_EQ(c.relation(), expected[i].relation);
+    EXPECT_EQ(c.constant(), expected[i].constant);
+    EXPECT_EQ(c.priority(), expected[i].priority);
+    EXPECT_TRUE(c.isActive());
+    EXPECT_TRUE(c.madeByBuilder());
+    const bool toAConstant = i == 8 || i == 9;
+    EXPECT_EQ(c.secondItem().get(), toAConstant ? nullptr : root.get());
+  }
+  EXPECT_TRUE(v->needsLayout());
+  EXPECT_FALSE(v->translatesAutoresizingMaskIntoConstraints());
+
+  // A second builder adds after the first; an update finds the statement it changes among many.
+  v->makeConstraints([&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(4); });
+  ASSERT_EQ(installed.size(), std::size(expected) + 1);
+  EXPECT_EQ(installed.back()->constant(), 4);
+  v->updateConstraints([&](ui::ConstraintMaker& make) {
+    make.centerY().equalTo(root).offset(7);
+    make.width().lessThanOrEqualTo(250).priorityHigh();
+    make.centerX().equalTo(root).offset(8).priorityLow();  // no match: added
+  });
+  ASSERT_EQ(installed.size(), std::size(expected) + 2);
+  EXPECT_EQ(installed[7]->constant(), 7);
+  EXPECT_EQ(installed[8]->constant(), 250);
+  EXPECT_EQ(installed[6]->constant(), 1);
+  EXPECT_EQ(installed.back()->firstAttribute(), A::CenterX);
+  EXPECT_EQ(installed.back()->priority(), ui::kPriorityLow);
 }
 
 TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
