@@ -46,6 +46,31 @@ TEST(TextLayout, MeasuresWithTheFixedMetrics) {
   }
 }
 
+TEST(TextLayout, EachCharacterTakesTheFontAndKernOfItsOwnRun) {
+  // "ab" in the default 10 pt, "中" in 20 pt with a kern of 2, "cd" with a kern of 1 only (the
+  // default font), then an attachment 30 wide and 40 tall.
+  ui::AttributedString text("ab");
+  ui::TextAttributes big;
+  big.font = ui::Font::systemFont(20);
+  big.kern = 2;
+  text.append("中", big);
+  ui::TextAttributes kerned;
+  kerned.kern = 1;
+  text.append("cd", kerned);
+  ui::TextAttachment attachment;
+  attachment.bounds = Rect(0, 0, 30, 40);
+  text.append(ui::AttributedString::withAttachment(attachment));
+  auto r = ui::layoutText(text, ui::Font::systemFont(10), ui::kGreatestFiniteMagnitude);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(r.size.width, 5 + 5 + (20 + 2) + (5 + 1) + (5 + 1) + 30);
+  EXPECT_DOUBLE_EQ(r.size.height, 40);  // the attachment is taller than 1.4 x 20
+  // Without the attachment the line is as tall as its largest font.
+  auto plain = ui::layoutText(text.substring({0, 5}), ui::Font::systemFont(10),
+                              ui::kGreatestFiniteMagnitude);
+  EXPECT_DOUBLE_EQ(plain.size.width, 5 + 5 + (20 + 2) + (5 + 1) + (5 + 1));
+  EXPECT_DOUBLE_EQ(plain.size.height, 28);
+}
+
 TEST(TextLayout, BoundingRectKeepsOnlyWholeLinesWhenTruncating) {
   ui::TextAttributes attrs;
   attrs.font = ui::Font::named("PingFangSC-Regular", 10);
