@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
-#include <memory_resource>
 #include <optional>
 
 #include "platform/ui/View.h"
@@ -380,31 +379,69 @@ LayoutGuideRef View::safeAreaLayoutGuide() const { return {handle_}; }
 
 // ---- The resolver ----
 
+namespace {
+
+// A list that keeps its first N items in place: a layout pass makes many short lists, which
+// would otherwise each cost an allocation.
+template <class T, size_t N>
+class ShortList {
+ public:
+  void push_back(const T& item) {
+    if (heap_.empty() && size_ < N) {
+      inline_[size_++] = item;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(inline_.begin(), inline_.begin() + static_cast<long>(size_));
+    heap_.push_back(item);
+    ++size_;
+  }
+  T* begin() { return heap_.empty() ? inline_.data() : heap_.data(); }
+  T* end() { return begin() + size_; }
+  bool empty() const { return size_ == 0; }
+
+ private:
+  std::array<T, N> inline_;
+  size_t size_ = 0;
+  std::vector<T> heap_;
+};
+
+}  // namespace
+
 class ConstraintSolver {
  public:
   // Sets the frames of the constrained subviews of `parent`.
   static void resolve(View& parent) {
-    // Every view's layout pass comes here, most with a few constrained subviews: they are listed
-    // on the stack unless there are many.
-    std::array<std::byte, 16 * sizeof(View*)> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    std::pmr::vector<View*> targets(&arena);
-    targets.reserve(std::min<size_t>(parent.subviews().size(), 16));
+    struct Target {
+      View* view;
+      bool readsOnlyParent;  // and itself, and constants
+      bool settled;
+    };
+    ShortList<Target, 16> targets;
     for (auto& s : parent.subviews())
-      if (!s->constraints().empty()) targets.push_back(s.get());
+      if (!s->constraints().empty())
+        targets.push_back({s.get(), readsOnlyParent(*s, parent), false});
     if (targets.empty()) return;
-    // Siblings may refer to each other in any order: repeat until the frames settle.
+    // Siblings may refer to each other in any order: repeat until the frames settle. A view that
+    // reads nothing but its parent and itself, and whose solve came to rest, would be solved to
+    // the same frame again (a sibling's new frame is not among what it reads): only the others
+    // are solved again, and a pass that would solve none is not run.
     for (int pass = 0; pass < 4; ++pass) {
       bool changed = false;
-      for (View* v : targets) {
+      bool unsettled = false;
+      for (Target& t : targets) {
+        if (t.settled) continue;
+        View* v = t.view;
         Rect before = v->frame();
-        Rect after = solve(*v, parent);
+        bool rested = false;
+        Rect after = solve(*v, parent, rested);
         if (!(after == before)) {
           v->setFrame(after);
           changed = true;
         }
+        t.settled = t.readsOnlyParent && rested && v->frame() == after;
+        unsettled = unsettled || !t.settled;
       }
-      if (!changed) break;
+      if (!changed || !unsettled) break;
     }
   }
 
@@ -431,7 +468,19 @@ class ConstraintSolver {
     return v->convertRectTo(r, &parent);
   }
 
-  static Rect solve(View& v, View& parent) {
+  // Whether every constraint of `v` reads only constants, `v` itself or the parent's own area.
+  static bool readsOnlyParent(const View& v, const View& parent) {
+    for (auto& c : v.constraints()) {
+      const LayoutItem& second = c->secondItem();
+      if (!second.view) continue;
+      const View* s = second.get();
+      if (second.safeArea || (s != &v && s != &parent)) return false;
+    }
+    return true;
+  }
+
+  // `rested`: the last round kept the frame, so solving from the result gives the result.
+  static Rect solve(View& v, View& parent, bool& rested) {
     Rect frame = v.frame();
     // Content this view takes its size from is laid out first, against the current size.
     for (auto& c : v.constraints()) {
@@ -447,7 +496,10 @@ class ConstraintSolver {
       frame = solveAxis(v, parent, frame, false);
       // The axes read nothing but the frame that changes here: a round that kept the frame
       // would keep it again.
-      if (frame == start) break;
+      if (frame == start) {
+        rested = true;
+        break;
+      }
     }
     return frame;
   }
@@ -464,10 +516,7 @@ class ConstraintSolver {
 
   static Rect solveAxis(View& v, View& parent, Rect frame, bool horizontal) {
     // A view has a few constraints per axis: the terms live on the stack unless there are many.
-    std::array<std::byte, 16 * sizeof(Term)> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    std::pmr::vector<Term> terms(&arena);
-    terms.reserve(16);
+    ShortList<Term, 16> terms;
     for (auto& c : v.constraints()) {
       if (!c->isActive() || isHorizontal(c->firstAttribute()) != horizontal) continue;
       int slot = slotOf(c->firstAttribute());

@@ -385,6 +385,44 @@ TEST(Constraints, TheBuilderInstallsEveryStatementInOrderWithItsOwnModifiers) {
   EXPECT_EQ(installed.back()->priority(), ui::kPriorityLow);
 }
 
+TEST(Constraints, SiblingsPlacedAfterTheViewsTheyReadFollowThemToTheEnd) {
+  // Subview order: c reads b, b reads a, a reads only the parent. Each pass moves the next one
+  // along the chain until nothing moves.
+  auto root = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto c = std::make_shared<ui::View>();
+  auto b = std::make_shared<ui::View>();
+  auto a = std::make_shared<ui::View>();
+  root->addSubview(c);
+  root->addSubview(b);
+  root->addSubview(a);
+  c->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(b->rightAnchor()).offset(5);
+    make.top().equalTo(b->bottomAnchor());
+    make.size().equalTo(ui::Size{30, 10});
+  });
+  b->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(a->rightAnchor()).offset(10);
+    make.centerY().equalTo(root);
+    make.size().equalTo(ui::Size{30, 10});
+  });
+  a->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(root).offset(20);
+    make.top().equalTo(root).offset(5);
+    make.width().equalTo(root).multipliedBy(0.25);
+    make.height().equalTo(root).offset(-180);
+  });
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), Rect(20, 5, 75, 20));
+  EXPECT_EQ(b->frame(), Rect(105, 95, 30, 10));
+  EXPECT_EQ(c->frame(), Rect(140, 105, 30, 10));
+  // The parent grows: the one that reads it moves, and the others follow it again.
+  root->setFrame(Rect(0, 0, 400, 300));
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), Rect(20, 5, 100, 120));
+  EXPECT_EQ(b->frame(), Rect(130, 145, 30, 10));
+  EXPECT_EQ(c->frame(), Rect(165, 155, 30, 10));
+}
+
 TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
   ScreenHarness h;
   auto v = std::make_shared<ui::View>(Rect(0, 0, 100, 50));
