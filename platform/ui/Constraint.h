@@ -202,9 +202,15 @@ class ConstraintMaker {
   // A new chain for the pending attributes, and the end of a statement (which forgets them).
   ConstraintChain& newChain();
   ConstraintChain& finishChain(ConstraintChain& chain);
-  ConstraintChain& chain(size_t i) { return i < kInline ? firstChains_[i] : *moreChains_[i - kInline]; }
-  const ConstraintChain& chain(size_t i) const { return i < kInline ? firstChains_[i] : *moreChains_[i - kInline]; }
-  LayoutAttribute pending(size_t i) const { return i < kInline ? firstPending_[i] : morePending_[i - kInline]; }
+  ConstraintChain& chain(size_t i) {
+    return i < kInline ? firstChains_[i] : *moreChains_[i - kInline];
+  }
+  const ConstraintChain& chain(size_t i) const {
+    return i < kInline ? firstChains_[i] : *moreChains_[i - kInline];
+  }
+  LayoutAttribute pending(size_t i) const {
+    return i < kInline ? firstPending_[i] : morePending_[i - kInline];
+  }
 
   // Screens build views by the dozen, each with a few statements of a few attributes: those
   // live in the builder itself, and only longer ones reach the heap. Chains keep their address,
