@@ -29,22 +29,28 @@ std::string cleaned(const std::string& text) {
 
 ui::Color colorWithHex(const std::optional<std::string>& hex) {
   if (!hex || hex->empty()) return ui::Color::none();
-  std::string s = cleaned(*hex);
+  const std::string s = cleaned(*hex);
   if (s.size() < 6 || s.size() > 8) return ui::Color::clear();
+  size_t at = 0;
   if (s.rfind("0X", 0) == 0)
-    s.erase(0, 2);
+    at = 2;
   else if (s.rfind("#", 0) == 0)
-    s.erase(0, 1);
+    at = 1;
   else if (s.size() != 6)
     return ui::Color::clear();
-  if (s.size() < 6) return ui::Color::clear();
+  if (s.size() - at < 6) return ui::Color::clear();
+  // Screens ask for their colours row by row: the digits are read in place (upper case after
+  // cleaning).
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
   int components[3];
-  for (int i = 0; i < 3; ++i) {
-    const std::string pair = s.substr(static_cast<size_t>(i) * 2, 2);
-    if (!std::isxdigit(static_cast<unsigned char>(pair[0])) ||
-        !std::isxdigit(static_cast<unsigned char>(pair[1])))
-      return ui::Color::clear();
-    components[i] = static_cast<int>(std::strtol(pair.c_str(), nullptr, 16));
+  for (size_t i = 0; i < 3; ++i) {
+    const int high = digit(s[at + 2 * i]), low = digit(s[at + 2 * i + 1]);
+    if (high < 0 || low < 0) return ui::Color::clear();
+    components[i] = high * 16 + low;
   }
   return ui::Color(components[0] / 255.0, components[1] / 255.0, components[2] / 255.0, 1.0);
 }

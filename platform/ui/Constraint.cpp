@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
-#include <memory_resource>
 #include <optional>
 
 #include "platform/ui/View.h"
@@ -142,8 +141,31 @@ void LayoutConstraint::setActive(bool active) {
 // ---- ConstraintMaker ----
 
 ConstraintMaker& ConstraintMaker::add(LayoutAttribute a) {
-  pending_.push_back(a);
+  if (pendingCount_ < kInline)
+    firstPending_[pendingCount_] = a;
+  else
+    morePending_.push_back(a);
+  ++pendingCount_;
   return *this;
+}
+
+ConstraintChain& ConstraintMaker::newChain() {
+  ConstraintChain* chain;
+  if (chainCount_ < kInline) {
+    chain = &firstChains_[chainCount_];
+  } else {
+    moreChains_.push_back(std::make_unique<ConstraintChain>());
+    chain = moreChains_.back().get();
+  }
+  ++chainCount_;
+  chain->made_.reserve(pendingCount_);
+  return *chain;
+}
+
+ConstraintChain& ConstraintMaker::finishChain(ConstraintChain& chain) {
+  pendingCount_ = 0;
+  morePending_.clear();
+  return chain;
 }
 
 ConstraintMaker& ConstraintMaker::edges() {
@@ -165,8 +187,9 @@ ConstraintChain& ConstraintMaker::equalTo(const LayoutGuideRef& guide) {
 
 ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, const LayoutAnchor& anchor,
                                          const LayoutGuideRef* guide) {
-  auto chain = std::make_unique<ConstraintChain>();
-  for (auto a : pending_) {
+  ConstraintChain& chain = newChain();
+  for (size_t i = 0; i < pendingCount_; ++i) {
+    const LayoutAttribute a = pending(i);
     LayoutItem second;
     LayoutAttribute secondAttr = a;
     if (view) {
@@ -179,16 +202,15 @@ ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, c
     }
     auto c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, second, secondAttr, 1, 0);
     c->madeByBuilder_ = true;
-    chain->made_.push_back(c);
+    chain.made_.push_back(std::move(c));
   }
-  pending_.clear();
-  chains_.push_back(std::move(chain));
-  return *chains_.back();
+  return finishChain(chain);
 }
 
 ConstraintChain& ConstraintMaker::constant(LayoutRelation rel, double horizontal, double vertical) {
-  auto chain = std::make_unique<ConstraintChain>();
-  for (auto a : pending_) {
+  ConstraintChain& chain = newChain();
+  for (size_t i = 0; i < pendingCount_; ++i) {
+    const LayoutAttribute a = pending(i);
     std::shared_ptr<LayoutConstraint> c;
     double value = isHorizontal(a) ? horizontal : vertical;
     if (isSize(a)) {
@@ -201,16 +223,17 @@ ConstraintChain& ConstraintMaker::constant(LayoutRelation rel, double horizontal
                                              LayoutItem{parent ? parent->handle() : nullptr, false}, a, 1, value);
     }
     c->madeByBuilder_ = true;
-    chain->made_.push_back(c);
+    chain.made_.push_back(std::move(c));
   }
-  pending_.clear();
-  chains_.push_back(std::move(chain));
-  return *chains_.back();
+  return finishChain(chain);
 }
 
 std::vector<ConstraintPtr> ConstraintMaker::allConstraints() const {
   std::vector<ConstraintPtr> out;
-  for (const auto& chain : chains_) out.insert(out.end(), chain->made_.begin(), chain->made_.end());
+  for (size_t i = 0; i < chainCount_; ++i) {
+    const auto& made = chain(i).made_;
+    out.insert(out.end(), made.begin(), made.end());
+  }
   return out;
 }
 
@@ -301,15 +324,16 @@ void View::makeConstraints(const std::function<void(ConstraintMaker&)>& build) {
   // The builder's constraints are new and almost always belong to this view: they need no search
   // for a copy, and the lot asks for layout once.
   bool added = false;
-  for (auto& c : maker.allConstraints()) {
+  constraints_.reserve(constraints_.size() + maker.madeCount());
+  maker.forEachMade([&](const ConstraintPtr& c) {
     if (c->firstItem().get() != this) {
-      addConstraint(std::move(c));
-      continue;
+      addConstraint(c);
+      return;
     }
     c->active_ = true;
-    constraints_.push_back(std::move(c));
+    constraints_.push_back(c);
     added = true;
-  }
+  });
   if (added) {
     setNeedsLayout();
     if (superview_) superview_->setNeedsLayout();
@@ -320,7 +344,7 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build)
   translatesAutoresizing_ = false;
   ConstraintMaker maker(*this);
   build(maker);
-  for (auto& c : maker.allConstraints()) {
+  maker.forEachMade([&](const ConstraintPtr& c) {
     auto same = std::find_if(constraints_.begin(), constraints_.end(), [&](const ConstraintPtr& old) {
       return old->madeByBuilder() && old->firstAttribute() == c->firstAttribute() && old->relation() == c->relation() &&
              old->secondItem() == c->secondItem() && old->secondAttribute() == c->secondAttribute() &&
@@ -330,7 +354,7 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build)
       (*same)->setConstant(c->constant());
     else
       addConstraint(c);
-  }
+  });
 }
 
 void View::remakeConstraints(const std::function<void(ConstraintMaker&)>& build) {
@@ -355,26 +379,69 @@ LayoutGuideRef View::safeAreaLayoutGuide() const { return {handle_}; }
 
 // ---- The resolver ----
 
+namespace {
+
+// A list that keeps its first N items in place: a layout pass makes many short lists, which
+// would otherwise each cost an allocation.
+template <class T, size_t N>
+class ShortList {
+ public:
+  void push_back(const T& item) {
+    if (heap_.empty() && size_ < N) {
+      inline_[size_++] = item;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(inline_.begin(), inline_.begin() + static_cast<long>(size_));
+    heap_.push_back(item);
+    ++size_;
+  }
+  T* begin() { return heap_.empty() ? inline_.data() : heap_.data(); }
+  T* end() { return begin() + size_; }
+  bool empty() const { return size_ == 0; }
+
+ private:
+  std::array<T, N> inline_;
+  size_t size_ = 0;
+  std::vector<T> heap_;
+};
+
+}  // namespace
+
 class ConstraintSolver {
  public:
   // Sets the frames of the constrained subviews of `parent`.
   static void resolve(View& parent) {
-    std::vector<View*> targets;
+    struct Target {
+      View* view;
+      bool readsOnlyParent;  // and itself, and constants
+      bool settled;
+    };
+    ShortList<Target, 16> targets;
     for (auto& s : parent.subviews())
-      if (!s->constraints().empty()) targets.push_back(s.get());
+      if (!s->constraints().empty())
+        targets.push_back({s.get(), readsOnlyParent(*s, parent), false});
     if (targets.empty()) return;
-    // Siblings may refer to each other in any order: repeat until the frames settle.
+    // Siblings may refer to each other in any order: repeat until the frames settle. A view that
+    // reads nothing but its parent and itself, and whose solve came to rest, would be solved to
+    // the same frame again (a sibling's new frame is not among what it reads): only the others
+    // are solved again, and a pass that would solve none is not run.
     for (int pass = 0; pass < 4; ++pass) {
       bool changed = false;
-      for (View* v : targets) {
+      bool unsettled = false;
+      for (Target& t : targets) {
+        if (t.settled) continue;
+        View* v = t.view;
         Rect before = v->frame();
-        Rect after = solve(*v, parent);
+        bool rested = false;
+        Rect after = solve(*v, parent, rested);
         if (!(after == before)) {
           v->setFrame(after);
           changed = true;
         }
+        t.settled = t.readsOnlyParent && rested && v->frame() == after;
+        unsettled = unsettled || !t.settled;
       }
-      if (!changed) break;
+      if (!changed || !unsettled) break;
     }
   }
 
@@ -401,7 +468,19 @@ class ConstraintSolver {
     return v->convertRectTo(r, &parent);
   }
 
-  static Rect solve(View& v, View& parent) {
+  // Whether every constraint of `v` reads only constants, `v` itself or the parent's own area.
+  static bool readsOnlyParent(const View& v, const View& parent) {
+    for (auto& c : v.constraints()) {
+      const LayoutItem& second = c->secondItem();
+      if (!second.view) continue;
+      const View* s = second.get();
+      if (second.safeArea || (s != &v && s != &parent)) return false;
+    }
+    return true;
+  }
+
+  // `rested`: the last round kept the frame, so solving from the result gives the result.
+  static Rect solve(View& v, View& parent, bool& rested) {
     Rect frame = v.frame();
     // Content this view takes its size from is laid out first, against the current size.
     for (auto& c : v.constraints()) {
@@ -417,7 +496,10 @@ class ConstraintSolver {
       frame = solveAxis(v, parent, frame, false);
       // The axes read nothing but the frame that changes here: a round that kept the frame
       // would keep it again.
-      if (frame == start) break;
+      if (frame == start) {
+        rested = true;
+        break;
+      }
     }
     return frame;
   }
@@ -434,10 +516,7 @@ class ConstraintSolver {
 
   static Rect solveAxis(View& v, View& parent, Rect frame, bool horizontal) {
     // A view has a few constraints per axis: the terms live on the stack unless there are many.
-    std::array<std::byte, 16 * sizeof(Term)> buffer;
-    std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
-    std::pmr::vector<Term> terms(&arena);
-    terms.reserve(16);
+    ShortList<Term, 16> terms;
     for (auto& c : v.constraints()) {
       if (!c->isActive() || isHorizontal(c->firstAttribute()) != horizontal) continue;
       int slot = slotOf(c->firstAttribute());

@@ -17,6 +17,8 @@
 //     make.left().right().equalTo(superview).inset(15);
 //     make.height().equalTo(44);
 //   });
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -182,12 +184,45 @@ class ConstraintMaker {
   std::vector<ConstraintPtr> allConstraints() const;
 
  private:
+  friend class View;
+  // Calls `f` on every constraint the statements made, in order, without copying the list.
+  template <class F>
+  void forEachMade(F&& f) {
+    for (size_t i = 0; i < chainCount_; ++i)
+      for (auto& c : chain(i).made_) f(c);
+  }
+  size_t madeCount() const {
+    size_t n = 0;
+    for (size_t i = 0; i < chainCount_; ++i) n += chain(i).made_.size();
+    return n;
+  }
   ConstraintMaker& add(LayoutAttribute a);
   ConstraintChain& target(LayoutRelation rel, const View* view, const LayoutAnchor& anchor, const LayoutGuideRef* guide);
   ConstraintChain& constant(LayoutRelation rel, double horizontal, double vertical);
+  // A new chain for the pending attributes, and the end of a statement (which forgets them).
+  ConstraintChain& newChain();
+  ConstraintChain& finishChain(ConstraintChain& chain);
+  ConstraintChain& chain(size_t i) {
+    return i < kInline ? firstChains_[i] : *moreChains_[i - kInline];
+  }
+  const ConstraintChain& chain(size_t i) const {
+    return i < kInline ? firstChains_[i] : *moreChains_[i - kInline];
+  }
+  LayoutAttribute pending(size_t i) const {
+    return i < kInline ? firstPending_[i] : morePending_[i - kInline];
+  }
+
+  // Screens build views by the dozen, each with a few statements of a few attributes: those
+  // live in the builder itself, and only longer ones reach the heap. Chains keep their address,
+  // since a statement hands its chain out by reference.
+  static constexpr size_t kInline = 4;
   View& view_;
-  std::vector<LayoutAttribute> pending_;
-  std::vector<std::unique_ptr<ConstraintChain>> chains_;
+  std::array<LayoutAttribute, kInline> firstPending_{};
+  std::vector<LayoutAttribute> morePending_;
+  size_t pendingCount_ = 0;
+  std::array<ConstraintChain, kInline> firstChains_;
+  std::vector<std::unique_ptr<ConstraintChain>> moreChains_;
+  size_t chainCount_ = 0;
 };
 
 }  // namespace ui

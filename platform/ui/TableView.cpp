@@ -79,21 +79,22 @@ double TableView::resolveSupplementaryHeight(int64_t section, bool header) {
   if (d)
     h = header ? d->heightForHeaderInSection(*this, section)
                : d->heightForFooterInSection(*this, section);
-  bool hasContent = false;
-  auto ds = dataSource_.lock();
-  if (!h || *h < 0) {
-    if (d)
-      hasContent = (header ? d->viewForHeaderInSection(*this, section)
-                           : d->viewForFooterInSection(*this, section)) != nullptr;
-    if (!hasContent && ds)
-      hasContent = (header ? ds->titleForHeaderInSection(*this, section)
-                           : ds->titleForFooterInSection(*this, section))
-                       .has_value();
-  }
   if (h && *h >= 0) return *h;
   double fixed = header ? sectionHeaderHeight_ : sectionFooterHeight_;
   bool grouped = style_ != TableViewStyle::Plain;
-  if (fixed >= 0 && (grouped || hasContent)) return fixed;
+  // A grouped table's fixed height holds whether or not the section has a view or title, so
+  // building a view only to ask would be thrown away.
+  if (fixed >= 0 && grouped) return fixed;
+  bool hasContent = false;
+  auto ds = dataSource_.lock();
+  if (d)
+    hasContent = (header ? d->viewForHeaderInSection(*this, section)
+                         : d->viewForFooterInSection(*this, section)) != nullptr;
+  if (!hasContent && ds)
+    hasContent = (header ? ds->titleForHeaderInSection(*this, section)
+                         : ds->titleForFooterInSection(*this, section))
+                     .has_value();
+  if (fixed >= 0 && hasContent) return fixed;
   if (hasContent) return kTitledSupplementaryHeight;
   return grouped ? kGroupedSpacing : 0;
 }

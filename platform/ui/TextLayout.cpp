@@ -40,9 +40,13 @@ struct Glyph {
 std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFont) {
   std::vector<Glyph> out;
   std::u32string cps = os::toUtf32(text.string());
+  out.reserve(cps.size());
   size_t u16 = 0;
   size_t runIndex = 0;
   const auto& runs = text.runs();
+  // Read in place: a copy per glyph of the attributes and the font (whose name is a string) cost
+  // a measure most of its time.
+  static const TextAttributes kNoAttributes;
   for (size_t i = 0; i < cps.size();) {
     size_t start16 = u16;
     char32_t first = cps[i];
@@ -76,8 +80,8 @@ std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFon
     g.location = start16;
     g.length = u16 - start16;
     while (runIndex + 1 < runs.size() && runs[runIndex].range.end() <= start16) ++runIndex;
-    TextAttributes attrs = runs.empty() ? TextAttributes{} : runs[runIndex].attributes;
-    Font font = attrs.font ? *attrs.font : defaultFont;
+    const TextAttributes& attrs = runs.empty() ? kNoAttributes : runs[runIndex].attributes;
+    const Font& font = attrs.font ? *attrs.font : defaultFont;
     g.fontSize = font.pointSize();
     g.newline = first == '\n' || first == '\r' || first == 0x2028 || first == 0x2029;
     g.space = first == ' ' || first == '\t';

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
@@ -352,3 +354,63 @@ TEST(TableView, CellsComeFromRegisteredClassesOrInterfaceFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sections of two rows whose header views the delegate builds on request, counting them.
+struct HeaderedRows : ui::TableViewDataSource, ui::TableViewDelegate {
+  std::set<int64_t> withHeader;
+  int headersBuilt = 0;
+  int64_t numberOfSectionsInTableView(ui::TableView&) override { return 2; }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 2; }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& view,
+                                                           const IndexPath& path) override {
+    return view.dequeueReusableCellWithIdentifier("row", path);
+  }
+  std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView&, int64_t s) override {
+    if (!withHeader.count(s)) return nullptr;
+    ++headersBuilt;
+    return std::make_shared<ui::View>();
+  }
+};
+
+ui::TableView& laidOut(std::shared_ptr<ui::TableView>& table, ui::TableViewStyle style,
+                       double headerHeight, const std::shared_ptr<HeaderedRows>& rows) {
+  table = std::make_shared<ui::TableView>(Rect(0, 0, 375, 600), style);
+  table->setRowHeight(40);
+  table->registerClass<ui::TableViewCell>("row");
+  table->setSectionHeaderHeight(headerHeight);
+  table->setDataSource(rows);
+  table->setDelegate(rows);
+  table->layoutIfNeeded();
+  return *table;
+}
+
+}  // namespace
+
+TEST(TableView, SectionHeaderHeightsDependOnTheirViewsOnlyWhereTheStyleAsks) {
+  std::shared_ptr<ui::TableView> holder;
+  auto rows = std::make_shared<HeaderedRows>();
+  rows->withHeader = {0};
+  // Grouped with a fixed height: every section takes it, and only the shown header is built.
+  auto& grouped = laidOut(holder, ui::TableViewStyle::Grouped, 30, rows);
+  EXPECT_EQ(grouped.rectForHeaderInSection(0), Rect(0, 0, 375, 30));
+  EXPECT_EQ(grouped.rectForHeaderInSection(1), Rect(0, 30 + 80 + 18, 375, 30));
+  EXPECT_NE(grouped.headerViewForSection(0), nullptr);
+  EXPECT_EQ(grouped.headerViewForSection(1), nullptr);
+  EXPECT_EQ(rows->headersBuilt, 1);
+  // Plain with a fixed height: only a section with a header view takes it.
+  rows->headersBuilt = 0;
+  auto& plain = laidOut(holder, ui::TableViewStyle::Plain, 30, rows);
+  EXPECT_EQ(plain.rectForHeaderInSection(0).height(), 30);
+  EXPECT_EQ(plain.rectForHeaderInSection(1), Rect(0, 30 + 80, 375, 0));
+  EXPECT_NE(plain.headerViewForSection(0), nullptr);
+  // Grouped without a fixed height: a header view takes the titled height, none the spacing.
+  auto& automatic = laidOut(holder, ui::TableViewStyle::Grouped, -1, rows);
+  EXPECT_EQ(automatic.rectForHeaderInSection(0).height(), 28);
+  EXPECT_EQ(automatic.rectForHeaderInSection(1).height(), 18);
+  // Plain without a fixed height: the titled height, or nothing.
+  auto& automaticPlain = laidOut(holder, ui::TableViewStyle::Plain, -1, rows);
+  EXPECT_EQ(automaticPlain.rectForHeaderInSection(0).height(), 28);
+  EXPECT_EQ(automaticPlain.rectForHeaderInSection(1).height(), 0);
+}

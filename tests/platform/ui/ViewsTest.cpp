@@ -1,6 +1,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -41,6 +44,31 @@ TEST(TextLayout, MeasuresWithTheFixedMetrics) {
     EXPECT_DOUBLE_EQ(r.size.width, c.expectWidth) << c.text;
     EXPECT_DOUBLE_EQ(r.size.height, c.expectHeight) << c.text;
   }
+}
+
+TEST(TextLayout, EachCharacterTakesTheFontAndKernOfItsOwnRun) {
+  // "ab" in the default 10 pt, "中" in 20 pt with a kern of 2, "cd" with a kern of 1 only (the
+  // default font), then an attachment 30 wide and 40 tall.
+  ui::AttributedString text("ab");
+  ui::TextAttributes big;
+  big.font = ui::Font::systemFont(20);
+  big.kern = 2;
+  text.append("中", big);
+  ui::TextAttributes kerned;
+  kerned.kern = 1;
+  text.append("cd", kerned);
+  ui::TextAttachment attachment;
+  attachment.bounds = Rect(0, 0, 30, 40);
+  text.append(ui::AttributedString::withAttachment(attachment));
+  auto r = ui::layoutText(text, ui::Font::systemFont(10), ui::kGreatestFiniteMagnitude);
+  ASSERT_EQ(r.lines.size(), 1u);
+  EXPECT_DOUBLE_EQ(r.size.width, 5 + 5 + (20 + 2) + (5 + 1) + (5 + 1) + 30);
+  EXPECT_DOUBLE_EQ(r.size.height, 40);  // the attachment is taller than 1.4 x 20
+  // Without the attachment the line is as tall as its largest font.
+  auto plain = ui::layoutText(text.substring({0, 5}), ui::Font::systemFont(10),
+                              ui::kGreatestFiniteMagnitude);
+  EXPECT_DOUBLE_EQ(plain.size.width, 5 + 5 + (20 + 2) + (5 + 1) + (5 + 1));
+  EXPECT_DOUBLE_EQ(plain.size.height, 28);
 }
 
 TEST(TextLayout, BoundingRectKeepsOnlyWholeLinesWhenTruncating) {
@@ -279,6 +307,120 @@ TEST(Constraints, UpdateChangesConstantsAndRemakeReplaces) {
   });
   h.pump();
   EXPECT_EQ(v->frame(), Rect(0, 0, 375, 10));
+}
+
+TEST(Constraints, TheBuilderInstallsEveryStatementInOrderWithItsOwnModifiers) {
+  auto root = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto v = std::make_shared<ui::View>();
+  root->addSubview(v);
+  std::vector<ui::ConstraintPtr> chained;
+  std::vector<ui::ConstraintPtr> all;
+  v->makeConstraints([&](ui::ConstraintMaker& make) {
+    // One statement of six attributes, then five more statements: more of each than a short
+    // builder holds.
+    chained = make.edges().width().height().equalTo(root).inset(10).constraints();
+    make.centerX().equalTo(root).offset(1);
+    make.centerY().equalTo(root).offset(2);
+    make.width().lessThanOrEqualTo(280).priorityHigh();
+    make.height().greaterThanOrEqualTo(5);
+    make.left().equalTo(root->leftAnchor()).offset(3);
+    all = make.allConstraints();
+  });
+  using A = ui::LayoutAttribute;
+  using R = ui::LayoutRelation;
+  struct Expect {
+    A attribute;
+    R relation;
+    double constant;
+    double priority;
+  } expected[] = {
+      {A::Top, R::Equal, 10, ui::kPriorityRequired},
+      {A::Left, R::Equal, 10, ui::kPriorityRequired},
+      {A::Bottom, R::Equal, -10, ui::kPriorityRequired},
+      {A::Right, R::Equal, -10, ui::kPriorityRequired},
+      {A::Width, R::Equal, 0, ui::kPriorityRequired},
+      {A::Height, R::Equal, 0, ui::kPriorityRequired},
+      {A::CenterX, R::Equal, 1, ui::kPriorityRequired},
+      {A::CenterY, R::Equal, 2, ui::kPriorityRequired},
+      {A::Width, R::LessThanOrEqual, 280, ui::kPriorityHigh},
+      {A::Height, R::GreaterThanOrEqual, 5, ui::kPriorityRequired},
+      {A::Left, R::Equal, 3, ui::kPriorityRequired},
+  };
+  const auto& installed = v->constraints();
+  ASSERT_EQ(installed.size(), std::size(expected));
+  ASSERT_EQ(all.size(), std::size(expected));
+  ASSERT_EQ(chained.size(), 6u);
+  for (size_t i = 0; i < installed.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& c = *installed[i];
+    EXPECT_EQ(installed[i], all[i]);
+    if (i < chained.size()) EXPECT_EQ(installed[i], chained[i]);
+    EXPECT_EQ(c.firstItem().get(), v.get());
+    EXPECT_EQ(c.firstAttribute(), expected[i].attribute);
+    EXPECT_EQ(c.relation(), expected[i].relation);
+    EXPECT_EQ(c.constant(), expected[i].constant);
+    EXPECT_EQ(c.priority(), expected[i].priority);
+    EXPECT_TRUE(c.isActive());
+    EXPECT_TRUE(c.madeByBuilder());
+    const bool toAConstant = i == 8 || i == 9;
+    EXPECT_EQ(c.secondItem().get(), toAConstant ? nullptr : root.get());
+  }
+  EXPECT_TRUE(v->needsLayout());
+  EXPECT_FALSE(v->translatesAutoresizingMaskIntoConstraints());
+
+  // A second builder adds after the first; an update finds the statement it changes among many.
+  v->makeConstraints([&](ui::ConstraintMaker& make) { make.top().equalTo(root).offset(4); });
+  ASSERT_EQ(installed.size(), std::size(expected) + 1);
+  EXPECT_EQ(installed.back()->constant(), 4);
+  v->updateConstraints([&](ui::ConstraintMaker& make) {
+    make.centerY().equalTo(root).offset(7);
+    make.width().lessThanOrEqualTo(250).priorityHigh();
+    make.centerX().equalTo(root).offset(8).priorityLow();  // no match: added
+  });
+  ASSERT_EQ(installed.size(), std::size(expected) + 2);
+  EXPECT_EQ(installed[7]->constant(), 7);
+  EXPECT_EQ(installed[8]->constant(), 250);
+  EXPECT_EQ(installed[6]->constant(), 1);
+  EXPECT_EQ(installed.back()->firstAttribute(), A::CenterX);
+  EXPECT_EQ(installed.back()->priority(), ui::kPriorityLow);
+}
+
+TEST(Constraints, SiblingsPlacedAfterTheViewsTheyReadFollowThemToTheEnd) {
+  // Subview order: c reads b, b reads a, a reads only the parent. Each pass moves the next one
+  // along the chain until nothing moves.
+  auto root = std::make_shared<ui::View>(Rect(0, 0, 300, 200));
+  auto c = std::make_shared<ui::View>();
+  auto b = std::make_shared<ui::View>();
+  auto a = std::make_shared<ui::View>();
+  root->addSubview(c);
+  root->addSubview(b);
+  root->addSubview(a);
+  c->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(b->rightAnchor()).offset(5);
+    make.top().equalTo(b->bottomAnchor());
+    make.size().equalTo(ui::Size{30, 10});
+  });
+  b->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(a->rightAnchor()).offset(10);
+    make.centerY().equalTo(root);
+    make.size().equalTo(ui::Size{30, 10});
+  });
+  a->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(root).offset(20);
+    make.top().equalTo(root).offset(5);
+    make.width().equalTo(root).multipliedBy(0.25);
+    make.height().equalTo(root).offset(-180);
+  });
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), Rect(20, 5, 75, 20));
+  EXPECT_EQ(b->frame(), Rect(105, 95, 30, 10));
+  EXPECT_EQ(c->frame(), Rect(140, 105, 30, 10));
+  // The parent grows: the one that reads it moves, and the others follow it again.
+  root->setFrame(Rect(0, 0, 400, 300));
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), Rect(20, 5, 100, 120));
+  EXPECT_EQ(b->frame(), Rect(130, 145, 30, 10));
+  EXPECT_EQ(c->frame(), Rect(165, 155, 30, 10));
 }
 
 TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
