@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "benchmarks/Baseline.h"
+#include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Sandbox.h"
@@ -181,6 +182,9 @@ void BM_HouseRefreshMerge(benchmark::State& state) {
   Fixture& f = fixture();
   for (auto _ : state) {
     state.PauseTiming();
+    // The merge lets go of its reply on its worker after reporting; that release (hundreds of
+    // thousands of values) must not run into the next merge or the next benchmark's time.
+    os::DispatchQueue::global()->drain();
     f.freshCopy(state.range(0) != 0);
     auto building = PLBaseInfoModel::model();
     building->dbUrl = kBatchKey;
@@ -199,6 +203,7 @@ void BM_HouseRefreshMerge(benchmark::State& state) {
 
     if (!stored) state.SkipWithError("the merge was not stored");
   }
+  os::DispatchQueue::global()->drain();
   state.counters["rows/s"] =
       benchmark::Counter(kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
