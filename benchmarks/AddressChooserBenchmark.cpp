@@ -1,8 +1,8 @@
 // The address chooser's steps over the shipped area tables: opened on a path to a district, it
 // lists that city's districts (one pass over the districts table), then the province's cities
 // (one pass over the cities table) and lays out its two lists, cells for the rows on screen only.
-// Measured against the same two steps done plainly with two lists of pinned cells; a plain table
-// showing one screen of rows is measured beside them.
+// Measured against the views those two steps must show, built and laid out plainly; two plain
+// lists of pinned cells and a plain table showing one screen of rows are measured beside them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,10 +12,15 @@
 
 #include "benchmarks/Baseline.h"
 #include "customers/info_file/PLUpdateCIFInfoHandle.h"
+#include "customers/info_file/address/PLAddressListTableViewCell.h"
+#include "customers/info_file/address/PLAddressResultTableViewCell.h"
 #include "customers/info_file/address/PLAddressSelectionPopView.h"
 #include "platform/os/Bundle.h"
+#include "platform/os/Clock.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Constraint.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -61,6 +66,10 @@ void BM_AddressChooserSteps(benchmark::State& state) {
   ShippedTables shipped;
   const auto path = shipped.pathToADistrict();
   if (path.size() != 4) state.SkipWithError("the shipped tables gave no district");
+  // The chooser brings its tabs in line a moment after it is built; time passes for that within
+  // each step pair, or the pending syncs (and the choosers they hold) would pile up and the
+  // figure would grow with the number of iterations.
+  os::Clock::useVirtual();
   size_t shown = 0;
   for (auto _ : state) {
     auto chooser = PLAddressSelectionPopView::initWithFrame(ui::Rect(0, 0, 375, 734));
@@ -74,7 +83,9 @@ void BM_AddressChooserSteps(benchmark::State& state) {
     chooser->layoutIfNeeded();
     shown = chooser->dataListView().visibleCells().size();
     benchmark::DoNotOptimize(shown);
+    os::Clock::advance(1);
   }
+  os::Clock::useReal();
   if (shown == 0) state.SkipWithError("nothing was shown");
 }
 
@@ -202,18 +213,145 @@ void BM_PlainTwoListSteps(benchmark::State& state) {
   if (shown == 0) state.SkipWithError("nothing was shown");
 }
 
-// Paired with the plain work its two steps must do (above); the single plain list it was first
-// paired with does a fraction of that (one list of default cells without constraints, laid out
-// once, no second step) and stays measured beside it. Beyond the plain work the chooser must
-// build its sheet (title, cancel button, tabs, separators), a section header per step, and path
-// cells of four views and a dozen constraints: about two thirds as much again as the plain
-// work's own cells and layout in its profile. With little left for the rest, the aim is twice
-// the plain work.
+// Everything the chooser's screen must show for those two steps, built and laid out plainly: the
+// sheet (dimming view, white sheet, title, cancel button, two tabs and their underline, two
+// separators), both lists with the chooser's own row kinds and a header view per list, the path
+// and the choices of each step. What is left to the chooser beyond this is its own logic: the
+// path's observer, the level's narrowing, row configuration, the list height and the tab sync.
+struct ChooserRows : ui::TableViewDataSource, ui::TableViewDelegate {
+  std::vector<std::string> rows;
+  bool path = false;
+  std::string header;
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
+    return static_cast<int64_t>(rows.size());
+  }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& view,
+                                                           const ui::IndexPath& at) override {
+    const std::string& text = rows[static_cast<size_t>(at.row)];
+    if (path) {
+      auto cell = std::static_pointer_cast<PLAddressResultTableViewCell>(
+          view.dequeueReusableCellWithIdentifier("row", at));
+      cell->titleLabel().setText(text);
+      return cell;
+    }
+    auto cell = std::static_pointer_cast<PLAddressListTableViewCell>(
+        view.dequeueReusableCellWithIdentifier("row", at));
+    cell->titleLabel().setText(text);
+    return cell;
+  }
+  std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView&, int64_t) override {
+    auto view = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 32));
+    view->setBackgroundColor(ui::Color::rgba255(245, 245, 245));
+    auto label = std::make_shared<ui::Label>();
+    label->setFont(ui::Font::named("PingFangSC-Regular", 12));
+    label->setText(header);
+    view->addSubview(label);
+    label->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.left().equalTo(*view).offset(15);
+      make.centerY().equalTo(*view);
+    });
+    return view;
+  }
+};
+
+void BM_PlainChooserViews(benchmark::State& state) {
+  ShippedTables shipped;
+  const auto path = shipped.pathToADistrict();
+  if (path.size() != 4) state.SkipWithError("the shipped tables gave no district");
+  PLAddressSelectionPopView::Addresses districts, cities;
+  for (const auto& area : shipped.tables->areasArray())
+    if (area->cityCode == path[2]->code) districts.push_back(area);
+  for (const auto& city : shipped.tables->citiesArray())
+    if (city->provinceCode == path[1]->code) cities.push_back(city);
+  const auto pathNames = namesOf(path), districtNames = namesOf(districts),
+             cityNames = namesOf(cities);
+  auto pathRows = std::make_shared<ChooserRows>();
+  auto choiceRows = std::make_shared<ChooserRows>();
+  pathRows->path = true;
+  size_t shown = 0;
+  for (auto _ : state) {
+    auto sheet = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 734));
+    auto dimming = std::make_shared<ui::View>(sheet->bounds());
+    dimming->setBackgroundColor(ui::Color::black());
+    sheet->addSubview(dimming);
+    auto white = std::make_shared<ui::View>(ui::Rect(0, 54, 375, 680));
+    white->setBackgroundColor(ui::Color::whiteColor());
+    sheet->addSubview(white);
+    auto title = std::make_shared<ui::Label>(ui::Rect(62, 19.5, 251, 25));
+    title->setFont(ui::Font::named("PingFangSC-Semibold", 18));
+    title->setText("请选择");
+    white->addSubview(title);
+    auto button = [&](const ui::Rect& frame, const char* text) {
+      auto b = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+      b->setFrame(frame);
+      b->setTitle(text, ui::StateNormal);
+      b->setTitleColor(ui::Color::rgba255(153, 153, 153), ui::StateNormal);
+      b->titleLabel().setFont(ui::Font::named("PingFangSC-Regular", 16));
+      white->addSubview(b);
+      return b;
+    };
+    button(ui::Rect(0, 10, 62, 44), "取消");
+    auto line = [&](const ui::Rect& frame) {
+      auto v = std::make_shared<ui::View>(frame);
+      v->setBackgroundColor(ui::Color::rgba255(240, 240, 240));
+      white->addSubview(v);
+      return v;
+    };
+    line(ui::Rect(0, 59.5, 375, 0.5));
+    button(ui::Rect(3, 62.75, 90, 37.25), "中国大陆")->setSelected(true);
+    button(ui::Rect(93, 62.75, 106, 37.25), "海外国家/地区");
+    line(ui::Rect(40, 96.5, 16, 3));
+    auto list = [&](ui::TableViewStyle style, double rowHeight,
+                    const std::shared_ptr<ChooserRows>& rows) {
+      auto view = std::make_shared<ui::TableView>(ui::Rect(), style);
+      view->setRowHeight(rowHeight);
+      view->setSectionHeaderHeight(32);
+      if (rows->path)
+        view->registerClass<PLAddressResultTableViewCell>("row");
+      else
+        view->registerClass<PLAddressListTableViewCell>("row");
+      view->setDataSource(rows);
+      view->setDelegate(rows);
+      white->addSubview(view);
+      return view;
+    };
+    pathRows->rows = pathNames;
+    pathRows->header = choiceRows->header = "选择地区";
+    choiceRows->rows = districtNames;
+    auto pathList = list(ui::TableViewStyle::Plain, 38, pathRows);
+    auto separator = line(ui::Rect());
+    auto choiceList = list(ui::TableViewStyle::Grouped, 48, choiceRows);
+    auto place = [&](size_t entries) {
+      const double top = 69, height = 42 * static_cast<double>(entries);
+      pathList->setFrame(ui::Rect(0, top, 375, height));
+      separator->setFrame(ui::Rect(0, top + height, 375, 1));
+      choiceList->setFrame(ui::Rect(0, top + height + 1, 375, 680 - top - height - 1));
+    };
+    place(4);
+    sheet->layoutIfNeeded();
+    pathRows->rows.pop_back();
+    pathRows->header = choiceRows->header = "选择城市";
+    choiceRows->rows = cityNames;
+    place(3);
+    pathList->reloadData();
+    choiceList->reloadData();
+    sheet->layoutIfNeeded();
+    shown = choiceList->visibleCells().size();
+    benchmark::DoNotOptimize(shown);
+  }
+  if (shown == 0) state.SkipWithError("nothing was shown");
+}
+
+// Paired with the plain views its two steps must show (above): what is left is the chooser's own
+// logic, and its views are built through the application's helpers (colours from hex texts, fonts
+// by name), so it may cost half as much again. The plain lists (two lists of pinned cells) and the
+// single plain list it was paired with before do a part of that work and stay measured beside it.
 [[maybe_unused]] const bool kAddressChooserCompared =
-    plbench::compareWithBaseline("BM_AddressChooserSteps", "BM_PlainTwoListSteps", 2.0);
+    plbench::compareWithBaseline("BM_AddressChooserSteps", "BM_PlainChooserViews", 1.5);
 
 }  // namespace
 
 BENCHMARK(BM_PlainAreaRows)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_PlainTwoListSteps)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PlainChooserViews)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_AddressChooserSteps)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);

@@ -29,18 +29,28 @@ std::string cleaned(const std::string& text) {
 
 ui::Color colorWithHex(const std::optional<std::string>& hex) {
   if (!hex || hex->empty()) return ui::Color::none();
-  const std::string s = cleaned(*hex);
-  if (s.size() < 6 || s.size() > 8) return ui::Color::clear();
+  // Screens ask for their colours row by row: the text is read in place, as cleaned() would
+  // leave it (trimmed, inner spaces dropped, upper case), without building the cleaned copy.
+  auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  size_t begin = 0, end = hex->size();
+  while (begin < end && space(static_cast<unsigned char>((*hex)[begin]))) ++begin;
+  while (end > begin && space(static_cast<unsigned char>((*hex)[end - 1]))) --end;
+  char s[8];
+  size_t size = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if ((*hex)[i] == ' ') continue;
+    if (size == sizeof s) return ui::Color::clear();  // longer than any colour
+    s[size++] = static_cast<char>(std::toupper(static_cast<unsigned char>((*hex)[i])));
+  }
+  if (size < 6) return ui::Color::clear();
   size_t at = 0;
-  if (s.rfind("0X", 0) == 0)
+  if (s[0] == '0' && s[1] == 'X')
     at = 2;
-  else if (s.rfind("#", 0) == 0)
+  else if (s[0] == '#')
     at = 1;
-  else if (s.size() != 6)
+  else if (size != 6)
     return ui::Color::clear();
-  if (s.size() - at < 6) return ui::Color::clear();
-  // Screens ask for their colours row by row: the digits are read in place (upper case after
-  // cleaning).
+  if (size - at < 6) return ui::Color::clear();
   auto digit = [](char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;

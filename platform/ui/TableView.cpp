@@ -87,9 +87,13 @@ double TableView::resolveSupplementaryHeight(int64_t section, bool header) {
   if (fixed >= 0 && grouped) return fixed;
   bool hasContent = false;
   auto ds = dataSource_.lock();
-  if (d)
-    hasContent = (header ? d->viewForHeaderInSection(*this, section)
-                         : d->viewForFooterInSection(*this, section)) != nullptr;
+  if (d) {
+    auto view = header ? d->viewForHeaderInSection(*this, section)
+                       : d->viewForFooterInSection(*this, section);
+    hasContent = view != nullptr;
+    // Within a layout pass the view asked for is the one shown, should the section be in view.
+    if (view && keepProbes_) probed_.push_back({std::move(view), header, section});
+  }
   if (!hasContent && ds)
     hasContent = (header ? ds->titleForHeaderInSection(*this, section)
                          : ds->titleForFooterInSection(*this, section))
@@ -350,6 +354,7 @@ void TableView::computeGeometryIfNeeded() {
   loadCountsIfNeeded();
   if (geometryValid_) return;
   geometryValid_ = true;
+  probed_.clear();
   double width = bounds().width();
   double y = 0;
   if (tableHeaderView_) {
@@ -399,6 +404,14 @@ Rect TableView::headerFrame(int64_t section, double stickyTop) const {
 }
 
 std::shared_ptr<View> TableView::makeSupplementaryView(int64_t section, bool header) {
+  auto probe = std::find_if(probed_.begin(), probed_.end(), [&](const Supplementary& p) {
+    return p.section == section && p.header == header;
+  });
+  if (probe != probed_.end()) {
+    auto view = std::move(probe->view);
+    probed_.erase(probe);
+    return view;
+  }
   std::shared_ptr<View> view;
   if (auto d = delegate_.lock())
     view = header ? d->viewForHeaderInSection(*this, section)
@@ -625,6 +638,15 @@ void TableViewIndex::touchesMoved(const Touches& touches, const Event&) {
 void TableViewIndex::touchesEnded(const Touches&, const Event&) {}
 
 void TableView::layoutSubviews() {
+  // Headers and footers asked for while measuring are shown by this pass, not asked for again.
+  keepProbes_ = true;
+  struct Reset {
+    TableView& table;
+    ~Reset() {
+      table.keepProbes_ = false;
+      table.probed_.clear();
+    }
+  } reset{*this};
   computeGeometryIfNeeded();
   ScrollView::layoutSubviews();
   ensureLayout();

@@ -384,6 +384,9 @@ class TableView : public ScrollView {
   std::map<IndexPath, double> measuredHeights_;
   std::map<IndexPath, std::shared_ptr<TableViewCell>> cells_;
   std::vector<Supplementary> supplementaries_;
+  // Headers and footers the delegate gave while measuring in the current layout pass.
+  std::vector<Supplementary> probed_;
+  bool keepProbes_ = false;
   std::set<IndexPath> selected_;
   int updateDepth_ = 0;
   std::unique_ptr<ListUpdate> pending_;

@@ -40,9 +40,11 @@ std::string PLFontName(PLFontNameType type) {
 }
 
 ui::Font PLFontNamed(const std::string& name, double size) {
-  if (!ui::Font::exists(name))
+  // Looked up once: a font that is not there comes back as the system font, under its own name.
+  ui::Font font = ui::Font::named(name, size);
+  if (font.name() != name)
     os::logWarning("font \"%s\" is missing; the system font stands in", name.c_str());
-  return ui::Font::named(name, size);
+  return font;
 }
 
 ui::Font PLRegularFont(double size) {

@@ -361,6 +361,7 @@ namespace {
 struct HeaderedRows : ui::TableViewDataSource, ui::TableViewDelegate {
   std::set<int64_t> withHeader;
   int headersBuilt = 0;
+  std::shared_ptr<ui::View> lastBuilt;
   int64_t numberOfSectionsInTableView(ui::TableView&) override { return 2; }
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 2; }
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& view,
@@ -370,7 +371,8 @@ struct HeaderedRows : ui::TableViewDataSource, ui::TableViewDelegate {
   std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView&, int64_t s) override {
     if (!withHeader.count(s)) return nullptr;
     ++headersBuilt;
-    return std::make_shared<ui::View>();
+    lastBuilt = std::make_shared<ui::View>();
+    return lastBuilt;
   }
 };
 
@@ -399,12 +401,19 @@ TEST(TableView, SectionHeaderHeightsDependOnTheirViewsOnlyWhereTheStyleAsks) {
   EXPECT_NE(grouped.headerViewForSection(0), nullptr);
   EXPECT_EQ(grouped.headerViewForSection(1), nullptr);
   EXPECT_EQ(rows->headersBuilt, 1);
-  // Plain with a fixed height: only a section with a header view takes it.
+  // Plain with a fixed height: only a section with a header view takes it. The view the
+  // delegate gave while the heights were measured is the one shown, not asked for again.
   rows->headersBuilt = 0;
   auto& plain = laidOut(holder, ui::TableViewStyle::Plain, 30, rows);
   EXPECT_EQ(plain.rectForHeaderInSection(0).height(), 30);
   EXPECT_EQ(plain.rectForHeaderInSection(1), Rect(0, 30 + 80, 375, 0));
-  EXPECT_NE(plain.headerViewForSection(0), nullptr);
+  EXPECT_EQ(plain.headerViewForSection(0), rows->lastBuilt.get());
+  EXPECT_EQ(rows->headersBuilt, 1);
+  // A reload asks again, once.
+  plain.reloadData();
+  plain.layoutIfNeeded();
+  EXPECT_EQ(plain.headerViewForSection(0), rows->lastBuilt.get());
+  EXPECT_EQ(rows->headersBuilt, 2);
   // Grouped without a fixed height: a header view takes the titled height, none the spacing.
   auto& automatic = laidOut(holder, ui::TableViewStyle::Grouped, -1, rows);
   EXPECT_EQ(automatic.rectForHeaderInSection(0).height(), 28);
