@@ -169,17 +169,29 @@ std::vector<std::string> namesOf(const PLAddressSelectionPopView::Addresses& lis
   return names;
 }
 
-void BM_PlainTwoListSteps(benchmark::State& state) {
-  ShippedTables shipped;
+// The texts the chooser's two steps show: the path to a district, the city's districts and the
+// province's cities, picked from the shipped tables before the timing starts.
+struct StepNames {
+  std::vector<std::string> path, districts, cities;
+};
+
+StepNames stepNames(const ShippedTables& shipped, benchmark::State& state) {
   const auto path = shipped.pathToADistrict();
-  if (path.size() != 4) state.SkipWithError("the shipped tables gave no district");
+  if (path.size() != 4) {
+    state.SkipWithError("the shipped tables gave no district");
+    return {};
+  }
   PLAddressSelectionPopView::Addresses districts, cities;
   for (const auto& area : shipped.tables->areasArray())
     if (area->cityCode == path[2]->code) districts.push_back(area);
   for (const auto& city : shipped.tables->citiesArray())
     if (city->provinceCode == path[1]->code) cities.push_back(city);
-  const auto pathNames = namesOf(path), districtNames = namesOf(districts),
-             cityNames = namesOf(cities);
+  return {namesOf(path), namesOf(districts), namesOf(cities)};
+}
+
+void BM_PlainTwoListSteps(benchmark::State& state) {
+  ShippedTables shipped;
+  const auto [pathNames, districtNames, cityNames] = stepNames(shipped, state);
   auto pathRows = std::make_shared<PinnedRows>();
   auto choiceRows = std::make_shared<PinnedRows>();
   size_t shown = 0;
@@ -256,15 +268,7 @@ struct ChooserRows : ui::TableViewDataSource, ui::TableViewDelegate {
 
 void BM_PlainChooserViews(benchmark::State& state) {
   ShippedTables shipped;
-  const auto path = shipped.pathToADistrict();
-  if (path.size() != 4) state.SkipWithError("the shipped tables gave no district");
-  PLAddressSelectionPopView::Addresses districts, cities;
-  for (const auto& area : shipped.tables->areasArray())
-    if (area->cityCode == path[2]->code) districts.push_back(area);
-  for (const auto& city : shipped.tables->citiesArray())
-    if (city->provinceCode == path[1]->code) cities.push_back(city);
-  const auto pathNames = namesOf(path), districtNames = namesOf(districts),
-             cityNames = namesOf(cities);
+  const auto [pathNames, districtNames, cityNames] = stepNames(shipped, state);
   auto pathRows = std::make_shared<ChooserRows>();
   auto choiceRows = std::make_shared<ChooserRows>();
   pathRows->path = true;
@@ -343,11 +347,12 @@ void BM_PlainChooserViews(benchmark::State& state) {
 }
 
 // Paired with the plain views its two steps must show (above): what is left is the chooser's own
-// logic, and its views are built through the application's helpers (colours from hex texts, fonts
-// by name), so it may cost half as much again. The plain lists (two lists of pinned cells) and the
-// single plain list it was paired with before do a part of that work and stay measured beside it.
+// logic, about a tenth in its profile, and its views come through the application's helpers
+// (colours from hex texts, fonts by name): a quarter more at most. The two plain lists of pinned
+// cells (half of these views: no sheet, no headers, plain cells in the path) and the single plain
+// list it was paired with before stay measured beside it.
 [[maybe_unused]] const bool kAddressChooserCompared =
-    plbench::compareWithBaseline("BM_AddressChooserSteps", "BM_PlainChooserViews", 1.5);
+    plbench::compareWithBaseline("BM_AddressChooserSteps", "BM_PlainChooserViews", 1.25);
 
 }  // namespace
 
