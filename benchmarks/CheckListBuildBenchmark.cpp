@@ -91,7 +91,7 @@ void BM_CheckListBuild(benchmark::State& state) {
     benchmark::DoNotOptimize(lists.standards.size());
   }
 }
-BENCHMARK(BM_CheckListBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckListBuild)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The same standards and records, one query each, every column read.
 void BM_PlainCheckListQuery(benchmark::State& state) {
@@ -117,7 +117,7 @@ void BM_PlainCheckListQuery(benchmark::State& state) {
   }
   sqlite3_close(db);
 }
-BENCHMARK(BM_PlainCheckListQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCheckListQuery)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // One query per discipline, item and standard against two plain ones.
 [[maybe_unused]] const bool kCheckListCompared =

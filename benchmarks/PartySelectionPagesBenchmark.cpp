@@ -1,8 +1,9 @@
 // The party selection's pages over a large local builder table, against the same pages over a
 // small one in the same run: the first page, two more pages of fifty and a search typed
 // character by character, each shown in the company list and laid out. Every page is one local
-// query of at most fifty rows and the list makes cells for the rows on screen only, so what grows
-// with the table is the database's own scan, not the screen's work per row.
+// query of at most fifty rows, read in page order from an index until the page is full, and the
+// list makes cells for the rows on screen only: a page whose rows come early costs the same on
+// both tables (a name that few builders carry still reads the account's whole index).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,10 +68,15 @@ void BM_PartySelectionPages(benchmark::State& state) {
     benchmark::DoNotOptimize(list->rightArray().size());
   }
 }
-BENCHMARK(BM_PartySelectionPages)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
+// Repeated: the ratio of two single runs moved by a third from one run to the next.
+BENCHMARK(BM_PartySelectionPages)
+    ->Arg(kSmall)
+    ->Arg(kLarge)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
 
 [[maybe_unused]] const bool kCompared =
     plbench::compareWithBaseline("BM_PartySelectionPages/" + std::to_string(kLarge),
-                                 "BM_PartySelectionPages/" + std::to_string(kSmall), 10.0);
+                                 "BM_PartySelectionPages/" + std::to_string(kSmall), 2.0);
 
 }  // namespace

@@ -93,7 +93,7 @@ void BM_ProblemSummaryLoadAndFilter(benchmark::State& state) {
     benchmark::DoNotOptimize(list->problemList().size());
   }
 }
-BENCHMARK(BM_ProblemSummaryLoadAndFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProblemSummaryLoadAndFilter)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The rows a load and a filter read, twice, stepped through with every column read.
 void BM_PlainProblemQuery(benchmark::State& state) {
@@ -118,7 +118,7 @@ void BM_PlainProblemQuery(benchmark::State& state) {
   }
   sqlite3_close(db);
 }
-BENCHMARK(BM_PlainProblemQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainProblemQuery)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 [[maybe_unused]] const bool kCompared =
     plbench::compareWithBaseline("BM_ProblemSummaryLoadAndFilter", "BM_PlainProblemQuery", 10.0);

@@ -11,6 +11,11 @@ namespace {
 constexpr const char* kIndex =
     "CREATE INDEX IF NOT EXISTS MissionCompanysOwner ON MissionCompanys (accountId, companyCode, "
     "id)";
+// Serves the pages in their order (most chosen first, then as stored): a page reads its rows
+// from here and stops, instead of sorting every builder of the account for each page.
+constexpr const char* kOrderIndex =
+    "CREATE INDEX IF NOT EXISTS MissionCompanysOrder ON MissionCompanys (accountId, companyCode, "
+    "mark DESC)";
 constexpr const char* kKey = " WHERE id = ? AND accountId = ? AND companyCode = ?";
 
 os::Value textOrNull(const std::optional<std::string>& text) {
@@ -116,6 +121,7 @@ void PLMissionBuilderCompanyControl::prepareTable() {
   if (!dbm()) return;
   dbm()->createTable(kTable, kTableDefinition);
   dbm()->executeStatements(kIndex);
+  dbm()->executeStatements(kOrderIndex);
 }
 
 PLSqlCondition PLMissionBuilderCompanyControl::builders(const std::string& accountId,

@@ -31,7 +31,7 @@ class PLMissionBuilderCompanyControl final : public PLModelControl<PLMissionBuil
 
   // Opens the user's list database and prepares the table.
   void init() override;
-  // Creates the table and its lookup index in `dbm` when missing.
+  // Creates the table, its lookup index and its page-order index in `dbm` when missing.
   void prepareTable();
 
   // The builders of the account and company whose name contains `key` as typed ("%", "_" and
