@@ -116,6 +116,7 @@ PLMergeWriter::Table& PLMergeWriter::table(const std::string& name) {
     entry.byLowerName.emplace(lowercase(entry.columns[i]), i);
   entry.lookups.assign(entry.columns.size(), Lookup::Unknown);
   entry.unique.assign(entry.columns.size(), -1);
+  entry.binary.assign(entry.columns.size(), -1);
   entry.scanningLookups.assign(entry.columns.size(), 0);
   return tables_.emplace(name, std::move(entry)).first->second;
 }
@@ -393,6 +394,8 @@ bool PLMergeWriter::tryUpsert(Table& t, const os::Value& row, std::size_t key,
     return false;
   if (!shape.upsert || shape.upsertKey != key) {
     shape.upsertKey = key;
+    // As in runUpdate(): the key a row conflicts on is not set again where it compares by bytes.
+    const bool keepsKey = columns.size() > 1 && comparesBytes(t, key);
     shape.upsert = statement(shapeKey('X', t.name, key, columns), [&] {
       std::string names;
       std::string placeholders;
@@ -402,10 +405,11 @@ bool PLMergeWriter::tryUpsert(Table& t, const os::Value& row, std::size_t key,
         if (i) {
           names += ',';
           placeholders += ',';
-          updates += ',';
         }
         names += column;
         placeholders += '?';
+        if (keepsKey && columns[i] == key) continue;
+        if (!updates.empty()) updates += ',';
         updates += column + " = excluded." + column;
       }
       return "INSERT INTO " + PLDatabase::quoteIdentifier(t.name) + " (" + names + ") VALUES (" +
@@ -433,22 +437,51 @@ int PLMergeWriter::runUpdate(Table& t, const os::Value& row, std::size_t key,
   Shape& shape = t.updates;
   const auto& columns = assign(t, shape, row, true);
   if (columns.empty()) return kNothingToSet;
-  if (!shape.statement || shape.key != key) {
+  // The row's own key, when it is the very value the row is found by, is left out of what is
+  // set: writing a key with the value it was matched by keeps the row as it is, but would make
+  // SQLite rewrite the key's index entry for every row. Only under plain byte comparison: a key
+  // matched without regard to case may still be set to the row's spelling.
+  std::size_t skipped = kNoColumn;
+  if (columns.size() > 1) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (columns[i] == key && values_[i] == &value && comparesBytes(t, key)) skipped = i;
+  }
+  if (!shape.statement || shape.key != key || shape.skipped != skipped) {
     shape.key = key;
-    shape.statement = statement(shapeKey('U', t.name, key, columns), [&] {
-      std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(t.name) + " SET ";
-      for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i) sql += ',';
-        sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]) + " = ?";
-      }
-      return sql + " WHERE " + PLDatabase::quoteIdentifier(t.columns[key]) + " = ?";
-    });
+    shape.skipped = skipped;
+    shape.statement =
+        statement(shapeKey(skipped == kNoColumn ? 'U' : 'V', t.name, key, columns), [&] {
+          std::string sql = "UPDATE " + PLDatabase::quoteIdentifier(t.name) + " SET ";
+          bool first = true;
+          for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i == skipped) continue;
+            if (!first) sql += ',';
+            first = false;
+            sql += PLDatabase::quoteIdentifier(t.columns[columns[i]]) + " = ?";
+          }
+          return sql + " WHERE " + PLDatabase::quoteIdentifier(t.columns[key]) + " = ?";
+        });
     if (!shape.statement) return SQLITE_ERROR;
   }
+  if (skipped != kNoColumn) values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(skipped));
   bindValues(shape.statement);
   PLDatabase::bindValue(shape.statement, static_cast<int>(values_.size() + 1), value,
                         PLDatabase::Binding::Borrowed);
   return run(shape.statement);
+}
+
+bool PLMergeWriter::comparesBytes(Table& t, std::size_t c) {
+  if (t.binary[c] < 0) {
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    int notNull = 0, primaryKey = 0, autoIncrement = 0;
+    const bool known =
+        sqlite3_table_column_metadata(database_.handle(), nullptr, t.name.c_str(),
+                                      t.columns[c].c_str(), &type, &collation, &notNull,
+                                      &primaryKey, &autoIncrement) == SQLITE_OK;
+    t.binary[c] = known && collation && sqlite3_stricmp(collation, "BINARY") == 0 ? 1 : 0;
+  }
+  return t.binary[c] == 1;
 }
 
 bool PLMergeWriter::deleteAll(const std::string& name) {

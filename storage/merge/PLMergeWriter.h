@@ -79,6 +79,8 @@ class PLMergeWriter final {
     // The statement these columns compiled to (for updates, with `key`); cleared by finish().
     sqlite3_stmt* statement = nullptr;
     std::size_t key = kNoColumn;
+    // Updates: the position among `columns` of the key left out of the SET list, or kNoColumn.
+    std::size_t skipped = kNoColumn;
     // Inserts: a member that update() renames or leaves out is among the members.
     bool renamable = false;
     // Inserts: the same columns as one upsert on the unique column `upsertKey`.
@@ -90,6 +92,7 @@ class PLMergeWriter final {
     bool exists = false;
     std::vector<Lookup> lookups;       // per column
     std::vector<char> unique;          // per column: 1 unique, 0 not, -1 not known yet
+    std::vector<char> binary;          // per column: 1 compared byte by byte, 0 not, -1 not known
     std::vector<int> scanningLookups;  // per column: lookups made by scanning so far
     std::vector<std::string> columns;  // declared spelling
     std::unordered_map<std::string, std::size_t> byLowerName;  // lower-case name -> index
@@ -120,6 +123,8 @@ class PLMergeWriter final {
   // Whether no two rows can hold one value of the column: it alone is the primary key or a
   // unique index without a condition.
   bool isUnique(Table& table, std::size_t column);
+  // Whether the column's values are compared byte by byte (its collation is BINARY).
+  bool comparesBytes(Table& table, std::size_t column);
   // updateOrInsert() in one upsert, for a row that needs no renaming, on a unique key. False
   // when the row does not fit it or the upsert was refused without failing the merge (nothing
   // was written then); otherwise `stored` tells the outcome.

@@ -156,6 +156,22 @@ TEST_F(HouseRefreshTest, KeyedAndKeylessFilesEndTheSame) {
   }
 }
 
+// A stored row is found by its key as the file compares it; where that is without regard to
+// case, the row takes the reply's spelling of the key, with or without a unique index.
+TEST_F(HouseRefreshTest, AKeyComparedWithoutRegardToCaseTakesTheReplysSpelling) {
+  const char* const keys[] = {" COLLATE NOCASE", " UNIQUE COLLATE NOCASE"};
+  const os::Value reply = {{"hi_order", member(R"([{"unid":"u1","status":"ZT20"}])")}};
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    os::fs::removeItem(pathInDocuments(std::string("test/Files/") + kHouseKey));
+    open(std::string("DROP TABLE hi_order; CREATE TABLE hi_order (id INTEGER, unid TEXT") + key +
+         ", status TEXT, upflag INTEGER, last_modified_time INTEGER, is_deleted INTEGER);"
+         "INSERT INTO hi_order (unid, status) VALUES ('U1', 'ZT10');");
+    EXPECT_EQ(merge(*control_, reply), true);
+    EXPECT_EQ(table("hi_order", "unid, status"), R"([{"unid":"u1","status":"ZT20"}])");
+  }
+}
+
 TEST_F(HouseRefreshTest, MembersThatAreNotColumnsAreLeftOutAndTheRestLands) {
   open("INSERT INTO hi_delivery_record (id, status_code) VALUES (3, 'JT10');");
   const os::Value reply = {
