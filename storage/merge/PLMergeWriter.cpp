@@ -395,7 +395,7 @@ bool PLMergeWriter::tryUpsert(Table& t, const os::Value& row, std::size_t key,
   if (!shape.upsert || shape.upsertKey != key) {
     shape.upsertKey = key;
     // As in runUpdate(): the key a row conflicts on is not set again where it compares by bytes.
-    const bool keepsKey = columns.size() > 1 && comparesBytes(t, key);
+    const bool leavesKeyOut = columns.size() > 1 && comparesBytes(t, key);
     shape.upsert = statement(shapeKey('X', t.name, key, columns), [&] {
       std::string names;
       std::string placeholders;
@@ -408,7 +408,7 @@ bool PLMergeWriter::tryUpsert(Table& t, const os::Value& row, std::size_t key,
         }
         names += column;
         placeholders += '?';
-        if (keepsKey && columns[i] == key) continue;
+        if (leavesKeyOut && columns[i] == key) continue;
         if (!updates.empty()) updates += ',';
         updates += column + " = excluded." + column;
       }
