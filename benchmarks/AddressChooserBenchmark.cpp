@@ -89,15 +89,22 @@ void BM_AddressChooserSteps(benchmark::State& state) {
   if (shown == 0) state.SkipWithError("nothing was shown");
 }
 
-struct PlainRows : ui::TableViewDataSource {
+// One section of texts; each list below fills its own kind of cell with them.
+struct TextRows : ui::TableViewDataSource {
   std::vector<std::string> rows;
   int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
     return static_cast<int64_t>(rows.size());
   }
+  const std::string& textAt(const ui::IndexPath& path) const {
+    return rows[static_cast<size_t>(path.row)];
+  }
+};
+
+struct PlainRows : TextRows {
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& view,
                                                            const ui::IndexPath& path) override {
     auto cell = view.dequeueReusableCellWithIdentifier("row", path);
-    cell->textLabel()->setText(rows[static_cast<size_t>(path.row)]);
+    cell->textLabel()->setText(textAt(path));
     return cell;
   }
 };
@@ -149,16 +156,12 @@ class PlainPinnedCell : public ui::TableViewCell {
   std::shared_ptr<ui::Label> label_;
 };
 
-struct PinnedRows : ui::TableViewDataSource {
-  std::vector<std::string> rows;
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
-    return static_cast<int64_t>(rows.size());
-  }
+struct PinnedRows : TextRows {
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& view,
                                                            const ui::IndexPath& path) override {
     auto cell = std::static_pointer_cast<PlainPinnedCell>(
         view.dequeueReusableCellWithIdentifier("row", path));
-    cell->label().setText(rows[static_cast<size_t>(path.row)]);
+    cell->label().setText(textAt(path));
     return cell;
   }
 };
@@ -230,16 +233,12 @@ void BM_PlainTwoListSteps(benchmark::State& state) {
 // separators), both lists with the chooser's own row kinds and a header view per list, the path
 // and the choices of each step. What is left to the chooser beyond this is its own logic: the
 // path's observer, the level's narrowing, row configuration, the list height and the tab sync.
-struct ChooserRows : ui::TableViewDataSource, ui::TableViewDelegate {
-  std::vector<std::string> rows;
+struct ChooserRows : TextRows, ui::TableViewDelegate {
   bool path = false;
   std::string header;
-  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
-    return static_cast<int64_t>(rows.size());
-  }
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& view,
                                                            const ui::IndexPath& at) override {
-    const std::string& text = rows[static_cast<size_t>(at.row)];
+    const std::string& text = textAt(at);
     if (path) {
       auto cell = std::static_pointer_cast<PLAddressResultTableViewCell>(
           view.dequeueReusableCellWithIdentifier("row", at));
