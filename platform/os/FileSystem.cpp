@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/os/Process.h"
@@ -58,9 +59,80 @@ std::optional<std::string> readFile(const std::string& path) {
 
 namespace {
 
-// Writes all of `bytes` to a new file at `path`; on failure no file is left and the answer is the
-// errno of the step that failed.
-int writeNewFile(const std::string& path, std::string_view bytes) {
+// Test hooks and the bookkeeping of temporary files, shared by every writing thread.
+struct WriteState {
+  std::mutex mutex;
+  std::vector<std::string> failing;  // failWritesOf
+  std::function<void(WriteStep, const std::string&)> observer;
+  std::set<std::string> inFlight;  // temporary files being written now
+  std::set<std::string> swept;     // folders cleared of leftovers this run
+};
+
+WriteState& writeState() {
+  static WriteState* state = [] {
+    auto* made = new WriteState;
+    onEveryProcessReset([made] {
+      std::lock_guard<std::mutex> lock(made->mutex);
+      made->failing.clear();
+      made->observer = nullptr;
+      made->swept.clear();
+    });
+    return made;
+  }();
+  return *state;
+}
+
+void observe(WriteStep step, const std::string& path) {
+  std::function<void(WriteStep, const std::string&)> observer;
+  {
+    WriteState& state = writeState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    observer = state.observer;
+  }
+  if (observer) observer(step, path);
+}
+
+bool writeFails(const std::string& path) {
+  WriteState& state = writeState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  return std::any_of(state.failing.begin(), state.failing.end(), [&](const std::string& failing) {
+    return failing == path || isInside(failing, path);
+  });
+}
+
+// Whether `name` is one of our temporary names: "<name>.tmp<pid>.<count>".
+bool isTemporaryName(std::string_view name) {
+  const auto mark = name.rfind(".tmp");
+  if (mark == std::string_view::npos || mark == 0) return false;
+  const std::string_view rest = name.substr(mark + 4);
+  const auto dot = rest.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) return false;
+  const auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+}
+
+// Removes, once per folder and run, the temporary files that writes interrupted by an ended
+// process left in `folder`; those this process is writing now stay. Once is enough: a write of
+// this run that fails removes its own temporary file.
+void sweepLeftovers(const std::string& folder) {
+  WriteState& state = writeState();
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.swept.insert(folder).second) return;
+  }
+  for (const auto& name : listDirectory(folder)) {
+    if (!isTemporaryName(name)) continue;
+    const std::string path = join(folder, name);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.inFlight.count(path)) ::unlink(path.c_str());
+  }
+}
+
+// Writes all of `bytes` to a new file at `path`, synced to the disk when `durable`; on failure no
+// file is left and the answer is the errno of the step that failed.
+int writeNewFile(const std::string& path, std::string_view bytes, bool durable) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   int error = 0;
@@ -73,31 +145,91 @@ int writeNewFile(const std::string& path, std::string_view bytes) {
     }
     done += static_cast<size_t>(n);
   }
+  if (error == 0) observe(WriteStep::TemporaryWritten, path);
+  if (error == 0 && durable) {
+    if (::fsync(fd) != 0)
+      error = errno;
+    else
+      observe(WriteStep::TemporarySynced, path);
+  }
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) ::unlink(path.c_str());
   return error;
 }
 
-}  // namespace
+bool syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (synced) observe(WriteStep::FolderSynced, folder);
+  return synced;
+}
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool writeFile(const std::string& path, std::string_view bytes, bool durable) {
+  if (writeFails(path)) return false;
   static std::atomic<unsigned> counter{0};
   const std::string tmp =
       path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  const std::string dir = parent(path);
+  WriteState& state = writeState();
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.inFlight.insert(tmp);
+  }
+  struct Done {
+    WriteState& state;
+    const std::string& tmp;
+    ~Done() {
+      std::lock_guard<std::mutex> lock(state.mutex);
+      state.inFlight.erase(tmp);
+    }
+  } done{state, tmp};
   // Small files are replaced often (logs, defaults): the folder is made only when it is missing,
   // not looked up before every write.
-  int error = writeNewFile(tmp, bytes);
+  int error = writeNewFile(tmp, bytes, durable);
   if (error == ENOENT) {
-    const std::string dir = parent(path);
     if (dir.empty() || !createDirectories(dir)) return false;
-    error = writeNewFile(tmp, bytes);
+    error = writeNewFile(tmp, bytes, durable);
   }
   if (error != 0) return false;
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }
-  return true;
+  observe(WriteStep::Renamed, path);
+  // Without the folder's sync the new name may not survive a power cut.
+  const bool synced = !durable || syncFolder(dir);
+  sweepLeftovers(dir.empty() ? "." : dir);
+  return synced;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+  return writeFile(path, bytes, false);
+}
+
+bool writeFileDurably(const std::string& path, std::string_view bytes) {
+  return writeFile(path, bytes, true);
+}
+
+void failWritesOf(const std::string& path) {
+  WriteState& state = writeState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.failing.push_back(path);
+}
+
+void clearFailingWrites() {
+  WriteState& state = writeState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.failing.clear();
+}
+
+void setWriteObserver(std::function<void(WriteStep, const std::string& path)> observer) {
+  WriteState& state = writeState();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  state.observer = std::move(observer);
 }
 
 namespace {

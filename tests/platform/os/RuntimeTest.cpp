@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -58,7 +59,8 @@ TEST_F(Runtime, BlocksSeeTheirOwnFireTime) {
 TEST_F(Runtime, DefaultModeTimerWaitsWhileTrackingCommonModeDoesNot) {
   int defaultFired = 0, commonFired = 0, blockRan = 0;
   auto d = os::Timer::scheduled(1, false, [&](os::Timer&) { ++defaultFired; });
-  auto c = os::Timer::scheduled(1, false, [&](os::Timer&) { ++commonFired; }, os::RunLoopMode::Common);
+  auto c = os::Timer::scheduled(
+      1, false, [&](os::Timer&) { ++commonFired; }, os::RunLoopMode::Common);
   os::MainQueue::after(1, [&] { ++blockRan; });
   auto& loop = os::RunLoop::main();
   loop.pushMode(os::RunLoopMode::Tracking);
@@ -139,7 +141,12 @@ TEST_F(Runtime, QueueLetGoInsideItsOwnBlock) {
 TEST_F(Runtime, BackgroundPostsReachTheMainQueue) {
   std::atomic<bool> done{false};
   bool onMain = false;
-  std::thread worker([&] { os::MainQueue::async([&] { onMain = os::MainQueue::isMainThread(); done = true; }); });
+  std::thread worker([&] {
+    os::MainQueue::async([&] {
+      onMain = os::MainQueue::isMainThread();
+      done = true;
+    });
+  });
   EXPECT_TRUE(os::MainQueue::runUntil([&] { return done.load(); }, 5));
   worker.join();
   EXPECT_TRUE(onMain);
@@ -164,7 +171,8 @@ TEST_F(Runtime, NotificationsReachOnlyObserversOfTheirNameAndSender) {
       EXPECT_EQ(n.object, os::Value("payload"));
     });
     bag.observe("com.b.notification.pelor", [&](const os::Notification&) { ++b; });
-    bag.observe("com.a.notification.pelor", [&](const os::Notification&) { ++fromX; }, &x);
+    bag.observe(
+        "com.a.notification.pelor", [&](const os::Notification&) { ++fromX; }, &x);
     bag.observe("", [&](const os::Notification&) { ++all; });
     center.post("com.a.notification.pelor", "payload", {}, &y);
     center.post("com.a.notification.pelor", "payload", {}, &x);
@@ -235,8 +243,12 @@ TEST(ConfinedJoin, RefusesEscapes) {
     bool ok;
     const char* expect;
   } cases[] = {
-      {"a/b.png", true, "/base/a/b.png"}, {"a//./b", true, "/base/a/b"}, {"../x", false, ""},
-      {"a/../../x", false, ""},           {"/abs", false, ""},           {"", false, ""},
+      {"a/b.png", true, "/base/a/b.png"},
+      {"a//./b", true, "/base/a/b"},
+      {"../x", false, ""},
+      {"a/../../x", false, ""},
+      {"/abs", false, ""},
+      {"", false, ""},
       {"./", false, ""},
   };
   for (const auto& c : cases) {
@@ -289,6 +301,70 @@ TEST_F(AtomicWrite, ReplacesWholeFilesOrNothing) {
   EXPECT_EQ(os::fs::readFile(file), "kept");
   EXPECT_EQ(os::fs::listDirectory(os::fs::join(base, "a/b")),
             (std::vector<std::string>{"log.plist"}));
+}
+
+// A durable write puts the bytes on the disk before the name and syncs the name after the rename;
+// an ordinary one syncs nothing. Steps are seen in the order they reach the disk.
+TEST_F(AtomicWrite, ADurableWriteSyncsTheFileBeforeTheRenameAndTheFolderAfter) {
+  const std::string base = os::fs::join(sandboxRoot(), "durable");
+  const std::string file = os::fs::join(base, "photo.png");
+  std::vector<std::string> steps;
+  os::fs::setWriteObserver([&](os::fs::WriteStep step, const std::string& path) {
+    const char* names[] = {"written", "synced", "renamed", "folder synced"};
+    const bool temporary = path != file && path != base;
+    steps.push_back(std::string(names[static_cast<int>(step)]) + (temporary      ? " tmp"
+                                                                  : path == file ? " file"
+                                                                                 : " folder"));
+  });
+  ASSERT_TRUE(os::fs::writeFileDurably(file, "png"));
+  EXPECT_EQ(steps, (std::vector<std::string>{"written tmp", "synced tmp", "renamed file",
+                                             "folder synced folder"}));
+  EXPECT_EQ(os::fs::readFile(file), "png");
+  steps.clear();
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, "log"));
+  EXPECT_EQ(steps, (std::vector<std::string>{"written tmp", "renamed file"}));
+}
+
+// Temporary files of writes an ended process interrupted go with the next write into their
+// folder; files that only look alike, other folders and the write's own file stay.
+TEST_F(AtomicWrite, TheNextWriteIntoAFolderRemovesLeftoverTemporaryFiles) {
+  const std::string base = os::fs::join(sandboxRoot(), "leftovers");
+  const std::string other = os::fs::join(sandboxRoot(), "elsewhere");
+  ASSERT_TRUE(os::fs::createDirectories(base));
+  ASSERT_TRUE(os::fs::createDirectories(other));
+  const auto plant = [](const std::string& path) {
+    std::ofstream(path) << "half";  // as an interrupted write leaves it, without a rename
+  };
+  for (const char* name : {"a.png.tmp4242.0", "b.png.tmp1.17", "keep.tmp.png", "keep.tmp12",
+                           "keep.png.tmpx.1", "keep.png"})
+    plant(os::fs::join(base, name));
+  plant(os::fs::join(other, "c.png.tmp4242.3"));
+  ASSERT_TRUE(os::fs::writeFileDurably(os::fs::join(base, "new.png"), "png"));
+  EXPECT_EQ(os::fs::listDirectory(base),
+            (std::vector<std::string>{"keep.png", "keep.png.tmpx.1", "keep.tmp.png", "keep.tmp12",
+                                      "new.png"}));
+  EXPECT_EQ(os::fs::listDirectory(other), (std::vector<std::string>{"c.png.tmp4242.3"}));
+  ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(other, "d.png"), "png"));
+  EXPECT_EQ(os::fs::listDirectory(other), (std::vector<std::string>{"d.png"}));
+}
+
+// A write made to fail, as on a full disk, answers NO and leaves the old file and nothing beside
+// it, for the path and everything below a failing folder, until a reset.
+TEST_F(AtomicWrite, AFailingWriteLeavesTheOldFileUntilAReset) {
+  const std::string base = os::fs::join(sandboxRoot(), "full");
+  const std::string file = os::fs::join(base, "photos/a.png");
+  ASSERT_TRUE(os::fs::writeFileAtomically(file, "old"));
+  os::fs::failWritesOf(os::fs::join(base, "photos"));
+  for (const auto& write : {os::fs::writeFileAtomically, os::fs::writeFileDurably}) {
+    EXPECT_FALSE(write(file, "new"));
+    EXPECT_FALSE(write(os::fs::join(base, "photos/deeper/b.png"), "new"));
+  }
+  EXPECT_TRUE(os::fs::writeFileAtomically(os::fs::join(base, "photos.png"), "x"));
+  EXPECT_EQ(os::fs::readFile(file), "old");
+  EXPECT_EQ(os::fs::listRecursive(base), (std::vector<std::string>{"photos.png", "photos/a.png"}));
+  restart();
+  EXPECT_TRUE(os::fs::writeFileDurably(file, "new"));
+  EXPECT_EQ(os::fs::readFile(file), "new");
 }
 
 // Reading gives the whole file, whether or not it reports its size, and nothing for a missing one.
