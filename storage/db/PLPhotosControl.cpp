@@ -32,7 +32,7 @@ bool PLPhotoFilesControl::savePhotos(const Images& images, const std::optional<s
     if (!images[i]) continue;
     // A refused name stores nothing either: the caller must not record the photo.
     const auto path = os::fs::confinedJoin(folder, imageNameArray[i]);
-    if (!path || !os::fs::writeFileAtomically(*path, bytesOf(images[i]->pngData()))) {
+    if (!path || !os::fs::writeFileDurably(*path, bytesOf(images[i]->pngData()))) {
       os::logWarning("photo not written: \"%@\"", imageNameArray[i]);
       return false;
     }
@@ -50,7 +50,7 @@ bool PLPhotoFilesControl::saveDonePhotos(const std::vector<os::Data>& datas,
     const std::string path =
         os::fs::join(folder, "IM_" + PLString::md5String(std::string(bytesOf(data))) + ".png");
     if (os::fs::exists(path)) continue;
-    if (!os::fs::writeFileAtomically(path, bytesOf(data))) {
+    if (!os::fs::writeFileDurably(path, bytesOf(data))) {
       os::logWarning("completion photo not written: \"%@\"", os::fs::lastComponent(path));
       return false;
     }
@@ -67,7 +67,7 @@ bool PLPhotoFilesControl::writeSignature(const ui::ImagePtr& image, const std::s
     os::logWarning("signature path refused: \"%@\"", imagePath);
     return false;
   }
-  return os::fs::writeFileAtomically(*path, bytesOf(image->pngData()));
+  return os::fs::writeFileDurably(*path, bytesOf(image->pngData()));
 }
 
 bool PLPhotoFilesControl::saveReceptionPhoto(const ui::ImagePtr& image,

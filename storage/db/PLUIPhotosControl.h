@@ -62,27 +62,35 @@ class PLUIPhotosControl final : public PLPhotoFilesControl {
   PhotoRows queryUIImageModelsWithProblemUnid(const std::string& problemUnid,
                                               std::int64_t imageType);
 
+  // Rows written in the transaction of a photo replacement, on the store's connection after the
+  // photo rows: the record the photos belong to. NO rolls the whole replacement back.
+  using RowWrites = std::function<bool(PLDBManager& db)>;
+
   // Replaces the photos of a problem: every earlier row is marked deleted and waits for upload,
-  // then one new row (flag 2) and one new file <unid>.png per image. The last insert's success;
-  // YES without images.
+  // then one new row (flag 2) and one new file <unid>.png per image. YES without images.
   //
   // `keptPaths` are the stored photos an edit still shows (a photo grid's paths), which lead
   // `photoArray`: their rows stay as they are and their images (possibly placeholders of photos
   // that never loaded) are not written again; only the problem's other rows are marked, and
   // only the images after the kept ones get rows and files.
+  //
+  // All or nothing: the files are written first (synced), then the marks, the new rows and
+  // `alongside` go in one transaction. When a file cannot be written or any row fails, nothing
+  // is stored, the files written are removed and the answer is NO. Without a database: NO when
+  // there was anything to write.
   bool unid(const std::string& problemUnid, const Images& photoArray,
-            const std::vector<std::string>& keptPaths = {});
+            const std::vector<std::string>& keptPaths = {}, const RowWrites& alongside = {});
   // Replaces the photos of a review: its earlier rows of `tableName` are removed, then one new
-  // row and file per image, as above. With `keptPaths` (the grid's stored photos, leading
-  // `photoArray`) the rows whose `img_url` is kept stay as they are and only the other rows are
-  // removed; only the images after the kept ones get rows and files.
+  // row and file per image, all or nothing as above. With `keptPaths` (the grid's stored photos,
+  // leading `photoArray`) the rows whose `img_url` is kept stay as they are and only the other
+  // rows are removed; only the images after the kept ones get rows and files.
   bool unid(const std::string& checkLogUnid, const std::string& tableName, const Images& photoArray,
-            const std::vector<std::string>& keptPaths = {});
+            const std::vector<std::string>& keptPaths = {}, const RowWrites& alongside = {});
   // Sets the flag of exactly the problem photos with these unids.
   void updateMaterialUpFlagTo(std::int64_t flag, const std::vector<std::string>& unids);
-  // Signs the engineer's row (flag 2, sign time now, signed by the signed-in user), writes it,
-  // and writes the signature file at its `sign_path` on a background queue. Returns the row at
-  // once, before the file is written.
+  // Signs the engineer's row (flag 2, sign time now, signed by the signed-in user): writes the
+  // signature file at its `sign_path` (synced), then the row. Answers the row; nullptr, with the
+  // row object as it was and no new file left, when the file or the row cannot be written.
   std::shared_ptr<PLCkaBatchEngineerSysModel> engineerSysModel(
       std::shared_ptr<PLCkaBatchEngineerSysModel> model, const ui::ImagePtr& signPhoto);
   // Does nothing; YES.
@@ -94,6 +102,15 @@ class PLUIPhotosControl final : public PLPhotoFilesControl {
  private:
   // "<folder>/<unid>.png" for a new photo.
   std::string newPhotoPath(const std::string& unid) const;
+  // Writes one new file per image for the owner; the new photos' unids go to `unids`, the files'
+  // paths to `files`. NO, with nothing left behind, when one cannot be written (or there is no
+  // owner to write them for).
+  bool writePhotoFiles(const std::string& ownerUnid, const Images& images,
+                       std::vector<std::string>& unids, std::vector<std::string>& files);
+  // Runs `writes` in one immediate transaction on the store's database and commits; on any
+  // failure rolls back, removes `files` and answers NO.
+  bool writeInTransaction(const std::vector<std::string>& files,
+                          const std::function<bool(PLDBManager&)>& writes);
 
   std::weak_ptr<PLUIPhotosControlDelegate> delegate_;
 };

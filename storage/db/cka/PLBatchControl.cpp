@@ -366,6 +366,13 @@ bool PLBatchControl::updateCkaOrder(const PLCkaOrderModel& model) {
   return written;
 }
 
+bool PLBatchControl::updateCkaOrder(const PLCkaOrderModel& model, PLDBManager& db) {
+  if (shouldUpdateToServer_) shouldUpdateToServer_(true);
+  // Inside another write's transaction a problem that is not there must fail that write.
+  return model.unid && db.updateTable("cka_order", model.toDictionary(), {{"unid", *model.unid}}) &&
+         db.changes() > 0;
+}
+
 bool PLBatchControl::clearSignatures(const std::string& sql,
                                      const std::vector<os::Value>& arguments) {
   if (!dbm()) return false;
@@ -392,29 +399,39 @@ bool PLBatchControl::updateBatchEngneerySysDeleteSign(std::int64_t batchInfoID, 
   return cleared;
 }
 
-bool PLBatchControl::saveByUnid(const PLDBBaseModel& model, const std::optional<std::string>& unid,
-                                const std::string& table) {
+bool PLBatchControl::saveByUnid(PLDBManager* db, const PLDBBaseModel& model,
+                                const std::optional<std::string>& unid, const std::string& table) {
   if (PLString::isIDEmpty(unid)) return false;
   const os::Value values = model.toDictionary();
   bool stored = false;
-  if (dbm()) {
-    dbm()->query("*", table, PLSqlCondition().equal("unid", *unid), [&](PLResultSet& rows) {
+  if (db) {
+    db->query("*", table, PLSqlCondition().equal("unid", *unid), [&](PLResultSet& rows) {
       stored = rows.next();
       rows.close();
     });
   }
   if (shouldUpdateToServer_) shouldUpdateToServer_(true);
-  if (!dbm()) return false;
-  if (stored) return dbm()->updateTable(table, values, {{"unid", *unid}});
-  return dbm()->insertInTable(table, values);
+  if (!db) return false;
+  if (stored) return db->updateTable(table, values, {{"unid", *unid}});
+  return db->insertInTable(table, values);
 }
 
 bool PLBatchControl::saveObjByProblemDBModel(const PLCkaOrderModel& model,
                                              const std::string& table) {
-  return saveByUnid(model, model.unid, table);
+  return saveByUnid(dbm().get(), model, model.unid, table);
 }
 
 bool PLBatchControl::saveObjByOrderCheckLogDBModel(const PLCkaOrderCheckLogModel& model,
                                                    const std::string& table) {
-  return saveByUnid(model, model.unid, table);
+  return saveByUnid(dbm().get(), model, model.unid, table);
+}
+
+bool PLBatchControl::saveObjByProblemDBModel(const PLCkaOrderModel& model, const std::string& table,
+                                             PLDBManager& db) {
+  return saveByUnid(&db, model, model.unid, table);
+}
+
+bool PLBatchControl::saveObjByOrderCheckLogDBModel(const PLCkaOrderCheckLogModel& model,
+                                                   const std::string& table, PLDBManager& db) {
+  return saveByUnid(&db, model, model.unid, table);
 }

@@ -107,6 +107,10 @@ class PLBatchControl : public PLModelControl<PLBatchControl> {
   bool updateCkaBatchInfo(const PLCkaBatchInfoModel& model);
   // Calls shouldUpdateToServer, then writes every value into the problem with the model's unid.
   bool updateCkaOrder(const PLCkaOrderModel& model);
+  // The same on `db`, another connection to this batch's file whose open transaction the write
+  // joins (the photo store's, so that a record and its photos are stored together); `db` stays
+  // open. A problem that is not there answers NO.
+  bool updateCkaOrder(const PLCkaOrderModel& model, PLDBManager& db);
   // Clear the signatures of one system and step: of every engineer, or of one account only (a
   // failure of the latter is shown as a toast).
   bool updateBatchEngneerySys(std::int64_t batchInfoID, std::int64_t sysID, std::int64_t step);
@@ -118,6 +122,11 @@ class PLBatchControl : public PLModelControl<PLBatchControl> {
   bool saveObjByProblemDBModel(const PLCkaOrderModel& model, const std::string& table);
   bool saveObjByOrderCheckLogDBModel(const PLCkaOrderCheckLogModel& model,
                                      const std::string& table);
+  // The same two on `db`, joining its open transaction as updateCkaOrder(model, db) does.
+  bool saveObjByProblemDBModel(const PLCkaOrderModel& model, const std::string& table,
+                               PLDBManager& db);
+  bool saveObjByOrderCheckLogDBModel(const PLCkaOrderCheckLogModel& model, const std::string& table,
+                                     PLDBManager& db);
 
  private:
   template <typename Record>
@@ -130,8 +139,8 @@ class PLBatchControl : public PLModelControl<PLBatchControl> {
   template <typename Record>
   void finish(const std::vector<std::shared_ptr<Record>>& rows, const Result<Record>& result);
   bool updateBatchSide(const PLDBBaseModel& model, const std::string& table);
-  bool saveByUnid(const PLDBBaseModel& model, const std::optional<std::string>& unid,
-                  const std::string& table);
+  bool saveByUnid(PLDBManager* db, const PLDBBaseModel& model,
+                  const std::optional<std::string>& unid, const std::string& table);
   bool clearSignatures(const std::string& sql, const std::vector<os::Value>& arguments);
 
   std::function<void(bool)> shouldUpdateToServer_;

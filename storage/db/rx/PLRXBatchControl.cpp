@@ -738,12 +738,16 @@ bool PLRXBatchControl::savePhotos(const Images& images, const std::optional<std:
   os::fs::createDirectories(folder);
   const std::size_t count = std::min(images.size(), imageNameArray.size());
   for (std::size_t i = 0; i < count; ++i) {
+    if (!images[i]) continue;
+    // A refused name stores nothing either: the caller must not record the photo.
     const auto path = os::fs::confinedJoin(folder, imageNameArray[i]);
-    if (!images[i] || !path) continue;
     const os::Data png = images[i]->pngData();
-    if (!os::fs::writeFileAtomically(
-            *path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())))
+    if (!path ||
+        !os::fs::writeFileDurably(
+            *path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
       os::logWarning("photo not written: \"%@\"", imageNameArray[i]);
+      return false;
+    }
   }
   return true;
 }
@@ -828,8 +832,13 @@ bool PLRXBatchControl::unid(const std::string& unid, const Images& photoArray,
     names.push_back(os::format("%@.png", *photo->unid));
     photos.push_back(std::move(photo));
   }
-  // Files first: a row never names a file that was not written.
-  savePhotos(photoArray, unid, names);
+  // Files first: a row never names a file that was not written, and a file that cannot be
+  // written fails the save.
+  if (!savePhotos(photoArray, unid, names)) {
+    const std::string folder = os::fs::join(PLCurrentUserFilesPath(), kPhotoFolder);
+    for (const auto& name : names) os::fs::removeItem(os::fs::join(folder, name));
+    return false;
+  }
 
   std::function<void(bool)> hook;
   {

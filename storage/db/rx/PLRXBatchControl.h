@@ -191,8 +191,9 @@ class PLRXBatchControl : public PLModelControl<PLRXBatchControl> {
   // key is in `keptPaths` stay as they are, every other one is marked deleted (waiting for
   // upload), and each image of `photoArray` becomes a new row and file. The marks and inserts
   // form one transaction: a failed insert rolls everything back and answers NO without calling
-  // the hook; otherwise the hook runs and the answer is YES. Without a database the files are
-  // written and the answer is NO when there were images.
+  // the hook; otherwise the hook runs and the answer is YES. A file that cannot be written
+  // stores nothing and answers NO. Without a database the files are written and the answer is NO
+  // when there were images.
   bool unid(const std::string& unid, const Images& photoArray,
             const std::vector<std::string>& keptPaths = {});
   // Runs `work` as one transaction of the batch database, under the control's lock: the saves
@@ -201,7 +202,9 @@ class PLRXBatchControl : public PLModelControl<PLRXBatchControl> {
   // after a commit the hook runs once when a photo store asked for it. NO without a database or
   // inside another transaction.
   bool saveInTransaction(const std::function<bool()>& work);
-  // Writes image i as PNG to the photo folder under name i; nothing without a unid. YES.
+  // Writes image i as PNG (synced) to the photo folder under name i; nothing (YES) without a
+  // unid. NO as soon as one cannot be written or its name leaves the folder; the files written
+  // before stay for the caller to remove.
   bool savePhotos(const Images& images, const std::optional<std::string>& unid,
                   const std::vector<std::string>& imageNameArray);
   // The object keys of the owner's photos not marked deleted, in table order.

@@ -414,6 +414,36 @@ TEST_F(RXBatchControlTest, AFailedInsertKeepsTheOldPhotos) {
   EXPECT_TRUE(photoFiles().empty());
 }
 
+// A photo that cannot be written (a full or read-only disk) fails the store, alone or inside a
+// submit's transaction: no row, no file, no hook, the old photos as they were.
+TEST_F(RXBatchControlTest, APhotoThatCannotBeWrittenStoresNothing) {
+  for (const bool joined : {false, true}) {
+    SCOPED_TRACE(joined);
+    open(
+        "INSERT INTO rx_cka_batch_check_img (unid, relation_unid, img_url, upflag, is_deleted)"
+        " VALUES ('a', 'P', 'k/a.png', 4, 0);");
+    os::setLogSink([](os::LogLevel, const std::string&) {});
+    hooks_.clear();
+    os::fs::failWritesOf(photoFile(PLRXBatchControl::kPhotoFolder));
+    const std::string before =
+        os::toJSON(os::Value(select("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid")));
+    auto problem = PLRXCkaBatchCheckOrder::model();
+    problem->unid = "P";
+    const bool saved = joined ? control_->saveInTransaction([&] {
+      return control_->unid("P", {image(), image()}) &&
+             control_->saveObjByUnid(problem, "rx_cka_batch_check_order");
+    })
+                              : control_->unid("P", {image(), image()});
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(os::toJSON(os::Value(select("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid"))),
+              before);
+    EXPECT_TRUE(select("SELECT * FROM rx_cka_batch_check_order").empty());
+    EXPECT_TRUE(photoFiles().empty());
+    EXPECT_TRUE(hooks_.empty());
+    os::fs::clearFailingWrites();
+  }
+}
+
 TEST_F(RXBatchControlTest, KeptPhotosStayAsTheyAre) {
   open(
       "INSERT INTO rx_cka_batch_check_img (unid, relation_unid, img_url, upflag, is_deleted)"
