@@ -790,7 +790,7 @@ void PLCheckOnlineRoomViewController::exportPickedAssets(
       if (!target || !image) return;
       const os::Data data = image->jpegData(1.0);
       if (data.empty()) return;
-      if (!os::fs::writeFileAtomically(
+      if (!os::fs::writeFileDurably(
               *target, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))) {
         os::logError("error saving file: %s", target->c_str());
         return;
@@ -1295,22 +1295,28 @@ void PLCheckOnlineRoomViewController::postMaterialList() {
         toast("上传成功");
         auto screen = weak.lock();
         if (!screen) return;
-        const auto unids = acceptedUnids(result);
-        if (!unids.empty()) screen->materialControl()->updateUpflag(kAccepted, unids);
-        screen->finishUpload();
+        screen->finishUpload(acceptedUnids(result));
       },
       [](const std::optional<std::string>& failure) { toast(failure.value_or("")); });
 }
 
-void PLCheckOnlineRoomViewController::finishUpload() {
+void PLCheckOnlineRoomViewController::finishUpload(const std::vector<std::string>& acceptedUnids) {
   ui::ImpactFeedbackGenerator generator(ui::ImpactFeedbackStyle::Medium);
   generator.prepare();
   generator.impactOccurred();
   if (roomModel_) {
+    // The accepted materials and the room's new state in one commit: stopped between two, the
+    // room would keep nothing to send and never go to review.
+    const PLRealRoomModel before = *roomModel_;
     roomModel_->online_inspection_materials_status = kWaitingForReviewStatus;
     roomModel_->last_modified_time = nowMilliseconds();
     roomModel_->setUpFlag(kAccepted);
-    materialControl()->saveObj(roomModel_, kRoomTable);
+    if (!materialControl()->acceptMaterials(kAccepted, acceptedUnids, roomModel_)) {
+      // The server has the list; nothing changed here, so the next upload sends it again.
+      *roomModel_ = before;
+      os::logWarning("posted materials not recorded for room %lld",
+                     static_cast<long long>(roomModel_->ID));
+    }
   }
   if (popupPresenter_) popupPresenter_->dismiss(PLPopupAnimationDuration);
   auto keep = shared_from_this();

@@ -174,7 +174,7 @@ class PLCheckOnlineRoomViewController : public PLRootBackViewController,
   virtual bool saveMaterials(bool quietly);
   void uploadMaterials();
   void postMaterialList();
-  void finishUpload();
+  void finishUpload(const std::vector<std::string>& acceptedUnids);
   void refreshBatchIfAllPosted();
   // The unids of the rows an upload answer's result accepted, in order: the "unid" texts of the
   // dictionaries listed under "hi_online_inspect_room_materials"; none for any other shape.

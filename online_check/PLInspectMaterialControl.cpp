@@ -4,6 +4,7 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "storage/db/house/PLBaseInfoModel.h"
+#include "storage/merge/PLMergeWriter.h"
 
 namespace {
 
@@ -69,6 +70,27 @@ void PLInspectMaterialControl::updateUpflag(std::int64_t upflag,
   std::vector<os::Value> values(unids.begin(), unids.end());
   dbm()->executeUpdateWhere(std::string("UPDATE ") + kPLInspectMaterialTable + " SET upflag = ?",
                             {upflag}, PLSqlCondition().in("unid", std::move(values)));
+}
+
+bool PLInspectMaterialControl::acceptMaterials(std::int64_t upflag,
+                                               const std::vector<std::string>& unids,
+                                               const std::shared_ptr<PLDBBaseModel>& room) {
+  auto db = dbm();
+  if (!db || !room || !db->open() || db->inTransaction()) return false;
+  // A background refresh of the same file may hold the write lock for a while.
+  const double savedTimeout = db->busyTimeout();
+  db->setBusyTimeout(PLMergeWriter::kBusyTimeout);
+  const bool begun = db->beginImmediateTransaction();
+  db->setBusyTimeout(savedTimeout);
+  if (!begun) return false;
+  std::vector<os::Value> values(unids.begin(), unids.end());
+  bool stored =
+      unids.empty() ||
+      db->executeUpdateWhere(std::string("UPDATE ") + kPLInspectMaterialTable + " SET upflag = ?",
+                             {upflag}, PLSqlCondition().in("unid", std::move(values)));
+  stored = stored && saveObj(room, "hi_inspection_room") && db->changes() > 0 && db->commit();
+  if (!stored && db->inTransaction()) db->rollback();
+  return stored;
 }
 
 void PLInspectMaterialControl::query(const PLSqlCondition& condition,

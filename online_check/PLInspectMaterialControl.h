@@ -42,6 +42,12 @@ class PLInspectMaterialControl : public PLModelControl<PLInspectMaterialControl>
   // Sets the upload flag of the rows with these unids (they come from the server's answer and are
   // bound one per parameter); an empty list changes nothing. The outcome is not reported.
   virtual void updateUpflag(std::int64_t upflag, const std::vector<std::string>& unids);
+  // What a posted list leaves behind, as one commit: the upload flag of the materials the server
+  // accepted (as updateUpflag) and the room's row (saved by its id into "hi_inspection_room").
+  // Either both are stored or neither, so a room whose materials went never stays unposted. NO
+  // without a database or when a write fails.
+  virtual bool acceptMaterials(std::int64_t upflag, const std::vector<std::string>& unids,
+                               const std::shared_ptr<PLDBBaseModel>& room);
 
  private:
   void query(const PLSqlCondition& condition, const PLMaterialQueryCompletion& completion);

@@ -323,7 +323,10 @@ void PLDeliveryNotReceiveViewController::submitProblemReason() {
     reason = os::format("%s,%s", reason.c_str(), textView_->remarks()->c_str());
   const bool ok = type == 1 ? control->nullifyProblemlog(*problemlogModel, reason, *relRoomModel)
                             : control->closeProblemlog(*problemlogModel, reason, *relRoomModel);
-  if (!ok) return;
+  if (!ok) {
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   auto* nav = navigationController();
   if (!nav) return;
   const auto stack = nav->viewControllers();

@@ -27,6 +27,7 @@
 #include "platform/ui/Window.h"
 #include "storage/db/house/PLProblemArray.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
@@ -636,7 +637,10 @@ void PLHouseDetailViewController::passRoom() {
         auto self = weak.lock();
         auto control = PLSingleton::shareInstance().theBuildingControl();
         if (!self || !self->realRoomModel || !control) return;
-        if (!control->passRealRoom(*self->realRoomModel)) return;
+        if (!control->passRealRoom(*self->realRoomModel)) {
+          PLToast::shareInstance().showMessage("保存失败");
+          return;
+        }
         os::NotificationCenter::defaultCenter().post(kDetailRoomState);
         if (auto* nav = self->navigationController()) nav->popViewController(true);
       }));

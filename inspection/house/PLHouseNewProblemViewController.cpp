@@ -587,7 +587,10 @@ void PLHouseNewProblemViewController::subNewProblem() {
   auto control = PLSingleton::shareInstance().theBuildingControl();
   if (!control || !relRoom) return;
   const PLBuildingControl::Images photos = handleImageView_->photosArray();
-  if (!control->insertProblemlog(problem, photos, *relRoom)) return;
+  if (!control->insertProblemlog(problem, photos, *relRoom)) {
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   afterSave();
   os::NotificationCenter::defaultCenter().post(kRoomStatusNotification);
   os::NotificationCenter::defaultCenter().post(kVisitTimeNotification);
@@ -599,6 +602,8 @@ void PLHouseNewProblemViewController::updateProblemClick() {
   OS_ASSERT_MAIN_THREAD();
   if (!remarkGivenWhereRequired()) return;
   auto& problem = *aProblemlogModel;
+  // The lists show this object: a save that fails leaves it as it was.
+  const PLProblemlogModel before = problem;
   problem.remark = remarksView_->remarks();
   // A hidden fast-repair row keeps what the problem holds.
   if (!fastRepairView_->isHidden())
@@ -614,7 +619,11 @@ void PLHouseNewProblemViewController::updateProblemClick() {
   const PLBuildingControl::Images added(
       shown.begin() + static_cast<std::ptrdiff_t>(std::min(kept.size(), shown.size())),
       shown.end());
-  if (!control->updateProblemlog(problem, added, *relRoom, kept)) return;
+  if (!control->updateProblemlog(problem, added, *relRoom, kept)) {
+    problem = before;
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   afterSave();
   os::NotificationCenter::defaultCenter().post(kRoomStatusNotification);
   PLToast::shareInstance().showMessage("问题编辑成功");

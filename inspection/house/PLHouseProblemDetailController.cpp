@@ -13,6 +13,7 @@
 #include "platform/ui/Storyboard.h"
 #include "storage/db/house/PLBuildingControl.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -274,6 +275,8 @@ bool PLHouseProblemDetailController::isToday() const {
 void PLHouseProblemDetailController::pass() {
   if (!problemlog || !relRoom) return;
   auto& problem = *problemlog;
+  // The lists show this object: a save that fails leaves it as it was.
+  const PLProblemlogModel before = problem;
   const std::uint64_t now = problemDetailNowMs();
   problem.status = "ZT40";
   if (problem.finished_time == 0) problem.finished_time = now;
@@ -284,9 +287,16 @@ void PLHouseProblemDetailController::pass() {
   problem.recheck_engineer_id =
       os::integerValue(os::Value(user ? user->accountId.value_or("") : std::string()));
   auto control = PLSingleton::shareInstance().theBuildingControl();
-  if (!control) return;
+  if (!control) {
+    problem = before;
+    return;
+  }
   const PLBuildingControl::Images photos = recheckImgView_->photosArray();
-  if (!control->updateProblemlog(problem, photos, *relRoom)) return;
+  if (!control->updateProblemlog(problem, photos, *relRoom)) {
+    problem = before;
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   auto* nav = navigationController();
   if (nav)
     for (const auto& controller : nav->viewControllers())

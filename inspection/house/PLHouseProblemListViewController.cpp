@@ -481,7 +481,10 @@ void PLHouseProblemListViewController::batchInvalid(const Problems& problems) {
   bool ok = true;
   for (const auto& problem : problems)
     ok = control->nullifyProblemlog(*problem, "批量作废", *realRoom) && ok;
-  if (!ok) return;
+  if (!ok) {
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   os::NotificationCenter::defaultCenter().post(kProblemListRoomStatus);
   auto* nav = navigationController();
   if (!nav) return;

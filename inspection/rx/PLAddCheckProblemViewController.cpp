@@ -438,7 +438,11 @@ void PLAddCheckProblemViewController::checkStart() {
     PLToast::shareInstance().showMessage(*problem);
     return;
   }
-  if (save()) afterSave();
+  if (save()) {
+    afterSave();
+    return;
+  }
+  PLToast::shareInstance().showMessage("保存失败");
 }
 
 bool PLAddCheckProblemViewController::save() {

@@ -514,7 +514,10 @@ void PLCheckListViewController::writeNotApplicable(
   OS_ASSERT_MAIN_THREAD();
   if (!buildingControl_ || !standard) return;
   // A failed write leaves the standard pending.
-  if (!buildingControl_->saveObjByUnid(newRecord(*standard, "1"), kCheckListRecordTable)) return;
+  if (!buildingControl_->saveObjByUnid(newRecord(*standard, "1"), kCheckListRecordTable)) {
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   standard->check_status = "1";
   if (auto hook = buildingControl_->shouldUpdateToServer()) hook(true);
   const auto at = std::find(screenDataArray_.begin(), screenDataArray_.end(), standard);
@@ -552,10 +555,16 @@ void PLCheckListViewController::allQualified() {
 void PLCheckListViewController::passPending(const Standards& pending) {
   OS_ASSERT_MAIN_THREAD();
   if (!buildingControl_) return;
+  // Every standard is tried; those not written stay pending when the list is read again.
+  bool saved = true;
   for (const auto& s : pending) {
-    buildingControl_->saveObjByUnid(newRecord(*s, "2"), kCheckListRecordTable);
-    if (auto hook = buildingControl_->shouldUpdateToServer()) hook(true);
+    if (buildingControl_->saveObjByUnid(newRecord(*s, "2"), kCheckListRecordTable)) {
+      if (auto hook = buildingControl_->shouldUpdateToServer()) hook(true);
+    } else {
+      saved = false;
+    }
   }
+  if (!saved) PLToast::shareInstance().showMessage("保存失败");
   loadData();
 }
 

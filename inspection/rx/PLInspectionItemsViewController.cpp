@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
+#include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -404,7 +405,10 @@ void PLInspectionItemsViewController::writeNotApplicable() {
       os::integerValue(os::Value(PLString::currentDateTransformToTimeSp())));
   record->setUpFlag(2);
   // A failed write stays on the screen: the standard is still unchecked.
-  if (!buildingControl_->saveObjByUnid(record, kRxItemsRecordTable)) return;
+  if (!buildingControl_->saveObjByUnid(record, kRxItemsRecordTable)) {
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   standardModel_->check_status = "1";
   if (auto hook = buildingControl_->shouldUpdateToServer()) hook(true);
   if (auto* nav = navigationController()) nav->popViewController(true);

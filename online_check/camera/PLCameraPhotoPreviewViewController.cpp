@@ -58,7 +58,7 @@ void PLCameraPhotoPreviewViewController::okPressed() {
   const os::Data data = image->jpegData(1.0);
   if (data.empty()) return;
   if (os::fs::exists(target)) return;
-  if (!os::fs::writeFileAtomically(
+  if (!os::fs::writeFileDurably(
           target, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))) {
     os::logError("error saving file: %s", target.c_str());
     return;

@@ -18,10 +18,12 @@
 #include "platform/os/MainQueue.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Device.h"
+#include "storage/db/PLDatabase.h"
 #include "tests/online_check/RoomCheckScene.h"
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/KillProbe.h"
 #include "ui/style/PLConstants.h"
 #include "ui/widgets/PLTipsLabelPopView.h"
 
@@ -475,6 +477,38 @@ TEST(PLCheckOnlineRoomUpload, AFailedPostKeepsRowsAndRoomAsTheyWere) {
   EXPECT_EQ(s.roomColumn("online_inspection_materials_status"), "0");
   EXPECT_TRUE(s.onScreen());
   EXPECT_EQ(s.notifications, 0);
+}
+
+// Stopped at any step once the server has the list, the room is either finished (in review,
+// nothing left to send) or still has its materials to send, so that the next upload finishes it;
+// never accepted materials in a room that does not go to review.
+TEST(PLCheckOnlineRoomUpload, StoppedAnywhereTheAcceptedMaterialsAndTheRoomGoTogether) {
+  UploadScene s;
+  s.row("a", "客厅", false);
+  s.row("b", "客厅", false);
+  s.execute("UPDATE hi_online_inspect_room_materials SET upflag = 2 WHERE inspectionRoomId = 7");
+  s.answerInsert(UploadScene::accepting({"a", "b"}));
+  const std::string folder = os::fs::parent(s.path);
+  KillProbe probe(folder, os::fs::join(os::fs::parent(folder), "stops"));
+  s.open();
+  s.upload();
+  s.waitUntilFinished();
+  ASSERT_EQ(s.roomColumn("online_inspection_materials_status"), "1");
+  const auto stops = probe.stops();
+  ASSERT_FALSE(stops.empty());
+  for (const auto& stop : stops) {
+    PLDatabase db(os::fs::join(stop.folder, os::fs::lastComponent(s.path)));
+    ASSERT_TRUE(db.open()) << stop.step;
+    const auto state = db.queryRows(
+        "SELECT (SELECT count(*) FROM hi_online_inspect_room_materials WHERE inspectionRoomId = 7"
+        " AND upflag = 2) AS toSend, online_inspection_materials_status AS status"
+        " FROM hi_inspection_room WHERE id = 7");
+    ASSERT_TRUE(state && state->size() == 1) << stop.step;
+    const auto toSend = os::integerValue(state->front()["toSend"]);
+    const auto status = os::integerValue(state->front()["status"]);
+    EXPECT_TRUE(toSend > 0 || status == 1) << stop.step << ": nothing to send, status " << status;
+    EXPECT_TRUE(toSend == 0 || status == 0) << stop.step << ": in review with " << toSend;
+  }
 }
 
 }  // namespace

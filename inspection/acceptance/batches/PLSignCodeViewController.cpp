@@ -223,7 +223,11 @@ void PLSignCodeViewController::upladData(const std::vector<std::string>& keys) {
   for (const auto& key : keys) joined += (joined.empty() ? "" : ",") + key;
   enSysmodel->sign_path = joined;
   auto row = PLUIPhotosControl::modelControl()->engineerSysModel(enSysmodel, signImgView_->image());
-  if (!row) return;
+  if (!row) {
+    // Not recorded on the device, so not reported as signed either: the signer signs again.
+    PLToast::shareInstance().showMessage("保存失败");
+    return;
+  }
   auto body = PLUISignModel::model();
   body->batch_info_id = row->batch_info_id;
   body->sys_id = row->sys_id;

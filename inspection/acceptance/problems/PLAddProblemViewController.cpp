@@ -527,10 +527,14 @@ bool PLAddProblemViewController::addProblemWithModel() {
     }
   }
   // Stored photos the grid still shows stay as they are, whether or not their image arrived.
+  // The photo files first, then the photo rows and the problem's row in one transaction.
   auto grid = probelmImageView();
   auto store = PLUIPhotosControl::modelControl();
-  if (!store->unid(m.unid.value_or(""), grid->photosArray(), grid->paths())) return false;
-  return batchControl_ && batchControl_->saveObjByProblemDBModel(m, "cka_order");
+  auto records = batchControl_;
+  if (!records) return false;
+  return store->unid(m.unid.value_or(""), grid->photosArray(), grid->paths(), [&](PLDBManager& db) {
+    return records->saveObjByProblemDBModel(m, "cka_order", db);
+  });
 }
 
 void PLAddProblemViewController::afterSave(bool stay) {
@@ -556,8 +560,12 @@ void PLAddProblemViewController::addClick() {
     afterSave(true);
     return;
   }
-  if (auto empty = firstEmptyRow())
+  if (auto empty = firstEmptyRow()) {
     PLToast::shareInstance().showMessage(os::format("%@不能为空", empty->c_str()));
+    return;
+  }
+  // Every row has its value: the local write failed. The form keeps what was entered.
+  PLToast::shareInstance().showMessage("保存失败");
 }
 
 void PLAddProblemViewController::saveClick() {
@@ -566,8 +574,12 @@ void PLAddProblemViewController::saveClick() {
     afterSave(false);
     return;
   }
-  if (auto empty = firstEmptyRow())
+  if (auto empty = firstEmptyRow()) {
     PLToast::shareInstance().showMessage(os::format("%@不能为空", empty->c_str()));
+    return;
+  }
+  // Every row has its value: the local write failed. The form keeps what was entered.
+  PLToast::shareInstance().showMessage("保存失败");
 }
 
 // ---- the table ----

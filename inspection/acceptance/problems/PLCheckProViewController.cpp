@@ -177,23 +177,21 @@ bool PLCheckProViewController::checkStart() {
     toast.showMessage("请上传图片");
     return false;
   }
-  // Stored photos the grid still shows keep their rows and files, loaded or not.
-  auto photos = PLUIPhotosControl::modelControl();
-  if (!photos->unid(log.unid.value_or(""), kReviewPhotoTable, probelmImageView_->photosArray(),
-                    probelmImageView_->paths())) {
-    toast.showMessage("保存失败");
-    return false;
-  }
+  // Stored photos the grid still shows keep their rows and files, loaded or not. The new photo
+  // files come first, then the photo rows, the review and the problem's status (which follows
+  // the review) in one transaction: the screen says it saved only once all of it is written.
   batchinfoControl_ = PLSingleton::shareInstance().batchControl();
-  if (!batchinfoControl_ || !batchinfoControl_->saveObjByOrderCheckLogDBModel(log, kReviewTable)) {
-    toast.showMessage("保存失败");
-    return false;
-  }
-  // The problem's status follows the review; the screen says it saved only once that is written.
   PLCkaOrderModel problem = *model_;
   problem.status = std::to_string(log.check_status);
   problem.setUpFlag(2);
-  if (!batchinfoControl_->updateCkaOrder(problem)) {
+  auto photos = PLUIPhotosControl::modelControl();
+  auto records = batchinfoControl_;
+  if (!records ||
+      !photos->unid(log.unid.value_or(""), kReviewPhotoTable, probelmImageView_->photosArray(),
+                    probelmImageView_->paths(), [&](PLDBManager& db) {
+                      return records->saveObjByOrderCheckLogDBModel(log, kReviewTable, db) &&
+                             records->updateCkaOrder(problem, db);
+                    })) {
     toast.showMessage("保存失败");
     return false;
   }

@@ -17,6 +17,7 @@
 #include "storage/db/house/PLProblemLogsControl.h"
 #include "tests/inspection/house/RecordScene.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
@@ -302,6 +303,26 @@ TEST(PLDeliveryNotReceiveViewController, EarlierRecordsAreListedNewestFirst) {
   EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"无", "与销售承诺不符", "客户出国"},
                                                          {"王工", "XYZ", "再约"},
                                                          {"李工", "设计缺陷", "无"}}));
+}
+
+// A batch file that cannot be written (a full disk) fails a void and a close alike: the screen
+// says so and stays, and the problem keeps its state.
+TEST(PLDeliveryNotReceiveViewController, AVoidOrCloseThatCannotBeStoredSaysSoAndStays) {
+  for (const std::int64_t type : {1, 2}) {
+    SCOPED_TRACE(type);
+    FullDisk disk;
+    ReasonsScene s;
+    s.open(type, 2);
+    s.tapReason(0);
+    disk.fill(PLCurrentUserFilesPath());
+    s.submit();
+    s.h.pump();
+    EXPECT_EQ(s.h.toast(), "保存失败");
+    s.h.advance(1);
+    EXPECT_EQ(s.nav->topViewController(), s.reasons.get());
+    EXPECT_EQ(s.value("SELECT status FROM hi_order WHERE unid = 'P1'"), "ZT10");
+    EXPECT_TRUE(s.posted.empty());
+  }
 }
 
 }  // namespace

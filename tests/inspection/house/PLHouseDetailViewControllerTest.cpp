@@ -15,6 +15,7 @@
 #include "inspection/house/PLHousePositionCollectionViewCell.h"
 #include "inspection/house/PLProblemDescribeViewController.h"
 #include "tests/inspection/house/RecordScene.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 
 namespace {
@@ -334,6 +335,25 @@ TEST(PLHouseDetailViewController, TheVisitTimeNoticeSetsTheFirstVisitOnce) {
   os::NotificationCenter::defaultCenter().post(RecordScene::kVisitTime);
   EXPECT_EQ(s.value("SELECT visit_time FROM hi_delivery_record"), first);
   EXPECT_EQ(s.detail->deliveryRow()->visit_time, std::stoull(first));
+}
+
+// A batch file that cannot be written (a full disk) fails the pass: the screen says so, stays and
+// shows the room as it was.
+TEST(PLHouseDetailViewController, APassThatCannotBeStoredSaysSoAndStays) {
+  FullDisk disk;
+  BarScene s;
+  s.openRoom(2, 1);
+  disk.fill(PLCurrentUserFilesPath());
+  s.h.tap(s.detail->lookRecordBtn());
+  s.h.pump();
+  s.h.tapAlert("继续");
+  s.h.pump();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  EXPECT_EQ(s.value("SELECT status_code FROM hi_inspection_room WHERE id = 2"), "YZ10");
+  EXPECT_EQ(s.detail->realRoomModel->status_code, "YZ10");
+  EXPECT_TRUE(s.posted.empty());
+  s.h.advance(1);
+  EXPECT_EQ(s.nav->topViewController(), s.detail.get());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "storage/db/PLDatabase.h"
 #include "tests/inspection/house/RoomScene.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/widgets/PLTipsLabelPopView.h"
 
 namespace {
@@ -320,6 +321,43 @@ TEST(PLHouseNewProblemViewController, TheCostCheckConfirmsBeforeTheVoidAndToasts
     ASSERT_TRUE(waitUntilQuiet(s.h.backend));
     s.h.pump();
     EXPECT_EQ(s.h.toast(), "网络环境差，请稍后重试！");
+    EXPECT_EQ(s.nav->topViewController(), s.form.get());
+  }
+}
+
+// A batch file that cannot be written (a full disk) fails a new problem and an edit alike: the
+// form says so, stays with what was entered, and nothing is stored or announced.
+TEST(PLHouseNewProblemViewController, ASaveThatCannotBeStoredSaysSoAndKeepsTheForm) {
+  for (const bool edit : {false, true}) {
+    SCOPED_TRACE(edit);
+    FullDisk disk;
+    FormScene s;
+    s.problem("E", "1");
+    s.execute(
+        "UPDATE hi_order SET pos_production_id = 11, problem_id = 101, responsibility_party_id ="
+        " 201, maintenance_party_id = 202, order_title = '卧室(主)-墙面-开裂', remark = '旧'");
+    if (edit) {
+      s.openEdit("E");
+    } else {
+      s.openNew();
+      s.choose("1", 11, 101);
+    }
+    s.form->remarksView()->setRemarks(std::string("门缝"));
+    s.form->handleImageView()->setPhotosArray({ui::Image::filled(ui::Color::white(0.5), {3, 2})});
+    const std::string title = s.form->problemLabel().text();
+    disk.fill(PLCurrentUserFilesPath());
+    s.h.tap(edit ? s.form->smallSubmitBtn() : s.form->bigSubmitBtn());
+    s.h.pump();
+    EXPECT_EQ(s.h.toast(), "保存失败");
+    EXPECT_EQ(s.count("SELECT COUNT(*) FROM hi_order"), 1);
+    EXPECT_EQ(s.count("SELECT COUNT(*) FROM hi_order WHERE remark = '旧' AND upflag IS NULL"), 1);
+    EXPECT_EQ(s.count("SELECT COUNT(*) FROM hi_order_img"), 0);
+    EXPECT_TRUE(s.posted.empty());
+    EXPECT_EQ(s.form->remarksView()->remarks(), "门缝");
+    EXPECT_EQ(s.form->problemLabel().text(), title);
+    EXPECT_EQ(s.form->handleImageView()->photosArray().size(), 1u);
+    if (edit) EXPECT_EQ(s.form->aProblemlogModel->remark, "旧");
+    s.h.advance(1);
     EXPECT_EQ(s.nav->topViewController(), s.form.get());
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/os/NotificationCenter.h"
 #include "tests/inspection/house/ProblemListScene.h"
 #include "tests/support/platform/TestImages.h"
+#include "tests/support/storage/FullDisk.h"
 
 namespace {
 
@@ -153,6 +154,28 @@ TEST(PLHouseProblemDetailController, ShowsTheValuesWithTheirFallbacks) {
   EXPECT_EQ(texts[3], "无");
   EXPECT_EQ(texts[4], "建工建设");
   EXPECT_EQ(texts[5], "未填写");
+}
+
+// A batch file that cannot be written (a full disk) fails the pass: the detail says so and stays,
+// with its photos, and the problem the lists show keeps its state.
+TEST(PLHouseProblemDetailController, APassThatCannotBeStoredSaysSoAndStays) {
+  FullDisk disk;
+  DetailControllerScene s;
+  s.role("AP01");
+  s.rows({{"A", "1", 11, "ZT30", 100}});
+  auto& d = s.open();
+  d.recheckImgView()->setPhotosArray({testPicture(8, 8, false)});
+  const os::Value shown = d.problemlog->toDictionary();
+  disk.fill(PLCurrentUserFilesPath());
+  s.h.tap(&d.bigPassBtn());
+  s.h.pump();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  s.h.advance(1);
+  EXPECT_EQ(s.top<PLHouseProblemDetailController>(), &d);
+  EXPECT_EQ(s.column("SELECT status FROM hi_order WHERE unid = 'A'"), "ZT30");
+  EXPECT_EQ(s.column("SELECT COUNT(*) FROM hi_order_img"), "0");
+  EXPECT_EQ(d.problemlog->toDictionary(), shown);
+  EXPECT_EQ(d.recheckImgView()->photosArray().size(), 1u);
 }
 
 }  // namespace

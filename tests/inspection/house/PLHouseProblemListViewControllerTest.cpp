@@ -275,6 +275,7 @@ TEST(PLHouseProblemListViewController, AFailedWriteKeepsTheOtherVoidsAndStays) {
   s.h.tap(batch.rightBtn());
   s.h.pump();
   s.confirmVoid(batch);
+  EXPECT_EQ(s.h.toast(), "保存失败");
   EXPECT_EQ(s.status("A"), "ZT50");
   EXPECT_EQ(s.status("B"), "ZT10");
   EXPECT_EQ(s.status("C"), "ZT50");

@@ -16,6 +16,7 @@
 #include "storage/db/rx/PLHistoryManager.h"
 #include "tests/inspection/rx/RXProblemScene.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/capture/PLWaterMarkCameraVC.h"
 
 namespace {
@@ -389,7 +390,7 @@ TEST(PLAddCheckProblemViewController, AFailedWriteLeavesNothingWritten) {
     s.submit();
     s.h.advance(1);
     EXPECT_EQ(s.h.alertTitle(), std::nullopt);
-    EXPECT_EQ(s.h.toast(), "");
+    EXPECT_EQ(s.h.toast(), "保存失败");
     EXPECT_EQ(s.top(), s.form.get());
     EXPECT_TRUE(s.records().empty());
     EXPECT_EQ(s.form->describeTextView()->remarks(), "松动");
@@ -405,6 +406,33 @@ TEST(PLAddCheckProblemViewController, AFailedWriteLeavesNothingWritten) {
     EXPECT_EQ(s.top(), s.form.get());
     EXPECT_EQ(s.orders()[0]["problem_description"], "开关松动");
   }
+  EXPECT_EQ(os::toJSON(os::Value(s.rows("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid"))),
+            before);
+  EXPECT_TRUE(
+      os::fs::listDirectory(os::fs::join(PLCurrentUserFilesPath(), PLRXBatchControl::kPhotoFolder))
+          .empty());
+}
+
+// A batch file that cannot be written (a full disk) fails the submit the same way: the form says
+// so and keeps what was entered, and neither rows nor photo files are left.
+TEST(PLAddCheckProblemViewController, ASubmitThatCannotBeStoredSaysSoAndKeepsTheForm) {
+  FullDisk disk;
+  FormScene s(0, kStored);
+  const std::string before =
+      os::toJSON(os::Value(s.rows("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid")));
+  s.open("3");
+  s.describe("松动");
+  s.takePhoto();
+  disk.fill(PLCurrentUserFilesPath());
+  s.submit();
+  s.h.pump();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  s.h.advance(1);
+  EXPECT_EQ(s.h.alertTitle(), std::nullopt);
+  EXPECT_EQ(s.top(), s.form.get());
+  EXPECT_TRUE(s.records().empty());
+  EXPECT_EQ(s.form->describeTextView()->remarks(), "松动");
+  EXPECT_EQ(s.form->probelmImageView()->photosArray().size(), 1u);
   EXPECT_EQ(os::toJSON(os::Value(s.rows("SELECT * FROM rx_cka_batch_check_img ORDER BY rowid"))),
             before);
   EXPECT_TRUE(

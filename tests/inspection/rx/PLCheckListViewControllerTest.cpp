@@ -17,6 +17,7 @@
 #include "platform/os/MainQueue.h"
 #include "tests/inspection/rx/RXCheckListScene.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/FullDisk.h"
 
 namespace {
 
@@ -399,6 +400,38 @@ TEST(PLCheckListViewController, ASecondAppearanceDuringASlowBuildPublishesOnlyTh
   EXPECT_EQ(CheckListScene::names(s.control->allItemList(), true), (Texts{"墙面"}));
   EXPECT_EQ(s.list->dataArray().size(), 2u);
   EXPECT_EQ(s.announced, 1);
+}
+
+// A batch file that cannot be written (a full disk): marking one standard as not applicable, or
+// every pending one as passed, says so and leaves the standards pending and the room as it was.
+TEST(PLCheckListViewController, ResultsThatCannotBeStoredSaySoAndStayPending) {
+  using S = RXCheckListScene;
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all);
+    FullDisk disk;
+    CheckListScene s(RXRoomScene::assignment("土建") + S::standards() +
+                     S::checkRecord("A", "土建", "墙面", "墙面平整", "", "2"));
+    PLSingleton::shareInstance().currentRXInfoModel()->allowOneClickQualified = 1;
+    int marked = 0;
+    s.control->setShouldUpdateToServer([&](bool) { ++marked; });
+    s.open();
+    const std::string state = s.roomState();
+    const std::string shown = s.card(s.rowOf("墙面无空鼓"))->statusLabel().text();
+    disk.fill(PLCurrentUserFilesPath());
+    if (all) {
+      s.h.tap(s.list->allQualifiedBtn());
+    } else {
+      s.tapResult("墙面无空鼓", "", 2);
+    }
+    s.h.tapAlert("确认");
+    s.h.pump();
+    EXPECT_EQ(s.h.toast(), "保存失败");
+    s.settle();
+    EXPECT_EQ(s.rows("SELECT unid FROM rx_cka_batch_check_record").size(), 1u);
+    EXPECT_EQ(s.roomState(), state);
+    EXPECT_EQ(marked, 0);
+    EXPECT_EQ(s.card(s.rowOf("墙面无空鼓"))->statusLabel().text(), shown);
+  }
 }
 
 }  // namespace

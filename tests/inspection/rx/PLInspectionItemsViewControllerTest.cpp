@@ -16,6 +16,7 @@
 #include "platform/os/MainQueue.h"
 #include "tests/inspection/rx/RXRoomScene.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/FullDisk.h"
 
 namespace {
 
@@ -254,6 +255,28 @@ TEST(PLInspectionItemsViewController, DeletingTheLastProblemSendsTheStandardBack
   EXPECT_EQ(s.items->tableView()->numberOfSections(), 0);
   EXPECT_FALSE(s.h.isVisible(s.items->probelmImageView().get()));
   EXPECT_EQ(s.items->detailRows(), (Rows{{"具体位置", "101室"}, {"问题风险程度", "A"}}));
+}
+
+// A batch file that cannot be written (a full disk): the screen says so and stays, and the
+// standard is still unchecked.
+TEST(PLInspectionItemsViewController, ARecordThatCannotBeStoredSaysSoAndStays) {
+  FullDisk disk;
+  int uploads = 0;
+  ItemsScene s;
+  s.control->setShouldUpdateToServer([&](bool) { ++uploads; });
+  s.open();
+  const std::string before = s.snapshot();
+  disk.fill(PLCurrentUserFilesPath());
+  s.h.tap(s.h.button("不适用"));
+  s.h.advance(1);
+  s.h.tapAlert("确认");
+  s.h.pump();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  s.h.advance(1);
+  EXPECT_EQ(s.snapshot(), before);
+  EXPECT_EQ(s.top(), s.items.get());
+  EXPECT_EQ(uploads, 0);
+  EXPECT_NE(s.standardModel->check_status, "1");
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 
 #include "foundation/session/PLUtilities.h"
 #include "inspection/acceptance/PLTaskViewController.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
 #include "tests/inspection/acceptance/batches/SysDetailScene.h"
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/capture/PLSignatureViewController.h"
 #include "ui/widgets/PLCountDownButton.h"
 
@@ -211,6 +213,27 @@ TEST(PLSignCodeViewController, LeavingThePadWithoutADrawingReturnsToTheSystemDet
   EXPECT_EQ(s.nav->topViewController(), s.detail.get());
   EXPECT_EQ(s.h.visibleController(), s.detail.get());
   EXPECT_TRUE(s.h.backend.requests(kSmsCode).empty());
+}
+
+// A signature that cannot be stored on the device (a full disk) is not reported as signed: the
+// toast says the save failed, the row stays unsigned, no new picture is left and the server is
+// not told.
+TEST(PLSignCodeViewController, ASignatureThatCannotBeStoredIsReportedAndNotSent) {
+  FullDisk disk;
+  SignScene s;
+  s.startSigning(0);
+  s.enterCode("123456");
+  s.settle();
+  const auto filesBefore = os::fs::listRecursive(PLCurrentUserFilesPath());
+  disk.fill(PLCurrentUserFilesPath());
+  s.draw();
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !s.storage.requests("PUT").empty(); }, 10));
+  s.settle();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  EXPECT_EQ(s.signPath(1), "");
+  EXPECT_TRUE(s.h.backend.requests(kEngineer).empty());
+  EXPECT_EQ(os::fs::listRecursive(PLCurrentUserFilesPath()), filesBefore);
+  EXPECT_EQ(s.shownRows().front(), "物业李物业签字|去签字");
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include "inspection/acceptance/problems/PLUITableViewCell.h"
 #include "platform/device/Capture.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Screen.h"
 #include "storage/db/PLUIPhotosControl.h"
 #include "tests/inspection/acceptance/problems/ProblemBatchScene.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/capture/PLWaterMarkCameraVC.h"
 #include "ui/photos/PLUploadImageCollectionViewCell.h"
 
@@ -361,13 +363,13 @@ TEST(PLAddProblemViewController, SaveAndNewStartsAgainOnTheSystemChosenLast) {
   EXPECT_EQ(all[1]["sys_id"], 102);
 }
 
-TEST(PLAddProblemViewController, AFailedWriteSaysNothingAndTheRetryKeepsTheUnid) {
+TEST(PLAddProblemViewController, AFailedWriteSaysSoAndTheRetryKeepsTheUnid) {
   FormScene s;
   s.openNew();
   s.fill();
   s.run("ALTER TABLE cka_order RENAME TO cka_order_away;");
   s.save();
-  EXPECT_EQ(s.h.toast(), "");
+  EXPECT_EQ(s.h.toast(), "保存失败");
   EXPECT_EQ(s.nav->topViewController(), s.form.get());
   EXPECT_EQ(s.posted, 0);
   ASSERT_NE(s.form->model(), nullptr);
@@ -431,6 +433,41 @@ TEST(PLAddProblemViewController, AnEditKeepsTheStoredPhotosItStillShows) {
     EXPECT_FALSE(os::fs::exists(os::fs::join(files, "outer/cka/problem/PA.png")));
     EXPECT_TRUE(os::fs::exists(os::fs::join(files, photos[2]["file_path"].get<std::string>())));
   }
+}
+
+// A batch file that cannot be written (a full disk) fails the save of a problem with photos: the
+// form says so and keeps its rows and photos, and neither the problem, its photo rows nor their
+// files are left. With room again the same save stores all of it.
+TEST(PLAddProblemViewController, ASaveThatCannotBeStoredSaysSoAndKeepsTheForm) {
+  FullDisk disk;
+  FormScene s;
+  s.openNew();
+  s.fill();
+  s.form->probelmImageView()->setPhotosArray({ui::Image::filled(ui::Color::white(0.5), {3, 2}),
+                                              ui::Image::filled(ui::Color::white(0.2), {3, 2})});
+  const auto photoFiles = [] {
+    return os::fs::listRecursive(os::fs::join(PLCurrentUserFilesPath(), "outer/cka/problem"));
+  };
+  disk.fill(PLCurrentUserFilesPath());
+  s.save();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  EXPECT_EQ(s.nav->topViewController(), s.form.get());
+  EXPECT_EQ(s.posted, 0);
+  EXPECT_TRUE(s.orders().empty());
+  EXPECT_TRUE(s.rows("SELECT * FROM cka_order_imgs").empty());
+  EXPECT_TRUE(photoFiles().empty());
+  EXPECT_EQ(s.shows("查验问题"), "管道堵塞");
+  EXPECT_EQ(s.form->probelmImageView()->photosArray().size(), 2u);
+
+  disk.empty();
+  s.save();
+  ASSERT_EQ(s.orders().size(), 1u);
+  const auto photos = s.rows("SELECT file_path FROM cka_order_imgs WHERE is_deleted = 0");
+  ASSERT_EQ(photos.size(), 2u);
+  for (const auto& photo : photos)
+    EXPECT_TRUE(
+        os::fs::exists(os::fs::join(PLCurrentUserFilesPath(), os::stringOr(photo["file_path"]))));
+  EXPECT_EQ(s.posted, 1);
 }
 
 }  // namespace

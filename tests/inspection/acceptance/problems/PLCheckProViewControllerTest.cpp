@@ -14,6 +14,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/NotificationCenter.h"
 #include "tests/inspection/acceptance/problems/ProblemScreensScene.h"
+#include "tests/support/storage/FullDisk.h"
 #include "ui/capture/PLWaterMarkCameraVC.h"
 
 namespace {
@@ -182,6 +183,9 @@ TEST(PLCheckProViewController, AFailingProblemWriteShowsTheFailureAndStays) {
   EXPECT_EQ(s.h.toast(), "保存失败");
   EXPECT_TRUE(s.stillOpen());
   EXPECT_TRUE(s.posted.empty());
+  // Nothing of the review is left: it is stored with the problem's status or not at all.
+  EXPECT_TRUE(s.reviews().empty());
+  EXPECT_TRUE(s.photos().empty());
 }
 
 TEST(PLCheckProViewController, AStoredPhotoThatNeverLoadedKeepsItsRowAndFile) {
@@ -203,6 +207,30 @@ TEST(PLCheckProViewController, AStoredPhotoThatNeverLoadedKeepsItsRowAndFile) {
   EXPECT_EQ(photos[1]["upflag"], 2);
   EXPECT_FALSE(os::fs::exists(s.file(photos[0])));
   EXPECT_TRUE(os::fs::exists(s.file(photos[1])));
+}
+
+// A batch file that cannot be written (a full disk): the review, its photos and the problem's
+// status are stored together or not at all, and the screen says so and stays.
+TEST(PLCheckProViewController, AReviewThatCannotBeStoredSaysSoAndLeavesNothing) {
+  FullDisk disk;
+  ReviewScene s;
+  s.open();
+  s.takePhoto();
+  const auto stored = [&s] {
+    std::string out;
+    for (const char* table : {"cka_order", "cka_order_checklog", "cka_order_checklog_img"})
+      out += os::toJSON(os::Value(s.rows(std::string("SELECT * FROM ") + table)));
+    return out;
+  };
+  const std::string before = stored();
+  disk.fill(PLCurrentUserFilesPath());
+  s.save();
+  EXPECT_EQ(s.h.toast(), "保存失败");
+  EXPECT_TRUE(s.stillOpen());
+  EXPECT_TRUE(s.posted.empty());
+  EXPECT_EQ(stored(), before);
+  EXPECT_TRUE(
+      os::fs::listRecursive(os::fs::join(PLCurrentUserFilesPath(), "outer/cka/problem")).empty());
 }
 
 }  // namespace
