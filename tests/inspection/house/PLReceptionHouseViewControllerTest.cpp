@@ -213,6 +213,8 @@ TEST(PLReceptionHouseViewController, ASignatureDrawnBeforeTheStoredOneArrivesWin
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->pixelWidth(), drawn->pixelWidth());
     EXPECT_EQ(stored->pixelHeight(), drawn->pixelHeight());
+    // The online notices of the recording are answered before the scene ends.
+    EXPECT_TRUE(waitUntilQuiet(s.h.backend));
   }
 }
 
