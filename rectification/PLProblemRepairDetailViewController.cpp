@@ -527,8 +527,11 @@ void PLProblemRepairDetailViewController::revert() {
   handle()->fetchProblemOnlineOrderRevertByModel(
       body,
       [weak](const os::Value& result) {
-        if (result.is_null() || (result.is_object() && result.empty())) return;
         PLLoading::dismissLoadingHUD();
+        // Only a result says the problem went back; without one the screen stays, usable again.
+        if (result.is_null() || (result.is_structured() && result.empty()) ||
+            (result.is_string() && result.get_ref<const std::string&>().empty()))
+          return;
         auto self = weak.lock();
         if (!self) return;
         if (auto* nav = self->navigationController()) nav->popViewController(true);

@@ -98,11 +98,17 @@ void PLReceptionHouseViewController::configUIInfo() {
     cell.timeLabel().setText(PLString::formatSeconds(PLCurrentTimeInterval(), "yyyy-MM-dd"));
   }
   if (receptionModel && !PLString::isNilOrEmpty(receptionModel->signed_file_url)) {
-    std::weak_ptr<PLReceptionHouseContentCell> weakCell = contentCell_;
+    std::weak_ptr<PLReceptionHouseViewController> weak = weakSelf<PLReceptionHouseViewController>();
     PLHouseRecordSubmitFlow::loadSignImage(*receptionModel->signed_file_url,
-                                           [weakCell](const ui::ImagePtr& image) {
-                                             if (auto c = weakCell.lock())
-                                               c->signImgView().setImage(image);
+                                           [weak](const ui::ImagePtr& image) {
+                                             auto self = weak.lock();
+                                             // The download may end after the customer signed: the
+                                             // new signature is the one that counts, neither the
+                                             // stored one nor the placeholder of a failed load
+                                             // replaces it.
+                                             if (!self || self->signDrawn_ || !self->contentCell_)
+                                               return;
+                                             self->contentCell_->signImgView().setImage(image);
                                            });
   }
 }
@@ -110,9 +116,12 @@ void PLReceptionHouseViewController::configUIInfo() {
 // ---- reactions ----
 
 void PLReceptionHouseViewController::customerHasClickSignImage() {
-  std::weak_ptr<PLReceptionHouseContentCell> weakCell = contentCell_;
-  PLHouseRecordSubmitFlow::presentSignaturePad(*this, [weakCell](const ui::ImagePtr& image) {
-    if (auto c = weakCell.lock()) c->signImgView().setImage(image);
+  std::weak_ptr<PLReceptionHouseViewController> weak = weakSelf<PLReceptionHouseViewController>();
+  PLHouseRecordSubmitFlow::presentSignaturePad(*this, [weak](const ui::ImagePtr& image) {
+    auto self = weak.lock();
+    if (!self || !self->contentCell_) return;
+    if (image) self->signDrawn_ = true;
+    self->contentCell_->signImgView().setImage(image);
   });
 }
 

@@ -44,4 +44,5 @@ class PLReceptionHouseViewController : public PLRootBackViewController,
   std::shared_ptr<ui::Button> bottomBtn_;
   std::shared_ptr<ui::PopupPresenter> tipPresenter_;
   std::shared_ptr<ui::PopupPresenter> uploadPresenter_;
+  bool signDrawn_ = false;  // the customer signed on this screen
 };

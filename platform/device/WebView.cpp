@@ -74,6 +74,16 @@ std::optional<std::pair<std::string, Value>> globalAssignment(const std::string&
   return std::make_pair(std::move(name), std::move(*parsed));
 }
 
+// The default port of a scheme a browser parses as special (hierarchical, "\" read as "/"); 0
+// for one without a port (file), -1 for any other scheme.
+int specialSchemeDefaultPort(const std::string& scheme) {
+  if (scheme == "http" || scheme == "ws") return 80;
+  if (scheme == "https" || scheme == "wss") return 443;
+  if (scheme == "ftp") return 21;
+  if (scheme == "file") return 0;
+  return -1;
+}
+
 }  // namespace
 
 WebSecurityOrigin WebSecurityOrigin::of(const std::string& url) {
@@ -81,9 +91,14 @@ WebSecurityOrigin WebSecurityOrigin::of(const std::string& url) {
   const auto colon = url.find(':');
   if (colon == std::string::npos) return origin;
   origin.protocol = lower(url.substr(0, colon));
-  if (url.compare(colon, 3, "://") != 0) return origin;
+  // A browser reads "\" as "/" in the addresses of these schemes, so "https://a\@b" loads host
+  // "a": the authority ends there too.
+  const int defaultPort = specialSchemeDefaultPort(origin.protocol);
+  const bool special = defaultPort >= 0;
+  const auto slash = [&](char c) { return c == '/' || (special && c == '\\'); };
+  if (url.size() < colon + 3 || !slash(url[colon + 1]) || !slash(url[colon + 2])) return origin;
   const auto start = colon + 3;
-  const auto end = url.find_first_of("/?#", start);
+  const auto end = url.find_first_of(special ? "/\\?#" : "/?#", start);
   std::string authority =
       url.substr(start, end == std::string::npos ? std::string::npos : end - start);
   if (const auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
@@ -93,9 +108,17 @@ WebSecurityOrigin WebSecurityOrigin::of(const std::string& url) {
   if (portColon != std::string::npos && (close == std::string::npos || portColon > close)) {
     host = authority.substr(0, portColon);
     const std::string digits = authority.substr(portColon + 1);
-    if (!digits.empty() && digits.size() <= 5 &&
-        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
-      origin.port = std::stoi(digits);
+    const bool number =
+        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); });
+    // A browser refuses to load an address whose port is not a port: it has no origin to match.
+    if (!number) return origin;
+    int port = 0;
+    for (char c : digits) {
+      port = port * 10 + (c - '0');
+      if (port > 65535) return origin;
+    }
+    // The scheme's own port is the same origin as naming none.
+    origin.port = port == defaultPort ? 0 : port;
   }
   origin.host = lower(host);
   return origin;

@@ -41,7 +41,10 @@ namespace os {
 
 class WebView;
 
-// Scheme, host and port of an address, lower case; port 0 when the address names none.
+// Scheme, host and port of an address as a browser reads it, lower case. Port 0 when the address
+// names none or its scheme's default port (443 for https, 80 for http). For the schemes a browser
+// reads "\" as "/" in (http, https, ws, wss, ftp, file) "\" ends the authority as "/" does; an
+// address whose port is not a number up to 65535 has no host.
 struct WebSecurityOrigin {
   std::string protocol;
   std::string host;

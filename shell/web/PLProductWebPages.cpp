@@ -32,10 +32,12 @@ bool PLIsProductWebPage(const std::string& url) {
   if (origin.protocol != "https" || origin.host.empty()) return false;
   const os::Value hosts = os::member(os::Bundle::main().config(), "ProductWebHosts");
   if (!hosts.is_array()) return false;
-  for (const auto& host : hosts)
-    if (host.is_string() &&
-        os::WebSecurityOrigin::of("https://" + host.get<std::string>() + "/").host == origin.host)
-      return true;
+  // Another port of a product host is another origin.
+  for (const auto& host : hosts) {
+    if (!host.is_string()) continue;
+    const auto product = os::WebSecurityOrigin::of("https://" + host.get<std::string>() + "/");
+    if (product.host == origin.host && product.port == origin.port) return true;
+  }
   return false;
 }
 

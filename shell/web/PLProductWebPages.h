@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-// HTTPS on one of the product's web hosts (host names compare without regard to case).
+// HTTPS on one of the product's web hosts (host names compare without regard to case) and on its
+// port (the default one unless the setting names another), read as a browser reads the address.
 bool PLIsProductWebPage(const std::string& url);
 // A "file://" address of a file inside the application bundle (not of the bundle's folder).
 bool PLIsBundleFileURL(const std::string& url);

@@ -47,6 +47,12 @@ bool sameAfterBinary(const os::Value& before, const os::Value& after) {
     }
     if (a.is_number_integer() && b.is_number_integer())
       return a.get<std::int64_t>() == b.get<std::int64_t>();
+    // NaN is never equal to itself, yet a NaN that comes back as NaN was kept.
+    if (a.is_number_float() && b.is_number_float()) {
+      const double x = a.get<double>();
+      const double y = b.get<double>();
+      return x == y || (std::isnan(x) && std::isnan(y));
+    }
     if (a.is_structured()) return a.type() == b.type();
     return a == b;
   });

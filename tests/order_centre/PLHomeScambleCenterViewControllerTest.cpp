@@ -206,7 +206,7 @@ TEST(PLHomeScambleCenter, GrabbingTheOnlyOrderDeletesItsRowAndReloads) {
   EXPECT_EQ(s.h.backend.lastRequest(kGrab)->json(),
             (os::Value{{"id", 7}, {"buildingId", ""}, {"projectId", "J7"}}))
       << "an order without rooms is grabbed with an empty building";
-  EXPECT_EQ(s.h.toast(), "抢单成功");
+  EXPECT_EQ(s.h.toast(), "抢单成功，请到任务模块查看");
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.poolRequests() == 2; }, 10));
   s.settle();
   EXPECT_EQ(pageNoOf(s.h.backend.requests(kPool)[1]), "1");
@@ -223,7 +223,7 @@ TEST(PLHomeScambleCenter, AnExpiredGrabOnlyToastsAndAFailedOneKeepsTheOrder) {
   EXPECT_EQ(s.ids(), (std::vector<std::int64_t>{2}));
   s.h.backend.release(held);
   s.settle();
-  EXPECT_EQ(s.h.toast(), "抢单成功");
+  EXPECT_EQ(s.h.toast(), "抢单成功，请到任务模块查看");
   EXPECT_EQ(s.ids(), (std::vector<std::int64_t>{2}));
   EXPECT_EQ(s.rows(), 1);
   EXPECT_EQ(s.poolRequests(), 1u);

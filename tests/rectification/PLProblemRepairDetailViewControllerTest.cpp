@@ -285,6 +285,38 @@ TEST(PLProblemRepairDetailViewController, ARevertAsksFirstAndOnlyConfirmationSen
   EXPECT_TRUE(s.h.backend.requests(kFinish).empty());
 }
 
+// Only a result says the problem went back: an answer without one leaves the screen as it was,
+// its indicator gone, so the user may revert again.
+TEST(PLProblemRepairDetailViewController, ARevertAnsweredWithoutAResultKeepsTheScreenUsable) {
+  for (const char* answer :
+       {R"({"success":1})", R"({"success":1,"result":null})", R"({"success":1,"result":{}})",
+        R"({"success":1,"result":[]})", R"({"success":1,"result":""})"}) {
+    SCOPED_TRACE(answer);
+    RepairScene s("AP07");
+    s.open(kPersons);
+    s.h.backend.reply(kRevert, answer);
+    s.h.tap(&s.screen->applyTransferBtn());
+    s.h.pump();
+    s.h.tapAlert("确认");
+    s.settle();
+    s.h.advance(0.6);
+    EXPECT_EQ(s.h.backend.requests(kRevert).size(), 1u);
+    EXPECT_FALSE(s.loadingShown());
+    EXPECT_EQ(s.nav->topViewController(), s.screen.get());
+    EXPECT_EQ(s.reverted, 0);
+
+    s.h.backend.reply(kRevert, R"({"success":1,"result":"ok"})");
+    s.h.tap(&s.screen->applyTransferBtn());
+    s.h.pump();
+    s.h.tapAlert("确认");
+    s.settle();
+    s.h.advance(0.6);
+    EXPECT_EQ(s.h.backend.requests(kRevert).size(), 2u);
+    EXPECT_NE(s.nav->topViewController(), s.screen.get());
+    EXPECT_EQ(s.reverted, 1);
+  }
+}
+
 TEST(PLProblemRepairDetailViewController, ATransferOpensTheUnitChooserForThisProblem) {
   RepairScene s("AP02");
   s.open(kPersons);

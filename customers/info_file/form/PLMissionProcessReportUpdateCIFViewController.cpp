@@ -354,7 +354,16 @@ void PLMissionProcessReportUpdateCIFViewController::layoutNavTitle() {
   const double gap = arrow ? kCIFTitleArrowGap : 0;
   const double labelWidth = navTitleLabel_->intrinsicContentSize().width;
   const double width = labelWidth + gap + arrowWidth;
-  navTitleView_->setFrame(ui::Rect(0, 0, width, kCIFTitleHeight));
+  // Once in the bar the title keeps its centre, and the bar lays it out again for its new width:
+  // at x 0 it would cover "关闭" and take its taps.
+  if (auto* bar = navTitleView_->superview()) {
+    const ui::Point centre = navTitleView_->center();
+    navTitleView_->setFrame(
+        ui::Rect(centre.x - width / 2, centre.y - kCIFTitleHeight / 2, width, kCIFTitleHeight));
+    bar->setNeedsLayout();
+  } else {
+    navTitleView_->setFrame(ui::Rect(0, 0, width, kCIFTitleHeight));
+  }
   navTitleLabel_->setFrame(ui::Rect(0, 0, labelWidth, kCIFTitleHeight));
   const double arrowHeight = arrow ? kCIFTitleArrowHeight : 0;
   navTitleArrowImg_->setFrame(

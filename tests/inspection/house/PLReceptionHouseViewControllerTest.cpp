@@ -1,6 +1,6 @@
 // The reception screen as a person uses it: the recorded reception read-only with its signature
-// (stored, refused or not downloadable), the two prompts, what recording stores and queues, the
-// upload offer by network, and a failed write.
+// (stored, refused or not downloadable), a signature drawn while the stored one still loads, the
+// two prompts, what recording stores and queues, the upload offer by network, and a failed write.
 #include "inspection/house/PLReceptionHouseViewController.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/inspection/house/RecordScene.h"
+#include "tests/support/foundation/StorageCredential.h"
+#include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/TestImages.h"
 
 namespace {
@@ -162,6 +164,58 @@ TEST(PLReceptionHouseViewController, ASignatureIsStoredUnderANewKeyThenTheUpload
   s.h.tap(s.h.button("取消"));
   s.h.advance(1);
   EXPECT_EQ(s.nav->topViewController(), s.detail.get());
+}
+
+// The stored signature loads from object storage; the customer signs before it arrives. Whether
+// the late load fails (the placeholder) or brings the old signature, the drawing stays and is
+// what the submit stores.
+TEST(PLReceptionHouseViewController, ASignatureDrawnBeforeTheStoredOneArrivesWins) {
+  for (const bool downloads : {false, true}) {
+    SCOPED_TRACE(downloads ? "the old signature arrives" : "the load fails");
+    FakeObjectStorage storage;
+    ReceptionScene s;
+    s.network("3G");
+    s.execute("UPDATE hi_reception_record SET signed_file_url = 'old/sign.png'");
+    grantObjectStorage(s.h.backend, storage);
+    const auto old = testPicture(40, 20, false);
+    const os::Data png = old->pngData();
+    storage.putObject("old/sign.png",
+                      std::string(reinterpret_cast<const char*>(png.data()), png.size()));
+    FakeBackend::Reply answer;
+    answer.body = downloads ? objectStorageGrant(storage).dump()
+                            : std::string(R"({"success":0,"error":"稍后再试"})");
+    const auto held = s.h.backend.holdOnce(kReceptionTestToken, answer);
+    s.openToReceive();
+    auto& screen = s.tapRecordButton();
+    ASSERT_TRUE(os::MainQueue::runUntil(
+        [&] { return s.h.backend.requests(kReceptionTestToken).size() == 1; }, 10));
+
+    s.h.tap(&screen.contentCell()->signBtn());
+    s.sign();
+    const ui::ImagePtr drawn = screen.contentCell()->signImgView().image();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(drawn->pixelWidth(), old->pixelWidth());
+    s.h.backend.release(held);
+    ASSERT_TRUE(waitUntilQuiet(s.h.backend));
+    s.h.advance(1);
+    EXPECT_EQ(storage.requests("GET").size(), downloads ? 1u : 0u);
+    EXPECT_EQ(screen.contentCell()->signImgView().image(), drawn);
+
+    s.h.tap(screen.bottomBtnIfMade());
+    s.h.advance(1);
+    EXPECT_TRUE(s.shows("是否提交接待信息？"));
+    s.h.tap(s.h.button("确定"));
+    s.h.advance(1);
+    const std::string key = s.value("SELECT signed_file_url FROM hi_reception_record");
+    EXPECT_TRUE(std::regex_match(key, std::regex("new/houseInspection/sign/[0-9A-F]{32}\\.png")))
+        << key;
+    const auto stored = ui::Image::fromFile(os::fs::join(PLCurrentUserFilesPath(), key));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->pixelWidth(), drawn->pixelWidth());
+    EXPECT_EQ(stored->pixelHeight(), drawn->pixelHeight());
+    // The online notices of the recording are answered before the scene ends.
+    EXPECT_TRUE(waitUntilQuiet(s.h.backend));
+  }
 }
 
 TEST(PLReceptionHouseViewController, UploadingAtOnceGoesThroughTheBatchList) {

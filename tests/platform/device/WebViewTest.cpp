@@ -508,6 +508,23 @@ TEST(WebSecurityOrigin, ReadsSchemeHostAndPort) {
       {"http://[::1]:8080/", "http", "[::1]", 8080},
       {"https://pages.example.evil.example/", "https", "pages.example.evil.example", 0},
       {"https://pages.example@evil.example/", "https", "evil.example", 0},
+      // "\" ends the authority of these schemes as "/" does: a browser loads host "x".
+      {"https://x\\@pages.example", "https", "x", 0},
+      {"https://pages.example\\@evil.example/", "https", "pages.example", 0},
+      {"HTTP:\\\\pages.example\\index.html", "http", "pages.example", 0},
+      {"wss://x\\@pages.example:444/", "wss", "x", 0},
+      {"app://x\\@pages.example/", "app", "pages.example", 0},
+      // The scheme's default port is no port; any other is part of the origin.
+      {"https://pages.example:443/", "https", "pages.example", 0},
+      {"http://pages.example:80/", "http", "pages.example", 0},
+      {"http://pages.example:443/", "http", "pages.example", 443},
+      {"https://pages.example:80/", "https", "pages.example", 80},
+      {"https://pages.example:/", "https", "pages.example", 0},
+      {"https://pages.example:00443/", "https", "pages.example", 0},
+      // A browser does not load these, so they have no host to match.
+      {"https://pages.example:65536/", "https", "", 0},
+      {"https://pages.example:44x/", "https", "", 0},
+      {"https://pages.example:99999999999999999999/", "https", "", 0},
       {"file:///bundle/index.html", "file", "", 0},
       {"about:blank", "about", "", 0},
       {"no scheme", "", "", 0},

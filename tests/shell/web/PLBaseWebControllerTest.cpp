@@ -66,9 +66,15 @@ class BridgeScreen : public ShellResourcesFixture {
 TEST_F(BridgeScreen, GetTokenGivesTheSessionToTheProductsPagesAndBundleFilesOnly) {
   signInUser("A1");
   PLSingleton::shareInstance().userToken();  // none yet
-  os::LegacyWebView::scriptPage(kProductPage, linking({kOtherPage, "http://web.backend.invalid/"}));
+  // A browser loads host "x" for the first and another origin for the second.
+  const std::string backslashed = "https://x\\@web.backend.invalid/";
+  const std::string otherPort = "https://web.backend.invalid:8443/sign/batch";
+  os::LegacyWebView::scriptPage(
+      kProductPage, linking({kOtherPage, "http://web.backend.invalid/", backslashed, otherPort}));
   os::LegacyWebView::scriptPage(kOtherPage, linking({kProductPage}));
-  os::LegacyWebView::scriptPage("http://web.backend.invalid/", linking({}));
+  os::LegacyWebView::scriptPage("http://web.backend.invalid/", linking({kProductPage}));
+  os::LegacyWebView::scriptPage(backslashed, linking({kProductPage}));
+  os::LegacyWebView::scriptPage(otherPort, linking({kProductPage}));
   auto screen = PLBaseWebController::initWithURL(kProductPage, false);
   show(screen);
   // No token in the user record: the entry is left out.
@@ -86,6 +92,10 @@ TEST_F(BridgeScreen, GetTokenGivesTheSessionToTheProductsPagesAndBundleFilesOnly
       {kOtherPage, std::nullopt},
       {kProductPage, session},
       {"http://web.backend.invalid/", std::nullopt},
+      {kProductPage, session},
+      {backslashed, std::nullopt},
+      {kProductPage, session},
+      {otherPort, std::nullopt},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(screen->webView()->clickLink(c.link)) << c.link;

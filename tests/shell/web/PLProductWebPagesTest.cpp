@@ -52,4 +52,45 @@ TEST_F(BundleAddresses, TheBundleFolderItselfIsNotABundleFile) {
   }
 }
 
+// The session goes to the origin a browser would load the address from: the product's hosts over
+// HTTPS on their own port, never a host hidden behind "\" or another port of a product host.
+class ProductHosts : public TestFixture {
+ protected:
+  void SetUp() override {
+    TestFixture::SetUp();
+    os::Bundle::setConfigOverrides(
+        {{"ProductWebHosts", os::Value::array({"backend.invalid", "pages.backend.invalid:8443"})}});
+  }
+  void TearDown() override {
+    os::Bundle::setConfigOverrides(os::Value::object());
+    TestFixture::TearDown();
+  }
+};
+
+TEST_F(ProductHosts, OnlyTheOriginABrowserWouldLoadIsAProductPage) {
+  struct Case {
+    const char* url;
+    bool product;
+  };
+  const Case cases[] = {
+      {"https://backend.invalid/", true},
+      {"https://Backend.Invalid/sign?a=b#c", true},
+      {"https://x\\@backend.invalid", false},
+      {"https://x\\@backend.invalid/sign", false},
+      {"https://backend.invalid\\@x.example/", true},
+      {"https:\\\\backend.invalid\\sign", true},
+      {"https://user@backend.invalid/", true},
+      {"https://backend.invalid:443/", true},
+      {"https://backend.invalid:8443/", false},
+      {"https://backend.invalid:80/", false},
+      {"https://backend.invalid:4x3/", false},
+      {"http://backend.invalid/", false},
+      {"https://backend.invalid.x.example/", false},
+      {"https://pages.backend.invalid:8443/a", true},
+      {"https://pages.backend.invalid/a", false},
+      {"https://pages.backend.invalid:443/a", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PLIsProductWebPage(c.url), c.product) << c.url;
+}
+
 }  // namespace

@@ -324,6 +324,35 @@ TEST(PLMissionProcessReportUpdateCIFViewController, SwitchingShowsTheOtherCustom
   EXPECT_EQ(s.shown("民族"), "回族") << "edits survive a switch";
 }
 
+// The chosen customer's name is shown unmasked, so the title changes width: it stays in the middle
+// of the bar, clear of "关闭", which still asks before unsaved edits are dropped.
+TEST(PLMissionProcessReportUpdateCIFViewController, AfterASwitchTheTitleStaysCentredAndCloseAsks) {
+  CIFScene s;
+  s.fromVisit({owner("C1", "张三丰"), owner("C2", "李四光")});
+  s.open(tagsAnswer({{"C1", {}}, {"C2", {}}}));
+  s.pick("民族", 1);
+  auto& bar = s.nav->navigationBar();
+  const auto inBar = [&] {
+    const auto& title = *s.form->navTitleView();
+    return title.convertRectTo(title.bounds(), &bar);
+  };
+  const auto* close = s.h.button("关闭");
+  ASSERT_NE(close, nullptr);
+  const double closeEnd = close->convertRectTo(close->bounds(), &bar).maxX();
+  for (const int64_t row : {1, 0}) {
+    s.chooseOwner(row);
+    SCOPED_TRACE(s.form->navTitleLabel()->text());
+    const auto frame = inBar();
+    EXPECT_DOUBLE_EQ(frame.midX(), bar.bounds().width() / 2);
+    EXPECT_GT(frame.minX(), closeEnd);
+  }
+  s.close();
+  EXPECT_EQ(s.h.alertMessage(), "信息未提交，是否关闭");
+  s.h.tapAlert("否");
+  s.h.advance(1);
+  EXPECT_EQ(s.top(), s.form.get());
+}
+
 TEST(PLMissionProcessReportUpdateCIFViewController, TheMenuAndTheTableFollowEachOther) {
   CIFScene s;
   s.fromVisit({owner("C1", "甲")});

@@ -303,7 +303,7 @@ TEST(PLMissionDetailActions, AGrabStopsTheCountdownReloadsAndTellsTheOrderPool) 
   s.settle();
   EXPECT_EQ(s.lastBody(kGrab),
             (os::Value{{"id", 1001}, {"buildingId", "B1"}, {"projectId", "J1"}}));
-  EXPECT_EQ(s.h.toast(), "抢单成功");
+  EXPECT_EQ(s.h.toast(), "抢单成功，请到任务模块查看");
   EXPECT_FALSE(s.screen->getOrderButton().isCounting());
   EXPECT_EQ(s.sent(kInfo), 2u);
   EXPECT_EQ(grabbed, 1);
