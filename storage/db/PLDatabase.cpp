@@ -85,6 +85,14 @@ os::Value PLResultSet::resultDictionary() const {
   return row;
 }
 
+void PLResultSet::fillDictionary(os::Value& row) const {
+  sqlite3_stmt* statement = current();
+  if (!statement) return;
+  if (!row.is_object()) row = os::Value::object();
+  const int count = sqlite3_column_count(statement);
+  for (int i = 0; i < count; ++i) row[columnName(i)] = columnValue(statement, i);
+}
+
 int PLResultSet::columnCount() const {
   sqlite3_stmt* statement = current();
   return statement ? sqlite3_column_count(statement) : 0;
@@ -370,6 +378,25 @@ std::optional<std::vector<os::Value>> PLDatabase::queryRowsWhere(const std::stri
                                                                  const PLSqlCondition& condition,
                                                                  const std::string& tail) {
   return readAll(executeQueryWhere(head, condition, tail), head);
+}
+
+bool PLDatabase::forEachRowWhere(const std::string& head, const PLSqlCondition& condition,
+                                 const std::string& tail,
+                                 const std::function<void(const os::Value& row)>& each) {
+  PLResultSet rows = executeQueryWhere(head, condition, tail);
+  if (!rows.isValid()) return false;
+  // Every statement of one query has the same columns: each row writes all of the object's
+  // members again.
+  os::Value row = os::Value::object();
+  while (rows.next()) {
+    rows.fillDictionary(row);
+    each(row);
+  }
+  if (rows.hadError()) {
+    reportError(head);
+    return false;
+  }
+  return true;
 }
 
 bool PLDatabase::tableExists(const std::string& table) {
