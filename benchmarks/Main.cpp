@@ -131,11 +131,14 @@ std::vector<std::vector<std::string>> pairGroups() {
   return groups;
 }
 
+// The program's own name: the library keeps the first argument of every initialisation as the
+// name it shows.
+char* program = nullptr;
+
 // Sets one of the library's flags, which have no setters of their own.
 void setFlag(const std::string& flag) {
-  std::string program = "pl_benchmarks";
   std::string text = flag;
-  char* args[] = {program.data(), text.data(), nullptr};
+  char* args[] = {program, text.data(), nullptr};
   int count = 2;
   benchmark::Initialize(&count, args);
 }
@@ -190,6 +193,7 @@ bool compareWithBaseline(const std::string& benchmark, const std::string& baseli
 }  // namespace plbench
 
 int main(int argc, char** argv) {
+  program = argv[0];
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // Listing is the library's own work.
