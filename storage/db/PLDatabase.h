@@ -45,9 +45,10 @@ class PLResultSet final {
   // The current row as a dictionary from column name to value, in column order. SQL NULL gives
   // null, INTEGER a signed integer, REAL a double, TEXT a text, BLOB binary data.
   os::Value resultDictionary() const;
-  // The same, written into `row`, which keeps its other members: filled row after row by one
-  // result set, one object holds what resultDictionary() would give for each row.
-  void fillDictionary(os::Value& row) const;
+  // Steps through the remaining rows, handing each to `each` as the dictionary resultDictionary()
+  // would give, in one object whose members are written again, in place, for every row of a
+  // statement (copy what must outlive the call).
+  void forEachRow(const std::function<void(const os::Value& row)>& each);
   int columnCount() const;
   std::string columnName(int index) const;
   // Whether stepping ended with an error rather than after the last row.
