@@ -122,8 +122,10 @@ BENCHMARK(BM_PlainCheckListQuery)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(plbench::kPairRepetitions);
 
-// One query per discipline, item and standard against two plain ones.
+// Five reads (the disciplines and the items grouped, the equipment, the standards, the records),
+// each row made a record, and copies per piece of equipment, against two plain reads: a
+// transcription made again per name, or a query per standard, puts it far above.
 [[maybe_unused]] const bool kCheckListCompared =
-    plbench::compareWithBaseline("BM_CheckListBuild", "BM_PlainCheckListQuery", 200.0);
+    plbench::compareWithBaseline("BM_CheckListBuild", "BM_PlainCheckListQuery", 5.0);
 
 }  // namespace

@@ -125,7 +125,9 @@ BENCHMARK(BM_PlainProblemQuery)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(plbench::kPairRepetitions);
 
+// One read of the problems made records, the option lists' and flags' small queries and the first
+// screen, against two plain reads: reading the problems again for the choice puts it far above.
 [[maybe_unused]] const bool kCompared =
-    plbench::compareWithBaseline("BM_ProblemSummaryLoadAndFilter", "BM_PlainProblemQuery", 10.0);
+    plbench::compareWithBaseline("BM_ProblemSummaryLoadAndFilter", "BM_PlainProblemQuery", 3.0);
 
 }  // namespace
