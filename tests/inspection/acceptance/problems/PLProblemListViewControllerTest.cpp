@@ -411,6 +411,14 @@ TEST(PLProblemListViewController, ChoicesInTurnOverManyProblemsKeepTheirRowsAndO
             (Texts{"P11", "P10", "P9",  "P20", "P2",  "P19", "P18", "P0",  "P23", "P5", "P22", "P4",
                    "P21", "P3",  "P14", "P13", "P12", "P17", "P16", "P15", "P8",  "P7", "P6"}));
   EXPECT_EQ(s.list->searchProblemList().size(), 24u);
+  // Without days again, a choice filters the rows that change read: the deleted one stays out.
+  s.openSection(PLProblemListViewController::kDateSection);
+  s.h.tap(s.h.button("重置"));
+  s.h.tap(s.topButton("确定"));
+  s.h.pump();
+  EXPECT_EQ(s.shown().size(), 23u);
+  s.choose(1, "B类问题");
+  EXPECT_EQ(s.shown(), (Texts{"P10", "P19", "P22", "P4", "P13", "P16", "P7"}));
 }
 
 }  // namespace
