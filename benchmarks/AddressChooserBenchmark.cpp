@@ -357,5 +357,11 @@ void BM_PlainChooserViews(benchmark::State& state) {
 
 BENCHMARK(BM_PlainAreaRows)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_PlainTwoListSteps)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_PlainChooserViews)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_AddressChooserSteps)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PlainChooserViews)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_AddressChooserSteps)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

@@ -115,6 +115,15 @@ void BM_AlbumPlainGrid(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AlbumPlainGrid)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_AlbumPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_LibraryPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_AlbumPlainGrid)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_AlbumPickerOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_LibraryPickerOpen)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

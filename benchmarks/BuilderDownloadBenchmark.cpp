@@ -117,5 +117,11 @@ void BM_PlainBuilderUpsert(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PlainBuilderUpsert)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_BuilderDownloadStore)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_PlainBuilderUpsert)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_BuilderDownloadStore)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

@@ -1,6 +1,7 @@
 // The check list of a room with many standards: 10 disciplines of 10 items with 10 standards each
-// (1,000 standards, a third of them with a record). The build reads the disciplines, the items of
-// each discipline, the standards of each item and the records of each standard, then orders them;
+// (1,000 standards, a third of them with a record). The build reads the disciplines, then the
+// items, the room's equipment, the standards and the room's records with one query each, groups
+// them in memory and orders them by their names' transcriptions, which are made once per name;
 // the baseline reads the same standards and records with one plain query each.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -91,7 +92,7 @@ void BM_CheckListBuild(benchmark::State& state) {
     benchmark::DoNotOptimize(lists.standards.size());
   }
 }
-BENCHMARK(BM_CheckListBuild)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_CheckListBuild)->Unit(benchmark::kMillisecond)->Repetitions(plbench::kPairRepetitions);
 
 // The same standards and records, one query each, every column read.
 void BM_PlainCheckListQuery(benchmark::State& state) {
@@ -117,10 +118,14 @@ void BM_PlainCheckListQuery(benchmark::State& state) {
   }
   sqlite3_close(db);
 }
-BENCHMARK(BM_PlainCheckListQuery)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PlainCheckListQuery)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
-// One query per discipline, item and standard against two plain ones.
+// Five reads (the disciplines and the items grouped, the equipment, the standards, the records),
+// each row made a record, and copies per piece of equipment, against two plain reads: a
+// transcription made again per name, or a query per standard, puts it far above.
 [[maybe_unused]] const bool kCheckListCompared =
-    plbench::compareWithBaseline("BM_CheckListBuild", "BM_PlainCheckListQuery", 200.0);
+    plbench::compareWithBaseline("BM_CheckListBuild", "BM_PlainCheckListQuery", 5.0);
 
 }  // namespace

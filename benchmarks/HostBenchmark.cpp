@@ -210,7 +210,19 @@ const bool kFramePaired =
 }  // namespace
 
 BENCHMARK(BM_EmptyApplicationStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_HostStartToSignIn)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_PlainHostWork)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_PlainViewSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_HostListFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_HostStartToSignIn)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_PlainHostWork)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_PlainViewSnapshot)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_HostListFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

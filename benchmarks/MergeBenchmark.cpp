@@ -293,11 +293,11 @@ BENCHMARK(BM_HouseRefreshMerge)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
-    ->Repetitions(3);
+    ->Repetitions(plbench::kPairRepetitions);
 BENCHMARK(BM_PlainPreparedUpsert)
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
-    ->Repetitions(3);
+    ->Repetitions(plbench::kPairRepetitions);

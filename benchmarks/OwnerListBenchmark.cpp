@@ -52,7 +52,7 @@ void BM_OwnerListReload(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OwnerListReload)->Arg(100)->Arg(20000)->Repetitions(3);
+BENCHMARK(BM_OwnerListReload)->Arg(100)->Arg(20000)->Repetitions(plbench::kPairRepetitions);
 
 void BM_OwnerListSplitOnly(benchmark::State& state) {
   const auto rooms = roomsOf(state.range(0));
@@ -65,7 +65,7 @@ void BM_OwnerListSplitOnly(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OwnerListSplitOnly)->Arg(100)->Arg(20000)->Repetitions(3);
+BENCHMARK(BM_OwnerListSplitOnly)->Arg(100)->Arg(20000)->Repetitions(plbench::kPairRepetitions);
 
 // The reload splits each room's phones once for its height and a screenful of rooms for their
 // cells; it should stay within a small multiple of splitting every text once.

@@ -73,7 +73,7 @@ BENCHMARK(BM_PartySelectionPages)
     ->Arg(kSmall)
     ->Arg(kLarge)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3);
+    ->Repetitions(plbench::kPairRepetitions);
 
 [[maybe_unused]] const bool kCompared =
     plbench::compareWithBaseline("BM_PartySelectionPages/" + std::to_string(kLarge),

@@ -44,7 +44,9 @@ void BM_PlanTemplateTree(benchmark::State& state) {
     benchmark::DoNotOptimize(tree.data());
   }
 }
-BENCHMARK(BM_PlanTemplateTree)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PlanTemplateTree)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
 // Every node mapped into its own record, in one flat list: what any tree of them must cost.
 void BM_PlanTemplateRecordsOnly(benchmark::State& state) {
@@ -62,7 +64,9 @@ void BM_PlanTemplateRecordsOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(nodes.data());
   }
 }
-BENCHMARK(BM_PlanTemplateRecordsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PlanTemplateRecordsOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
 [[maybe_unused]] const bool kCompared =
     plbench::compareWithBaseline("BM_PlanTemplateTree", "BM_PlanTemplateRecordsOnly", 1.5);

@@ -1,8 +1,8 @@
 // The problem summary of a system with many problems: opening it (every option list, the flags
 // and all problems read and the first screen of rows laid out) and choosing a degree filter,
-// against a plain query of the same rows straight from SQLite. A load or a filter reads the
-// problems in one query and makes cells for the rows on screen only, so both grow with the rows
-// read, not with the rows shown.
+// against a plain query of the same rows straight from SQLite. A load reads the problems in one
+// query, each row made a record as it is stepped; a choice without days filters the rows the load
+// read; cells are made for the rows on screen only.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -93,9 +93,12 @@ void BM_ProblemSummaryLoadAndFilter(benchmark::State& state) {
     benchmark::DoNotOptimize(list->problemList().size());
   }
 }
-BENCHMARK(BM_ProblemSummaryLoadAndFilter)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ProblemSummaryLoadAndFilter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
-// The rows a load and a filter read, twice, stepped through with every column read.
+// The rows of a load and of a choice that reads them again, twice, stepped through with every
+// column read.
 void BM_PlainProblemQuery(benchmark::State& state) {
   const std::string& path = batchPath();
   sqlite3* db = nullptr;
@@ -118,9 +121,13 @@ void BM_PlainProblemQuery(benchmark::State& state) {
   }
   sqlite3_close(db);
 }
-BENCHMARK(BM_PlainProblemQuery)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_PlainProblemQuery)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
+// One read of the problems made records, the option lists' and flags' small queries and the first
+// screen, against two plain reads: reading the problems again for the choice puts it far above.
 [[maybe_unused]] const bool kCompared =
-    plbench::compareWithBaseline("BM_ProblemSummaryLoadAndFilter", "BM_PlainProblemQuery", 10.0);
+    plbench::compareWithBaseline("BM_ProblemSummaryLoadAndFilter", "BM_PlainProblemQuery", 3.0);
 
 }  // namespace

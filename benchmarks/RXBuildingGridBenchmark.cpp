@@ -108,5 +108,11 @@ void BM_RXPlainRoomQuery(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RXPlainRoomQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_RXGroupAndCountUnit)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_RXPlainRoomQuery)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_RXGroupAndCountUnit)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

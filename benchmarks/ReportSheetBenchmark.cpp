@@ -131,7 +131,16 @@ void BM_ReportSheetNaiveSort(benchmark::State& state) {
 BENCHMARK(BM_ReportSheetFramePassOnly)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(5);
-BENCHMARK(BM_ReportSheetScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_ReportSheetNaiveSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_ReportSheetSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_ReportSheetScrollStep)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_ReportSheetNaiveSort)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_ReportSheetSort)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

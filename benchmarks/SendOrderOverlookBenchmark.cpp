@@ -34,7 +34,11 @@ void BM_OverlookShareImages(benchmark::State& state) {
   auto screen = overlookWith(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(screen->shareImageList().size());
 }
-BENCHMARK(BM_OverlookShareImages)->Arg(45)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlookShareImages)
+    ->Arg(45)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
 // Every row, header included once, in one picture.
 void BM_OverlookOneShot(benchmark::State& state) {
@@ -49,7 +53,11 @@ void BM_OverlookOneShot(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(manager.screenShotForIndexPaths(paths, screen->tableView(), heights));
 }
-BENCHMARK(BM_OverlookOneShot)->Arg(45)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverlookOneShot)
+    ->Arg(45)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(plbench::kPairRepetitions);
 
 [[maybe_unused]] const bool kOverlookCompared45 =
     plbench::compareWithBaseline("BM_OverlookShareImages/45", "BM_OverlookOneShot/45", 1.5);

@@ -118,9 +118,12 @@ void BM_StatisticsGridFramePassOnly(benchmark::State& state) {
 BENCHMARK(BM_StatisticsGridFramePassOnly)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(5);
-BENCHMARK(BM_StatisticsGridReload)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_StatisticsGridReload)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
 BENCHMARK(BM_StatisticsGridScrollStep)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Repetitions(5);
+    ->Repetitions(plbench::kPairRepetitions);

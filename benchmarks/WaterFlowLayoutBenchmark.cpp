@@ -103,5 +103,11 @@ void BM_ColumnFillWithRecords(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ColumnFillWithRecords)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_WaterFlowLayoutPrepare)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ColumnFillWithRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_WaterFlowLayoutPrepare)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);

@@ -93,11 +93,11 @@ PLCheckListViewController::Lists PLCheckListViewController::buildLists(
   lists.majors = checkListOrdered<PLPinYinMajorModel>(majors, &CheckListStandard::major_name);
   if (stageDone) stageDone(0, lists.majors);
 
+  // Every level below the disciplines comes from one read of each table, grouped in memory.
+  const auto room =
+      control->queryRoomStandards(place.batch_id, place.space_point_type, place.room_id);
   for (const auto& major : lists.majors) {
-    Standards items;
-    control->queryCkaBatchPresetRoomStandardByMajor(
-        checkListText(major->major_name), place.batch_id, place.space_point_type, place.room_id,
-        [&](const Standards& rows) { items = rows; });
+    const Standards items = room.itemsOfMajor(checkListText(major->major_name));
     for (auto& item : checkListOrdered<PLPinYinItemModel>(items, &CheckListStandard::item_name))
       lists.items.push_back(std::move(item));
   }
@@ -107,23 +107,16 @@ PLCheckListViewController::Lists PLCheckListViewController::buildLists(
     const std::string majorName = checkListText(major->major_name);
     for (const auto& item : lists.items) {
       if (checkListText(item->major_name) != majorName) continue;
+      const std::string itemName = checkListText(item->item_name);
       const std::string code = checkListText(item->equipment_code);
-      Standards standards;
-      control->queryCkaBatchPresetRoomStandardByItemAndMajor(
-          place.batch_id, place.space_point_type, checkListText(item->item_name), majorName,
-          [&](const Standards& rows) { standards = rows; });
-      for (auto& standard : PLPinYinStandardModel::PinYingData(standards)) {
-        std::optional<std::shared_ptr<PLRXCkaBatchCheckRecord>> first;
-        control->queryCkaCheckRecord(
-            place.batch_id, place.room_id, place.name, majorName, checkListText(item->item_name),
-            checkListText(standard->standard_name), code,
-            [&](const PLRXBatchControl::Rows<PLRXCkaBatchCheckRecord>& rows) {
-              if (!rows.empty()) first = rows.front();
-            });
-        if (first && *first) {
-          const std::string recordCode = checkListText((*first)->equipment_code);
+      for (auto& standard :
+           PLPinYinStandardModel::PinYingData(room.standardsOfItem(majorName, itemName))) {
+        const auto first =
+            room.firstRecord(majorName, itemName, checkListText(standard->standard_name), code);
+        if (first) {
+          const std::string recordCode = checkListText(first->equipment_code);
           if (recordCode.empty() || recordCode == code)
-            standard->check_status = (*first)->check_status;
+            standard->check_status = first->check_status;
         }
         standard->equipment_code = item->equipment_code;
         lists.standards.push_back(std::move(standard));

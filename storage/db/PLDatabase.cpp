@@ -85,6 +85,31 @@ os::Value PLResultSet::resultDictionary() const {
   return row;
 }
 
+void PLResultSet::forEachRow(const std::function<void(const os::Value& row)>& each) {
+  os::Value row = os::Value::object();
+  sqlite3_stmt* filledBy = nullptr;
+  // The member each column writes: the object is built once per statement, and its members stay
+  // where they are while only their values change.
+  std::vector<os::Value*> members;
+  while (next()) {
+    sqlite3_stmt* statement = current();
+    // One hold of the connection's lock for the row: every column read would take it again.
+    sqlite3_mutex* lock = sqlite3_db_mutex(sqlite3_db_handle(statement));
+    sqlite3_mutex_enter(lock);
+    const int count = sqlite3_column_count(statement);
+    if (statement != filledBy) {
+      row = resultDictionary();
+      members.clear();
+      for (int i = 0; i < count; ++i) members.push_back(&row[columnName(i)]);
+      filledBy = statement;
+    } else {
+      for (int i = 0; i < count; ++i) *members[static_cast<size_t>(i)] = columnValue(statement, i);
+    }
+    sqlite3_mutex_leave(lock);
+    each(row);
+  }
+}
+
 int PLResultSet::columnCount() const {
   sqlite3_stmt* statement = current();
   return statement ? sqlite3_column_count(statement) : 0;
@@ -370,6 +395,19 @@ std::optional<std::vector<os::Value>> PLDatabase::queryRowsWhere(const std::stri
                                                                  const PLSqlCondition& condition,
                                                                  const std::string& tail) {
   return readAll(executeQueryWhere(head, condition, tail), head);
+}
+
+bool PLDatabase::forEachRowWhere(const std::string& head, const PLSqlCondition& condition,
+                                 const std::string& tail,
+                                 const std::function<void(const os::Value& row)>& each) {
+  PLResultSet rows = executeQueryWhere(head, condition, tail);
+  if (!rows.isValid()) return false;
+  rows.forEachRow(each);
+  if (rows.hadError()) {
+    reportError(head);
+    return false;
+  }
+  return true;
 }
 
 bool PLDatabase::tableExists(const std::string& table) {

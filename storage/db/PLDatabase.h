@@ -45,6 +45,10 @@ class PLResultSet final {
   // The current row as a dictionary from column name to value, in column order. SQL NULL gives
   // null, INTEGER a signed integer, REAL a double, TEXT a text, BLOB binary data.
   os::Value resultDictionary() const;
+  // Steps through the remaining rows, handing each to `each` as the dictionary resultDictionary()
+  // would give, in one object whose members are written again, in place, for every row of a
+  // statement (copy what must outlive the call).
+  void forEachRow(const std::function<void(const os::Value& row)>& each);
   int columnCount() const;
   std::string columnName(int index) const;
   // Whether stepping ended with an error rather than after the last row.
@@ -116,6 +120,12 @@ class PLDatabase : public os::Object {
   std::optional<std::vector<os::Value>> queryRowsWhere(const std::string& head,
                                                        const PLSqlCondition& condition,
                                                        const std::string& tail = "");
+  // The same rows handed to `each` one at a time, as one dictionary filled again for every row
+  // (copy what must outlive the call): for readers that make a record of each row at once. False,
+  // after the rows that came before, when the statement failed.
+  bool forEachRowWhere(const std::string& head, const PLSqlCondition& condition,
+                       const std::string& tail,
+                       const std::function<void(const os::Value& row)>& each);
 
   // Existence tests compare names without regard to case.
   bool tableExists(const std::string& table);

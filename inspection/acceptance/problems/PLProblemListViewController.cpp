@@ -375,6 +375,7 @@ void PLProblemListViewController::loadData() {
   if (control) {
     control->queryCkaOrder(sys_id_, [&](const auto& rows) {
       searchProblemList_ = rows;
+      keepRead(rows);
       show(rows);
     });
   }
@@ -384,7 +385,15 @@ void PLProblemListViewController::loadData() {
 void PLProblemListViewController::updateData() {
   OS_ASSERT_MAIN_THREAD();
   if (!batchinfoControl_) return;
-  batchinfoControl_->queryCkaOrder(sys_id_, [&](const auto& rows) { show(filtered(rows)); });
+  batchinfoControl_->queryCkaOrder(sys_id_, [&](const auto& rows) {
+    keepRead(rows);
+    show(filtered(rows));
+  });
+}
+
+void PLProblemListViewController::keepRead(const Problems& rows) {
+  read_ = rows;
+  readFrom_ = batchinfoControl_ ? batchinfoControl_->dbm() : nullptr;
 }
 
 PLProblemListViewController::Problems PLProblemListViewController::filtered(
@@ -440,6 +449,13 @@ void PLProblemListViewController::didSelect(std::int64_t section, std::int64_t r
       break;
   }
   if (!batchinfoControl_) return;
+  // Every change to the problems posts one of the two notifications, whose reads are kept: a
+  // choice without days filters those rows again. Days are compared by the query itself.
+  if (!startTime_ && !endTime_ && read_ && batchinfoControl_->dbm() &&
+      batchinfoControl_->dbm() == readFrom_) {
+    show(filtered(*read_));
+    return;
+  }
   batchinfoControl_->queryCkaOrder(sys_id_, startTime_, endTime_,
                                    [&](const auto& rows) { show(filtered(rows)); });
 }

@@ -97,6 +97,8 @@ class PLProblemListViewController : public PLRootBackViewController,
   // The rows that meet every stored choice, in their order.
   Problems filtered(const Problems& rows) const;
   void show(Problems rows);
+  // Keeps the rows of a read without days for the choices that follow.
+  void keepRead(const Problems& rows);
 
   std::int64_t sys_id_ = 0;
   std::int64_t step_ = 0;
@@ -105,6 +107,10 @@ class PLProblemListViewController : public PLRootBackViewController,
   std::shared_ptr<PLBatchControl> batchinfoControl_;
   Problems problemList_;
   Problems searchProblemList_;
+  // Every problem of the system as the last load or change notification read them, and the
+  // database they came from.
+  std::optional<Problems> read_;
+  std::shared_ptr<PLDBManager> readFrom_;
   std::vector<std::string> projectList_;
   std::vector<std::string> engineerList_;
   std::vector<std::string> builderList_;

@@ -65,12 +65,13 @@ std::vector<std::shared_ptr<Record>> PLBatchControl::readRows(const std::string&
                                                               const std::string& tail) {
   std::vector<std::shared_ptr<Record>> rows;
   if (!dbm()->open() || !dbm()->tableExists(table)) return rows;
-  const auto found =
-      dbm()->queryRowsWhere("SELECT * FROM " + PLDatabase::quoteIdentifier(table), condition, tail);
-  if (!found) return rows;
-  for (const auto& dictionary : *found) {
-    if (auto row = Record::fromDictionary(dictionary)) rows.push_back(std::move(row));
-  }
+  // Each row becomes a record as it is read: no dictionary per row.
+  const bool read = dbm()->forEachRowWhere("SELECT * FROM " + PLDatabase::quoteIdentifier(table),
+                                           condition, tail, [&](const os::Value& dictionary) {
+                                             if (auto row = Record::fromDictionary(dictionary))
+                                               rows.push_back(std::move(row));
+                                           });
+  if (!read) rows.clear();
   return rows;
 }
 

@@ -239,10 +239,11 @@ std::optional<PLRXBatchControl::Rows<R>> PLRXBatchControl::read(const std::strin
   const auto& db = dbm();
   if (!db || !db->open() || !db->tableExists(table)) return std::nullopt;
   Rows<R> rows;
-  const auto found =
-      db->queryRowsWhere("SELECT * FROM " + PLDatabase::quoteIdentifier(table), condition, tail);
-  if (!found) return rows;
-  for (const auto& dictionary : *found) rows.push_back(R::fromDictionary(dictionary));
+  // Each row becomes a record as it is read: no dictionary per row.
+  const bool read = db->forEachRowWhere(
+      "SELECT * FROM " + PLDatabase::quoteIdentifier(table), condition, tail,
+      [&](const os::Value& dictionary) { rows.push_back(R::fromDictionary(dictionary)); });
+  if (!read) rows.clear();
   return rows;
 }
 
@@ -558,6 +559,91 @@ void PLRXBatchControl::queryCkaBatchPresetRoomStandardByItemAndMajor(
                             .where(kNotDeleted));
   }
   answer(rows, result);
+}
+
+namespace {
+
+// A row of our own with every field of the stored one, as a fresh read would give.
+template <typename R>
+std::shared_ptr<R> ownRow(const std::shared_ptr<R>& row) {
+  return std::make_shared<R>(*row);
+}
+
+}  // namespace
+
+PLRXBatchControl::RoomStandards PLRXBatchControl::queryRoomStandards(
+    const std::string& batch_id, const std::string& preset_room_name, const std::string& room_id) {
+  RoomStandards found;
+  Lock lock(mutex_);
+  if (!dbm()) return found;
+  const auto ofKind = [&] {
+    return PLSqlCondition()
+        .equal("batch_id", batch_id)
+        .equal("preset_room_name", preset_room_name)
+        .where(kNotDeleted);
+  };
+  // Grouped by discipline and item, each item's row is the one the discipline's own grouped
+  // query picks, and the items of one discipline keep that query's order.
+  const auto items = read<PLRXCkaBatchPresetRoomStandardRelation>(
+      kStandardTable, ofKind(), " GROUP BY major_name, item_name");
+  for (const auto& row : items.value_or(Standards{}))
+    if (row->major_name) found.items_[*row->major_name].push_back(row);
+  const auto equipment = read<PLRXCkaBatchRoomEquipmentInfo>(
+      kEquipmentTable,
+      PLSqlCondition().equal("batch_id", batch_id).equal("room_id", room_id).where(kNotDeleted));
+  for (const auto& piece : equipment.value_or(Rows<PLRXCkaBatchRoomEquipmentInfo>{}))
+    if (piece->name) found.equipment_[*piece->name].push_back(piece);
+  const auto standards = read<PLRXCkaBatchPresetRoomStandardRelation>(kStandardTable, ofKind());
+  for (const auto& row : standards.value_or(Standards{}))
+    if (row->major_name && row->item_name)
+      found.standards_[{*row->major_name, *row->item_name}].push_back(row);
+  const auto records = read<PLRXCkaBatchCheckRecord>(
+      kRecordTable,
+      PLSqlCondition().equal("batch_id", batch_id).equal("room_id", room_id).where(kNotDeleted));
+  for (const auto& row : records.value_or(Rows<PLRXCkaBatchCheckRecord>{}))
+    if (row->major_name && row->item_name && row->standard_name)
+      found.records_[{*row->major_name, *row->item_name, *row->standard_name}].push_back(row);
+  return found;
+}
+
+PLRXBatchControl::Standards PLRXBatchControl::RoomStandards::itemsOfMajor(
+    const std::string& major_name) const {
+  Standards list;
+  const auto items = items_.find(major_name);
+  if (items == items_.end()) return list;
+  for (const auto& stored : items->second) {
+    const auto pieces = equipment_.find(stored->item_name.value_or(""));
+    if (stored->is_equipment != "1" || pieces == equipment_.end()) {
+      list.push_back(ownRow(stored));
+      continue;
+    }
+    for (const auto& piece : pieces->second) {
+      auto copy = stored->copy();
+      copy->equipment_code = piece->code;
+      list.push_back(std::move(copy));
+    }
+  }
+  return list;
+}
+
+PLRXBatchControl::Standards PLRXBatchControl::RoomStandards::standardsOfItem(
+    const std::string& major_name, const std::string& item_name) const {
+  Standards list;
+  const auto standards = standards_.find({major_name, item_name});
+  if (standards == standards_.end()) return list;
+  list.reserve(standards->second.size());
+  for (const auto& stored : standards->second) list.push_back(ownRow(stored));
+  return list;
+}
+
+std::shared_ptr<PLRXCkaBatchCheckRecord> PLRXBatchControl::RoomStandards::firstRecord(
+    const std::string& major_name, const std::string& item_name, const std::string& standard_name,
+    const std::string& equipment_code) const {
+  const auto records = records_.find({major_name, item_name, standard_name});
+  if (records == records_.end()) return nullptr;
+  for (const auto& record : records->second)
+    if (equipment_code.empty() || record->equipment_code == equipment_code) return record;
+  return nullptr;
 }
 
 std::optional<PLRXBatchControl::Standards> PLRXBatchControl::standardsOfCompany(

@@ -16,10 +16,13 @@
 // sees half of a write; blocks and hooks run after the lock is let go.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Image.h"
@@ -143,6 +146,34 @@ class PLRXBatchControl : public PLModelControl<PLRXBatchControl> {
       const std::string& batch_id, const std::string& preset_room_name,
       const std::string& item_name, const std::string& major_name,
       const Result<PLRXCkaBatchPresetRoomStandardRelation>& result);
+  // What a room's check list is built from: the items of every discipline of the space kind, the
+  // room's equipment, every standard of the space kind and the room's check records, each table
+  // read with one query under one hold of the lock. Its lookups answer, with rows of their own,
+  // as the per-discipline, per-item and per-standard queries do.
+  class RoomStandards {
+   public:
+    // queryCkaBatchPresetRoomStandardByMajor with the room: one standard per item of the
+    // discipline, an equipment standard once per piece of that name in the room.
+    Standards itemsOfMajor(const std::string& major_name) const;
+    // queryCkaBatchPresetRoomStandardByItemAndMajor: the item's standards in table order.
+    Standards standardsOfItem(const std::string& major_name, const std::string& item_name) const;
+    // The first row queryCkaCheckRecord gives for the standard and code; none without one.
+    std::shared_ptr<PLRXCkaBatchCheckRecord> firstRecord(const std::string& major_name,
+                                                         const std::string& item_name,
+                                                         const std::string& standard_name,
+                                                         const std::string& equipment_code) const;
+
+   private:
+    friend class PLRXBatchControl;
+    using Key = std::pair<std::string, std::string>;
+    using StandardKey = std::tuple<std::string, std::string, std::string>;
+    std::map<std::string, Standards> items_;  // by discipline, in item order
+    std::map<std::string, Rows<PLRXCkaBatchRoomEquipmentInfo>> equipment_;  // by name
+    std::map<Key, Standards> standards_;                                    // by discipline, item
+    std::map<StandardKey, Rows<PLRXCkaBatchCheckRecord>> records_;
+  };
+  RoomStandards queryRoomStandards(const std::string& batch_id, const std::string& preset_room_name,
+                                   const std::string& room_id);
   // Every standard of the space kind for the company.
   void queryCkaBatchRoomByPresetRoomName(
       const std::string& batch_id, const std::string& company_id,

@@ -435,3 +435,185 @@ TEST(PLCheckListViewController, ResultsThatCannotBeStoredSaySoAndStayPending) {
 }
 
 }  // namespace
+
+// A room with four disciplines in scattered table order: items without records, an equipment
+// item without pieces, one item name in two disciplines, several records of one standard, and
+// rows of other rooms, space kinds, batches and deleted ones that must stay out.
+struct ManyDisciplinesScene : CheckListScene {
+  static std::string standard(int id, const std::string& major, const std::string& item,
+                              const std::string& name, const char* equipment = "0",
+                              const char* deleted = "0", const char* kind = "卧室",
+                              const char* batch = "5") {
+    return os::format(
+        "INSERT INTO rx_cka_batch_preset_room_standard_relation (id, batch_id, company_id,"
+        " preset_room_name, major_name, item_name, standard_name, check_way, problem_category,"
+        " check_scope_require, is_equipment, is_deleted) VALUES (%d, '%@', '7', '%@', '%@', '%@',"
+        " '%@', '方式%d', 'A', '全数', '%@', %@);",
+        id, batch, kind, major.c_str(), item.c_str(), name.c_str(), id, equipment, deleted);
+  }
+  static std::string rows() {
+    using S = RXCheckListScene;
+    return standard(1, "电气", "开关", "开关应灵活", "1") +
+           standard(2, "土建", "墙面", "墙面平整") + standard(3, "电气", "插座", "插座应通电") +
+           standard(4, "给排水", "管道", "管道通畅") +
+           standard(5, "电气", "开关", "面板应平整", "1") +
+           standard(6, "土建", "墙面", "墙面无空鼓") +
+           standard(7, "给排水", "地漏", "地漏排水顺畅") +
+           standard(8, "电气", "插座", "插座面板牢固") +
+           standard(9, "土建", "地面", "地面平整", "0", "1") +
+           standard(10, "给排水", "管道", "管道无渗漏") +
+           standard(11, "土建", "门窗", "门窗开关灵活") +
+           standard(12, "电气", "灯具", "灯具亮", "1") +
+           standard(13, "智能化", "门禁", "门禁可用") +
+           standard(14, "土建", "墙面", "墙面平整", "0", "0", "客厅") +
+           standard(15, "土建", "墙面", "墙面平整", "0", "0", "卧室", "6") +
+           standard(16, "智能化", "开关", "智能开关可用", "1") +
+           standard(17, "电气", "插座", "插座接地", "0", "NULL") +
+           standard(18, "电气", "开关", "开关应灵活", "1") +
+           "INSERT INTO rx_cka_batch_room_equipment_info (id, batch_id, room_id, name, code,"
+           " is_deleted) VALUES (3, 5, 'R1', '开关', 'EQ3', 1), (4, 5, 'R2', '开关', 'EQ4', 0);" +
+           S::checkRecord("A", "电气", "开关", "开关应灵活", "EQ2", "3") +
+           S::checkRecord("B", "电气", "开关", "开关应灵活", "EQ1", "2") +
+           S::checkRecord("C", "给排水", "管道", "管道通畅", "", "2") +
+           S::checkRecord("D", "给排水", "管道", "管道通畅", "", "3") +
+           S::checkRecord("E", "土建", "墙面", "墙面无空鼓", "", "1") +
+           S::checkRecord("F", "电气", "插座", "插座应通电", "EQ9", "3") +
+           S::checkRecord("G", "智能化", "开关", "智能开关可用", "EQ1", "3") +
+           S::checkRecord("H", "电气", "灯具", "灯具亮", "", "2") +
+           "INSERT INTO rx_cka_batch_check_record (batch_id, unid, room_id, major_name, item_name,"
+           " standard_name, check_status, is_deleted) VALUES"
+           " ('5', 'X1', 'R1', '土建', '墙面', '墙面平整', '2', 1),"
+           " ('5', 'X2', 'R2', '土建', '墙面', '墙面平整', '3', 0),"
+           " ('6', 'X3', 'R1', '土建', '门窗', '门窗开关灵活', '3', 0);";
+  }
+  explicit ManyDisciplinesScene(const std::string& assignment = "")
+      : CheckListScene(assignment + rows()) {}
+
+  // "id major/item/standard[code]=status way" of each row.
+  static Texts full(const PLRXBatchControl::Standards& rows) {
+    Texts out;
+    for (const auto& r : rows) {
+      std::string text = std::to_string(r->ID) + " " + r->major_name.value_or("") + "/" +
+                         r->item_name.value_or("") + "/" + r->standard_name.value_or("");
+      if (r->equipment_code) text += "[" + *r->equipment_code + "]";
+      out.push_back(text + "=" + r->check_status.value_or("") + " " + r->check_way.value_or(""));
+    }
+    return out;
+  }
+};
+
+TEST(PLCheckListViewController, ManyDisciplinesBuildTheirRowsInOrderWithTheFirstRecords) {
+  struct Case {
+    std::string assignment;
+    Texts majors, items, standards;
+  };
+  const Case cases[] = {
+      {"",
+       {"1 电气/开关/开关应灵活= 方式1", "2 土建/墙面/墙面平整= 方式2",
+        "4 给排水/管道/管道通畅= 方式4", "13 智能化/门禁/门禁可用= 方式13"},
+       {"3 电气/插座/插座应通电= 方式3", "12 电气/灯具/灯具亮= 方式12",
+        "0 电气/开关/开关应灵活[EQ1]= 方式1", "0 电气/开关/开关应灵活[EQ2]= 方式1",
+        "11 土建/门窗/门窗开关灵活= 方式11", "2 土建/墙面/墙面平整= 方式2",
+        "7 给排水/地漏/地漏排水顺畅= 方式7", "4 给排水/管道/管道通畅= 方式4",
+        "0 智能化/开关/智能开关可用[EQ1]= 方式16", "0 智能化/开关/智能开关可用[EQ2]= 方式16",
+        "13 智能化/门禁/门禁可用= 方式13"},
+       {"8 电气/插座/插座面板牢固= 方式8", "3 电气/插座/插座应通电= 方式3",
+        "12 电气/灯具/灯具亮=2 方式12", "1 电气/开关/开关应灵活[EQ1]=2 方式1",
+        "18 电气/开关/开关应灵活[EQ1]=2 方式18", "5 电气/开关/面板应平整[EQ1]= 方式5",
+        "1 电气/开关/开关应灵活[EQ2]=3 方式1", "18 电气/开关/开关应灵活[EQ2]=3 方式18",
+        "5 电气/开关/面板应平整[EQ2]= 方式5", "11 土建/门窗/门窗开关灵活= 方式11",
+        "2 土建/墙面/墙面平整= 方式2", "6 土建/墙面/墙面无空鼓=1 方式6",
+        "7 给排水/地漏/地漏排水顺畅= 方式7", "4 给排水/管道/管道通畅=2 方式4",
+        "10 给排水/管道/管道无渗漏= 方式10", "16 智能化/开关/智能开关可用[EQ1]=3 方式16",
+        "16 智能化/开关/智能开关可用[EQ2]= 方式16", "13 智能化/门禁/门禁可用= 方式13"}},
+      {RXRoomScene::assignment("给排水,电气,无此专业"),
+       {"1 电气/开关/开关应灵活= 方式1", "4 给排水/管道/管道通畅= 方式4"},
+       {"3 电气/插座/插座应通电= 方式3", "12 电气/灯具/灯具亮= 方式12",
+        "0 电气/开关/开关应灵活[EQ1]= 方式1", "0 电气/开关/开关应灵活[EQ2]= 方式1",
+        "7 给排水/地漏/地漏排水顺畅= 方式7", "4 给排水/管道/管道通畅= 方式4"},
+       {"8 电气/插座/插座面板牢固= 方式8", "3 电气/插座/插座应通电= 方式3",
+        "12 电气/灯具/灯具亮=2 方式12", "1 电气/开关/开关应灵活[EQ1]=2 方式1",
+        "18 电气/开关/开关应灵活[EQ1]=2 方式18", "5 电气/开关/面板应平整[EQ1]= 方式5",
+        "1 电气/开关/开关应灵活[EQ2]=3 方式1", "18 电气/开关/开关应灵活[EQ2]=3 方式18",
+        "5 电气/开关/面板应平整[EQ2]= 方式5", "7 给排水/地漏/地漏排水顺畅= 方式7",
+        "4 给排水/管道/管道通畅=2 方式4", "10 给排水/管道/管道无渗漏= 方式10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.assignment);
+    ManyDisciplinesScene s(c.assignment);
+    s.open();
+    EXPECT_EQ(ManyDisciplinesScene::full(s.list->dataMajorArray()), c.majors);
+    EXPECT_EQ(ManyDisciplinesScene::full(s.list->dataIteamArray()), c.items);
+    EXPECT_EQ(ManyDisciplinesScene::full(s.list->dataArray()), c.standards);
+    EXPECT_EQ(ManyDisciplinesScene::full(s.control->allMajorList()), c.majors);
+    EXPECT_EQ(ManyDisciplinesScene::full(s.control->allItemList()), c.items);
+    EXPECT_EQ(s.h.toast(), "共" + std::to_string(c.standards.size()) + "条数据");
+  }
+}
+
+TEST(PLCheckListViewController, FiltersOverManyDisciplinesShowTheSameRowsTreeAndCount) {
+  ManyDisciplinesScene s;
+  s.open();
+  s.choose(PLCheckListViewController::kViewColumn, "列表视图");
+  struct Step {
+    int64_t column;
+    const char* option;
+    Texts shown, tree;
+  };
+  using C = PLCheckListViewController;
+  const Step steps[] = {
+      {C::kResultColumn,
+       "待查验",
+       {"插座面板牢固=", "插座应通电=", "面板应平整[EQ1]=", "面板应平整[EQ2]=", "门窗开关灵活=",
+        "墙面平整=", "地漏排水顺畅=", "管道无渗漏=", "智能开关可用[EQ2]=", "门禁可用="},
+       {"电气(3)",          "  插座(2)",      "    插座面板牢固", "    插座应通电",
+        "  开关(EQ1)(1)",   "    面板应平整", "  开关(EQ2)(1)",   "    面板应平整",
+        "土建(2)",          "  门窗(1)",      "    门窗开关灵活", "  墙面(1)",
+        "    墙面平整",     "给排水(2)",      "  地漏(1)",        "    地漏排水顺畅",
+        "  管道(1)",        "    管道无渗漏", "智能化(2)",        "  开关(EQ2)(1)",
+        "    智能开关可用", "  门禁(1)",      "    门禁可用"}},
+      {C::kResultColumn,
+       "合格",
+       {"灯具亮=2", "开关应灵活[EQ1]=2", "开关应灵活[EQ1]=2", "管道通畅=2"},
+       {"电气(2)", "  灯具(1)", "    灯具亮", "  开关(EQ1)(2)", "    开关应灵活", "    开关应灵活",
+        "土建(0)", "给排水(1)", "  管道(1)", "    管道通畅", "智能化(0)"}},
+      {C::kMajorColumn,
+       "电气",
+       {"灯具亮=2", "开关应灵活[EQ1]=2", "开关应灵活[EQ1]=2"},
+       {"电气(2)", "  灯具(1)", "    灯具亮", "  开关(EQ1)(2)", "    开关应灵活",
+        "    开关应灵活"}},
+      {C::kResultColumn,
+       "不限",
+       {"插座面板牢固=", "插座应通电=", "灯具亮=2", "开关应灵活[EQ1]=2", "开关应灵活[EQ1]=2",
+        "面板应平整[EQ1]=", "开关应灵活[EQ2]=3", "开关应灵活[EQ2]=3", "面板应平整[EQ2]="},
+       {"电气(4)", "  插座(2)", "    插座面板牢固", "    插座应通电", "  灯具(1)", "    灯具亮",
+        "  开关(EQ1)(3)", "    开关应灵活", "    开关应灵活", "    面板应平整", "  开关(EQ2)(3)",
+        "    开关应灵活", "    开关应灵活", "    面板应平整"}},
+      {C::kItemColumn,
+       "开关(EQ2)",
+       {"开关应灵活[EQ2]=3", "开关应灵活[EQ2]=3", "面板应平整[EQ2]="},
+       {"电气(1)", "  开关(EQ2)(3)", "    开关应灵活", "    开关应灵活", "    面板应平整"}},
+      {C::kMajorColumn,
+       "给排水",
+       {"地漏排水顺畅=", "管道通畅=2", "管道无渗漏="},
+       {"给排水(2)", "  地漏(1)", "    地漏排水顺畅", "  管道(2)", "    管道通畅",
+        "    管道无渗漏"}},
+      {C::kItemColumn,
+       "管道",
+       {"管道通畅=2", "管道无渗漏="},
+       {"给排水(1)", "  管道(2)", "    管道通畅", "    管道无渗漏"}},
+      {C::kResultColumn, "不合格", {}, {"给排水(0)"}},
+      {C::kMajorColumn,
+       "不限",
+       {"开关应灵活[EQ2]=3", "开关应灵活[EQ2]=3", "智能开关可用[EQ1]=3"},
+       {"电气(1)", "  开关(EQ2)(2)", "    开关应灵活", "    开关应灵活", "土建(0)", "给排水(0)",
+        "智能化(1)", "  开关(EQ1)(1)", "    智能开关可用"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.option);
+    s.choose(step.column, step.option);
+    EXPECT_EQ(s.shown(), step.shown);
+    EXPECT_EQ(s.tree(), step.tree);
+    EXPECT_EQ(s.h.toast(), "共" + std::to_string(step.shown.size()) + "条数据");
+  }
+}

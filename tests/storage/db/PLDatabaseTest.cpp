@@ -233,6 +233,49 @@ TEST_F(PLDatabaseTest, LongInListsRunInChunksUnderTheVariableLimit) {
   EXPECT_EQ(rows(*db_, "SELECT count(*) AS n FROM t")[0]["n"], 1200);
 }
 
+// The rows handed one at a time in one refilled dictionary are the dictionaries of the same query:
+// a null after a text, a blob after a number and the rows of every chunk of a long IN list, and
+// nothing but failure from a statement that does not compile.
+TEST_F(PLDatabaseTest, RowsHandedOneAtATimeAreTheQuerysDictionaries) {
+  ASSERT_TRUE(db_->beginTransaction());
+  std::vector<os::Value> names;
+  for (int i = 0; i < 700; ++i) {
+    const os::Value v = i % 3 == 0   ? os::Value(nullptr)
+                        : i % 3 == 1 ? os::Value("t" + std::to_string(i))
+                                     : os::makeData(std::string("\x01\x00", 2));
+    ASSERT_TRUE(db_->executeUpdate(
+        "INSERT INTO t (id, name, v) VALUES (?, ?, ?)",
+        {i, i % 5 == 0 ? os::Value(nullptr) : os::Value("n" + std::to_string(i)), v}));
+    names.push_back("n" + std::to_string(i));
+  }
+  ASSERT_TRUE(db_->commit());
+  struct Case {
+    const char* label;
+    PLSqlCondition condition;
+    std::string tail;
+  };
+  PLSqlCondition chunked;
+  chunked.in("name", names).where("\"id\" >= ?", {3});
+  const Case cases[] = {
+      {"every row", PLSqlCondition(), " ORDER BY id"},
+      {"two chunks", chunked, " ORDER BY id DESC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto expected = db_->queryRowsWhere("SELECT * FROM t", c.condition, c.tail);
+    ASSERT_TRUE(expected.has_value());
+    std::vector<os::Value> handed;
+    EXPECT_TRUE(db_->forEachRowWhere("SELECT * FROM t", c.condition, c.tail,
+                                     [&](const os::Value& row) { handed.push_back(row); }));
+    EXPECT_EQ(handed, *expected);
+  }
+  int calls = 0;
+  db_->setLogsErrors(false);
+  EXPECT_FALSE(db_->forEachRowWhere("SELECT * FROM nowhere", PLSqlCondition(), "",
+                                    [&](const os::Value&) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(PLDatabaseTest, ASubstringConditionMatchesTypedTextAsPlainText) {
   const std::vector<std::string> names = {"O'Neil", "a\"b", "100%", "1000", "a_b",
                                           "axb",    "a\\b", "ABC",  "abc"};

@@ -336,4 +336,89 @@ TEST(PLProblemListViewController, SearchGetsEveryProblemOfTheLastLoadNotTheFilte
   EXPECT_EQ(search->sys_id(), 100);
 }
 
+// Many problems of several check parts, types, states, stages, recorders, buildings and days,
+// beside a deleted one and one of another system: each choice in turn, the date range and a
+// change elsewhere show the rows they showed before, in the same order.
+TEST(PLProblemListViewController, ChoicesInTurnOverManyProblemsKeepTheirRowsAndOrder) {
+  constexpr std::uint64_t kDay = 86400000;
+  const std::uint64_t first = 1709262000000;  // 1 March
+  std::vector<Problem> problems;
+  const char* const types[] = {"A", "B", "C"};
+  const char* const projects[] = {"管道a", "阀门b", "井盖ab"};
+  const char* const engineers[] = {"张工", "李工"};
+  const char* const buildings[] = {"一期-1栋", "一期-2栋", "地库", "其他"};
+  for (int i = 0; i < 24; ++i)
+    problems.push_back({.unid = "P" + std::to_string(i),
+                        .type = types[i % 3],
+                        .status = std::to_string((i / 3) % 3),
+                        .inputStep = 1 + (i / 2) % 3,
+                        .engineer = engineers[(i / 5) % 2],
+                        .building = buildings[(i / 4) % 4],
+                        .project = projects[(i / 7) % 3],
+                        .created = first + static_cast<std::uint64_t>(i % 6) * kDay + i});
+  problems.push_back({.unid = "GONE", .deleted = 1});
+  problems.push_back({.unid = "OTHER", .sys = 101});
+  ListScene s(problems);
+  os::Clock::setVirtualNow(kMarch(20));
+  s.open();
+  EXPECT_EQ(s.shown(), (Texts{"P11", "P10", "P9",  "P20", "P2",  "P19", "P1", "P18",
+                              "P0",  "P23", "P5",  "P22", "P4",  "P21", "P3", "P14",
+                              "P13", "P12", "P17", "P16", "P15", "P8",  "P7", "P6"}));
+  EXPECT_EQ(s.list->searchProblemList().size(), 24u);
+
+  struct Step {
+    int64_t section;
+    const char* option;
+    Texts shown;
+  };
+  const Step steps[] = {
+      {1, "B类问题", {"P10", "P19", "P1", "P22", "P4", "P13", "P16", "P7"}},
+      {2, "未完成", {"P22", "P4", "P13"}},
+      {3, "复验", {}},
+      {1, "不限", {"P21", "P3", "P14"}},
+      {0, "阀门b", {}},
+      {4, "李工", {}},
+      {5, "一期-2栋", {}},
+      {3, "不限", {}},
+      {2, "不限", {"P7"}},
+      {0, "不限", {"P5", "P7", "P6"}},
+      {4, "不限", {"P20", "P23", "P5", "P22", "P4", "P21", "P7", "P6"}},
+      {5, "地库", {"P11", "P10", "P9", "P8"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.option);
+    s.choose(step.section, step.option);
+    EXPECT_EQ(s.shown(), step.shown);
+  }
+
+  // The days from 2 to 4 March with 地库 still chosen, then without it.
+  s.openSection(PLProblemListViewController::kDateSection);
+  s.pickDay(0, kMarch(2) + 3600);
+  s.pickDay(1, kMarch(4) + 3600);
+  s.h.tap(s.topButton("确定"));
+  s.h.pump();
+  EXPECT_EQ(s.shown(), (Texts{"P9", "P8"}));
+  s.choose(5, "不限");
+  EXPECT_EQ(s.shown(),
+            (Texts{"P9", "P20", "P2", "P19", "P1", "P21", "P3", "P14", "P13", "P15", "P8", "P7"}));
+
+  // A change elsewhere filters again without the days; the search still gets every problem.
+  s.run("UPDATE cka_order SET is_deleted = 1 WHERE unid = 'P1'");
+  os::NotificationCenter::defaultCenter().post(
+      PLProblemListViewController::kChangeProblemListNotification);
+  s.h.pump();
+  EXPECT_EQ(s.shown(),
+            (Texts{"P11", "P10", "P9",  "P20", "P2",  "P19", "P18", "P0",  "P23", "P5", "P22", "P4",
+                   "P21", "P3",  "P14", "P13", "P12", "P17", "P16", "P15", "P8",  "P7", "P6"}));
+  EXPECT_EQ(s.list->searchProblemList().size(), 24u);
+  // Without days again, a choice filters the rows that change read: the deleted one stays out.
+  s.openSection(PLProblemListViewController::kDateSection);
+  s.h.tap(s.h.button("重置"));
+  s.h.tap(s.topButton("确定"));
+  s.h.pump();
+  EXPECT_EQ(s.shown().size(), 23u);
+  s.choose(1, "B类问题");
+  EXPECT_EQ(s.shown(), (Texts{"P10", "P19", "P22", "P4", "P13", "P16", "P7"}));
+}
+
 }  // namespace
