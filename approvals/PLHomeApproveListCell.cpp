@@ -2,6 +2,7 @@
 
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
+#include "foundation/media/PLView.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
@@ -129,6 +130,15 @@ void PLHomeApproveListCell::awakeFromNib() {
                                                 ui::Size{0, 7.5}, 0.18);
   PLButton::createChangeColorWithStartColor(*approveButton_, PLColorFromHex(PLTurquoiseHex),
                                             PLColorFromHex(PLMainGreenHex), true);
+}
+
+void PLHomeApproveListCell::layoutSubviews() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::TableViewCell::layoutSubviews();
+  // The gradient was made while the button was still unsized; it takes the button's laid-out
+  // size, or the pill would stay blank.
+  contentView().layoutIfNeeded();
+  PLView::fitGradientLayers(*approveButton_);
 }
 
 void PLHomeApproveListCell::approveButtonClick(ui::Control&) {

@@ -35,6 +35,7 @@ class PLHomeApproveListCell : public ui::TableViewCell {
 
   // The button's shadow and gradient, once loaded.
   void awakeFromNib() override;
+  void layoutSubviews() override;
 
   ui::Label* titleLabel() const { return titleLabel_.get(); }
   ui::Label* problemSubjectLabel() const { return problemSubjectLabel_.get(); }

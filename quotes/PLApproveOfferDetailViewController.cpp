@@ -99,6 +99,12 @@ void PLApproveOfferDetailViewController::viewWillAppear(bool animated) {
   if (auto* nav = navigationController()) nav->setNavigationBarHidden(false, animated);
 }
 
+void PLApproveOfferDetailViewController::viewDidLayoutSubviews() {
+  PLRootBackViewController::viewDidLayoutSubviews();
+  // The content view has its size only now; the table leaves the decision bar's height free.
+  layoutTable();
+}
+
 void PLApproveOfferDetailViewController::setupUI() {
   OS_ASSERT_MAIN_THREAD();
   const auto& table = tableView();

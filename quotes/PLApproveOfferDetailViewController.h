@@ -57,6 +57,7 @@ class PLApproveOfferDetailViewController : public PLRootBackViewController,
   // ---- building the view ----
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void viewDidLayoutSubviews() override;
   void setupUI();
 
   // ---- reactions ----

@@ -96,5 +96,7 @@ void PLCheckRelistTableViewCell::btnClick(ui::Button& sender) {
 
 void PLCheckRelistTableViewCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
+  // The button is laid out inside the content view: size the gradient after it, not before.
+  contentView().layoutIfNeeded();
   gradient_->setFrame(toRecheckButton_->bounds());
 }

@@ -11,13 +11,16 @@ namespace {
 ui::RegisterNib<PLProblemRepairHistoryCell> PLProblemRepairHistoryCellNib(
     "PLProblemRepairHistoryCell");
 
-constexpr double kHistoryCellIcon = 18;
-// Where the texts start; the remark wraps at the row's width minus 96 (this plus the right margin).
-constexpr double kHistoryCellTextLeft = 81;
+constexpr double kHistoryCellIcon = 16;
+constexpr double kHistoryCellIconLeft = 12;
+// The values start here and end 8 from the right: the remark wraps at the row's width minus 96,
+// as the row heights measure it. The four-character titles (13 pt) end 4 before the values.
+constexpr double kHistoryCellTextLeft = 88;
+constexpr double kHistoryCellTextRight = 8;
 
 std::shared_ptr<ui::Label> historyCellLabel(bool title) {
   auto label = std::make_shared<ui::Label>();
-  label->setFont(PLRegularFont(14));
+  label->setFont(PLRegularFont(title ? 13 : 14));
   label->setTextColor(PLColorFromHex(title ? "#999999" : "#333333"));
   return label;
 }
@@ -39,7 +42,7 @@ PLProblemRepairHistoryCell::PLProblemRepairHistoryCell()
   content.addSubview(imgView_);
   imgView_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(separator->bottomAnchor()).offset(12);
-    make.left().equalTo(content).offset(PLCommonMargin);
+    make.left().equalTo(content).offset(kHistoryCellIconLeft);
     make.size().equalTo(ui::Size{kHistoryCellIcon, kHistoryCellIcon});
   });
 
@@ -63,12 +66,12 @@ PLProblemRepairHistoryCell::PLProblemRepairHistoryCell()
     const double gapAbove = above == separator.get() ? 12 : 8;
     row.first->makeConstraints([&](ui::ConstraintMaker& make) {
       make.top().equalTo(top).offset(gapAbove);
-      make.left().equalTo(imgView_->rightAnchor()).offset(8);
+      make.left().equalTo(imgView_->rightAnchor()).offset(4);
     });
     row.second->makeConstraints([&](ui::ConstraintMaker& make) {
       make.top().equalTo(row.first);
       make.left().equalTo(content).offset(kHistoryCellTextLeft);
-      make.right().equalTo(content).offset(-PLCommonMargin);
+      make.right().equalTo(content).offset(-kHistoryCellTextRight);
     });
     above = row.second.get();
   }

@@ -91,4 +91,14 @@ void createChangeColorWithStartColor(ui::View& view, ui::Color start, ui::Color 
   view.layer().insertSublayer(makeGradientLayer(view, start, end), 0);
 }
 
+void fitGradientLayers(ui::View& view) {
+  OS_ASSERT_MAIN_THREAD();
+  const ui::Size s = view.bounds().size;
+  for (const auto& sub : view.layer().sublayers()) {
+    if (!dynamic_cast<ui::GradientLayer*>(sub.get())) continue;
+    sub->setFrame(ui::Rect({0, 0}, s));
+    sub->setCornerRadius(s.height / 2);
+  }
+}
+
 }  // namespace PLView

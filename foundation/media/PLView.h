@@ -33,5 +33,8 @@ void setWidth_X(ui::View& view, double value);
 std::shared_ptr<ui::GradientLayer> makeGradientLayer(const ui::View& view, ui::Color start,
                                                      ui::Color end);
 void createChangeColorWithStartColor(ui::View& view, ui::Color start, ui::Color end);
+// Frames every gradient sublayer of the view to its bounds, with corners of half its height: for
+// gradients made before the view's frame was laid out, called from the owner's layout.
+void fitGradientLayers(ui::View& view);
 
 }  // namespace PLView

@@ -15,6 +15,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextLayout.h"
 #include "rectification/PLChooseBactchViewController.h"
 #include "rectification/PLOnlineHandle.h"
 #include "ui/base/PLLoading.h"
@@ -65,6 +66,22 @@ std::string boardAccountId() {
 // Static captions of the tiles the record type does not rename.
 const char* const kBoardCaptions[12] = {
     "", "", "", "已通过", "待派单", "待整改", "待复验", "已通过", "已作废", "非正常关闭", "", ""};
+
+// Each tile's legend mark has the colour of its chart segment: the normal picture for site
+// openings and deliveries, the highlighted one for simulated acceptance, whose overall chart
+// orders its colours otherwise. The third overall tile of a delivery has no segment: grey.
+struct BoardLegend {
+  const char* normal;
+  const char* simulation;
+};
+const BoardLegend kBoardLegends[12] = {
+    {"data_legend_blue", "data_legend_yellow"},   {"data_legend_yellow", "data_legend_red"},
+    {"data_legend_grey", "data_legend_blue"},     {"data_legend_green", "data_legend_green"},
+    {"data_legend_purple", "data_legend_purple"}, {"data_legend_red", "data_legend_red"},
+    {"data_legend_blue", "data_legend_blue"},     {"data_legend_green", "data_legend_green"},
+    {"data_legend_black", "data_legend_black"},   {"data_legend_yellow", "data_legend_yellow"},
+    {"data_legend_blue", "data_legend_blue"},     {"data_legend_red", "data_legend_red"},
+};
 
 }  // namespace
 
@@ -215,8 +232,9 @@ PLDataCountHomeViewController::Tile PLDataCountHomeViewController::makeTile(int 
   tile.bar->setHidden(true);
   tile.bar->setUserInteractionEnabled(false);
   tile.view->addSubview(tile.bar);
-  tile.icon = std::make_shared<ui::ImageView>(ui::Image::named("data_tile_icon"));
-  tile.icon->setHighlightedImage(ui::Image::named("data_tile_icon_simulation"));
+  const BoardLegend& legend = kBoardLegends[tag];
+  tile.icon = std::make_shared<ui::ImageView>(ui::Image::named(legend.normal));
+  tile.icon->setHighlightedImage(ui::Image::named(legend.simulation));
   tile.view->addSubview(tile.icon);
   tile.caption = boardLabel(14, "#666666");
   tile.caption->setText(kBoardCaptions[tag]);
@@ -312,9 +330,15 @@ void PLDataCountHomeViewController::layoutBoard() {
     tile.shadow->setFrame(ui::Rect(0, 0, frame.width(), frame.height()));
     tile.bar->setFrame(ui::Rect(0, 8, 3, frame.height() - 16));
     tile.icon->setFrame(ui::Rect(15, (frame.height() - 16) / 2, 16, 16));
-    tile.caption->setFrame(ui::Rect(38, 8, frame.width() / 2 - 38, 20));
-    tile.num->setFrame(ui::Rect(38, 28, frame.width() / 2 - 38, 20));
-    tile.rate->setFrame(ui::Rect(frame.width() / 2, 8, frame.width() / 2 - 15, 40));
+    // Caption and count keep their whole texts, so a half-width problem tile still shows
+    // "非正常关闭"; the right-aligned rate takes the rest of the row.
+    const double room = std::max(0.0, frame.width() - 38 - 10);
+    const double texts =
+        std::min(room, std::max(ui::textWidth(tile.caption->text(), tile.caption->font()),
+                                ui::textWidth(tile.num->text(), tile.num->font())));
+    tile.caption->setFrame(ui::Rect(38, 8, texts, 20));
+    tile.num->setFrame(ui::Rect(38, 28, texts, 20));
+    tile.rate->setFrame(ui::Rect(38 + texts + 4, 8, std::max(0.0, room - texts - 4), 40));
   };
 
   // Overall: the chart, then one tile per row.

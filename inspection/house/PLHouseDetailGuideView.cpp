@@ -47,6 +47,12 @@ void PLHouseDetailGuideView::setupUI() {
   addSubview(addImageView_);
 }
 
+void PLHouseDetailGuideView::setAddButtonFrame(const ui::Rect& frame) {
+  const ui::Size mark = addImageView_->frame().size;
+  addImageView_->setFrame(ui::Rect(frame.midX() - mark.width / 2, frame.midY() - mark.height / 2,
+                                   mark.width, mark.height));
+}
+
 void PLHouseDetailGuideView::btnClick() {
   OS_ASSERT_MAIN_THREAD();
   ++step_;

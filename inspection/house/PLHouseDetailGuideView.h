@@ -24,6 +24,9 @@ class PLHouseDetailGuideView : public ui::View {
   std::function<void()> resultBlock;
 
   void btnClick();
+  // Centres the add mark on the navigation bar's add button, given in the guide's coordinates
+  // (the guide covers the window); without it the mark keeps its place by the screen's width.
+  void setAddButtonFrame(const ui::Rect& frame);
 
  private:
   void setupUI();

@@ -25,6 +25,7 @@
 #include "platform/ui/Nib.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/Window.h"
+#include "storage/db/house/PLBuildingControl.h"
 #include "storage/db/house/PLProblemArray.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
@@ -384,6 +385,10 @@ void PLHouseDetailViewController::showGuideView() {
   const double top =
       (PLIsIPhoneXSeries() ? 88 : 64) + positionCollectionView_->frame().minY() + 10 + 115;
   auto guide = std::make_shared<PLHouseDetailGuideView>(screen, top);
+  // The mark goes over the real add button wherever the bar put it.
+  if (addProblemButton_ && addProblemButton_->window())
+    guide->setAddButtonFrame(
+        addProblemButton_->convertRectTo(addProblemButton_->bounds(), nullptr));
   guidePresenter_ = ui::PopupPresenter::make(guide);
   guidePresenter_->layout = ui::PopupLayout::Center;
   guidePresenter_->slideStyle = ui::PopupSlideStyle::Fade;

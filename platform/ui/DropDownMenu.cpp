@@ -115,7 +115,7 @@ void DropDownMenu::layoutSubviews() {
   for (size_t i = 0; i < items_.size(); ++i) {
     auto& item = items_[i];
     item.view->setFrame(Rect(slot * static_cast<double>(i), 0, slot, b.height()));
-    const double maxText = std::max(0.0, slot * maxWidthRatio - kArrowSide - kArrowGap);
+    const double maxText = std::max(0.0, slot - kArrowSide - kArrowGap);
     const double text =
         std::min(maxText, item.label->sizeThatFits(Size{maxText, b.height()}).width);
     const double left = (slot - text - kArrowGap - kArrowSide) / 2;
@@ -154,6 +154,12 @@ void DropDownMenu::open(int64_t section) {
   const Rect wb = window->bounds();
   const double top = std::clamp(listTop, 0.0, wb.height());
   const double available = wb.height() - top;
+  const double width = wb.width() * std::clamp(maxWidthRatio, 0.0, 1.0);
+  double left = 0;
+  if (View* title = titleItem(section); title && width < wb.width()) {
+    const Rect t = title->convertRectTo(title->bounds(), nullptr);
+    left = std::clamp(t.midX() - width / 2, 0.0, wb.width() - width);
+  }
 
   panel_ = std::make_shared<View>(Rect(0, top, wb.width(), available));
   auto shade = std::make_shared<View>(Rect(0, 0, wb.width(), available));
@@ -171,14 +177,14 @@ void DropDownMenu::open(int64_t section) {
   double y = 0;
   if (s.headerView) {
     Rect f = s.headerView->frame();
-    s.headerView->setFrame(Rect(0, 0, wb.width(), f.height()));
+    s.headerView->setFrame(Rect(0, 0, width, f.height()));
     box->addSubview(s.headerView);
     y += f.height();
   }
   const double footer = s.hasFooter ? kFooterHeight : 0;
   const double listHeight = std::max(
       0.0, std::min(optionHeight * static_cast<double>(s.options.size()), available - y - footer));
-  table_ = std::make_shared<TableView>(Rect(0, y, wb.width(), listHeight));
+  table_ = std::make_shared<TableView>(Rect(0, y, width, listHeight));
   table_->setRowHeight(optionHeight);
   table_->registerClass(kOptionCell, [] {
     return std::make_shared<TableViewCell>(TableViewCellStyle::Default, kOptionCell);
@@ -189,7 +195,7 @@ void DropDownMenu::open(int64_t section) {
   y += listHeight;
   if (s.hasFooter) {
     auto makeButton = [&](const std::string& title, double x, std::function<void()> action) {
-      auto b = std::make_shared<Button>(ButtonType::Custom, Rect(x, y, wb.width() / 2, footer));
+      auto b = std::make_shared<Button>(ButtonType::Custom, Rect(x, y, width / 2, footer));
       b->setTitle(title);
       const std::string& image = x == 0 ? resetImage : confirmImage;
       if (!image.empty()) b->setImage(Image::named(image));
@@ -209,7 +215,7 @@ void DropDownMenu::open(int64_t section) {
       if (had && menu->didSelect_) menu->didSelect_(section, -1);
       if (auto told = menu->sections_[static_cast<size_t>(section)].didReset) told();
     });
-    makeButton(confirmTitle, wb.width() / 2, [weak, section] {
+    makeButton(confirmTitle, width / 2, [weak, section] {
       auto menu = weak.lock();
       if (!menu) return;
       const int64_t row = menu->pending_;
@@ -220,7 +226,7 @@ void DropDownMenu::open(int64_t section) {
     });
     y += footer;
   }
-  box->setFrame(Rect(0, 0, wb.width(), y));
+  box->setFrame(Rect(left, 0, width, y));
   panel_->addSubview(box);
   window->addSubview(panel_);
   refreshTitle(section);

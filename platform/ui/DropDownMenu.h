@@ -70,8 +70,10 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   void setOptions(int64_t section, std::vector<std::string> options);
 
   // ---- settings ----
-  double cornerRadius = 0;     // of the open list's lower corners
-  double maxWidthRatio = 1.0;  // share of a title's slot that its text may take
+  double cornerRadius = 0;  // of the open list's lower corners
+  // The open panel's share of the window's width; a narrower panel lies under its title, kept
+  // inside the window.
+  double maxWidthRatio = 1.0;
   Color textColor = Color::rgba255(51, 51, 51);
   Color selectedTextColor = Color::rgba255(0, 186, 145);
   Font titleFont = Font::systemFont(15);

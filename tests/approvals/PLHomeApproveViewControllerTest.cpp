@@ -204,3 +204,30 @@ TEST(PLHomeApproveViewController, TheSettlementQuoteListBesideItOpensTheTrailByN
 }
 
 }  // namespace
+
+TEST(PLHomeApproveViewController, EveryCardsApprovePillIsFilledByItsGradientOnceLaidOut) {
+  constexpr const char* kApproving = "app/fee/quote/approve/order/approving";
+  HomeScene s;
+  s.open(s.page(1, 2));
+  s.h.backend.reply(kApproving, s.page(70, 2));
+  s.screen->selectMenu(1);
+  s.settle();
+  for (ui::TableView* table :
+       {s.screen->listView(0)->tableView().get(), s.screen->listView(1)->tableView().get()}) {
+    for (std::int64_t row : {0, 2}) {
+      auto* card = s.card(*table, row);
+      ASSERT_NE(card, nullptr) << row;
+      ui::Button* pill = card->approveButton();
+      EXPECT_EQ(pill->bounds().size, (ui::Size{64, 28}));
+      int gradients = 0;
+      for (const auto& layer : pill->layer().sublayers()) {
+        auto* gradient = dynamic_cast<ui::GradientLayer*>(layer.get());
+        if (!gradient) continue;
+        ++gradients;
+        EXPECT_EQ(gradient->frame(), pill->bounds()) << row;
+        EXPECT_EQ(gradient->cornerRadius(), 14) << row;
+      }
+      EXPECT_EQ(gradients, 1) << "the card's reuse adds no second gradient; row " << row;
+    }
+  }
+}

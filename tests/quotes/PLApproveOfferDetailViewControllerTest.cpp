@@ -180,3 +180,40 @@ TEST(PLApproveOfferDetailViewController, NextLoadsTheFirstIdAndDropsTheAnswerItR
   EXPECT_EQ(s.detail->detailModel()->ID, "Q4");
   EXPECT_TRUE(s.detail->IDArray->empty());
 }
+
+TEST(PLApproveOfferDetailViewController, TheFlowsLastNodeScrollsClearOfTheDecisionBar) {
+  struct Case {
+    const char* name;
+    bool noApproval;
+    bool isApproval;
+    bool bar;
+  };
+  const Case cases[] = {
+      {"pending from the list", false, false, true},
+      {"approver from the mission", true, true, true},
+      {"decided from the list", true, false, false},
+  };
+  for (const auto& c : cases) {
+    DetailScene s;
+    s.open(offerDetail("Q1", {offerNode("X", "0"), offerNode("Y", "0"), offerNode("A1", "2")}),
+           c.noApproval, c.isApproval);
+    ASSERT_EQ(s.barShown(), c.bar) << c.name;
+    ui::TableView& table = *s.detail->tableView();
+    const ui::Rect content = s.detail->plView()->bounds();
+    // The table starts at the content's top and leaves the bar's height free unless it is
+    // detail only (the matched approver's footer makes room instead).
+    EXPECT_EQ(table.frame(),
+              (ui::Rect(0, 0, content.width(), content.height() - (c.noApproval ? 0 : 82))))
+        << c.name;
+    const ui::IndexPath last = ui::IndexPath::forRow(2, 2);
+    table.scrollToRowAtIndexPath(last, ui::TableViewScrollPosition::Bottom, false);
+    s.h.pump();
+    ui::View* node = table.cellForRowAtIndexPath(last);
+    ASSERT_NE(node, nullptr) << c.name;
+    const ui::Rect shown = node->convertRectTo(node->bounds(), nullptr);
+    const ui::Rect bar = s.detail->btnView()->convertRectTo(s.detail->btnView()->bounds(), nullptr);
+    EXPECT_GT(shown.height(), 0) << c.name;
+    if (c.bar) EXPECT_LE(shown.maxY(), bar.minY()) << c.name;
+    EXPECT_LE(shown.maxY(), s.h.window->bounds().maxY()) << c.name;
+  }
+}

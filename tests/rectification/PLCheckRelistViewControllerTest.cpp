@@ -7,6 +7,7 @@
 
 #include "foundation/text/PLStringLayout.h"
 #include "platform/os/NotificationCenter.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
 #include "rectification/PLCheckRelistTableViewCell.h"
@@ -84,6 +85,14 @@ TEST(PLCheckRelistViewController, RowsGrowWithEveryExtraLineOfFloorsOrCompany) {
   ASSERT_NE(open, nullptr);
   EXPECT_TRUE(s.h.isVisible(&open->toRecheckButton()));
   EXPECT_FALSE(s.h.isVisible(&open->haveDoneButton()));
+  // The recheck button's gradient fills the button as laid out on the first pass.
+  const ui::Button& recheck = open->toRecheckButton();
+  ASSERT_FALSE(recheck.layer().sublayers().empty());
+  bool filled = false;
+  for (const auto& layer : recheck.layer().sublayers())
+    if (dynamic_cast<ui::GradientLayer*>(layer.get()))
+      filled = layer->frame() == recheck.bounds() && !recheck.bounds().isEmpty();
+  EXPECT_TRUE(filled);
   auto* done = s.cell(1);
   ASSERT_NE(done, nullptr);
   EXPECT_FALSE(s.h.isVisible(&done->toRecheckButton()));

@@ -11,6 +11,7 @@
 #include "foundation/text/PLStringLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextLayout.h"
 #include "rectification/PLProblemRepairHistoryCell.h"
 #include "tests/rectification/OnlineScreenScene.h"
 #include "ui/style/PLConstants.h"
@@ -185,6 +186,40 @@ TEST(PLProblemRepairHistoryViewController, NoStepsShowTheEmptyView) {
     EXPECT_NE(s.h.label("暂无历史记录"), nullptr);
     ASSERT_TRUE(s.screen->noContentView()->noContentImgView()->image());
     EXPECT_EQ(s.screen->noContentView()->noContentImgView()->image()->name(), "no_historyMark");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Titles and values of every kind of step lie side by side without overlapping, each title whole,
+// and the remark keeps the width the row heights measure it at.
+TEST(PLProblemRepairHistoryViewController, TitlesAndValuesDoNotOverlap) {
+  std::string list;
+  for (int i = 0; i < 3; ++i)
+    list +=
+        (i ? "," : "") + step(kKinds[i].type, R"(,"engineerName":"赵六","remarks":"墙面已修补")");
+  HistoryScene s;
+  s.open(R"({"success":1,"result":{"historyList":[)" + list + "]}}");
+  const double width = ui::Screen::main().bounds().width();
+  for (int64_t row = 0; row < 3; ++row) {
+    auto* cell = s.cell(row);
+    ASSERT_NE(cell, nullptr) << row;
+    SCOPED_TRACE(kKinds[row].type);
+    const std::pair<ui::Label*, ui::Label*> lines[] = {
+        {&cell->timeTitleLb(), &cell->timeContentLb()},
+        {&cell->peopleTitleLb(), &cell->peopleContentLb()},
+        {&cell->remarkTitleLb(), &cell->remarkContentLb()},
+    };
+    for (const auto& [title, value] : lines) {
+      const ui::Rect t = title->frame();
+      EXPECT_LE(ui::textWidth(title->text(), title->font()), t.width()) << title->text();
+      EXPECT_LE(t.maxX(), value->frame().minX()) << title->text();
+      EXPECT_GE(t.minX(), cell->imgView().frame().maxX()) << title->text();
+      EXPECT_LE(value->frame().maxX(), cell->contentView().bounds().width());
+    }
+    EXPECT_DOUBLE_EQ(cell->remarkContentLb().frame().width(), width - 96);
   }
 }
 

@@ -159,7 +159,8 @@ void PLHousePieChartView::addIBackgroundmage() {
   if (!backgroundImageView_) backgroundImageView_ = std::make_shared<ui::ImageView>();
   backgroundImageView_->setImage(picture);
   const ui::Size size = picture ? picture->size() : ui::Size{0, 0};
-  backgroundImageView_->setFrame(ui::Rect((PLScreenWidth() - size.width) / 2,
+  // Centred on the ring: the chart's own width, which is the screen's where the chart spans it.
+  backgroundImageView_->setFrame(ui::Rect((bounds().width() - size.width) / 2,
                                           (bounds().height() - size.height) / 2, size.width,
                                           size.height));
   addSubview(backgroundImageView_);

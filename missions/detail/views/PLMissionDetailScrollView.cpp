@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -36,6 +37,9 @@ constexpr double kRowHeight = 20;
 constexpr const char* kReplyCaptions[] = {"接单", "回复", "派单", "实施", "维修完成", "关单"};
 constexpr const char* kQuoteCaptions[] = {"接单", "报价", "派工", "实施", "维修完成", "关单"};
 constexpr double kProgressHeight = 70;
+// The captions' column: four characters of 14 pt from the margin, the values 10 right of it.
+constexpr double kCaptionWidth = 56;
+constexpr double kValueLeft = 15 + kCaptionWidth + 10;
 
 bool isOneOf(const std::string& value, std::initializer_list<const char*> values) {
   for (const char* v : values)
@@ -303,6 +307,50 @@ void PLMissionDetailScrollView::build() {
   row(adviceLabel_);
   adviceLabel_->setNumberOfLines(0);
 
+  // The values' static captions.
+  using Caption = std::pair<std::shared_ptr<ui::Label>*, const char*>;
+  const Caption captions[] = {{&serMan_, "报修人"},
+                              {&phone_, "联系电话"},
+                              {&isSupportFeeLabel_, "费用支持"},
+                              {&taskCode_, "工单编号"},
+                              {&acceptTime_, "报事时间"},
+                              {&builderName_, "维修单位"},
+                              {&suitAbleTime_, "预约时间"},
+                              {&lastestTime_, "处理时限"},
+                              {&pelorEngineer_, "创建人"},
+                              {&builderEngineer_, "工程师"},
+                              {&contentDetail_, "问题描述"},
+                              {&engineerLeader_, "工长"},
+                              {&worker_, "施工人员"},
+                              {&acceptTimeStamp_, "接单时间"},
+                              {&orderAssignmentTimeStamp_, "派单时间"},
+                              {&foremanReceiveTimeStamp_, "工长接单"},
+                              {&replyDeadline_, "回复时限"},
+                              {&allEvaluateLabel_, "总体评价"},
+                              {&isReportLabel_, "响应及时"},
+                              {&isQuickLabel_, "维修速度"},
+                              {&isExplainLabel_, "解释说明"},
+                              {&isProtectLabel_, "成品保护"},
+                              {&isCleanLabel_, "现场清洁"},
+                              {&willBuyAgainLabel_, "再次购买"},
+                              {&willRecommendPLToFriendLable_, "推荐朋友"},
+                              {&adviceLabel_, "补充说明"}};
+  for (auto [value, text] : captions) {
+    auto caption = makeLabel();
+    caption->setTextColor(PLColorFromHex(PLGray999Hex));
+    caption->setText(text);
+    addSubview(caption);
+    captionOf_[value->get()] = caption;
+  }
+  // The record's own captions join the column beside their values.
+  for (auto [caption, value] :
+       {std::pair{roomOrProject_, ROPContent_}, std::pair{moneyTietle_, moneyType_},
+        std::pair{getOrderTitleLab_, getOrderLab_}}) {
+    caption->setTextColor(PLColorFromHex(PLGray999Hex));
+    captionOf_[value.get()] = caption;
+    std::erase(rows_, caption);
+  }
+
   // The follow-up area.
   menuView_ = std::make_shared<PLMenuView>(ui::Rect(0, 0, PLScreenWidth(), 44));
   addSubview(menuView_);
@@ -322,20 +370,42 @@ void PLMissionDetailScrollView::layoutSubviews() {
   greenLineView_->setFrame(ui::Rect(step / 2, 19, greenLineWidth_, 2));
 
   double y = kProgressHeight;
-  const double right = width - serManTrailingConst_;
+  const std::shared_ptr<ui::Button>* evaluationButtons[] = {
+      &allEvaluateButton_, &isReportButton_, &isQuickButton_,      &isExplainButton_,
+      &isProtectButton_,   &isCleanButton_,  &willBuyAgainButton_, &willRecommendPLToFriendButton_};
+  const std::shared_ptr<ui::Label>* evaluationLabels[] = {
+      &allEvaluateLabel_, &isReportLabel_, &isQuickLabel_,      &isExplainLabel_,
+      &isProtectLabel_,   &isCleanLabel_,  &willBuyAgainLabel_, &willRecommendPLToFriendLable_};
   for (const auto& view : rows_) {
-    if (view->isHidden()) continue;
+    auto caption = captionOf_.find(view.get());
+    if (view->isHidden()) {
+      if (caption != captionOf_.end()) caption->second->setHidden(true);
+      continue;
+    }
     const auto* label = dynamic_cast<const ui::Label*>(view.get());
-    const double left = view == objectTitle_ ? objectTitleLeadingConst_ : PLCommonMargin;
+    const double left = view == objectTitle_ ? objectTitleLeadingConst_ : kValueLeft;
+    // Values end before the buttons that share their row.
+    double right = width - PLCommonMargin;
+    if (view == serMan_) right = width - serManTrailingConst_;
+    if (view == taskCode_) right = width - 114;
+    if (view == isSupportFeeLabel_) right = width - 79;
+    std::shared_ptr<ui::Button> mark;
+    for (size_t i = 0; i < std::size(evaluationLabels); ++i)
+      if (view == *evaluationLabels[i]) mark = *evaluationButtons[i];
+    if (mark) right = width - PLCommonMargin - 24;
+    const double rowWidth = std::max(0.0, right - left);
     double height = kRowHeight;
     if (label && !label->text().empty())
-      height =
-          std::max(kRowHeight, PLString::calculateHeightWithText(label->text(), PLRegularFont(14),
-                                                                 width - left - PLCommonMargin));
-    if (view == moneyTietle_) y += moneyTopConst_;
-    if (view == getOrderTitleLab_) y += getOrderTopConst_;
-    const double rowWidth = view == serMan_ ? right - left : width - left - PLCommonMargin;
+      height = std::max(kRowHeight, PLString::calculateHeightWithText(label->text(),
+                                                                      PLRegularFont(14), rowWidth));
+    if (view == moneyType_) y += moneyTopConst_;
+    if (view == getOrderLab_) y += getOrderTopConst_;
     view->setFrame(ui::Rect(left, y, rowWidth, height));
+    if (caption != captionOf_.end()) {
+      caption->second->setHidden(!label || label->text().empty());
+      caption->second->setFrame(ui::Rect(PLCommonMargin, y, kCaptionWidth, kRowHeight));
+    }
+    if (mark) mark->setFrame(ui::Rect(width - PLCommonMargin - 20, y, 20, kRowHeight));
     if (view == serMan_) {
       double x = width - PLCommonMargin;
       for (auto* button :
@@ -370,6 +440,11 @@ void PLMissionDetailScrollView::layoutSubviews() {
   actionScrollView_->setFrame(ui::Rect(0, y, width, lists.height()));
   y += lists.height();
   setContentSize(ui::Size{width, y});
+}
+
+ui::Label* PLMissionDetailScrollView::captionOf(const ui::View& value) const {
+  auto it = captionOf_.find(&value);
+  return it == captionOf_.end() ? nullptr : it->second.get();
 }
 
 // ---- filling ----

@@ -9,6 +9,7 @@
 // centre's events, which arrive on its own queue and are moved to the main queue at once.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -83,6 +84,8 @@ class PLMissionDetailScrollView final : public ui::ScrollView,
   double serManTrailingConst() const { return serManTrailingConst_; }
   double objectTitleLeadingConst() const { return objectTitleLeadingConst_; }
   double moneyTopConst() const { return moneyTopConst_; }
+  // The caption beside a value label; nullptr for a row without one (the problem's title).
+  ui::Label* captionOf(const ui::View& value) const;
   double getOrderTopConst() const { return getOrderTopConst_; }
   double workViewHeight() const { return workViewHeight_; }
   PLMenuView& menuView() const { return *menuView_; }
@@ -226,6 +229,9 @@ class PLMissionDetailScrollView final : public ui::ScrollView,
   std::shared_ptr<ui::Button> copyCodeButton_;
   // The value labels in display order, for the layout.
   std::vector<std::shared_ptr<ui::View>> rows_;
+  // Each value's caption, in the column left of the values (the rooms / project, warranty and
+  // grab-order captions are the record's own labels).
+  std::map<const ui::View*, std::shared_ptr<ui::Label>> captionOf_;
 };
 
 #undef PL_DETAIL_OUTLET

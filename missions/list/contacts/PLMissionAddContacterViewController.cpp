@@ -2,6 +2,7 @@
 
 #include "foundation/media/PLButton.h"
 #include "foundation/media/PLColor.h"
+#include "foundation/media/PLView.h"
 #include "foundation/text/PLString.h"
 #include "missions/list/PLMissionAddNewOneViewController.h"
 #include "missions/list/records/PLMissionUpdateCopierRequestModel.h"
@@ -138,6 +139,8 @@ void PLMissionAddContacterViewController::layoutRows() {
   emailMiddleLine_->setFrame({40, y + 12, 0.5, kEmailRowHeight - 24});
   row(*emailImageView_, *emailTextField_, *emailCleanBtn_, *emailLine_, kEmailRowHeight);
   saveBtn_->setFrame({15, y + saveButtonTopMargin_, width - 30, 44});
+  // The first look is set before the button has a size.
+  PLView::fitGradientLayers(*saveBtn_);
 }
 
 void PLMissionAddContacterViewController::viewWillAppear(bool animated) {

@@ -10,6 +10,7 @@
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextLayout.h"
 #include "rectification/PLChooseBactchViewController.h"
 #include "tests/rectification/OnlineScreenScene.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
@@ -269,6 +270,74 @@ TEST(PLDataCountHomeViewController, AnEarlierBatchsLateAnswerChangesNothing) {
   EXPECT_EQ(s.board->titleLb().text(), "[交付] 一期");
   EXPECT_EQ(s.board->tile(0).num->text(), "6套");
   EXPECT_EQ(s.h.toast(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Every tile shows its caption and count whole, clear of its rate, and a legend mark of its
+// chart segment's colour, in each record type and in an online batch.
+TEST(PLDataCountHomeViewController, TilesShowTheirTextsWholeAndALegendOfTheirSegmentsColour) {
+  const char* const kProblems = R"("defect": {"sendSingleNum": 1, "sendSingleRate": "10",
+      "afterRectificationRate": "20", "hasTheRectificationRate": "20", "alreadyPassedRate": "20",
+      "haveBeenVoidedRate": "10", "abnormalClosingNum": 12, "abnormalClosingRate": "33.3"})";
+  struct Case {
+    const char* name;
+    std::string answer;
+    int problemOffset;  // the tag of the problem chart's first segment
+  };
+  const Case cases[] = {
+      {"simulated acceptance",
+       std::string(R"({"batchMap": {"batchId": 1, "batchName": "A", "recordType": 2},
+           "simulation": {"YZ10": 1, "YZ10Rate": "25", "YZ20Rate": "25", "YZ30Rate": "25",
+                          "YZ40": 3, "YZ40Rate": "25"},)") +
+           kProblems + "}",
+       4},
+      {"site opening",
+       std::string(R"({"batchMap": {"batchId": 1, "batchName": "A", "recordType": 1},
+           "reception": {"receptionRate": "50", "nonReceptionRate": "50"},
+           "flawReception": {"noFlawReceptionRate": "50", "flawReceptionRate": "50"},)") +
+           kProblems + "}",
+       4},
+      {"online delivery",
+       std::string(R"({"batchMap": {"batchId": 1, "batchName": "A", "recordType": 3, "isOnline": 1},
+           "delivery": {"deliveryRate": "60", "nonDeliveryRate": "40"},
+           "noDefect": {"noDefectRate": "70", "defectRate": "30"},)") +
+           kProblems + "}",
+       5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardScene s;
+    s.open(boardOk(c.answer));
+    for (int tag = 0; tag < 12; ++tag) {
+      const auto& tile = s.board->tile(tag);
+      if (!s.h.isVisible(tile.view.get())) continue;
+      SCOPED_TRACE(tile.caption->text());
+      for (const ui::Label* label : {tile.caption.get(), tile.num.get()}) {
+        EXPECT_LE(ui::textWidth(label->text(), label->font()), label->frame().width());
+        EXPECT_FALSE(label->frame().intersects(tile.rate->frame()));
+        EXPECT_LE(label->frame().maxX(), tile.view->bounds().width());
+      }
+      EXPECT_LE(tile.rate->frame().maxX(), tile.view->bounds().width());
+
+      const PLHousePieChartView& chart = tag <= 3    ? s.board->pieChartView1()
+                                         : tag >= 10 ? s.board->pieChartView3()
+                                                     : s.board->pieChartView2();
+      const int segment = tag <= 3 ? tag : tag >= 10 ? tag - 10 : tag - c.problemOffset;
+      if (segment >= static_cast<int>(chart.gras().size())) continue;
+      const auto& picture =
+          tile.icon->isHighlighted() ? tile.icon->highlightedImage() : tile.icon->image();
+      ASSERT_NE(picture, nullptr);
+      const ui::Color mark =
+          picture->pixelAt(picture->pixelWidth() / 2, picture->pixelHeight() / 2);
+      const ui::Color colour = chart.gras()[static_cast<size_t>(segment)]->colors.at(1);
+      EXPECT_NEAR(mark.red(), colour.red(), 0.01);
+      EXPECT_NEAR(mark.green(), colour.green(), 0.01);
+      EXPECT_NEAR(mark.blue(), colour.blue(), 0.01);
+    }
+  }
 }
 
 }  // namespace

@@ -163,6 +163,20 @@ TEST(PLHouseDetailViewController, TheGuideShowsOnceInSimulatedAcceptance) {
   auto& guide = static_cast<PLHouseDetailGuideView&>(s.detail->guidePresenter()->contentView());
   for (const char* title : {"下一步", "下一步", "我知道了"}) {
     EXPECT_EQ(guide.nextButton()->currentTitle(), title);
+    if (guide.step() == 2) {
+      // The last step's "+" lies on the bar's real add button, its bubble just below it.
+      ASSERT_TRUE(s.h.isVisible(&guide.addImageView()));
+      const ui::Button& add = *s.detail->addProblemButton();
+      const ui::Rect button = add.convertRectTo(add.bounds(), nullptr);
+      const ui::Rect mark =
+          guide.addImageView().convertRectTo(guide.addImageView().bounds(), nullptr);
+      EXPECT_DOUBLE_EQ(mark.midX(), button.midX());
+      EXPECT_DOUBLE_EQ(mark.midY(), button.midY());
+      const ui::Rect bubble =
+          guide.guideImageView().convertRectTo(guide.guideImageView().bounds(), nullptr);
+      EXPECT_DOUBLE_EQ(bubble.minY(), mark.maxY() + 8);
+      EXPECT_LE(bubble.maxX(), s.h.window->bounds().width());
+    }
     s.h.tap(guide.nextButton());
     s.h.advance(0.5);
   }

@@ -219,3 +219,39 @@ TEST(DropDownMenu, AnOwnerBuildsOptionsOnOpeningUnchoosesAColumnAndStylesTitles)
 }
 
 }  // namespace
+
+namespace {
+
+// The width ratio is the open panel's share of the window: the panel lies under its title, kept
+// inside the window, and its footer buttons halve it; a title's text may take its whole slot.
+TEST(DropDownMenu, TheWidthRatioNarrowsTheOpenPanelUnderItsTitle) {
+  MenuScene scene({section("全部", {"不限"}, true), section("待审批事项", {"初验"})}, 200);
+  scene.menu->maxWidthRatio = 0.6;
+  scene.h.pump();
+  // 5 characters of 15 pt and the arrow fit the 100-point slot.
+  EXPECT_DOUBLE_EQ(scene.menu->titleLabel(1)->frame().width(), 75);
+  const double window = scene.h.window->bounds().width();
+  struct Case {
+    int64_t section;
+    double left;  // the title's centre less half the panel, kept inside the window
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 20 + 150 - window * 0.3}}) {
+    scene.h.tap(scene.menu->titleItem(c.section));
+    ASSERT_EQ(scene.menu->openSection(), c.section);
+    auto* table = scene.menu->optionsTable();
+    const ui::Rect list = table->convertRectTo(table->bounds(), scene.h.window.get());
+    EXPECT_DOUBLE_EQ(list.width(), window * 0.6) << c.section;
+    EXPECT_DOUBLE_EQ(list.x(), c.left) << c.section;
+    if (c.section == 0) {
+      auto* confirm = scene.h.button("确定");
+      ASSERT_NE(confirm, nullptr);
+      const ui::Rect button = confirm->convertRectTo(confirm->bounds(), scene.h.window.get());
+      EXPECT_DOUBLE_EQ(button.x(), window * 0.3);
+      EXPECT_DOUBLE_EQ(button.maxX(), window * 0.6);
+    }
+    scene.h.tap(scene.menu->titleItem(c.section));
+    EXPECT_FALSE(scene.menu->isOpen());
+  }
+}
+
+}  // namespace

@@ -245,3 +245,19 @@ TEST(PLHousePieChartView, AColourThatIsNotHexIsClear) {
 }
 
 }  // namespace
+
+TEST(PLHousePieChartView, TheCentrePictureLiesInTheRingWhateverTheChartsWidth) {
+  // The data board's 160-point chart and the owner pages' chart across the screen.
+  for (const ui::Rect frame : {ui::Rect(0, 100, 160, 160), ui::Rect(0, 100, 375, 196.5)}) {
+    WidgetScene s;
+    auto chart = s.show(std::make_shared<PLHousePieChartView>(frame));
+    chart->sendInRatios({}, os::Value::array(), false, nullptr);
+    s.h.pump();
+    auto* picture = s.h.find<ui::ImageView>(
+        [](const ui::ImageView& v) { return v.image() && v.image()->name() == "datacount_piebg"; });
+    ASSERT_NE(picture, nullptr) << frame.width();
+    EXPECT_DOUBLE_EQ(picture->frame().midX(), frame.width() / 2);
+    EXPECT_DOUBLE_EQ(picture->frame().midY(), frame.height() / 2);
+    EXPECT_TRUE(chart->bounds().contains(picture->frame())) << frame.width();
+  }
+}

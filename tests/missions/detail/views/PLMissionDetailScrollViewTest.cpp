@@ -8,6 +8,7 @@
 
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/missions/detail/views/DetailViewScene.h"
 
 namespace {
@@ -213,6 +214,62 @@ TEST(PLMissionDetailScrollView, TheCustomerButtonCarriesARedDotUntilItsFirstTap)
   // For good: the next detail opened has no dot.
   auto next = PLMissionDetailScrollView::create();
   EXPECT_EQ(next->customerInfoButton().currentImage()->name(), "mission_customerInfo");
+}
+
+}  // namespace
+
+namespace {
+
+// Every value has its caption whole in the column at its left, on its line; no text, mark or
+// button of the content covers another, whether the grab button, the warranty and the
+// evaluation show or not.
+TEST(PLMissionDetailScrollView, CaptionsStandInTheirOwnColumnAndNothingOverlaps) {
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "grabbed, warranty, evaluated" : "plain");
+    DetailViewScene scene;
+    auto& detail = *scene.data->detailModel;
+    detail.orderCode = "WX20250101000123456";
+    detail.orderDescrible = "卫生间墙面空鼓，面积约两平方米，需要铲除后重新批灰";
+    if (full) {
+      detail.progressId = "9";
+      detail.tag = "0";
+      detail.orderWayStr = "抢单";
+      detail.orderStatus = "已评价";
+      detail.allEvaluate = "满意";
+      detail.repurchase = "是";
+      detail.additionalExplanation = "师傅很专业";
+    }
+    scene.fill();
+    scene.view->setMessageAndCallViewHidden(false, false);
+    scene.view->layoutIfNeeded();
+
+    std::vector<const ui::View*> shown;
+    for (const auto& sub : scene.view->subviews()) {
+      if (sub->isHidden() || sub->frame().isEmpty()) continue;
+      const auto* label = dynamic_cast<const ui::Label*>(sub.get());
+      const auto* button = dynamic_cast<const ui::Button*>(sub.get());
+      if ((label && !label->text().empty()) || button) shown.push_back(sub.get());
+      if (!label || label->text().empty()) continue;
+      if (label == &scene.view->objectTitle()) continue;
+      if (ui::Label* caption = scene.view->captionOf(*label)) {
+        EXPECT_FALSE(caption->isHidden()) << label->text();
+        EXPECT_LE(ui::textWidth(caption->text(), caption->font()), caption->frame().width())
+            << caption->text();
+        EXPECT_LE(caption->frame().maxX(), label->frame().minX()) << caption->text();
+        EXPECT_EQ(caption->frame().minY(), label->frame().minY()) << caption->text();
+      }
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const ui::Rect overlap = shown[i]->frame().intersection(shown[j]->frame());
+        EXPECT_TRUE(overlap.isNull() || overlap.width() * overlap.height() == 0)
+            << ScreenHarness::describe(shown[i]) << " over " << ScreenHarness::describe(shown[j]);
+      }
+    // Every value row but the title has a caption.
+    for (const ui::Label* value : {&scene.view->serMan(), &scene.view->taskCode(),
+                                   &scene.view->contentDetail(), &scene.view->ROPContent()})
+      EXPECT_NE(scene.view->captionOf(*value), nullptr) << value->text();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/session/PLSingleton.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
@@ -75,3 +76,13 @@ TEST(PLMissionListNavView, ASwipeSelectsATabWithoutPublishing) {
 }
 
 }  // namespace
+
+TEST(PLMissionListNavView, EachTabsTextFitsItsFiftyPointTabWhole) {
+  NavScene s("AP10");
+  for (ui::Button* tab : {&s.bar->todo(), &s.bar->haveDone()}) {
+    EXPECT_EQ(tab->frame().size, (ui::Size{50, 44}));
+    const std::string title = tab->currentTitle().value_or("");
+    ASSERT_FALSE(title.empty());
+    EXPECT_LE(ui::textWidth(title, tab->titleLabel().font()), tab->bounds().width()) << title;
+  }
+}
