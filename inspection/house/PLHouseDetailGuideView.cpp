@@ -47,12 +47,6 @@ void PLHouseDetailGuideView::setupUI() {
   addSubview(addImageView_);
 }
 
-void PLHouseDetailGuideView::setAddButtonFrame(const ui::Rect& frame) {
-  const ui::Size mark = addImageView_->frame().size;
-  addImageView_->setFrame(ui::Rect(frame.midX() - mark.width / 2, frame.midY() - mark.height / 2,
-                                   mark.width, mark.height));
-}
-
 void PLHouseDetailGuideView::btnClick() {
   OS_ASSERT_MAIN_THREAD();
   ++step_;
@@ -81,6 +75,12 @@ void PLHouseDetailGuideView::updateAddCustomUIStyle() {
   nextButton_->setTitle("我知道了", ui::StateNormal);
   guideLabel_->setHidden(true);
   addImageView_->setHidden(false);
+  if (auto button = addButtonLocator ? addButtonLocator() : std::nullopt) {
+    const ui::Rect frame = convertRectFrom(*button, nullptr);
+    const ui::Size mark = addImageView_->frame().size;
+    addImageView_->setFrame(ui::Rect(frame.midX() - mark.width / 2, frame.midY() - mark.height / 2,
+                                     mark.width, mark.height));
+  }
   const auto add = addImageView_->frame();
   guideImageView_->setImage(ui::Image::named("shoudong_tianjia"));
   guideImageView_->setFrame(ui::Rect(add.minX() - 152, add.maxY() + 8, 204, 35.5));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -24,9 +25,9 @@ class PLHouseDetailGuideView : public ui::View {
   std::function<void()> resultBlock;
 
   void btnClick();
-  // Centres the add mark on the navigation bar's add button, given in the guide's coordinates
-  // (the guide covers the window); without it the mark keeps its place by the screen's width.
-  void setAddButtonFrame(const ui::Rect& frame);
+  // Where the navigation bar's add button is, in window coordinates, asked when the last step
+  // shows the add mark over it; without an answer the mark keeps its place by the screen's width.
+  std::function<std::optional<ui::Rect>()> addButtonLocator;
 
  private:
   void setupUI();

@@ -386,9 +386,12 @@ void PLHouseDetailViewController::showGuideView() {
       (PLIsIPhoneXSeries() ? 88 : 64) + positionCollectionView_->frame().minY() + 10 + 115;
   auto guide = std::make_shared<PLHouseDetailGuideView>(screen, top);
   // The mark goes over the real add button wherever the bar put it.
-  if (addProblemButton_ && addProblemButton_->window())
-    guide->setAddButtonFrame(
-        addProblemButton_->convertRectTo(addProblemButton_->bounds(), nullptr));
+  std::weak_ptr<ui::Button> add = addProblemButton_;
+  guide->addButtonLocator = [add]() -> std::optional<ui::Rect> {
+    auto button = add.lock();
+    if (!button || !button->window()) return std::nullopt;
+    return button->convertRectTo(button->bounds(), nullptr);
+  };
   guidePresenter_ = ui::PopupPresenter::make(guide);
   guidePresenter_->layout = ui::PopupLayout::Center;
   guidePresenter_->slideStyle = ui::PopupSlideStyle::Fade;

@@ -205,9 +205,12 @@ TEST(PLApproveOfferDetailViewController, TheFlowsLastNodeScrollsClearOfTheDecisi
     EXPECT_EQ(table.frame(),
               (ui::Rect(0, 0, content.width(), content.height() - (c.noApproval ? 0 : 82))))
         << c.name;
+    // Scrolled to the end: rows size themselves as they come, so scroll until the end stays.
+    for (int i = 0; i < 10 && table.contentOffset().y != table.maximumContentOffset().y; ++i) {
+      table.setContentOffset(table.maximumContentOffset());
+      s.h.pump();
+    }
     const ui::IndexPath last = ui::IndexPath::forRow(2, 2);
-    table.scrollToRowAtIndexPath(last, ui::TableViewScrollPosition::Bottom, false);
-    s.h.pump();
     ui::View* node = table.cellForRowAtIndexPath(last);
     ASSERT_NE(node, nullptr) << c.name;
     const ui::Rect shown = node->convertRectTo(node->bounds(), nullptr);

@@ -104,7 +104,7 @@ TEST(PLMissionViewController, AFailedLoadMoreAsksForTheSamePageAgain) {
   s.h.loadMore(&s.todo());
   s.settle();
   EXPECT_TRUE(asks(*s.h.backend.lastRequest(kToDo), 2));
-  EXPECT_EQ(s.h.toast(), "待处理服务器数据异常!");
+  EXPECT_EQ(s.h.toast(), "待办服务器数据异常!");
   EXPECT_EQ(s.todo().dataArray().size(), 20u) << "rows already shown stay";
   s.h.backend.reply(kToDo, page("T", 21, 3, 23));
   s.h.loadMore(&s.todo());
