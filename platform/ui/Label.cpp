@@ -7,9 +7,13 @@
 
 namespace ui {
 
-Label::Label() { setUserInteractionEnabled(false); }
+Label::Label() {
+  setUserInteractionEnabled(false);
+}
 
-Label::Label(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+Label::Label(const Rect& frame) : View(frame) {
+  setUserInteractionEnabled(false);
+}
 
 void Label::setText(const std::string& text) {
   if (text == text_ && !attributed_) return;
@@ -69,7 +73,9 @@ void Label::setAdjustsFontSizeToFitWidth(bool on) {
   setNeedsDisplay();
 }
 
-void Label::setMinimumScaleFactor(double f) { minimumScaleFactor_ = f; }
+void Label::setMinimumScaleFactor(double f) {
+  minimumScaleFactor_ = f;
+}
 
 void Label::setPreferredMaxLayoutWidth(double w) {
   preferredMaxLayoutWidth_ = w;
@@ -95,14 +101,18 @@ Size Label::measure(double width) const {
   return size;
 }
 
-Size Label::intrinsicContentSize() const { return measure(preferredMaxLayoutWidth_); }
+Size Label::intrinsicContentSize() const {
+  return measure(preferredMaxLayoutWidth_);
+}
 
 Size Label::intrinsicContentSizeForWidth(double width) const {
   if (numberOfLines_ == 1) return intrinsicContentSize();
   return measure(preferredMaxLayoutWidth_ > 0 ? preferredMaxLayoutWidth_ : width);
 }
 
-Size Label::sizeThatFits(Size size) const { return measure(size.width); }
+Size Label::sizeThatFits(Size size) const {
+  return measure(size.width);
+}
 
 std::string Label::displayedText() const {
   if (numberOfLines_ != 1) return text_;
@@ -118,14 +128,19 @@ TextLayoutResult Label::textLayout() const {
 Rect Label::textRect() const {
   Rect b = bounds();
   TextLayoutResult r = textLayout();
-  double h = std::min(r.size.height, b.height());
+  // One line is drawn whole and centred even when the label is shorter than the line: its
+  // glyphs then reach above and below the label, as on a phone. Lines beyond a multi-line
+  // label's height are left out instead.
+  double h =
+      numberOfLines_ == 1 && b.height() > 0 ? r.size.height : std::min(r.size.height, b.height());
   return Rect(b.minX(), b.minY() + (b.height() - h) / 2, b.width(), h);
 }
 
 void Label::draw(GraphicsContext& ctx, const Rect&) const {
   if (text_.empty()) return;
   Color color = highlighted_ && highlightedTextColor_ ? highlightedTextColor_ : textColor_;
-  ctx.drawText(attributedText(), textRect(), effectiveFont(), color, alignment_, numberOfLines_, lineBreakMode_);
+  ctx.drawText(attributedText(), textRect(), effectiveFont(), color, alignment_, numberOfLines_,
+               lineBreakMode_);
 }
 
 }  // namespace ui

@@ -16,6 +16,21 @@ namespace ui {
 namespace {
 // Below this release speed (points per millisecond) a paging view goes to the nearest page.
 constexpr double kPagingFlickSpeed = 0.1;
+
+// Whether a left-edge swipe above the view (a navigation controller's way back) may still take
+// the touches: its recogniser waits for them and its delegate lets it begin.
+bool leftEdgeSwipeAbove(const View& view) {
+  for (const View* v = view.superview(); v; v = v->superview())
+    for (const auto& r : v->gestureRecognizers()) {
+      auto* edge = dynamic_cast<const ScreenEdgePanGestureRecognizer*>(r.get());
+      if (!edge || !edge->isEnabled() || !(edge->edges & EdgeLeft) ||
+          edge->state() != GestureState::Possible)
+        continue;
+      auto d = edge->delegate().lock();
+      if (!d || d->gestureRecognizerShouldBegin(*r)) return true;
+    }
+  return false;
+}
 }  // namespace
 
 ScrollView::ScrollView() : ScrollView(Rect()) {}
@@ -120,10 +135,14 @@ EdgeInsets ScrollView::adjustedContentInset() const {
     vertical = scrollsVertically();
     horizontal = scrollsHorizontally();
     if (insetBehavior_ == ScrollViewContentInsetAdjustmentBehavior::Automatic && !vertical) {
-      // A screen's scroll view inside a navigation or tab controller always clears the bars.
-      for (const View* v = this; v && !vertical; v = v->superview())
+      // A screen's scroll view inside a navigation or tab controller always clears the bars. A
+      // scroll view nested in another (a list inside a table's cell) is not the screen's: the
+      // walk stops at the first enclosing scroll view, which clears the bars for it.
+      for (const View* v = this; v && !vertical; v = v->superview()) {
+        if (v != this && dynamic_cast<const ScrollView*>(v)) break;
         if (ViewController* vc = v->viewController())
           vertical = vc->navigationController() != nullptr || vc->tabBarController() != nullptr;
+      }
     }
   }
   if (vertical) {
@@ -239,7 +258,16 @@ bool ScrollView::gestureRecognizerShouldBegin(GestureRecognizer& recognizer) {
   if (!scrollEnabled_) return false;
   // A drag across an axis the content does not scroll in is left to an enclosing scroll view.
   Point t = pan_->translationIn(nullptr);
-  return std::fabs(t.x) > std::fabs(t.y) ? scrollsHorizontally() : scrollsVertically();
+  if (std::fabs(t.x) <= std::fabs(t.y)) return scrollsVertically();
+  if (!scrollsHorizontally()) return false;
+  // At the left end, a rightward drag from the window's left edge is the edge swipe's (going
+  // back), not a bounce of the content.
+  const Point start = pan_->locationIn(nullptr) - t;
+  const Window* w = window();
+  if (t.x > 0 && w && start.x <= w->bounds().minX() + ScreenEdgePanGestureRecognizer::kEdgeWidth &&
+      contentOffset().x <= minimumContentOffset().x + 1e-9 && leftEdgeSwipeAbove(*this))
+    return false;
+  return true;
 }
 
 void ScrollView::enterTracking() {

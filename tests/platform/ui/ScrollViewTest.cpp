@@ -3,6 +3,7 @@
 #include "platform/os/RunLoop.h"
 #include "platform/os/Timer.h"
 #include "platform/ui/Constraint.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/platform/ScreenHarness.h"
 
@@ -168,6 +169,73 @@ TEST(ScrollView, SafeAreaInsetsKeepContentClearOfTheBars) {
   h.pump();
   EXPECT_EQ(scroll->adjustedContentInset(), (ui::EdgeInsets{}));
   EXPECT_EQ(scroll->contentOffset(), (Point{0, 0}));
+}
+
+// The bars' inset belongs to the screen's own scroll view. A scroll view whose content fits it,
+// placed under the navigation bar, clears the bar when it is the screen's; nested in the screen's
+// scroll view (a list inside a table's cell), it takes none, or its content would rest low.
+TEST(ScrollView, OnlyTheScreensOwnScrollViewClearsTheBars) {
+  for (bool nested : {false, true}) {
+    SCOPED_TRACE(nested ? "nested in the screen's scroll view" : "the screen's own");
+    ScreenHarness h;
+    auto vc = std::make_shared<ui::ViewController>();
+    h.setRoot(std::make_shared<ui::NavigationController>(vc));
+    auto outer = std::make_shared<ui::ScrollView>(vc->view()->bounds());
+    outer->setContentSize({375, 2000});
+    vc->view()->addSubview(outer);
+    // Both end up at the top of the screen, under the bars.
+    auto inner = std::make_shared<ui::ScrollView>(Rect(0, nested ? 300 : 0, 375, 100));
+    inner->setContentSize({375, 100});
+    (nested ? outer : vc->view())->addSubview(inner);
+    h.pump();
+    outer->setContentOffset({0, 300});
+    h.pump();
+    EXPECT_EQ(outer->adjustedContentInset(), (ui::EdgeInsets{88, 0, 34, 0}));
+    EXPECT_EQ(inner->safeAreaInsets().top, 88);
+    EXPECT_EQ(inner->adjustedContentInset().top, nested ? 0 : 88);
+    EXPECT_EQ(inner->contentOffset().y, nested ? 0 : -88);
+  }
+}
+
+// A horizontally paging scroll view filling a pushed screen and the navigation controller's
+// swipe back: a rightward drag from the window's left edge goes back only while the pages rest
+// at their left end; every other drag pages.
+TEST(ScrollView, APagingViewAtItsLeftEndLeavesTheEdgeSwipeToGoBack) {
+  struct Case {
+    const char* name;
+    bool pushed;  // a screen to go back to
+    double page;  // where the pages rest before the drag
+    double fromX;
+    double toX;
+    bool expectBack;
+    double expectOffset;
+  } cases[] = {
+      {"from the edge at the first page", true, 0, 5, 300, true, 0},
+      {"from the edge on a later page", true, 1, 5, 300, false, 0},
+      {"from inside at the first page", true, 0, 100, 300, false, 0},
+      {"leftward from the edge", true, 0, 15, -185, false, 375},
+      {"from the edge with nothing to go back to", false, 0, 5, 300, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto first = std::make_shared<ui::ViewController>();
+    auto tabs = std::make_shared<ui::ViewController>();
+    auto nav = std::make_shared<ui::NavigationController>(c.pushed ? first : tabs);
+    h.setRoot(nav);
+    if (c.pushed) nav->pushViewController(tabs, false);
+    auto pages = std::make_shared<ui::ScrollView>(tabs->view()->bounds());
+    pages->setPagingEnabled(true);
+    pages->setContentSize({375 * 3, 812});
+    pages->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Never);
+    tabs->view()->addSubview(pages);
+    h.pump();
+    pages->setContentOffset({c.page * 375, 0});
+    h.drag({c.fromX, 400}, {c.toX, 400}, 0.5);
+    h.advance(1.0);
+    EXPECT_EQ(nav->topViewController() != tabs.get(), c.expectBack);
+    if (!c.expectBack) EXPECT_EQ(pages->contentOffset(), (Point{c.expectOffset, 0}));
+  }
 }
 
 TEST(ScrollView, PinchZoomsTheDelegatesViewWithinItsScales) {

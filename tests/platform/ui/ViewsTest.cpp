@@ -27,16 +27,16 @@ TEST(TextLayout, MeasuresWithTheFixedMetrics) {
     double expectWidth;
     double expectHeight;
   } cases[] = {
-      {"abcd", 10, 0, 0, 20, 14},           // ASCII: half the size each
-      {"中文", 10, 0, 0, 20, 14},           // others: the full size
+      {"abcd", 10, 0, 0, 20, 14},  // ASCII: half the size each
+      {"中文", 10, 0, 0, 20, 14},  // others: the full size
       {"a中", 20, 0, 0, 30, 28},
-      {"ab cd", 10, 12, 0, 10, 28},         // word wrap after the space; the space hangs
-      {"abcdef", 10, 12, 0, 10, 42},        // a word longer than the line breaks by characters
-      {"中文中文", 10, 25, 0, 20, 28},      // Chinese breaks between any two characters
-      {"中文中文", 10, 25, 1, 25, 14},      // one line only: cut, shown up to the width
-      {"a\nb", 10, 0, 0, 5, 28},            // a line feed ends a line
+      {"ab cd", 10, 12, 0, 10, 28},     // word wrap after the space; the space hangs
+      {"abcdef", 10, 12, 0, 10, 42},    // a word longer than the line breaks by characters
+      {"中文中文", 10, 25, 0, 20, 28},  // Chinese breaks between any two characters
+      {"中文中文", 10, 25, 1, 25, 14},  // one line only: cut, shown up to the width
+      {"a\nb", 10, 0, 0, 5, 28},        // a line feed ends a line
       {"", 10, 0, 0, 0, 0},
-      {"😀", 10, 0, 0, 10, 14},             // one composed character
+      {"😀", 10, 0, 0, 10, 14},  // one composed character
   };
   for (const auto& c : cases) {
     auto r = ui::layoutText(ui::AttributedString(c.text), ui::Font::systemFont(c.fontSize),
@@ -77,7 +77,8 @@ TEST(TextLayout, BoundingRectKeepsOnlyWholeLinesWhenTruncating) {
   // Six characters of 10 in lines of 25: three lines of 14 points.
   Rect all = ui::boundingRect("中文中文中文", {25, 10000}, ui::UsesLineFragmentOrigin, attrs);
   EXPECT_EQ(all, Rect(0, 0, 20, 42));
-  Rect cut = ui::boundingRect("中文中文中文", {25, 30}, ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
+  Rect cut = ui::boundingRect("中文中文中文", {25, 30},
+                              ui::UsesLineFragmentOrigin | ui::TruncatesLastVisibleLine, attrs);
   EXPECT_DOUBLE_EQ(cut.height(), 28);
   // Without the line-fragment option the text stays on one line.
   EXPECT_EQ(ui::boundingRect("中文中文中文", {25, 10000}, 0, attrs), Rect(0, 0, 60, 14));
@@ -94,7 +95,7 @@ TEST(Font, UnknownNamesFallBackToTheSystemFont) {
 TEST(Label, SizesItselfFromItsText) {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(14));
-  label->setText("登录 ok");  // 2 x 14 + 3 x 7
+  label->setText("登录 ok");                                     // 2 x 14 + 3 x 7
   EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));  // 19.6 rounds up to 20
   label->setNumberOfLines(0);
   EXPECT_EQ(label->sizeThatFits({30, 1000}), (ui::Size{28, 40}));
@@ -135,6 +136,38 @@ TEST(Label, MeasuresAnewWhenItsTextFontLinesOrWidthChange) {
   EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{20, 28}));
 }
 
+// Where a label draws its text: centred on the label; one line is drawn whole even in a label
+// shorter than the line (a 22-pt figure in a 20-high label reaches above and below it), while a
+// label of many lines keeps only what fits.
+TEST(Label, DrawsItsTextCentredAndAWholeLineEvenWhenTheLabelIsShorter) {
+  struct Case {
+    const char* text;
+    double fontSize;
+    Rect frame;
+    int lines;
+    Rect expect;
+  } cases[] = {
+      {"20.0%", 22, Rect(0, 0, 80, 20), 1, Rect(0, -5.4, 80, 30.8)},  // taller line: whole
+      {"1520", 10, Rect(5, 5, 40, 40), 1, Rect(0, 13, 40, 14)},       // shorter line: centred
+      {"1520", 10, Rect(0, 0, 40, 14), 1, Rect(0, 0, 40, 14)},        // exact
+      {"ab cd", 10, Rect(0, 0, 12, 20), 0, Rect(0, 0, 12, 20)},       // two lines: cut
+      {"ab cd", 10, Rect(0, 0, 12, 40), 0, Rect(0, 6, 12, 28)},
+      {"1520", 10, Rect(0, 0, 40, 0), 1, Rect(0, 0, 40, 0)},  // no height: nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in a label " + std::to_string(c.frame.height()) + " high");
+    ui::Label label(c.frame);
+    label.setFont(ui::Font::systemFont(c.fontSize));
+    label.setNumberOfLines(c.lines);
+    label.setText(c.text);
+    const Rect r = label.textRect();
+    EXPECT_DOUBLE_EQ(r.minX(), c.expect.minX());
+    EXPECT_NEAR(r.minY(), c.expect.minY(), 1e-9);
+    EXPECT_DOUBLE_EQ(r.width(), c.expect.width());
+    EXPECT_NEAR(r.height(), c.expect.height(), 1e-9);
+  }
+}
+
 // A screen with one button; counts its taps.
 struct ButtonScene {
   ButtonScene() {
@@ -170,9 +203,11 @@ TEST(Taps, FailWhenTheButtonCannotBeTouched) {
   } cases[] = {
       {"hidden", [](ButtonScene& s) { s.button->setHidden(true); }, "is hidden"},
       {"disabled", [](ButtonScene& s) { s.button->setEnabled(false); }, "is disabled"},
-      {"covered", [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
+      {"covered",
+       [](ButtonScene& s) { s.root->addSubview(std::make_shared<ui::View>(Rect(0, 0, 375, 300))); },
        "is covered by ui::View"},
-      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); }, "is off screen"},
+      {"off screen", [](ButtonScene& s) { s.button->setFrame(Rect(400, 100, 80, 40)); },
+       "is off screen"},
       {"transparent parent", [](ButtonScene& s) { s.root->setAlpha(0); }, "is transparent"},
   };
   for (const auto& c : cases) {
@@ -187,8 +222,8 @@ TEST(Taps, FailWhenTheButtonCannotBeTouched) {
 TEST(Taps, ASuperviewTapRecogniserLeavesTheButtonItsTap) {
   ButtonScene s;
   int backgroundTaps = 0;
-  s.root->addGestureRecognizer(
-      std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++backgroundTaps; }));
+  s.root->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+      [&](ui::GestureRecognizer&) { ++backgroundTaps; }));
   s.h.tap(s.button);
   EXPECT_EQ(s.taps, 1);
   EXPECT_EQ(backgroundTaps, 0);
@@ -211,7 +246,8 @@ TEST(Constraints, PinnedViewsFollowTheScreenWhenItRotates) {
   root->addSubview(box);
   root->addSubview(side);
   root->addSubview(title);
-  content->makeConstraints([&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
+  content->makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.edges().equalTo(root->safeAreaLayoutGuide()); });
   box->makeConstraints([&](ui::ConstraintMaker& make) {
     make.centerX().equalTo(root);
     make.centerY().equalTo(root).offset(-812.0 / 20);
@@ -474,7 +510,8 @@ TEST(Animations, AFadeCompletesAtItsDurationInVirtualTime) {
   ScreenHarness h;
   auto v = std::make_shared<ui::View>(Rect(0, 0, 10, 10));
   bool done = false;
-  ui::View::animate(0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
+  ui::View::animate(
+      0.3, [&] { v->setAlpha(0); }, [&](bool finished) { done = finished; });
   EXPECT_EQ(v->alpha(), 0);  // the value is final at once
   EXPECT_TRUE(v->layer().animationForKey("opacity"));
   h.advance(0.29);

@@ -1,0 +1,454 @@
+// Every screen the host's page reaches is drawn whole: each workbench function of the demo
+// account, each entry of the page's screens menu and the screens the browser test walks through.
+// Over the view tree of the window, after each screen has loaded its demo answers:
+// - a single-line label shows its whole text (its text is no wider than the label), except a few
+//   reviewed cuts that the screens mean;
+// - a single-line text is not clipped in height by an enclosing view;
+// - the texts of sibling views do not overlap;
+// - a picture lies within the view that holds it;
+// - no layer that draws by its bounds (a gradient, a fill, a border, a picture) is 0 wide or high
+//   on a visible view;
+// - at full scroll the end of a scroll view's content is not left under a bar drawn over it.
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "account/PLLoginViewController.h"
+#include "app/host/DemoServers.h"
+#include "app/host/HostScreens.h"
+#include "foundation/net/PLHTTPManager.h"
+#include "foundation/session/PLSingleton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Window.h"
+#include "shell/tabs/PLTabBarController.h"
+#include "tests/support/platform/Quiet.h"
+#include "tests/support/ui/Harness.h"
+#include "workbench/PLWorkBenchViewController.h"
+#include "workbench/home/PLAppFuncListModel.h"
+
+namespace {
+
+using ui::Rect;
+
+std::string demoDir() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+}
+
+os::Value readJSON(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto value = os::parseJSON(text.str());
+  return value ? *value : os::Value();
+}
+
+// The first reply of `path` in a demo back-end file.
+os::Value firstReply(const std::string& file, const std::string& path) {
+  const os::Value replies = readJSON(demoDir() + "/backend/" + file)["replies"];
+  for (const auto& reply : replies)
+    if (reply["path"] == path) return reply;
+  return os::Value();
+}
+
+// Cuts the screens mean: a long name in a title of fixed width ends in "…" on a phone too.
+// Each entry: screen | rule | the view as the check names it. None of the demo's names is that
+// long yet.
+const std::set<std::string> kIntendedCuts = {};
+
+// EXPECTED FAILURES: faults this check finds that are still open, each left to its screen's own
+// mend. An entry is a finding as reported (screen | rule | view); remove it when its screen is
+// mended, so that the check guards the screen again.
+const std::set<std::string> kKnownFaults = {
+    // Captions and values in labels narrower than their texts.
+    "报价审批 | text cut | ui::Label \"报价时间\"",
+    "Quote item entry (demo classification) | text cut | ui::Label \"收起详情 \"",
+    "Settlement quote approval trail (demo quote) | text cut | ui::Label \"查看报价结算\"",
+    "Settlement quote approval (demo quote) | text cut | ui::Label \"壹仟*",
+    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"2025-*",
+    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"查验部位\"",
+    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"问题类型\"",
+    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"复核状态\"",
+    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"录入阶段\"",
+    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"录入人员\"",
+    // The grab pill's 91 points hold "剩余00:00 | 抢单" only with narrow punctuation, which the
+    // fixed half em of the text measure does not give: 96 points.
+    "Order pool with grab countdowns | text cut | ui::Label \"剩余*",
+    // A message row shows a text key that no strings table names.
+    "tab 0 | text cut | ui::Label \"pl_home_house_information_not_processed_yet\"",
+    // The last rows rest under the confirm bar.
+    "Repair and complaint orders of a visit | content end under a bar | PLMissionListTableView*",
+    // The workbench's table (no inset adjustment) runs under the opaque tab bar, which the
+    // tab controller does not yet lay its screens above.
+    "tab 1 | content end under a bar | ui::TableView*",
+};
+
+// Whether a list names the finding: exactly, or by its beginning for an entry ending in "*" (a
+// text that changes, a countdown).
+bool listed(const std::set<std::string>& list, const std::string& finding) {
+  for (const auto& entry : list) {
+    if (entry == finding) return true;
+    if (!entry.empty() && entry.back() == '*' &&
+        finding.compare(0, entry.size() - 1, entry, 0, entry.size() - 1) == 0)
+      return true;
+  }
+  return false;
+}
+
+constexpr double kSlack = 0.5;  // points: rounding of frames
+
+bool hiddenOrTransparent(const ui::View& v) {
+  for (const ui::View* p = &v; p; p = p->superview())
+    if (p->isHidden() || p->alpha() < 0.01) return true;
+  return false;
+}
+
+// The part of the window a view may show in: the window cut by every clipping ancestor.
+Rect shownArea(const ui::View& v) {
+  Rect r = v.window()->bounds();
+  for (const ui::View* p = v.superview(); p; p = p->superview())
+    if (p->clipsToBounds()) r = r.intersection(p->convertRectTo(p->bounds(), nullptr));
+  return r;
+}
+
+// On screen: shown, and at least partly inside the shown area (a view of no size counts by its
+// place).
+bool onScreen(const ui::View& v) {
+  if (!v.window() || hiddenOrTransparent(v)) return false;
+  Rect r = v.convertRectTo(v.bounds(), nullptr);
+  Rect probe(r.minX(), r.minY(), std::max(r.width(), 1.0), std::max(r.height(), 1.0));
+  Rect in = probe.intersection(shownArea(v));
+  return !in.isNull() && in.width() > 0 && in.height() > 0;
+}
+
+std::string describe(const ui::View& v) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(typeid(v).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : typeid(v).name();
+  std::free(demangled);
+  if (auto* l = dynamic_cast<const ui::Label*>(&v); l && !l->text().empty())
+    return name + " \"" + l->text() + "\"";
+  if (auto* b = dynamic_cast<const ui::Button*>(&v); b && !b->titleLabel().text().empty())
+    return name + " \"" + b->titleLabel().text() + "\"";
+  if (auto* i = dynamic_cast<const ui::ImageView*>(&v);
+      i && i->image() && !i->image()->name().empty())
+    return name + " \"" + i->image()->name() + "\"";
+  if (v.superview()) return name + " in " + describe(*v.superview());
+  return name;
+}
+
+// The box a label's text covers, in the label's own coordinates.
+Rect textBox(const ui::Label& l) {
+  const Rect line = l.textRect();
+  double width = 0;
+  if (l.numberOfLines() == 1) {
+    width = std::min(ui::textWidth(l.attributedText(), l.effectiveFont()), l.bounds().width());
+  } else {
+    for (const auto& row : l.textLayout().lines) width = std::max(width, row.width);
+    width = std::min(width, l.bounds().width());
+  }
+  double x = line.minX();
+  switch (l.textAlignment()) {
+    case ui::TextAlignment::Center:
+      x += (line.width() - width) / 2;
+      break;
+    case ui::TextAlignment::Right:
+      x += line.width() - width;
+      break;
+    default:
+      break;
+  }
+  return Rect(x, line.minY(), width, line.height());
+}
+
+// The label a view shows its text in, when it has one: itself, or a button's title.
+const ui::Label* shownText(const ui::View& v) {
+  const ui::Label* l = dynamic_cast<const ui::Label*>(&v);
+  if (auto* b = dynamic_cast<const ui::Button*>(&v)) l = &b->titleLabel();
+  if (!l || l->text().empty() || !l->window() || hiddenOrTransparent(*l)) return nullptr;
+  if (l->bounds().width() <= 0 || l->bounds().height() <= 0) return nullptr;
+  return l;
+}
+
+bool drawsByBounds(const ui::Layer& layer) {
+  return dynamic_cast<const ui::GradientLayer*>(&layer) || layer.contents() ||
+         (layer.backgroundColor() && layer.backgroundColor().alpha() > 0) ||
+         layer.borderWidth() > 0;
+}
+
+class TreeCheck {
+ public:
+  explicit TreeCheck(std::string screen) : screen_(std::move(screen)) {}
+
+  std::vector<std::string> run(ui::Window& window) {
+    order_.clear();
+    collect(window);
+    for (ui::View* v : order_) {
+      if (!onScreen(*v)) continue;
+      checkLabel(*v);
+      checkSiblings(*v);
+      checkPicture(*v);
+      checkLayers(*v);
+      if (auto* s = dynamic_cast<ui::ScrollView*>(v)) checkScrollEnd(*s);
+    }
+    return findings_;
+  }
+
+ private:
+  void collect(ui::View& v) {
+    order_.push_back(&v);
+    for (const auto& s : v.subviews()) collect(*s);
+    last_[&v] = order_.size() - 1;
+  }
+
+  void report(const std::string& rule, const ui::View& v, const std::string& detail = "") {
+    const std::string finding = screen_ + " | " + rule + " | " + describe(v);
+    if (listed(kIntendedCuts, finding)) return;
+    if (listed(kKnownFaults, finding)) {
+      std::cout << "known fault: " << finding << detail << "\n";  // for trimming the list
+      return;
+    }
+    if (std::find(findings_.begin(), findings_.end(), finding + detail) == findings_.end())
+      findings_.push_back(finding + detail);
+  }
+
+  static std::string at(const ui::View& v) {
+    return " (at " + ui::toString(v.convertRectTo(v.bounds(), nullptr)) + ")";
+  }
+
+  void checkLabel(const ui::View& v) {
+    auto* l = dynamic_cast<const ui::Label*>(&v);
+    if (!l || l->text().empty() || l->numberOfLines() != 1) return;
+    const double width = ui::textWidth(l->attributedText(), l->effectiveFont());
+    if (width > l->bounds().width() + 0.01)
+      report(
+          "text cut", *l,
+          " (" + std::to_string(width) + " wide in " + std::to_string(l->bounds().width()) + ")");
+    if (l->bounds().height() <= 0) return;
+    // The whole line shows unless an enclosing view other than a scroll view clips it.
+    const Rect line = l->convertRectTo(l->textRect(), nullptr);
+    for (const ui::View* p = l->superview(); p; p = p->superview()) {
+      if (!p->clipsToBounds() || dynamic_cast<const ui::ScrollView*>(p)) continue;
+      const Rect clip = p->convertRectTo(p->bounds(), nullptr);
+      if (line.minY() < clip.minY() - kSlack || line.maxY() > clip.maxY() + kSlack) {
+        report("text cut in height", *l, " by " + describe(*p) + at(*l));
+        return;
+      }
+    }
+  }
+
+  void checkSiblings(const ui::View& parent) {
+    std::vector<std::pair<const ui::View*, Rect>> texts;
+    for (const auto& kid : parent.subviews()) {
+      if (!onScreen(*kid)) continue;
+      const ui::Label* l = shownText(*kid);
+      if (!l) continue;
+      texts.emplace_back(kid.get(), l->convertRectTo(textBox(*l), &parent));
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        const Rect both = texts[i].second.intersection(texts[j].second);
+        if (both.isNull() || both.width() <= 1 || both.height() <= 1) continue;
+        report("texts overlap", *texts[i].first, " and " + describe(*texts[j].first));
+      }
+  }
+
+  void checkPicture(const ui::View& v) {
+    auto* picture = dynamic_cast<const ui::ImageView*>(&v);
+    const ui::View* parent = v.superview();
+    if (!picture || !picture->image() || !parent || dynamic_cast<const ui::ScrollView*>(parent))
+      return;
+    const Rect outer = parent->bounds();
+    const Rect mine = v.convertRectTo(v.bounds(), parent);
+    if (outer.isEmpty() || mine.isEmpty()) return;
+    if (mine.minX() < outer.minX() - kSlack || mine.minY() < outer.minY() - kSlack ||
+        mine.maxX() > outer.maxX() + kSlack || mine.maxY() > outer.maxY() + kSlack)
+      report("picture outside its parent", v,
+             " " + ui::toString(mine) + " in " + describe(*parent) + " " + ui::toString(outer));
+  }
+
+  void checkLayers(const ui::View& v) {
+    if (v.bounds().isEmpty()) return;
+    std::function<void(const ui::Layer&)> visit = [&](const ui::Layer& layer) {
+      for (const auto& s : layer.sublayers()) {
+        if (dynamic_cast<const ui::View*>(s->delegate()) || s->isHidden()) continue;
+        if (drawsByBounds(*s) && (s->bounds().width() <= 0 || s->bounds().height() <= 0)) {
+          report("zero-size layer", v);
+          return;
+        }
+        visit(*s);
+      }
+    };
+    visit(v.layer());
+  }
+
+  // At full scroll the content's end rests at the bottom of the scroll view less its inset; a bar
+  // drawn over the scroll view there hides it.
+  void checkScrollEnd(const ui::ScrollView& s) {
+    const Rect frame = s.convertRectTo(s.bounds(), nullptr);
+    const ui::EdgeInsets in = s.adjustedContentInset();
+    const double size = s.contentSize().height;
+    if (size <= 0 || size + in.top + in.bottom <= s.bounds().height()) return;
+    const double end = frame.maxY() - in.bottom;
+    const Rect shown = frame.intersection(shownArea(s));
+    if (shown.isNull()) return;
+    for (size_t k = last_[&s] + 1; k < order_.size(); ++k) {
+      ui::View* bar = order_[k];
+      if (!onScreen(*bar) || bar->isDescendantOf(&s)) continue;
+      const Rect b = bar->convertRectTo(bar->bounds(), nullptr);
+      const Rect across = b.intersection(frame);
+      const bool opaque = (bar->backgroundColor() && bar->backgroundColor().alpha() > 0.5) ||
+                          dynamic_cast<const ui::Button*>(bar);
+      if (!opaque || across.isNull() || across.width() < frame.width() / 2 ||
+          b.height() > shown.height() / 2 || b.minY() < shown.midY())
+        continue;
+      if (b.minY() < end - 1 && b.maxY() >= end - 1) {
+        report("content end under a bar", s, " (under " + describe(*bar) + at(*bar) + ")");
+        return;
+      }
+    }
+  }
+
+  std::string screen_;
+  std::vector<ui::View*> order_;
+  std::map<const ui::View*, size_t> last_;
+  std::vector<std::string> findings_;
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += "\n  " + l;
+  return out;
+}
+
+class ScreensDrawnWhole : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PLHTTPManager::shareManager().setBaseUrl(demo.backend().baseUrl());
+    // The demo's password sign-in: the first reply of the sign-in path.
+    os::Value account = firstReply("account.json", "uaa/app/base/auth/login");
+    PLSingleton::shareInstance().saveUserInfo(account["body"]["result"]["engineer"]);
+    PLSingleton::shareInstance().infoQueue()->drain();
+  }
+  void TearDown() override { EXPECT_TRUE(waitUntilQuiet()); }
+
+  // The screen has its answers and has come to rest.
+  void settle() {
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    h.advance(1);
+    h.pump();
+  }
+
+  void check(const std::string& screen) {
+    const auto found = TreeCheck(screen).run(*h.window);
+    EXPECT_TRUE(found.empty()) << "drawn cut or hidden:" << joined(found);
+  }
+
+  // Ends what a screen left over the window: presented screens and the pop-ups that were not
+  // there before it opened (`before`).
+  void clearOver(ui::ViewController& root, const std::vector<std::shared_ptr<ui::View>>& before) {
+    if (root.presentedViewController()) {
+      root.dismiss(false);
+      h.pump();
+    }
+    auto kids = h.window->subviews();
+    for (const auto& v : kids)
+      if (v != root.view() && std::find(before.begin(), before.end(), v) == before.end())
+        v->removeFromSuperview();
+    h.advance(3);  // any toast has gone
+  }
+
+  Harness h;
+  DemoServers demo{demoDir()};
+};
+
+TEST_F(ScreensDrawnWhole, EveryWorkbenchFunction) {
+  auto workbench = std::make_shared<PLWorkBenchViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(workbench);
+  h.setRoot(stack);
+  settle();
+  check("workbench");
+  os::Value functions = firstReply(
+      "workbench.json", "/yqxbase/app/func/getAppFuncListByEnterpriseId")["body"]["result"];
+  ASSERT_FALSE(functions.empty());
+  for (const auto& function : functions) {
+    const std::string name = function["funcName"];
+    SCOPED_TRACE(name);
+    auto model = std::make_shared<PLAppFuncListModel>();
+    model->funcName = name;
+    const auto before = h.window->subviews();
+    workbench->getSelectModel(model);
+    settle();
+    check(name);
+    clearOver(*stack, before);
+    stack->popToRootViewController(false);
+    h.pump();
+  }
+}
+
+TEST_F(ScreensDrawnWhole, EveryScreensMenuEntry) {
+  for (const auto& entry : HostScreens::entries()) {
+    SCOPED_TRACE(entry.caption);
+    auto below = std::make_shared<ui::ViewController>();
+    auto stack = std::make_shared<ui::NavigationController>(below);
+    h.setRoot(stack);
+    const auto before = h.window->subviews();
+    ASSERT_EQ(HostScreens::open(entry.className, entry.caption), "");
+    settle();
+    check(entry.caption);
+    clearOver(*stack, before);
+    if (below->presentedViewController()) below->dismiss(false);
+    h.pump();
+  }
+}
+
+// What the browser test shows: the sign-in screen, each tab of the signed-in shell, the task
+// messages and one of them opened.
+TEST_F(ScreensDrawnWhole, TheSignInScreenTheTabsOfTheShellAndAMessage) {
+  auto signIn =
+      std::make_shared<ui::NavigationController>(std::make_shared<PLLoginViewController>());
+  const auto before = h.window->subviews();
+  h.setRoot(signIn);
+  settle();
+  check("sign-in");
+  clearOver(*signIn, before);  // the consent card
+
+  auto shell = std::make_shared<PLTabBarController>(0);
+  h.setRoot(std::make_shared<ui::NavigationController>(shell));
+  settle();
+  for (size_t tab = 0; tab < shell->viewControllers().size(); ++tab) {
+    shell->setSelectedIndex(tab);
+    settle();
+    check("tab " + std::to_string(tab));
+  }
+  shell->setSelectedIndex(0);
+  settle();
+  auto* message = h.find<ui::Label>(
+      [](const ui::Label& l) { return l.text().find("门窗维修") != std::string::npos; });
+  ASSERT_NE(message, nullptr);
+  h.tap(message);
+  settle();
+  check("a task message");
+}
+
+}  // namespace
