@@ -116,6 +116,43 @@ TEST_F(HostScreensTest, OverTheWorkbenchEveryEntryHasABarAndAWayBack) {
   }
 }
 
+// The sequence a person runs through the menu: every entry opened in menu order over one stack
+// whose bar the workbench hid, each left on it, then the order pool with its countdowns opened
+// again and left by its bar's back while the countdowns tick, then everything below it popped.
+TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolLeft) {
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  stack->setNavigationBarHidden(true, false);
+  h.setRoot(stack);
+  for (const auto& entry : HostScreens::entries()) {
+    SCOPED_TRACE(entry.caption);
+    ASSERT_EQ(HostScreens::open(entry.className, entry.caption), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    // A sheet (the position chooser) is closed again; pop-up views stay on the window.
+    for (ui::ViewController* c = stack.get(); c; c = c->presentedViewController().get())
+      if (c->presentedViewController()) {
+        c->dismiss(false);
+        h.pump();
+        break;
+      }
+  }
+  const size_t stacked = stack->viewControllers().size();
+  ASSERT_EQ(HostScreens::open("PLHomeScambleCenterViewController"), "");
+  h.advance(1);
+  EXPECT_TRUE(waitUntilQuiet());
+  ASSERT_EQ(stack->viewControllers().size(), stacked + 1);
+  h.advance(2.5);  // the countdowns tick
+  EXPECT_EQ(HostScreens::back(), "");
+  h.advance(3);
+  EXPECT_EQ(stack->viewControllers().size(), stacked);
+  while (stack->viewControllers().size() > 1) {
+    stack->popViewController(false);
+    h.advance(0.5);
+  }
+  EXPECT_TRUE(waitUntilQuiet());
+}
+
 // The page's back tool goes back one screen of the shown stack, or dismisses the presented stack
 // at its first screen; with nothing to go back to it says so.
 TEST_F(HostScreensTest, ThePageBackToolPopsOrDismisses) {
