@@ -24,6 +24,7 @@ struct Rule {
   int status = 200;
   os::Value body;
   os::Value answerRows;  // object or null
+  std::vector<std::string> uploadedRows;
 };
 
 // What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
@@ -32,6 +33,26 @@ struct Marks {
   std::mutex mutex;
   std::set<std::string> set;
   std::int64_t nextId = 900000;
+  std::map<std::string, os::Value> uploaded;  // table to the rows kept, as the server has them
+
+  // Keeps a row as the server now has it, in place of an earlier copy of the same unid.
+  void keep(const std::string& table, os::Value row) {
+    std::lock_guard<std::mutex> lock(mutex);
+    os::Value& rows = uploaded[table];
+    if (!rows.is_array()) rows = os::Value::array();
+    for (auto& kept : rows) {
+      if (row.contains("unid") && kept.contains("unid") && kept["unid"] == row["unid"]) {
+        kept = std::move(row);
+        return;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  os::Value kept(const std::string& table) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = uploaded.find(table);
+    return it == uploaded.end() ? os::Value::array() : it->second;
+  }
 
   bool has(const std::string& mark) {
     std::lock_guard<std::mutex> lock(mutex);
@@ -76,13 +97,16 @@ os::Value shownBody(const os::Value& v, Marks& marks) {
 // request's JSON body ("hi_order_list" or "cka_order") gets, under its table's name (without
 // "_list") in the body's "result", one accepted verdict per row with the row's "id" and "unid";
 // a row of a table named in "newIds" that comes without an id gets a new one, as the server
-// gives a new problem its id.
+// gives a new problem its id. Rows of the tables named in "keep" are kept as the server now has
+// them (with that id, uploaded), for a later refresh to hand back.
 void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& request, Marks& marks) {
   if (!request.is_object() || !body.is_object()) return;
   const std::string code = os::stringOr(os::member(spec, "code"));
-  std::set<std::string> newIds;
+  std::set<std::string> newIds, keep;
   for (const auto& table : os::member(spec, "newIds"))
     if (table.is_string()) newIds.insert(table.get<std::string>());
+  for (const auto& table : os::member(spec, "keep"))
+    if (table.is_string()) keep.insert(table.get<std::string>());
   if (!body.contains("result") || !body["result"].is_object()) body["result"] = os::Value::object();
   for (const auto& [key, rows] : request.items()) {
     if (!rows.is_array()) continue;
@@ -99,6 +123,13 @@ void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& reques
       if (row.contains("unid")) verdict["unid"] = row["unid"];
       verdict[code.empty() ? "resultCode" : code] = 1;
       verdicts.push_back(std::move(verdict));
+      if (keep.count(table)) {
+        os::Value kept = row;
+        kept["id"] = id;
+        kept["upFlag"] = 0;
+        if (kept.contains("upflag")) kept["upflag"] = 0;
+        marks.keep(table, std::move(kept));
+      }
     }
     body["result"][table] = std::move(verdicts);
   }
@@ -227,6 +258,8 @@ DemoServers::DemoServers(const std::string& demoDir) {
       for (const auto& mark : marks)
         if (marks.is_array() && mark.is_string()) rule.marks.push_back(mark.get<std::string>());
       if (r.contains("answerRows")) rule.answerRows = std::move(r["answerRows"]);
+      for (const auto& table : os::member(r, "uploadedRows"))
+        if (table.is_string()) rule.uploadedRows.push_back(table.get<std::string>());
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
       if (r.contains("body")) rule.body = std::move(r["body"]);
       substitute(rule.body, names);
@@ -254,6 +287,13 @@ DemoServers::DemoServers(const std::string& demoDir) {
               os::Value body = shownBody(rule.body, *marks);
               if (rule.answerRows.is_object())
                 addVerdicts(body, rule.answerRows, request.json(), *marks);
+              for (const auto& table : rule.uploadedRows) {
+                os::Value rows = marks->kept(table);
+                if (rows.empty() || !body.is_object()) continue;
+                if (!body.contains("result") || !body["result"].is_object())
+                  body["result"] = os::Value::object();
+                body["result"][table] = std::move(rows);
+              }
               reply.body = os::toJSON(body);
               reply.contentType = "application/json";
             }

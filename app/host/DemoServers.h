@@ -15,7 +15,9 @@
 //                    {"code": "resultCode", "newIds": ["hi_order"]} adds to the body's
 //                    "result" an accepted verdict (with "id", "unid" and the code 1) for
 //                    every row of every array sent in the JSON body ("x_list" answers as
-//                    "x"), a new id for rows of the tables named without one. In texts,
+//                    "x"), a new id for rows of the tables named without one; "keep":
+//                    ["cka_order"] keeps those rows, and a reply with "uploadedRows":
+//                    ["cka_order"] hands them back under its "result". In texts,
 //                    ${storage.endpoint}, ${storage.bucket}, ${storage.accessKeyId},
 //                    ${storage.accessKeySecret}, ${storage.securityToken} name the demo object
 //                    storage and ${expires} a time one day ahead ("2026-01-02T00:00:00+0000").

@@ -148,7 +148,10 @@ TEST_F(DemoServersTest, AnUploadGetsAVerdictForEveryRowSent) {
   write("backend/upload.json", R"({"replies": [
     {"path": "upload", "answerRows": {"code": "resultCode", "newIds": ["hi_order"]},
      "body": {"success": 1, "result": {}}},
-    {"path": "upload2", "answerRows": {"code": "result_code"}, "body": {"success": 1}}
+    {"path": "upload2", "answerRows": {"code": "result_code", "newIds": ["cka_order"],
+                                       "keep": ["cka_order"]}, "body": {"success": 1}},
+    {"path": "refresh", "uploadedRows": ["cka_order", "cka_order_imgs"],
+     "body": {"success": 1, "result": {}}}
   ]})");
   DemoServers demo(dir);
   const os::Value sent = {
@@ -172,12 +175,28 @@ TEST_F(DemoServersTest, AnUploadGetsAVerdictForEveryRowSent) {
   EXPECT_EQ(result["hi_delivery_record"], os::Value::array());
   EXPECT_FALSE(result.contains("recordType"));
 
-  os::Value cka =
-      os::parseJSON(send(demo.backend().url("upload2"), R"({"cka_order":[{"id":0,"unid":"u"}]})",
-                         "application/json")
-                        .body)
-          .value_or(os::Value());
-  EXPECT_EQ(cka["result"]["cka_order"], *os::parseJSON(R"([{"id":0,"unid":"u","result_code":1}])"));
+  EXPECT_EQ(send(demo.backend().url("refresh"), "{}", "application/json").body,
+            R"({"success":1,"result":{}})");
+  // A new problem gets its server id; the next refresh hands it back as uploaded, once per unid.
+  for (int round = 0; round < 2; ++round) {
+    os::Value cka = os::parseJSON(send(demo.backend().url("upload2"),
+                                       R"({"cka_order":[{"id":0,"unid":"u","upFlag":2,"x":"y"}]})",
+                                       "application/json")
+                                      .body)
+                        .value_or(os::Value());
+    ASSERT_EQ(cka["result"]["cka_order"].size(), 1u);
+    const os::Value verdict = cka["result"]["cka_order"][0];
+    EXPECT_NE(verdict["id"], 0);
+    EXPECT_EQ(verdict["unid"], "u");
+    EXPECT_EQ(verdict["result_code"], 1);
+    os::Value refresh =
+        os::parseJSON(send(demo.backend().url("refresh"), "{}", "application/json").body)
+            .value_or(os::Value());
+    const os::Value back = os::Value::array(
+        {os::Value{{"id", verdict["id"]}, {"unid", "u"}, {"upFlag", 0}, {"x", "y"}}});
+    EXPECT_EQ(refresh["result"]["cka_order"], back);
+    EXPECT_FALSE(refresh["result"].contains("cka_order_imgs"));
+  }
 }
 
 TEST_F(DemoServersTest, ABrokenFixtureStopsTheStart) {
