@@ -5,7 +5,7 @@
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {spawn} from "node:child_process";
-import {mkdtempSync, mkdirSync, rmSync, writeFileSync} from "node:fs";
+import {mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
 import {chromium} from "playwright-core";
@@ -285,4 +285,155 @@ test("the second page lists the screen opened and the message sent", async () =>
   await actions.locator("td", {hasText: "type 1, tapped"}).first().waitFor({timeout: 5000});
   await log.screenshot({path: join(shots, "13-log-actions.png")});
   await log.close();
+});
+
+// ---- whole flows, as a person goes through them ----
+
+const demoDir = new URL("../../app/demo/", import.meta.url);
+function demoReplies(file) {
+  return JSON.parse(readFileSync(new URL("backend/" + file, demoDir), "utf8")).replies;
+}
+
+// The texts a person sees: those on the screen that nothing drawn later covers.
+async function seenTexts() {
+  return page.evaluate(() => {
+    const phone = document.getElementById("phone").getBoundingClientRect();
+    const covers = [...document.querySelectorAll("#phone div")].filter(d => {
+      const cs = getComputedStyle(d);
+      const filled = cs.backgroundColor !== "rgba(0, 0, 0, 0)" && cs.backgroundColor !== "transparent";
+      return (filled || d.querySelector(":scope > img")) && parseFloat(cs.opacity) > 0.5;
+    }).map(d => ({d, b: d.getBoundingClientRect()}));
+    const seen = [];
+    for (const s of document.querySelectorAll("#phone .t")) {
+      const r = s.getBoundingClientRect();
+      if (!r.width || !r.height || !s.textContent.trim()) continue;
+      const x = r.left + r.width / 2, y = r.top + r.height / 2;
+      if (x < phone.left || x > phone.right || y < phone.top || y > phone.bottom) continue;
+      const covered = covers.some(({d, b}) => !d.contains(s) &&
+          (s.compareDocumentPosition(d) & Node.DOCUMENT_POSITION_FOLLOWING) &&
+          x >= b.left && x <= b.right && y >= b.top && y <= b.bottom);
+      if (!covered) seen.push(s.textContent);
+    }
+    return seen;
+  });
+}
+
+// Waits until `condition` (async) holds, checking after each settled tree.
+async function until(condition, tries = 40) {
+  for (let i = 0; i < tries; i++) {
+    if (await condition()) return true;
+    await settled();
+    await page.waitForTimeout(100);
+  }
+  return false;
+}
+
+// Taps the back button of the topmost navigation bar (its first button on the left third);
+// false when no bar shows one.
+async function tapBarBack() {
+  const at = await page.evaluate(() => {
+    for (const bar of [...document.querySelectorAll('#phone [data-cls="NavigationBar"]')].reverse()) {
+      const b = bar.getBoundingClientRect();
+      if (!b.width || !b.height) continue;
+      for (const button of bar.querySelectorAll('[data-cls="Button"]')) {
+        const r = button.getBoundingClientRect();
+        if (r.width && r.height && r.left < b.left + b.width / 3)
+          return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+      }
+      return null;
+    }
+    return null;
+  });
+  if (!at) return false;
+  await page.mouse.click(at.x, at.y);
+  await settled();
+  return true;
+}
+
+// Leaves what is shown until `home` (texts seen before it opened) shows again and what it
+// added has gone; fails when no way a person has leads back.
+async function leaveTo(home, added, what) {
+  const anchors = home.filter(t => !added.includes(t)).slice(0, 6);
+  const backHome = async () => {
+    const seen = await seenTexts();
+    return anchors.every(t => seen.includes(t)) && added.every(t => !seen.includes(t));
+  };
+  const attempts = [
+    tapBarBack,
+    async () => {
+      const tool = page.locator("#page-back");
+      if (await tool.count() && await tool.isVisible()) { await tool.click(); await settled(); }
+    },
+    async () => {
+      for (const word of ["取消", "关闭", "确定", "返回", "完成"]) {
+        const w = text(word);
+        if (await w.count()) { await click(w); return; }
+      }
+    },
+    async () => swipeBack(),
+  ];
+  for (let round = 0; round < 3; round++) {
+    for (const attempt of attempts) {
+      if (await until(backHome, 3)) return;
+      await attempt();
+    }
+  }
+  if (await until(backHome, 30)) return;
+  await shot("no-way-back-" + what.replace(/[^\w\u4e00-\u9fff]+/g, "-"));
+  assert.fail("no way back from " + what + ": still shown " + JSON.stringify((await seenTexts()).slice(0, 20)));
+}
+
+// Opens something with `open`, lets it load, keeps a screenshot and leaves it again.
+async function openAndLeave(what, open, shotName) {
+  const home = await seenTexts();
+  await open();
+  await settled();
+  // Whatever the screen loads lands within a few trees.
+  for (let i = 0; i < 5; i++) await settled();
+  const now = await seenTexts();
+  const added = now.filter(t => !home.includes(t));
+  await shot(shotName);
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), [], "host errors after " + what);
+  await leaveTo(home, added, what);
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), [], "host errors leaving " + what);
+}
+
+async function showWorkbench() {
+  await page.locator("#phone").scrollIntoViewIfNeeded();
+  await click(text("工作台"));
+  await text("集中查验").waitFor({timeout: 15000});
+  await settled();
+}
+
+// Scrolls the phone until the text is on screen (the workbench's lower tiles).
+async function scrollTo(t) {
+  const phone = await page.locator("#phone").boundingBox();
+  for (let i = 0; i < 8; i++) {
+    if ((await seenTexts()).includes(t)) return;
+    await page.mouse.move(phone.x + phone.width / 2, phone.y + phone.height / 2);
+    await page.mouse.wheel(0, 200);
+    await settled();
+  }
+}
+
+test("every workbench tile opens its function and the function can be left", async () => {
+  await showWorkbench();
+  const funcs = demoReplies("workbench.json")
+      .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
+  for (const name of funcs) {
+    await scrollTo(name);
+    await openAndLeave("the workbench tile " + name, () => click(text(name)), "20-tile-" + name);
+  }
+});
+
+test("every screens-menu entry opens and can be left", async () => {
+  await showWorkbench();
+  const entries = await page.locator("#screens button").evaluateAll(
+      bs => bs.map(b => ({cls: b.dataset.className, caption: b.textContent})));
+  for (const [i, e] of entries.entries()) {
+    await openAndLeave("the screens-menu entry " + e.caption, async () => {
+      await page.locator("#screens button").nth(i).click();
+      await page.evaluate(() => window.hostIdle());
+    }, "21-menu-" + String(i).padStart(2, "0") + "-" + e.cls);
+  }
 });

@@ -52,7 +52,7 @@ std::string trimmed(std::string path) {
 std::vector<os::Value> repliesOf(const std::string& path) {
   std::vector<os::Value> out;
   for (const auto& reply : allReplies())
-    if (trimmed(os::stringOr(reply["path"])) == trimmed(path)) out.push_back(reply);
+    if (trimmed(os::stringOr(os::member(reply, "path"))) == trimmed(path)) out.push_back(reply);
   return out;
 }
 
@@ -166,7 +166,7 @@ TEST_F(DemoFixtures, EveryListedRowOpensADetailOfItsOwn) {
     ASSERT_FALSE(replies.empty());
     size_t rows = 0;
     for (const auto& reply : replies) {
-      for (const auto& row : at(reply["body"], list.rows)) {
+      for (const auto& row : at(os::member(reply, "body"), list.rows)) {
         const auto id = os::stringValue(os::member(row, list.rowId));
         if (!id) continue;  // a row that opens nothing
         if (list.onlyMember && os::stringValue(os::member(row, list.onlyMember)) != list.onlyValue)
@@ -203,8 +203,8 @@ TEST_F(DemoFixtures, TheProgressReportOfTheDemoPushHasAnAnswer) {
 // The account as the password sign-in answers it.
 std::shared_ptr<PLUserModel> demoUser() {
   for (const auto& reply : repliesOf("uaa/app/base/auth/login"))
-    if (os::member(reply["when"], "userName") == "demo")
-      return PLUserModel::fromDictionary(reply["body"]["result"]["engineer"]);
+    if (at(reply, "when/userName") == "demo")
+      return PLUserModel::fromDictionary(at(reply, "body/result/engineer"));
   return nullptr;
 }
 
@@ -233,21 +233,22 @@ TEST_F(DemoFixtures, TheDemoAccountMayRecordProblemsAndStartSigningInEachAccepta
   const std::string account = user->accountId.value_or("");
   std::set<std::string> managedProjects;
   for (const auto& reply : repliesOf("yqxcka/cka/app/project-manager"))
-    for (const auto& entry : reply["body"]["result"])
-      if (os::stringValue(entry["type"]) == "0")
-        managedProjects.insert(os::stringOr(entry["project_id"]));
+    for (const auto& entry : at(reply, "body/result"))
+      if (os::stringValue(os::member(entry, "type")) == "0")
+        managedProjects.insert(os::stringOr(os::member(entry, "project_id")));
 
   const auto lists = repliesOf("yqxcka/cka/app/batch/list");
   ASSERT_FALSE(lists.empty());
   bool mayRecord = false, mayStartSigning = false;
-  for (const auto& batch : lists.front()["body"]["result"]) {
-    const std::string file = demoDir() + "/storage/" + trimmed(os::stringOr(batch["db_file"]));
+  for (const auto& batch : at(lists.front(), "body/result")) {
+    const std::string file =
+        demoDir() + "/storage/" + trimmed(os::stringOr(os::member(batch, "db_file")));
     SCOPED_TRACE(file);
     ASSERT_TRUE(std::filesystem::exists(file));
     const auto info = rowsOf(file, "SELECT * FROM cka_batch_info WHERE is_deleted <> 1");
     ASSERT_EQ(info.size(), 1u);
     const std::string status = os::stringOr(info[0]["status"]);
-    EXPECT_EQ(status, os::stringOr(batch["status"]));
+    EXPECT_EQ(status, os::stringOr(os::member(batch, "status")));
     EXPECT_EQ(managedProjects.count(os::stringOr(info[0]["project_id"])), 1u);
     EXPECT_TRUE(rowsOf(file, "SELECT * FROM cka_batch_manager WHERE account_id = '" + account +
                                  "' AND is_deleted <> 1")
@@ -302,14 +303,15 @@ TEST_F(DemoFixtures, EverySecondLineSpaceHasAStandardOfTheDemoAccountsDiscipline
   const std::string account = user->accountId.value_or("");
   const auto lists = repliesOf("yqxcka/rx/app/getBatchListByAppAccount");
   ASSERT_FALSE(lists.empty());
-  for (const auto& building : lists.front()["body"]["result"]) {
-    const std::string file = demoDir() + "/storage/" + trimmed(os::stringOr(building["dbUrl"]));
+  for (const auto& building : at(lists.front(), "body/result")) {
+    const std::string file =
+        demoDir() + "/storage/" + trimmed(os::stringOr(os::member(building, "dbUrl")));
     SCOPED_TRACE(file);
     ASSERT_TRUE(std::filesystem::exists(file));
     const auto majors = rowsOf(
         file, "SELECT major_names FROM rx_cka_batch_engineer_major_info WHERE account_id = '" +
-                  account + "' AND batch_id = '" + os::stringOr(building["batchId"]) +
-                  "' AND company_id = '" + os::stringOr(building["companyId"]) +
+                  account + "' AND batch_id = '" + os::stringOr(os::member(building, "batchId")) +
+                  "' AND company_id = '" + os::stringOr(os::member(building, "companyId")) +
                   "' AND is_deleted <> 1");
     ASSERT_EQ(majors.size(), 1u);
     const std::string names = "," + os::stringOr(majors[0]["major_names"]) + ",";
