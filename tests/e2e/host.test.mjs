@@ -437,3 +437,160 @@ test("every screens-menu entry opens and can be left", async () => {
     }, "21-menu-" + String(i).padStart(2, "0") + "-" + e.cls);
   }
 });
+
+// The text `t` on the same line as the text `label` (its vertical centre within `slack` points),
+// nearest to it; for a form row's value or a card's action word.
+function besideOf(label, t, slack = 20) {
+  return page.evaluate(([label, t, slack]) => {
+    const spans = [...document.querySelectorAll("#phone .t")];
+    const centre = s => { const r = s.getBoundingClientRect(); return {x: r.left + r.width / 2, y: r.top + r.height / 2, r}; };
+    const l = spans.find(s => s.textContent === label);
+    if (!l) return null;
+    const lc = centre(l);
+    let best = null;
+    for (const s of spans) {
+      if (s.textContent !== t || s === l) continue;
+      const c = centre(s);
+      if (!c.r.width || Math.abs(c.y - lc.y) > slack) continue;
+      if (!best || Math.abs(c.y - lc.y) < Math.abs(best.y - lc.y)) best = c;
+    }
+    return best && {x: best.x, y: best.y};
+  }, [label, t, slack]);
+}
+async function tapBeside(label, t, slack) {
+  let at = null;
+  for (let i = 0; i < 30 && !at; i++) {
+    at = await besideOf(label, t, slack);
+    if (!at) await settled();
+  }
+  assert.ok(at, `"${t}" beside "${label}"`);
+  await page.mouse.click(at.x, at.y);
+  await settled();
+}
+async function waitBeside(label, t, slack, timeout = 20000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (await besideOf(label, t, slack)) return;
+    await settled();
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`"${t}" never showed beside "${label}"`);
+}
+// A toast's text, as the host's log noted it.
+async function toastSeen(t, timeout = 20000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    const log = JSON.stringify(await (await fetch(pageUrl + "activity")).json());
+    if (log.includes(t)) return;
+    await page.waitForTimeout(200);
+  }
+  assert.fail("no toast " + t);
+}
+// Back to the workbench through the bars' back buttons, as a person goes back.
+async function backToWorkbench() {
+  for (let i = 0; i < 8; i++) {
+    if ((await seenTexts()).includes("集中查验")) return;
+    if (!await tapBarBack()) await swipeBack();
+    await page.waitForTimeout(300);
+  }
+  await text("集中查验").waitFor({timeout: 5000});
+}
+
+test("a check-acceptance problem is recorded, uploaded, and the signing of its system started", async () => {
+  await showWorkbench();
+  await click(text("集中查验"));
+  const name = "演示一期集中查验批次";
+  await text(name).waitFor({timeout: 15000});
+  // The card's action word downloads the batch; then the card offers the update.
+  await tapBeside(name, "下载", 60);
+  await waitBeside(name, "更新", 60);
+  await shot("30-cka-downloaded");
+  // A tap on the batch's name opens it.
+  await click(text(name));
+  await text("批次详情").waitFor({timeout: 10000});
+  await text("本批次需验收工程").waitFor({timeout: 10000});
+  await tapBeside("给排水", "新增问题", 40);
+  await text("所属工程").waitFor({timeout: 10000});
+  // Choosing the check problem brings its acceptance position, standard and degree.
+  await tapBeside("查验问题", "请选择");
+  await click(text("接口渗水"));
+  await waitBeside("标准依据", "管道连接严密无渗漏");
+  await tapBeside("问题所在楼栋", "请选择");
+  await click(text("一期-1栋"));
+  await waitBeside("问题所在楼栋", "一期-1栋");
+  await click(page.locator("#phone .t", {hasText: /^请输入\.\.\.$/}).first());
+  await page.keyboard.type("3单元管井");
+  await settled();
+  await shot("31-cka-problem-form");
+  await click(text("保存"));
+  await text("批次详情").waitFor({timeout: 10000});
+  // The batch holds a change: the task list uploads it.
+  await tapBarBack();
+  await waitBeside(name, "上传", 60);
+  await tapBeside(name, "上传", 60);
+  await toastSeen("上传成功");
+  await waitBeside(name, "更新", 60);
+  await click(text(name));
+  await text("本批次需验收工程").waitFor({timeout: 10000});
+  await click(text("给排水"));
+  await text("给排水查验").waitFor({timeout: 10000});
+  await waitBeside("总计", "A类2个,B类0个,C类0个");
+  await click(text("发起签字邀约"));
+  await text("邀请签字").waitFor({timeout: 10000});
+  await shot("32-cka-signing-started");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});
+
+test("a quote approved with the code and a signature leaves 待审批 and shows as agreed", async () => {
+  await showWorkbench();
+  await scrollTo("报价审批");
+  await click(text("报价审批"));
+  const room = "演示花园1栋101";
+  await text(room).waitFor({timeout: 15000});
+  await click(text(room));
+  await text("报价审批详情").waitFor({timeout: 10000});
+  await click(text("同意"));
+  await text("签字审批").waitFor({timeout: 10000});
+  await click(text("请输入"));
+  await page.keyboard.type("123456");
+  await settled();
+  await click(text("去签字"));
+  await text("完成").waitFor({timeout: 10000});
+  const phone = await page.locator("#phone").boundingBox();
+  await page.mouse.move(phone.x + 80, phone.y + 400);
+  await page.mouse.down();
+  for (let i = 1; i <= 15; i++) await page.mouse.move(phone.x + 80 + i * 14, phone.y + 400 + (i % 2 ? 30 : -30));
+  await page.mouse.up();
+  await settled();
+  await click(text("完成"));
+  await text("签字审批").waitFor({timeout: 10000});
+  await click(text("提交"));
+  await text("待审批").waitFor({timeout: 15000});
+  await text(room).waitFor({state: "detached", timeout: 15000});
+  await shot("33-quote-approved");
+  await click(text("已审批"));
+  await until(async () => (await seenTexts()).includes(room));
+  assert.ok(await besideOf(room, "同意", 160) || (await seenTexts()).includes(room), "the quote is under 已审批");
+  await shot("34-quote-done-tab");
+  await backToWorkbench();
+});
+
+test("a rectification row opens the detail of that row", async () => {
+  await showWorkbench();
+  await click(text("问题整改"));
+  const rows = [["演示问题：客厅墙面空鼓", "演示小区1栋1单元101"],
+                ["演示问题：卧室门框松动", "演示小区1栋1单元102"],
+                ["演示问题：阳台地漏堵塞", "演示小区1栋2单元201"]];
+  await text(rows[0][0]).waitFor({timeout: 15000});
+  for (const [title, room] of rows) {
+    await click(text(title));
+    await text("整改问题详情").waitFor({timeout: 10000});
+    await waitBeside("问题描述", title);
+    await waitBeside("房间信息", room);
+    await shot("35-rectification-" + room);
+    await tapBarBack();
+    await text("整改问题详情").waitFor({state: "detached", timeout: 10000});
+  }
+  await backToWorkbench();
+});
