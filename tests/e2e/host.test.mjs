@@ -476,12 +476,16 @@ async function waitBeside(label, t, slack, timeout = 20000) {
   }
   assert.fail(`"${t}" never showed beside "${label}"`);
 }
-// A toast's text, as the host's log noted it.
-async function toastSeen(t, timeout = 20000) {
+// How many times the host's log noted the toast `t`.
+async function toastCount(t) {
+  const activity = await (await fetch(pageUrl + "activity")).json();
+  return (activity.toasts ?? []).filter(e => JSON.stringify(e).includes(t)).length;
+}
+// Waits for one more toast `t` than `before`.
+async function toastSeen(t, before, timeout = 20000) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
-    const log = JSON.stringify(await (await fetch(pageUrl + "activity")).json());
-    if (log.includes(t)) return;
+    if (await toastCount(t) > before) return;
     await page.waitForTimeout(200);
   }
   assert.fail("no toast " + t);
@@ -527,8 +531,9 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   // The batch holds a change: the task list uploads it.
   await tapBarBack();
   await waitBeside(name, "上传", 60);
+  const uploaded = await toastCount("上传成功");
   await tapBeside(name, "上传", 60);
-  await toastSeen("上传成功");
+  await toastSeen("上传成功", uploaded);
   await waitBeside(name, "更新", 60);
   await click(text(name));
   await text("本批次需验收工程").waitFor({timeout: 10000});
@@ -592,5 +597,52 @@ test("a rectification row opens the detail of that row", async () => {
     await tapBarBack();
     await text("整改问题详情").waitFor({state: "detached", timeout: 10000});
   }
+  await backToWorkbench();
+});
+
+// Draws a stroke across the signature pad and hands the signature back.
+async function sign() {
+  await text("完成").waitFor({timeout: 10000});
+  const phone = await page.locator("#phone").boundingBox();
+  await page.mouse.move(phone.x + 80, phone.y + 400);
+  await page.mouse.down();
+  for (let i = 1; i <= 15; i++) await page.mouse.move(phone.x + 80 + i * 14, phone.y + 400 + (i % 2 ? 30 : -30));
+  await page.mouse.up();
+  await settled();
+  await click(text("完成"));
+}
+
+test("a house is delivered with the customer's signature and the upload reports success", async () => {
+  await showWorkbench();
+  await click(text("正式交付"));
+  const building = "1栋";
+  await text(building).waitFor({timeout: 15000});
+  await tapBeside(building, "下载", 30);
+  await waitBeside(building, "更新", 30);
+  await click(text(building));
+  await text("未交付").waitFor({timeout: 10000});
+  await click(text("101"));
+  // The room number is confirmed once; a first visit shows the guide.
+  await text("确定").waitFor({timeout: 10000});
+  await click(text("确定"));
+  for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+  await click(text("交付"));
+  await text("交付信息").waitFor({timeout: 10000});
+  await click(text("客户签字"));
+  await sign();
+  await text("交付信息").waitFor({timeout: 10000});
+  await shot("36-delivery-signed");
+  await click(text("提交"));
+  // The meters may stay empty.
+  await text("继续提交").waitFor({timeout: 10000});
+  await click(text("继续提交"));
+  await text("当前网络条件好，是否立即上传数据？").waitFor({timeout: 10000});
+  const uploaded = await toastCount("上传成功");
+  await click(text("确定"));
+  await toastSeen("上传成功", uploaded);
+  assert.equal(await toastCount("部分上传成功"), 0);
+  await text("交付记录").waitFor({timeout: 10000});
+  await shot("37-delivery-uploaded");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
