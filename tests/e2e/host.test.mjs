@@ -318,14 +318,28 @@ async function seenTexts() {
   });
 }
 
-// Waits until `condition` (async) holds, checking after each settled tree.
-async function until(condition, tries = 40) {
-  for (let i = 0; i < tries; i++) {
+// Waits until `condition` (async) holds, looking again every 150 ms for at most `timeout` ms.
+async function until(condition, timeout = 6000) {
+  const end = Date.now() + timeout;
+  for (;;) {
     if (await condition()) return true;
-    await settled();
-    await page.waitForTimeout(100);
+    if (Date.now() > end) return false;
+    await page.waitForTimeout(150);
   }
-  return false;
+}
+
+// Waits until what the screen shows has stopped changing (two looks 400 ms apart agree), for at
+// most `timeout` ms: a screen that loads its answers lands within a few trees.
+async function shown(timeout = 6000) {
+  await page.evaluate(() => window.hostIdle());
+  let last = JSON.stringify(await seenTexts());
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    await page.waitForTimeout(400);
+    const now = JSON.stringify(await seenTexts());
+    if (now === last) return;
+    last = now;
+  }
 }
 
 // Taps the back button of the topmost navigation bar (its first button on the left third);
@@ -374,11 +388,12 @@ async function leaveTo(home, added, what) {
   ];
   for (let round = 0; round < 3; round++) {
     for (const attempt of attempts) {
-      if (await until(backHome, 3)) return;
+      if (await until(backHome, 1500)) return;
       await attempt();
+      await shown(3000);
     }
   }
-  if (await until(backHome, 30)) return;
+  if (await until(backHome, 5000)) return;
   await shot("no-way-back-" + what.replace(/[^\w\u4e00-\u9fff]+/g, "-"));
   assert.fail("no way back from " + what + ": still shown " + JSON.stringify((await seenTexts()).slice(0, 20)));
 }
@@ -387,9 +402,7 @@ async function leaveTo(home, added, what) {
 async function openAndLeave(what, open, shotName) {
   const home = await seenTexts();
   await open();
-  await settled();
-  // Whatever the screen loads lands within a few trees.
-  for (let i = 0; i < 5; i++) await settled();
+  await shown();
   const now = await seenTexts();
   const added = now.filter(t => !home.includes(t));
   await shot(shotName);
@@ -459,21 +472,13 @@ function besideOf(label, t, slack = 20) {
 }
 async function tapBeside(label, t, slack) {
   let at = null;
-  for (let i = 0; i < 30 && !at; i++) {
-    at = await besideOf(label, t, slack);
-    if (!at) await settled();
-  }
+  await until(async () => (at = await besideOf(label, t, slack)) !== null, 20000);
   assert.ok(at, `"${t}" beside "${label}"`);
   await page.mouse.click(at.x, at.y);
   await settled();
 }
 async function waitBeside(label, t, slack, timeout = 20000) {
-  const end = Date.now() + timeout;
-  while (Date.now() < end) {
-    if (await besideOf(label, t, slack)) return;
-    await settled();
-    await page.waitForTimeout(100);
-  }
+  if (await until(async () => await besideOf(label, t, slack) !== null, timeout)) return;
   assert.fail(`"${t}" never showed beside "${label}"`);
 }
 // How many times the host's log noted the toast `t`.
@@ -575,7 +580,7 @@ test("a quote approved with the code and a signature leaves 待审批 and shows 
   await text(room).waitFor({state: "detached", timeout: 15000});
   await shot("33-quote-approved");
   await click(text("已审批"));
-  await until(async () => (await seenTexts()).includes(room));
+  assert.ok(await until(async () => (await seenTexts()).includes(room), 15000));
   assert.ok(await besideOf(room, "同意", 160) || (await seenTexts()).includes(room), "the quote is under 已审批");
   await shot("34-quote-done-tab");
   await backToWorkbench();
