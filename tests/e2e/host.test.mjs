@@ -651,3 +651,102 @@ test("a house is delivered with the customer's signature and the upload reports 
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
+
+// Opens a downloaded batch card of a house or second-line task list: downloads it first when it
+// is not on the device, then taps the building's name.
+async function openBuilding(building) {
+  await text(building).waitFor({timeout: 15000});
+  if (await besideOf(building, "下载", 30)) {
+    await tapBeside(building, "下载", 30);
+    await waitBeside(building, "更新", 30);
+  }
+  await click(text(building));
+}
+
+// How many pictures a photo grid shows (its cells less the add cell).
+async function photoCells() {
+  return page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').count();
+}
+
+// Takes a photo with the camera screen's shutter and uses it.
+async function takePhoto() {
+  await text("取消").waitFor({timeout: 10000});
+  const shutter = await page.evaluate(() => {
+    // The round shutter: the widest button along the bottom's middle.
+    const phone = document.getElementById("phone").getBoundingClientRect();
+    let best = null;
+    for (const b of document.querySelectorAll('#phone [data-cls="Button"]')) {
+      const r = b.getBoundingClientRect();
+      const x = r.left + r.width / 2, y = r.top + r.height / 2;
+      if (y < phone.top + phone.height * 0.8 || Math.abs(x - (phone.left + phone.width / 2)) > 30) continue;
+      if (!best || r.width > best.w) best = {x, y, w: r.width};
+    }
+    return best;
+  });
+  assert.ok(shutter, "the camera's shutter");
+  await page.mouse.click(shutter.x, shutter.y);
+  await settled();
+  await text("使用").waitFor({timeout: 10000});
+  await click(text("使用"));
+}
+
+test("a house problem is recorded with a photo taken by the camera",
+     {skip: process.env.PL_E2E_CAMERA ? false : "waits for the host's camera and album (helper host165)"},
+     async () => {
+  await showWorkbench();
+  await click(text("模拟验收"));
+  await openBuilding("1栋");
+  await text("101").waitFor({timeout: 10000});
+  await click(text("101"));
+  await text("确定").waitFor({timeout: 10000});
+  await click(text("确定"));
+  for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+  await click(page.locator("#phone .t", {hasText: /^新增$/}).first());
+  await click(text("地面"));
+  await click(text("起砂"));
+  await text("新建问题").waitFor({timeout: 10000});
+  for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+  const before = await photoCells();
+  await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
+  await takePhoto();
+  await text("新建问题").waitFor({timeout: 10000});
+  assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
+  await shot("38-house-problem-photo");
+  await click(text("提交"));
+  await text("房间详情").waitFor({timeout: 10000});
+  await text("查看(1)").waitFor({timeout: 10000});
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});
+
+test("a second-line problem is recorded with a typed description and a photo",
+     {skip: process.env.PL_E2E_CAMERA ? false : "waits for the host's camera and album and for a table header that keeps its focus (helper host165)"},
+     async () => {
+  await showWorkbench();
+  await click(text("承接查验"));
+  await openBuilding("1栋");
+  await click(text("公区"));
+  await click(text("电梯厅"));
+  await text("检查清单").waitFor({timeout: 10000});
+  await waitBeside("土建-地面平整", "土建-地面平整");
+  await click(text("不合格"));
+  await text("问题描述").waitFor({timeout: 10000});
+  await click(text("请输入"));
+  await text("问题简述").waitFor({timeout: 10000});
+  await click(text("请输入问题简述"));
+  await page.keyboard.type("switch cover");
+  await settled();
+  await text("switch cover").waitFor({timeout: 10000});
+  await click(text("保存"));
+  await waitBeside("问题描述", "switch cover", 40);
+  const before = await photoCells();
+  await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
+  await takePhoto();
+  assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
+  await shot("39-second-line-problem");
+  await click(text("提交"));
+  await text("检查清单").waitFor({timeout: 15000});
+  await until(async () => (await seenTexts()).some(t => t.startsWith("已查验-不合格")), 10000);
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});
