@@ -443,30 +443,6 @@ test("every workbench tile opens its function and the function can be left", asy
   }
 });
 
-// Menu entries whose way back waits for a mend in the host (helper host165: a navigation bar on
-// menu screens, the page's back tool for web pages, the order pool's crash when left).
-const menuWaiting = {
-};
-
-test("every screens-menu entry opens and can be left", async t => {
-  await showWorkbench();
-  const entries = await page.locator("#screens button").evaluateAll(
-      bs => bs.map(b => ({cls: b.dataset.className, caption: b.textContent})));
-  const failed = [];
-  for (const [i, e] of entries.entries()) {
-    try {
-      await openAndLeave("the screens-menu entry " + e.caption, async () => {
-        await page.locator("#screens button").nth(i).click();
-        await page.evaluate(() => window.hostIdle());
-      }, "21-menu-" + String(i).padStart(2, "0") + "-" + e.cls);
-    } catch (error) {
-      failed.push({entry: e.caption, cls: e.cls, error: error.message.split("\n")[0]});
-      // What could not be left stays under the next entry, as it would for a person.
-    }
-  }
-  for (const f of failed.filter(f => menuWaiting[f.cls])) t.diagnostic(f.entry + ": " + menuWaiting[f.cls]);
-  assert.deepEqual(failed.filter(f => !menuWaiting[f.cls]), []);
-});
 
 // The text `t` on the same line as the text `label` (its vertical centre within `slack` points),
 // nearest to it; for a form row's value or a card's action word.
@@ -766,4 +742,30 @@ test("a second-line problem is recorded with a typed description and a photo",
   await until(async () => (await seenTexts()).some(t => t.startsWith("已查验-不合格")), 10000);
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
+});
+
+// Last: a menu screen that cannot be left stays under everything after it.
+// Menu entries whose way back waits for a mend in the host (helper host165: a navigation bar on
+// menu screens, the page's back tool for web pages, the order pool's crash when left).
+const menuWaiting = {
+};
+
+test("every screens-menu entry opens and can be left", async t => {
+  await showWorkbench();
+  const entries = await page.locator("#screens button").evaluateAll(
+      bs => bs.map(b => ({cls: b.dataset.className, caption: b.textContent})));
+  const failed = [];
+  for (const [i, e] of entries.entries()) {
+    try {
+      await openAndLeave("the screens-menu entry " + e.caption, async () => {
+        await page.locator("#screens button").nth(i).click();
+        await page.evaluate(() => window.hostIdle());
+      }, "21-menu-" + String(i).padStart(2, "0") + "-" + e.cls);
+    } catch (error) {
+      failed.push({entry: e.caption, cls: e.cls, error: error.message.split("\n")[0]});
+      // What could not be left stays under the next entry, as it would for a person.
+    }
+  }
+  for (const f of failed.filter(f => menuWaiting[f.cls])) t.diagnostic(f.entry + ": " + menuWaiting[f.cls]);
+  assert.deepEqual(failed.filter(f => !menuWaiting[f.cls]), []);
 });
