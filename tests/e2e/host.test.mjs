@@ -427,12 +427,13 @@ async function openAndLeave(what, open, shotName) {
 // Scrolls the phone's list until the text is on screen (`dy` > 0: further down).
 async function scrollTo(t, dy = 200) {
   const phone = await page.locator("#phone").boundingBox();
-  for (let i = 0; i < 8; i++) {
-    if ((await seenTexts()).includes(t)) return;
+  for (let i = 0; i < 8 && !(await seenTexts()).includes(t); i++) {
     await page.mouse.move(phone.x + phone.width / 2, phone.y + phone.height / 2);
     await page.mouse.wheel(0, dy);
     await settled();
   }
+  // A tap while the list still glides only stops it.
+  await shown(3000);
 }
 
 // The workbench tab, scrolled to its top (a list draws only the rows on screen); from a pushed
@@ -641,8 +642,12 @@ test("a house is delivered with the customer's signature and the upload reports 
   // The room number is confirmed once; a first visit shows the guide.
   await text("确定").waitFor({timeout: 10000});
   await click(text("确定"));
-  for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
-  await click(text("交付"));
+  // A first visit shows the guide over the room, once.
+  for (let tries = 0; tries < 3 && !(await seenTexts()).includes("交付信息"); tries++) {
+    for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+    await click(text("交付"));
+    await until(async () => (await seenTexts()).some(t => t === "交付信息" || t === "下一步"), 10000);
+  }
   await text("交付信息").waitFor({timeout: 10000});
   await click(text("客户签字"));
   await sign();
