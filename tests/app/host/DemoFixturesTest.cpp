@@ -39,8 +39,10 @@ std::vector<os::Value> allReplies() {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::vector<os::Value> replies;
-  for (const auto& file : files)
-    for (const auto& reply : readJSON(file.string())["replies"]) replies.push_back(reply);
+  for (const auto& file : files) {
+    const os::Value parsed = readJSON(file.string());
+    for (const auto& reply : os::member(parsed, "replies")) replies.push_back(reply);
+  }
   return replies;
 }
 
