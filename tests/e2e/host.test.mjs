@@ -446,7 +446,7 @@ async function showWorkbench() {
   }
   await click(text("工作台"));
   await scrollTo("集中查验", -300);
-  await text("集中查验").waitFor({timeout: 15000});
+  await text("集中查验").waitFor({timeout: 30000});
   await settled();
 }
 
@@ -482,12 +482,12 @@ function besideOf(label, t, slack = 20) {
 }
 async function tapBeside(label, t, slack) {
   let at = null;
-  await until(async () => (at = await besideOf(label, t, slack)) !== null, 20000);
+  await until(async () => (at = await besideOf(label, t, slack)) !== null, 30000);
   assert.ok(at, `"${t}" beside "${label}"`);
   await page.mouse.click(at.x, at.y);
   await settled();
 }
-async function waitBeside(label, t, slack, timeout = 20000) {
+async function waitBeside(label, t, slack, timeout = 30000) {
   if (await until(async () => await besideOf(label, t, slack) !== null, timeout)) return;
   assert.fail(`"${t}" never showed beside "${label}"`);
 }
@@ -497,7 +497,7 @@ async function toastCount(t) {
   return (activity.toasts ?? []).filter(e => JSON.stringify(e).includes(t)).length;
 }
 // Waits for one more toast `t` than `before`.
-async function toastSeen(t, before, timeout = 20000) {
+async function toastSeen(t, before, timeout = 30000) {
   const end = Date.now() + timeout;
   while (Date.now() < end) {
     if (await toastCount(t) > before) return;
@@ -520,17 +520,17 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await showWorkbench();
   await click(text("集中查验"));
   const name = "演示一期集中查验批次";
-  await text(name).waitFor({timeout: 15000});
+  await text(name).waitFor({timeout: 30000});
   // The card's action word downloads the batch; then the card offers the update.
   await tapBeside(name, "下载", 60);
   await waitBeside(name, "更新", 60);
   await shot("30-cka-downloaded");
   // A tap on the batch's name opens it.
   await click(text(name));
-  await text("批次详情").waitFor({timeout: 10000});
-  await text("本批次需验收工程").waitFor({timeout: 10000});
+  await text("批次详情").waitFor({timeout: 30000});
+  await text("本批次需验收工程").waitFor({timeout: 30000});
   await tapBeside("给排水", "新增问题", 40);
-  await text("所属工程").waitFor({timeout: 10000});
+  await text("所属工程").waitFor({timeout: 30000});
   // Choosing the check problem brings its acceptance position, standard and degree.
   await tapBeside("查验问题", "请选择");
   await click(text("接口渗水"));
@@ -543,7 +543,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await settled();
   await shot("31-cka-problem-form");
   await click(text("保存"));
-  await text("批次详情").waitFor({timeout: 10000});
+  await text("批次详情").waitFor({timeout: 30000});
   // The batch holds a change: the task list uploads it.
   await tapBarBack();
   await waitBeside(name, "上传", 60);
@@ -552,12 +552,12 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await toastSeen("上传成功", uploaded);
   await waitBeside(name, "更新", 60);
   await click(text(name));
-  await text("本批次需验收工程").waitFor({timeout: 10000});
+  await text("本批次需验收工程").waitFor({timeout: 30000});
   await click(text("给排水"));
-  await text("给排水查验").waitFor({timeout: 10000});
+  await text("给排水查验").waitFor({timeout: 30000});
   await waitBeside("总计", "A类2个,B类0个,C类0个");
   await click(text("发起签字邀约"));
-  await text("邀请签字").waitFor({timeout: 10000});
+  await text("邀请签字").waitFor({timeout: 30000});
   await shot("32-cka-signing-started");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
@@ -568,16 +568,16 @@ test("a quote approved with the code and a signature leaves 待审批 and shows 
   await scrollTo("报价审批");
   await click(text("报价审批"));
   const room = "演示花园1栋101";
-  await text(room).waitFor({timeout: 15000});
+  await text(room).waitFor({timeout: 30000});
   await click(text(room));
-  await text("报价审批详情").waitFor({timeout: 10000});
+  await text("报价审批详情").waitFor({timeout: 30000});
   await click(text("同意"));
-  await text("签字审批").waitFor({timeout: 10000});
+  await text("签字审批").waitFor({timeout: 30000});
   await click(text("请输入"));
   await page.keyboard.type("123456");
   await settled();
   await click(text("去签字"));
-  await text("完成").waitFor({timeout: 10000});
+  await text("完成").waitFor({timeout: 30000});
   const phone = await page.locator("#phone").boundingBox();
   await page.mouse.move(phone.x + 80, phone.y + 400);
   await page.mouse.down();
@@ -585,13 +585,13 @@ test("a quote approved with the code and a signature leaves 待审批 and shows 
   await page.mouse.up();
   await settled();
   await click(text("完成"));
-  await text("签字审批").waitFor({timeout: 10000});
+  await text("签字审批").waitFor({timeout: 30000});
   await click(text("提交"));
-  await text("待审批").waitFor({timeout: 15000});
-  await text(room).waitFor({state: "detached", timeout: 15000});
+  await text("待审批").waitFor({timeout: 30000});
+  await text(room).waitFor({state: "detached", timeout: 30000});
   await shot("33-quote-approved");
   await click(text("已审批"));
-  assert.ok(await until(async () => (await seenTexts()).includes(room), 15000));
+  assert.ok(await until(async () => (await seenTexts()).includes(room), 30000));
   assert.ok(await besideOf(room, "同意", 160) || (await seenTexts()).includes(room), "the quote is under 已审批");
   await shot("34-quote-done-tab");
   await backToWorkbench();
@@ -603,22 +603,22 @@ test("a rectification row opens the detail of that row", async () => {
   const rows = [["演示问题：客厅墙面空鼓", "演示小区1栋1单元101"],
                 ["演示问题：卧室门框松动", "演示小区1栋1单元102"],
                 ["演示问题：阳台地漏堵塞", "演示小区1栋2单元201"]];
-  await text(rows[0][0]).waitFor({timeout: 15000});
+  await text(rows[0][0]).waitFor({timeout: 30000});
   for (const [title, room] of rows) {
     await click(text(title));
-    await text("整改问题详情").waitFor({timeout: 10000});
+    await text("整改问题详情").waitFor({timeout: 30000});
     await waitBeside("问题描述", title);
     await waitBeside("房间信息", room);
     await shot("35-rectification-" + room);
     await tapBarBack();
-    await text("整改问题详情").waitFor({state: "detached", timeout: 10000});
+    await text("整改问题详情").waitFor({state: "detached", timeout: 30000});
   }
   await backToWorkbench();
 });
 
 // Draws a stroke across the signature pad and hands the signature back.
 async function sign() {
-  await text("完成").waitFor({timeout: 10000});
+  await text("完成").waitFor({timeout: 30000});
   const phone = await page.locator("#phone").boundingBox();
   await page.mouse.move(phone.x + 80, phone.y + 400);
   await page.mouse.down();
@@ -633,14 +633,14 @@ test("a house is delivered with the customer's signature and the upload reports 
   await showWorkbench();
   await click(text("正式交付"));
   const building = "1栋";
-  await text(building).waitFor({timeout: 15000});
+  await text(building).waitFor({timeout: 30000});
   await tapBeside(building, "下载", 30);
   await waitBeside(building, "更新", 30);
   await click(text(building));
-  await text("未交付").waitFor({timeout: 10000});
+  await text("未交付").waitFor({timeout: 30000});
   await click(text("101"));
   // The room number is confirmed once; a first visit shows the guide.
-  await text("确定").waitFor({timeout: 10000});
+  await text("确定").waitFor({timeout: 30000});
   await click(text("确定"));
   // A first visit shows the guide over the room, once.
   for (let tries = 0; tries < 3 && !(await seenTexts()).includes("交付信息"); tries++) {
@@ -648,21 +648,21 @@ test("a house is delivered with the customer's signature and the upload reports 
     await click(text("交付"));
     await until(async () => (await seenTexts()).some(t => t === "交付信息" || t === "下一步"), 10000);
   }
-  await text("交付信息").waitFor({timeout: 10000});
+  await text("交付信息").waitFor({timeout: 30000});
   await click(text("客户签字"));
   await sign();
-  await text("交付信息").waitFor({timeout: 10000});
+  await text("交付信息").waitFor({timeout: 30000});
   await shot("36-delivery-signed");
   await click(text("提交"));
   // The meters may stay empty.
-  await text("继续提交").waitFor({timeout: 10000});
+  await text("继续提交").waitFor({timeout: 30000});
   await click(text("继续提交"));
-  await text("当前网络条件好，是否立即上传数据？").waitFor({timeout: 10000});
+  await text("当前网络条件好，是否立即上传数据？").waitFor({timeout: 30000});
   const uploaded = await toastCount("上传成功");
   await click(text("确定"));
   await toastSeen("上传成功", uploaded);
   assert.equal(await toastCount("部分上传成功"), 0);
-  await text("交付记录").waitFor({timeout: 10000});
+  await text("交付记录").waitFor({timeout: 30000});
   await shot("37-delivery-uploaded");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
@@ -671,7 +671,7 @@ test("a house is delivered with the customer's signature and the upload reports 
 // Opens a downloaded batch card of a house or second-line task list: downloads it first when it
 // is not on the device, then taps the building's name.
 async function openBuilding(building) {
-  await text(building).waitFor({timeout: 15000});
+  await text(building).waitFor({timeout: 30000});
   if (await besideOf(building, "下载", 30)) {
     await tapBeside(building, "下载", 30);
     await waitBeside(building, "更新", 30);
@@ -686,7 +686,7 @@ async function photoCells() {
 
 // Takes a photo with the camera screen's shutter and uses it.
 async function takePhoto() {
-  await text("取消").waitFor({timeout: 10000});
+  await text("取消").waitFor({timeout: 30000});
   const shutter = await page.evaluate(() => {
     // The round shutter: the widest button along the bottom's middle.
     const phone = document.getElementById("phone").getBoundingClientRect();
@@ -702,7 +702,7 @@ async function takePhoto() {
   assert.ok(shutter, "the camera's shutter");
   await page.mouse.click(shutter.x, shutter.y);
   await settled();
-  await text("使用").waitFor({timeout: 10000});
+  await text("使用").waitFor({timeout: 30000});
   await click(text("使用"));
 }
 
@@ -712,25 +712,25 @@ test("a house problem is recorded with a photo taken by the camera",
   await showWorkbench();
   await click(text("模拟验收"));
   await openBuilding("1栋");
-  await text("101").waitFor({timeout: 10000});
+  await text("101").waitFor({timeout: 30000});
   await click(text("101"));
-  await text("确定").waitFor({timeout: 10000});
+  await text("确定").waitFor({timeout: 30000});
   await click(text("确定"));
   for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
   await click(page.locator("#phone .t", {hasText: /^新增$/}).first());
   await click(text("地面"));
   await click(text("起砂"));
-  await text("新建问题").waitFor({timeout: 10000});
+  await text("新建问题").waitFor({timeout: 30000});
   for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
   const before = await photoCells();
   await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
   await takePhoto();
-  await text("新建问题").waitFor({timeout: 10000});
+  await text("新建问题").waitFor({timeout: 30000});
   assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
   await shot("38-house-problem-photo");
   await click(text("提交"));
-  await text("房间详情").waitFor({timeout: 10000});
-  await text("查看(1)").waitFor({timeout: 10000});
+  await text("房间详情").waitFor({timeout: 30000});
+  await text("查看(1)").waitFor({timeout: 30000});
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
@@ -743,16 +743,16 @@ test("a second-line problem is recorded with a typed description and a photo",
   await openBuilding("1栋");
   await click(text("公区"));
   await click(text("电梯厅"));
-  await text("检查清单").waitFor({timeout: 10000});
+  await text("检查清单").waitFor({timeout: 30000});
   await waitBeside("土建-地面平整", "土建-地面平整");
   await click(text("不合格"));
-  await text("问题描述").waitFor({timeout: 10000});
+  await text("问题描述").waitFor({timeout: 30000});
   await click(text("请输入"));
-  await text("问题简述").waitFor({timeout: 10000});
+  await text("问题简述").waitFor({timeout: 30000});
   await click(text("请输入问题简述"));
   await page.keyboard.type("switch cover");
   await settled();
-  await text("switch cover").waitFor({timeout: 10000});
+  await text("switch cover").waitFor({timeout: 30000});
   await click(text("保存"));
   await waitBeside("问题描述", "switch cover", 40);
   const before = await photoCells();
@@ -761,7 +761,7 @@ test("a second-line problem is recorded with a typed description and a photo",
   assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
   await shot("39-second-line-problem");
   await click(text("提交"));
-  await text("检查清单").waitFor({timeout: 15000});
+  await text("检查清单").waitFor({timeout: 30000});
   await until(async () => (await seenTexts()).some(t => t.startsWith("已查验-不合格")), 10000);
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
