@@ -616,6 +616,15 @@ test("a rectification row opens the detail of that row", async () => {
   await backToWorkbench();
 });
 
+// Steps through a first visit's guide ("下一步" ... "我知道了") when one shows.
+async function dismissGuide() {
+  for (let i = 0; i < 8; i++) {
+    const step = page.locator("#phone .t", {hasText: /^(下一步|我知道了)$/}).first();
+    if (!await step.count()) return;
+    await click(step);
+  }
+}
+
 // Draws a stroke across the signature pad and hands the signature back.
 async function sign() {
   await text("完成").waitFor({timeout: 30000});
@@ -644,7 +653,7 @@ test("a house is delivered with the customer's signature and the upload reports 
   await click(text("确定"));
   // A first visit shows the guide over the room, once.
   for (let tries = 0; tries < 3 && !(await seenTexts()).includes("交付信息"); tries++) {
-    for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+    await dismissGuide();
     await click(text("交付"));
     await until(async () => (await seenTexts()).some(t => t === "交付信息" || t === "下一步"), 10000);
   }
@@ -716,12 +725,12 @@ test("a house problem is recorded with a photo taken by the camera",
   await click(text("101"));
   await text("确定").waitFor({timeout: 30000});
   await click(text("确定"));
-  for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+  await dismissGuide();
   await click(page.locator("#phone .t", {hasText: /^新增$/}).first());
   await click(text("地面"));
   await click(text("起砂"));
   await text("新建问题").waitFor({timeout: 30000});
-  for (let i = 0; i < 5 && await text("下一步").count(); i++) await click(text("下一步"));
+  await dismissGuide();
   const before = await photoCells();
   await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
   await takePhoto();
