@@ -194,6 +194,76 @@ TEST_F(DemoFixtures, EveryListedRowOpensADetailOfItsOwn) {
   }
 }
 
+// Approving a quote or passing a transfer takes its row off the pending list and shows it,
+// decided, among the done ones.
+TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
+  struct Decision {
+    const char* name;
+    const char* decide;
+    os::Value sent;
+    const char* list;
+    const char* rows;
+    const char* rowId;
+    const char* id;
+    os::Value pending;
+    os::Value done;
+    const char* decidedMember;
+    const char* decidedValue;
+  };
+  const Decision decisions[] = {
+      {"quote agreed",
+       "pc/cs/order/app/csOrderOfferApprove",
+       {{"offerId", "DEMO-OFFER-A1"}, {"approveStatus", "0"}, {"smsCode", "123456"}},
+       "pc/cs/order/app/csOrderOfferApproveRecord",
+       "result/dataList",
+       "offerId",
+       "DEMO-OFFER-A1",
+       {{"approveStatusS", "2"}},
+       {{"approveStatusS", "0,1"}},
+       "approveStatus",
+       "0"},
+      {"transfer passed",
+       "app/hi/orderDeliver/approval",
+       {{"id", 50001}, {"status", "1"}},
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       "result/dataList",
+       "id",
+       "50001",
+       {{"status", "2"}, {"pageNo", "1"}},
+       {{"status", "3"}},
+       "status",
+       "1"},
+  };
+  for (const auto& d : decisions) {
+    SCOPED_TRACE(d.name);
+    DemoServers demo(demoDir());
+    auto post = [&](const char* path, const os::Value& body) {
+      os::UrlRequest r;
+      r.url = demo.backend().url(path);
+      r.method = "POST";
+      r.body = os::toJSON(body);
+      r.headers.set("Content-Type", "application/json");
+      return sendAndWait(r, 10).json();
+    };
+    // The rows of the list with the id, as the list answers them.
+    auto rowsWithId = [&](const os::Value& query) {
+      std::vector<os::Value> found;
+      const os::Value answer = post(d.list, query);
+      for (const auto& row : at(answer, d.rows))
+        if (os::stringValue(os::member(row, d.rowId)) == d.id) found.push_back(row);
+      return found;
+    };
+    EXPECT_EQ(rowsWithId(d.pending).size(), 1u);
+    EXPECT_TRUE(rowsWithId(d.done).empty());
+    EXPECT_EQ(os::integerValue(post(d.decide, d.sent)["success"]), 1);
+    EXPECT_TRUE(rowsWithId(d.pending).empty());
+    const auto done = rowsWithId(d.done);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(os::stringValue(os::member(done[0], d.decidedMember)), d.decidedValue);
+    EXPECT_FALSE(done[0].contains("demoIfMarked"));
+  }
+}
+
 // A push message the page sends opens a screen with data: its ids have answers.
 TEST_F(DemoFixtures, TheProgressReportOfTheDemoPushHasAnAnswer) {
   DemoServers demo(demoDir());
