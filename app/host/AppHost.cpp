@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/host/ActivityLog.h"
+#include "app/host/DemoPhone.h"
 #include "app/host/DemoPushes.h"
 #include "app/host/DemoServers.h"
 #include "app/host/HostScreens.h"
@@ -67,6 +68,7 @@ AppHost::~AppHost() {
 void AppHost::start() {
   OS_ASSERT_MAIN_THREAD();
   ui::Screen::main().setSize({375, 812});
+  DemoPhone::equip();
   if (usesDemoData()) {
     demo_ = std::make_unique<DemoServers>(options_.demoDir);
     os::ObjectStorageClient::setDefaultEndpoint(demo_->storage().endpoint());
@@ -119,6 +121,9 @@ std::string AppHost::act(ActivityLog& log, const std::string& action, const os::
   if (action == "screen") {
     what = text("className");
     error = HostScreens::open(what, text("caption"));
+  } else if (action == "back") {
+    what = "back";
+    error = HostScreens::back();
   } else if (action == "push") {
     const bool tapped = request.contains("tapped") && request["tapped"].is_boolean() &&
                         request["tapped"].get<bool>();

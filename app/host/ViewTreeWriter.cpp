@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/device/LegacyWebView.h"
+#include "platform/device/WebView.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
 #include "platform/ui/Application.h"
@@ -144,6 +146,22 @@ os::Value textOf(const ui::View& v) {
 bool drawsText(const ui::View& v) {
   return dynamic_cast<const ui::Label*>(&v) || dynamic_cast<const ui::TextField*>(&v) ||
          dynamic_cast<const ui::TextView*>(&v);
+}
+
+// A web view's page is not drawn here: the page shows its address and how its load stands, so a
+// person sees why the box is white.
+template <typename Web>
+os::Value webState(const Web& web) {
+  const std::string& url = web.navigationURL();
+  std::string state = web.isLoading()       ? "loading"
+                      : web.failureReason() ? "failed: " + *web.failureReason()
+                                            : "loaded";
+  return {{"url", url.empty() ? "about:blank" : url}, {"state", std::move(state)}};
+}
+os::Value webOf(const ui::View& v) {
+  if (auto* web = dynamic_cast<const os::WebView*>(&v)) return webState(*web);
+  if (auto* web = dynamic_cast<const os::LegacyWebView*>(&v)) return webState(*web);
+  return nullptr;
 }
 
 bool isViewLayer(const ui::Layer& layer) {
@@ -401,6 +419,7 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
   }
 
   if (os::Value t = textOf(v); !t.is_null()) n["text"] = std::move(t);
+  if (os::Value web = webOf(v); !web.is_null()) n["web"] = std::move(web);
   if (dynamic_cast<const ui::TextInput*>(&v)) {
     n["input"] = true;
     if (v.isFirstResponder()) n["focused"] = true;

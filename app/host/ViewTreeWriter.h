@@ -10,7 +10,9 @@
 //   node: {"cls","x","y","w","h","bx","by", optional "ax","ay","t":[a,b,c,d,tx,ty],"alpha",
 //          "clip","bg","pattern":{"id","w","h"},"radius","corners","border":{"w","c"},
 //          "shadow":{"c","o","x","y","r"},"img":{"id","x","y","w","h"},"text":{...},"input",
-//          "focused", "kids":[node...]}
+//          "focused","web":{"url","state"},"kids":[node...]}
+//   "web" stands for a web view's page, which is not drawn: its address and load state,
+//   "loading", "failed: <reason>" or "loaded".
 //   "img" and "pattern" are placed from the bounds' origin, in points; a pattern repeats its tile.
 #include "app/host/PageImages.h"
 #include "platform/os/Value.h"

@@ -31,12 +31,9 @@ PLHouseTableViewCell::PLHouseTableViewCell()
   contentView().setBackgroundColor(ui::Color::clear());
 
   backImageView_ = std::make_shared<PLBuildingBatchImgView>();
+  // Takes touches for the action column on it; a touch elsewhere on the card selects the row.
   backImageView_->setUserInteractionEnabled(true);
   backImageView_->layer().setShadowRadius(5);
-  backImageView_->addGestureRecognizer(
-      std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) {
-        if (onBackTap) onBackTap(backImageView_->batchBuildingId);
-      }));
   contentView().addSubview(backImageView_);
   ui::View& back = *backImageView_;
 
@@ -58,6 +55,14 @@ PLHouseTableViewCell::PLHouseTableViewCell()
                         std::static_pointer_cast<ui::View>(btnLabel_),
                         std::static_pointer_cast<ui::View>(progressView_)})
     back.addSubview(v);
+  // The action's own column, over its icon and text: only a tap there starts the task.
+  actionArea_ = std::make_shared<ui::View>();
+  actionArea_->setTranslatesAutoresizingMaskIntoConstraints(false);
+  actionArea_->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) {
+        if (onBackTap) onBackTap(backImageView_->batchBuildingId);
+      }));
+  back.addSubview(actionArea_);
 
   batchTitleTop_ = propertyLabel_->topAnchor().equalTo(back.topAnchor(), 18);
   ui::LayoutConstraint::activate({
@@ -77,6 +82,12 @@ PLHouseTableViewCell::PLHouseTableViewCell()
       btnLabel_->rightAnchor().equalTo(back.rightAnchor()),
       btnLabel_->widthAnchor().equalToConstant(kActionWidth),
       btnLabel_->heightAnchor().equalToConstant(18),
+  });
+  ui::LayoutConstraint::activate({
+      actionArea_->topAnchor().equalTo(back.topAnchor()),
+      actionArea_->bottomAnchor().equalTo(back.bottomAnchor()),
+      actionArea_->rightAnchor().equalTo(back.rightAnchor()),
+      actionArea_->widthAnchor().equalToConstant(kActionWidth),
   });
   progressViewWidth_ = progressView_->widthAnchor().equalToConstant(0);
   ui::LayoutConstraint::activate({

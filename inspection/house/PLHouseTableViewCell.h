@@ -21,7 +21,7 @@ class PLHouseTableViewCell final : public ui::TableViewCell {
   PLHouseTableViewCell();
   void awakeFromNib() override;
 
-  // Runs with the action area's batch-building id when the area is tapped.
+  // Runs with the action area's batch-building id when the action's column is tapped.
   std::function<void(const std::string& batchBuildingId)> onBackTap;
   std::string batchBuildingId;
 
@@ -31,6 +31,9 @@ class PLHouseTableViewCell final : public ui::TableViewCell {
   ui::ImageView& btnImgView() const { return *btnImgView_; }
   ui::Label& btnLabel() const { return *btnLabel_; }
   ui::View& progressView() const { return *progressView_; }
+  // The action's column at the area's right: a tap there runs onBackTap; elsewhere the row is
+  // selected.
+  ui::View& actionArea() const { return *actionArea_; }
   // The cover's width (anchored to the area's right edge) and the name's distance from the top.
   ui::LayoutConstraint& progressViewWidth() const { return *progressViewWidth_; }
   ui::LayoutConstraint& batchTitleTop() const { return *batchTitleTop_; }
@@ -47,6 +50,7 @@ class PLHouseTableViewCell final : public ui::TableViewCell {
   std::shared_ptr<ui::ImageView> btnImgView_;
   std::shared_ptr<ui::Label> btnLabel_;
   std::shared_ptr<ui::View> progressView_;
+  std::shared_ptr<ui::View> actionArea_;
   ui::ConstraintPtr progressViewWidth_;
   ui::ConstraintPtr batchTitleTop_;
 };

@@ -107,6 +107,8 @@ void LegacyWebView::start(const std::string& key, bool isHTML, int historyIndex)
   const std::uint64_t generation = ++generation_;
   loading_ = true;
   ++loads_;
+  navigationURL_ = !isHTML ? key : baseURL_ ? *baseURL_ : "about:blank";
+  failureReason_.reset();
   if (auto d = delegate_.lock()) d->webViewDidStartLoad(*this);
   std::weak_ptr<Object> weak = weak_from_this();
   MainQueue::async([weak, generation, key, isHTML, historyIndex] {
@@ -127,7 +129,9 @@ void LegacyWebView::start(const std::string& key, bool isHTML, int historyIndex)
     }
     auto delegate = self->delegate_.lock();
     if (error) {
-      if (delegate) delegate->didFailLoadWithError(*self, makeUrlError(*error));
+      const UrlError failure = makeUrlError(*error);
+      self->failureReason_ = failure.localizedDescription;
+      if (delegate) delegate->didFailLoadWithError(*self, failure);
       return;
     }
     self->commit(page, historyIndex);

@@ -79,6 +79,11 @@ class LegacyWebView : public ui::View {
   void stopLoading();
 
   bool isLoading() const { return loading_; }
+  // The address of the load started last ("about:blank" for HTML without a base address; ""
+  // before any) and, once it failed, the reason (the error's description); nullopt while it runs
+  // and after it loaded. A headless host draws no page: this is what it can show instead.
+  const std::string& navigationURL() const { return navigationURL_; }
+  const std::optional<std::string>& failureReason() const { return failureReason_; }
   // What was last loaded: the request's address, or the HTML text.
   const std::optional<UrlRequest>& request() const { return request_; }
   const std::optional<std::string>& html() const { return html_; }
@@ -109,6 +114,8 @@ class LegacyWebView : public ui::View {
   std::optional<UrlRequest> request_;
   std::optional<std::string> html_;
   std::optional<std::string> baseURL_;
+  std::string navigationURL_;
+  std::optional<std::string> failureReason_;
   bool loading_ = false;
   std::uint64_t generation_ = 0;
   int loads_ = 0;

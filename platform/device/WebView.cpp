@@ -298,6 +298,8 @@ void WebView::navigate(Navigation navigation, WebNavigationAction action) {
 void WebView::start(Navigation navigation) {
   const std::uint64_t generation = ++generation_;
   if (!navigation.html) sentRequests_.push_back(navigation.request);
+  navigationURL_ = navigation.request.url.empty() ? "about:blank" : navigation.request.url;
+  failureReason_.reset();
   setLoading(true);
   setProgress(0.1);
   if (auto d = navigationDelegate_.lock()) d->didStartProvisionalNavigation(*this);
@@ -323,10 +325,11 @@ void WebView::start(Navigation navigation) {
     auto self = std::static_pointer_cast<WebView>(weak.lock());
     if (!self || self->generation_ != generation) return;
     auto fail = [&](std::int64_t code) {
+      const UrlError error = makeUrlError(code);
+      self->failureReason_ = error.localizedDescription;
       self->setLoading(false);
       self->setProgress(1.0);
-      if (auto d = self->navigationDelegate_.lock())
-        d->didFailNavigation(*self, makeUrlError(code));
+      if (auto d = self->navigationDelegate_.lock()) d->didFailNavigation(*self, error);
     };
     if (page.errorCode) return fail(*page.errorCode);
     WebNavigationResponse response;
@@ -336,10 +339,11 @@ void WebView::start(Navigation navigation) {
       auto self = std::static_pointer_cast<WebView>(weak.lock());
       if (!self || self->generation_ != generation) return;
       if (policy != WebNavigationResponsePolicy::Allow) {
+        const UrlError error = makeUrlError(UrlErrorCode::Cancelled);
+        self->failureReason_ = error.localizedDescription;
         self->setLoading(false);
         self->setProgress(1.0);
-        if (auto d = self->navigationDelegate_.lock())
-          d->didFailNavigation(*self, makeUrlError(UrlErrorCode::Cancelled));
+        if (auto d = self->navigationDelegate_.lock()) d->didFailNavigation(*self, error);
         return;
       }
       self->commit(navigation, page);

@@ -250,6 +250,11 @@ class WebView : public ui::View {
   const std::vector<WebBackForwardItem>& backForwardList() const { return history_; }
 
   bool isLoading() const { return loading_; }
+  // The address of the navigation started last ("about:blank" for HTML without a base address;
+  // "" before any) and, once it failed, the reason (the error's description); nullopt while it
+  // runs and after it loaded. A headless host draws no page: this is what it can show instead.
+  const std::string& navigationURL() const { return navigationURL_; }
+  const std::optional<std::string>& failureReason() const { return failureReason_; }
   double estimatedProgress() const { return progress_; }
   const std::optional<std::string>& title() const { return title_; }
   // The current document's address ("about:blank" for HTML without a base address).
@@ -327,6 +332,8 @@ class WebView : public ui::View {
   std::vector<std::string> evaluatedScripts_;
   std::optional<UrlRequest> loadedRequest_;
   std::vector<UrlRequest> sentRequests_;
+  std::string navigationURL_;
+  std::optional<std::string> failureReason_;
   double progress_ = 0;
   bool loading_ = false;
   bool backForwardGestures_ = false;

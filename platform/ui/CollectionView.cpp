@@ -191,9 +191,20 @@ void CollectionView::recycle(const std::shared_ptr<CollectionViewCell>& cell,
 void CollectionView::recycleSupplementaries() {
   auto views = std::move(supplementaries_);
   supplementaries_.clear();
-  for (auto& [key, view] : views) {
+  for (auto& [key, view] : views) retired_.emplace_back(key.kind, std::move(view));
+  setNeedsLayout();
+}
+
+void CollectionView::dropRetiredSupplementaries() {
+  auto retired = std::move(retired_);
+  retired_.clear();
+  for (auto& entry : retired) {
+    const auto& view = entry.second;
+    const bool shown = std::any_of(supplementaries_.begin(), supplementaries_.end(),
+                                   [&](const auto& s) { return s.second == view; });
+    if (shown) continue;
     view->removeFromSuperview();
-    supplementaryQueues_[key.kind].enqueue(view);
+    supplementaryQueues_[entry.first].enqueue(view);
   }
 }
 
@@ -449,6 +460,7 @@ void CollectionView::layoutVisible() {
     view->applyLayoutAttributes(*a);
     if (view->superview() != this) addSubview(view);
   }
+  dropRetiredSupplementaries();
   prefetchBeyond(visible);
 }
 

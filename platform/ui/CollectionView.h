@@ -286,6 +286,7 @@ class CollectionView : public ScrollView {
   void edit(const std::function<void(ListUpdate&)>& change);
   void recycle(const std::shared_ptr<CollectionViewCell>& cell, const IndexPath& path);
   void recycleSupplementaries();
+  void dropRetiredSupplementaries();
   void prefetchBeyond(const Rect& visible);
   void setItemSelected(const IndexPath& p, bool selected);
   bool itemExists(const IndexPath& p) const;
@@ -307,6 +308,10 @@ class CollectionView : public ScrollView {
   std::vector<int64_t> counts_;
   std::map<IndexPath, std::shared_ptr<CollectionViewCell>> cells_;
   std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> supplementaries_;
+  // Supplementary views a reload or update took off: they stay until the next layout, so one the
+  // data source hands back again is shown without leaving (a field focused inside keeps the
+  // focus); the rest are removed and queued for reuse then.
+  std::vector<std::pair<std::string, std::shared_ptr<CollectionReusableView>>> retired_;
   std::set<IndexPath> selected_;
   std::unique_ptr<ListUpdate> pending_;
   std::vector<std::function<void(bool)>> completions_;

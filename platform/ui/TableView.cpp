@@ -185,11 +185,21 @@ void TableView::enqueueCell(const std::shared_ptr<TableViewCell>& cell, const In
 }
 
 void TableView::recycleSupplementaries() {
-  for (auto& s : supplementaries_) {
-    s.view->removeFromSuperview();
-    headerFooterQueue_.enqueue(std::dynamic_pointer_cast<TableViewHeaderFooterView>(s.view));
-  }
+  for (auto& s : supplementaries_) retired_.push_back(std::move(s.view));
   supplementaries_.clear();
+  setNeedsLayout();
+}
+
+void TableView::dropRetiredSupplementaries() {
+  auto retired = std::move(retired_);
+  retired_.clear();
+  for (auto& view : retired) {
+    const bool shown = std::any_of(supplementaries_.begin(), supplementaries_.end(),
+                                   [&](const Supplementary& s) { return s.view == view; });
+    if (shown) continue;
+    view->removeFromSuperview();
+    headerFooterQueue_.enqueue(std::dynamic_pointer_cast<TableViewHeaderFooterView>(view));
+  }
 }
 
 void TableView::dropAllCells() {
@@ -544,6 +554,7 @@ void TableView::layoutContent() {
     o.view->removeFromSuperview();
     headerFooterQueue_.enqueue(std::dynamic_pointer_cast<TableViewHeaderFooterView>(o.view));
   }
+  dropRetiredSupplementaries();
   layoutSectionIndex();
 }
 

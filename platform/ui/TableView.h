@@ -351,6 +351,7 @@ class TableView : public ScrollView {
   void edit(const std::function<void(ListUpdate&)>& change);
   void applyUpdate(const ListUpdate& update);
   void recycleSupplementaries();
+  void dropRetiredSupplementaries();
   void checkIndexPath(const IndexPath& p, const char* what) const;
   void layoutSectionIndex();
   void setCellSelected(const IndexPath& p, bool selected);
@@ -384,6 +385,10 @@ class TableView : public ScrollView {
   std::map<IndexPath, double> measuredHeights_;
   std::map<IndexPath, std::shared_ptr<TableViewCell>> cells_;
   std::vector<Supplementary> supplementaries_;
+  // Headers and footers a reload or update took off their sections. They stay in the table until
+  // the next layout, so one the delegate hands back again is shown without leaving it (a field
+  // focused inside keeps the focus); the rest are removed and queued for reuse then.
+  std::vector<std::shared_ptr<View>> retired_;
   // Headers and footers the delegate gave while measuring in the current layout pass.
   std::vector<Supplementary> probed_;
   bool keepProbes_ = false;

@@ -30,10 +30,7 @@ PLTaskTableViewCell::PLTaskTableViewCell()
   backImageView_->layer().setShadowOffset(ui::Size{0, 3});
   backImageView_->layer().setShadowRadius(5);
   backImageView_->layer().setShadowOpacity(0.18);
-  backImageView_->addGestureRecognizer(
-      std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) {
-        if (onBackTap) onBackTap(backImageView_->batchBuildingId);
-      }));
+  // Takes touches for the action column on it; a touch elsewhere on the card selects the row.
   contentView().addSubview(backImageView_);
 
   progressView_ = std::make_shared<ui::View>();
@@ -58,6 +55,13 @@ PLTaskTableViewCell::PLTaskTableViewCell()
     backImageView_->addSubview(v);
   }
   backImageView_->addSubview(progressView_);
+  // The action's own column, over its icon and text: only a tap there starts the task.
+  actionArea_ = std::make_shared<ui::View>();
+  actionArea_->addGestureRecognizer(
+      std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer&) {
+        if (onBackTap) onBackTap(backImageView_->batchBuildingId);
+      }));
+  backImageView_->addSubview(actionArea_);
 }
 
 void PLTaskTableViewCell::setProgressViewWidth(double width) {
@@ -87,4 +91,5 @@ void PLTaskTableViewCell::layoutSubviews() {
   btnLabel_->setFrame(ui::Rect(width - kActionWidth, height / 2 + 4, kActionWidth, 18));
   progressView_->setFrame(
       ui::Rect(width - progressViewWidth_, 0, std::max(0.0, progressViewWidth_), height));
+  actionArea_->setFrame(ui::Rect(width - kActionWidth, 0, kActionWidth, height));
 }

@@ -18,7 +18,7 @@ class PLTaskTableViewCell final : public ui::TableViewCell {
 
   PLTaskTableViewCell();
 
-  // Runs with the background's batch id when the background is tapped.
+  // Runs with the background's batch id when the action's column is tapped.
   std::function<void(const std::string& batchBuildingId)> onBackTap;
 
   ui::Label& propertyLabel() const { return *propertyLabel_; }
@@ -29,6 +29,9 @@ class PLTaskTableViewCell final : public ui::TableViewCell {
   ui::ImageView& btnImgView() const { return *btnImgView_; }
   ui::Label& btnLabel() const { return *btnLabel_; }
   ui::View& progressView() const { return *progressView_; }
+  // The action's column at the background's right: a tap there runs onBackTap; elsewhere the row
+  // is selected.
+  ui::View& actionArea() const { return *actionArea_; }
 
   // The overlay's width and the name's distance from the top; laid out at once.
   double progressViewWidth() const { return progressViewWidth_; }
@@ -48,4 +51,5 @@ class PLTaskTableViewCell final : public ui::TableViewCell {
   std::shared_ptr<ui::ImageView> btnImgView_;
   std::shared_ptr<ui::Label> btnLabel_;
   std::shared_ptr<ui::View> progressView_;
+  std::shared_ptr<ui::View> actionArea_;
 };

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/device/LegacyWebView.h"
+#include "platform/device/WebView.h"
+#include "platform/os/UrlSession.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -422,6 +425,52 @@ TEST(ViewTreeWriterFiles, APlainImageViewOfAResourceSendsTheFileItself) {
 }
 
 // The whole tree: every visible window with its screen size.
+// The page of a web view is not drawn: its box says where it goes and how its load stands, so a
+// white box tells why it is white.
+TEST_F(ViewTreeWriterTest, AWebViewIsWrittenAsItsAddressAndLoadState) {
+  const std::string failed =
+      "failed: " + os::makeUrlError(os::UrlErrorCode::CannotFindHost).localizedDescription;
+  os::WebView::ScriptedPage slow;
+  slow.responseSeconds = 5;
+  os::WebView::scriptPage("https://slow.example/", slow);
+  os::WebView::scriptPage("https://ok.example/", {});
+  os::LegacyWebView::scriptPage("https://ok.example/", {});
+  struct Case {
+    bool legacy;
+    const char* url;  // nullptr: nothing loaded
+    const char* state;
+  };
+  const Case cases[] = {
+      {false, nullptr, "loaded"},
+      {false, "https://ok.example/", "loaded"},
+      {false, "https://slow.example/", "loading"},
+      {false, "https://nowhere.example/", nullptr},
+      {true, "https://ok.example/", "loaded"},
+      {true, "https://nowhere.example/", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.legacy ? "legacy " : "") + (c.url ? c.url : "nothing"));
+    std::shared_ptr<ui::View> view;
+    os::UrlRequest request;
+    request.url = c.url ? c.url : "";
+    if (c.legacy) {
+      auto web = std::make_shared<os::LegacyWebView>(ui::Rect(0, 0, 375, 600));
+      if (c.url) web->loadRequest(request);
+      view = web;
+    } else {
+      auto web = std::make_shared<os::WebView>(ui::Rect(0, 0, 375, 600));
+      if (c.url) web->loadRequest(request);
+      view = web;
+    }
+    h.advance(1);
+    os::Value n = written(view);
+    ASSERT_TRUE(n.contains("web"));
+    EXPECT_EQ(n["web"]["url"], c.url ? c.url : "about:blank");
+    EXPECT_EQ(n["web"]["state"], c.state ? c.state : failed);
+    view->removeFromSuperview();
+  }
+}
+
 TEST_F(ViewTreeWriterTest, TheTreeHoldsTheVisibleWindows) {
   os::Value tree = writer.write();
   EXPECT_EQ(tree["width"], 375);

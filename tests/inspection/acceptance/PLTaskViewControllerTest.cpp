@@ -19,6 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "storage/db/cka/PLUIInfoListControl.h"
+#include "tests/inspection/house/BatchCardTaps.h"
 #include "tests/storage/sync/SyncManagerFixture.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
@@ -116,7 +117,7 @@ struct TaskScene {
     return out;
   }
   void tapCard(int64_t row) {
-    h.tap(&card(row)->backImageView());
+    tapActionWord(h, *card(row));
     h.pump();
   }
   // A tap on the row beside its card's picture.
@@ -300,6 +301,25 @@ TEST(PLTaskViewController, OpeningABatchMakesItCurrentAndForgetsAnEarlierSigning
   s.h.advance(1);
   EXPECT_EQ(session.currentUIInfoModel(), nullptr);
   EXPECT_EQ(session.batchControl(), nullptr);
+}
+
+// The action takes only its own column: a tap on the batch's name opens the batch.
+TEST(PLTaskViewController, ATapOnTheNameOpensTheBatchAndOnTheActionWordStartsItsTask) {
+  TaskScene s;
+  s.stored({{7, 4, "CBZT03"}});
+  s.h.backend.reply(kListPath, answer({batch(7)}));
+  s.open();
+  tapName(s.h, *s.card(0));
+  s.h.advance(1);
+  EXPECT_NE(dynamic_cast<PLBatchDetailsViewController*>(s.nav->topViewController()), nullptr);
+  EXPECT_TRUE(s.runs.empty());
+  s.nav->popViewController(false);
+  s.h.advance(1);
+  s.settle();
+  tapActionWord(s.h, *s.card(0));
+  ASSERT_EQ(s.runs.size(), 1u);
+  EXPECT_EQ(s.runs[0]->id, "7");
+  EXPECT_EQ(s.nav->topViewController(), s.list.get());
 }
 
 TEST(PLTaskViewController, AnAnswerOfASupersededListRequestChangesNothing) {

@@ -28,6 +28,7 @@
 #include "storage/db/PLInfoListControl.h"
 #include "storage/db/house/PLBuildingControl.h"
 #include "storage/merge/PLHouseHandle.h"
+#include "tests/inspection/house/BatchCardTaps.h"
 #include "tests/storage/db/HouseBatchFixture.h"
 #include "tests/storage/sync/SyncManagerFixture.h"
 #include "tests/support/foundation/Session.h"
@@ -151,7 +152,7 @@ struct HouseScene {
     return out;
   }
   void tapArea(int64_t section, int64_t row) {
-    h.tap(&cell(section, row)->backImageView());
+    tapActionWord(h, *cell(section, row));
     h.pump();
   }
   void tapBeside(int64_t section, int64_t row) {

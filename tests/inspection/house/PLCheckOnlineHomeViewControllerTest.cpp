@@ -20,6 +20,7 @@
 #include "platform/ui/NavigationController.h"
 #include "storage/db/PLInfoListControl.h"
 #include "storage/db/house/PLBuildingControl.h"
+#include "tests/inspection/house/BatchCardTaps.h"
 #include "tests/storage/sync/SyncManagerFixture.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
@@ -92,7 +93,7 @@ struct OnlineListScene {
   }
   // Starts the upload of the first building, as a tap on its action area does.
   void startUpload() {
-    h.tap(&cell()->backImageView());
+    tapActionWord(h, *cell());
     h.pump();
     ASSERT_FALSE(runs.empty());
   }

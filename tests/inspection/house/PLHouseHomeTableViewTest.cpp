@@ -20,6 +20,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ViewController.h"
 #include "rectification/PLHouseProblemRepairHomeCell.h"
+#include "tests/inspection/house/BatchCardTaps.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/ui/Harness.h"
 #include "tests/ui/widgets/WidgetScene.h"
@@ -203,17 +204,38 @@ TEST(PLHouseHomeTableView, TheActionAreaAsksForTheTaskOfTheFirstBuildingWithItsI
   auto first = building("same", 257, 1);
   auto second = building("same", 4, 2);
   s.show({{first}, {second}});
-  s.h.tap(&s.cell(1, 1)->backImageView());
+  tapActionWord(s.h, *s.cell(1, 1));
   ASSERT_EQ(s.heard.touched.size(), 1u);
   EXPECT_EQ(s.heard.touched[0], first);
   EXPECT_TRUE(s.heard.opened.empty());
+}
+
+// The action takes only its own column: the rest of the card selects the row.
+TEST(PLHouseHomeTableView, ATapOnTheNameSelectsTheRowAndOnTheActionWordStartsTheTask) {
+  struct Case {
+    std::int64_t flag;
+    size_t openedByName;
+  };
+  for (const Case& c : {Case{4, 1}, Case{2, 1}, Case{257, 0}}) {
+    SCOPED_TRACE(c.flag);
+    ListScene s;
+    auto row = building("b1", c.flag);
+    s.show({{row}});
+    tapName(s.h, *s.cell(0, 1));
+    EXPECT_EQ(s.heard.opened.size(), c.openedByName);
+    EXPECT_TRUE(s.heard.touched.empty());
+    tapActionWord(s.h, *s.cell(0, 1));
+    ASSERT_EQ(s.heard.touched.size(), 1u);
+    EXPECT_EQ(s.heard.touched[0], row);
+    EXPECT_EQ(s.heard.opened.size(), c.openedByName);
+  }
 }
 
 TEST(PLHouseHomeTableView, AnOwnerWithoutTheOperationsHearsNothing) {
   ListScene s;
   *s.delegate = PLHouseHomeTableViewDelegate{};
   s.show({{building("b1", 4)}});
-  s.h.tap(&s.cell(0, 1)->backImageView());
+  tapActionWord(s.h, *s.cell(0, 1));
   s.h.tapAt(s.cell(0, 1), ui::Point{4, 39});
   s.h.pullToRefresh(s.list->tableView().get());
   s.h.pump();

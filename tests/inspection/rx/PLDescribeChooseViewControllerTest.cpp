@@ -155,3 +155,22 @@ TEST(PLDescribeChooseViewController, ChoosingMovesATextFirstAndDeletingRemovesIt
 }
 
 }  // namespace
+
+namespace {
+
+// Typed one key at a time, as a person types: the list below reloads on every key, and the field
+// in its header keeps the focus throughout.
+TEST(PLDescribeChooseViewController, TheDescriptionKeepsEveryTypedLetter) {
+  DescribeScene s({"门窗"});
+  auto& field = s.screen->describeTextView()->textView();
+  s.h.type(&field, "s");
+  for (const char* key : {"w", "i", "t", "c", "h", " ", "c", "o", "v", "e", "r"}) {
+    ASSERT_TRUE(field.isFirstResponder()) << "before " << key;
+    s.type(key);
+  }
+  EXPECT_TRUE(field.isFirstResponder());
+  EXPECT_EQ(s.screen->describeTextView()->remarks().value_or(""), "switch cover");
+  EXPECT_EQ(field.text(), "switch cover");
+}
+
+}  // namespace

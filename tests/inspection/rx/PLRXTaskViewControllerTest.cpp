@@ -23,6 +23,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "storage/db/PLInfoListControl.h"
 #include "storage/db/rx/PLRXBatchControl.h"
+#include "tests/inspection/house/BatchCardTaps.h"
 #include "tests/storage/sync/SyncManagerFixture.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
@@ -138,7 +139,7 @@ struct RXTaskScene {
     return out;
   }
   void tapImage(int64_t section, int64_t row) {
-    h.tap(&card(section, row)->backImageView());
+    tapActionWord(h, *card(section, row));
     h.pump();
   }
   // A tap on the row beside its card's picture.

@@ -6,6 +6,7 @@
 
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Constraint.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextLayout.h"
 #include "tests/support/platform/ScreenHarness.h"
 
@@ -426,3 +427,52 @@ TEST(CollectionView, SelfSizingCellsTakeTheirFittingSizeOnceShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid whose section header holds a text field and is handed back again on every request.
+struct FieldHeader : ui::CollectionReusableView {
+  std::shared_ptr<ui::TextField> field = std::make_shared<ui::TextField>(Rect(10, 5, 300, 30));
+  FieldHeader() { addSubview(field); }
+};
+struct SearchGrid : ui::ViewController, ui::CollectionViewDataSource {
+  std::shared_ptr<ui::CollectionView> grid;
+  std::shared_ptr<FieldHeader> header = std::make_shared<FieldHeader>();
+  void viewDidLoad() override {
+    auto layout = std::make_shared<ui::CollectionViewFlowLayout>();
+    layout->itemSize = {100, 100};
+    layout->headerReferenceSize = {375, 40};
+    grid = std::make_shared<ui::CollectionView>(Rect(0, 100, 375, 400), layout);
+    grid->registerClass<Tile>("tile");
+    grid->setDataSource(self<SearchGrid>());
+    view()->addSubview(grid);
+  }
+  int64_t numberOfItemsInSection(ui::CollectionView&, int64_t) override { return 4; }
+  std::shared_ptr<ui::CollectionViewCell> cellForItemAtIndexPath(ui::CollectionView& cv,
+                                                                 const IndexPath& p) override {
+    return cv.dequeueReusableCellWithReuseIdentifier("tile", p);
+  }
+  std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElementOfKind(
+      ui::CollectionView&, const std::string&, const IndexPath&) override {
+    return header;
+  }
+};
+
+}  // namespace
+
+TEST(CollectionView, AHeaderHandedBackAgainKeepsItsFocusedFieldThroughAReload) {
+  ScreenHarness h;
+  auto screen = std::make_shared<SearchGrid>();
+  h.setRoot(screen);
+  ui::TextField* field = screen->header->field.get();
+  h.tap(field);
+  ASSERT_TRUE(field->isFirstResponder());
+  for (const char* ch : {"a", "b"}) {
+    field->insertText(ch);
+    screen->grid->reloadData();
+    h.pump();
+    ASSERT_TRUE(field->isFirstResponder()) << "after " << ch;
+  }
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_EQ(screen->header->superview(), screen->grid.get());
+}

@@ -5,6 +5,7 @@
 #include "platform/ui/Constraint.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -422,4 +423,70 @@ TEST(TableView, SectionHeaderHeightsDependOnTheirViewsOnlyWhereTheStyleAsks) {
   auto& automaticPlain = laidOut(holder, ui::TableViewStyle::Plain, -1, rows);
   EXPECT_EQ(automaticPlain.rectForHeaderInSection(0).height(), 28);
   EXPECT_EQ(automaticPlain.rectForHeaderInSection(1).height(), 0);
+}
+
+namespace {
+
+// One section whose header holds a text field; the delegate hands back its kept header, or a new
+// one on every request.
+struct FieldInHeader : ui::ViewController, ui::TableViewDataSource, ui::TableViewDelegate {
+  bool keepHeader = true;
+  std::shared_ptr<ui::TableView> table;
+  std::shared_ptr<ui::View> header;
+  std::shared_ptr<ui::TextField> field;
+
+  void makeHeader() {
+    header = std::make_shared<ui::View>();
+    field = std::make_shared<ui::TextField>(Rect(10, 5, 300, 40));
+    header->addSubview(field);
+  }
+  void viewDidLoad() override {
+    makeHeader();
+    table = std::make_shared<ui::TableView>(Rect(0, 100, 375, 440));
+    table->registerClass<ui::TableViewCell>("row");
+    table->setDataSource(self<FieldInHeader>());
+    table->setDelegate(self<FieldInHeader>());
+    view()->addSubview(table);
+  }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override { return 3; }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tv,
+                                                           const IndexPath& p) override {
+    return tv.dequeueReusableCellWithIdentifier("row", p);
+  }
+  std::optional<double> heightForHeaderInSection(ui::TableView&, int64_t) override { return 50; }
+  std::shared_ptr<ui::View> viewForHeaderInSection(ui::TableView&, int64_t) override {
+    if (!keepHeader) makeHeader();
+    return header;
+  }
+};
+
+}  // namespace
+
+// A form that reloads its table on every change keeps typing into a field of its header: a header
+// handed back again stays in the table through the reload, focus and all. One the delegate
+// replaces leaves the table.
+TEST(TableView, AHeaderHandedBackAgainKeepsItsFocusedFieldThroughAReload) {
+  ScreenHarness h;
+  auto screen = std::make_shared<FieldInHeader>();
+  h.setRoot(screen);
+  ui::TextField* field = screen->field.get();
+  h.tap(field);
+  ASSERT_TRUE(field->isFirstResponder());
+  for (const char* ch : {"s", "w", "i", "t", "c", "h"}) {
+    field->insertText(ch);
+    screen->table->reloadData();
+    h.pump();
+    ASSERT_TRUE(field->isFirstResponder()) << "after " << ch;
+  }
+  EXPECT_EQ(field->text(), "switch");
+  EXPECT_EQ(screen->table->headerViewForSection(0), screen->header.get());
+
+  auto old = screen->header;
+  screen->keepHeader = false;
+  screen->table->reloadData();
+  h.pump();
+  EXPECT_EQ(old->superview(), nullptr);
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_EQ(screen->table->headerViewForSection(0), screen->header.get());
+  EXPECT_EQ(screen->header->superview(), screen->table.get());
 }
