@@ -450,6 +450,17 @@ async function showWorkbench() {
   await settled();
 }
 
+// Opens a workbench function as a person does: the tile is tapped again when the workbench was
+// still redrawing its tiles (the pushed screen hides the tab bar).
+async function openTile(name) {
+  for (let tries = 0; tries < 3; tries++) {
+    await scrollTo(name);
+    await click(text(name));
+    if (await until(async () => !(await seenTexts()).includes("工作台"), 10000)) return;
+  }
+  assert.fail("the tile " + name + " opens nothing");
+}
+
 test("every workbench tile opens its function and the function can be left", async () => {
   await showWorkbench();
   const funcs = demoReplies("workbench.json")
@@ -518,7 +529,7 @@ async function backToWorkbench() {
 test("a check-acceptance problem is recorded, uploaded, and the signing of its system started",
      {skip: waitsFor.cardTaps ?? false}, async () => {
   await showWorkbench();
-  await click(text("集中查验"));
+  await openTile("集中查验");
   const name = "演示一期集中查验批次";
   await text(name).waitFor({timeout: 30000});
   // The card's action word downloads the batch; then the card offers the update.
@@ -565,8 +576,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
 
 test("a quote approved with the code and a signature leaves 待审批 and shows as agreed", async () => {
   await showWorkbench();
-  await scrollTo("报价审批");
-  await click(text("报价审批"));
+  await openTile("报价审批");
   const room = "演示花园1栋101";
   await text(room).waitFor({timeout: 30000});
   await click(text(room));
@@ -599,7 +609,7 @@ test("a quote approved with the code and a signature leaves 待审批 and shows 
 
 test("a rectification row opens the detail of that row", async () => {
   await showWorkbench();
-  await click(text("问题整改"));
+  await openTile("问题整改");
   const rows = [["演示问题：客厅墙面空鼓", "演示小区1栋1单元101"],
                 ["演示问题：卧室门框松动", "演示小区1栋1单元102"],
                 ["演示问题：阳台地漏堵塞", "演示小区1栋2单元201"]];
@@ -640,7 +650,7 @@ async function sign() {
 test("a house is delivered with the customer's signature and the upload reports success",
      {skip: waitsFor.cardTaps ?? false}, async () => {
   await showWorkbench();
-  await click(text("正式交付"));
+  await openTile("正式交付");
   const building = "1栋";
   await text(building).waitFor({timeout: 30000});
   await tapBeside(building, "下载", 30);
@@ -719,7 +729,7 @@ test("a house problem is recorded with a photo taken by the camera",
      {skip: waitsFor.camera ?? waitsFor.cardTaps ?? false},
      async () => {
   await showWorkbench();
-  await click(text("模拟验收"));
+  await openTile("模拟验收");
   await openBuilding("1栋");
   await text("101").waitFor({timeout: 30000});
   await click(text("101"));
@@ -748,7 +758,7 @@ test("a second-line problem is recorded with a typed description and a photo",
      {skip: waitsFor.camera ?? waitsFor.headerFocus ?? waitsFor.cardTaps ?? false},
      async () => {
   await showWorkbench();
-  await click(text("承接查验"));
+  await openTile("承接查验");
   await openBuilding("1栋");
   await click(text("公区"));
   await click(text("电梯厅"));
