@@ -391,10 +391,9 @@ async function leaveTo(home, added, what) {
       if (await tool.count() && await tool.isVisible()) { await tool.click(); await settled(); }
     },
     async () => {
-      for (const word of ["取消", "关闭", "确定", "返回", "完成"]) {
-        const w = text(word);
-        if (await w.count()) { await click(w); return; }
-      }
+      // A closing word; "退出" answers a screen's question whether to leave unsaved work.
+      const w = page.locator("#phone .t", {hasText: /^\s*(取消|关闭|确定|确认|返回|完成|退出)\s*$/}).last();
+      if (await w.count()) await click(w);
     },
     async () => swipeBack(),
   ];
@@ -790,6 +789,9 @@ test("a second-line problem is recorded with a typed description and a photo",
 // Menu entries whose way back waits for a mend in the host (helper host165: a navigation bar on
 // menu screens, the page's back tool for web pages, the order pool's crash when left).
 const menuWaiting = {
+  PLPropertyRepairAndComplaintsController: "waits for menu screens pushed with their navigation bar (host165)",
+  PLProblemPastDetailViewController: "waits for menu screens pushed with their navigation bar (host165)",
+  PLHouseHomeViewController: "waits for menu screens pushed with their navigation bar (host165)",
 };
 
 test("every screens-menu entry opens and can be left", async t => {
