@@ -55,9 +55,9 @@ class AppHost final {
 
   // The screens menu's entries and the push control's messages, as the page lists them.
   static os::Value menu();
-  // Opens a screens-menu entry ("screen", {"className", "caption"}) or sends a demo push message
-  // ("push",
-  // {"type","tapped"}), and notes it in the log; "" when done, else why not. Main thread.
+  // Opens a screens-menu entry ("screen", {"className", "caption"}), goes back from the screen
+  // shown ("back", {}) or sends a demo push message ("push", {"type","tapped"}), and notes it in
+  // the log; "" when done, else why not. Main thread.
   static std::string act(ActivityLog& log, const std::string& action, const os::Value& request);
 
  private:

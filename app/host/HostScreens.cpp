@@ -453,18 +453,19 @@ std::string HostScreens::open(const std::string& className, const std::string& c
   ui::ViewController* shown = shownController();
   if (!shown) return "no window shows a screen";
   if (entry->setUp) entry->setUp(*screen);
-  if (auto* nav = shown->navigationController()) {
-    nav->pushViewController(screen, true);
-    return "";
-  }
-  if (auto* nav = dynamic_cast<ui::NavigationController*>(shown)) {
+  auto* nav = shown->navigationController();
+  if (!nav) nav = dynamic_cast<ui::NavigationController*>(shown);
+  if (nav) {
+    // The screen below may hide the bar (the workbench does); the screens' own openers show it
+    // before they push, and a screen that wants none hides it again as it appears.
+    if (nav->isNavigationBarHidden()) nav->setNavigationBarHidden(false, false);
     nav->pushViewController(screen, true);
     return "";
   }
   // No navigation stack is shown: the screen comes in one of its own, over the whole window.
-  auto nav = std::make_shared<ui::NavigationController>(screen);
-  nav->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-  shown->present(nav, true);
+  auto own = std::make_shared<ui::NavigationController>(screen);
+  own->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+  shown->present(own, true);
   return "";
 }
 
@@ -472,4 +473,25 @@ bool HostScreens::isPopup(const std::string& className) {
   for (const auto& popup : kHostPopups)
     if (className == popup.className) return true;
   return false;
+}
+
+std::string HostScreens::back() {
+  OS_ASSERT_MAIN_THREAD();
+  ui::ViewController* shown = shownController();
+  if (!shown) return "no window shows a screen";
+  auto* nav = shown->navigationController();
+  if (!nav) nav = dynamic_cast<ui::NavigationController*>(shown);
+  if (nav && nav->viewControllers().size() > 1) {
+    nav->popViewController(true);
+    return "";
+  }
+  // The first screen of its stack: the stack (or the screen) goes if it was presented.
+  ui::ViewController* top = nav ? static_cast<ui::ViewController*>(nav) : shown;
+  for (ui::ViewController* c = top; c; c = c->parentViewController()) {
+    if (c->presentingViewController()) {
+      c->dismiss(true);
+      return "";
+    }
+  }
+  return "the screen shown is the first of its stack and was not presented";
 }

@@ -26,4 +26,8 @@ class HostScreens final {
   static std::string open(const std::string& className, const std::string& caption = "");
   // Whether the entry is a pop-up view shown over the window rather than a pushed screen.
   static bool isPopup(const std::string& className);
+  // The page's back tool, for a screen whose only way back is inside a web page the host does not
+  // draw: the shown stack goes back one screen, or, at its first screen, the presented stack or
+  // screen is dismissed. "" when done, else why not.
+  static std::string back();
 };

@@ -183,7 +183,7 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
       res.set_header("Cache-Control", "no-store");
       res.set_content(os::toJSON(options.menu), "application/json");
     });
-    for (const char* action : {"screen", "push"}) {
+    for (const char* action : {"screen", "push", "back"}) {
       server.Post(std::string("/") + action,
                   [this, action](const httplib::Request& req, httplib::Response& res) {
                     auto parsed = os::parseJSON(req.body);

@@ -33,8 +33,8 @@ class PageServer final {
     os::Value info;       // shown by the page: {"demo": bool, "backend": url}
     // {"screens":[{"className","caption"}...],"pushes":[{"type","caption"}...]}
     os::Value menu = os::Value::object();
-    // Main thread: does what POST /screen and /push ask ("screen" or "push", with the request's
-    // body); "" when done, else why not.
+    // Main thread: does what POST /screen, /push and /back ask ("screen", "push" or "back", with
+    // the request's body); "" when done, else why not.
     std::function<std::string(const std::string& action, const os::Value& request)> act;
   };
 

@@ -70,6 +70,13 @@ function build(node, parent) {
     ts.fontSize = px(t.size); ts.fontWeight = t.weight; ts.color = t.color; ts.textAlign = t.align;
     el.appendChild(span);
   }
+  if (node.web) {
+    // The host draws no web page: the address and how its load stands say why the box is white.
+    const note = document.createElement("span");
+    note.className = "web";
+    note.textContent = node.web.url + "\n" + node.web.state;
+    el.appendChild(note);
+  }
   for (const kid of node.kids ?? []) build(kid, el);
   parent.appendChild(el);
 }
@@ -203,6 +210,8 @@ async function loadTools() {
     b.addEventListener("click", () => act("/screen", {className: s.className, caption: s.caption}));
     screens.appendChild(b);
   }
+  // For a screen whose only way back is inside a web page, which the host does not draw.
+  document.getElementById("back-tool").addEventListener("click", () => act("/back", {}));
   const select = document.getElementById("push-type");
   for (const p of menu.pushes) select.add(new Option(p.caption, p.type));
   document.getElementById("push-send").addEventListener("click", () =>

@@ -7,9 +7,12 @@
 
 #include "account/PLLoginViewController.h"
 #include "app/host/ActivityLog.h"
+#include "app/host/DemoPhone.h"
 #include "app/host/DemoServers.h"
 #include "app/host/PageServer.h"
 #include "foundation/net/PLHTTPManager.h"
+#include "platform/device/Capture.h"
+#include "platform/device/PhotoLibrary.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
@@ -120,6 +123,20 @@ TEST_F(AppHostTest, TheDemoBackEndAnswersAndTheLogListsRequestsAndToasts) {
   EXPECT_EQ(toasts[0]["text"], "已保存");
 }
 
+// The host's phone has a back camera that sees a picture and photos in its album, so every form
+// can take or choose a photo.
+TEST_F(AppHostTest, ThePhoneHasACameraWithASceneAndAlbumPhotos) {
+  AppHost host(options());
+  host.start();
+  auto cameras = os::CaptureDevice::discover(os::CaptureDevicePosition::Back);
+  ASSERT_EQ(cameras.size(), 1u);
+  ASSERT_NE(cameras[0]->scene, nullptr);
+  EXPECT_GT(cameras[0]->scene->pixelWidth(), 0);
+  auto photos = os::PhotoLibrary::make()->fetchImageAssets();
+  ASSERT_EQ(photos.size(), static_cast<size_t>(DemoPhone::kAlbumPhotos));
+  for (const auto& photo : photos) EXPECT_NE(ui::Image::fromData(photo.data), nullptr);
+}
+
 // With a back-end given, no demo server runs and the page says so.
 TEST_F(AppHostTest, AGivenBackEndReplacesTheDemo) {
   AppHost::Options o = options();
@@ -138,11 +155,14 @@ TEST_F(AppHostTest, TheLogListsTheScreensOpenedAndTheMessagesSent) {
   // Nothing registered for push messages in this process.
   EXPECT_NE(AppHost::act(log, "push", {{"type", "1"}, {"tapped", true}}), "");
   EXPECT_NE(AppHost::act(log, "push", {{"type", "4"}, {"tapped", false}}), "");
+  // No window shows a screen to go back from.
+  EXPECT_NE(AppHost::act(log, "back", os::Value::object()), "");
   os::Value actions = log.json()["actions"];
-  ASSERT_EQ(actions.size(), 3u);
+  ASSERT_EQ(actions.size(), 4u);
   const char* expected[][2] = {{"screen", "PLNoSuchScreen"},
                                {"push", "type 1, tapped"},
-                               {"push", "type 4, in the foreground"}};
+                               {"push", "type 4, in the foreground"},
+                               {"back", "back"}};
   for (size_t i = 0; i < actions.size(); ++i) {
     EXPECT_EQ(actions[i]["action"], expected[i][0]);
     EXPECT_EQ(actions[i]["what"], expected[i][1]);
