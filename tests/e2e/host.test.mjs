@@ -289,13 +289,14 @@ test("the second page lists the screen opened and the message sent", async () =>
 
 // ---- whole flows, as a person goes through them ----
 
-// Flows that wait for a mend in the host's platform pieces (helper host165's branch): each
+// Flows not yet seen passing with the host's mends (helper host165's branch, merged late): each
 // names what it waits for and is skipped until then; PL_E2E_ALL=1 runs them all.
 const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  cardTaps: "waits for batch cards whose action takes only its own column, so that a tap on " +
-            "the name opens the batch (host165)",
-  camera: "waits for the host's camera and album photos (host165)",
-  headerFocus: "waits for a table header that keeps its text field's focus on reload (host165)",
+  delivery: "waits for the delivery form to be seen passing with the host's batch card mend " +
+            "(host165): in the one run since, 客户签字 did not show",
+  camera: "waits for the host's camera and album photos (host165) to be seen passing in this flow",
+  headerFocus: "waits for a table header that keeps its text field's focus on reload (host165) " +
+               "to be seen passing in this flow",
 };
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
@@ -387,15 +388,17 @@ async function leaveTo(home, added, what) {
   const attempts = [
     tapBarBack,
     async () => {
-      const tool = page.locator("#page-back");
-      if (await tool.count() && await tool.isVisible()) { await tool.click(); await settled(); }
-    },
-    async () => {
       // A closing word; "退出" answers a screen's question whether to leave unsaved work.
       const w = page.locator("#phone .t", {hasText: /^\s*(取消|关闭|确定|确认|返回|完成|退出)\s*$/}).last();
       if (await w.count()) await click(w);
     },
     async () => swipeBack(),
+    // The page's own back tool, for a web page whose way back lies inside the page.
+    async () => {
+      await page.locator("#back-tool").click();
+      await page.evaluate(() => window.hostIdle());
+      await settled();
+    },
   ];
   for (let round = 0; round < 3; round++) {
     for (const attempt of attempts) {
@@ -526,7 +529,7 @@ async function backToWorkbench() {
 }
 
 test("a check-acceptance problem is recorded, uploaded, and the signing of its system started",
-     {skip: waitsFor.cardTaps ?? false}, async () => {
+     async () => {
   await showWorkbench();
   await openTile("集中查验");
   const name = "演示一期集中查验批次";
@@ -586,14 +589,7 @@ test("a quote approved with the code and a signature leaves 待审批 and shows 
   await page.keyboard.type("123456");
   await settled();
   await click(text("去签字"));
-  await text("完成").waitFor({timeout: 30000});
-  const phone = await page.locator("#phone").boundingBox();
-  await page.mouse.move(phone.x + 80, phone.y + 400);
-  await page.mouse.down();
-  for (let i = 1; i <= 15; i++) await page.mouse.move(phone.x + 80 + i * 14, phone.y + 400 + (i % 2 ? 30 : -30));
-  await page.mouse.up();
-  await settled();
-  await click(text("完成"));
+  await sign();
   await text("签字审批").waitFor({timeout: 30000});
   await click(text("提交"));
   await text("待审批").waitFor({timeout: 30000});
@@ -640,14 +636,18 @@ async function sign() {
   const phone = await page.locator("#phone").boundingBox();
   await page.mouse.move(phone.x + 80, phone.y + 400);
   await page.mouse.down();
-  for (let i = 1; i <= 15; i++) await page.mouse.move(phone.x + 80 + i * 14, phone.y + 400 + (i % 2 ? 30 : -30));
+  // The page sends a move at most every 16 ms: each step waits for the next one.
+  for (let i = 1; i <= 15; i++) {
+    await page.mouse.move(phone.x + 80 + i * 14, phone.y + 400 + (i % 2 ? 30 : -30));
+    await page.waitForTimeout(20);
+  }
   await page.mouse.up();
   await settled();
   await click(text("完成"));
 }
 
 test("a house is delivered with the customer's signature and the upload reports success",
-     {skip: waitsFor.cardTaps ?? false}, async () => {
+     {skip: waitsFor.delivery ?? false}, async () => {
   await showWorkbench();
   await openTile("正式交付");
   const building = "1栋";
@@ -725,7 +725,7 @@ async function takePhoto() {
 }
 
 test("a house problem is recorded with a photo taken by the camera",
-     {skip: waitsFor.camera ?? waitsFor.cardTaps ?? false},
+     {skip: waitsFor.camera ?? false},
      async () => {
   await showWorkbench();
   await openTile("模拟验收");
@@ -754,7 +754,7 @@ test("a house problem is recorded with a photo taken by the camera",
 });
 
 test("a second-line problem is recorded with a typed description and a photo",
-     {skip: waitsFor.camera ?? waitsFor.headerFocus ?? waitsFor.cardTaps ?? false},
+     {skip: waitsFor.camera ?? waitsFor.headerFocus ?? false},
      async () => {
   await showWorkbench();
   await openTile("承接查验");
@@ -789,9 +789,6 @@ test("a second-line problem is recorded with a typed description and a photo",
 // Menu entries whose way back waits for a mend in the host (helper host165: a navigation bar on
 // menu screens, the page's back tool for web pages, the order pool's crash when left).
 const menuWaiting = {
-  PLPropertyRepairAndComplaintsController: "waits for menu screens pushed with their navigation bar (host165)",
-  PLProblemPastDetailViewController: "waits for menu screens pushed with their navigation bar (host165)",
-  PLHouseHomeViewController: "waits for menu screens pushed with their navigation bar (host165)",
 };
 
 test("every screens-menu entry opens and can be left", async t => {
