@@ -25,6 +25,9 @@ constexpr const char* kBatch =
     "CREATE TABLE cka_batch_engineer_sys (id INTEGER, batch_info_id INTEGER, sys_id INTEGER,"
     " step INTEGER, account_id INTEGER, engineer_name TEXT, upflag INTEGER,"
     " last_modified_time INTEGER, is_deleted INTEGER);"
+    "CREATE TABLE cka_batch_engineer (id INTEGER, batch_info_id TEXT, account_id TEXT,"
+    " name TEXT, engineer_owner TEXT, step INTEGER, upflag INTEGER, last_modified_time INTEGER,"
+    " is_deleted INTEGER);"
     "CREATE TABLE cka_batch_building (id INTEGER, batch_id INTEGER, stage_id INTEGER,"
     " stage_name TEXT, building_id INTEGER, building_name TEXT, last_modified_time INTEGER,"
     " is_deleted INTEGER);"
@@ -110,6 +113,11 @@ bool open() {
           " upflag, is_deleted) VALUES (?, ?, ?, 1, ?, 0, 0)",
           {sys, kBatchID, sys, account});
     const std::string name = user ? user->name.value_or("") : "";
+    // One engineer row for the account: the engineer lookups go by account alone.
+    db.executeUpdate(
+        "INSERT INTO cka_batch_engineer (id, batch_info_id, account_id, name, engineer_owner,"
+        " step, upflag, is_deleted) VALUES (1, ?, ?, ?, '0', 1, 0, 0)",
+        {std::to_string(kBatchID), account, name});
     db.executeUpdate(kProblems, {account, name, account, name});
   }
   PLSingleton::shareInstance().setCurrentUIInfoModel(batch);

@@ -86,7 +86,18 @@ constexpr const char* kDemoRXRows =
     " ('9101', '7', '卧室', '电气', '开关', '开关应灵活', '目测', 'A', '全数检查', '0', 0),"
     " ('9101', '7', '卧室', '土建', '墙面', '墙面无空鼓', '敲击', 'B', '全数检查', '0', 0),"
     " ('9101', '7', '客厅', '电气', '插座面板', '插座应通电', '仪器', 'A', '全数检查', '0', 0),"
-    " ('9101', '7', '电梯厅', '土建', '地面平整', '地面无裂缝', '目测', 'B', '抽查', '0', 0);"
+    " ('9101', '7', '电梯厅', '土建', '地面平整', '地面无裂缝', '目测', 'B', '抽查', '0', 0),"
+    " ('9101', '7', '厨房', '电气', '插座面板', '插座应通电', '仪器', 'A', '全数检查', '0', 0),"
+    " ('9101', '7', '厨房', '土建', '墙面', '墙砖无空鼓', '敲击', 'B', '全数检查', '0', 0),"
+    " ('9101', '7', '卫生间', '土建', '地面平整', '地面坡向地漏', '目测', 'B', '全数检查', '0', 0),"
+    " ('9101', '7', '卫生间', '电气', '开关', '开关应灵活', '目测', 'A', '全数检查', '0', 0),"
+    " ('9101', '7', '楼梯间', '土建', '墙面', '墙面无裂缝', '目测', 'B', '抽查', '0', 0),"
+    " ('9101', '7', '车库', '土建', '地面平整', '地面无裂缝', '目测', 'B', '抽查', '0', 0),"
+    " ('9101', '7', '设备房', '电气', '开关', '开关应灵活', '目测', 'A', '全数检查', '0', 0);"
+    // The disciplines of the engineer (the signed-in user, filled in when the file is made).
+    "CREATE TABLE rx_cka_batch_engineer_major_info (id INTEGER, batch_id TEXT, account_id TEXT,"
+    " major_names TEXT, company_id TEXT, upflag INTEGER, last_modified_time INTEGER,"
+    " is_deleted INTEGER);"
     "INSERT INTO cka_corpus (id, problem_desc, use_times, last_modified_time, upFlag,"
     " is_deleted) VALUES (1, '墙面空鼓', 3, 1764547200000, 0, 0),"
     " (2, '开关面板松动', 2, 1764547200000, 0, 0);";
@@ -112,6 +123,12 @@ bool open() {
     PLDatabase db(*path);
     if (!db.open() || !db.executeStatements(kDemoRXRows) || !db.setUserVersion(kDemoRXVersion))
       return false;
+    const auto user = PLSingleton::shareInstance().user();
+    db.executeUpdate(
+        "INSERT INTO rx_cka_batch_engineer_major_info (id, batch_id, account_id, major_names,"
+        " company_id, upflag, last_modified_time, is_deleted) VALUES (1, '9101', ?, '电气,土建',"
+        " '7', 0, 0, 0)",
+        {user ? user->accountId.value_or("") : std::string()});
   }
   PLSingleton::shareInstance().setCurrentRXInfoModel(building);
   auto control = PLRXBatchControl::modelControl();

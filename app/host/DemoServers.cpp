@@ -4,6 +4,9 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 #include "foundation/text/PLStringCrypto.h"
@@ -16,9 +19,121 @@ namespace {
 
 struct Rule {
   os::Value when;  // object or null
+  std::string ifMarked, unlessMarked;
+  std::vector<std::string> marks;
   int status = 200;
   os::Value body;
+  os::Value answerRows;  // object or null
+  std::vector<std::string> uploadedRows;
 };
+
+// What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
+// the server's threads.
+struct Marks {
+  std::mutex mutex;
+  std::set<std::string> set;
+  std::int64_t nextId = 900000;
+  std::map<std::string, os::Value> uploaded;  // table to the rows kept, as the server has them
+
+  // Keeps a row as the server now has it, in place of an earlier copy of the same unid.
+  void keep(const std::string& table, os::Value row) {
+    std::lock_guard<std::mutex> lock(mutex);
+    os::Value& rows = uploaded[table];
+    if (!rows.is_array()) rows = os::Value::array();
+    for (auto& kept : rows) {
+      if (row.contains("unid") && kept.contains("unid") && kept["unid"] == row["unid"]) {
+        kept = std::move(row);
+        return;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  os::Value kept(const std::string& table) {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = uploaded.find(table);
+    return it == uploaded.end() ? os::Value::array() : it->second;
+  }
+
+  bool has(const std::string& mark) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return set.count(mark) > 0;
+  }
+  void add(const std::string& mark) {
+    std::lock_guard<std::mutex> lock(mutex);
+    set.insert(mark);
+  }
+  std::int64_t newId() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return ++nextId;
+  }
+};
+
+// A body as shown now: array elements whose "demoIfMarked" mark is not set, or whose
+// "demoUnlessMarked" mark is, are left out; both members are dropped from what is sent.
+os::Value shownBody(const os::Value& v, Marks& marks) {
+  if (v.is_array()) {
+    os::Value out = os::Value::array();
+    for (const auto& element : v) {
+      if (element.is_object()) {
+        const auto ifMarked = os::stringValue(os::member(element, "demoIfMarked"));
+        const auto unlessMarked = os::stringValue(os::member(element, "demoUnlessMarked"));
+        if (ifMarked && !marks.has(*ifMarked)) continue;
+        if (unlessMarked && marks.has(*unlessMarked)) continue;
+      }
+      out.push_back(shownBody(element, marks));
+    }
+    return out;
+  }
+  if (v.is_object()) {
+    os::Value out = os::Value::object();
+    for (const auto& [key, child] : v.items())
+      if (key != "demoIfMarked" && key != "demoUnlessMarked") out[key] = shownBody(child, marks);
+    return out;
+  }
+  return v;
+}
+
+// The upload answer of an offline batch: a verdict for every row sent. Each array member of the
+// request's JSON body ("hi_order_list" or "cka_order") gets, under its table's name (without
+// "_list") in the body's "result", one accepted verdict per row with the row's "id" and "unid";
+// a row of a table named in "newIds" that comes without an id gets a new one, as the server
+// gives a new problem its id. Rows of the tables named in "keep" are kept as the server now has
+// them (with that id, uploaded), for a later refresh to hand back.
+void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& request, Marks& marks) {
+  if (!request.is_object() || !body.is_object()) return;
+  const std::string code = os::stringOr(os::member(spec, "code"));
+  std::set<std::string> newIds, keep;
+  for (const auto& table : os::member(spec, "newIds"))
+    if (table.is_string()) newIds.insert(table.get<std::string>());
+  for (const auto& table : os::member(spec, "keep"))
+    if (table.is_string()) keep.insert(table.get<std::string>());
+  if (!body.contains("result") || !body["result"].is_object()) body["result"] = os::Value::object();
+  for (const auto& [key, rows] : request.items()) {
+    if (!rows.is_array()) continue;
+    std::string table = key;
+    if (table.size() > 5 && table.compare(table.size() - 5, 5, "_list") == 0)
+      table.erase(table.size() - 5);
+    os::Value verdicts = os::Value::array();
+    for (const auto& row : rows) {
+      if (!row.is_object()) continue;
+      os::Value verdict = os::Value::object();
+      std::int64_t id = os::integerValue(os::member(row, "id"));
+      if (id == 0 && newIds.count(table)) id = marks.newId();
+      verdict["id"] = id;
+      if (row.contains("unid")) verdict["unid"] = row["unid"];
+      verdict[code.empty() ? "resultCode" : code] = 1;
+      verdicts.push_back(std::move(verdict));
+      if (keep.count(table)) {
+        os::Value kept = row;
+        kept["id"] = id;
+        kept["upFlag"] = 0;
+        if (kept.contains("upflag")) kept["upflag"] = 0;
+        marks.keep(table, std::move(kept));
+      }
+    }
+    body["result"][table] = std::move(verdicts);
+  }
+}
 
 // The whole file; empty when it cannot be read.
 std::string readFile(const fs::path& path) {
@@ -136,6 +251,15 @@ DemoServers::DemoServers(const std::string& demoDir) {
       path.erase(0, path.find_first_not_of('/'));
       Rule rule;
       if (r.contains("when")) rule.when = std::move(r["when"]);
+      rule.ifMarked = os::stringOr(os::member(r, "ifMarked"));
+      rule.unlessMarked = os::stringOr(os::member(r, "unlessMarked"));
+      const os::Value& marks = os::member(r, "marks");
+      if (marks.is_string()) rule.marks.push_back(marks.get<std::string>());
+      for (const auto& mark : marks)
+        if (marks.is_array() && mark.is_string()) rule.marks.push_back(mark.get<std::string>());
+      if (r.contains("answerRows")) rule.answerRows = std::move(r["answerRows"]);
+      for (const auto& table : os::member(r, "uploadedRows"))
+        if (table.is_string()) rule.uploadedRows.push_back(table.get<std::string>());
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
       if (r.contains("body")) rule.body = std::move(r["body"]);
       substitute(rule.body, names);
@@ -143,26 +267,40 @@ DemoServers::DemoServers(const std::string& demoDir) {
       ++replyCount_;
     }
   }
+  auto marks = std::make_shared<Marks>();
   for (auto& [path, pathRules] : rules) {
-    backend_.respond(path,
-                     [list = std::move(pathRules), loginKey](const FakeBackend::Request& request) {
-                       FakeBackend::Reply reply;
-                       reply.status = 404;
-                       reply.contentType = "text/plain";
-                       reply.body = "no demo reply matches this request";
-                       for (const auto& rule : list) {
-                         if (!matches(rule.when, request, loginKey)) continue;
-                         reply.status = rule.status;
-                         if (rule.body.is_string()) {
-                           reply.body = rule.body.get<std::string>();
-                         } else {
-                           reply.body = os::toJSON(rule.body);
-                           reply.contentType = "application/json";
-                         }
-                         break;
-                       }
-                       return reply;
-                     });
+    backend_.respond(
+        path, [list = std::move(pathRules), loginKey, marks](const FakeBackend::Request& request) {
+          FakeBackend::Reply reply;
+          reply.status = 404;
+          reply.contentType = "text/plain";
+          reply.body = "no demo reply matches this request";
+          for (const auto& rule : list) {
+            if (!matches(rule.when, request, loginKey)) continue;
+            if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
+            if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
+            for (const auto& mark : rule.marks) marks->add(mark);
+            reply.status = rule.status;
+            if (rule.body.is_string()) {
+              reply.body = rule.body.get<std::string>();
+            } else {
+              os::Value body = shownBody(rule.body, *marks);
+              if (rule.answerRows.is_object())
+                addVerdicts(body, rule.answerRows, request.json(), *marks);
+              for (const auto& table : rule.uploadedRows) {
+                os::Value rows = marks->kept(table);
+                if (rows.empty() || !body.is_object()) continue;
+                if (!body.contains("result") || !body["result"].is_object())
+                  body["result"] = os::Value::object();
+                body["result"][table] = std::move(rows);
+              }
+              reply.body = os::toJSON(body);
+              reply.contentType = "application/json";
+            }
+            break;
+          }
+          return reply;
+        });
   }
 
   // Each file's key is its path below the storage folder.

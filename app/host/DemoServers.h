@@ -7,7 +7,17 @@
 //                    the request's own (JSON body members, form fields or query parameters, as
 //                    text; a wanted {"encryptedDigestOf": "secret"} matches a password sent
 //                    as the sign-in screens send "secret", with the key login-private-key.txt);
-//                    "body" is sent as JSON (a text is sent as it is). In texts,
+//                    "body" is sent as JSON (a text is sent as it is). A little state: a reply
+//                    with "marks": "name" (or a list of names) sets those marks when it answers; "ifMarked" and
+//                    "unlessMarked" make a reply count only while a mark is set or not; array
+//                    elements of a body with "demoIfMarked" / "demoUnlessMarked" are shown
+//                    only while their mark is set / not set. "answerRows":
+//                    {"code": "resultCode", "newIds": ["hi_order"]} adds to the body's
+//                    "result" an accepted verdict (with "id", "unid" and the code 1) for
+//                    every row of every array sent in the JSON body ("x_list" answers as
+//                    "x"), a new id for rows of the tables named without one; "keep":
+//                    ["cka_order"] keeps those rows, and a reply with "uploadedRows":
+//                    ["cka_order"] hands them back under its "result". In texts,
 //                    ${storage.endpoint}, ${storage.bucket}, ${storage.accessKeyId},
 //                    ${storage.accessKeySecret}, ${storage.securityToken} name the demo object
 //                    storage and ${expires} a time one day ahead ("2026-01-02T00:00:00+0000").

@@ -101,6 +101,104 @@ TEST_F(DemoServersTest, TheObjectStorageIsNamedInRepliesAndHoldsTheFixtureFiles)
   EXPECT_EQ(demo.storage().object("photos/a.txt")->bytes, "hello");
 }
 
+// A decision marks what it decided: the pending list drops the row, the done list shows it,
+// and a reply that counts only while a mark is (not) set follows it.
+TEST_F(DemoServersTest, MarksSetByARequestChangeLaterAnswers) {
+  write("backend/state.json", R"({"replies": [
+    {"path": "decide", "when": {"id": "A", "ok": "1"}, "marks": ["A-decided", "A-passed"],
+     "body": {"success": 1}},
+    {"path": "decide", "when": {"id": "B"}, "marks": "B-decided", "body": {"success": 1}},
+    {"path": "pending", "body": {"rows": [{"id": "A", "demoUnlessMarked": "A-decided"},
+                                          {"id": "B", "demoUnlessMarked": "B-decided"}]}},
+    {"path": "done", "body": {"rows": [{"id": "A", "demoIfMarked": "A-passed"}, {"id": "C"}]}},
+    {"path": "badge", "unlessMarked": "A-decided", "body": {"count": 1}},
+    {"path": "badge", "ifMarked": "A-decided", "body": {"count": 0}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const char* body = "") {
+    return send(demo.backend().url(path), body, "application/json").body;
+  };
+  struct Step {
+    const char* decision;  // sent first, when not empty
+    const char* pending;
+    const char* done;
+    const char* badge;
+  };
+  const Step steps[] = {
+      {"", R"({"rows":[{"id":"A"},{"id":"B"}]})", R"({"rows":[{"id":"C"}]})", R"({"count":1})"},
+      // A decision that matches no reply marks nothing.
+      {R"({"id":"A","ok":"0"})", R"({"rows":[{"id":"A"},{"id":"B"}]})", R"({"rows":[{"id":"C"}]})",
+       R"({"count":1})"},
+      {R"({"id":"A","ok":"1"})", R"({"rows":[{"id":"B"}]})", R"({"rows":[{"id":"A"},{"id":"C"}]})",
+       R"({"count":0})"},
+      {R"({"id":"B"})", R"({"rows":[]})", R"({"rows":[{"id":"A"},{"id":"C"}]})", R"({"count":0})"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.decision);
+    if (*step.decision) ask("decide", step.decision);
+    EXPECT_EQ(ask("pending"), step.pending);
+    EXPECT_EQ(ask("done"), step.done);
+    EXPECT_EQ(ask("badge"), step.badge);
+  }
+}
+
+// An upload is answered row by row: every row of every list sent gets an accepted verdict with
+// its id and unid, and a new row of a table that gets server ids gets a new id.
+TEST_F(DemoServersTest, AnUploadGetsAVerdictForEveryRowSent) {
+  write("backend/upload.json", R"({"replies": [
+    {"path": "upload", "answerRows": {"code": "resultCode", "newIds": ["hi_order"]},
+     "body": {"success": 1, "result": {}}},
+    {"path": "upload2", "answerRows": {"code": "result_code", "newIds": ["cka_order"],
+                                       "keep": ["cka_order"]}, "body": {"success": 1}},
+    {"path": "refresh", "uploadedRows": ["cka_order", "cka_order_imgs"],
+     "body": {"success": 1, "result": {}}}
+  ]})");
+  DemoServers demo(dir);
+  const os::Value sent = {
+      {"recordType", 3},
+      {"hi_inspection_room_list", os::Value::array({os::Value{{"id", 7}, {"unid", "r7"}}})},
+      {"hi_order_list", os::Value::array({os::Value{{"id", 0}, {"unid", "o1"}},
+                                          os::Value{{"id", 12}, {"unid", "o2"}}})},
+      {"hi_delivery_record_list", os::Value::array()},
+  };
+  os::Value answer =
+      os::parseJSON(send(demo.backend().url("upload"), os::toJSON(sent), "application/json").body)
+          .value_or(os::Value());
+  os::Value result = os::member(answer, "result");
+  EXPECT_EQ(answer["success"], 1);
+  EXPECT_EQ(result["hi_inspection_room"],
+            *os::parseJSON(R"([{"id":7,"unid":"r7","resultCode":1}])"));
+  ASSERT_EQ(result["hi_order"].size(), 2u);
+  EXPECT_NE(result["hi_order"][0]["id"], 0);
+  EXPECT_EQ(result["hi_order"][0]["unid"], "o1");
+  EXPECT_EQ(result["hi_order"][1], *os::parseJSON(R"({"id":12,"unid":"o2","resultCode":1})"));
+  EXPECT_EQ(result["hi_delivery_record"], os::Value::array());
+  EXPECT_FALSE(result.contains("recordType"));
+
+  EXPECT_EQ(send(demo.backend().url("refresh"), "{}", "application/json").body,
+            R"({"success":1,"result":{}})");
+  // A new problem gets its server id; the next refresh hands it back as uploaded, once per unid.
+  for (int round = 0; round < 2; ++round) {
+    os::Value cka = os::parseJSON(send(demo.backend().url("upload2"),
+                                       R"({"cka_order":[{"id":0,"unid":"u","upFlag":2,"x":"y"}]})",
+                                       "application/json")
+                                      .body)
+                        .value_or(os::Value());
+    ASSERT_EQ(cka["result"]["cka_order"].size(), 1u);
+    const os::Value verdict = cka["result"]["cka_order"][0];
+    EXPECT_NE(verdict["id"], 0);
+    EXPECT_EQ(verdict["unid"], "u");
+    EXPECT_EQ(verdict["result_code"], 1);
+    os::Value refresh =
+        os::parseJSON(send(demo.backend().url("refresh"), "{}", "application/json").body)
+            .value_or(os::Value());
+    const os::Value back = os::Value::array(
+        {os::Value{{"id", verdict["id"]}, {"unid", "u"}, {"upFlag", 0}, {"x", "y"}}});
+    EXPECT_EQ(refresh["result"]["cka_order"], back);
+    EXPECT_FALSE(refresh["result"].contains("cka_order_imgs"));
+  }
+}
+
 TEST_F(DemoServersTest, ABrokenFixtureStopsTheStart) {
   const char* broken[] = {"not json", R"({"replies": {}})", R"({"replies": [{"body": 1}]})"};
   for (const char* text : broken) {

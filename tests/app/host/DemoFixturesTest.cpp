@@ -1,0 +1,407 @@
+// The demo fixtures hang together: every row a demo list shows opens a detail of its own, with
+// the row's title, room and status, and the demo account, as it signs in, is what each function
+// asks of the user (roles, engineer rows) in the organisation it signs in to.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/host/DemoServers.h"
+#include "foundation/session/PLUserModel.h"
+#include "platform/os/UrlSession.h"
+#include "storage/db/PLDatabase.h"
+#include "storage/db/cka/PLCkaBatchInfoModel.h"
+#include "tests/support/platform/SendAndWait.h"
+#include "tests/support/platform/TestFixture.h"
+
+namespace {
+
+std::string demoDir() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+}
+
+os::Value readJSON(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return os::parseJSON(text.str()).value_or(os::Value());
+}
+
+// Every reply of every demo back-end file, in the order the demo back-end reads them.
+std::vector<os::Value> allReplies() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(demoDir() + "/backend"))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<os::Value> replies;
+  for (const auto& file : files) {
+    const os::Value parsed = readJSON(file.string());
+    for (const auto& reply : os::member(parsed, "replies")) replies.push_back(reply);
+  }
+  return replies;
+}
+
+std::string trimmed(std::string path) {
+  path.erase(0, path.find_first_not_of('/'));
+  return path;
+}
+
+std::vector<os::Value> repliesOf(const std::string& path) {
+  std::vector<os::Value> out;
+  for (const auto& reply : allReplies())
+    if (trimmed(os::stringOr(os::member(reply, "path"))) == trimmed(path)) out.push_back(reply);
+  return out;
+}
+
+// The member at a "/"-separated path.
+const os::Value& at(const os::Value& value, const std::string& path) {
+  const os::Value* v = &value;
+  std::istringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) v = &os::member(*v, part);
+  return *v;
+}
+
+class DemoFixtures : public TestFixture {
+ protected:
+  // The demo back-end's answer to a detail request naming only the id.
+  os::Value detail(DemoServers& demo, const std::string& path, const std::string& key,
+                   const std::string& id) {
+    os::UrlRequest r;
+    r.url = demo.backend().url(trimmed(path));
+    r.method = "POST";
+    r.body = os::toJSON(os::Value{{key, id}});
+    r.headers.set("Content-Type", "application/json");
+    SentAnswer answer = sendAndWait(r, 10);
+    EXPECT_EQ(answer.status, 200) << path << " " << id;
+    return answer.json();
+  }
+};
+
+// A list whose rows open a detail by id, and the members that must agree between them.
+struct ListAndDetail {
+  const char* name;
+  const char* listPath;
+  const char* rows;  // below the list reply's body
+  const char* rowId;
+  const char* detailPath;
+  const char* detailKey;                                  // the request member naming the id
+  const char* detailBody;                                 // below the detail reply's body
+  std::vector<std::pair<const char*, const char*>> same;  // row member, detail member
+  // Only rows whose member has this value open that detail (nullptr: every row).
+  const char* onlyMember = nullptr;
+  const char* onlyValue = nullptr;
+};
+
+TEST_F(DemoFixtures, EveryListedRowOpensADetailOfItsOwn) {
+  DemoServers demo(demoDir());
+  const ListAndDetail lists[] = {
+      {"problems to rectify, recheck, passed",
+       "app/hi/adjust/queryRectificationProblem",
+       "result/orderList",
+       "problemId",
+       "app/hi/adjust/getHiOrderDetail",
+       "problemId",
+       "result",
+       {{"problemTitel", "problemTitel"}, {"roomName", "roomInfo"}}},
+      {"a builder's problems",
+       "app/hi/adjust/getBuilderOrderList",
+       "result/proLogList",
+       "problemId",
+       "app/hi/adjust/getHiOrderDetail",
+       "problemId",
+       "result",
+       {{"problemTitel", "problemTitel"}, {"roomInfo", "roomInfo"}}},
+      {"report problems",
+       "app/hi/adjust/getOrderListByMenuId",
+       "result/orderList",
+       "problemId",
+       "app/hi/adjust/getHiOrderDetail",
+       "problemId",
+       "result",
+       {{"problemTitel", "problemTitel"}, {"roomInfo", "roomInfo"}}},
+      {"problems to recheck",
+       "app/hi/adjust/getRecheckOrderList",
+       "result/proLogList",
+       "problemId",
+       "app/hi/adjust/getHiOrderDetail",
+       "problemId",
+       "result",
+       {{"problemTitel", "problemTitel"}, {"roomName", "roomInfo"}}},
+      {"transfers",
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       "result/dataList",
+       "orderId",
+       "app/hi/adjust/getHiOrderDetail",
+       "problemId",
+       "result",
+       {{"orderTitle", "problemTitel"}}},
+      {"quotes",
+       "pc/cs/order/app/csOrderOfferApproveRecord",
+       "result/dataList",
+       "offerId",
+       "pc/cs/order/app/csOrderOfferDetail",
+       "id",
+       "result",
+       {{"roomName", "roomName"},
+        {"problemName", "problemName"},
+        {"approveStatus", "approveStatus"}}},
+      {"messages with a progress report",
+       "app/home/queryBaseMsg",
+       "result/resultList",
+       "progressReportId",
+       "cs/task/closeApproval",
+       "progressReportId",
+       "result/closeAproval",
+       {{"orderTitle", "orderTitle"}},
+       "msgType",
+       "2"},
+  };
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.name);
+    const auto replies = repliesOf(list.listPath);
+    ASSERT_FALSE(replies.empty());
+    size_t rows = 0;
+    for (const auto& reply : replies) {
+      for (const auto& row : at(os::member(reply, "body"), list.rows)) {
+        const auto id = os::stringValue(os::member(row, list.rowId));
+        if (!id) continue;  // a row that opens nothing
+        if (list.onlyMember && os::stringValue(os::member(row, list.onlyMember)) != list.onlyValue)
+          continue;
+        SCOPED_TRACE(*id);
+        ++rows;
+        const os::Value shown =
+            at(detail(demo, list.detailPath, list.detailKey, *id), list.detailBody);
+        ASSERT_TRUE(shown.is_object()) << "no detail for " << *id;
+        // A row shown only once a decision is marked carries the decision the detail learns
+        // later: its status is not compared.
+        const bool decided = row.contains("demoIfMarked");
+        for (const auto& [rowMember, detailMember] : list.same) {
+          if (decided && std::string(rowMember) == "approveStatus") continue;
+          if (!row.contains(rowMember)) continue;
+          EXPECT_EQ(os::stringValue(row[rowMember]),
+                    os::stringValue(os::member(shown, detailMember)))
+              << rowMember;
+        }
+      }
+    }
+    EXPECT_GT(rows, 0u);
+  }
+}
+
+// Approving a quote or passing a transfer takes its row off the pending list and shows it,
+// decided, among the done ones.
+TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
+  struct Decision {
+    const char* name;
+    const char* decide;
+    os::Value sent;
+    const char* list;
+    const char* rows;
+    const char* rowId;
+    const char* id;
+    os::Value pending;
+    os::Value done;
+    const char* decidedMember;
+    const char* decidedValue;
+  };
+  const Decision decisions[] = {
+      {"quote agreed",
+       "pc/cs/order/app/csOrderOfferApprove",
+       {{"offerId", "DEMO-OFFER-A1"}, {"approveStatus", "0"}, {"smsCode", "123456"}},
+       "pc/cs/order/app/csOrderOfferApproveRecord",
+       "result/dataList",
+       "offerId",
+       "DEMO-OFFER-A1",
+       {{"approveStatusS", "2"}},
+       {{"approveStatusS", "0,1"}},
+       "approveStatus",
+       "0"},
+      {"transfer passed",
+       "app/hi/orderDeliver/approval",
+       {{"id", 50001}, {"status", "1"}},
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       "result/dataList",
+       "id",
+       "50001",
+       {{"status", "2"}, {"pageNo", "1"}},
+       {{"status", "3"}},
+       "status",
+       "1"},
+  };
+  for (const auto& d : decisions) {
+    SCOPED_TRACE(d.name);
+    DemoServers demo(demoDir());
+    auto post = [&](const char* path, const os::Value& body) {
+      os::UrlRequest r;
+      r.url = demo.backend().url(path);
+      r.method = "POST";
+      r.body = os::toJSON(body);
+      r.headers.set("Content-Type", "application/json");
+      return sendAndWait(r, 10).json();
+    };
+    // The rows of the list with the id, as the list answers them.
+    auto rowsWithId = [&](const os::Value& query) {
+      std::vector<os::Value> found;
+      const os::Value answer = post(d.list, query);
+      for (const auto& row : at(answer, d.rows))
+        if (os::stringValue(os::member(row, d.rowId)) == d.id) found.push_back(row);
+      return found;
+    };
+    EXPECT_EQ(rowsWithId(d.pending).size(), 1u);
+    EXPECT_TRUE(rowsWithId(d.done).empty());
+    EXPECT_EQ(os::integerValue(post(d.decide, d.sent)["success"]), 1);
+    EXPECT_TRUE(rowsWithId(d.pending).empty());
+    const auto done = rowsWithId(d.done);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(os::stringValue(os::member(done[0], d.decidedMember)), d.decidedValue);
+    EXPECT_FALSE(done[0].contains("demoIfMarked"));
+  }
+}
+
+// A push message the page sends opens a screen with data: its ids have answers.
+TEST_F(DemoFixtures, TheProgressReportOfTheDemoPushHasAnAnswer) {
+  DemoServers demo(demoDir());
+  const os::Value shown =
+      detail(demo, "cs/task/closeApproval", "progressReportId", "DEMO-PR-2")["result"];
+  EXPECT_TRUE(os::member(shown, "closeAproval").is_object());
+}
+
+// The account as the password sign-in answers it.
+std::shared_ptr<PLUserModel> demoUser() {
+  for (const auto& reply : repliesOf("uaa/app/base/auth/login"))
+    if (at(reply, "when/userName") == "demo")
+      return PLUserModel::fromDictionary(at(reply, "body/result/engineer"));
+  return nullptr;
+}
+
+TEST_F(DemoFixtures, TheDemoAccountHoldsEveryRoleInTheOrganisationItSignsInTo) {
+  auto user = demoUser();
+  ASSERT_TRUE(user);
+  // The check-acceptance screens compare the account id as an integer.
+  const std::string id = user->accountId.value_or("");
+  EXPECT_EQ(std::to_string(os::integerValue(os::Value(id))), id);
+  for (const char* role : {"AP01", "AP08", "AP09", "AP10", "AP11"})
+    EXPECT_NE(user->permission().find(role), std::string::npos) << role;
+}
+
+std::vector<os::Value> rowsOf(const std::string& path, const std::string& sql) {
+  PLDatabase db(path);
+  EXPECT_TRUE(db.open()) << path;
+  return db.queryRows(sql).value_or(std::vector<os::Value>{});
+}
+
+// Each demo check-acceptance batch: the account is the property-side engineer of every system at
+// its current step, beside a developer-side one, and the project manager of the batch's project
+// without being one of the batch's managers (which would make it the developer's side).
+TEST_F(DemoFixtures, TheDemoAccountMayRecordProblemsAndStartSigningInEachAcceptanceBatch) {
+  auto user = demoUser();
+  ASSERT_TRUE(user);
+  const std::string account = user->accountId.value_or("");
+  std::set<std::string> managedProjects;
+  for (const auto& reply : repliesOf("yqxcka/cka/app/project-manager"))
+    for (const auto& entry : at(reply, "body/result"))
+      if (os::stringValue(os::member(entry, "type")) == "0")
+        managedProjects.insert(os::stringOr(os::member(entry, "project_id")));
+
+  const auto lists = repliesOf("yqxcka/cka/app/batch/list");
+  ASSERT_FALSE(lists.empty());
+  bool mayRecord = false, mayStartSigning = false;
+  for (const auto& batch : at(lists.front(), "body/result")) {
+    const std::string file =
+        demoDir() + "/storage/" + trimmed(os::stringOr(os::member(batch, "db_file")));
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto info = rowsOf(file, "SELECT * FROM cka_batch_info WHERE is_deleted <> 1");
+    ASSERT_EQ(info.size(), 1u);
+    const std::string status = os::stringOr(info[0]["status"]);
+    EXPECT_EQ(status, os::stringOr(os::member(batch, "status")));
+    EXPECT_EQ(managedProjects.count(os::stringOr(info[0]["project_id"])), 1u);
+    EXPECT_TRUE(rowsOf(file, "SELECT * FROM cka_batch_manager WHERE account_id = '" + account +
+                                 "' AND is_deleted <> 1")
+                    .empty());
+    // The engineer lookups go by account alone: one row each.
+    EXPECT_TRUE(rowsOf(file,
+                       "SELECT account_id FROM cka_batch_engineer WHERE is_deleted <> 1"
+                       " GROUP BY account_id HAVING count(*) > 1")
+                    .empty());
+    const auto mine = rowsOf(file,
+                             "SELECT engineer_owner FROM cka_batch_engineer WHERE"
+                             " account_id = '" +
+                                 account + "' AND is_deleted <> 1");
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(os::stringOr(mine[0]["engineer_owner"]), "0");
+
+    for (const auto& sys : rowsOf(file, "SELECT * FROM cka_batch_sys WHERE is_deleted <> 1")) {
+      const auto checkStatus = os::integerValue(sys["check_status"]);
+      const auto step = PLCkaBatchSysModel::stepNum(checkStatus, status);
+      const std::string where =
+          " FROM cka_batch_engineer_sys s JOIN cka_batch_engineer e ON"
+          " e.account_id = s.account_id WHERE s.batch_info_id = " +
+          std::to_string(os::integerValue(info[0]["id"])) +
+          " AND s.sys_id = " + std::to_string(os::integerValue(sys["sys_id"])) +
+          " AND s.step = " + std::to_string(step) + " AND s.is_deleted <> 1";
+      const auto engineers = rowsOf(file, "SELECT s.account_id, e.engineer_owner" + where);
+      bool property = false, developer = false, assigned = false;
+      for (const auto& e : engineers) {
+        const bool isProperty = os::stringOr(e["engineer_owner"]) == "0";
+        property = property || isProperty;
+        developer = developer || !isProperty;
+        assigned = assigned || std::to_string(os::integerValue(e["account_id"])) == account;
+      }
+      SCOPED_TRACE(os::stringOr(sys["sys_name"]));
+      EXPECT_TRUE(assigned);
+      EXPECT_TRUE(property && developer) << "a side without an engineer refuses the signing";
+      const bool open =
+          checkStatus == 0 || checkStatus == 6 || (checkStatus == 3 && status == "CBZT02");
+      mayRecord = mayRecord || open;
+      mayStartSigning = mayStartSigning || open;
+    }
+  }
+  EXPECT_TRUE(mayRecord);
+  EXPECT_TRUE(mayStartSigning);
+}
+
+// Each demo second-line building: the account's disciplines in the batch's company cover a
+// standard for every kind of space of the building, so every space has a check list.
+TEST_F(DemoFixtures, EverySecondLineSpaceHasAStandardOfTheDemoAccountsDisciplines) {
+  auto user = demoUser();
+  ASSERT_TRUE(user);
+  const std::string account = user->accountId.value_or("");
+  const auto lists = repliesOf("yqxcka/rx/app/getBatchListByAppAccount");
+  ASSERT_FALSE(lists.empty());
+  for (const auto& building : at(lists.front(), "body/result")) {
+    const std::string file =
+        demoDir() + "/storage/" + trimmed(os::stringOr(os::member(building, "dbUrl")));
+    SCOPED_TRACE(file);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto majors = rowsOf(
+        file, "SELECT major_names FROM rx_cka_batch_engineer_major_info WHERE account_id = '" +
+                  account + "' AND batch_id = '" + os::stringOr(os::member(building, "batchId")) +
+                  "' AND company_id = '" + os::stringOr(os::member(building, "companyId")) +
+                  "' AND is_deleted <> 1");
+    ASSERT_EQ(majors.size(), 1u);
+    const std::string names = "," + os::stringOr(majors[0]["major_names"]) + ",";
+    for (const auto& room : rowsOf(file,
+                                   "SELECT DISTINCT space_point_type FROM rx_cka_batch_room"
+                                   " WHERE is_deleted <> 1")) {
+      const std::string kind = os::stringOr(room["space_point_type"]);
+      SCOPED_TRACE(kind);
+      size_t covered = 0;
+      for (const auto& s : rowsOf(file,
+                                  "SELECT major_name FROM"
+                                  " rx_cka_batch_preset_room_standard_relation WHERE"
+                                  " preset_room_name = '" +
+                                      kind + "' AND is_deleted <> 1"))
+        if (names.find("," + os::stringOr(s["major_name"]) + ",") != std::string::npos) ++covered;
+      EXPECT_GT(covered, 0u);
+    }
+  }
+}
+
+}  // namespace
