@@ -290,15 +290,16 @@ test("the second page lists the screen opened and the message sent", async () =>
 
 // ---- whole flows, as a person goes through them ----
 
-// Flows not yet seen passing with the host's mends (helper host165's branch, merged late): each
-// names what it waits for and is skipped until then; PL_E2E_ALL=1 runs them all.
+// Flows not yet seen passing since the host gained its camera, album photos, batch card action
+// areas and headers that keep their focus: each names what it waits for and is skipped until
+// then; PL_E2E_ALL=1 runs them all.
 const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  delivery: "waits for the delivery form to be seen passing with the host's batch card mend " +
-            "(host165): in the one run since, 客户签字 did not show",
-  quote: "seen passing before the host's mends (host165) were merged; since, 提交 no longer " +
-         "returns to the list: waits for that to be looked into",
-  camera: "waits for the host's camera and album photos (host165) to be seen passing in this flow",
-  headerFocus: "waits for a table header that keeps its text field's focus on reload (host165) " +
+  delivery: "waits for the delivery form to be seen passing with the batch cards' action areas: " +
+            "in the one run since, 客户签字 did not show",
+  quote: "seen passing before the batch cards' action areas and the menu screens' bars came; " +
+         "since, 提交 no longer returns to the list: waits for that to be looked into",
+  camera: "waits for the host's camera and album photos to be seen passing in this flow",
+  headerFocus: "waits for a table header that keeps its text field's focus on reload " +
                "to be seen passing in this flow",
 };
 
@@ -790,8 +791,7 @@ test("a second-line problem is recorded with a typed description and a photo",
 });
 
 // Last: a menu screen that cannot be left stays under everything after it.
-// Menu entries whose way back waits for a mend in the host (helper host165: a navigation bar on
-// menu screens, the page's back tool for web pages, the order pool's crash when left).
+// Menu entries whose way back waits for a mend in the host, each with what is known of it.
 const menuWaiting = {
   PLHomeMonthFinishOrderView: "its 确认 leaves the pop-up shown: not yet looked into",
   PLAddressSelectionPopView: "leaving it raises a host error: not yet looked into",
