@@ -11,6 +11,7 @@
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "foundation/session/PLSingleton.h"
 #include "missions/list/choosers/PLHomeProfileSelectCompanyHeaderView.h"
+#include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
 #include "property_files/PLPropertySearchResultsViewController.h"
 #include "tests/missions/list/choosers/ChooserReplies.h"
@@ -221,6 +222,9 @@ TEST(PLMissionChoosePropertyController, StagesAskedTwiceShowTheSecondAnswerOnly)
   const auto held = s.h.backend.holdOnce(kLevels, reply(ok(R"([{"key": "91", "name": "旧期"}])")));
   auto* table = s.screen->tableView().get();
   s.h.tapRow(table, ui::IndexPath::forRow(0, 0));
+  // Requests leave from worker threads: the second could otherwise overtake the first and be
+  // the one held back.
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }, 10));
   s.h.advance(1);
   // Back to the projects while the stages are on their way; the step leaves the indicator.
   s.h.tap(s.screen->leftView()->buttonArray()[0]);
