@@ -147,8 +147,15 @@ void TabBarController::viewWillLayoutSubviews() {
   double h = TabBar::kHeight + bottom;
   tabBar_->setFrame(Rect(0, b.height() - h, b.width(), h));
   tabBar_->setHidden(!isTabBarVisible());
-  if (ViewController* vc = selectedViewController(); vc && vc->isViewLoaded())
-    vc->viewIfLoaded()->setFrame(b);
+  if (ViewController* vc = selectedViewController(); vc && vc->isViewLoaded()) {
+    // An opaque bar is not seen through: the screen ends at its top, unless it asked to run
+    // under opaque bars too.
+    Rect content = b;
+    if (!tabBar_->isHidden() && !tabBar_->isTranslucent() &&
+        !vc->extendedLayoutIncludesOpaqueBars())
+      content.size.height = std::max(0.0, tabBar_->frame().minY() - b.minY());
+    vc->viewIfLoaded()->setFrame(content);
+  }
 }
 
 EdgeInsets TabBarController::childInsets(const ViewController& child) const {

@@ -2,7 +2,8 @@
 // Screens side by side behind a tab bar. Selecting another tab gives the old screen its
 // disappear calls and the new one its appear calls (will, will, did, did). The tab bar hides
 // while the selected navigation stack shows a screen that asked to hide it when pushed. The bar
-// can be replaced by a subclass (setTabBar).
+// can be replaced by a subclass (setTabBar). The selected screen runs under a translucent bar (its
+// safe area clears the bar) and ends at the top of an opaque one.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -155,6 +155,47 @@ TEST(Tabs, SelectingATabMovesTheAppearance) {
   EXPECT_EQ(b->view()->safeAreaInsets().bottom, 49 + 34);
 }
 
+// A translucent bar is seen through: the screen runs under it and its safe area clears it. An
+// opaque bar is not: the screen ends at its top (unless it asked to run under opaque bars too),
+// and takes the whole height again while a pushed screen hides the bar.
+TEST(Tabs, TheSelectedScreenEndsAtTheTopOfAnOpaqueBar) {
+  struct Case {
+    const char* name;
+    bool translucent;
+    bool underOpaqueBars;
+    bool pushHidingTheBar;
+    double height;      // of the selected screen's view
+    double safeBottom;  // of the screen shown in it
+  };
+  // The screen is 812 high with a 34-point home indicator: the bar is 49 + 34 high.
+  for (const Case& c : {Case{"translucent", true, false, false, 812, 83},
+                        Case{"opaque", false, false, false, 729, 0},
+                        Case{"opaque, run under it", false, true, false, 812, 83},
+                        Case{"opaque, hidden by a pushed screen", false, false, true, 812, 34}}) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto first = std::make_shared<ui::ViewController>();
+    first->setExtendedLayoutIncludesOpaqueBars(c.underOpaqueBars);
+    auto stack = std::make_shared<ui::NavigationController>(first);
+    stack->setExtendedLayoutIncludesOpaqueBars(c.underOpaqueBars);
+    auto tabs = std::make_shared<ui::TabBarController>();
+    tabs->tabBar().setTranslucent(c.translucent);
+    tabs->setViewControllers({stack, std::make_shared<ui::ViewController>()});
+    h.setRoot(tabs);
+    ui::ViewController* shown = first.get();
+    if (c.pushHidingTheBar) {
+      auto pushed = std::make_shared<ui::ViewController>();
+      pushed->setHidesBottomBarWhenPushed(true);
+      stack->pushViewController(pushed, false);
+      shown = pushed.get();
+    }
+    h.pump();
+    EXPECT_EQ(stack->view()->frame(), ui::Rect(0, 0, 375, c.height));
+    EXPECT_EQ(shown->view()->safeAreaInsets().bottom, c.safeBottom);
+    EXPECT_EQ(tabs->tabBar().isHidden(), c.pushHidingTheBar);
+  }
+}
+
 TEST(TabBarItemLook, EachStateShowsItsOwnTitleColourAndFontAndTheImageKeepsItsInsets) {
   ScreenHarness h;
   auto a = std::make_shared<ui::ViewController>();
