@@ -94,6 +94,7 @@ void DropDownMenu::refreshTitle(int64_t section) {
   const bool chosen = row >= 0 && row < static_cast<int64_t>(s.options.size());
   item.label->setText(chosen ? s.options[static_cast<size_t>(row)] : s.title);
   item.label->setFont(titleFont);
+  item.label->setNumberOfLines(static_cast<int>(std::max<int64_t>(titleLines, 0)));
   item.label->setTextColor(chosen ? selectedTextColor : s.titleColor.value_or(textColor));
   const bool isOpen = open_ == section;
   const std::string& image =
@@ -116,6 +117,9 @@ void DropDownMenu::layoutSubviews() {
     auto& item = items_[i];
     item.view->setFrame(Rect(slot * static_cast<double>(i), 0, slot, b.height()));
     const double maxText = std::max(0.0, slot - kArrowSide - kArrowGap);
+    if (const int lines = static_cast<int>(std::max<int64_t>(titleLines, 0));
+        item.label->numberOfLines() != lines)
+      item.label->setNumberOfLines(lines);
     const double text =
         std::min(maxText, item.label->sizeThatFits(Size{maxText, b.height()}).width);
     const double left = (slot - text - kArrowGap - kArrowSide) / 2;

@@ -1,5 +1,6 @@
 // The drop-down filter menu driven by taps: opening and closing, choosing at once or through the
-// reset / confirm footer, the header view, and the title bar that scrolls when titles do not fit.
+// reset / confirm footer, the header view, and the title bar that scrolls when titles do not fit
+// and wraps titles wider than their slot.
 #include "platform/ui/DropDownMenu.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/TextLayout.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -251,6 +253,41 @@ TEST(DropDownMenu, TheWidthRatioNarrowsTheOpenPanelUnderItsTitle) {
     }
     scene.h.tap(scene.menu->titleItem(c.section));
     EXPECT_FALSE(scene.menu->isOpen());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A title wider than its slot wraps onto the lines the menu allows and stays whole within the
+// bar; with one line it ends in "…".
+TEST(DropDownMenu, ATitleWiderThanItsSlotWrapsOntoTheLinesAllowed) {
+  struct Case {
+    int64_t lines;
+    size_t shownLines;
+    bool truncated;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{2, 2, false}}) {
+    SCOPED_TRACE(c.lines);
+    // Two 60-point slots leave 44 points of text beside the arrow: three characters of 14.
+    MenuScene scene({section("报价时间", {"不限"}), section("审批状态", {"同意"})}, 120);
+    scene.menu->visibleTitles = 2;
+    scene.menu->titleFont = ui::Font::systemFont(14);
+    scene.menu->titleLines = c.lines;
+    scene.menu->setSections(scene.menu->sections());
+    scene.h.pump();
+    for (int64_t s = 0; s < 2; ++s) {
+      const ui::Label& title = *scene.menu->titleLabel(s);
+      const ui::TextLayoutResult layout = title.textLayout();
+      ASSERT_EQ(layout.lines.size(), c.shownLines) << s;
+      EXPECT_EQ(layout.lines.back().truncated, c.truncated) << s;
+      EXPECT_LE(title.frame().width(), 44) << s;
+      // The lines lie within the bar.
+      const ui::Rect text = title.convertRectTo(title.textRect(), scene.menu.get());
+      EXPECT_GE(text.minY(), 0) << s;
+      EXPECT_LE(text.maxY(), scene.menu->bounds().height()) << s;
+    }
   }
 }
 
