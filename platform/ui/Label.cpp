@@ -96,7 +96,13 @@ Size Label::measure(double width) const {
   double limit = numberOfLines_ == 1 || width <= 0 ? kGreatestFiniteMagnitude : width;
   if (measured_ && measured_->first == limit) return measured_->second;
   TextLayoutResult r = layoutText(attributedText(), font_, limit, numberOfLines_, lineBreakMode_);
-  Size size{std::ceil(r.size.width - 1e-9), std::ceil(r.size.height - 1e-9)};
+  double wide = r.size.width;
+  // A single line keeps its trailing spaces (a title like "展开详情 " before its image): they
+  // are drawn, and a label sized without them would cut the text.
+  if (numberOfLines_ == 1 && r.lines.size() == 1 && !r.lines.front().truncated &&
+      text_.find_first_of("\r\n") == std::string::npos)
+    wide = std::max(wide, textWidth(attributedText(), font_));
+  Size size{std::ceil(wide - 1e-9), std::ceil(r.size.height - 1e-9)};
   measured_.emplace(limit, size);
   return size;
 }

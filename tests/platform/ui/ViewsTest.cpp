@@ -102,6 +102,11 @@ TEST(Label, SizesItselfFromItsText) {
   label->setFrame(Rect(0, 0, 30, 20));
   label->setNumberOfLines(1);
   EXPECT_EQ(label->displayedText(), "登…");
+  // A trailing space is drawn, so one line counts it: sized to fit, the text shows whole.
+  label->setText("展开详情 ");  // 4 x 14 + 7
+  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{63, 20}));
+  label->setFrame(Rect(0, 0, 63, 20));
+  EXPECT_EQ(label->displayedText(), "展开详情 ");
 }
 
 // A label keeps its measured size between layouts; every change that moves the text is measured
