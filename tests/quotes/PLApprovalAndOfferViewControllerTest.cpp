@@ -148,6 +148,28 @@ TEST(PLApprovalAndOfferViewController, APageRowShowsTheQuoteAndItsStateBadge) {
   }
 }
 
+// The titles share the bar in sixths of the screen, narrower than "报价时间" and its arrow: each
+// wraps onto a second line rather than end in "…", within the bar.
+TEST(PLApprovalAndOfferViewController, TheMenuTitlesShowWholeOnUpToTwoLines) {
+  PagerScene s;
+  s.open(approvalPage("P", 1));
+  s.showDecided(approvalPage("D", 1, "1"));
+  for (int64_t index : {0, 1}) {
+    auto* menu = s.list(index).menu().get();
+    ASSERT_EQ(menu->sections().size(), static_cast<size_t>(index + 1));
+    for (int64_t section = 0; section <= index; ++section) {
+      const ui::Label& title = *menu->titleLabel(section);
+      const auto layout = title.textLayout();
+      ASSERT_FALSE(layout.lines.empty()) << title.text();
+      EXPECT_LE(layout.lines.size(), 2u) << title.text();
+      EXPECT_FALSE(layout.lines.back().truncated) << title.text();
+      const ui::Rect text = title.convertRectTo(title.textRect(), menu);
+      EXPECT_GE(text.minY(), 0) << title.text();
+      EXPECT_LE(text.maxY(), menu->bounds().height()) << title.text();
+    }
+  }
+}
+
 TEST(PLApprovalAndOfferViewController, ADecisionChosenAfterTwoPagesAsksFromPageOne) {
   PagerScene s;
   s.open(approvalPage("P", 1));

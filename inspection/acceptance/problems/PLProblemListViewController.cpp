@@ -159,6 +159,7 @@ void PLProblemListViewController::buildMenu() {
   menu_->showsCheckMark = false;
   menu_->closesOnSelect = true;
   menu_->visibleTitles = 6;
+  menu_->titleLines = 2;
   menu_->resetImage = "home_reset";
   menu_->confirmImage = "online_confirmwhite";
   menu_->resetTitleColor = PLColorFromHex(std::string(PLMainGreenHex));

@@ -132,8 +132,12 @@ double PLProblemTableViewCell::place(double width, bool apply) {
   const ui::Rect nameFrame(kSide, y, half, line);
   const ui::Rect timeFrame(gradeLeft, y, std::max(0.0, width - kSide - gradeLeft), line);
   y += line + kGap;
-  const ui::Rect statusFrame(kSide, y, std::max(0.0, gradeLeft - kSide), line);
-  const ui::Rect creatFrame(gradeLeft, y, std::max(0.0, titleFrame.maxX() - gradeLeft), line);
+  // The time keeps the title's right edge; a time wider than the room right of the grade's
+  // column starts further left rather than end in "…".
+  const double creatWidth = creatTimeLab_->sizeThatFits(ui::Size{1e6, 1e6}).width;
+  const double creatLeft = std::max(kSide, std::min(gradeLeft, titleFrame.maxX() - creatWidth));
+  const ui::Rect statusFrame(kSide, y, std::max(0.0, creatLeft - kSide), line);
+  const ui::Rect creatFrame(creatLeft, y, std::max(0.0, titleFrame.maxX() - creatLeft), line);
   y += line + 15;
   if (apply) {
     const ui::Rect cardFrame(15, 5, std::max(0.0, width - 30), std::max(0.0, y - 10));

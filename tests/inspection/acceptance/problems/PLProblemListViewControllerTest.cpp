@@ -105,6 +105,26 @@ TEST(PLProblemListViewController, ASystemWithoutProblemsShowsTheEmptyFooter) {
   EXPECT_NE(s.h.label("暂无问题"), nullptr);
 }
 
+// Six titles share the bar narrower than the screen: each title wraps onto a second line rather
+// than end in "…", and its lines stay within the bar.
+TEST(PLProblemListViewController, EveryMenuTitleShowsWholeOnUpToTwoLines) {
+  ListScene s;
+  s.open();
+  auto* menu = s.list->menu().get();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->sections().size(), 7u);
+  for (int64_t i = 0; i < 7; ++i) {
+    const ui::Label& title = *menu->titleLabel(i);
+    const auto layout = title.textLayout();
+    ASSERT_FALSE(layout.lines.empty()) << title.text();
+    EXPECT_LE(layout.lines.size(), 2u) << title.text();
+    EXPECT_FALSE(layout.lines.back().truncated) << title.text();
+    const ui::Rect text = title.convertRectTo(title.textRect(), menu);
+    EXPECT_GE(text.minY(), 0) << title.text();
+    EXPECT_LE(text.maxY(), menu->bounds().height()) << title.text();
+  }
+}
+
 TEST(PLProblemListViewController, ChoicesCombineAndAnyDropsOnlyItsOwnCondition) {
   ListScene s({{.unid = "B2", .type = "B", .status = "2"},
                {.unid = "B0", .type = "B", .status = "0"},
@@ -295,6 +315,12 @@ TEST(PLProblemListViewController, RowsTagLocalProblemsAndHideTheReviewStateAtThe
   EXPECT_EQ(first->builderLab().text(), "具体位置：一期-1栋-3单元");
   EXPECT_EQ(first->gradeLab().text(), "严重等级：B类问题");
   EXPECT_EQ(first->creatTimeLab().text(), "2024-03-01 11:00:00");
+  // The time is wider than the room right of the grade's column: it shows whole, ending at the
+  // title's right edge, clear of the review state.
+  const ui::Label& time = first->creatTimeLab();
+  EXPECT_GE(time.frame().width(), time.sizeThatFits(ui::Size{1e6, 1e6}).width);
+  EXPECT_DOUBLE_EQ(time.frame().maxX(), first->titleLab().frame().maxX());
+  EXPECT_LE(first->statusLab().frame().maxX(), time.frame().minX());
 }
 
 TEST(PLProblemListViewController, ContinuingAnUploadTouchesTheStackedTaskListAndShowsProgress) {
