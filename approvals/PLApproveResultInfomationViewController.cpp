@@ -1,10 +1,11 @@
 #include "approvals/PLApproveResultInfomationViewController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "approvals/HomeApprovaHandel.h"
-#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "approvals/PLHomeAproveResultInforTableViewCell.h"
+#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
 #include "platform/os/ClassRegistry.h"
@@ -93,9 +94,11 @@ void PLApproveResultInfomationViewController::viewDidLoad() {
 
   itemBtn_ = ui::Button::make(ui::ButtonType::Custom);
   itemBtn_->setHidden(true);
-  itemBtn_->setFrame(ui::Rect(0, 0, 60, 44));
   itemBtn_->setTitle(std::string("查看报价结算"));
   itemBtn_->titleLabel().setFont(PLFont(PLFontNameType::regular, 14));
+  // 60 points do not hold the title; the bar gives its item the title's width, as a phone's does.
+  itemBtn_->setFrame(
+      ui::Rect(0, 0, std::max(60.0, itemBtn_->titleLabel().intrinsicContentSize().width), 44));
   itemBtn_->setTitleColor(PLThemeGreenColor());
   itemBtn_->addAction(
       [weak](ui::Control&) {

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "approvals/PLHomeAproveResultInforTableViewCell.h"
+#include "approvals/quote/PLApprovalQuoteViewController.h"
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/approvals/ApproveScene.h"
 #include "ui/style/PLConstants.h"
 
@@ -231,6 +232,10 @@ TEST(PLApproveResultInfomationViewController, TheAnswerOfASupersededRequestIsDro
 TEST(PLApproveResultInfomationViewController, TheQuoteOpensForViewingOrApprovalAndMayPopTheTrail) {
   TrailScene s;
   auto& t = s.open(ok(quote("B", os::Value::array({step("A", "1", "A1", "请审批")}))), true);
+  // The bar's button holds its whole title.
+  const ui::Label& title = t.itemBtn()->titleLabel();
+  EXPECT_EQ(title.text(), "查看报价结算");
+  EXPECT_GE(title.bounds().width(), ui::textWidth(title.text(), title.font()));
 
   s.h.tap(t.itemBtn().get());
   s.h.advance(0.6);
