@@ -221,7 +221,10 @@ void PLApprovalQuoteViewController::buildInterface() {
     };
   };
 
-  // The top view: the two totals and the tax rate.
+  // The top view: the two totals and the tax rate. Each total takes one 40-point band that the
+  // scrolling moves away: its caption and amount in yuan, and under them the amount in capital
+  // numerals, which has the band's whole width beside the tax rate (the page shows the screen in
+  // portrait too).
   topView_ = std::make_shared<ui::View>();
   topView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   root->addSubview(topView_);
@@ -240,22 +243,22 @@ void PLApprovalQuoteViewController::buildInterface() {
     title->makeConstraints([&](ui::ConstraintMaker& make) {
       make.left().equalTo(*topView_).offset(PLCommonMargin);
       make.top().equalTo(*topView_).offset(top);
-      make.size().equalTo(ui::Size{70, 20});
+      make.size().equalTo(ui::Size{70, 22});
     });
     price->makeConstraints([&](ui::ConstraintMaker& make) {
       make.left().equalTo(title->rightAnchor()).offset(6);
       make.top().equalTo(*title);
-      make.size().equalTo(ui::Size{120, 20});
+      make.size().equalTo(ui::Size{120, 22});
     });
     big->makeConstraints([&](ui::ConstraintMaker& make) {
-      make.left().equalTo(price->rightAnchor()).offset(6);
-      make.top().equalTo(*title);
-      make.height().equalTo(20);
+      make.left().equalTo(*title);
+      make.top().equalTo(title->bottomAnchor());
+      make.height().equalTo(18);
       make.right().equalTo(*topView_).offset(-110);
     });
   };
-  totalRow("报价金额", applyCostPriceLabel_, applyCostBigLabel_, 10);
-  totalRow("审核金额", approveCostPriceLabel_, approveCostBigLabel_, 45);
+  totalRow("报价金额", applyCostPriceLabel_, applyCostBigLabel_, 0);
+  totalRow("审核金额", approveCostPriceLabel_, approveCostBigLabel_, 40);
   taxRateButton_ = std::make_shared<ui::Button>();
   taxRateButton_->titleLabel().setFont(PLRegularFont(14));
   taxRateButton_->setTitleColor(PLColorFromHex(PLMainGreenHex));

@@ -22,6 +22,7 @@
 #include "platform/os/Utf16.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/approvals/ApproveScene.h"
 #include "ui/base/PLNoContentInfromationView.h"
 #include "ui/style/PLConstants.h"
@@ -449,6 +450,38 @@ TEST(PLApprovalQuoteViewController, TheQuoteFillsTheTotalsTextsAttachmentAndImag
       EXPECT_EQ(s.h.visibleController(), &q);
     } else {
       EXPECT_FALSE(q.accessoryButton().isUserInteractionEnabled());
+    }
+  }
+}
+
+// The totals show whole in the landscape the screen asks for and in portrait, where the page
+// shows it: the amounts in capital numerals take their own line under caption and yuan, clear of
+// the tax rate.
+TEST(PLApprovalQuoteViewController, TheTotalsShowWholeInEitherOrientation) {
+  for (const ui::Size screen : {ui::Size{812, 375}, ui::Size{375, 812}}) {
+    SCOPED_TRACE(screen.width);
+    QuoteScene s;
+    ui::Screen::main().setSize(screen);
+    s.h.pump();
+    os::Value shown = quote(twoLines());
+    shown["amount"] = 123456789;
+    auto& q = s.open(shown);
+    ASSERT_EQ(q.applyCostBigLabel().text(), "壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分");
+    const ui::Rect tax = q.taxRateButton().frame();
+    std::vector<ui::Rect> texts;
+    for (ui::Label* label : {&q.applyCostPriceLabel(), &q.applyCostBigLabel(),
+                             &q.approveCostPriceLabel(), &q.approveCostBigLabel()}) {
+      EXPECT_GE(label->bounds().width(), ui::textWidth(label->text(), label->font()))
+          << label->text();
+      const ui::Rect box = label->convertRectTo(label->textRect(), &q.topView());
+      EXPECT_LE(box.maxX(), tax.minX()) << label->text();
+      EXPECT_GE(box.minY(), -0.5) << label->text();
+      EXPECT_LE(box.maxY(), q.topView().bounds().height() + 0.5) << label->text();
+      for (const ui::Rect& other : texts) {
+        const ui::Rect both = box.intersection(other);
+        EXPECT_TRUE(both.isNull() || both.width() <= 1 || both.height() <= 1) << label->text();
+      }
+      texts.push_back(box);
     }
   }
 }
