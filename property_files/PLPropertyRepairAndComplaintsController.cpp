@@ -140,6 +140,13 @@ void PLPropertyRepairAndComplaintsController::configUI() {
     make.left().right().bottom().equalTo(*content);
     make.height().equalTo(kConfirmHeight);
   });
+  // The button lies over the lists' lower end: their last rows scroll up clear of it.
+  for (size_t page = 0; page < PLPropertyOrderPagesView::kPages; ++page) {
+    const auto& table = scrollView_->table(page);
+    ui::EdgeInsets inset = table->contentInset();
+    inset.bottom += kConfirmHeight;
+    table->setContentInset(inset);
+  }
 }
 
 // ---- reactions ----

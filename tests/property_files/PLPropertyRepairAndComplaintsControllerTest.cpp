@@ -86,6 +86,21 @@ TEST(PLPropertyRepairAndComplaintsController, ChoosingAndViewingAskAndShowTheirO
   }
 }
 
+// The confirm button lies over the lists' lower end: scrolled to its end, each list shows its
+// last row above the button.
+TEST(PLPropertyRepairAndComplaintsController, TheLastRowsScrollClearOfTheConfirmButton) {
+  Visit s(0, 20, 20);
+  auto& button = *s.screen->confirmChoiceBtn();
+  const double buttonTop = button.convertRectTo(button.bounds(), nullptr).minY();
+  for (PLMissionListTableView* table : {&s.repairs(), &s.complaints()}) {
+    ASSERT_EQ(table->numberOfRowsInSection(0), 20);
+    table->setContentOffset(table->maximumContentOffset());
+    s.h.pump();
+    const ui::Rect last = table->convertRectTo(table->rectForRowAtIndexPath({0, 19}), nullptr);
+    EXPECT_LE(last.maxY(), buttonTop + 0.5);
+  }
+}
+
 TEST(PLPropertyRepairAndComplaintsController, FiveOrdersAtMostAreHandedBackRepairsFirst) {
   Visit s;
   s.choose(s.repairs(), 2);
