@@ -61,6 +61,8 @@ std::shared_ptr<ui::View> PLHouseHomeViewController::makeTile(long tag, const ch
   auto tile = std::make_shared<ui::View>();
   tile->setTag(tag);
   auto picture = std::make_shared<ui::ImageView>(ui::Image::named(image));
+  // The picture fills the tile: it starts at the tile's (still empty) size and grows with it.
+  picture->setFrame(tile->bounds());
   picture->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   tile->addSubview(picture);
   auto label = std::make_shared<ui::Label>();

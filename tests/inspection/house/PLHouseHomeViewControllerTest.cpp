@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "inspection/house/PLCheckHouseHomeViewController.h"
 #include "inspection/house/PLDataCountHomeViewController.h"
 #include "online_check/PLCheckOnlineContainerViewController.h"
+#include "platform/os/Bundle.h"
 #include "platform/os/ClassRegistry.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
 #include "tests/rectification/OnlineScreenScene.h"
@@ -64,6 +67,30 @@ TEST(PLHouseHomeViewController, TheOnlineTileFollowsTheCachedVersion) {
     for (auto* tile : {s.entrance->mobileHouseView(), s.entrance->problemRepairView(),
                        s.entrance->dataCountView()})
       EXPECT_TRUE(s.h.isVisible(tile));
+  }
+}
+
+// Each tile's picture (the application's own) fills its tile, at the tile's size.
+TEST(PLHouseHomeViewController, EachPictureFillsItsTile) {
+  struct ApplicationResources {
+    ApplicationResources() {
+      os::Bundle::setResourcesPath(
+          (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources")
+              .string());
+    }
+    ~ApplicationResources() { os::Bundle::setResourcesPath(""); }
+  } resources;
+  EntranceScene s;
+  s.cacheOnlineVersion("full");
+  s.open();
+  for (ui::View* tile : {s.entrance->mobileHouseView(), s.entrance->checkOnlineView(),
+                         s.entrance->problemRepairView(), s.entrance->dataCountView()}) {
+    ASSERT_NE(tile, nullptr);
+    ASSERT_FALSE(tile->subviews().empty());
+    auto* picture = dynamic_cast<ui::ImageView*>(tile->subviews().front().get());
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->image(), nullptr);
+    EXPECT_EQ(picture->frame(), tile->bounds()) << picture->image()->name();
   }
 }
 
