@@ -32,6 +32,7 @@
 #include "app/host/HostScreens.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "foundation/session/PLSingleton.h"
+#include "platform/os/Bundle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -54,6 +55,16 @@ std::string demoDir() {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
 }
 
+// The host's page draws the screens with the application's resources (texts, pictures): the
+// check sees them as the page does.
+struct ApplicationResources {
+  ApplicationResources() {
+    os::Bundle::setResourcesPath(
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources").string());
+  }
+  ~ApplicationResources() { os::Bundle::setResourcesPath(""); }
+};
+
 os::Value readJSON(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
@@ -70,37 +81,23 @@ os::Value firstReply(const std::string& file, const std::string& path) {
   return os::Value();
 }
 
-// Cuts the screens mean: a long name in a title of fixed width ends in "…" on a phone too.
-// Each entry: screen | rule | the view as the check names it. None of the demo's names is that
-// long yet.
-const std::set<std::string> kIntendedCuts = {};
+// What the screens mean: a long name in a title of fixed width ends in "…" on a phone too, a
+// text in a frame the screen fixes for a phone's proportional digits, a picture the screen sets
+// beyond its button. Each entry: screen | rule | the view as the check names it.
+const std::set<std::string> kIntendedCuts = {
+    // The web screen's back button insets its arrow 4 points past its left edge.
+    "承接查验看板 | picture outside its parent | ui::ImageView \"icon_blackback\"",
+    "数据罗盘 | picture outside its parent | ui::ImageView \"icon_blackback\"",
+    // The grab pill is 130 points wide with its text 30 from the left and 9 from the right: 91
+    // points hold "剩余00:00 | 抢单" in a phone's proportional digits, not in the page's, where
+    // every ASCII character takes half an em (96 points at 12).
+    "Order pool with grab countdowns | text cut | ui::Label \"剩余*",
+};
 
 // EXPECTED FAILURES: faults this check finds that are still open, each left to its screen's own
 // mend. An entry is a finding as reported (screen | rule | view); remove it when its screen is
 // mended, so that the check guards the screen again.
-const std::set<std::string> kKnownFaults = {
-    // Captions and values in labels narrower than their texts.
-    "报价审批 | text cut | ui::Label \"报价时间\"",
-    "Quote item entry (demo classification) | text cut | ui::Label \"收起详情 \"",
-    "Settlement quote approval trail (demo quote) | text cut | ui::Label \"查看报价结算\"",
-    "Settlement quote approval (demo quote) | text cut | ui::Label \"壹仟*",
-    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"2025-*",
-    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"查验部位\"",
-    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"问题类型\"",
-    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"复核状态\"",
-    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"录入阶段\"",
-    "Check-acceptance problem summary (demo batch) | text cut | ui::Label \"录入人员\"",
-    // The grab pill's 91 points hold "剩余00:00 | 抢单" only with narrow punctuation, which the
-    // fixed half em of the text measure does not give: 96 points.
-    "Order pool with grab countdowns | text cut | ui::Label \"剩余*",
-    // A message row shows a text key that no strings table names.
-    "tab 0 | text cut | ui::Label \"pl_home_house_information_not_processed_yet\"",
-    // The last rows rest under the confirm bar.
-    "Repair and complaint orders of a visit | content end under a bar | PLMissionListTableView*",
-    // The workbench's table (no inset adjustment) runs under the opaque tab bar, which the
-    // tab controller does not yet lay its screens above.
-    "tab 1 | content end under a bar | ui::TableView*",
-};
+const std::set<std::string> kKnownFaults = {};
 
 // Whether a list names the finding: exactly, or by its beginning for an entry ending in "*" (a
 // text that changes, a countdown).
@@ -378,6 +375,7 @@ class ScreensDrawnWhole : public ::testing::Test {
     h.advance(3);  // any toast has gone
   }
 
+  ApplicationResources resources;
   Harness h;
   DemoServers demo{demoDir()};
 };

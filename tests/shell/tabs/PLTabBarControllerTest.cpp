@@ -25,6 +25,7 @@
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
 #include "shell/tabs/PLCustomTabBar.h"
 #include "tests/support/ui/Harness.h"
 #include "workbench/PLMessageCenterListViewController.h"
@@ -86,6 +87,15 @@ TEST_F(TabShell, OpensOnTheWorkbenchUnderAHiddenBarWithItsOwnTabBar) {
   ASSERT_NE(bar, nullptr);
   EXPECT_FALSE(bar->isTranslucent());
   EXPECT_DOUBLE_EQ(bar->layer().shadowOpacity(), 0.07);
+  // The bar is opaque: the workbench ends at its top, its list with it.
+  h.pump();
+  const double barTop = bar->convertRectTo(bar->bounds(), nullptr).minY();
+  EXPECT_DOUBLE_EQ(workbench->view()->convertRectTo(workbench->view()->bounds(), nullptr).maxY(),
+                   barTop);
+  auto* list = h.find<ui::TableView>(
+      [&](const ui::TableView& t) { return t.isDescendantOf(workbench->view().get()); });
+  ASSERT_NE(list, nullptr);
+  EXPECT_LE(list->convertRectTo(list->bounds(), nullptr).maxY(), barTop);
   // Whatever frame it is given, it keeps to the bottom of its container.
   const double bottom = shell->view()->bounds().height();
   bar->setFrame(ui::Rect(0, 100, 375, 49));
