@@ -27,6 +27,7 @@
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
@@ -39,6 +40,7 @@
 #include "rectification/PLProblemChooseEngineerViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
+#include "ui/widgets/PLShadowButton.h"
 
 namespace {
 
@@ -299,12 +301,19 @@ std::string showChampionAlert() {
   return "";
 }
 
-// The filter pop-up, which no screen shows, with demo titles below the navigation bar. Like its
-// future users' it stays on the window: nothing it offers takes it off.
+// The filter pop-up, which no screen shows, with demo titles below the navigation bar. The pop-up
+// leaves it to its user what confirming does: here 确认 takes it off the window, the choice going
+// nowhere.
 std::string showMonthFinishOrderFilter() {
   if (!ui::Application::shared().keyWindow()) return "no key window";
   auto filter = std::make_shared<PLHomeMonthFinishOrderView>(ui::Rect(0, 88, 0, 0));
   filter->setDataSourceArrary({"全部", "演示类型一", "演示类型二", "演示类型三", "演示类型四"});
+  std::weak_ptr<ui::View> weak = filter;
+  filter->confirmButton().addAction(
+      [weak](ui::Control&) {
+        if (auto shown = weak.lock()) shown->removeFromSuperview();
+      },
+      ui::TouchUpInside);
   filter->show();
   return "";
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/device/Capture.h"
 #include "platform/device/MovieFile.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DispatchQueue.h"
@@ -526,8 +527,16 @@ std::vector<ImageRequestRecord> PhotoLibrary::imageRequests() {
 }
 
 bool isSourceTypeAvailable(ImageSourceType source) {
-  std::lock_guard<std::mutex> lock(store().mutex);
-  return store().unavailableSources.count(source) == 0;
+  {
+    std::lock_guard<std::mutex> lock(store().mutex);
+    if (store().unavailableSources.count(source)) return false;
+  }
+  // A phone without a camera has nothing to take a picture with.
+  if (source == ImageSourceType::Camera) {
+    OS_ASSERT_MAIN_THREAD();
+    return !CaptureDevice::all().empty();
+  }
+  return true;
 }
 
 void setSourceTypeAvailable(ImageSourceType source, bool available) {

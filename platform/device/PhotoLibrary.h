@@ -84,7 +84,8 @@ struct ImageRequestRecord {
 
 // Where an image may come from, as the image picker offers them.
 enum class ImageSourceType { PhotoLibrary, Camera, SavedPhotosAlbum };
-// Whether the device has the source (all three unless a test says otherwise). Any thread.
+// Whether the device has the source: the camera while the phone has one (CaptureDevice::all,
+// main thread), the others always; a test may take any of them away.
 bool isSourceTypeAvailable(ImageSourceType source);
 void setSourceTypeAvailable(ImageSourceType source, bool available);
 

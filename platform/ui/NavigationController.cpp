@@ -396,7 +396,10 @@ void NavigationController::handlePopGesture(GestureRecognizer& g) {
   double width = v ? v->bounds().width() : Screen::main().bounds().width();
   switch (g.state()) {
     case GestureState::Began:
-      if (stack_.size() < 2) return;
+      // Screens with a back item of their own replace the gesture's delegate (or clear it), and
+      // with it the check above: the stack still goes back one screen at a time, never under a
+      // pop or push that is still running.
+      if (stack_.size() < 2 || isTransitioning()) return;
       popDriver_ = std::make_shared<PercentDrivenInteractiveTransition>();
       popTo(stack_[stack_.size() - 2].get(), true, popDriver_);
       break;

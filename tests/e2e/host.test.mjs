@@ -792,10 +792,7 @@ test("a second-line problem is recorded with a typed description and a photo",
 
 // Last: a menu screen that cannot be left stays under everything after it.
 // Menu entries whose way back waits for a mend in the host, each with what is known of it.
-const menuWaiting = {
-  PLHomeMonthFinishOrderView: "its 确认 leaves the pop-up shown: not yet looked into",
-  PLAddressSelectionPopView: "leaving it raises a host error: not yet looked into",
-};
+const menuWaiting = {};
 
 test("every screens-menu entry opens and can be left", async t => {
   await showWorkbench();
@@ -807,6 +804,9 @@ test("every screens-menu entry opens and can be left", async t => {
       await openAndLeave("the screens-menu entry " + e.caption, async () => {
         await page.locator("#screens button").nth(i).click();
         await page.evaluate(() => window.hostIdle());
+        // The click scrolled the page down the long menu: the phone comes back into view, so a
+        // tap on the screen's top (its back, a pop-up's 取消) lands on the phone.
+        await page.locator("#phone").scrollIntoViewIfNeeded();
       }, "21-menu-" + String(i).padStart(2, "0") + "-" + e.cls);
     } catch (error) {
       failed.push({entry: e.caption, cls: e.cls, error: error.message.split("\n")[0]});

@@ -132,6 +132,8 @@ TEST_F(AppHostTest, ThePhoneHasACameraWithASceneAndAlbumPhotos) {
   ASSERT_EQ(cameras.size(), 1u);
   ASSERT_NE(cameras[0]->scene, nullptr);
   EXPECT_GT(cameras[0]->scene->pixelWidth(), 0);
+  // The image picker offers the camera because the phone has one.
+  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
   auto photos = os::PhotoLibrary::make()->fetchImageAssets();
   ASSERT_EQ(photos.size(), static_cast<size_t>(DemoPhone::kAlbumPhotos));
   for (const auto& photo : photos) EXPECT_NE(ui::Image::fromData(photo.data), nullptr);

@@ -2,19 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "app/host/DemoServers.h"
+#include "customers/info_file/address/PLAddressSelectionPopView.h"
 #include "foundation/net/PLHTTPManager.h"
+#include "foundation/text/PLString.h"
 #include "online_check/PLCheckOnlinePositionSelectViewController.h"
 #include "online_check/PLCheckOnlineResourceListViewController.h"
 #include "order_centre/PLChampionRankingAlertView.h"
 #include "order_centre/PLHomeMonthFinishOrderView.h"
 #include "platform/os/ClassRegistry.h"
+#include "platform/os/Format.h"
+#include "platform/os/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ViewController.h"
@@ -74,10 +81,7 @@ TEST_F(HostScreensTest, OverTheWorkbenchEveryEntryHasABarAndAWayBack) {
                                         "PLHouseHomeViewController", "PLUIBaseTableViewController",
                                         "PLUIListViewController"};
   for (const auto& entry : HostScreens::entries()) {
-    // The quote item entry does not leave its stack here, by its back or by the back tool (to be
-    // looked into).
-    if (HostScreens::isPopup(entry.className) || entry.className == "PLApprovalEnterViewController")
-      continue;
+    if (HostScreens::isPopup(entry.className)) continue;
     SCOPED_TRACE(entry.caption);
     auto below = std::make_shared<ui::ViewController>();
     auto stack = std::make_shared<ui::NavigationController>(below);
@@ -111,6 +115,12 @@ TEST_F(HostScreensTest, OverTheWorkbenchEveryEntryHasABarAndAWayBack) {
       ASSERT_NE(button, nullptr);
       const_cast<ui::Control*>(button)->sendActionsForControlEvents(ui::TouchUpInside);
     }
+    h.advance(1);
+    // A screen that asks first whether its edits may go (the quote item entry asks every time)
+    // is answered as by a person who means to leave.
+    if (const auto actions = h.alertActions();
+        std::find(actions.begin(), actions.end(), "退出") != actions.end())
+      h.tapAlert("退出");
     h.advance(1);
     EXPECT_EQ(stack->topViewController(), below.get());
   }
@@ -146,6 +156,75 @@ TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolLeft) {
   EXPECT_EQ(HostScreens::back(), "");
   h.advance(3);
   EXPECT_EQ(stack->viewControllers().size(), stacked);
+  while (stack->viewControllers().size() > 1) {
+    stack->popViewController(false);
+    h.advance(0.5);
+  }
+  EXPECT_TRUE(waitUntilQuiet());
+}
+
+// The same sequence as a person now leaves it, each pop-up by its own word, then the order pool
+// opened again and again while its countdowns tick, and left each time another way: by the back
+// tool, by a swipe from the left edge, and by the back with a swipe that follows at once (which
+// finds the pop still running and goes back no further).
+TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolSwipedAway) {
+  // Agreed to at the first start, as in the page: the home pages ask for it no more.
+  os::UserDefaults::standard().setString(
+      os::format("agreementReadFlag%@", PLString::versionString()), "1");
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  stack->setNavigationBarHidden(true, false);
+  h.setRoot(stack);
+  const std::map<std::string, std::string> popupWords = {{"PLHomeMonthFinishOrderView", " 确认"},
+                                                         {"PLAddressSelectionPopView", "取消"}};
+  for (const auto& entry : HostScreens::entries()) {
+    SCOPED_TRACE(entry.caption);
+    ASSERT_EQ(HostScreens::open(entry.className, entry.caption), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    for (ui::ViewController* c = stack.get(); c; c = c->presentedViewController().get())
+      if (c->presentedViewController()) {
+        c->dismiss(false);
+        h.pump();
+        break;
+      }
+    if (auto word = popupWords.find(entry.className); word != popupWords.end()) {
+      h.tap(h.button(word->second));
+      h.advance(0.5);
+    } else if (auto* alert = h.find<PLChampionRankingAlertView>()) {
+      h.tapAt(alert, {10, 10});
+    }
+  }
+  ASSERT_EQ(h.find<PLHomeMonthFinishOrderView>(), nullptr);
+  ASSERT_EQ(h.find<PLAddressSelectionPopView>(), nullptr);
+  ASSERT_EQ(h.find<PLChampionRankingAlertView>(), nullptr);
+  const size_t stacked = stack->viewControllers().size();
+  const ui::Point edge{3, 400}, across{267, 400};
+  struct Way {
+    const char* name;
+    std::function<void()> leave;
+  };
+  const Way ways[] = {
+      {"the back tool", [] { EXPECT_EQ(HostScreens::back(), ""); }},
+      {"a swipe", [&] { h.drag(edge, across, 0.25, 12); }},
+      {"the back, then a swipe at once",
+       [&] {
+         EXPECT_EQ(HostScreens::back(), "");
+         h.drag(edge, across, 0.25, 12);
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    ASSERT_EQ(HostScreens::open("PLHomeScambleCenterViewController"), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    ASSERT_EQ(stack->viewControllers().size(), stacked + 1);
+    h.advance(2.5);  // the countdowns tick
+    way.leave();
+    h.advance(3);
+    EXPECT_TRUE(waitUntilQuiet());
+    EXPECT_EQ(stack->viewControllers().size(), stacked);
+  }
   while (stack->viewControllers().size() > 1) {
     stack->popViewController(false);
     h.advance(0.5);
@@ -245,6 +324,38 @@ TEST_F(HostScreensTest, TheFilterPopupShowsDemoTitlesBelowTheBar) {
   EXPECT_NE(h.label("全部"), nullptr);
   EXPECT_EQ(filter->dataSelectIndexs(), (std::vector<int64_t>{0}));
   EXPECT_EQ(stack->viewControllers().size(), 1u);
+}
+
+// Each pop-up entry is left as a person leaves it, by the pop-up's own closing word, and leaves
+// the window as it found it.
+TEST_F(HostScreensTest, EveryPopupEntryIsLeftByItsOwnWord) {
+  struct Case {
+    const char* className;
+    const char* word;  // the button's title
+    bool (*shown)(ScreenHarness&);
+  };
+  const Case cases[] = {
+      {"PLHomeMonthFinishOrderView", " 确认",
+       [](ScreenHarness& s) { return s.find<PLHomeMonthFinishOrderView>() != nullptr; }},
+      {"PLAddressSelectionPopView", "取消",
+       [](ScreenHarness& s) { return s.find<PLAddressSelectionPopView>() != nullptr; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    h.setRoot(stack);
+    const size_t before = h.window->subviews().size();
+    ASSERT_EQ(HostScreens::open(c.className), "");
+    h.advance(0.5);  // shown, its dimming faded in
+    ASSERT_TRUE(c.shown(h));
+    auto* word = h.button(c.word);
+    ASSERT_NE(word, nullptr);
+    h.tap(word);
+    h.advance(0.5);  // faded out
+    EXPECT_FALSE(c.shown(h));
+    EXPECT_EQ(h.window->subviews().size(), before);
+    EXPECT_EQ(stack->viewControllers().size(), 1u);
+  }
 }
 
 TEST_F(HostScreensTest, ANameOutsideTheMenuOpensNothing) {

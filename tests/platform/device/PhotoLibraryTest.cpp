@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/device/Capture.h"
 #include "platform/device/MovieFile.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
@@ -286,13 +287,24 @@ TEST_F(PhotoLibraryFacility, ImagesComeNewestFirstAndDeletionsWaitForTheirAnswer
   }
 }
 
+// The camera follows the phone's cameras, either side; the albums are always there. A test may
+// take a source away until the process is reset.
 TEST_F(PhotoLibraryFacility, SourcesAreAvailableUntilATestRemovesOne) {
-  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
+  using os::CaptureDevice;
+  using os::CaptureDevicePosition;
+  EXPECT_FALSE(os::isSourceTypeAvailable(os::ImageSourceType::Camera)) << "no camera";
   EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::PhotoLibrary));
+  EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::SavedPhotosAlbum));
+  for (auto position : {CaptureDevicePosition::Back, CaptureDevicePosition::Front}) {
+    CaptureDevice::all() = {std::make_shared<CaptureDevice>(position)};
+    EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera))
+        << "camera at " << static_cast<int>(position);
+  }
   os::setSourceTypeAvailable(os::ImageSourceType::Camera, false);
   EXPECT_FALSE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
   EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::PhotoLibrary));
   os::resetProcess();
+  CaptureDevice::all() = {std::make_shared<CaptureDevice>(CaptureDevicePosition::Back)};
   EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
 }
 

@@ -125,6 +125,39 @@ TEST(Navigation, AScreenCanRefuseTheSwipeBackWhereItChooses) {
   EXPECT_NE(nav->topViewController(), guarded.get());
 }
 
+// A screen with a back item of its own clears the swipe's delegate: the swipe still goes back
+// one screen at a time, never while a pop runs and never from the first screen.
+TEST(Navigation, WithoutItsDelegateTheSwipeStillPopsOneScreenAtATime) {
+  struct Case {
+    const char* name;
+    bool popFirst;   // the back button was tapped just before the swipe
+    size_t screens;  // on the stack before
+    size_t left;     // on the stack after
+  };
+  for (const Case& c : {Case{"a swipe alone", false, 3, 2}, Case{"a swipe under a pop", true, 3, 2},
+                        Case{"a swipe over the first screen", false, 1, 1}}) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    h.setRoot(nav);
+    for (size_t i = 1; i < c.screens; ++i)
+      nav->pushViewController(std::make_shared<ui::ViewController>(), false);
+    h.pump();
+    nav->interactivePopGestureRecognizer().setDelegate({});
+    auto* below = c.screens > 1 ? nav->viewControllers()[c.screens - 2].get() : nullptr;
+    if (c.popFirst) nav->popViewController(true);
+    ASSERT_TRUE(!c.popFirst || nav->isTransitioning());
+    h.drag({5, 400}, {300, 400}, 0.3);
+    h.advance(1);
+    EXPECT_FALSE(nav->isTransitioning());
+    EXPECT_EQ(nav->viewControllers().size(), c.left);
+    if (below) EXPECT_EQ(nav->topViewController(), below);
+    // Every screen still on the stack is laid out whole, the top one shown in place.
+    EXPECT_EQ(nav->topViewController()->view()->frame().minX(), 0);
+    EXPECT_EQ(nav->topViewController()->view()->superview(), nav->view().get());
+  }
+}
+
 TEST(Responders, AShakeGoesToTheFirstResponder) {
   ScreenHarness h;
   auto screen = std::make_shared<Guarded>();
