@@ -294,10 +294,6 @@ test("the second page lists the screen opened and the message sent", async () =>
 // areas and headers that keep their focus: each names what it waits for and is skipped until
 // then; PL_E2E_ALL=1 runs them all.
 const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  delivery: "waits for the delivery form to be seen passing with the batch cards' action areas: " +
-            "in the one run since, 客户签字 did not show",
-  quote: "seen passing before the batch cards' action areas and the menu screens' bars came; " +
-         "since, 提交 no longer returns to the list: waits for that to be looked into",
   camera: "waits for the host's camera and album photos to be seen passing in this flow",
   headerFocus: "waits for a table header that keeps its text field's focus on reload " +
                "to be seen passing in this flow",
@@ -649,6 +645,10 @@ async function sign() {
   await page.mouse.up();
   await settled();
   await click(text("完成"));
+  // The pad slides away over the screen that opened it and takes the taps it still covers: a
+  // person waits for it to have gone.
+  await text("清除").waitFor({state: "detached", timeout: 30000});
+  await settled();
 }
 
 test("a house is delivered with the customer's signature and the upload reports success",
