@@ -581,7 +581,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
 });
 
 test("a quote approved with the code and a signature leaves 待审批 and shows as agreed",
-     {skip: waitsFor.quote ?? false}, async () => {
+     async () => {
   await showWorkbench();
   await openTile("报价审批");
   const room = "演示花园1栋101";
@@ -656,7 +656,7 @@ async function sign() {
 }
 
 test("a house is delivered with the customer's signature and the upload reports success",
-     {skip: waitsFor.delivery ?? false}, async () => {
+     async () => {
   await showWorkbench();
   await openTile("正式交付");
   const building = "1栋";
