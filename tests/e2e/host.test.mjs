@@ -290,18 +290,9 @@ test("the second page lists the screen opened and the message sent", async () =>
 
 // ---- whole flows, as a person goes through them ----
 
-// Flows not yet seen passing since the host gained its camera, album photos, batch card action
-// areas and headers that keep their focus: each names what it waits for and is skipped until
-// then; PL_E2E_ALL=1 runs them all.
-const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  delivery: "waits for the delivery form to be seen passing with the batch cards' action areas: " +
-            "in the one run since, 客户签字 did not show",
-  quote: "seen passing before the batch cards' action areas and the menu screens' bars came; " +
-         "since, 提交 no longer returns to the list: waits for that to be looked into",
-  camera: "waits for the host's camera and album photos to be seen passing in this flow",
-  headerFocus: "waits for a table header that keeps its text field's focus on reload " +
-               "to be seen passing in this flow",
-};
+// Flows not yet seen passing, each with what it waits for: a flow named here is skipped
+// ({skip: waitsFor.name ?? false}) until then; PL_E2E_ALL=1 runs them all. Every flow passes now.
+const waitsFor = process.env.PL_E2E_ALL ? {} : {};
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
 function demoReplies(file) {
@@ -461,6 +452,15 @@ async function showWorkbench() {
 async function openTile(name) {
   for (let tries = 0; tries < 3; tries++) {
     await scrollTo(name);
+    // A tile left at the screen's top edge, under the status bar, was seen not to open on a tap
+    // there (after the tile walk had scrolled the list): a person brings it down first.
+    const phone = await page.locator("#phone").boundingBox();
+    if ((await boxOf(text(name))).y < phone.y + 100) {
+      await page.mouse.move(phone.x + phone.width / 2, phone.y + phone.height / 2);
+      await page.mouse.wheel(0, -150);
+      await settled();
+      await shown(3000);
+    }
     await click(text(name));
     if (await until(async () => !(await seenTexts()).includes("工作台"), 10000)) return;
   }
@@ -581,7 +581,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
 });
 
 test("a quote approved with the code and a signature leaves 待审批 and shows as agreed",
-     {skip: waitsFor.quote ?? false}, async () => {
+     async () => {
   await showWorkbench();
   await openTile("报价审批");
   const room = "演示花园1栋101";
@@ -649,10 +649,14 @@ async function sign() {
   await page.mouse.up();
   await settled();
   await click(text("完成"));
+  // The pad slides away over the screen that opened it and takes the taps it still covers: a
+  // person waits for it to have gone.
+  await text("清除").waitFor({state: "detached", timeout: 30000});
+  await settled();
 }
 
 test("a house is delivered with the customer's signature and the upload reports success",
-     {skip: waitsFor.delivery ?? false}, async () => {
+     async () => {
   await showWorkbench();
   await openTile("正式交付");
   const building = "1栋";
@@ -707,8 +711,10 @@ async function photoCells() {
   return page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').count();
 }
 
-// Takes a photo with the camera screen's shutter and uses it.
-async function takePhoto() {
+// Takes a photo with the camera screen's shutter and uses it: a camera whose owner takes the
+// photo as it is taken hands it over and goes at once, another one offers 使用 first. `before`:
+// the pictures the form showed.
+async function takePhoto(before) {
   await text("取消").waitFor({timeout: 30000});
   const shutter = await page.evaluate(() => {
     // The round shutter: the widest button along the bottom's middle.
@@ -725,20 +731,22 @@ async function takePhoto() {
   assert.ok(shutter, "the camera's shutter");
   await page.mouse.click(shutter.x, shutter.y);
   await settled();
-  await text("使用").waitFor({timeout: 30000});
-  await click(text("使用"));
+  const offered = async () => (await seenTexts()).includes("使用");
+  assert.ok(await until(async () => await offered() || await photoCells() > before, 30000),
+            "the camera neither offers 使用 nor hands the photo over");
+  if (await offered()) await click(text("使用"));
 }
 
 test("a house problem is recorded with a photo taken by the camera",
-     {skip: waitsFor.camera ?? false},
      async () => {
   await showWorkbench();
   await openTile("模拟验收");
   await openBuilding("1栋");
   await text("101").waitFor({timeout: 30000});
   await click(text("101"));
-  await text("确定").waitFor({timeout: 30000});
-  await click(text("确定"));
+  // A simulated acceptance asks for no room number: the room shows its first visit's guide.
+  await text("房间详情").waitFor({timeout: 30000});
+  await shown(3000);
   await dismissGuide();
   await click(page.locator("#phone .t", {hasText: /^新增$/}).first());
   await click(text("地面"));
@@ -747,19 +755,19 @@ test("a house problem is recorded with a photo taken by the camera",
   await dismissGuide();
   const before = await photoCells();
   await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
-  await takePhoto();
+  await takePhoto(before);
   await text("新建问题").waitFor({timeout: 30000});
   assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
   await shot("38-house-problem-photo");
   await click(text("提交"));
   await text("房间详情").waitFor({timeout: 30000});
-  await text("查看(1)").waitFor({timeout: 30000});
+  // The living room's card, which listed no problem, counts the new one.
+  assert.ok(await until(async () => (await seenTexts()).includes("查看(1)"), 30000), "查看(1)");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
 
 test("a second-line problem is recorded with a typed description and a photo",
-     {skip: waitsFor.camera ?? waitsFor.headerFocus ?? false},
      async () => {
   await showWorkbench();
   await openTile("承接查验");
@@ -767,7 +775,8 @@ test("a second-line problem is recorded with a typed description and a photo",
   await click(text("公区"));
   await click(text("电梯厅"));
   await text("检查清单").waitFor({timeout: 30000});
-  await waitBeside("土建-地面平整", "土建-地面平整");
+  // The card of the hall's standard, drawn once the page has read it.
+  await text("土建-地面平整").waitFor({timeout: 30000});
   await click(text("不合格"));
   await text("问题描述").waitFor({timeout: 30000});
   await click(text("请输入"));
@@ -780,12 +789,16 @@ test("a second-line problem is recorded with a typed description and a photo",
   await waitBeside("问题描述", "switch cover", 40);
   const before = await photoCells();
   await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
-  await takePhoto();
+  await takePhoto(before);
   assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
   await shot("39-second-line-problem");
   await click(text("提交"));
+  // A new problem asks whether to add another one; 返回 goes back to the check list.
+  await text("问题提交成功").waitFor({timeout: 30000});
+  await click(text("返回"));
   await text("检查清单").waitFor({timeout: 30000});
-  await until(async () => (await seenTexts()).some(t => t.startsWith("已查验-不合格")), 10000);
+  assert.ok(await until(async () => (await seenTexts()).some(t => t.startsWith("已查验-不合格")), 30000),
+            "the standard's card shows it failed");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });

@@ -290,6 +290,28 @@ TEST_F(DemoFixtures, TheDemoAccountHoldsEveryRoleInTheOrganisationItSignsInTo) {
     EXPECT_NE(user->permission().find(role), std::string::npos) << role;
 }
 
+// A delivery asks for the customer's signature unless the batch's company is a T0 company: one
+// the home's T0 list names, or every company when that list is empty. The demo deliveries are
+// signed, so the list names companies, none of them a demo delivery batch's.
+TEST_F(DemoFixtures, TheDemoDeliveryBatchesAreOfACompanyThatDeliversWithASignature) {
+  const auto trial = repliesOf("config/trial");
+  ASSERT_EQ(trial.size(), 1u);
+  const os::Value& t0 = at(trial.front(), "body/result/T0");
+  ASSERT_TRUE(t0.is_array());
+  EXPECT_FALSE(t0.empty()) << "an empty T0 list makes every company a T0 company";
+  std::set<std::string> t0Companies;
+  for (const auto& company : t0) t0Companies.insert(os::stringValue(company).value_or(""));
+  size_t deliveries = 0;
+  for (const auto& reply : repliesOf("app/hi/hiManage/getHiBatchByAppAccount"))
+    for (const auto& building : at(reply, "body/result/buildingList")) {
+      if (os::integerValue(os::member(building, "recordType")) != 3) continue;
+      ++deliveries;
+      SCOPED_TRACE(os::stringOr(os::member(building, "batchBuildingId")));
+      EXPECT_EQ(t0Companies.count(os::stringOr(os::member(building, "companyId"))), 0u);
+    }
+  EXPECT_GT(deliveries, 0u);
+}
+
 std::vector<os::Value> rowsOf(const std::string& path, const std::string& sql) {
   PLDatabase db(path);
   EXPECT_TRUE(db.open()) << path;
