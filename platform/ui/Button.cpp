@@ -155,7 +155,12 @@ void Button::layoutSubviews() {
   Rect content = bounds().inset(contentInsets_);
   Size image = currentImage() ? currentImage()->size() : Size{};
   Size title = titleLabel_->text().empty() ? Size{} : titleLabel_->intrinsicContentSize();
-  title.width = std::max(0.0, std::min(title.width, content.width() - image.width));
+  // A title's insets take room beside it, as they do on a phone: a title that fits with them is
+  // not cut by them. Insets that only move the title (one side the negative of the other) add none.
+  const double titleSpace = titleLabel_->text().empty()
+                                ? 0.0
+                                : std::max(0.0, titleInsets_.left + titleInsets_.right);
+  title.width = std::max(0.0, std::min(title.width + titleSpace, content.width() - image.width));
   title.height = std::min(title.height, std::max(content.height(), title.height));
   double total = image.width + title.width;
   double x0 = content.midX() - total / 2;

@@ -61,6 +61,32 @@ TEST(Button, LaysImageThenTitleOutInsideItsInsets) {
   EXPECT_EQ(b->titleLabel().frame(), Rect(46, 12, 28, 20));
 }
 
+// A title inset takes room beside the title: a title that fits with it stays whole, one that
+// does not is cut to what is left, and insets that only move the title keep its width.
+TEST(Button, ATitleInsetTakesRoomBesideTheTitle) {
+  struct Case {
+    const char* what;
+    double width;
+    ui::EdgeInsets insets;
+    Rect title;
+  };
+  // A 16-point image and a 126-point title (nine characters of 14), centred.
+  for (const auto& c : {Case{"room for both", 150, {0, 4, 0, 0}, Rect(22, 0, 126, 20)},
+                        Case{"room for the title only", 140, {0, 4, 0, 0}, Rect(20, 0, 120, 20)},
+                        Case{"a move", 150, {0, 6, 0, -6}, Rect(26, 0, 126, 20)}}) {
+    SCOPED_TRACE(c.what);
+    Screen s;
+    auto b = std::make_shared<ui::Button>(ui::ButtonType::Custom, Rect(0, 0, c.width, 20));
+    b->setImage(ui::Image::filled(ui::Color::redColor(), {16, 16}, 2));
+    b->setTitle(std::string("检查不合格，不通过"));
+    b->titleLabel().setFont(ui::Font::systemFont(14));
+    b->setTitleEdgeInsets(c.insets);
+    s.root->addSubview(b);
+    s.h.pump();
+    EXPECT_EQ(b->titleLabel().frame(), c.title);
+  }
+}
+
 TEST(Controls, SwitchSegmentsProgressAndIndicator) {
   Screen s;
   auto sw = std::make_shared<ui::Switch>();
