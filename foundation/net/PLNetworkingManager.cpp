@@ -1,7 +1,6 @@
 #include "foundation/net/PLNetworkingManager.h"
 
 #include "foundation/net/PLCurrentTimeInterval.h"
-#include "foundation/net/PLDictionary.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "foundation/net/PLPushServiceHook.h"
 #include "foundation/net/PLRequestIdentity.h"
@@ -50,18 +49,34 @@ const char* methodOf(PLNetworkingManager::Road road) {
 // What a send answers with: a result, or an error dictionary {"msg": text} (empty without text).
 using Pair = std::pair<std::optional<os::Value>, std::optional<os::Value>>;
 
-Pair envelopePair(const std::optional<os::Value>& info, const std::optional<std::string>& reqId) {
+// PLDictionary::changeType done on the value itself: nulls at any depth become "".
+void changeTypeInPlace(os::Value& value) {
+  if (value.is_null()) {
+    value = "";
+  } else if (value.is_structured()) {
+    for (auto& member : value) changeTypeInPlace(member);
+  }
+}
+
+// Takes the decoded answer apart: the envelope is converted where it lies and its result moved
+// out, not copied (an answer can be a long list).
+Pair envelopePair(std::optional<os::Value>&& info, const std::optional<std::string>& reqId) {
   if (!info) return {std::nullopt, errorWithMessage(os::format("%@(%@)", "未知错误", reqId))};
-  const os::Value envelope = PLDictionary::changeType(*info);
+  os::Value& envelope = *info;
+  changeTypeInPlace(envelope);
   const bool hasResult = envelope.is_object() && envelope.contains("result");
   if (os::integerValue(os::member(envelope, "success")) == 1) {
     // Success without a result: the caller gets its failure block, without a message.
-    if (hasResult) return {envelope["result"], std::nullopt};
+    if (hasResult) return {std::move(envelope["result"]), std::nullopt};
     return {std::nullopt, os::Value::object()};
   }
   if (envelope.is_object() && envelope.contains("error"))
     return {std::nullopt, errorWithMessage(envelope["error"])};
   return {std::nullopt, os::Value::object()};
+}
+
+Pair envelopePair(const std::optional<os::Value>& info, const std::optional<std::string>& reqId) {
+  return envelopePair(std::optional<os::Value>(info), reqId);
 }
 
 Pair failurePair(const os::UrlError& error, const std::optional<std::string>& reqId) {
@@ -190,11 +205,11 @@ void PLNetworkingManager::send(Road road, const os::Value& parameters, Answer an
     reply.reqId = requestIdFromTask(r.response);
     // Moved, not copied: the caller's blocks are let go on the main thread, never on this worker.
     os::MainQueue::async([self = std::move(self), pending = std::move(pending),
-                          reply = std::move(reply)] { self->deliver(reply, *pending); });
+                          reply = std::move(reply)]() mutable { self->deliver(reply, *pending); });
   });
 }
 
-void PLNetworkingManager::deliver(const Reply& reply, Answer& answer) {
+void PLNetworkingManager::deliver(Reply& reply, Answer& answer) {
   OS_ASSERT_MAIN_THREAD();
   if (reply.error && reply.error->code == kSilentErrorCode) {
     answer.dismiss();
@@ -206,7 +221,7 @@ void PLNetworkingManager::deliver(const Reply& reply, Answer& answer) {
     return;
   }
   auto [result, error] = reply.error ? failurePair(*reply.error, reply.reqId)
-                                     : envelopePair(reply.decoded, reply.reqId);
+                                     : envelopePair(std::move(reply.decoded), reply.reqId);
   answer(result, error);
 }
 

@@ -80,7 +80,7 @@ class PLNetworkingManager final : public PLObject {
   struct Reply;
   os::UrlRequest buildRequest(Road road, const os::Value& parameters, const std::string& reqId);
   os::HttpHeaders commonHeaders(const std::string& reqId) const;
-  void deliver(const Reply& reply, Answer& answer);
+  void deliver(Reply& reply, Answer& answer);
 
   std::optional<std::string> url_;
   os::Value dic_ = os::Value::object();

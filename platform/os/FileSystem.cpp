@@ -64,6 +64,10 @@ struct WriteState {
   std::mutex mutex;
   std::vector<std::string> failing;  // failWritesOf
   std::function<void(WriteStep, const std::string&)> observer;
+  // Whether `failing` / `observer` hold anything: outside tests they never do, and a write then
+  // does not take the lock to look.
+  std::atomic<bool> anyFailing{false};
+  std::atomic<bool> observed{false};
   std::set<std::string> inFlight;  // temporary files being written now
   std::set<std::string> swept;     // folders cleared of leftovers this run
 };
@@ -74,7 +78,9 @@ WriteState& writeState() {
     onEveryProcessReset([made] {
       std::lock_guard<std::mutex> lock(made->mutex);
       made->failing.clear();
+      made->anyFailing = false;
       made->observer = nullptr;
+      made->observed = false;
       made->swept.clear();
     });
     return made;
@@ -83,9 +89,10 @@ WriteState& writeState() {
 }
 
 void observe(WriteStep step, const std::string& path) {
+  WriteState& state = writeState();
+  if (!state.observed) return;
   std::function<void(WriteStep, const std::string&)> observer;
   {
-    WriteState& state = writeState();
     std::lock_guard<std::mutex> lock(state.mutex);
     observer = state.observer;
   }
@@ -94,6 +101,7 @@ void observe(WriteStep step, const std::string& path) {
 
 bool writeFails(const std::string& path) {
   WriteState& state = writeState();
+  if (!state.anyFailing) return false;
   std::lock_guard<std::mutex> lock(state.mutex);
   return std::any_of(state.failing.begin(), state.failing.end(), [&](const std::string& failing) {
     return failing == path || isInside(failing, path);
@@ -218,18 +226,21 @@ void failWritesOf(const std::string& path) {
   WriteState& state = writeState();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.failing.push_back(path);
+  state.anyFailing = true;
 }
 
 void clearFailingWrites() {
   WriteState& state = writeState();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.failing.clear();
+  state.anyFailing = false;
 }
 
 void setWriteObserver(std::function<void(WriteStep, const std::string& path)> observer) {
   WriteState& state = writeState();
   std::lock_guard<std::mutex> lock(state.mutex);
   state.observer = std::move(observer);
+  state.observed = static_cast<bool>(state.observer);
 }
 
 namespace {

@@ -215,9 +215,8 @@ bool plainHttpAllowed(const UrlRequest& request) {
 // Checks the URL before anything is sent: well formed, http or https, and https unless loopback
 // or plain HTTP is allowed (no user name in the address then). On success tells whether plain
 // HTTP may be used.
-std::optional<UrlError> checkUrl(const UrlRequest& request, bool& plain) {
-  const std::string& url = request.url;
-  const bool plainAllowed = plainHttpAllowed(request);
+std::optional<UrlError> parseAndCheckUrl(const std::string& url, bool plainAllowed,
+                                         std::optional<bool>& plain) {
   CURLU* parsed = curl_url();
   std::optional<UrlError> error;
   char* scheme = nullptr;
@@ -234,7 +233,7 @@ std::optional<UrlError> checkUrl(const UrlRequest& request, bool& plain) {
     plain = isLoopbackHost(host) || (plainAllowed && !hasUser);
     if (s != "http" && s != "https")
       error = makeUrlError(UrlErrorCode::UnsupportedURL);
-    else if (s == "http" && !plain)
+    else if (s == "http" && !*plain)
       error = makeUrlError(UrlErrorCode::SecureConnectionRequired);
   }
   curl_free(scheme);
@@ -242,6 +241,27 @@ std::optional<UrlError> checkUrl(const UrlRequest& request, bool& plain) {
   curl_free(user);
   curl_url_cleanup(parsed);
   return error;
+}
+
+// The same, answered from the last check on this thread when it was of the same address under the
+// same allowance: a screen that refreshes or saves again sends the same address again, and taking
+// an address apart costs more than the rest of a start.
+std::optional<UrlError> checkUrl(const UrlRequest& request, bool& plain) {
+  struct Checked {
+    std::string url;
+    bool plainAllowed = false;
+    std::optional<bool> plain;  // nullopt: the address could not be taken apart
+    std::optional<UrlError> error;
+  };
+  thread_local std::optional<Checked> last;
+  const bool plainAllowed = plainHttpAllowed(request);
+  if (!last || last->url != request.url || last->plainAllowed != plainAllowed) {
+    Checked checked{request.url, plainAllowed, std::nullopt, std::nullopt};
+    checked.error = parseAndCheckUrl(request.url, plainAllowed, checked.plain);
+    last = std::move(checked);
+  }
+  if (last->plain) plain = *last->plain;
+  return last->error;
 }
 
 void initCurlOnce() {
@@ -327,7 +347,7 @@ struct UrlSession::Impl {
   std::vector<std::unique_ptr<Transfer>> toStart;
   std::vector<std::pair<TaskId, std::int64_t>> toCancel;
   std::map<TaskId, std::unique_ptr<Transfer>> running;  // worker thread only
-  std::vector<std::unique_ptr<Transfer>> abandoned;      // left by the stopped worker
+  std::vector<std::unique_ptr<Transfer>> abandoned;     // left by the stopped worker
   std::atomic<TaskId> nextId{1};
   std::atomic<std::size_t> inFlight{0};  // started and not yet past their completion
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
 #include "foundation/net/PLRequestStatusSaveHandle.h"
 #include "foundation/session/PLSingleton.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/PropertyList.h"
 #include "tests/foundation/session/SessionFixture.h"
 
@@ -116,6 +118,53 @@ TEST_F(RequestTimings, AnUnreadableFileIsReplaced) {
   start(1);
   EXPECT_EQ(os::plist::readFile(Log::filePath()),
             (os::Value::array({{{"url", "https://h/p1"}, {"Id", "id1"}, {"time", "1001"}}})));
+}
+
+// The file's bytes are those of the whole log written as one property list after every change:
+// starts, stamps, entries pushed out, texts that need escaping, and a log read back from a file
+// that holds entries of other shapes.
+TEST_F(RequestTimings, TheFileIsTheWholeLogWrittenAfterEveryChange) {
+  auto fileMatchesLog = [](const std::string& step) {
+    auto log = Log::plReadReqeustIdStatus();
+    ASSERT_TRUE(log) << step;
+    EXPECT_EQ(os::fs::readFile(Log::filePath()), os::plist::toXML(*log)) << step;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"first start", [] { start(1); }},
+      {"texts to escape",
+       [] { Log::plRequestIdStatusSaveHandle("https://h/p?a=1&b=<2>", "", "客厅 \"3\""); }},
+      {"stamp of the escaped entry", [] { Log::plRequestIdStatusSaveHandle("", "a&b"); }},
+      {"stamp of an older entry", [] { Log::plRequestIdStatusSaveHandle("id1", "2001"); }},
+      {"eleven more starts",
+       [] {
+         for (int n = 2; n <= 12; ++n) start(n);
+       }},
+      {"stamp of the oldest kept", [] { Log::plRequestIdStatusSaveHandle("id3", "2003"); }},
+      {"a stamp again", [] { Log::plRequestIdStatusSaveHandle("id3", "2004"); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    fileMatchesLog(step.what);
+  }
+
+  // A relaunch over a file written elsewhere: entries that are no request's stay as they are.
+  ASSERT_TRUE(os::plist::writeFile(
+      Log::filePath(),
+      os::Value::array({"a text", os::Value{{"Id", "x"}, {"list", os::Value::array({1, "two"})}},
+                        os::Value::object(),
+                        os::Value{{"url", "u"}, {"Id", "y"}, {"time", "1"}}})));
+  restart();
+  Log::plRequestIdStatusSaveHandle("y", "9");
+  fileMatchesLog("stamp after a relaunch");
+  EXPECT_EQ(Log::getPLNetworkingStatusReqIdAddress()[3]["timeEnd"], "9");
+  for (int n = 20; n <= 30; ++n) {
+    start(n);
+    fileMatchesLog("start " + std::to_string(n) + " after a relaunch");
+  }
 }
 
 }  // namespace
