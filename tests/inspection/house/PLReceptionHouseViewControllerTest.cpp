@@ -228,6 +228,9 @@ TEST(PLReceptionHouseViewController, UploadingAtOnceGoesThroughTheBatchList) {
           "PLCheckHouseHomeViewController"));
   ASSERT_NE(list, nullptr);
   s.nav->setViewControllers({list}, false);
+  // The list asks for its batches under its loading cover: that ends before the room opens over it.
+  s.h.pump();
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   s.openToReceive();
   s.tapRecordButton();
   s.submitAndConfirm("继续提交");
