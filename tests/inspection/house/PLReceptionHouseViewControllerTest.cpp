@@ -254,6 +254,8 @@ TEST(PLReceptionHouseViewController, AFailedWriteToastsAndQueuesNothing) {
   EXPECT_EQ(s.h.toast(), "接待记录更新失败");
   EXPECT_TRUE(s.posted.empty());
   EXPECT_EQ(s.top<PLReceptionHouseViewController>(), &screen);
+  // The opening's notice is on its way from a worker: read what arrived once it has.
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   EXPECT_EQ(s.lastNotices(RecordScene::kReceptionNotices), (std::vector<std::string>{"doing:31"}));
 }
 
