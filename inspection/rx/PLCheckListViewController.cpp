@@ -276,6 +276,7 @@ void PLCheckListViewController::publish(uint64_t number, Lists lists) {
   if (allQualifiedBtn_) allQualifiedBtn_->setHidden(dataArray_.empty());
   reloadData();
   changeRommStatus();
+  if (std::exchange(passFailed_, false)) PLToast::shareInstance().showMessage("保存失败");
 }
 
 bool PLCheckListViewController::passes(const CheckListStandard& s) const {
@@ -557,7 +558,10 @@ void PLCheckListViewController::passPending(const Standards& pending) {
       saved = false;
     }
   }
-  if (!saved) PLToast::shareInstance().showMessage("保存失败");
+  if (!saved) {
+    PLToast::shareInstance().showMessage("保存失败");
+    passFailed_ = true;
+  }
   loadData();
 }
 

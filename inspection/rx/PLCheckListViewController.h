@@ -129,6 +129,9 @@ class PLCheckListViewController : public PLRootBackViewController,
   bool treeShown_ = false;
   uint64_t buildNumber_ = 0;
   uint64_t published_ = 0;
+  // A one-key pass that could not store every result: said again once the page read back
+  // publishes, since the page's count would otherwise replace it at once.
+  bool passFailed_ = false;
   std::shared_ptr<ui::DropDownMenu> menu_;
   std::shared_ptr<ui::TableView> tableView_;
   std::shared_ptr<PLMultiLevelTableView> mutableTable_;

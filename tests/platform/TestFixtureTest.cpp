@@ -8,6 +8,7 @@
 #include <string>
 #include "platform/os/SourceLocation.h"
 
+#include "platform/os/Bundle.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Completion.h"
 #include "platform/os/FileSystem.h"
@@ -74,6 +75,24 @@ TEST(TestFixtureScope, TheOutermostScopeRemovesItsSandboxAndRestoresTheRealClock
   }
   EXPECT_FALSE(os::fs::exists(root));
   EXPECT_FALSE(os::Clock::isVirtual());
+}
+
+TEST(TestFixtureScope, TheOutermostScopeStartsFromAFreshProcess) {
+  // A test without a scope makes the bundle before the next test names its resources folder; the
+  // next test's scope must not inherit that bundle.
+  const std::string folder = os::Sandbox::useTemporaryRoot();
+  const std::string resources = os::fs::join(folder, "resources");
+  ASSERT_TRUE(os::fs::createDirectories(os::fs::join(resources, "Base.lproj")));
+  ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(resources, "Base.lproj/Localizable.strings"),
+                                          "\"ok\" = \"确定\";\n"));
+  (void)os::Bundle::main();
+  os::Bundle::setResourcesPath(resources);
+  {
+    TestFixture::ProcessScope scope;
+    EXPECT_EQ(os::Bundle::main().localizedString("ok"), "确定");
+  }
+  os::Bundle::setResourcesPath("");
+  os::fs::removeItem(folder);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "rectification/PLProblemRepairSendOrderCell.h"
 #include "tests/rectification/OnlineScreenScene.h"
 #include "tests/rectification/SendOrderScene.h"
+#include "tests/support/platform/Quiet.h"
 #include "ui/widgets/PLGuideMaskView.h"
 
 namespace {
@@ -277,7 +278,8 @@ TEST(PLProblemSendOrderViewController, ASupersededLoadLeavesTheIndicatorToTheNew
   s.h.advance(0.1);
 
   s.h.backend.release(heldFirst);
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }, 10));
+  // The first answer has been handled: only the second is still on its way.
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   s.h.advance(0.1);
   EXPECT_TRUE(s.loadingShown());
   EXPECT_TRUE(s.screen->dataArray().empty());

@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -77,8 +79,21 @@ struct FakeBackend::Impl {
   std::multiset<std::uint64_t> holdingHeld;
   size_t hanging = 0;
   std::set<std::uint64_t> released;
+  // PL_FAKE_BACKEND_JITTER_MS: each request waits up to that many milliseconds of real time before
+  // it counts as arrived, so that requests on their way together arrive in any order. A tool for
+  // finding tests that assume an order the network does not promise; off by default.
+  int jitterMs = 0;
+
+  void jitter() const {
+    if (jitterMs <= 0) return;
+    thread_local std::minstd_rand random(static_cast<unsigned>(
+        std::hash<std::thread::id>()(std::this_thread::get_id()) ^
+        static_cast<size_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (jitterMs * 1000 + 1)));
+  }
 
   void handle(const httplib::Request& req, httplib::Response& res) {
+    jitter();
     Request seen;
     seen.method = req.method;
     seen.target = req.target;
@@ -167,6 +182,8 @@ struct FakeBackend::Impl {
 };
 
 FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
+  if (const char* jitter = std::getenv("PL_FAKE_BACKEND_JITTER_MS"))
+    impl_->jitterMs = std::atoi(jitter);
   if (scheme == Scheme::Https) {
     impl_->certificate = std::make_unique<SelfSigned>();
     impl_->serverPtr =

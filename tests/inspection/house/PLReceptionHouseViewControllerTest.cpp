@@ -228,6 +228,9 @@ TEST(PLReceptionHouseViewController, UploadingAtOnceGoesThroughTheBatchList) {
           "PLCheckHouseHomeViewController"));
   ASSERT_NE(list, nullptr);
   s.nav->setViewControllers({list}, false);
+  // The list asks for its batches under its loading cover: that ends before the room opens over it.
+  s.h.pump();
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   s.openToReceive();
   s.tapRecordButton();
   s.submitAndConfirm("继续提交");
@@ -251,6 +254,8 @@ TEST(PLReceptionHouseViewController, AFailedWriteToastsAndQueuesNothing) {
   EXPECT_EQ(s.h.toast(), "接待记录更新失败");
   EXPECT_TRUE(s.posted.empty());
   EXPECT_EQ(s.top<PLReceptionHouseViewController>(), &screen);
+  // The opening's notice is on its way from a worker: read what arrived once it has.
+  ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   EXPECT_EQ(s.lastNotices(RecordScene::kReceptionNotices), (std::vector<std::string>{"doing:31"}));
 }
 

@@ -426,7 +426,9 @@ TEST(PLCheckListViewController, ResultsThatCannotBeStoredSaySoAndStayPending) {
     s.h.tapAlert("确认");
     s.h.pump();
     EXPECT_EQ(s.h.toast(), "保存失败");
+    // Still said once the page read back in the background is shown with its count.
     s.settle();
+    EXPECT_EQ(s.h.toast(), "保存失败");
     EXPECT_EQ(s.rows("SELECT unid FROM rx_cka_batch_check_record").size(), 1u);
     EXPECT_EQ(s.roomState(), state);
     EXPECT_EQ(marked, 0);

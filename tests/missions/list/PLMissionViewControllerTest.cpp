@@ -270,6 +270,8 @@ TEST(PLMissionViewController, AFilterConfirmedWhileTheOldPageIsUnansweredShowsOn
   late.body = page("OLD", 1, 4, 4);
   const auto held = s.h.backend.holdOnce(kToDo, late);
   s.h.pullToRefresh(&s.todo());
+  // The pull's page must be the one held: it reaches the server before the filter's leaves.
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }, 10));
   s.h.backend.reply(kToDo, page("NEW", 1, 2, 2));
   s.screen->todoFilterConditions()->orderTypeCodeStr = "RL12";
   s.screen->haveTapMissionSiftViewWithChooseTag(302, ui::Rect(0, 100, 375, 48));

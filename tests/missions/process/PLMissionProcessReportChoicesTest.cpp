@@ -65,6 +65,8 @@ TEST(PLMissionProcessReportChoices, TheNewerAcceptanceAnswerWinsAndDefaultsToThe
   const auto first = s.h.backend.holdOnce(
       kAcceptance, processReply(engineers(R"([{"engineer":"E9","name":"旧人"}])")));
   s.tapType(Report::kRepairFinished);
+  // The first choice's request must be the one held: it reaches the server before the next leaves.
+  ASSERT_TRUE(s.waitFor([&] { return s.h.backend.holding() == 1; }));
   s.tapType(Report::kDoing);
   s.h.backend.reply(kAcceptance,
                     engineers(R"([{"engineer":"E1","name":"赵工"},{"engineer":"A1","name":"我"}])"));

@@ -134,6 +134,8 @@ TEST(PLMissionProcessSelectWorkersViewController, AnAddedWorkerReloadsAndAnEarli
   const auto first = s.h.backend.holdOnce(WorkerScene::kWorkersPath, older);
   s.h.backend.reply(WorkerScene::kWorkersPath, WorkerScene::ok(kThree));
   s.open("12", false);
+  // The first load's request must be the one held, before the reload after the add can leave.
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.h.backend.holding() == 1; }, 10));
 
   // The loading indicator of the first load covers the screen; the add action runs as its button
   // would.

@@ -101,11 +101,9 @@ struct ProcessScreenScene : MissionScreenScene {
     screen->signImageUrl = signImageUrl;
     push(screen);
     h.advance(0.05);
-    if (held == 0) {
-      settle();
-    } else {
-      waitFor([held] { return os::UrlSession::shared().transfersInFlight() <= held; });
-    }
+    // The held requests must have reached the server: a test reads what they sent.
+    if (held != 0) EXPECT_TRUE(waitFor([&] { return h.backend.holding() == held; }));
+    settle();
     // A toast of the set-up (none is expected) would pass for the outcome of a later tap.
     h.advance(3);
   }

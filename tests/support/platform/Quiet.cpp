@@ -14,9 +14,16 @@ bool quiet(const FakeBackend* backend, double limitSeconds) {
         // A transfer posts its answer before it stops counting, a queue block whatever it posts
         // before it ends: once nothing else is on its way, a pump that runs nothing ends the wait.
         const size_t held = backend ? backend->holding() : 0;
-        if (os::UrlSession::shared().transfersInFlight() > held) return false;
-        if (os::ObjectStorageClient::transfersInFlight() != 0) return false;
+        const auto transfers = [held] {
+          return os::UrlSession::shared().transfersInFlight() > held ||
+                 os::ObjectStorageClient::transfersInFlight() != 0;
+        };
+        if (transfers()) return false;
         if (os::DispatchQueue::blocksOnTheirWay() != 0) return false;
+        // Work handed on is counted by its next holder before the last one lets go, but the counts
+        // are read one after another: a block that started a transfer and ended between the two
+        // reads above shows up in a second look at the transfers.
+        if (transfers()) return false;
         return os::MainQueue::pump() == 0;
       },
       limitSeconds);

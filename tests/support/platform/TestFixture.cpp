@@ -80,6 +80,9 @@ class CaseTimes final : public ::testing::EmptyTestEventListener {
 
 TestFixture::ProcessScope::ProcessScope() {
   if (gOpenScopes++ == 0) {
+    // A test without a scope (no fixture, no harness) may have left process state behind, such
+    // as a bundle made before the next test named its resources folder: start from a fresh one.
+    resetProcessAbandoningWork();
     gSandboxRoot = os::Sandbox::useTemporaryRoot();
     os::Clock::useVirtual();
     failOnDroppedCompletions();
