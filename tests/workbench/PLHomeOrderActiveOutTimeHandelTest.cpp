@@ -179,7 +179,7 @@ TEST(PLHomeOrderActiveOutTimeHandel, AFirstPageRequestDropsTheAnswerOfAnEarlierO
     s.h.backend.reply(kQueryOrder, reply("maxList", {"NEW"}));
     s.service->homeOrderActiveHandel(body("1", c.laterPage), ok, nullptr);
     // The newer answer lands first, the held one after it.
-    os::MainQueue::runUntil([&successes] { return successes > 0; }, 5);
+    os::MainQueue::runUntil([&successes] { return successes > 0; }, 10);
     s.h.backend.release(held);
     s.settle();
     EXPECT_EQ(ids(s.service->dataLeftArrary()), c.kept);

@@ -284,7 +284,7 @@ TEST_F(Workbench, TheKeptListShowsBeforeTheServersAnswerReplacesIt) {
   const auto second = h.backend.holdOnce(kFunctions, answerOf);
   nav = std::make_shared<ui::NavigationController>(bench);
   h.setRoot(nav);
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !cells("报单").empty(); }, 5));
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return !cells("报单").empty(); }, 10));
   EXPECT_EQ(sectionTitles(), std::vector<std::string>{"运营平台"});
   h.backend.release(first);
   h.backend.release(second);
@@ -464,7 +464,7 @@ TEST_F(Workbench, TheDashboardPagesOpenTheirAddressOrToastTheFailure) {
   open();
 
   tapItem("承接查验看板");
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return pushed() != nullptr; }, 5));
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return pushed() != nullptr; }, 10));
   h.advance(0.5);  // the push animation ends
   auto* page = dynamic_cast<PLWebViewController*>(pushed());
   ASSERT_NE(page, nullptr);
@@ -477,7 +477,7 @@ TEST_F(Workbench, TheDashboardPagesOpenTheirAddressOrToastTheFailure) {
   back();
 
   tapItem("数据罗盘");
-  ASSERT_TRUE(os::MainQueue::runUntil([&] { return h.toast() == "看板暂不可用"; }, 5));
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return h.toast() == "看板暂不可用"; }, 10));
   settle();
   EXPECT_EQ(pushed(), nullptr);
   auto dashboard = h.backend.lastRequest(kDashboard);

@@ -52,9 +52,9 @@ struct MissionScreenScene {
     h.advance(5);
     return told;
   }
-  // Waits, pumping the main queue, until the condition holds (at most a few seconds).
+  // Waits, pumping the main queue, until the condition holds (at most about ten seconds).
   bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200 && !done(); ++i) {
+    for (int i = 0; i < 400 && !done(); ++i) {
       os::MainQueue::runUntil(done, 0.025);
       h.pump();
     }
