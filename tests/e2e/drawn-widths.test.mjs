@@ -78,17 +78,39 @@ async function leave(back) {
   return back();
 }
 
-// EXPECTED FAILURES: cuts still open, each left to its screen's own mend; remove an entry when
-// its screen is mended. The rectification list's rows hold a label of no width whose text the
-// platform already cuts to "…".
-const knownCuts = new Set(['问题整改: "…" 14 in 0']);
+// EXPECTED FAILURES: cuts still open, each left to its screen's own mend (as "screen: cut", the
+// way the walk reports them); remove an entry when its screen is mended. None is open.
+const knownCuts = new Set([]);
 
-// The single-line texts the page draws narrower than their text: each span's content width
-// (scrollWidth) beyond its box (clientWidth).
-async function cutTexts(screen) {
-  const cut = await page.evaluate(() => [...document.querySelectorAll("#phone .t.one")]
-      .filter(el => el.scrollWidth > el.clientWidth)
-      .map(el => '"' + el.textContent + '" ' + el.scrollWidth + " in " + el.clientWidth));
+// The single-line texts the page draws narrower than the platform laid them out: each span's
+// content width (scrollWidth) beyond its box (clientWidth), where the platform's own measure of
+// the text it laid out fits the box. A text the platform does not fit itself (a label of no
+// width still holds a "…") is the platform's cut, which the check over the host's view trees
+// finds where it shows. Texts in `planted` ({s, width, font}) stand beside the screen's own for
+// this measure only.
+async function cutTexts(screen, planted = []) {
+  const cut = await page.evaluate(planted => {
+    const phone = document.getElementById("phone");
+    const plants = planted.map(({s, width, font}) => {
+      const span = document.createElement("span");
+      span.className = "t one";
+      span.textContent = s;
+      Object.assign(span.style, {left: "0px", top: "0px", width: width + "px", height: "20px",
+                                 fontSize: "14px", fontFamily: font ?? ""});
+      return phone.appendChild(span);
+    });
+    const platformWidth = el => {
+      const em = parseFloat(el.style.fontSize);
+      let w = 0;
+      for (const c of el.textContent) w += c.codePointAt(0) < 0x80 ? em / 2 : em;
+      return w;
+    };
+    const cut = [...phone.querySelectorAll(".t.one")]
+        .filter(el => el.scrollWidth > el.clientWidth && platformWidth(el) <= el.clientWidth + 0.5)
+        .map(el => '"' + el.textContent + '" ' + el.scrollWidth + " in " + el.clientWidth);
+    for (const span of plants) span.remove();
+    return cut;
+  }, planted);
   return cut.map(c => screen + ": " + c);
 }
 
@@ -118,6 +140,15 @@ test("the page's text font advances as the platform measures", async () => {
   assert.ok(Math.abs(widths.cjk - 7 * 20) < 0.5, "others at a whole em: " + widths.cjk);
   // The grab pill's punctuation and digits take the half em they were laid out with.
   assert.ok(Math.abs(widths.pill - 8 * 20) < 0.5, "the grab pill's text: " + widths.pill);
+});
+
+test("the walk finds a text the page draws wider than the platform laid it out, and only that", async () => {
+  // "1234.50" laid out in 49 points at 14 (the platform's measure) but drawn in a proportional
+  // font, whose digits are wider; and a "…" in a label of no width, which the platform cut itself.
+  const found = await cutTexts("planted", [{s: "1234.50", width: 49, font: '"Noto Sans CJK SC"'},
+                                           {s: "…", width: 0}]);
+  assert.deepEqual(found.filter(c => c.includes("1234.50") || c.includes("…")).map(c => c.split(" ")[1]),
+                   ['"1234.50"']);
 });
 
 test("the sign-in screen and its consent card draw their texts whole, and the demo account signs in", async () => {
