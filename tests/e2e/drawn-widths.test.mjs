@@ -182,6 +182,9 @@ test("every tab, workbench function and screens-menu entry draws its single-line
   for (const name of functions) {
     const tile = text(name);
     if (!(await tile.count()) || !(await shownOnPhone(tile))) { unreached.push(name); continue; }
+    // A tap while the list still glides only stops it; a toast of the function before must go
+    // before the texts seen are taken.
+    await quiet();
     await page.evaluate(() => { window.hostErrors = []; });
     // A tap while the workbench still redraws its tiles opens nothing: tapped again. A function
     // not yet built says so in a toast over the workbench.
