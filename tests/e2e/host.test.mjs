@@ -4,82 +4,14 @@
 //   PL_HOST=build/test/pl_host PL_SHOTS=build/test/e2e-screenshots node tests/e2e/host.test.mjs
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
-import {spawn} from "node:child_process";
-import {mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync} from "node:fs";
-import {tmpdir} from "node:os";
+import {readFileSync} from "node:fs";
 import {join} from "node:path";
-import {chromium} from "playwright-core";
+import {
+  boxOf, click, closePage, context, openPage, page, pageUrl, settled, shot, shots, text,
+} from "./host-page.mjs";
 
-const hostPath = process.env.PL_HOST;
-const shots = process.env.PL_SHOTS ?? join(tmpdir(), "pl-e2e-screenshots");
-assert.ok(hostPath, "PL_HOST names the host program");
-mkdirSync(shots, {recursive: true});
-
-let host, hostOutput = "", hostHome, pageUrl, profile, context, page;
-
-// Starts the host and resolves with the page's address it prints.
-function startHost() {
-  return new Promise((resolve, reject) => {
-    // A home of its own, as a device that has run the application before and holds no session:
-    // past the first launch's guide pages, the start-up shows the sign-in screen.
-    hostHome = mkdtempSync(join(tmpdir(), "pl-home-"));
-    const preferences = join(hostHome, ".local/share/field-service/Library/Preferences");
-    mkdirSync(preferences, {recursive: true});
-    writeFileSync(join(preferences, "standard.plist"),
-                  '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict>' +
-                  "<key>lastVersion</key><string>1.0.6</string></dict></plist>\n");
-    host = spawn(hostPath, ["--port", "0"], {stdio: ["ignore", "pipe", "pipe"],
-                                             env: {...process.env, HOME: hostHome}});
-    const timer = setTimeout(() => reject(new Error("the host printed no address:\n" + hostOutput)), 60000);
-    const read = chunk => {
-      hostOutput += chunk;
-      const m = hostOutput.match(/Open (http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (m) { clearTimeout(timer); resolve(m[1]); }
-    };
-    host.stdout.on("data", read);
-    host.stderr.on("data", read);
-    host.on("exit", code => reject(new Error("the host ended with " + code + ":\n" + hostOutput)));
-  });
-}
-
-async function shot(name) {
-  await page.screenshot({path: join(shots, name + ".png")});
-}
-
-// The page has applied every input sent so far and shown the tree that followed.
-async function settled() {
-  await page.evaluate(() => window.hostIdle());
-  const seen = await page.evaluate(() => document.getElementById("phone").dataset.version);
-  await page.waitForFunction(v => document.getElementById("phone").dataset.version !== v, seen, {timeout: 2000})
-      .catch(() => {});  // nothing changed: the tree shown is current
-}
-
-before(async () => {
-  pageUrl = await startHost();
-  profile = mkdtempSync(join(tmpdir(), "pl-chromium-"));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-    viewport: {width: 820, height: 900},  // the phone and the host's tools beside it
-  });
-  page = context.pages()[0] ?? await context.newPage();
-});
-
-after(async () => {
-  await context?.close();
-  if (profile) rmSync(profile, {recursive: true, force: true});
-  if (host && host.exitCode === null) {
-    host.removeAllListeners("exit");
-    const ended = new Promise(resolve => host.on("exit", (code, signal) => resolve({code, signal})));
-    host.kill("SIGTERM");
-    const {code} = await ended;
-    // A clean stop: nothing crashed or leaked on the way out.
-    assert.equal(code, 0, "the host's stop:\n" + hostOutput);
-  }
-  if (hostHome) rmSync(hostHome, {recursive: true, force: true});
-});
+before(openPage);
+after(closePage);
 
 test("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
   await page.goto(pageUrl);
@@ -99,27 +31,6 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
   assert.ok(drawn.width > 25 && drawn.width < 45, "two glyphs of 17 px, not boxes: " + drawn.width);
   await shot("01-sign-in");
 });
-
-// The screen's own texts as the page draws them.
-function text(t) {
-  return page.locator("#phone .t", {hasText: new RegExp("^" + t + "$")}).first();
-}
-// Where the page shows what a locator finds. Each tree the page draws replaces every element, so
-// one that lands between finding the element and measuring it (the answer to keys just typed,
-// say) leaves no box: the element is looked up again once the page has settled.
-async function boxOf(locator) {
-  for (let tries = 0; tries < 10; tries++) {
-    const box = await locator.boundingBox();
-    if (box) return box;
-    await settled();
-  }
-  assert.fail("nothing shown for " + locator);
-}
-async function click(locator) {
-  const box = await boxOf(locator);
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-  await settled();
-}
 
 test("the consent card comes first and its agreement opens the form", async () => {
   await text("现场助手用户隐私政策").waitFor({timeout: 30000});
