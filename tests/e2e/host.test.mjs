@@ -7,7 +7,8 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {
-  boxOf, click, closePage, context, openPage, page, pageUrl, settled, shot, shots, text,
+  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots,
+  swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
 before(openPage);
@@ -131,22 +132,6 @@ test("the bar's back button goes back to the message list", async () => {
   await shot("08-back");
 });
 
-// A finger from the screen's left edge across most of its width, as a person swipes back.
-async function swipeBack() {
-  // The push controls sit below the long screens menu: bring the phone back into view first.
-  await page.locator("#phone").scrollIntoViewIfNeeded();
-  const phone = await page.locator("#phone").boundingBox();
-  const y = phone.y + phone.height / 2;
-  await page.mouse.move(phone.x + 3, y);
-  await page.mouse.down();
-  for (let i = 1; i <= 12; i++) {
-    await page.mouse.move(phone.x + 3 + i * 22, y);
-    await page.waitForTimeout(20);
-  }
-  await page.mouse.up();
-  await settled();
-}
-
 test("a drag from the left edge goes back too", async () => {
   await click(page.locator("#phone .t", {hasText: "门窗维修"}).first());
   await text("内容").waitFor({timeout: 10000});
@@ -210,40 +195,6 @@ function demoReplies(file) {
   return JSON.parse(readFileSync(new URL("backend/" + file, demoDir), "utf8")).replies;
 }
 
-// The texts a person sees: those on the screen that nothing drawn later covers.
-async function seenTexts() {
-  return page.evaluate(() => {
-    const phone = document.getElementById("phone").getBoundingClientRect();
-    const covers = [...document.querySelectorAll("#phone div")].filter(d => {
-      const cs = getComputedStyle(d);
-      const filled = cs.backgroundColor !== "rgba(0, 0, 0, 0)" && cs.backgroundColor !== "transparent";
-      return (filled || d.querySelector(":scope > img")) && parseFloat(cs.opacity) > 0.5;
-    }).map(d => ({d, b: d.getBoundingClientRect()}));
-    const seen = [];
-    for (const s of document.querySelectorAll("#phone .t")) {
-      const r = s.getBoundingClientRect();
-      if (!r.width || !r.height || !s.textContent.trim()) continue;
-      const x = r.left + r.width / 2, y = r.top + r.height / 2;
-      if (x < phone.left || x > phone.right || y < phone.top || y > phone.bottom) continue;
-      const covered = covers.some(({d, b}) => !d.contains(s) &&
-          (s.compareDocumentPosition(d) & Node.DOCUMENT_POSITION_FOLLOWING) &&
-          x >= b.left && x <= b.right && y >= b.top && y <= b.bottom);
-      if (!covered) seen.push(s.textContent);
-    }
-    return seen;
-  });
-}
-
-// Waits until `condition` (async) holds, looking again every 150 ms for at most `timeout` ms.
-async function until(condition, timeout = 6000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    if (await condition()) return true;
-    if (Date.now() > end) return false;
-    await page.waitForTimeout(150);
-  }
-}
-
 // Waits until what the screen shows has stopped changing (two looks 400 ms apart agree), for at
 // most `timeout` ms: a screen that loads its answers lands within a few trees.
 async function shown(timeout = 6000) {
@@ -256,28 +207,6 @@ async function shown(timeout = 6000) {
     if (now === last) return;
     last = now;
   }
-}
-
-// Taps the back button of the topmost navigation bar (its first button on the left third);
-// false when no bar shows one.
-async function tapBarBack() {
-  const at = await page.evaluate(() => {
-    for (const bar of [...document.querySelectorAll('#phone [data-cls="NavigationBar"]')].reverse()) {
-      const b = bar.getBoundingClientRect();
-      if (!b.width || !b.height) continue;
-      for (const button of bar.querySelectorAll('[data-cls="Button"]')) {
-        const r = button.getBoundingClientRect();
-        if (r.width && r.height && r.left < b.left + b.width / 3)
-          return {x: r.left + r.width / 2, y: r.top + r.height / 2};
-      }
-      return null;
-    }
-    return null;
-  });
-  if (!at) return false;
-  await page.mouse.click(at.x, at.y);
-  await settled();
-  return true;
 }
 
 // Leaves what is shown until `home` (texts seen before it opened) shows again and what it
