@@ -46,6 +46,20 @@ async function shownOnPhone(locator) {
   return false;
 }
 
+// Scrolls the workbench until the tile is drawn (the list draws only the rows on screen): down
+// first, as the walk goes in the tiles' order, then up; false when it is drawn nowhere.
+async function drawnTile(tile) {
+  const phone = await page.locator("#phone").boundingBox();
+  for (const dy of [200, -200]) {
+    for (let i = 0; i < 8 && !(await tile.count()); i++) {
+      await page.mouse.move(phone.x + phone.width / 2, phone.y + phone.height / 2);
+      await page.mouse.wheel(0, dy);
+      await settled();
+    }
+  }
+  return (await tile.count()) > 0;
+}
+
 // The workbench is what a person sees: its tab, with nothing over it.
 async function atWorkbench() {
   return (await seenTexts()).includes("工作台");
@@ -181,7 +195,7 @@ test("every tab, workbench function and screens-menu entry draws its single-line
   const unreached = [], notLeft = [], errors = [];
   for (const name of functions) {
     const tile = text(name);
-    if (!(await tile.count()) || !(await shownOnPhone(tile))) { unreached.push(name); continue; }
+    if (!(await drawnTile(tile)) || !(await shownOnPhone(tile))) { unreached.push(name); continue; }
     // A tap while the list still glides only stops it; a toast of the function before must go
     // before the texts seen are taken.
     await quiet();
