@@ -1,6 +1,7 @@
 #include "app/host/DemoPhone.h"
 
 #include <memory>
+#include <vector>
 
 #include "platform/device/Capture.h"
 #include "platform/device/PhotoLibrary.h"
@@ -44,18 +45,25 @@ void DemoPhone::equip() {
   OS_ASSERT_MAIN_THREAD();
   if (os::CaptureDevice::discover(os::CaptureDevicePosition::Back).empty()) {
     auto camera = std::make_shared<os::CaptureDevice>(os::CaptureDevicePosition::Back);
-    camera->scene =
-        drawRoom(ui::Color::rgba255(236, 228, 214), ui::Color::rgba255(150, 110, 80), 0.25);
+    // Drawn when the first photo is taken: most starts take none.
+    camera->drawScene = [] {
+      return drawRoom(ui::Color::rgba255(236, 228, 214), ui::Color::rgba255(150, 110, 80), 0.25);
+    };
     os::CaptureDevice::all().push_back(camera);
   }
-  const struct {
-    ui::Color wall, floor;
-    double crackAt;
-  } photos[kAlbumPhotos] = {
-      {ui::Color::rgba255(225, 235, 225), ui::Color::rgba255(120, 120, 120), 0.2},
-      {ui::Color::rgba255(240, 230, 200), ui::Color::rgba255(170, 130, 90), 0.35},
-      {ui::Color::rgba255(220, 225, 240), ui::Color::rgba255(90, 100, 110), 0.15},
-  };
-  for (const auto& p : photos)
-    os::PhotoLibrary::seedAsset(drawRoom(p.wall, p.floor, p.crackAt)->jpegData(0.8));
+  // Drawn when the photo library is first used: most starts use none.
+  os::PhotoLibrary::seedAssetsOnFirstUse([] {
+    const struct {
+      ui::Color wall, floor;
+      double crackAt;
+    } photos[kAlbumPhotos] = {
+        {ui::Color::rgba255(225, 235, 225), ui::Color::rgba255(120, 120, 120), 0.2},
+        {ui::Color::rgba255(240, 230, 200), ui::Color::rgba255(170, 130, 90), 0.35},
+        {ui::Color::rgba255(220, 225, 240), ui::Color::rgba255(90, 100, 110), 0.15},
+    };
+    std::vector<os::Data> encoded;
+    for (const auto& p : photos)
+      encoded.push_back(drawRoom(p.wall, p.floor, p.crackAt)->jpegData(0.8));
+    return encoded;
+  });
 }

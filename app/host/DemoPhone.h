@@ -4,8 +4,8 @@
 // camera the image picker does not offer one. Main thread.
 class DemoPhone final {
  public:
-  // Gives the phone a back camera, unless it has one, and puts `kAlbumPhotos` drawn photos in
-  // the album.
+  // Gives the phone a back camera, unless it has one, and `kAlbumPhotos` drawn photos in the
+  // album; each is drawn when first needed.
   static void equip();
   static constexpr int kAlbumPhotos = 3;
 };

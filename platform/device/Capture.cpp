@@ -1,6 +1,7 @@
 #include "platform/device/Capture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
@@ -59,6 +60,11 @@ std::vector<std::shared_ptr<CaptureDevice>> CaptureDevice::discover(
     if (position == CaptureDevicePosition::Unspecified || d->position() == position)
       out.push_back(d);
   return out;
+}
+
+ui::ImagePtr CaptureDevice::currentScene() {
+  if (!scene && drawScene) scene = std::exchange(drawScene, nullptr)();
+  return scene;
 }
 
 bool CaptureDevice::lockForConfiguration(std::string* error) {
@@ -148,8 +154,10 @@ std::shared_ptr<CaptureConnection> CaptureOutput::connectionWithMediaTypeVideo()
 
 std::optional<Data> CaptureOutput::shoot() const {
   auto camera = connection_->device();
-  if (!connection_->isActive() || !camera || !camera->scene) return std::nullopt;
-  return camera->scene->jpegData(0.9);
+  if (!connection_->isActive() || !camera) return std::nullopt;
+  auto scene = camera->currentScene();
+  if (!scene) return std::nullopt;
+  return scene->jpegData(0.9);
 }
 
 std::vector<FlashMode> CapturePhotoOutput::supportedFlashModes() const {

@@ -105,6 +105,11 @@ class CaptureDevice final : public Object {
   bool inputFails = false;  // no input can be made from it
   double maxScaleAndCropFactor = 16;
   ui::ImagePtr scene;  // what the lens sees; nullptr: captures carry no photo
+  // Draws the scene the first time a capture needs it, for a phone whose scene is costly to
+  // draw and may never be used (it becomes `scene`).
+  std::function<ui::ImagePtr()> drawScene;
+  // `scene`, drawn first when it is still to be drawn.
+  ui::ImagePtr currentScene();
 
  private:
   bool requireLock(const char* what) const;

@@ -41,13 +41,37 @@ struct Store {
   std::vector<DeleteRequest> deleteRequests;
   // The library's own queue, on which the system answers its changes.
   std::shared_ptr<DispatchQueue> changes = DispatchQueue::serial("os.photo-library.changes");
+  // Assets made on the library's first use (seedAssetsOnFirstUse).
+  std::function<std::vector<Data>()> firstUseSeed;
+  std::once_flag firstUse;
+  bool used = false;
 };
 
 constexpr const char* kCameraRollId = "camera-roll";
 constexpr const char* kCameraRollName = "相机胶卷";
 
-Store& store() {
+PhotoAsset& addAssetLocked(Store& s, const Data& data, bool video, int orientation);
+
+// The store as it is, before any first-use assets are made.
+Store& bareStore() {
   return Singleton<Store>::get();
+}
+
+Store& store() {
+  Store& s = bareStore();
+  std::call_once(s.firstUse, [&s] {
+    std::function<std::vector<Data>()> encode;
+    {
+      std::lock_guard<std::mutex> lock(s.mutex);
+      s.used = true;
+      encode = std::move(s.firstUseSeed);
+    }
+    if (!encode) return;
+    std::vector<Data> made = encode();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    for (const auto& data : made) addAssetLocked(s, data, false, 0);
+  });
+  return s;
 }
 
 // The error of an operation now: no authorisation, or a failure the test asked for.
@@ -443,6 +467,18 @@ std::string PhotoLibrary::seedAsset(const Data& encoded, std::optional<double> c
   auto& asset = addAssetLocked(store(), encoded, false, 0);
   if (creationDate) asset.creationDate = *creationDate;
   return asset.identifier;
+}
+
+void PhotoLibrary::seedAssetsOnFirstUse(std::function<std::vector<Data>()> encode) {
+  Store& s = bareStore();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.used) {
+      s.firstUseSeed = std::move(encode);
+      return;
+    }
+  }
+  for (const auto& data : encode()) seedAsset(data);
 }
 
 std::string PhotoLibrary::seedVideoAsset(const Data& movie) {

@@ -170,6 +170,9 @@ class PhotoLibrary final {
   // its still picture; its identifier. Any thread.
   static std::string seedVideoAsset(const Data& movie);
   static std::string seedLivePhoto(const Data& encoded);
+  // Image assets the library holds from its first use on, made only then (by `encode`, once, on
+  // the thread that first uses the library): a host's drawn photos cost its start nothing.
+  static void seedAssetsOnFirstUse(std::function<std::vector<Data>()> encode);
   // Every delete request so far, oldest first: the identifiers each asked to delete.
   static std::vector<std::vector<std::string>> deleteRequests();
   // Answers the delete request at `index` once: the assets go when `done`, else the change is

@@ -130,8 +130,9 @@ TEST_F(AppHostTest, ThePhoneHasACameraWithASceneAndAlbumPhotos) {
   host.start();
   auto cameras = os::CaptureDevice::discover(os::CaptureDevicePosition::Back);
   ASSERT_EQ(cameras.size(), 1u);
-  ASSERT_NE(cameras[0]->scene, nullptr);
-  EXPECT_GT(cameras[0]->scene->pixelWidth(), 0);
+  auto scene = cameras[0]->currentScene();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_GT(scene->pixelWidth(), 0);
   // The image picker offers the camera because the phone has one.
   EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
   auto photos = os::PhotoLibrary::make()->fetchImageAssets();

@@ -54,6 +54,34 @@ TEST(Capture, APhotoIsTheScenesJpegOnlyWhileTheSessionRuns) {
   EXPECT_TRUE(got[2]);
 }
 
+// A scene left to be drawn is drawn by the first capture, once, and every photo carries it.
+TEST(Capture, ASceneLeftToBeDrawnIsDrawnOnceByTheFirstCapture) {
+  Rig r;
+  int drawn = 0;
+  r.camera->scene = nullptr;
+  r.camera->drawScene = [&] {
+    ++drawn;
+    return ui::Image::filled(ui::Color::blueColor(), {20, 10}, 1);
+  };
+  r.session->startRunning();
+  std::vector<std::optional<os::Data>> got;
+  auto keep = [&](std::optional<os::Data> jpeg, std::optional<std::string>) {
+    got.push_back(std::move(jpeg));
+  };
+  EXPECT_EQ(drawn, 0);
+  EXPECT_TRUE(r.photo->capturePhoto({os::FlashMode::Off}, keep));
+  EXPECT_TRUE(r.photo->capturePhoto({os::FlashMode::Off}, keep));
+  r.h.pump();
+  EXPECT_EQ(drawn, 1);
+  ASSERT_EQ(got.size(), 2u);
+  for (const auto& jpeg : got) {
+    ASSERT_TRUE(jpeg);
+    auto image = ui::Image::fromData(*jpeg);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), (ui::Size{20, 10}));
+  }
+}
+
 TEST(Capture, AFlashModeTheCameraLacksIsRefused) {
   Rig r;
   r.camera->hasFlash_ = false;

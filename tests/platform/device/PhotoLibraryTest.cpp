@@ -308,4 +308,28 @@ TEST_F(PhotoLibraryFacility, SourcesAreAvailableUntilATestRemovesOne) {
   EXPECT_TRUE(os::isSourceTypeAvailable(os::ImageSourceType::Camera));
 }
 
+// Assets left to the library's first use are made once, by the first use from any thread, and
+// come after none seeded before them; left after the first use, they are made at once.
+TEST_F(PhotoLibraryFacility, AssetsLeftToTheFirstUseAreMadeOnceThen) {
+  std::atomic<int> made = 0;
+  PhotoLibrary::seedAssetsOnFirstUse([&] {
+    ++made;
+    return std::vector<os::Data>{jpeg(ui::Color::redColor(), 40, 20),
+                                 jpeg(ui::Color::blueColor(), 20, 40)};
+  });
+  EXPECT_EQ(made, 0);
+  std::vector<std::thread> readers;
+  std::atomic<size_t> seen = 0;
+  for (int i = 0; i < 4; ++i)
+    readers.emplace_back([&] { seen += PhotoLibrary::assets().size(); });
+  for (auto& reader : readers) reader.join();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(seen, 8u);
+
+  PhotoLibrary::seedAssetsOnFirstUse([] {
+    return std::vector<os::Data>{jpeg(ui::Color::greenColor(), 30, 30)};
+  });
+  EXPECT_EQ(PhotoLibrary::assets().size(), 3u);
+}
+
 }  // namespace
