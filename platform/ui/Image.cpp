@@ -34,8 +34,16 @@ void jpegErrorExit(j_common_ptr info) {
 }
 void jpegSilence(j_common_ptr, int) {}
 
-// Decodes into `out`; false on damaged data. Kept free of C++ objects with destructors between
-// setjmp and the library calls, as longjmp requires.
+// The most pixels a picture may decode to (a 48-megapixel photo has fewer): a header may claim
+// any size, and its room is taken before a byte of the picture is read.
+constexpr std::uint64_t kMaxDecodedPixels = 64ull * 1024 * 1024;
+
+bool decodableSize(std::uint64_t width, std::uint64_t height) {
+  return width > 0 && height > 0 && width * height <= kMaxDecodedPixels;
+}
+
+// Decodes into `out`; false on damaged data or a picture larger than kMaxDecodedPixels. Kept
+// free of C++ objects with destructors between setjmp and the library calls, as longjmp requires.
 bool decodeJpeg(const os::Data& data, int& width, int& height, std::vector<std::uint8_t>& out) {
   jpeg_decompress_struct info;
   JpegError err;
@@ -49,6 +57,10 @@ bool decodeJpeg(const os::Data& data, int& width, int& height, std::vector<std::
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  if (!decodableSize(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   width = static_cast<int>(info.output_width);
@@ -101,6 +113,10 @@ bool decodePng(const os::Data& data, int& width, int& height, std::vector<std::u
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return false;
+  if (!decodableSize(image.width, image.height)) {
+    png_image_free(&image);
+    return false;
+  }
   image.format = PNG_FORMAT_RGBA;
   out.resize(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
@@ -148,7 +164,7 @@ bool checkPng(const os::Data& data, int& width, int& height) {
   width = static_cast<int>(info.width);
   height = static_cast<int>(info.height);
   png_image_free(&info);
-  return width > 0 && height > 0;
+  return decodableSize(info.width, info.height);
 }
 
 double scaleOfFileName(const std::string& path) {

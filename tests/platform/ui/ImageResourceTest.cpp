@@ -152,6 +152,59 @@ TEST_F(ImageResourceTest, ADamagedFileIsRefusedAsDecodingRefusesIt) {
   EXPECT_GE(refused, 5);  // the damages that matter are refused
 }
 
+// The PNG with the header's width and height replaced, its CRC made right again.
+os::Data withPngSize(os::Data png, std::uint32_t width, std::uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  const std::uint32_t c = pngChunkCrc(png.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(c >> (24 - 8 * i));
+  return png;
+}
+
+// The JPEG with its frame's height and width replaced.
+os::Data withJpegSize(os::Data jpeg, std::uint16_t width, std::uint16_t height) {
+  for (size_t i = 2; i + 9 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(height);
+      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(width);
+      return jpeg;
+    }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+// A header may claim any size: a picture that could not be held is refused before its room is
+// taken, by name as by data, while one a phone's camera takes still decodes.
+TEST_F(ImageResourceTest, APictureTooLargeToHoldIsRefused) {
+  const auto picture = variedPicture(40, 30);
+  const os::Data png = picture->pngData();
+  const os::Data jpeg = picture->jpegData(0.9);
+  struct Case {
+    const char* what;
+    os::Data bytes;
+    bool decodes;
+  } cases[] = {
+      {"PNG as it is", png, true},
+      {"PNG of 100000 x 100000", withPngSize(png, 100000, 100000), false},
+      {"PNG of 9000 x 8000", withPngSize(png, 9000, 8000), false},
+      {"JPEG as it is", jpeg, true},
+      {"JPEG of 65000 x 65000", withJpegSize(jpeg, 65000, 65000), false},
+      {"JPEG of 9000 x 8000", withJpegSize(jpeg, 9000, 8000), false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    EXPECT_EQ(static_cast<bool>(ui::Image::fromData(c.bytes)), c.decodes) << c.what;
+    if (c.bytes[0] != 0x89) continue;  // resources are PNG files
+    const std::string name = "large" + std::to_string(i);
+    put(name + ".png", c.bytes);
+    EXPECT_EQ(static_cast<bool>(ui::Image::named(name)), c.decodes) << c.what;
+  }
+}
+
 // Noise is the PNG that needs the most room, so it shows whether the one-pass encoding leaves
 // enough; a flat picture is the other end.
 TEST(PngEncoding, SmallAndFastEncodingsKeepEveryPixel) {
