@@ -92,6 +92,20 @@ export async function settled() {
       .catch(() => {});  // nothing changed: the tree shown is current
 }
 
+// The phone has shown one tree for a moment: nothing is sliding in or out any more. A screen still
+// moving takes no swipe back, and one still going away covers what is under it, as on a phone.
+export async function still(quiet = 300, limit = 5000) {
+  await page.evaluate(() => window.hostIdle());
+  const version = () => page.evaluate(() => document.getElementById("phone").dataset.version);
+  let seen = await version();
+  for (const end = Date.now() + limit; Date.now() < end;) {
+    await page.waitForTimeout(quiet);
+    const now = await version();
+    if (now === seen) return;
+    seen = now;
+  }
+}
+
 // The screen's own texts as the page draws them.
 export function text(t) {
   return page.locator("#phone .t", {hasText: new RegExp("^" + t + "$")}).first();
@@ -200,6 +214,7 @@ export async function tapBarBack() {
 export async function swipeBack() {
   // The push controls sit below the long screens menu: bring the phone back into view first.
   await page.locator("#phone").scrollIntoViewIfNeeded();
+  await still();
   const phone = await page.locator("#phone").boundingBox();
   const y = phone.y + phone.height / 2;
   await page.mouse.move(phone.x + 3, y);

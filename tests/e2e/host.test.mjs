@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {
-  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots,
+  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots, still,
   swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
@@ -188,11 +188,7 @@ test("the second page lists the screen opened and the message sent", async () =>
 
 // Flows not yet seen passing, each with what it waits for: a flow named here is skipped
 // ({skip: waitsFor.name ?? false}) until then; PL_E2E_ALL=1 runs them all.
-const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  photoSubmit: "in some runs on a loaded machine the form stays after 提交 (the house problem's " +
-               "room detail, the second-line problem's 问题提交成功 not shown): waits for that to be " +
-               "looked into",
-};
+const waitsFor = process.env.PL_E2E_ALL ? {} : {};
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
 function demoReplies(file) {
@@ -579,6 +575,8 @@ async function takePhoto(before) {
   assert.ok(await until(async () => await offered() || await photoCells() > before, 30000),
             "the camera neither offers 使用 nor hands the photo over");
   if (await offered()) await click(text("使用"));
+  // The camera slides away over the form, whose photo shows at once.
+  await still();
 }
 
 test("a house problem is recorded with a photo taken by the camera",
