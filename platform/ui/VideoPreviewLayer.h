@@ -1,6 +1,6 @@
 #pragma once
-// The live picture of a capture session. A headless host shows it black; it keeps its session
-// and gravity for the code that places it. Main thread only.
+// The live picture of a capture session: while the session runs, what the lens of its camera sees
+// (the device's scene, placed by the gravity); black otherwise. Main thread only.
 #include <memory>
 #include <string>
 
@@ -12,6 +12,7 @@ namespace ui {
 inline constexpr const char* kLayerVideoGravityResizeAspect = "AVLayerVideoGravityResizeAspect";
 inline constexpr const char* kLayerVideoGravityResizeAspectFill =
     "AVLayerVideoGravityResizeAspectFill";
+inline constexpr const char* kLayerVideoGravityResize = "AVLayerVideoGravityResize";
 
 class VideoPreviewLayer final : public Layer {
  public:
@@ -25,6 +26,9 @@ class VideoPreviewLayer final : public Layer {
   const std::shared_ptr<os::CaptureSession>& session() const { return session_; }
   const std::string& videoGravity() const { return videoGravity_; }
   void setVideoGravity(std::string gravity) { videoGravity_ = std::move(gravity); }
+
+ protected:
+  void drawContents(GraphicsContext& ctx) const override;
 
  private:
   std::shared_ptr<os::CaptureSession> session_;

@@ -466,9 +466,11 @@ test("a rectification row opens the detail of that row", async () => {
   await backToWorkbench();
 });
 
-// Steps through a first visit's guide ("下一步" ... "我知道了") when one shows.
+// Steps through a first visit's guide ("下一步" ... "我知道了") when one shows. Each step is read
+// once the phone stands still: a guide of the screen sliding away is gone before it can be tapped.
 async function dismissGuide() {
   for (let i = 0; i < 8; i++) {
+    await still();
     const step = page.locator("#phone .t", {hasText: /^(下一步|我知道了)$/}).first();
     if (!await step.count()) return;
     await click(step);
@@ -553,9 +555,11 @@ async function photoCells() {
 
 // Takes a photo with the camera screen's shutter and uses it: a camera whose owner takes the
 // photo as it is taken hands it over and goes at once, another one offers 使用 first. `before`:
-// the pictures the form showed.
-async function takePhoto(before) {
+// the pictures the form showed; `name`: the screenshot of the camera as it opened.
+async function takePhoto(before, name) {
   await text("取消").waitFor({timeout: 30000});
+  await still();
+  await shot(name);
   const shutter = await page.evaluate(() => {
     // The round shutter: the widest button along the bottom's middle.
     const phone = document.getElementById("phone").getBoundingClientRect();
@@ -597,7 +601,7 @@ test("a house problem is recorded with a photo taken by the camera",
   await dismissGuide();
   const before = await photoCells();
   await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
-  await takePhoto(before);
+  await takePhoto(before, "38-house-problem-camera");
   await text("新建问题").waitFor({timeout: 30000});
   assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
   await shot("38-house-problem-photo");
@@ -631,7 +635,7 @@ test("a second-line problem is recorded with a typed description and a photo",
   await waitBeside("问题描述", "switch cover", 40);
   const before = await photoCells();
   await click(page.locator('#phone [data-cls="PLUploadImageCollectionViewCell"]').last());
-  await takePhoto(before);
+  await takePhoto(before, "39-second-line-camera");
   assert.ok(await until(async () => await photoCells() > before, 10000), "the photo shows in the form");
   await shot("39-second-line-problem");
   await click(text("提交"));

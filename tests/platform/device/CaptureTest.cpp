@@ -6,7 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/VideoPreviewLayer.h"
 #include "platform/ui/Transaction.h"
 #include "tests/support/platform/ScreenHarness.h"
 
@@ -79,6 +81,37 @@ TEST(Capture, ASceneLeftToBeDrawnIsDrawnOnceByTheFirstCapture) {
     auto image = ui::Image::fromData(*jpeg);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->size(), (ui::Size{20, 10}));
+  }
+}
+
+// The preview shows what the camera sees while its session runs, placed by the gravity, and black
+// otherwise.
+TEST(Capture, ThePreviewShowsTheScenePlacedByItsGravityWhileTheSessionRuns) {
+  Rig r;
+  auto preview = ui::VideoPreviewLayer::make(r.session);
+  preview->setBounds({0, 0, 80, 30});  // twice the scene's width
+  auto shown = [&](double x) {
+    ui::GraphicsContext ctx({80, 30}, true, 1);
+    preview->render(ctx);
+    return ctx.image()->pixelAt(static_cast<int>(x), 15);
+  };
+  const ui::Color red = ui::Color::redColor(), black = ui::Color::black();
+  struct Case {
+    bool running;
+    const char* gravity;
+    ui::Color left, middle;  // at x 5 and 40
+  } cases[] = {
+      {false, ui::kLayerVideoGravityResizeAspect, black, black},
+      {true, ui::kLayerVideoGravityResizeAspect, black, red},  // 40 x 30, centred
+      {true, ui::kLayerVideoGravityResizeAspectFill, red, red},
+      {true, ui::kLayerVideoGravityResize, red, red},
+  };
+  for (const auto& c : cases) {
+    if (c.running) r.session->startRunning();
+    else r.session->stopRunning();
+    preview->setVideoGravity(c.gravity);
+    EXPECT_EQ(shown(5), c.left) << c.gravity << (c.running ? " running" : " stopped");
+    EXPECT_EQ(shown(40), c.middle) << c.gravity << (c.running ? " running" : " stopped");
   }
 }
 
