@@ -8,8 +8,8 @@
 
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/VideoPreviewLayer.h"
 #include "platform/ui/Transaction.h"
+#include "platform/ui/VideoPreviewLayer.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -107,8 +107,10 @@ TEST(Capture, ThePreviewShowsTheScenePlacedByItsGravityWhileTheSessionRuns) {
       {true, ui::kLayerVideoGravityResize, red, red},
   };
   for (const auto& c : cases) {
-    if (c.running) r.session->startRunning();
-    else r.session->stopRunning();
+    if (c.running)
+      r.session->startRunning();
+    else
+      r.session->stopRunning();
     preview->setVideoGravity(c.gravity);
     EXPECT_EQ(shown(5), c.left) << c.gravity << (c.running ? " running" : " stopped");
     EXPECT_EQ(shown(40), c.middle) << c.gravity << (c.running ? " running" : " stopped");
