@@ -320,15 +320,13 @@ TEST_F(PhotoLibraryFacility, AssetsLeftToTheFirstUseAreMadeOnceThen) {
   EXPECT_EQ(made, 0);
   std::vector<std::thread> readers;
   std::atomic<size_t> seen = 0;
-  for (int i = 0; i < 4; ++i)
-    readers.emplace_back([&] { seen += PhotoLibrary::assets().size(); });
+  for (int i = 0; i < 4; ++i) readers.emplace_back([&] { seen += PhotoLibrary::assets().size(); });
   for (auto& reader : readers) reader.join();
   EXPECT_EQ(made, 1);
   EXPECT_EQ(seen, 8u);
 
-  PhotoLibrary::seedAssetsOnFirstUse([] {
-    return std::vector<os::Data>{jpeg(ui::Color::greenColor(), 30, 30)};
-  });
+  PhotoLibrary::seedAssetsOnFirstUse(
+      [] { return std::vector<os::Data>{jpeg(ui::Color::greenColor(), 30, 30)}; });
   EXPECT_EQ(PhotoLibrary::assets().size(), 3u);
 }
 
