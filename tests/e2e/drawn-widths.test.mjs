@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {
   click, closePage, openPage, page, seenTexts, settled, shot, showSignIn, signIn, startLimit,
-  swipeBack, tapBarBack, text, until,
+  still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
 before(openPage);
@@ -29,19 +29,19 @@ async function quiet(limit = 12000) {
 }
 
 // Scrolls the screen with the wheel until the locator's text is on the phone, above its tab bar;
-// false when it cannot be brought there.
+// false when it cannot be brought there, or when the list, still gliding, no longer draws it.
 async function shownOnPhone(locator) {
   await page.locator("#phone").scrollIntoViewIfNeeded();
   const phone = await page.locator("#phone").boundingBox();
   for (let tries = 0; tries < 8; tries++) {
-    const box = await locator.boundingBox();
+    const box = await locator.boundingBox({timeout: 3000}).catch(() => null);
     if (!box) return false;
     const below = box.y + box.height - (phone.y + phone.height - 100);
     const above = phone.y + 100 - box.y;
     if (below <= 0 && above <= 0) return true;
     await page.mouse.move(phone.x + phone.width / 2, phone.y + phone.height / 2);
     await page.mouse.wheel(0, below > 0 ? below + 50 : -(above + 50));
-    await settled();
+    await still();
   }
   return false;
 }
@@ -54,7 +54,7 @@ async function drawnTile(tile) {
     for (let i = 0; i < 8 && !(await tile.count()); i++) {
       await page.mouse.move(phone.x + phone.width / 2, phone.y + phone.height / 2);
       await page.mouse.wheel(0, dy);
-      await settled();
+      await still();
     }
   }
   return (await tile.count()) > 0;
@@ -195,7 +195,10 @@ test("every tab, workbench function and screens-menu entry draws its single-line
   const unreached = [], notLeft = [], errors = [];
   for (const name of functions) {
     const tile = text(name);
-    if (!(await drawnTile(tile)) || !(await shownOnPhone(tile))) { unreached.push(name); continue; }
+    let placed = false;
+    for (let tries = 0; tries < 3 && !placed; tries++)
+      placed = (await drawnTile(tile)) && (await shownOnPhone(tile));
+    if (!placed) { unreached.push(name); continue; }
     // A tap while the list still glides only stops it; a toast of the function before must go
     // before the texts seen are taken.
     await quiet();
