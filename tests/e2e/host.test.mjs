@@ -188,7 +188,9 @@ test("the second page lists the screen opened and the message sent", async () =>
 
 // Flows not yet seen passing, each with what it waits for: a flow named here is skipped
 // ({skip: waitsFor.name ?? false}) until then; PL_E2E_ALL=1 runs them all.
-const waitsFor = process.env.PL_E2E_ALL ? {} : {};
+const waitsFor = process.env.PL_E2E_ALL ? {} : {
+  // none at present
+};
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
 function demoReplies(file) {
