@@ -45,6 +45,47 @@ class HostScreensTest : public ::testing::Test {
   }
   void TearDown() override { EXPECT_TRUE(waitUntilQuiet()); }
 
+  // Opens every menu entry in menu order over a stack whose bar is hidden, as the workbench hides
+  // it, closing a sheet an entry presents; `after` then does what a person does with the entry.
+  std::shared_ptr<ui::NavigationController> stackEveryEntry(
+      const std::function<void(const HostScreen&)>& after = nullptr) {
+    auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    stack->setNavigationBarHidden(true, false);
+    h.setRoot(stack);
+    for (const auto& entry : HostScreens::entries()) {
+      SCOPED_TRACE(entry.caption);
+      EXPECT_EQ(HostScreens::open(entry.className, entry.caption), "");
+      h.advance(1);
+      EXPECT_TRUE(waitUntilQuiet());
+      for (ui::ViewController* c = stack.get(); c; c = c->presentedViewController().get())
+        if (c->presentedViewController()) {
+          c->dismiss(false);
+          h.pump();
+          break;
+        }
+      if (after) after(entry);
+    }
+    return stack;
+  }
+
+  // Opens the order pool over the `stacked` screens and lets its countdowns tick.
+  void openThePool(const ui::NavigationController& stack, size_t stacked) {
+    ASSERT_EQ(HostScreens::open("PLHomeScambleCenterViewController"), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    ASSERT_EQ(stack.viewControllers().size(), stacked + 1);
+    h.advance(2.5);
+  }
+
+  // Goes back to the stack's first screen.
+  void popEverything(ui::NavigationController& stack) {
+    while (stack.viewControllers().size() > 1) {
+      stack.popViewController(false);
+      h.advance(0.5);
+    }
+    EXPECT_TRUE(waitUntilQuiet());
+  }
+
   Harness h;
   DemoServers demo{demoDir()};
 };
@@ -130,37 +171,14 @@ TEST_F(HostScreensTest, OverTheWorkbenchEveryEntryHasABarAndAWayBack) {
 // whose bar the workbench hid, each left on it, then the order pool with its countdowns opened
 // again and left by its bar's back while the countdowns tick, then everything below it popped.
 TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolLeft) {
-  auto below = std::make_shared<ui::ViewController>();
-  auto stack = std::make_shared<ui::NavigationController>(below);
-  stack->setNavigationBarHidden(true, false);
-  h.setRoot(stack);
-  for (const auto& entry : HostScreens::entries()) {
-    SCOPED_TRACE(entry.caption);
-    ASSERT_EQ(HostScreens::open(entry.className, entry.caption), "");
-    h.advance(1);
-    EXPECT_TRUE(waitUntilQuiet());
-    // A sheet (the position chooser) is closed again; pop-up views stay on the window.
-    for (ui::ViewController* c = stack.get(); c; c = c->presentedViewController().get())
-      if (c->presentedViewController()) {
-        c->dismiss(false);
-        h.pump();
-        break;
-      }
-  }
+  // A sheet (the position chooser) is closed again; pop-up views stay on the window.
+  auto stack = stackEveryEntry();
   const size_t stacked = stack->viewControllers().size();
-  ASSERT_EQ(HostScreens::open("PLHomeScambleCenterViewController"), "");
-  h.advance(1);
-  EXPECT_TRUE(waitUntilQuiet());
-  ASSERT_EQ(stack->viewControllers().size(), stacked + 1);
-  h.advance(2.5);  // the countdowns tick
+  openThePool(*stack, stacked);
   EXPECT_EQ(HostScreens::back(), "");
   h.advance(3);
   EXPECT_EQ(stack->viewControllers().size(), stacked);
-  while (stack->viewControllers().size() > 1) {
-    stack->popViewController(false);
-    h.advance(0.5);
-  }
-  EXPECT_TRUE(waitUntilQuiet());
+  popEverything(*stack);
 }
 
 // The same sequence as a person now leaves it, each pop-up by its own word, then the order pool
@@ -171,30 +189,16 @@ TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolSwipedAway) {
   // Agreed to at the first start, as in the page: the home pages ask for it no more.
   os::UserDefaults::standard().setString(
       os::format("agreementReadFlag%@", PLString::versionString()), "1");
-  auto below = std::make_shared<ui::ViewController>();
-  auto stack = std::make_shared<ui::NavigationController>(below);
-  stack->setNavigationBarHidden(true, false);
-  h.setRoot(stack);
   const std::map<std::string, std::string> popupWords = {{"PLHomeMonthFinishOrderView", " 确认"},
                                                          {"PLAddressSelectionPopView", "取消"}};
-  for (const auto& entry : HostScreens::entries()) {
-    SCOPED_TRACE(entry.caption);
-    ASSERT_EQ(HostScreens::open(entry.className, entry.caption), "");
-    h.advance(1);
-    EXPECT_TRUE(waitUntilQuiet());
-    for (ui::ViewController* c = stack.get(); c; c = c->presentedViewController().get())
-      if (c->presentedViewController()) {
-        c->dismiss(false);
-        h.pump();
-        break;
-      }
+  auto stack = stackEveryEntry([&](const HostScreen& entry) {
     if (auto word = popupWords.find(entry.className); word != popupWords.end()) {
       h.tap(h.button(word->second));
       h.advance(0.5);
     } else if (auto* alert = h.find<PLChampionRankingAlertView>()) {
       h.tapAt(alert, {10, 10});
     }
-  }
+  });
   ASSERT_EQ(h.find<PLHomeMonthFinishOrderView>(), nullptr);
   ASSERT_EQ(h.find<PLAddressSelectionPopView>(), nullptr);
   ASSERT_EQ(h.find<PLChampionRankingAlertView>(), nullptr);
@@ -215,21 +219,13 @@ TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolSwipedAway) {
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
-    ASSERT_EQ(HostScreens::open("PLHomeScambleCenterViewController"), "");
-    h.advance(1);
-    EXPECT_TRUE(waitUntilQuiet());
-    ASSERT_EQ(stack->viewControllers().size(), stacked + 1);
-    h.advance(2.5);  // the countdowns tick
+    openThePool(*stack, stacked);
     way.leave();
     h.advance(3);
     EXPECT_TRUE(waitUntilQuiet());
     EXPECT_EQ(stack->viewControllers().size(), stacked);
   }
-  while (stack->viewControllers().size() > 1) {
-    stack->popViewController(false);
-    h.advance(0.5);
-  }
-  EXPECT_TRUE(waitUntilQuiet());
+  popEverything(*stack);
 }
 
 // The page's back tool goes back one screen of the shown stack, or dismisses the presented stack
