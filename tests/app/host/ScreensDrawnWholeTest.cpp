@@ -8,7 +8,12 @@
 // - a picture lies within the view that holds it;
 // - no layer that draws by its bounds (a gradient, a fill, a border, a picture) is 0 wide or high
 //   on a visible view;
-// - at full scroll the end of a scroll view's content is not left under a bar drawn over it.
+// - at full scroll the end of a scroll view's content is not left under a bar drawn over it;
+// - laying the screen out a second time moves no view (layout is stable);
+// - each page of a paging scroll view holds its content inside its own bounds;
+// - no view with a text or a picture is of no or negative size while shown;
+// - a scroll view at rest rests inside its content;
+// - a label whose text needs more lines than it shows ends its last line in "…".
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -177,12 +182,18 @@ Rect textBox(const ui::Label& l) {
   return Rect(x, line.minY(), width, line.height());
 }
 
-// The label a view shows its text in, when it has one: itself, or a button's title.
-const ui::Label* shownText(const ui::View& v) {
+// The label a view shows its text in, when it has one: itself, or a button's title; of any size.
+const ui::Label* shownTextIgnoringSize(const ui::View& v) {
   const ui::Label* l = dynamic_cast<const ui::Label*>(&v);
   if (auto* b = dynamic_cast<const ui::Button*>(&v)) l = &b->titleLabel();
   if (!l || l->text().empty() || !l->window() || hiddenOrTransparent(*l)) return nullptr;
-  if (l->bounds().width() <= 0 || l->bounds().height() <= 0) return nullptr;
+  return l;
+}
+
+// The label a view shows its text in, when it has one and it has room.
+const ui::Label* shownText(const ui::View& v) {
+  const ui::Label* l = shownTextIgnoringSize(v);
+  if (!l || l->bounds().width() <= 0 || l->bounds().height() <= 0) return nullptr;
   return l;
 }
 
@@ -197,15 +208,22 @@ class TreeCheck {
   explicit TreeCheck(std::string screen) : screen_(std::move(screen)) {}
 
   std::vector<std::string> run(ui::Window& window) {
+    checkLayoutStable(window);
     order_.clear();
     collect(window);
     for (ui::View* v : order_) {
       if (!onScreen(*v)) continue;
       checkLabel(*v);
+      checkLines(*v);
+      checkSize(*v);
       checkSiblings(*v);
       checkPicture(*v);
       checkLayers(*v);
-      if (auto* s = dynamic_cast<ui::ScrollView*>(v)) checkScrollEnd(*s);
+      if (auto* s = dynamic_cast<ui::ScrollView*>(v)) {
+        checkScrollEnd(*s);
+        checkResting(*s);
+        checkPages(*s);
+      }
     }
     return findings_;
   }
@@ -215,6 +233,28 @@ class TreeCheck {
     order_.push_back(&v);
     for (const auto& s : v.subviews()) collect(*s);
     last_[&v] = order_.size() - 1;
+  }
+
+  // Every view laid out once more, as a phone may at any time: a layout that reads back what it
+  // set (a frame grown by its own insets, an offset taken from a moving ancestor) moves views.
+  void checkLayoutStable(ui::Window& window) {
+    std::vector<std::pair<std::shared_ptr<ui::View>, Rect>> before;
+    std::function<void(const std::shared_ptr<ui::View>&)> keep = [&](const auto& v) {
+      before.emplace_back(v, v->frame());
+      for (const auto& s : v->subviews()) keep(s);
+    };
+    for (const auto& s : window.subviews()) keep(s);
+    for (const auto& [v, frame] : before) v->setNeedsLayout();
+    window.layoutIfNeeded();
+    for (const auto& [v, frame] : before) {
+      if (!v->window() || !onScreen(*v)) continue;
+      const Rect now = v->frame();
+      if (std::fabs(now.x() - frame.x()) > kSlack || std::fabs(now.y() - frame.y()) > kSlack ||
+          std::fabs(now.width() - frame.width()) > kSlack ||
+          std::fabs(now.height() - frame.height()) > kSlack)
+        report("moved by a second layout", *v,
+               " " + ui::toString(frame) + " -> " + ui::toString(now));
+    }
   }
 
   void report(const std::string& rule, const ui::View& v, const std::string& detail = "") {
@@ -249,6 +289,67 @@ class TreeCheck {
       if (line.minY() < clip.minY() - kSlack || line.maxY() > clip.maxY() + kSlack) {
         report("text cut in height", *l, " by " + describe(*p) + at(*l));
         return;
+      }
+    }
+  }
+
+  // A label of several lines shows as many as its height and its line count allow; a text that
+  // needs more ends the last one shown in "…", as a phone shortens it.
+  void checkLines(const ui::View& v) {
+    auto* l = dynamic_cast<const ui::Label*>(&v);
+    if (!l || l->text().empty() || l->numberOfLines() == 1 || l->bounds().height() <= 0) return;
+    if (l->lineBreakMode() != ui::LineBreakMode::TruncatingTail) return;
+    const auto whole = ui::layoutText(l->attributedText(), l->effectiveFont(), l->bounds().width());
+    if (whole.lines.empty()) return;
+    size_t room = 0;  // the lines the label's height holds whole
+    for (const auto& line : whole.lines)
+      if (line.y + line.height <= l->bounds().height() + kSlack) ++room;
+    if (l->numberOfLines() > 0) room = std::min(room, size_t(l->numberOfLines()));
+    if (room == 0 || whole.lines.size() <= room) return;
+    const std::string shown = l->displayedText();
+    const std::string ellipsis = "…";
+    if (shown.size() < ellipsis.size() ||
+        shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) != 0)
+      report("lines cut without an ellipsis", *l,
+             " (" + std::to_string(whole.lines.size()) + " lines, room for " +
+                 std::to_string(room) + ")");
+  }
+
+  // A text or a picture in a view of no size is not seen; a negative size is a layout that ran
+  // out of room.
+  void checkSize(const ui::View& v) {
+    const bool holdsText = shownTextIgnoringSize(v) != nullptr;
+    auto* picture = dynamic_cast<const ui::ImageView*>(&v);
+    if (!holdsText && !(picture && picture->image())) return;
+    const Rect f = v.frame();
+    if (f.width() <= 0 || f.height() <= 0)
+      report("text or picture of no size", v, " " + ui::toString(f));
+  }
+
+  // A scroll view that no finger moves rests with its offset inside its content and insets.
+  void checkResting(const ui::ScrollView& s) {
+    if (s.isDragging() || s.isDecelerating()) return;
+    const ui::EdgeInsets in = s.adjustedContentInset();
+    const ui::Point at = s.contentOffset();
+    const double maxX = std::max(-in.left, s.contentSize().width + in.right - s.bounds().width());
+    const double maxY = std::max(-in.top, s.contentSize().height + in.bottom - s.bounds().height());
+    if (at.x < -in.left - kSlack || at.x > maxX + kSlack || at.y < -in.top - kSlack ||
+        at.y > maxY + kSlack)
+      report("resting outside its content", s,
+             " (offset " + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+  }
+
+  // Each page of a paging scroll view lays its content out inside its own width.
+  void checkPages(const ui::ScrollView& s) {
+    if (!s.isPagingEnabled()) return;
+    for (const auto& page : s.subviews()) {
+      if (page->isHidden() || page->bounds().width() <= 0) continue;
+      for (const auto& kid : page->subviews()) {
+        if (kid->isHidden()) continue;
+        const Rect f = kid->frame();
+        if (f.minX() < -kSlack || f.maxX() > page->bounds().width() + kSlack)
+          report("content outside its page", *kid,
+                 " " + ui::toString(f) + " in " + ui::toString(page->bounds()));
       }
     }
   }
