@@ -125,8 +125,14 @@ os::Value textOf(const ui::View& v) {
       shown.clear();
       for (size_t i = 0, n = os::utf16Length(f->text()); i < n; ++i) shown += "\u2022";
     }
-    return text(shown, f->font(), f->textColor(), f->textAlignment(), 1,
-                {r.minX(), r.midY() - h / 2, r.width(), h});
+    os::Value t = text(shown, f->font(), f->textColor(), f->textAlignment(), 1,
+                       {r.minX(), r.midY() - h / 2, r.width(), h});
+    // Being edited, the line scrolls to keep the caret in view and ends in no "…".
+    if (f->isEditing()) {
+      t["editing"] = true;
+      t["scroll"] = round2(f->textScrollOffset());
+    }
+    return t;
   }
   if (auto* tv = dynamic_cast<const ui::TextView*>(&v)) {
     if (tv->text().empty()) return nullptr;

@@ -178,14 +178,40 @@ void Button::layoutSubviews() {
       default: return content.midY() - h / 2;
     }
   };
-  auto inset = [](Rect r, const EdgeInsets& in) {
-    Rect out = r.inset(in);
-    out.size.width = std::max(out.size.width, 0.0);
-    out.size.height = std::max(out.size.height, 0.0);
-    return out;
+  // Edge insets move the image and the title, as on a phone: each keeps its size and is aligned
+  // as the button aligns its content inside its own rectangle moved in by the insets.
+  auto place = [&](Rect r, const EdgeInsets& in, Size size) {
+    Rect area = r.inset(in);
+    double x = area.midX() - size.width / 2, y = area.midY() - size.height / 2;
+    switch (contentHorizontalAlignment()) {
+      case ContentHorizontalAlignment::Left:
+      case ContentHorizontalAlignment::Leading:
+        x = area.minX();
+        break;
+      case ContentHorizontalAlignment::Right:
+      case ContentHorizontalAlignment::Trailing:
+        x = area.maxX() - size.width;
+        break;
+      default:
+        break;
+    }
+    switch (contentVerticalAlignment()) {
+      case ContentVerticalAlignment::Top:
+        y = area.minY();
+        break;
+      case ContentVerticalAlignment::Bottom:
+        y = area.maxY() - size.height;
+        break;
+      default:
+        break;
+    }
+    return Rect(x, y, size.width, size.height);
   };
-  imageView_->setFrame(inset(Rect(x0, y(image.height), image.width, image.height), imageInsets_));
-  titleLabel_->setFrame(inset(Rect(x0 + image.width, y(title.height), title.width, title.height), titleInsets_));
+  imageView_->setFrame(
+      place(Rect(x0, y(image.height), image.width, image.height), imageInsets_, image));
+  titleLabel_->setFrame(place(Rect(x0 + image.width, y(title.height), title.width, title.height),
+                              titleInsets_,
+                              {std::max(0.0, title.width - titleSpace), title.height}));
 }
 
 void Button::draw(GraphicsContext& ctx, const Rect&) const {

@@ -78,19 +78,42 @@ void ScrollView::setBounds(const Rect& b) {
 }
 
 void ScrollView::setContentOffset(Point offset) {
+  stopScrollAnimation();
   setBounds(Rect(offset, bounds().size));
 }
 
 void ScrollView::setContentOffset(Point offset, bool animated) {
-  bool moved = !(offset == contentOffset());
-  setContentOffset(offset);
-  if (!animated || !moved) return;
+  if (!animated || offset == contentOffset()) return setContentOffset(offset);
+  stopScrollAnimation();
+  scrollAnimation_ = {contentOffset(), offset, ++scrollAnimationGeneration_};
+  // Every frame of the glide is set on the clock from the start, so that the last lands exactly
+  // when the animation ends.
   auto weak = weak_from_this();
-  os::MainQueue::after(kScrollAnimationDuration, [weak] {
-    auto self = std::static_pointer_cast<ScrollView>(weak.lock());
-    if (!self) return;
-    if (auto d = self->delegate_.lock()) d->scrollViewDidEndScrollingAnimation(*self);
-  });
+  for (int frame = 1; frame <= kScrollAnimationFrames; ++frame)
+    os::MainQueue::after(kScrollAnimationDuration * frame / kScrollAnimationFrames,
+                         [weak, generation = scrollAnimation_.generation, frame] {
+                           if (auto self = std::static_pointer_cast<ScrollView>(weak.lock()))
+                             self->stepScrollAnimation(generation, frame);
+                         });
+}
+
+void ScrollView::stepScrollAnimation(unsigned generation, int frame) {
+  if (generation != scrollAnimationGeneration_ || !scrollAnimation_.generation) return;
+  auto keep = weak_from_this().lock();
+  const bool last = frame == kScrollAnimationFrames;
+  if (last) scrollAnimation_.generation = 0;
+  // Ease in and out, as a phone's scrolling animation does.
+  double t = double(frame) / kScrollAnimationFrames;
+  double k = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+  Point from = scrollAnimation_.from, to = scrollAnimation_.to;
+  setBounds(Rect(last ? to : Point{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k},
+                 bounds().size));
+  if (!last) return;
+  if (auto d = delegate_.lock()) d->scrollViewDidEndScrollingAnimation(*this);
+}
+
+void ScrollView::stopScrollAnimation() {
+  scrollAnimation_.generation = 0;
 }
 
 void ScrollView::setContentSize(Size size) {
@@ -247,7 +270,7 @@ void ScrollView::updateAdjustedInset() {
     if (o.y == -old.top) o.y = -now.top;
     if (o.x == -old.left) o.x = -now.left;
   }
-  setContentOffset(o);
+  if (!(o == contentOffset())) setContentOffset(o);
   if (auto d = delegate_.lock()) d->scrollViewDidChangeAdjustedContentInset(*this);
 }
 
@@ -292,6 +315,7 @@ void ScrollView::handlePan() {
     }
     if (keyboardDismissMode_ != ScrollViewKeyboardDismissMode::None)
       if (Window* w = window()) w->endEditing(true);
+    stopScrollAnimation();
     tracking_ = dragging_ = true;
     dragStartOffset_ = contentOffset();
     enterTracking();

@@ -87,6 +87,7 @@ class ScrollView : public View {
  public:
   static constexpr double kDecelerationDuration = 0.3;
   static constexpr double kScrollAnimationDuration = 0.3;
+  static constexpr int kScrollAnimationFrames = 18;  // 60 frames a second
 
   ScrollView();
   explicit ScrollView(const Rect& frame);
@@ -98,7 +99,9 @@ class ScrollView : public View {
   // Offset, size and insets.
   Point contentOffset() const { return bounds().origin; }
   void setContentOffset(Point offset);
-  // Animated: the offset is final at once; "did end scrolling animation" follows on the clock.
+  // Animated: the offset glides there on the clock over kScrollAnimationDuration, each frame
+  // reported as a scroll; "did end scrolling animation" follows the last. A new offset or a drag
+  // stops the glide where it is.
   void setContentOffset(Point offset, bool animated);
   Size contentSize() const { return contentSize_; }
   virtual void setContentSize(Size size);
@@ -186,6 +189,7 @@ class ScrollView : public View {
  protected:
   // After the offset changed (delegate and observers already told).
   virtual void contentOffsetDidChange() {}
+  void layoutPassReached() override { updateAdjustedInset(); }
   bool scrollsHorizontally() const;
   bool scrollsVertically() const;
 
@@ -197,6 +201,8 @@ class ScrollView : public View {
   void enterTracking();
   void leaveTracking();
   void updateAdjustedInset();
+  void stepScrollAnimation(unsigned generation, int frame);
+  void stopScrollAnimation();
   Point clampedOffset(Point p) const;
   Point pagedTarget(Point offset, Point velocity) const;
   View* zoomView();
@@ -208,6 +214,12 @@ class ScrollView : public View {
   EdgeInsets contentInset_;
   EdgeInsets indicatorInsets_;
   EdgeInsets lastAdjustedInset_;
+  // The animated offset change under way (generation 0: none).
+  struct {
+    Point from, to;
+    unsigned generation = 0;
+  } scrollAnimation_;
+  unsigned scrollAnimationGeneration_ = 0;
   ScrollViewContentInsetAdjustmentBehavior insetBehavior_ =
       ScrollViewContentInsetAdjustmentBehavior::Automatic;
   bool scrollEnabled_ = true;

@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/os/NotificationCenter.h"
@@ -217,21 +218,41 @@ void TextField::layoutSubviews() {
   Control::layoutSubviews();
 }
 
+namespace {
+constexpr double kCaretWidth = 2;
+}
+
+// The shown text before a UTF-16 position (bullets for a secure entry).
+std::string TextField::shownTextBefore(size_t position) const {
+  std::string before = os::utf16Substring(text_, 0, std::min(position, os::utf16Length(text_)));
+  if (!isSecureTextEntry()) return before;
+  std::string bullets;
+  for (size_t i = 0, n = os::composedCharacterCount(before); i < n; ++i) bullets += "\u2022";
+  return bullets;
+}
+
 Rect TextField::caretRectForPosition(size_t position) const {
   Rect r = isEditing() ? editingRectForBounds(bounds()) : textRectForBounds(bounds());
-  std::string shown = shownText();
-  size_t n = os::utf16Length(text_);
-  position = std::min(position, n);
-  std::string before = isSecureTextEntry() ? std::string() : os::utf16Substring(text_, 0, position);
-  if (isSecureTextEntry())
-    for (size_t i = 0; i < os::composedCharacterCount(os::utf16Substring(text_, 0, position)); ++i)
-      before += "\u2022";
-  double full = ui::textWidth(shown, font_);
-  double x = r.minX();
-  if (alignment_ == TextAlignment::Center) x += (r.width() - full) / 2;
-  if (alignment_ == TextAlignment::Right) x += r.width() - full;
+  double full = ui::textWidth(shownText(), font_);
+  double x = r.minX() - textScrollOffset();
+  // A text wider than its rectangle starts at its left edge, whatever the alignment.
+  if (full < r.width()) {
+    if (alignment_ == TextAlignment::Center) x += (r.width() - full) / 2;
+    if (alignment_ == TextAlignment::Right) x += r.width() - full;
+  }
   double h = font_.lineHeight();
-  return Rect(x + ui::textWidth(before, font_), r.midY() - h / 2, 2, h);
+  return Rect(x + ui::textWidth(shownTextBefore(position), font_), r.midY() - h / 2, kCaretWidth,
+              h);
+}
+
+double TextField::textScrollOffset() const {
+  if (!isEditing() || text_.empty()) return 0;
+  const double width = editingRectForBounds(bounds()).width();
+  const double full = ui::textWidth(shownText(), font_) + kCaretWidth;
+  if (full <= width) return 0;
+  // Just far enough for the caret to show at the right edge.
+  const double caret = ui::textWidth(shownTextBefore(selection_.location), font_) + kCaretWidth;
+  return std::clamp(caret - width, 0.0, full - width);
 }
 
 // ---- Editing ----
@@ -262,6 +283,7 @@ bool TextField::becomeFirstResponder() {
   }
   selection_ = {os::utf16Length(text_), 0};
   setNeedsLayout();
+  setNeedsDisplay();  // the line now scrolls to the caret
   if (auto d = delegate_.lock()) d->textFieldDidBeginEditing(*this);
   sendActionsForControlEvents(EditingDidBegin);
   post(kTextFieldTextDidBeginEditingNotification, *this);
@@ -281,6 +303,7 @@ bool TextField::resignFirstResponder() {
   }
   if (MenuController::shared().targetView() == this) MenuController::shared().hideMenu();
   setNeedsLayout();
+  setNeedsDisplay();  // back to the beginning and "…"
   if (auto d = delegate_.lock()) d->textFieldDidEndEditing(*this);
   sendActionsForControlEvents(EditingDidEnd);
   post(kTextFieldTextDidEndEditingNotification, *this);
@@ -351,6 +374,15 @@ void TextField::draw(GraphicsContext& ctx, const Rect&) const {
   Rect r = isEditing() ? editingRectForBounds(b) : textRectForBounds(b);
   Rect line(r.minX(), r.midY() - h / 2, r.width(), h);
   AttributedString shown = isSecureTextEntry() ? AttributedString(shownText()) : attributedText();
+  if (double scrolled = textScrollOffset(); scrolled > 0) {
+    // Being edited, the line scrolls to the caret instead of ending in "…".
+    ctx.saveState();
+    ctx.clipToRect(line);
+    ctx.drawText(shown, Rect(line.minX() - scrolled, line.minY(), line.width() + scrolled, h),
+                 font_, textColor_, TextAlignment::Left, 1, LineBreakMode::Clip);
+    ctx.restoreState();
+    return;
+  }
   ctx.drawText(shown, line, font_, textColor_, alignment_, 1, LineBreakMode::TruncatingTail);
 }
 

@@ -115,6 +115,9 @@ class TextField : public Control, public TextInput {
   virtual Rect leftViewRectForBounds(const Rect& bounds) const;
   virtual Rect rightViewRectForBounds(const Rect& bounds) const;
   Rect caretRectForPosition(size_t position) const override;
+  // While editing, how far the one line is scrolled to the left to keep the caret in view; 0 when
+  // the text fits or the field is not being edited (which shows the beginning and "…").
+  double textScrollOffset() const;
 
   void pressReturn() override;
   // The clear button's action: asks should clear, then empties the text in one change.
@@ -140,6 +143,7 @@ class TextField : public Control, public TextInput {
   void showEditMenu();
   // The text as drawn (bullets when secure).
   std::string shownText() const;
+  std::string shownTextBefore(size_t position) const;
 
   std::weak_ptr<TextFieldDelegate> delegate_;
   std::optional<AttributedString> attributedText_;

@@ -38,13 +38,16 @@ View::~View() {
 void View::setFrame(const Rect& frame) {
   Size old = bounds().size;
   Rect f = frame.standardized();
-  if (f.origin.x != this->frame().origin.x || f.origin.y != this->frame().origin.y)
-    willChangeAnimatable("position");
+  const bool moves = f.origin.x != this->frame().origin.x || f.origin.y != this->frame().origin.y;
+  if (moves) willChangeAnimatable("position");
   if (!(f.size == old)) willChangeAnimatable("bounds");
   layer_->setFrame(f);
   if (!(bounds().size == old)) {
     setNeedsLayout();
     resizeSubviews(old);
+  } else if (moves) {
+    // A move may change the safe areas inside (layoutPassReached).
+    scheduleLayoutPass();
   }
 }
 
@@ -63,6 +66,7 @@ void View::setBounds(const Rect& b) {
 void View::setCenter(Point c) {
   willChangeAnimatable("position");
   layer_->setPosition(c);
+  scheduleLayoutPass();  // a move may change the safe areas inside (layoutPassReached)
 }
 
 void View::setTransform(const AffineTransform& t) {
@@ -352,6 +356,8 @@ void View::layoutIfNeeded() {
     if (vc) vc->viewWillLayoutSubviews();
     layoutSubviews();
     if (vc && viewController_ == vc) vc->viewDidLayoutSubviews();
+  } else {
+    layoutPassReached();
   }
   auto subs = subviews_;
   for (auto& s : subs)
@@ -418,13 +424,17 @@ void View::resizeSubviews(Size old) {
 EdgeInsets View::safeAreaInsets() const {
   EdgeInsets in;
   if (superview_) {
-    Rect superSafe = superview_->bounds().inset(superview_->safeAreaInsets());
+    // Only an edge where the superview has an unsafe strip (a bar, the status bar, the home
+    // indicator) can make this view unsafe on that edge: a view beside its superview (a page of
+    // a paging scroll view, a screen slid aside by a push) lies in no strip.
+    EdgeInsets outer = superview_->safeAreaInsets();
+    Rect superSafe = superview_->bounds().inset(outer);
     Rect mine = convertRectFrom(superSafe, superview_);
     Rect b = bounds();
-    in.top = std::max(0.0, mine.minY() - b.minY());
-    in.left = std::max(0.0, mine.minX() - b.minX());
-    in.bottom = std::max(0.0, b.maxY() - mine.maxY());
-    in.right = std::max(0.0, b.maxX() - mine.maxX());
+    if (outer.top > 0) in.top = std::max(0.0, mine.minY() - b.minY());
+    if (outer.left > 0) in.left = std::max(0.0, mine.minX() - b.minX());
+    if (outer.bottom > 0) in.bottom = std::max(0.0, b.maxY() - mine.maxY());
+    if (outer.right > 0) in.right = std::max(0.0, b.maxX() - mine.maxX());
   }
   if (viewController_) {
     EdgeInsets bars = viewController_->containerInsets();

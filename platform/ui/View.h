@@ -254,6 +254,9 @@ class View : public Responder, public LayerDelegate {
   // Records the old value of an animatable property before it changes (animations and
   // interactive transitions read these).
   void willChangeAnimatable(const char* key);
+  // A layout pass reached this view without laying it out. Its size is unchanged, but it may
+  // have moved with an ancestor (a screen put back after a push), and its safe area with it.
+  virtual void layoutPassReached() {}
 
  private:
   friend class ViewController;

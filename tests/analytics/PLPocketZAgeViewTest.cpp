@@ -146,9 +146,10 @@ TEST(PLPocketZAgeView, AMarkedBarsBubbleIsScrolledIntoViewOnlyWhenOutOfIt) {
   s.h.tapItem(&s.chart(), {0, 2});
   EXPECT_EQ(s.chart().contentOffset().x, 0);
 
-  // Bar 8 (x 320) needs 320 + 40 + 50 in view.
+  // Bar 8 (x 320) needs 320 + 40 + 50 in view, once the chart has glided there.
   s.h.tapItem(&s.chart(), {0, 8});
   EXPECT_TRUE(s.marked(8));
+  s.h.advance(ui::ScrollView::kScrollAnimationDuration);
   EXPECT_DOUBLE_EQ(s.chart().contentOffset().x + visible, 410);
 
   // Taking the mark off does not scroll back.

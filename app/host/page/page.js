@@ -63,9 +63,12 @@ function build(node, parent) {
   if (node.text) {
     const t = node.text;
     const span = document.createElement("span");
-    span.className = "t " + (t.lines === 1 ? "one" : "many");
+    span.className = "t " + (t.editing ? "editing" : t.lines === 1 ? "one" : "many");
     span.textContent = t.s;
     const ts = span.style;
+    // A field being edited shows its line scrolled to the caret (a text wider than the field
+    // starts at its left edge, whatever the alignment).
+    if (t.scroll) ts.textIndent = px(-t.scroll);
     ts.left = px(t.x - bx); ts.top = px(t.y - by); ts.width = px(t.w); ts.height = px(t.h);
     ts.fontSize = px(t.size); ts.fontWeight = t.weight; ts.color = t.color; ts.textAlign = t.align;
     el.appendChild(span);

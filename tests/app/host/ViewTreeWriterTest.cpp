@@ -134,6 +134,26 @@ TEST_F(ViewTreeWriterTest, TextsAreWrittenAsText) {
   EXPECT_FALSE(written(empty).contains("text"));
 }
 
+// A field being edited is drawn scrolled to its caret, with no "…"; one not being edited shows
+// its beginning and "…".
+TEST_F(ViewTreeWriterTest, AnEditedFieldIsWrittenScrolledToItsCaret) {
+  auto field = std::make_shared<ui::TextField>(ui::Rect(0, 40, 120, 30));
+  field->setText("本批次查验范围包含二次加压水泵房");
+  EXPECT_FALSE(written(field)["text"].contains("editing"));
+  ASSERT_TRUE(field->becomeFirstResponder());
+  h.pump();
+  os::Value t = writer.writeView(*field)["text"];
+  EXPECT_EQ(t["editing"], true);
+  EXPECT_GT(t["scroll"].get<double>(), 0);
+  EXPECT_NEAR(t["scroll"].get<double>(), field->textScrollOffset(), 0.01);
+  // The scrolled line ends at the caret, inside the field.
+  EXPECT_LE(field->caretRectForPosition(field->selectedRange().location).maxX(),
+            t["x"].get<double>() + t["w"].get<double>());
+  field->resignFirstResponder();
+  h.pump();
+  EXPECT_FALSE(writer.writeView(*field)["text"].contains("editing"));
+}
+
 // What a view draws itself becomes a picture served by id; the same pixels keep the same id.
 TEST_F(ViewTreeWriterTest, DrawnContentIsAPictureById) {
   auto icon = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::blueColor(), {20, 20}));

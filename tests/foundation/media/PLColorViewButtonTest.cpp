@@ -4,8 +4,12 @@
 #include "foundation/media/PLColor.h"
 #include "foundation/media/PLView.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 
 namespace {
@@ -144,6 +148,31 @@ TEST(PLButton, ImageAndTitleLayoutByStyle) {
     PLButton::layoutButtonWithEdgeInsetsStyle(b, c.style, 10);
     EXPECT_EQ(b.imageEdgeInsets(), c.image);
     EXPECT_EQ(b.titleEdgeInsets(), c.title);
+  }
+}
+
+// The style reads back the frames the last layout gave, at every title change: the image keeps
+// its image's size and the title its text's width, so applying it again moves nothing.
+TEST(PLButton, AStyleAppliedAgainKeepsTheImageAndTitleWhereTheyAre) {
+  ui::Button b(ui::ButtonType::Custom, ui::Rect({0, 0}, {80, 80}));
+  b.setImage(ui::Image::filled(ui::Color::redColor(), {20, 20}, 2));
+  b.titleLabel().setFont(ui::Font::systemFont(14));
+  for (const char* title : {"模拟验收", "新增", "选择项目"}) {
+    SCOPED_TRACE(title);
+    b.setTitle(std::string(title));
+    for (int applied = 0; applied < 2; ++applied) {
+      b.layoutIfNeeded();
+      PLButton::layoutButtonWithEdgeInsetsStyle(b, 0, 4);
+      b.setNeedsLayout();
+      b.layoutIfNeeded();
+    }
+    const ui::Rect image = b.imageView().frame(), label = b.titleLabel().frame();
+    EXPECT_EQ(image.size, (ui::Size{20, 20}));
+    EXPECT_EQ(label.width(), b.titleLabel().intrinsicContentSize().width);
+    // The image above the title, both centred.
+    EXPECT_LE(image.maxY(), label.minY());
+    EXPECT_DOUBLE_EQ(image.midX(), 40);
+    EXPECT_DOUBLE_EQ(label.midX(), 40);
   }
 }
 

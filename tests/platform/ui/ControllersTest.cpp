@@ -4,6 +4,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
 #include "tests/support/platform/ScreenHarness.h"
 
@@ -93,6 +94,39 @@ TEST(Navigation, APushedScreenIsLaidOutUnderTheBar) {
   nav->setNavigationBarHidden(true);
   h.pump();
   EXPECT_EQ(a->view()->safeAreaInsets(), (ui::EdgeInsets{44, 0, 34, 0}));
+}
+
+// A view's safe area on an edge comes only from the unsafe strips of its ancestors on that edge
+// (the bars, the status bar, the home indicator): in portrait nothing is unsafe at the sides,
+// wherever a view lies, beside the screen (a page of a paging scroll view) or slid aside (a screen
+// under a push), while the bar above it still counts.
+TEST(Navigation, AViewOffTheScreensSidesKeepsNoSideInsets) {
+  ScreenHarness h;
+  auto a = std::make_shared<ui::ViewController>();
+  h.setRoot(std::make_shared<ui::NavigationController>(a));
+  auto pages = std::make_shared<ui::ScrollView>(a->view()->bounds());
+  pages->setPagingEnabled(true);
+  pages->setContentSize({3 * 375, 300});
+  a->view()->addSubview(pages);
+  struct Case {
+    const char* what;
+    ui::View* in;
+    ui::Rect frame;
+    ui::EdgeInsets insets;
+  } cases[] = {
+      {"on the screen", a->view().get(), {0, 0, 375, 812}, {88, 0, 34, 0}},
+      {"beside it", a->view().get(), {375, 0, 375, 812}, {88, 0, 34, 0}},
+      {"slid aside", a->view().get(), {-125, 0, 375, 812}, {88, 0, 34, 0}},
+      // The pages' content rests between the bar and the home indicator.
+      {"a page beside the screen", pages.get(), {375, 0, 375, 812 - 88 - 34}, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto v = std::make_shared<ui::View>(c.frame);
+    c.in->addSubview(v);
+    h.pump();
+    EXPECT_EQ(v->safeAreaInsets(), c.insets);
+  }
 }
 
 // A screen that refuses the swipe back in a band of its view and takes shakes as first responder.

@@ -87,6 +87,62 @@ TEST(Button, ATitleInsetTakesRoomBesideTheTitle) {
   }
 }
 
+// Edge insets move the image and the title, as on a phone: each keeps its size and is aligned as
+// the content is, inside its own rectangle moved in by the insets (centred, an inset on one side
+// moves it by half). Read back and applied again, they give the same frames.
+TEST(Button, EdgeInsetsMoveTheImageAndTitleWithoutResizingThem) {
+  struct Case {
+    const char* what;
+    ui::ContentHorizontalAlignment alignment;
+    ui::EdgeInsets image, title;
+    Rect imageFrame, titleFrame;
+  } cases[] = {
+      {"no insets",
+       ui::ContentHorizontalAlignment::Center,
+       {},
+       {},
+       {26, 12, 20, 20},
+       {46, 12, 28, 20}},
+      {"an image inset on one side",
+       ui::ContentHorizontalAlignment::Center,
+       {0, 10, 0, 0},
+       {},
+       {31, 12, 20, 20},
+       {46, 12, 28, 20}},
+      {"the image above the title",
+       ui::ContentHorizontalAlignment::Center,
+       {-20, 0, 0, -28},
+       {0, -20, -20, 0},
+       {40, 2, 20, 20},
+       {36, 22, 28, 20}},
+      {"left-aligned",
+       ui::ContentHorizontalAlignment::Left,
+       {0, 10, 0, 0},
+       {},
+       {10, 12, 20, 20},
+       {20, 12, 28, 20}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen s;
+    auto b = std::make_shared<ui::Button>(ui::ButtonType::Custom, Rect(0, 0, 100, 44));
+    b->setImage(ui::Image::filled(ui::Color::redColor(), {20, 20}, 2));
+    b->setTitle(std::string("复制"));
+    b->titleLabel().setFont(ui::Font::systemFont(14));
+    b->setContentHorizontalAlignment(c.alignment);
+    b->setImageEdgeInsets(c.image);
+    b->setTitleEdgeInsets(c.title);
+    s.root->addSubview(b);
+    for (int pass = 0; pass < 2; ++pass) {
+      s.h.pump();
+      EXPECT_EQ(b->imageView().frame(), c.imageFrame);
+      EXPECT_EQ(b->titleLabel().frame(), c.titleFrame);
+      b->setTitle(std::string("复制"), ui::StateSelected);
+      b->setNeedsLayout();
+    }
+  }
+}
+
 TEST(Controls, SwitchSegmentsProgressAndIndicator) {
   Screen s;
   auto sw = std::make_shared<ui::Switch>();

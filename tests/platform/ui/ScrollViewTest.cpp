@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/os/RunLoop.h"
 #include "platform/os/Timer.h"
 #include "platform/ui/Constraint.h"
@@ -96,9 +98,50 @@ TEST(ScrollView, ReportsADragAndItsDecelerationInOrder) {
 
   s.recorder->calls.clear();
   s.scroll->setContentOffset({0, 0}, true);
-  EXPECT_EQ(s.scroll->contentOffset(), (Point{0, 0}));
   s.h.advance(ui::ScrollView::kScrollAnimationDuration);
+  EXPECT_EQ(s.scroll->contentOffset(), (Point{0, 0}));
   EXPECT_EQ(s.recorder->calls, (std::vector<std::string>{"didEndScrollingAnimation"}));
+}
+
+// An animated offset change glides on the clock: each frame between is reported as a scroll (a
+// tab underline follows the pages through them), the end offset comes last, then the end of the
+// animation. A new offset or a drag stops the glide where it is, with no end of animation.
+TEST(ScrollView, AnAnimatedOffsetChangeGlidesThroughTheOffsetsBetween) {
+  struct Offsets : Recorder {
+    std::vector<double> xs;
+    void scrollViewDidScroll(ui::ScrollView& v) override { xs.push_back(v.contentOffset().x); }
+  };
+  enum class Then { Wait, SetAnotherOffset, Drag };
+  for (Then then : {Then::Wait, Then::SetAnotherOffset, Then::Drag}) {
+    SCOPED_TRACE(int(then));
+    ScrollScene s;
+    auto offsets = std::make_shared<Offsets>();
+    s.scroll->setDelegate(offsets);
+    s.scroll->setContentSize({900, 400});
+    s.scroll->setContentOffset({600, 0}, true);
+    EXPECT_EQ(s.scroll->contentOffset(), (Point{0, 0}));
+    s.h.advance(ui::ScrollView::kScrollAnimationDuration / 2);
+    const double midway = s.scroll->contentOffset().x;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, 600);
+    if (then == Then::SetAnotherOffset) s.scroll->setContentOffset({100, 0});
+    if (then == Then::Drag) s.h.dragScrollView(s.scroll.get(), {-200, 0});
+    const double stoppedAt = s.scroll->contentOffset().x;
+    s.h.advance(ui::ScrollView::kScrollAnimationDuration);
+    if (then != Then::Wait) {
+      EXPECT_EQ(s.scroll->contentOffset().x, stoppedAt);
+      EXPECT_EQ(
+          std::count(offsets->calls.begin(), offsets->calls.end(), "didEndScrollingAnimation"), 0);
+      continue;
+    }
+    EXPECT_EQ(s.scroll->contentOffset(), (Point{600, 0}));
+    EXPECT_EQ(offsets->calls, (std::vector<std::string>{"didEndScrollingAnimation"}));
+    ASSERT_GE(offsets->xs.size(), 3u);
+    EXPECT_EQ(offsets->xs.back(), 600);
+    EXPECT_TRUE(std::is_sorted(offsets->xs.begin(), offsets->xs.end()));
+    EXPECT_GT(offsets->xs.front(), 0);
+    EXPECT_LT(offsets->xs[offsets->xs.size() - 2], 600);
+  }
 }
 
 TEST(ScrollView, ADefaultTimerWaitsForTheDragToEnd) {
@@ -195,6 +238,49 @@ TEST(ScrollView, OnlyTheScreensOwnScrollViewClearsTheBars) {
     EXPECT_EQ(inner->adjustedContentInset().top, nested ? 0 : 88);
     EXPECT_EQ(inner->contentOffset().y, nested ? 0 : -88);
   }
+}
+
+// The content rests where the safe area puts it: a list reloaded while its screen lies slid aside
+// under a pushed one rests at its left edge after the way back, and a move alone (the view keeping
+// its size) that takes the list out from under the status bar moves its content with the inset.
+TEST(ScrollView, TheRestingOffsetFollowsTheSafeAreaAsTheViewMoves) {
+  ScreenHarness h;
+  auto a = std::make_shared<ui::ViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(a);
+  h.setRoot(nav);
+  auto list = std::make_shared<ui::ScrollView>(a->view()->bounds());
+  list->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Always);
+  list->setContentSize({375, 2000});
+  a->view()->addSubview(list);
+  h.pump();
+  EXPECT_EQ(list->contentOffset(), (Point{0, -88}));
+  nav->pushViewController(std::make_shared<ui::ViewController>(), true);
+  list->setContentSize({375, 3000});
+  h.pump();
+  EXPECT_EQ(a->view()->frame().minX(), -375.0 / 3);
+  EXPECT_EQ(list->contentOffset(), (Point{0, -88}));
+  h.advance(0.5);
+  nav->popViewController(true);
+  h.advance(0.5);
+  EXPECT_EQ(a->view()->frame().minX(), 0);
+  EXPECT_EQ(list->contentOffset(), (Point{0, -88}));
+
+  auto vc = std::make_shared<ui::ViewController>();
+  h.setRoot(vc);
+  auto box = std::make_shared<ui::View>(Rect(0, 0, 375, 400));
+  auto inBox = std::make_shared<ui::ScrollView>(box->bounds());
+  inBox->setContentInsetAdjustmentBehavior(ui::ScrollViewContentInsetAdjustmentBehavior::Always);
+  inBox->setContentSize({375, 2000});
+  box->addSubview(inBox);
+  vc->view()->addSubview(box);
+  h.pump();
+  EXPECT_EQ(inBox->contentOffset(), (Point{0, -44}));
+  box->setFrame(Rect(0, 200, 375, 400));
+  h.pump();
+  EXPECT_EQ(inBox->contentOffset(), (Point{0, 0}));
+  box->setCenter({375.0 / 2, 200});
+  h.pump();
+  EXPECT_EQ(inBox->contentOffset(), (Point{0, -44}));
 }
 
 // A horizontally paging scroll view filling a pushed screen and the navigation controller's

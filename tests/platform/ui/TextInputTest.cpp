@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/NotificationCenter.h"
+#include "platform/os/Utf16.h"
 #include "platform/ui/MenuController.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -259,6 +260,32 @@ TEST(TextInput, TextViewsGrowWithTheirTextWhenTheyDoNotScroll) {
 }
 
 }  // namespace
+
+// A field being edited scrolls its one line to keep the caret in view: typing at the end shows the
+// end. The beginning (and "…") is for a field not being edited, or a caret at the start.
+TEST(TextInput, AnEditedFieldScrollsItsLineToTheCaret) {
+  InputScene s;
+  const std::string text = "本批次查验范围包含二次加压水泵房及地下室消防管道的全部阀门";
+  s.h.type(s.field.get(), text);
+  ASSERT_TRUE(s.field->isEditing());
+  const Rect line = s.field->editingRectForBounds(s.field->bounds());
+  struct Case {
+    const char* what;
+    size_t caret;
+    bool scrolled;
+  } cases[] = {{"at the end", os::utf16Length(text), true}, {"at the start", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.h.placeCaret(s.field.get(), c.caret);
+    const Rect caret = s.field->caretRectForPosition(c.caret);
+    EXPECT_EQ(s.field->textScrollOffset() > 0, c.scrolled);
+    EXPECT_GE(caret.minX(), line.minX());
+    EXPECT_LE(caret.maxX(), line.maxX());
+  }
+  s.h.placeCaret(s.field.get(), os::utf16Length(text));
+  s.field->resignFirstResponder();
+  EXPECT_EQ(s.field->textScrollOffset(), 0);
+}
 
 TEST(TextInput, APlacedCaretTakesTheNextEditsThere) {
   InputScene s;
