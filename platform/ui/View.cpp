@@ -383,7 +383,13 @@ Size View::intrinsicContentSizeForWidth(double) const {
 }
 
 void View::invalidateIntrinsicContentSize() {
-  if (superview_) superview_->setNeedsLayout();
+  // A view placed by constraints may take its size from this one's, and its superview from
+  // it in turn: each is solved by its superview's pass, so every such ancestor is laid out
+  // again, up to the first view whose frame no constraint sets.
+  for (View* v = this; v->superview_; v = v->superview_) {
+    v->superview_->setNeedsLayout();
+    if (v->superview_->constraints_.empty()) break;
+  }
   setNeedsLayout();
 }
 
