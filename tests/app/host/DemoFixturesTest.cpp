@@ -69,15 +69,22 @@ const os::Value& at(const os::Value& value, const std::string& path) {
 
 class DemoFixtures : public TestFixture {
  protected:
-  // The demo back-end's answer to a detail request naming only the id.
-  os::Value detail(DemoServers& demo, const std::string& path, const std::string& key,
-                   const std::string& id) {
+  // The demo back-end's answer to a JSON body.
+  static SentAnswer send(DemoServers& demo, const std::string& path, const os::Value& body) {
     os::UrlRequest r;
     r.url = demo.backend().url(trimmed(path));
     r.method = "POST";
-    r.body = os::toJSON(os::Value{{key, id}});
+    r.body = os::toJSON(body);
     r.headers.set("Content-Type", "application/json");
-    SentAnswer answer = sendAndWait(r, 10);
+    return sendAndWait(r, 10);
+  }
+  static os::Value postJSON(DemoServers& demo, const std::string& path, const os::Value& body) {
+    return send(demo, path, body).json();
+  }
+  // The demo back-end's answer to a detail request naming only the id.
+  os::Value detail(DemoServers& demo, const std::string& path, const std::string& key,
+                   const std::string& id) {
+    SentAnswer answer = send(demo, path, os::Value{{key, id}});
     EXPECT_EQ(answer.status, 200) << path << " " << id;
     return answer.json();
   }
@@ -237,14 +244,7 @@ TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
   for (const auto& d : decisions) {
     SCOPED_TRACE(d.name);
     DemoServers demo(demoDir());
-    auto post = [&](const char* path, const os::Value& body) {
-      os::UrlRequest r;
-      r.url = demo.backend().url(path);
-      r.method = "POST";
-      r.body = os::toJSON(body);
-      r.headers.set("Content-Type", "application/json");
-      return sendAndWait(r, 10).json();
-    };
+    auto post = [&](const char* path, const os::Value& body) { return postJSON(demo, path, body); };
     // The rows of the list with the id, as the list answers them.
     auto rowsWithId = [&](const os::Value& query) {
       std::vector<os::Value> found;
@@ -269,14 +269,7 @@ TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
 // quote leaves the pending count with the pending list.
 TEST_F(DemoFixtures, CountsFollowTheRowsTheirListsShow) {
   DemoServers demo(demoDir());
-  auto post = [&](const char* path, const os::Value& body) {
-    os::UrlRequest r;
-    r.url = demo.backend().url(path);
-    r.method = "POST";
-    r.body = os::toJSON(body);
-    r.headers.set("Content-Type", "application/json");
-    return sendAndWait(r, 10).json();
-  };
+  auto post = [&](const char* path, const os::Value& body) { return postJSON(demo, path, body); };
   // The ids of the rows whose member has that value.
   auto ids = [](const os::Value& rows, const char* member, const char* value, const char* id) {
     std::vector<std::string> out;
