@@ -43,6 +43,8 @@ constexpr const char* kLabelFormats[] = {"责任方缓存  (%.1fM)", "批次缓�
                                          "图片缓存  (%.1fM)", "线上验房素材  (%.1fM)"};
 constexpr const char* kCleaned = "缓存清除成功";
 constexpr const char* kNotCleaned = "缓存清除失败";
+// Kinds were kept because the server still lacks some of their work: why, and what to do.
+constexpr const char* kKeptUnsent = "缓存清除失败，有未上传的数据，请先上传后再清除";
 
 enum Kind : size_t { Companies = 0, Batches = 1, Images = 2, Materials = 3 };
 
@@ -287,11 +289,12 @@ void PLPersonalCacheManageViewController::cleanBtnClick() {
 void PLPersonalCacheManageViewController::cleanMemory() {
   OS_ASSERT_MAIN_THREAD();
   // Removing batches, images or materials while the server still lacks their changes would lose
-  // the user's work: those stay, and the user is told the cleaning failed.
+  // the user's work: those stay, and the user is told the cleaning failed, why, and to upload.
   const bool keepWork = holdsUnsentWork();
   const bool everyKind = !flagArray_.empty() && std::all_of(flagArray_.begin(), flagArray_.end(),
                                                             [](int64_t flag) { return flag == 1; });
   bool allGone = true;
+  bool keptUnsent = false;
   if (everyKind && !keepWork) {
     closeListConnections();
     allGone = PLRemoveCurrentUserFiles();
@@ -301,7 +304,7 @@ void PLPersonalCacheManageViewController::cleanMemory() {
     for (size_t i = 0; i < flagArray_.size(); ++i) {
       if (flagArray_[i] != 1) continue;
       if (i != Companies && keepWork) {
-        allGone = false;
+        keptUnsent = true;
         continue;
       }
       if (i == Batches) closeListConnections();
@@ -310,7 +313,7 @@ void PLPersonalCacheManageViewController::cleanMemory() {
     }
   }
   configCacheSize();
-  PLToast::shareInstance().showMessage(allGone ? kCleaned : kNotCleaned);
+  PLToast::shareInstance().showMessage(keptUnsent ? kKeptUnsent : allGone ? kCleaned : kNotCleaned);
 }
 
 void PLPersonalCacheManageViewController::resetZero() {

@@ -228,7 +228,12 @@ int64_t PLHomeCommonFunctionTableViewCell::numberOfTiles() const {
 }
 
 int64_t PLHomeCommonFunctionTableViewCell::functionAt(int64_t position) const {
-  switch (gridFor(engineerModel_)) {
+  return functionAt(position, engineerModel_);
+}
+
+int64_t PLHomeCommonFunctionTableViewCell::functionAt(
+    int64_t position, const std::shared_ptr<PLHomeOtherModel>& engineer) {
+  switch (gridFor(engineer)) {
     case ::Grid::Engineer:
     case ::Grid::Administrator:
       return position + 1;

@@ -90,6 +90,9 @@ class PLHomeCommonFunctionTableViewCell : public ui::TableViewCell {
   int64_t numberOfTiles() const;
   // The function of the tile at a position.
   int64_t functionAt(int64_t position) const;
+  // The function the tile at a position shows for the signed-in user, given the engineer data
+  // the row was configured with (nullptr when none): what a host opens for a reported tap.
+  static int64_t functionAt(int64_t position, const std::shared_ptr<PLHomeOtherModel>& engineer);
 
   void layoutSubviews() override;
 

@@ -17,6 +17,7 @@
 #include "manager_home/PLSinglePickerView.h"
 #include "manager_home/PLSwitchCityViewController.h"
 #include "missions/list/choosers/PLMissionChoosePropertyController.h"
+#include "order_centre/PLHomeOrderCenterViewController.h"
 #include "platform/device/PushClient.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Format.h"
@@ -370,15 +371,21 @@ void PLManagerHomeViewController::dealClickWithTag(long tag) {
 void PLManagerHomeViewController::homeCommonDidSelectTableViewIndexPathRowOfItemWithItemIndex(
     int64_t itemIndex) {
   OS_ASSERT_MAIN_THREAD();
-  switch (itemIndex) {
-    case 0:
+  // The row's tiles follow the role, so a position means a function only through the row's own
+  // rule; this page never gives the row engineer data.
+  using Cell = PLHomeCommonFunctionTableViewCell;
+  switch (Cell::functionAt(itemIndex, nullptr)) {
+    case Cell::OrderCentre:
+      pushFeature(std::make_shared<PLHomeOrderCenterViewController>());
+      return;
+    case Cell::PropertyFile:
       openPropertyFile();
       return;
-    case 1:
+    case Cell::Ranking:
       PLUtilities::track("functions_billboard");
       pushFeature(std::make_shared<PLRankingListHomeViewController>());
       return;
-    case 2:
+    case Cell::MessageCentre:
       PLUtilities::track("functions_messagecenter");
       pushFeature(std::make_shared<PLMessageCenterListViewController>());
       return;

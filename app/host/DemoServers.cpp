@@ -69,8 +69,16 @@ struct Marks {
 };
 
 // A body as shown now: array elements whose "demoIfMarked" mark is not set, or whose
-// "demoUnlessMarked" mark is, are left out; both members are dropped from what is sent.
+// "demoUnlessMarked" mark is, are left out; both members are dropped from what is sent. An object
+// {"demoCountUnlessMarked": [marks]} is sent as the number of those marks not set yet, so that a
+// count stays that of the rows a list still shows.
 os::Value shownBody(const os::Value& v, Marks& marks) {
+  if (v.is_object() && v.size() == 1 && v.contains("demoCountUnlessMarked")) {
+    std::int64_t count = 0;
+    for (const auto& mark : v["demoCountUnlessMarked"])
+      if (mark.is_string() && !marks.has(mark.get<std::string>())) ++count;
+    return count;
+  }
   if (v.is_array()) {
     os::Value out = os::Value::array();
     for (const auto& element : v) {
@@ -185,6 +193,11 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
     if (json.is_object() && json.contains(key)) have = os::stringValue(json[key]);
     if (!have && form.count(key)) have = form.at(key);
     if (!have && query.count(key)) have = query.at(key);
+    // null: the request does not send the member.
+    if (wanted.is_null()) {
+      if (have) return false;
+      continue;
+    }
     if (wanted.is_object() && wanted.contains("encryptedDigestOf")) {
       const auto plain = PLString::rsaDecryptString(have, loginPrivateKey, true);
       if (!have || !plain ||

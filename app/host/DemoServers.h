@@ -6,12 +6,15 @@
 //                    A request gets the first reply of its path whose "when" members all equal
 //                    the request's own (JSON body members, form fields or query parameters, as
 //                    text; a wanted {"encryptedDigestOf": "secret"} matches a password sent
-//                    as the sign-in screens send "secret", with the key login-private-key.txt);
+//                    as the sign-in screens send "secret", with the key login-private-key.txt;
+//                    a wanted null matches a request that does not send the member);
 //                    "body" is sent as JSON (a text is sent as it is). A little state: a reply
-//                    with "marks": "name" (or a list of names) sets those marks when it answers; "ifMarked" and
-//                    "unlessMarked" make a reply count only while a mark is set or not; array
-//                    elements of a body with "demoIfMarked" / "demoUnlessMarked" are shown
-//                    only while their mark is set / not set. "answerRows":
+//                    with "marks": "name" (or a list of names) sets those marks when it answers;
+//                    "ifMarked" and "unlessMarked" make a reply count only while a mark is set or
+//                    not; array elements of a body with "demoIfMarked" / "demoUnlessMarked" are
+//                    shown only while their mark is set / not set, and a value
+//                    {"demoCountUnlessMarked": [names]} is sent as the number of those marks
+//                    not yet set. "answerRows":
 //                    {"code": "resultCode", "newIds": ["hi_order"]} adds to the body's
 //                    "result" an accepted verdict (with "id", "unid" and the code 1) for
 //                    every row of every array sent in the JSON body ("x_list" answers as

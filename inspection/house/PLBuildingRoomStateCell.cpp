@@ -57,5 +57,5 @@ double PLBuildingRoomStateCell::columnWidth() const {
 
 void PLBuildingRoomStateCell::layoutColumn(std::size_t index, ui::View& column) {
   const double width = column.bounds().size.width;
-  stateIconCollection_[index]->setFrame(ui::Rect((width - 20) / 2, 6, 20, 20));
+  stateIconCollection_[index]->setFrame(ui::Rect((width - 20) / 2, 5, 20, 20));
 }

@@ -1,5 +1,7 @@
 #include "inspection/house/PLDeliveryRecordCell.h"
 
+#include <algorithm>
+
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
@@ -49,6 +51,7 @@ PLDeliveryRecordCell::PLDeliveryRecordCell()
   remarkLabel_ = deliveryRecordLabel("#333333");
   remarkLabel_->setNumberOfLines(0);
   signImageVIew_ = std::make_shared<ui::ImageView>();
+  signImageVIew_->setContentMode(ui::ContentMode::ScaleAspectFit);
   for (const auto& v : {titleProperty_, titleNameLb_, titlePhoneLb_, titleTimeLabel_, titleAmmeter_,
                         titleWater_,    titleGas_,    titleKey_,     titleSign_,      titleRemark_,
                         propertyLabel_, nameLabel_,   phoneLabel_,   timeLabel_,      amaterLabel_,
@@ -94,17 +97,20 @@ void PLDeliveryRecordCell::configSignImage(const ui::ImagePtr& image) {
 
 void PLDeliveryRecordCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
+  // The screen sizes the panel from the remark measured within the width less 96, plus 480, or
+  // plus 380 without a signature: the rows above the remark fit in that, and the remark's value
+  // column is that measuring width, so its lines all show.
   const double w = contentView().bounds().size.width;
-  constexpr double left = 15, titleWidth = 66, gap = 15;
+  constexpr double left = 15, titleWidth = 56, gap = 10, rowHeight = 20, rowGap = 16;
   const double valueX = left + titleWidth + gap;
   const double valueWidth = w - valueX - left;
   double y = 15;
-  auto row = [&](ui::Label& title, ui::Label& value, double height = 20) {
-    title.setFrame(ui::Rect(left, y, titleWidth, 20));
-    value.setFrame(ui::Rect(valueX, y, valueWidth, height));
-    y += height + 20;
+  auto row = [&](ui::Label& title, ui::Label& value) {
+    title.setFrame(ui::Rect(left, y, titleWidth, rowHeight));
+    value.setFrame(ui::Rect(valueX, y, valueWidth, rowHeight));
+    y += rowHeight + rowGap;
   };
-  row(*titleProperty_, *propertyLabel_, 40);
+  row(*titleProperty_, *propertyLabel_);
   if (!nameLabel_->isHidden()) {
     row(*titleNameLb_, *nameLabel_);
     row(*titlePhoneLb_, *phoneLabel_);
@@ -115,11 +121,14 @@ void PLDeliveryRecordCell::layoutSubviews() {
   row(*titleWater_, *waterLabel_);
   row(*titleGas_, *gasLabel_);
   row(*titleKey_, *keyLabel_);
-  titleSign_->setFrame(ui::Rect(left, y, titleWidth, 20));
-  signLabel_->setFrame(ui::Rect(valueX, y, valueWidth, 20));
-  signImageVIew_->setFrame(ui::Rect(valueX, y, 160, 80));
-  y += signLabel_->isHidden() ? 100 : 40;
-  titleRemark_->setFrame(ui::Rect(left, y, titleWidth, 20));
-  remarkLabel_->setFrame(
-      ui::Rect(valueX, y, valueWidth, contentView().bounds().size.height - y - 15));
+  // A signature takes the 100 points the signed panel has more.
+  const double signHeight = signLabel_->isHidden() ? rowHeight + 100 : rowHeight;
+  titleSign_->setFrame(ui::Rect(left, y, titleWidth, rowHeight));
+  signLabel_->setFrame(ui::Rect(valueX, y, valueWidth, rowHeight));
+  signImageVIew_->setFrame(ui::Rect(valueX, y, 160, signHeight));
+  y += signHeight + rowGap;
+  titleRemark_->setFrame(ui::Rect(left, y, titleWidth, rowHeight));
+  const double remark =
+      remarkLabel_->sizeThatFits({valueWidth, contentView().bounds().size.height}).height;
+  remarkLabel_->setFrame(ui::Rect(valueX, y, valueWidth, std::max(rowHeight, remark)));
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kIdleBackground = "#FFFFFF";
 constexpr const char* kIdleText = "#B4B4B4";
 constexpr double kTopRow = 40;
+// The part of a state's button above its title: the mark that takes the state's colour.
+constexpr double kMarkHeight = 30;
 }  // namespace
 
 PLRoomStateFilterCell::PLRoomStateFilterCell(std::size_t stateCount) {
@@ -55,9 +57,12 @@ PLRoomStateFilterCell::PLRoomStateFilterCell(std::size_t stateCount) {
     label->setFont(PLRegularFont(13));
     label->setTextColor(PLColorFromHex(kIdleText));
     label->setTextAlignment(ui::TextAlignment::Center);
+    // The title lies on a white strip over the lower part of its button, so the chosen state's
+    // colour shows above it as a mark while the title, drawn in that colour, stays readable.
+    label->setBackgroundColor(PLColorFromHex(kIdleBackground));
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(0.7);
-    column->addSubview(label);
+    button->addSubview(label);
     stateStrip_->addSubview(column);
     stateView_.push_back(column);
     btnArray_.push_back(button);
@@ -80,7 +85,7 @@ void PLRoomStateFilterCell::layoutSubviews() {
     auto& view = *stateView_[i];
     view.setFrame(ui::Rect(static_cast<double>(i) * (column + 0.5), 0, column, kHeight - kTopRow));
     btnArray_[i]->setFrame(view.bounds());
-    stateLabel_[i]->setFrame(ui::Rect(2, 30, column - 4, 18));
+    stateLabel_[i]->setFrame(ui::Rect(0, kMarkHeight, column, kHeight - kTopRow - kMarkHeight));
     layoutColumn(i, view);
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the two state filter cells of the building pages share: the building name, the unit switch
-// with its arrow, and one column per room state (tags from 10), each a button under its title.
-// The chosen column takes its state colour as background and as title colour; the others are
-// white with grey titles. Built in code, 96 points high. Main thread only.
+// with its arrow, and one column per room state (tags from 10), each a button with its title on a
+// white strip over the button's lower part. The chosen column's button takes its state colour,
+// seen as a mark above the title, and the title that colour; the others are white with grey
+// titles. Built in code, 96 points high. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -80,6 +80,9 @@ void PLMissionUnhandleADetailViewController::buildContent() {
   markTextView_ = std::make_shared<PLTextView>();
   markTextView_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
   scrollView_->addSubview(markTextView_);
+  // The text view reports only heights that differ from the one it starts with, so the row
+  // starts at that height: a one-line explanation is never reported.
+  markTextViewHeightConst_ = markTextView_->oldHeight();
   problemImages_ = PLhandleImageView::initWithFrame(ui::Rect());
   scrollView_->addSubview(problemImages_);
 
@@ -166,7 +169,7 @@ void PLMissionUnhandleADetailViewController::giveDetail(
   };
   markTextView_->setPlTXDelegate(markDelegate_);
   markTextView_->configLeftTitle(std::string("说明"), std::nullopt, std::string(), PLNoneText(),
-                                 kExplainLimit, markTextViewHeightConst_);
+                                 kExplainLimit, 0);
   markTextView_->setRemarks(PLTextOrNone(model->notDealExplain));
   markTextView_->setEditAble(false);
 

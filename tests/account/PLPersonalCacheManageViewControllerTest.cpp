@@ -21,6 +21,7 @@ constexpr double kMiB = 1048576;
 constexpr const char* kCompanies = "MissionCompanys";
 constexpr const char* kCleaned = "缓存清除成功";
 constexpr const char* kNotCleaned = "缓存清除失败";
+constexpr const char* kKeptUnsent = "缓存清除失败，有未上传的数据，请先上传后再清除";
 
 class CacheScreen : public PersonalFixture {
  protected:
@@ -186,7 +187,8 @@ TEST_F(CacheScreen, UnsentBatchChangesKeepBatchesImagesAndMaterials) {
     open();
     choose({0, 1, 2, 3});
     clean("确定");
-    EXPECT_EQ(h->toast(), kNotCleaned);
+    // The user is told why nothing went, and what to do first.
+    EXPECT_EQ(h->toast(), kKeptUnsent);
     EXPECT_FALSE(companiesTableExists());
     EXPECT_TRUE(os::fs::exists(files + "/APPDB/b1.db"));
     EXPECT_TRUE(os::fs::exists(files + "/new/photo.jpg"));

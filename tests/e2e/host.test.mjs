@@ -651,6 +651,61 @@ test("a second-line problem is recorded with a typed description and a photo",
   await backToWorkbench();
 });
 
+test("each tile of the manager home opens the function it shows", async () => {
+  await showWorkbench();
+  await page.locator('#screens button[data-class-name="PLManagerHomeViewController"]').click();
+  await page.evaluate(() => window.hostIdle());
+  await page.locator("#phone").scrollIntoViewIfNeeded();
+  await text("常用功能").waitFor({timeout: 30000});
+  // The page asks once to allow notifications, which the host's phone has not granted.
+  const later = text("取消");
+  await later.waitFor({timeout: 5000}).then(() => click(later)).catch(() => {});
+  await shown();
+  // A text only the function's own screen has, by the tile's title (the ranking opens under its
+  // weekly champion's card, which dims the rest).
+  const opens = {
+    "接单中心": /^(抢单池|抢单榜)$/,
+    "房产档案": /^(选择公司|选择项目|选择分期|选择楼栋|房产信息)$/,
+    "排行榜": /^综合排名$/,
+    "消息中心": /^全部已读$/,
+  };
+  const home = await seenTexts();
+  const shownTiles = Object.keys(opens).filter(t => home.includes(t));
+  assert.ok(shownTiles.length >= 2, "the common functions show: " + JSON.stringify(home));
+  for (const tile of shownTiles) {
+    await openAndLeave("the manager home's tile " + tile, async () => {
+      await click(text(tile));
+      const own = page.locator("#phone .t", {hasText: opens[tile]});
+      assert.ok(await until(async () => await own.count() > 0, 30000), tile + " opens its function");
+    }, "41-manager-tile-" + tile);
+  }
+  await backToWorkbench();
+});
+
+test("全部已读 takes every unread mark off the messages, and they stay read", async () => {
+  await showWorkbench();
+  await click(text("任务消息"));
+  await text("全部已读").waitFor({timeout: 15000});
+  await shown();
+  // The unread mark: the picture each unread message's cell shows above its title.
+  const pictures = () => page.locator('#phone [data-cls="PLMessageCenterListCell"] [data-cls="ImageView"]').count();
+  const before = await pictures();
+  await shot("42-messages-unread");
+  await click(text("全部已读"));
+  assert.ok(await until(async () => await pictures() < before, 15000), "the unread marks go");
+  await shown();
+  const after = await pictures();
+  await shot("43-messages-read");
+  // Shown again from the back-end's answer, they are still read.
+  await click(text("工作台"));
+  await text("集中查验").waitFor({timeout: 30000});
+  await click(text("任务消息"));
+  await text("全部已读").waitFor({timeout: 15000});
+  await shown();
+  assert.equal(await pictures(), after);
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});
+
 // Last: a menu screen that cannot be left stays under everything after it.
 // Menu entries whose way back waits for a mend in the host, each with what is known of it.
 const menuWaiting = {};

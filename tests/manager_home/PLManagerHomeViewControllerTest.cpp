@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account/PLPersonalSatisfactionViewController.h"
@@ -24,6 +25,7 @@
 #include "manager_home/PLSwitchCityViewController.h"
 #include "missions/list/choosers/PLMissionChoosePropertyController.h"
 #include "missions/list/search/PLMissonWillOvertimeListViewController.h"
+#include "order_centre/PLHomeOrderCenterViewController.h"
 #include "platform/device/PushClient.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/DispatchQueue.h"
@@ -496,6 +498,52 @@ TEST(PLManagerHomeViewController, CommonFunctionsOpenThePropertyFileRankingAndMe
   m.home->homeCommonDidSelectTableViewIndexPathRowOfItemWithItemIndex(3);
   m.h.advance(0.5);
   EXPECT_EQ(m.shown<PLManagerHomeViewController>(), m.home.get());
+}
+
+TEST(PLManagerHomeViewController, EveryTileOpensTheFunctionItShows) {
+  // What each tile's title stands for; the property file opens its chooser while no location is
+  // remembered.
+  const std::vector<std::pair<std::string, std::function<bool(Manager&)>>> opens = {
+      {"接单中心",
+       [](Manager& m) { return m.shown<PLHomeOrderCenterViewController>() != nullptr; }},
+      {"房产档案",
+       [](Manager& m) { return m.shown<PLMissionChoosePropertyController>() != nullptr; }},
+      {"排行榜", [](Manager& m) { return m.shown<PLRankingListHomeViewController>() != nullptr; }},
+      {"消息中心",
+       [](Manager& m) { return m.shown<PLMessageCenterListViewController>() != nullptr; }},
+  };
+  struct Case {
+    const char* permission;
+    Texts tiles;
+  };
+  for (const auto& c :
+       {Case{"AP03", {"房产档案", "排行榜", "消息中心"}},
+        Case{"AP05", {"房产档案", "排行榜", "消息中心"}},
+        Case{"AP01", {"房产档案", "排行榜", "消息中心"}}, Case{"AP02", {"排行榜", "消息中心"}},
+        // Several codes run together: the other grid.
+        Case{"AP01,AP08", {"接单中心", "房产档案", "排行榜"}}}) {
+    Given g;
+    g.permission = c.permission;
+    Manager m(g);
+    auto* cell = m.row<PLHomeCommonFunctionTableViewCell>(m.permission() == "AP05" ? 2 : 0);
+    ASSERT_NE(cell, nullptr) << c.permission;
+    Texts shown;
+    for (int64_t item = 0; item < cell->numberOfTiles(); ++item) {
+      auto* tile = dynamic_cast<PLHomeCommonFunctionCollectionViewCell*>(
+          cell->cellCollectionView().cellForItemAtIndexPath(ui::IndexPath::forItem(item, 0)));
+      ASSERT_NE(tile, nullptr) << c.permission << " " << item;
+      shown.push_back(tile->cellTitleLab().text());
+    }
+    EXPECT_EQ(shown, c.tiles) << c.permission;
+    for (size_t item = 0; item < shown.size(); ++item) {
+      m.tapFunction(static_cast<int64_t>(item));
+      bool opened = false;
+      for (const auto& [title, isShown] : opens)
+        if (title == shown[item]) opened = isShown(m);
+      EXPECT_TRUE(opened) << c.permission << ": " << shown[item];
+      m.back();
+    }
+  }
 }
 
 TEST(PLManagerHomeViewController, MoreDataOpensTheReportFormsAtTheScopesLevel) {

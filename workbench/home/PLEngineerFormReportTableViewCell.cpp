@@ -66,7 +66,7 @@ PLEngineerFormReportTableViewCell::PLEngineerFormReportTableViewCell()
     std::shared_ptr<ui::Label>* caption;
     const char* text;
   };
-  const Column columns[] = {{&projectValueLab_, &cellLeftName_, "再管理项目"},
+  const Column columns[] = {{&projectValueLab_, &cellLeftName_, "在管理项目"},
                             {&towYearLab_, &cellCenterName_, "两年保修期项目"},
                             {&fiveYearLab_, &cellRightName_, "五年保修期项目"}};
   for (int i = 0; i < 3; ++i) {

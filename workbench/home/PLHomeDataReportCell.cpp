@@ -99,7 +99,7 @@ PLHomeDataReportCell::PLHomeDataReportCell()
     const char* caption;
   };
   const Column columns[] = {
-      {&projectValueLb_, &areaLabelLeading_, card.leftAnchor(), "再管理项目"},
+      {&projectValueLb_, &areaLabelLeading_, card.leftAnchor(), "在管理项目"},
       {&twoValueLb_, &twoYearLabelLeading_, leftLine->rightAnchor(), "两年保修期项目"},
       {&fiveValueLb_, &fiveYearLabelLeading_, rightLine->rightAnchor(), "五年保修期项目"},
   };

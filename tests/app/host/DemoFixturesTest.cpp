@@ -69,15 +69,22 @@ const os::Value& at(const os::Value& value, const std::string& path) {
 
 class DemoFixtures : public TestFixture {
  protected:
-  // The demo back-end's answer to a detail request naming only the id.
-  os::Value detail(DemoServers& demo, const std::string& path, const std::string& key,
-                   const std::string& id) {
+  // The demo back-end's answer to a JSON body.
+  static SentAnswer send(DemoServers& demo, const std::string& path, const os::Value& body) {
     os::UrlRequest r;
     r.url = demo.backend().url(trimmed(path));
     r.method = "POST";
-    r.body = os::toJSON(os::Value{{key, id}});
+    r.body = os::toJSON(body);
     r.headers.set("Content-Type", "application/json");
-    SentAnswer answer = sendAndWait(r, 10);
+    return sendAndWait(r, 10);
+  }
+  static os::Value postJSON(DemoServers& demo, const std::string& path, const os::Value& body) {
+    return send(demo, path, body).json();
+  }
+  // The demo back-end's answer to a detail request naming only the id.
+  os::Value detail(DemoServers& demo, const std::string& path, const std::string& key,
+                   const std::string& id) {
+    SentAnswer answer = send(demo, path, os::Value{{key, id}});
     EXPECT_EQ(answer.status, 200) << path << " " << id;
     return answer.json();
   }
@@ -237,14 +244,7 @@ TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
   for (const auto& d : decisions) {
     SCOPED_TRACE(d.name);
     DemoServers demo(demoDir());
-    auto post = [&](const char* path, const os::Value& body) {
-      os::UrlRequest r;
-      r.url = demo.backend().url(path);
-      r.method = "POST";
-      r.body = os::toJSON(body);
-      r.headers.set("Content-Type", "application/json");
-      return sendAndWait(r, 10).json();
-    };
+    auto post = [&](const char* path, const os::Value& body) { return postJSON(demo, path, body); };
     // The rows of the list with the id, as the list answers them.
     auto rowsWithId = [&](const os::Value& query) {
       std::vector<os::Value> found;
@@ -262,6 +262,75 @@ TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
     EXPECT_EQ(os::stringValue(os::member(done[0], d.decidedMember)), d.decidedValue);
     EXPECT_FALSE(done[0].contains("demoIfMarked"));
   }
+}
+
+// The counts the home pages and the workbench show are those of the rows their lists show, before
+// and after the user changes them: a message opened or all marked read stays read, and a decided
+// quote leaves the pending count with the pending list.
+TEST_F(DemoFixtures, CountsFollowTheRowsTheirListsShow) {
+  DemoServers demo(demoDir());
+  auto post = [&](const char* path, const os::Value& body) { return postJSON(demo, path, body); };
+  // The ids of the rows whose member has that value.
+  auto ids = [](const os::Value& rows, const char* member, const char* value, const char* id) {
+    std::vector<std::string> out;
+    for (const auto& row : rows)
+      if (os::stringValue(os::member(row, member)) == value)
+        out.push_back(os::stringValue(os::member(row, id)).value_or(""));
+    return out;
+  };
+  auto messages = [&] {
+    return at(post("app/home/queryBaseMsg", {{"pageNo", 1}, {"pageSize", 10}}),
+              "result/resultList");
+  };
+  auto unread = [&] { return ids(messages(), "msgStatus", "0", "id"); };
+  auto homeCounts = [&] {
+    return std::vector<std::int64_t>{
+        os::integerValue(
+            at(post("app/home/getOtherData", os::Value::object()), "result/unreadMessage")),
+        os::integerValue(at(post("app/home/getAdministratorDataAll", os::Value::object()),
+                            "result/unreadMessage"))};
+  };
+  auto counted = [](const std::vector<std::string>& rows) {
+    const auto n = static_cast<std::int64_t>(rows.size());
+    return std::vector<std::int64_t>{n, n};
+  };
+  const std::vector<std::string> first = unread();
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_EQ(homeCounts(), counted(first));
+  // Every message shows once, read or not.
+  std::set<std::string> shown;
+  for (const auto& row : messages())
+    shown.insert(os::stringValue(os::member(row, "id")).value_or(""));
+  EXPECT_EQ(shown.size(), messages().size());
+
+  EXPECT_EQ(os::integerValue(post("app/home/updateMsg", {{"id", first[0]}})["success"]), 1);
+  const std::vector<std::string> rest(first.begin() + 1, first.end());
+  EXPECT_EQ(unread(), rest);
+  EXPECT_EQ(homeCounts(), counted(rest));
+  EXPECT_EQ(os::integerValue(post("app/home/updateMsg", os::Value::object())["success"]), 1);
+  EXPECT_TRUE(unread().empty());
+  EXPECT_EQ(homeCounts(), (std::vector<std::int64_t>{0, 0}));
+  EXPECT_EQ(messages().size(), shown.size());
+
+  auto pending = [&] {
+    return ids(at(post("pc/cs/order/app/csOrderOfferApproveRecord", {{"approveStatusS", "2"}}),
+                  "result/dataList"),
+               "approveStatus", "2", "offerId");
+  };
+  auto badge = [&] {
+    return os::integerValue(
+        at(post("cs/order/app/getWaitingApprovalOfferNum", {{"enterpriseId", "8801"}}), "result"));
+  };
+  const std::vector<std::string> waiting = pending();
+  ASSERT_FALSE(waiting.empty());
+  EXPECT_EQ(badge(), static_cast<std::int64_t>(waiting.size()));
+  EXPECT_EQ(
+      os::integerValue(post(
+          "pc/cs/order/app/csOrderOfferApprove",
+          {{"offerId", waiting[0]}, {"approveStatus", "0"}, {"smsCode", "123456"}})["success"]),
+      1);
+  EXPECT_EQ(pending().size(), waiting.size() - 1);
+  EXPECT_EQ(badge(), static_cast<std::int64_t>(waiting.size() - 1));
 }
 
 // A push message the page sends opens a screen with data: its ids have answers.

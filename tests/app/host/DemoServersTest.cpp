@@ -142,6 +142,37 @@ TEST_F(DemoServersTest, MarksSetByARequestChangeLaterAnswers) {
   }
 }
 
+// A count names the marks of the rows it counts and falls as they are set; a null condition
+// matches a request that does not send the member, as "mark all read" names no message.
+TEST_F(DemoServersTest, ACountFollowsItsMarksAndANullConditionAnAbsentMember) {
+  write("backend/read.json", R"({"replies": [
+    {"path": "read", "when": {"id": "A"}, "marks": "A-read", "body": {"success": 1}},
+    {"path": "read", "when": {"id": null}, "marks": ["A-read", "B-read"], "body": {"success": 1}},
+    {"path": "read", "body": {"success": 1, "other": 1}},
+    {"path": "unread", "body": {"count": {"demoCountUnlessMarked": ["A-read", "B-read"]}}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const char* body = "") {
+    return send(demo.backend().url(path), body, "application/json").body;
+  };
+  struct Step {
+    const char* read;
+    const char* answer;
+    const char* unread;
+  };
+  const Step steps[] = {
+      {"", "", R"({"count":2})"},
+      {R"({"id":"C"})", R"({"success":1,"other":1})", R"({"count":2})"},
+      {R"({"id":"A"})", R"({"success":1})", R"({"count":1})"},
+      {"{}", R"({"success":1})", R"({"count":0})"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.read);
+    if (*step.read) EXPECT_EQ(ask("read", step.read), step.answer);
+    EXPECT_EQ(ask("unread"), step.unread);
+  }
+}
+
 // An upload is answered row by row: every row of every list sent gets an accepted verdict with
 // its id and unid, and a new row of a table that gets server ids gets a new id.
 TEST_F(DemoServersTest, AnUploadGetsAVerdictForEveryRowSent) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,55 @@ TEST(PLDeliveryBuildingContentView, TheFourStateCellStartsWithTheFirstStateColou
   s.h.tap(cell.btnArray()[3]);
   EXPECT_EQ(cell.btnArray()[3]->backgroundColor(), PLColorFromHex("#444444"));
   EXPECT_EQ(cell.stateLabel()[3]->textColor(), PLColorFromHex("#81CD42"));
+}
+
+// The colour a label's text is drawn on: its own background when it has one, else that of the
+// frontmost view drawn before it that covers its centre, looking outwards through its parents.
+ui::Color colourUnder(const ui::View& view) {
+  if (view.backgroundColor().alpha() > 0) return view.backgroundColor();
+  const ui::Point centre = view.convertPointTo(view.bounds().center(), nullptr);
+  const ui::View* child = &view;
+  for (const ui::View* parent = view.superview(); parent;
+       child = parent, parent = parent->superview()) {
+    const auto& siblings = parent->subviews();
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
+                           [&](const auto& s) { return s.get() == child; });
+    for (++it; it != siblings.rend(); ++it) {
+      const ui::View& s = **it;
+      if (!s.isHidden() && s.backgroundColor().alpha() > 0 &&
+          s.bounds().contains(s.convertPointFrom(centre, nullptr)))
+        return s.backgroundColor();
+    }
+    if (parent->backgroundColor().alpha() > 0) return parent->backgroundColor();
+  }
+  return ui::Color::whiteColor();
+}
+
+TEST(PLDeliveryBuildingContentView, AChosenStatesTitleCanBeReadOnWhatLiesUnderIt) {
+  for (const int64_t index : {0, 1}) {
+    SCOPED_TRACE(index);
+    // Type 2 fits the five states on the screen.
+    PageScene s(index, 2);
+    PLRoomStateFilterCell& cell = index == 1
+                                      ? static_cast<PLRoomStateFilterCell&>(*s.page->stateCell())
+                                      : *s.page->otherStateCell();
+    const auto& labels = cell.stateLabel();
+    // Each state in turn, chosen by a tap on its title, then the first again.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 1; i < labels.size(); ++i) order.push_back(i);
+    order.push_back(0);
+    for (const std::size_t i : order) {
+      const ui::Label& title = *labels[i];
+      s.h.tap(&title);
+      EXPECT_EQ(cell.lastTag(), 10 + static_cast<int64_t>(i)) << title.text();
+      EXPECT_NE(title.textColor(), PLColorFromHex("#B4B4B4")) << title.text();
+      EXPECT_NE(colourUnder(title), title.textColor()) << title.text();
+      // The state's colour still shows on its button, beside the title.
+      const auto& button = *cell.btnArray()[i];
+      EXPECT_EQ(button.backgroundColor(), title.textColor()) << title.text();
+      EXPECT_GT(title.frame().minY(), button.frame().minY()) << title.text();
+    }
+  }
 }
 
 TEST(PLDeliveryBuildingContentView, AShortTitleListLeavesTheOtherLabelsEmpty) {

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
+#include "foundation/text/PLStringLayout.h"
 #include "missions/process/PLMissionProgressAudiosCell.h"
 #include "platform/ui/Storyboard.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
@@ -103,6 +105,26 @@ TEST(PLMissionUnhandleADetailViewController, TheDecisionShowsItsTextsOrNone) {
     EXPECT_TRUE(s.h.isVisible(&s.screen->audioNone()));
     EXPECT_EQ(s.screen->audioNone().text(), "无");
     EXPECT_FALSE(s.loadingShown());
+  }
+}
+
+TEST(PLMissionUnhandleADetailViewController, TheExplanationShowsAboveThePhotos) {
+  for (const std::string explanation :
+       {"业主出差",
+        "业主出差一周，回来后再约上门时间，钥匙已交物业前台保管，请联系前台领取后处理"}) {
+    SCOPED_TRACE(explanation);
+    DecisionScene s;
+    s.open(ok(R"({"approverName":"王经理","approvalStatus":"1","notDealExplain":")" + explanation +
+              R"("})"));
+    s.h.pump();
+    auto& mark = s.screen->markTextView();
+    auto& text = mark.textView();
+    EXPECT_EQ(text.text(), explanation);
+    EXPECT_TRUE(s.h.isVisible(&text));
+    EXPECT_GE(text.frame().height(),
+              PLString::calculateHeightWithText(explanation, text.font(), mark.tvWidth()));
+    EXPECT_LE(mark.frame().maxY(), s.screen->problemImages().frame().minY());
+    EXPECT_NE(s.h.label("说明"), nullptr);
   }
 }
 

@@ -2,6 +2,9 @@
 // loaded from their interface files and shown on a screen.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "foundation/session/PLSingleton.h"
 #include "platform/ui/Nib.h"
 #include "platform/ui/Screen.h"
@@ -185,6 +188,19 @@ TEST(PLHomeDataReportCell, FiguresChooserAndMoreButton) {
   s.h.tap(&cell->areaView());
   s.h.tap(s.h.button("更多数据"));
   EXPECT_EQ(tags, (std::vector<long>{101, 102}));
+}
+
+TEST(PLHomeSummaryCells, TheReportFiguresShowTheirCaptions) {
+  const std::vector<std::string> captions = {"在管理项目", "两年保修期项目", "五年保修期项目"};
+  for (const bool engineer : {true, false}) {
+    CellScene s;
+    s.signIn("AP03");
+    if (engineer)
+      s.load<PLEngineerFormReportTableViewCell>(PLEngineerFormReportTableViewCell::kNibName, 139);
+    else
+      s.load<PLHomeDataReportCell>(PLHomeDataReportCell::kNibName, 140);
+    for (const auto& caption : captions) EXPECT_NE(s.h.label(caption), nullptr) << caption;
+  }
 }
 
 TEST(PLHomeSummaryCells, NarrowScreensTightenTheLeadings) {
