@@ -27,21 +27,32 @@ bool isHorizontal(LayoutAttribute a) {
   }
 }
 
-bool isSize(LayoutAttribute a) { return a == LayoutAttribute::Width || a == LayoutAttribute::Height; }
+bool isSize(LayoutAttribute a) {
+  return a == LayoutAttribute::Width || a == LayoutAttribute::Height;
+}
 
 double valueOf(const Rect& r, LayoutAttribute a) {
   switch (a) {
     case LayoutAttribute::Left:
-    case LayoutAttribute::Leading: return r.minX();
+    case LayoutAttribute::Leading:
+      return r.minX();
     case LayoutAttribute::Right:
-    case LayoutAttribute::Trailing: return r.maxX();
-    case LayoutAttribute::Top: return r.minY();
-    case LayoutAttribute::Bottom: return r.maxY();
-    case LayoutAttribute::Width: return r.width();
-    case LayoutAttribute::Height: return r.height();
-    case LayoutAttribute::CenterX: return r.midX();
-    case LayoutAttribute::CenterY: return r.midY();
-    case LayoutAttribute::NotAnAttribute: return 0;
+    case LayoutAttribute::Trailing:
+      return r.maxX();
+    case LayoutAttribute::Top:
+      return r.minY();
+    case LayoutAttribute::Bottom:
+      return r.maxY();
+    case LayoutAttribute::Width:
+      return r.width();
+    case LayoutAttribute::Height:
+      return r.height();
+    case LayoutAttribute::CenterX:
+      return r.midX();
+    case LayoutAttribute::CenterY:
+      return r.midY();
+    case LayoutAttribute::NotAnAttribute:
+      return 0;
   }
   return 0;
 }
@@ -51,13 +62,17 @@ int slotOf(LayoutAttribute a) {
   switch (a) {
     case LayoutAttribute::Left:
     case LayoutAttribute::Leading:
-    case LayoutAttribute::Top: return 0;
+    case LayoutAttribute::Top:
+      return 0;
     case LayoutAttribute::Right:
     case LayoutAttribute::Trailing:
-    case LayoutAttribute::Bottom: return 1;
+    case LayoutAttribute::Bottom:
+      return 1;
     case LayoutAttribute::CenterX:
-    case LayoutAttribute::CenterY: return 2;
-    default: return 3;
+    case LayoutAttribute::CenterY:
+      return 2;
+    default:
+      return 3;
   }
 }
 
@@ -65,13 +80,16 @@ int slotOf(LayoutAttribute a) {
 
 // ---- LayoutAnchor ----
 
-static ConstraintPtr makeConstraint(const LayoutAnchor& a, LayoutRelation rel, const LayoutAnchor* b, double multiplier,
-                                    double constant) {
+static ConstraintPtr makeConstraint(const LayoutAnchor& a, LayoutRelation rel,
+                                    const LayoutAnchor* b, double multiplier, double constant) {
   return std::make_shared<LayoutConstraint>(a.item, a.attribute, rel, b ? b->item : LayoutItem{},
-                                            b ? b->attribute : LayoutAttribute::NotAnAttribute, multiplier, constant);
+                                            b ? b->attribute : LayoutAttribute::NotAnAttribute,
+                                            multiplier, constant);
 }
 
-ConstraintPtr LayoutAnchor::equalTo(const LayoutAnchor& o, double c) const { return makeConstraint(*this, LayoutRelation::Equal, &o, 1, c); }
+ConstraintPtr LayoutAnchor::equalTo(const LayoutAnchor& o, double c) const {
+  return makeConstraint(*this, LayoutRelation::Equal, &o, 1, c);
+}
 ConstraintPtr LayoutAnchor::greaterThanOrEqualTo(const LayoutAnchor& o, double c) const {
   return makeConstraint(*this, LayoutRelation::GreaterThanOrEqual, &o, 1, c);
 }
@@ -81,7 +99,9 @@ ConstraintPtr LayoutAnchor::lessThanOrEqualTo(const LayoutAnchor& o, double c) c
 ConstraintPtr LayoutAnchor::equalTo(const LayoutAnchor& o, double m, double c) const {
   return makeConstraint(*this, LayoutRelation::Equal, &o, m, c);
 }
-ConstraintPtr LayoutAnchor::equalToConstant(double c) const { return makeConstraint(*this, LayoutRelation::Equal, nullptr, 1, c); }
+ConstraintPtr LayoutAnchor::equalToConstant(double c) const {
+  return makeConstraint(*this, LayoutRelation::Equal, nullptr, 1, c);
+}
 ConstraintPtr LayoutAnchor::greaterThanOrEqualToConstant(double c) const {
   return makeConstraint(*this, LayoutRelation::GreaterThanOrEqual, nullptr, 1, c);
 }
@@ -91,8 +111,10 @@ ConstraintPtr LayoutAnchor::lessThanOrEqualToConstant(double c) const {
 
 // ---- LayoutConstraint ----
 
-LayoutConstraint::LayoutConstraint(LayoutItem first, LayoutAttribute firstAttribute, LayoutRelation relation,
-                                   LayoutItem second, LayoutAttribute secondAttribute, double multiplier, double constant)
+LayoutConstraint::LayoutConstraint(LayoutItem first, LayoutAttribute firstAttribute,
+                                   LayoutRelation relation, LayoutItem second,
+                                   LayoutAttribute secondAttribute, double multiplier,
+                                   double constant)
     : first_(std::move(first)),
       firstAttribute_(firstAttribute),
       relation_(relation),
@@ -112,10 +134,7 @@ void LayoutConstraint::deactivate(const std::vector<ConstraintPtr>& list) {
 }
 
 void LayoutConstraint::invalidate() {
-  View* v = first_.get();
-  if (!v) return;
-  v->setNeedsLayout();
-  if (v->superview()) v->superview()->setNeedsLayout();
+  if (View* v = first_.get()) v->setNeedsConstraintLayout();
 }
 
 void LayoutConstraint::setConstant(double c) {
@@ -169,7 +188,9 @@ ConstraintChain& ConstraintMaker::finishChain(ConstraintChain& chain) {
 }
 
 ConstraintMaker& ConstraintMaker::edges() {
-  for (auto a : {LayoutAttribute::Top, LayoutAttribute::Left, LayoutAttribute::Bottom, LayoutAttribute::Right}) add(a);
+  for (auto a : {LayoutAttribute::Top, LayoutAttribute::Left, LayoutAttribute::Bottom,
+                 LayoutAttribute::Right})
+    add(a);
   return *this;
 }
 ConstraintMaker& ConstraintMaker::size() {
@@ -185,8 +206,8 @@ ConstraintChain& ConstraintMaker::equalTo(const LayoutGuideRef& guide) {
   return target(LayoutRelation::Equal, nullptr, {}, &guide);
 }
 
-ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, const LayoutAnchor& anchor,
-                                         const LayoutGuideRef* guide) {
+ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view,
+                                         const LayoutAnchor& anchor, const LayoutGuideRef* guide) {
   ConstraintChain& chain = newChain();
   for (size_t i = 0; i < pendingCount_; ++i) {
     const LayoutAttribute a = pending(i);
@@ -200,7 +221,8 @@ ConstraintChain& ConstraintMaker::target(LayoutRelation rel, const View* view, c
       second = anchor.item;
       secondAttr = anchor.attribute;
     }
-    auto c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, second, secondAttr, 1, 0);
+    auto c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, second,
+                                                secondAttr, 1, 0);
     c->madeByBuilder_ = true;
     chain.made_.push_back(std::move(c));
   }
@@ -214,13 +236,15 @@ ConstraintChain& ConstraintMaker::constant(LayoutRelation rel, double horizontal
     std::shared_ptr<LayoutConstraint> c;
     double value = isHorizontal(a) ? horizontal : vertical;
     if (isSize(a)) {
-      c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel, LayoutItem{},
-                                             LayoutAttribute::NotAnAttribute, 1, value);
+      c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel,
+                                             LayoutItem{}, LayoutAttribute::NotAnAttribute, 1,
+                                             value);
     } else {
       // An edge or centre given as a number is measured from the superview's same attribute.
       View* parent = view_.superview();
       c = std::make_shared<LayoutConstraint>(LayoutItem{view_.handle(), false}, a, rel,
-                                             LayoutItem{parent ? parent->handle() : nullptr, false}, a, 1, value);
+                                             LayoutItem{parent ? parent->handle() : nullptr, false},
+                                             a, 1, value);
     }
     c->madeByBuilder_ = true;
     chain.made_.push_back(std::move(c));
@@ -242,18 +266,29 @@ ConstraintChain& ConstraintChain::offset(double d) {
   return *this;
 }
 
-ConstraintChain& ConstraintChain::inset(double d) { return insets({d, d, d, d}); }
+ConstraintChain& ConstraintChain::inset(double d) {
+  return insets({d, d, d, d});
+}
 
 ConstraintChain& ConstraintChain::insets(const EdgeInsets& in) {
   for (auto& c : made_) {
     switch (c->firstAttribute_) {
-      case LayoutAttribute::Top: c->constant_ += in.top; break;
+      case LayoutAttribute::Top:
+        c->constant_ += in.top;
+        break;
       case LayoutAttribute::Left:
-      case LayoutAttribute::Leading: c->constant_ += in.left; break;
-      case LayoutAttribute::Bottom: c->constant_ -= in.bottom; break;
+      case LayoutAttribute::Leading:
+        c->constant_ += in.left;
+        break;
+      case LayoutAttribute::Bottom:
+        c->constant_ -= in.bottom;
+        break;
       case LayoutAttribute::Right:
-      case LayoutAttribute::Trailing: c->constant_ -= in.right; break;
-      default: break;
+      case LayoutAttribute::Trailing:
+        c->constant_ -= in.right;
+        break;
+      default:
+        break;
     }
   }
   return *this;
@@ -295,13 +330,15 @@ void View::addConstraint(std::shared_ptr<LayoutConstraint> c) {
     if (first) first->addConstraint(std::move(c));
     return;
   }
-  if (std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end()) constraints_.push_back(c);
+  if (std::find(constraints_.begin(), constraints_.end(), c) == constraints_.end())
+    constraints_.push_back(c);
   c->active_ = true;
   c->invalidate();
 }
 
 void View::removeConstraint(const LayoutConstraint* c) {
-  auto it = std::find_if(constraints_.begin(), constraints_.end(), [&](const auto& p) { return p.get() == c; });
+  auto it = std::find_if(constraints_.begin(), constraints_.end(),
+                         [&](const auto& p) { return p.get() == c; });
   if (it == constraints_.end()) return;
   auto keep = *it;
   constraints_.erase(it);
@@ -345,11 +382,13 @@ void View::updateConstraints(const std::function<void(ConstraintMaker&)>& build)
   ConstraintMaker maker(*this);
   build(maker);
   maker.forEachMade([&](const ConstraintPtr& c) {
-    auto same = std::find_if(constraints_.begin(), constraints_.end(), [&](const ConstraintPtr& old) {
-      return old->madeByBuilder() && old->firstAttribute() == c->firstAttribute() && old->relation() == c->relation() &&
-             old->secondItem() == c->secondItem() && old->secondAttribute() == c->secondAttribute() &&
-             old->multiplier() == c->multiplier() && old->priority() == c->priority();
-    });
+    auto same =
+        std::find_if(constraints_.begin(), constraints_.end(), [&](const ConstraintPtr& old) {
+          return old->madeByBuilder() && old->firstAttribute() == c->firstAttribute() &&
+                 old->relation() == c->relation() && old->secondItem() == c->secondItem() &&
+                 old->secondAttribute() == c->secondAttribute() &&
+                 old->multiplier() == c->multiplier() && old->priority() == c->priority();
+        });
     if (same != constraints_.end())
       (*same)->setConstant(c->constant());
     else
@@ -365,17 +404,39 @@ void View::remakeConstraints(const std::function<void(ConstraintMaker&)>& build)
   makeConstraints(build);
 }
 
-LayoutAnchor View::leftAnchor() const { return {{handle_, false}, LayoutAttribute::Left}; }
-LayoutAnchor View::rightAnchor() const { return {{handle_, false}, LayoutAttribute::Right}; }
-LayoutAnchor View::topAnchor() const { return {{handle_, false}, LayoutAttribute::Top}; }
-LayoutAnchor View::bottomAnchor() const { return {{handle_, false}, LayoutAttribute::Bottom}; }
-LayoutAnchor View::leadingAnchor() const { return {{handle_, false}, LayoutAttribute::Leading}; }
-LayoutAnchor View::trailingAnchor() const { return {{handle_, false}, LayoutAttribute::Trailing}; }
-LayoutAnchor View::widthAnchor() const { return {{handle_, false}, LayoutAttribute::Width}; }
-LayoutAnchor View::heightAnchor() const { return {{handle_, false}, LayoutAttribute::Height}; }
-LayoutAnchor View::centerXAnchor() const { return {{handle_, false}, LayoutAttribute::CenterX}; }
-LayoutAnchor View::centerYAnchor() const { return {{handle_, false}, LayoutAttribute::CenterY}; }
-LayoutGuideRef View::safeAreaLayoutGuide() const { return {handle_}; }
+LayoutAnchor View::leftAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Left};
+}
+LayoutAnchor View::rightAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Right};
+}
+LayoutAnchor View::topAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Top};
+}
+LayoutAnchor View::bottomAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Bottom};
+}
+LayoutAnchor View::leadingAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Leading};
+}
+LayoutAnchor View::trailingAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Trailing};
+}
+LayoutAnchor View::widthAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Width};
+}
+LayoutAnchor View::heightAnchor() const {
+  return {{handle_, false}, LayoutAttribute::Height};
+}
+LayoutAnchor View::centerXAnchor() const {
+  return {{handle_, false}, LayoutAttribute::CenterX};
+}
+LayoutAnchor View::centerYAnchor() const {
+  return {{handle_, false}, LayoutAttribute::CenterY};
+}
+LayoutGuideRef View::safeAreaLayoutGuide() const {
+  return {handle_};
+}
 
 // ---- The resolver ----
 
@@ -526,7 +587,8 @@ class ConstraintSolver {
         if (!second) continue;  // the second view is gone
         if (second == &v && !c->secondItem().safeArea) {
           // A ratio to its own other dimension (aspect), read from the frame so far.
-          value = valueOf(Rect(Point{}, frame.size), c->secondAttribute()) * c->multiplier() + c->constant();
+          value = valueOf(Rect(Point{}, frame.size), c->secondAttribute()) * c->multiplier() +
+                  c->constant();
           if (slot != 3) continue;
         } else if (second != &parent && second != &v && second->isDescendantOf(&v)) {
           // Content inside: an edge of this view follows the content's edge, which gives a size.
@@ -542,7 +604,7 @@ class ConstraintSolver {
           }
         } else {
           auto r = second == &parent && !c->secondItem().safeArea ? parent.subviewConstraintRect(*c)
-                                                                   : rectOf(c->secondItem(), parent);
+                                                                  : rectOf(c->secondItem(), parent);
           if (!r) continue;
           value = valueOf(*r, c->secondAttribute()) * c->multiplier() + c->constant();
         }
@@ -575,33 +637,44 @@ class ConstraintSolver {
     auto has = [&](int s) { return std::find(slots, slots + slotCount, s) != slots + slotCount; };
 
     std::optional<double> size;
-    if (has(3)) size = eq[3]->value;
-    else if (has(0) && has(1)) size = eq[1]->value - eq[0]->value;
-    else if (has(0) && has(2)) size = 2 * (eq[2]->value - eq[0]->value);
-    else if (has(1) && has(2)) size = 2 * (eq[1]->value - eq[2]->value);
+    if (has(3))
+      size = eq[3]->value;
+    else if (has(0) && has(1))
+      size = eq[1]->value - eq[0]->value;
+    else if (has(0) && has(2))
+      size = 2 * (eq[2]->value - eq[0]->value);
+    else if (has(1) && has(2))
+      size = 2 * (eq[1]->value - eq[2]->value);
     bool sizeFixed = size.has_value();
     double sizePriority = 0;
-    if (has(3)) sizePriority = eq[3]->priority;
+    if (has(3))
+      sizePriority = eq[3]->priority;
     else if (sizeFixed)
       for (int i = 0; i < slotCount; ++i)
         sizePriority = std::max(sizePriority, eq[slots[i]]->priority);
     if (!size) {
-      Size natural = horizontal ? v.intrinsicContentSize() : v.intrinsicContentSizeForWidth(frame.width());
+      Size natural =
+          horizontal ? v.intrinsicContentSize() : v.intrinsicContentSizeForWidth(frame.width());
       double n = horizontal ? natural.width : natural.height;
       size = n != kNoIntrinsicMetric ? n : curSize;
     }
     double min = curMin;
     bool minFixed = has(0), maxFixed = has(1);
-    if (has(0)) min = eq[0]->value;
-    else if (has(1)) min = eq[1]->value - *size;
-    else if (has(2)) min = eq[2]->value - *size / 2;
+    if (has(0))
+      min = eq[0]->value;
+    else if (has(1))
+      min = eq[1]->value - *size;
+    else if (has(2))
+      min = eq[2]->value - *size / 2;
     bool positioned = has(0) || has(1) || has(2);
 
     // Inequalities clamp; the free side moves.
     for (auto& t : terms) {
       if (t.relation == LayoutRelation::Equal) continue;
       bool ge = t.relation == LayoutRelation::GreaterThanOrEqual;
-      auto violated = [&](double current) { return ge ? current < t.value - 1e-9 : current > t.value + 1e-9; };
+      auto violated = [&](double current) {
+        return ge ? current < t.value - 1e-9 : current > t.value + 1e-9;
+      };
       switch (t.slot) {
         case 3:
           // A stronger inequality overrides a weaker size.
@@ -618,8 +691,10 @@ class ConstraintSolver {
           break;
         case 1:
           if (violated(min + *size)) {
-            if ((minFixed || positioned) && (!sizeFixed || t.priority > sizePriority) && !maxFixed) size = t.value - min;
-            else if (!minFixed) min = t.value - *size;
+            if ((minFixed || positioned) && (!sizeFixed || t.priority > sizePriority) && !maxFixed)
+              size = t.value - min;
+            else if (!minFixed)
+              min = t.value - *size;
           }
           break;
         case 2:
@@ -633,8 +708,12 @@ class ConstraintSolver {
   }
 };
 
-void View::resolveSubviewConstraints() { ConstraintSolver::resolve(*this); }
+void View::resolveSubviewConstraints() {
+  ConstraintSolver::resolve(*this);
+}
 
-std::optional<Rect> View::subviewConstraintRect(const LayoutConstraint&) const { return bounds(); }
+std::optional<Rect> View::subviewConstraintRect(const LayoutConstraint&) const {
+  return bounds();
+}
 
 }  // namespace ui

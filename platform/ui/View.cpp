@@ -383,6 +383,10 @@ Size View::intrinsicContentSizeForWidth(double) const {
 }
 
 void View::invalidateIntrinsicContentSize() {
+  setNeedsConstraintLayout();
+}
+
+void View::setNeedsConstraintLayout() {
   // A view placed by constraints may take its size from this one's, and its superview from
   // it in turn: each is solved by its superview's pass, so every such ancestor is laid out
   // again, up to the first view whose frame no constraint sets.

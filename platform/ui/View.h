@@ -150,6 +150,9 @@ class View : public Responder, public LayerDelegate {
 
   // Layout.
   void setNeedsLayout();
+  // Marks this view and every ancestor whose frame may follow its size through constraints, so
+  // that one pass solves the whole chain (a column sized by its rows, a scroll view's content).
+  void setNeedsConstraintLayout();
   bool needsLayout() const { return needsLayout_; }
   void layoutIfNeeded();
   virtual void layoutSubviews();
