@@ -20,6 +20,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 
@@ -101,14 +102,62 @@ os::Value text(const std::string& s, const ui::Font& font, ui::Color color, ui::
   return t;
 }
 
-// The text a view draws itself, as the page shows it.
-os::Value textOf(const ui::View& v) {
+// The lines of a text as the platform laid them out, each placed in the text's rectangle (its x
+// by the alignment) and made of runs in their own font and colour: the page draws them where
+// they are, without breaking lines itself. An attachment's run is its picture.
+os::Value rows(const std::vector<ui::ShownLine>& lines, const ui::Font& font, ui::Color color,
+               ui::TextAlignment align, double width, PageImages& images) {
+  os::Value out = os::Value::array();
+  for (const ui::ShownLine& line : lines) {
+    double x = 0;
+    if (align == ui::TextAlignment::Center) x = (width - line.width) / 2;
+    if (align == ui::TextAlignment::Right) x = width - line.width;
+    os::Value runs = os::Value::array();
+    for (const auto& run : line.text.runs()) {
+      const ui::TextAttributes& a = run.attributes;
+      const ui::Font f = a.font ? *a.font : font;
+      os::Value r = {
+          {"s", os::utf16Substring(line.text.string(), run.range.location, run.range.length)},
+          {"size", round2(f.pointSize())},
+          {"weight", cssWeight(f.weight())},
+          {"color", css(a.foregroundColor ? a.foregroundColor : color)}};
+      if (a.kern && *a.kern != 0) r["kern"] = round2(*a.kern);
+      if (a.underlineStyle && *a.underlineStyle != ui::UnderlineStyle::None) r["u"] = true;
+      if (a.strikethroughStyle && *a.strikethroughStyle != ui::UnderlineStyle::None)
+        r["strike"] = true;
+      if (a.attachment) {
+        const ui::Rect& b = a.attachment->bounds;
+        r = {{"s", ""}, {"size", round2(f.pointSize())}};
+        r["pic"] = {{"w", round2(b.width())}, {"h", round2(b.height())}, {"y", round2(b.minY())}};
+        if (const ui::ImagePtr& image = a.attachment->image;
+            image && image->pixelWidth() > 0 && image->pixelHeight() > 0)
+          r["pic"]["id"] = images.add(*image);
+      }
+      runs.push_back(std::move(r));
+    }
+    out.push_back({{"x", round2(x)},
+                   {"y", round2(line.y)},
+                   {"h", round2(line.height)},
+                   {"runs", std::move(runs)}});
+  }
+  return out;
+}
+
+// The text a view draws itself, as the page shows it. A label of one line in its own font and
+// colour is one text the page draws on one line; any other label, and a text view, is sent by
+// its lines and runs.
+os::Value textOf(const ui::View& v, PageImages& images) {
   if (auto* l = dynamic_cast<const ui::Label*>(&v)) {
     if (l->text().empty()) return nullptr;
     ui::Color color = l->isHighlighted() && l->highlightedTextColor() ? l->highlightedTextColor()
                                                                       : l->textColor();
-    return text(l->displayedText(), l->effectiveFont(), color, l->textAlignment(),
-                l->numberOfLines(), l->textRect());
+    const ui::Rect area = l->textRect();
+    os::Value t = text(l->displayedText(), l->effectiveFont(), color, l->textAlignment(),
+                       l->numberOfLines(), area);
+    if (l->numberOfLines() != 1 || l->hasAttributedText())
+      t["rows"] = rows(l->displayedLines(), l->effectiveFont(), color, l->textAlignment(),
+                       area.width(), images);
+    return t;
   }
   if (auto* f = dynamic_cast<const ui::TextField*>(&v)) {
     const ui::Rect b = f->bounds();
@@ -142,8 +191,12 @@ os::Value textOf(const ui::View& v) {
         in.left + pad, in.top,
         std::max(tv->contentSize().width, tv->bounds().width()) - in.left - in.right - 2 * pad,
         std::max(tv->contentSize().height, tv->bounds().height()) - in.top - in.bottom);
-    return text(tv->text(), tv->font(), tv->textColor(), tv->textAlignment(),
-                tv->textContainer().maximumNumberOfLines, area);
+    os::Value t = text(tv->text(), tv->font(), tv->textColor(), tv->textAlignment(),
+                       tv->textContainer().maximumNumberOfLines, area);
+    t["rows"] = rows(ui::shownLines(tv->attributedText(), tv->font(), tv->textLayout(),
+                                    area.width(), tv->textContainer().lineBreakMode),
+                     tv->font(), tv->textColor(), tv->textAlignment(), area.width(), images);
+    return t;
   }
   return nullptr;
 }
@@ -424,7 +477,7 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
     }
   }
 
-  if (os::Value t = textOf(v); !t.is_null()) n["text"] = std::move(t);
+  if (os::Value t = textOf(v, images_); !t.is_null()) n["text"] = std::move(t);
   if (os::Value web = webOf(v); !web.is_null()) n["web"] = std::move(web);
   if (dynamic_cast<const ui::TextInput*>(&v)) {
     n["input"] = true;

@@ -11,6 +11,11 @@
 //          "clip","bg","pattern":{"id","w","h"},"radius","corners","border":{"w","c"},
 //          "shadow":{"c","o","x","y","r"},"img":{"id","x","y","w","h"},"text":{...},"input",
 //          "focused","web":{"url","state"},"kids":[node...]}
+//   text: {"s","size","weight","color","align","lines","x","y","w","h", optional "rows"}; "rows"
+//   are the lines as the platform laid them out, when the text has several or styled runs:
+//   [{"x","y","h","runs":[{"s","size","weight","color", optional "kern","u","strike",
+//   "pic":{"id","w","h","y"}}]}], placed in the text's rectangle; "pic" is an image standing on
+//   the baseline, raised by "y".
 //   "web" stands for a web view's page, which is not drawn: its address and load state,
 //   "loading", "failed: <reason>" or "loaded".
 //   "img" and "pattern" are placed from the bounds' origin, in points; a pattern repeats its tile.

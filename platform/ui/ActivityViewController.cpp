@@ -2,11 +2,28 @@
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
 
 namespace ui {
 
 namespace {
+
+// The phone's sheet: two rounded panels 8 pt from the screen's edges, the activities in a row of
+// tiles above the cancel button.
+constexpr double kMargin = 8;
+constexpr double kCornerRadius = 13;
+constexpr double kCancelHeight = 57;
+constexpr double kPanelHeight = 120;
+constexpr double kTileWidth = 76;
+constexpr double kIconSize = 60;
+constexpr double kRowInset = 8;
 
 std::vector<std::vector<ActivityItem>>& presented() {
   static std::vector<std::vector<ActivityItem>> items;
@@ -26,10 +43,90 @@ ActivityViewController::ActivityViewController(
   setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
 }
 
-void ActivityViewController::viewDidLoad() {
+void ActivityViewController::loadView() {
   OS_ASSERT_MAIN_THREAD();
-  ViewController::viewDidLoad();
-  view()->setBackgroundColor(Color::rgba255(0, 0, 0, 0.4));
+  auto root = std::make_shared<View>(Screen::main().bounds());
+  setView(root);
+  std::weak_ptr<ActivityViewController> weak =
+      std::static_pointer_cast<ActivityViewController>(weak_from_this().lock());
+  auto cancel = [weak] {
+    if (auto self = weak.lock()) self->finish(std::nullopt, false);
+  };
+  dim_ = std::make_shared<View>();
+  dim_->setBackgroundColor(Color(0, 0, 0, 0.4));
+  dim_->addGestureRecognizer(
+      std::make_shared<TapGestureRecognizer>([cancel](GestureRecognizer&) { cancel(); }));
+  root->addSubview(dim_);
+
+  if (!activities_.empty()) {
+    panel_ = std::make_shared<View>();
+    panel_->setBackgroundColor(Color::white(0.97));
+    panel_->layer().setCornerRadius(kCornerRadius);
+    panel_->setClipsToBounds(true);
+    auto row = std::make_shared<ScrollView>();
+    row->setShowsHorizontalScrollIndicator(false);
+    row->setAlwaysBounceHorizontal(true);
+    double x = kRowInset;
+    for (const auto& activity : activities_) {
+      if (!activity) continue;
+      auto tile = std::make_shared<Button>(ButtonType::Custom);
+      tile->setFrame(Rect(x, 0, kTileWidth, kPanelHeight));
+      auto icon = std::make_shared<ImageView>(
+          activity->imageName.empty() ? nullptr : Image::named(activity->imageName));
+      icon->setFrame(Rect((kTileWidth - kIconSize) / 2, 16, kIconSize, kIconSize));
+      icon->setBackgroundColor(Color::whiteColor());
+      icon->setContentMode(ContentMode::ScaleAspectFit);
+      icon->layer().setCornerRadius(kCornerRadius);
+      icon->setClipsToBounds(true);
+      tile->addSubview(icon);
+      auto title = std::make_shared<Label>(Rect(0, 16 + kIconSize + 6, kTileWidth, 30));
+      title->setText(activity->activityTitle);
+      title->setFont(Font::systemFont(11));
+      title->setTextColor(Color::darkGray());
+      title->setTextAlignment(TextAlignment::Center);
+      title->setNumberOfLines(2);
+      tile->addSubview(title);
+      std::weak_ptr<Activity> chosen = activity;
+      tile->addAction(
+          [weak, chosen](Control&) {
+            auto self = weak.lock();
+            auto a = chosen.lock();
+            if (self && a) self->finish(a->activityType, true);
+          },
+          TouchUpInside);
+      row->addSubview(tile);
+      x += kTileWidth;
+    }
+    row->setContentSize({x + kRowInset, kPanelHeight});
+    panel_->addSubview(row);
+    root->addSubview(panel_);
+  }
+
+  auto cancelButton = std::make_shared<Button>(ButtonType::System);
+  cancelButton->setTitle(std::string("取消"));
+  cancelButton->titleLabel().setFont(Font::systemFont(17, FontWeight::Semibold));
+  cancelButton->setBackgroundColor(Color::whiteColor());
+  cancelButton->layer().setCornerRadius(kCornerRadius);
+  cancelButton->setClipsToBounds(true);
+  cancelButton->addAction([cancel](Control&) { cancel(); }, TouchUpInside);
+  cancel_ = cancelButton;
+  root->addSubview(cancel_);
+}
+
+void ActivityViewController::viewWillLayoutSubviews() {
+  View* root = viewIfLoaded();
+  if (!root || !dim_) return;
+  const Rect b = root->bounds();
+  dim_->setFrame(b);
+  const double width = b.width() - 2 * kMargin;
+  const double bottom =
+      b.maxY() - kMargin - (root->window() ? root->window()->safeAreaInsets().bottom : 0);
+  cancel_->setFrame(Rect(kMargin, bottom - kCancelHeight, width, kCancelHeight));
+  if (panel_) {
+    panel_->setFrame(
+        Rect(kMargin, bottom - kCancelHeight - kMargin - kPanelHeight, width, kPanelHeight));
+    for (const auto& row : panel_->subviews()) row->setFrame(panel_->bounds());
+  }
 }
 
 void ActivityViewController::viewDidAppear(bool animated) {
@@ -43,6 +140,8 @@ void ActivityViewController::viewDidAppear(bool animated) {
 void ActivityViewController::finish(const std::optional<std::string>& activityType,
                                     bool completed) {
   OS_ASSERT_MAIN_THREAD();
+  if (finished_) return;
+  finished_ = true;
   if (activityType && completed) {
     for (const auto& activity : activities_) {
       if (activity && activity->activityType == *activityType && activity->perform)

@@ -1,8 +1,9 @@
 #pragma once
-// The system's share sheet: it offers the items it was made with to the system's activities
-// (messages, mail, saving the picture...) and to the application's extra ones. The person's
-// choice reaches the completion through finish(), which the system calls and tests call in its
-// place; the sheet then dismisses itself. Every sheet that appears records its items in a
+// The system's share sheet: over a dimmed screen, a panel at the bottom offers the items it was
+// made with to the application's activities (an icon and a title each), with 取消 below it.
+// Choosing an activity runs it and completes the sheet with its type; 取消 or a tap on the dimmed
+// area completes it as cancelled; either way the sheet goes away first. finish() does the same
+// for a choice made without touching the sheet. Every sheet that appears records its items in a
 // process-wide list, so a test can see what was offered without driving the sheet. Main thread
 // only.
 #include <functional>
@@ -66,12 +67,13 @@ class ActivityViewController final : public ViewController {
   const std::vector<std::string>& excludedActivityTypes() const { return excluded_; }
   void setExcludedActivityTypes(std::vector<std::string> types) { excluded_ = std::move(types); }
 
-  void viewDidLoad() override;
+  void loadView() override;
+  void viewWillLayoutSubviews() override;
   void viewDidAppear(bool animated) override;
 
   // ---- the system's side ----
   // The person chose an activity (an extra one runs its perform first) or dismissed the sheet
-  // (nullopt); the sheet goes away, then the completion runs.
+  // (nullopt); the sheet goes away, then the completion runs. Only the first choice counts.
   void finish(const std::optional<std::string>& activityType, bool completed);
 
   // ---- for tests ----
@@ -84,6 +86,10 @@ class ActivityViewController final : public ViewController {
   std::vector<std::string> excluded_;
   Completion completion_;
   bool recorded_ = false;
+  bool finished_ = false;
+  std::shared_ptr<View> dim_;
+  std::shared_ptr<View> panel_;  // the activities; none without any
+  std::shared_ptr<View> cancel_;
 };
 
 }  // namespace ui

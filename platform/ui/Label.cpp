@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/os/Utf16.h"
 #include "platform/ui/GraphicsContext.h"
 
 namespace ui {
@@ -121,14 +122,36 @@ Size Label::sizeThatFits(Size size) const {
 }
 
 std::string Label::displayedText() const {
-  if (numberOfLines_ != 1) return text_;
-  return truncateText(text_, effectiveFont(), bounds().width(), lineBreakMode_);
+  if (numberOfLines_ == 1)
+    return truncateText(text_, effectiveFont(), bounds().width(), lineBreakMode_);
+  const TextLayoutResult layout = textLayout();
+  if (layout.lines.empty() || !layout.lines.back().truncated) return text_;
+  // The lines before the cut one as they stand, then the cut one as shown.
+  const std::vector<ShownLine> lines =
+      shownLines(attributedText(), effectiveFont(), layout, bounds().width(), lineBreakMode_);
+  return os::utf16Substring(text_, 0, layout.lines.back().range.location) +
+         lines.back().text.string();
+}
+
+std::vector<ShownLine> Label::displayedLines() const {
+  return shownLines(attributedText(), effectiveFont(), textLayout(), bounds().width(),
+                    lineBreakMode_);
 }
 
 TextLayoutResult Label::textLayout() const {
   double width = bounds().width() > 0 ? bounds().width() : kGreatestFiniteMagnitude;
   if (numberOfLines_ == 1) width = std::max(width, 0.0);
-  return layoutText(attributedText(), effectiveFont(), width, numberOfLines_, lineBreakMode_);
+  const AttributedString text = attributedText();
+  TextLayoutResult r = layoutText(text, effectiveFont(), width, numberOfLines_, lineBreakMode_);
+  // A label of several lines shows only the lines its height holds (at least one); the last of
+  // them is then cut as the line limit would cut it.
+  const double height = bounds().height();
+  if (numberOfLines_ == 1 || height <= 0 || r.lines.size() < 2) return r;
+  constexpr double kSlack = 0.5;  // points: rounding of frames
+  size_t fit = 1;
+  while (fit < r.lines.size() && r.lines[fit].y + r.lines[fit].height <= height + kSlack) ++fit;
+  if (fit == r.lines.size()) return r;
+  return layoutText(text, effectiveFont(), width, static_cast<int>(fit), lineBreakMode_);
 }
 
 Rect Label::textRect() const {
@@ -145,8 +168,11 @@ Rect Label::textRect() const {
 void Label::draw(GraphicsContext& ctx, const Rect&) const {
   if (text_.empty()) return;
   Color color = highlighted_ && highlightedTextColor_ ? highlightedTextColor_ : textColor_;
-  ctx.drawText(attributedText(), textRect(), effectiveFont(), color, alignment_, numberOfLines_,
-               lineBreakMode_);
+  // Line by line as shown, so that a cut line ends in its "…".
+  const Rect area = textRect();
+  for (const ShownLine& line : displayedLines())
+    ctx.drawText(line.text, Rect(area.minX(), area.minY() + line.y, area.width(), line.height),
+                 effectiveFont(), color, alignment_, 1, LineBreakMode::Clip);
 }
 
 }  // namespace ui

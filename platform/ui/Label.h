@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/TextLayout.h"
@@ -49,9 +50,13 @@ class Label : public View {
 
   // The font used to draw: shrunk to fit the width when that is asked for (single line).
   Font effectiveFont() const;
-  // The text as shown on one line within the width (truncated per the break mode).
+  // The text as shown: cut per the break mode where the width (one line), the line limit or the
+  // height (several lines) leaves part of it out, the cut ending in "…" when the mode truncates.
   std::string displayedText() const;
-  // Lines of the text laid out within the label's width.
+  // The lines shown, each with its part of the (attributed) text, the cut one ending in "…".
+  std::vector<ShownLine> displayedLines() const;
+  // Lines of the text laid out within the label's width, as many as its line limit and its
+  // height (when it has one) hold.
   TextLayoutResult textLayout() const;
   // The frame of the text within the bounds (vertically centred, as the platform draws it).
   Rect textRect() const;

@@ -288,47 +288,124 @@ Rect boundingRect(const AttributedString& text, Size size, unsigned options) {
   return Rect(0, 0, r.size.width, r.size.height);
 }
 
+namespace {
+
+bool truncates(LineBreakMode mode) {
+  return mode == LineBreakMode::TruncatingHead || mode == LineBreakMode::TruncatingTail ||
+         mode == LineBreakMode::TruncatingMiddle;
+}
+
+// Glyphs [begin, end) of the text cut to fit `width` with "…" where the mode cuts, whether they
+// fit or not. The ellipsis is one non-ASCII character in the attributes of the character it
+// stands beside (an attachment's leave only their image behind).
+AttributedString cutWithEllipsis(const AttributedString& text, const std::vector<Glyph>& g,
+                                 size_t begin, size_t end, double width, LineBreakMode mode) {
+  auto piece = [&](size_t from, size_t to) {
+    if (from >= to) return AttributedString();
+    return text.substring(
+        {g[from].location, g[to - 1].location + g[to - 1].length - g[from].location});
+  };
+  auto ellipsis = [&](size_t beside) {
+    TextAttributes attrs;
+    if (begin < end) {
+      attrs = text.attributesAt(g[std::clamp(beside, begin, end - 1)].location);
+      attrs.attachment.reset();
+    }
+    return AttributedString("\u2026", attrs);
+  };
+  auto sizeAt = [&](size_t i) {
+    return begin < end ? g[std::clamp(i, begin, end - 1)].fontSize : 0.0;
+  };
+  if (mode == LineBreakMode::TruncatingHead) {
+    size_t n = end;
+    double w = 0;
+    while (n > begin && w + g[n - 1].advance + sizeAt(n - 1) <= width + kEpsilon)
+      w += g[--n].advance;
+    AttributedString out = ellipsis(n);
+    out.append(piece(n, end));
+    return out;
+  }
+  if (mode == LineBreakMode::TruncatingMiddle) {
+    const double room = width - sizeAt(begin);
+    size_t head = begin, tail = end;
+    double w = 0;
+    bool front = true;
+    while (head < tail) {
+      const Glyph& next = front ? g[head] : g[tail - 1];
+      if (w + next.advance > room + kEpsilon) break;
+      w += next.advance;
+      if (front)
+        ++head;
+      else
+        --tail;
+      front = !front;
+    }
+    AttributedString out = piece(begin, head);
+    out.append(ellipsis(head > begin ? head - 1 : begin));
+    out.append(piece(tail, end));
+    return out;
+  }
+  size_t n = begin;
+  double w = 0;
+  while (n < end && w + g[n].advance + sizeAt(n) <= width + kEpsilon) w += g[n++].advance;
+  AttributedString out = piece(begin, n);
+  out.append(ellipsis(n > begin ? n - 1 : begin));
+  return out;
+}
+
+}  // namespace
+
 std::string truncateText(const std::string& text, const Font& font, double width,
                          LineBreakMode mode) {
-  if (textWidth(text, font) <= width + kEpsilon) return text;
-  if (mode != LineBreakMode::TruncatingHead && mode != LineBreakMode::TruncatingTail &&
-      mode != LineBreakMode::TruncatingMiddle)
-    return text;
-  const std::string ellipsis = "\u2026";
-  AttributedString a(text);
-  std::vector<Glyph> g = glyphsOf(a, font);
-  double room = width - font.pointSize();  // the ellipsis is one non-ASCII character
-  auto piece = [&](size_t from, size_t to) {
-    if (from >= to) return std::string();
-    size_t loc = g[from].location, end = g[to - 1].location + g[to - 1].length;
-    return os::utf16Substring(text, loc, end - loc);
-  };
-  if (mode == LineBreakMode::TruncatingTail) {
-    size_t n = 0;
-    double w = 0;
-    while (n < g.size() && w + g[n].advance <= room + kEpsilon) w += g[n++].advance;
-    return piece(0, n) + ellipsis;
+  return truncateText(AttributedString(text), font, width, mode).string();
+}
+
+AttributedString truncateText(const AttributedString& text, const Font& font, double width,
+                              LineBreakMode mode) {
+  if (!truncates(mode) || textWidth(text, font) <= width + kEpsilon) return text;
+  std::vector<Glyph> g = glyphsOf(text, font);
+  return cutWithEllipsis(text, g, 0, g.size(), width, mode);
+}
+
+std::vector<ShownLine> shownLines(const AttributedString& text, const Font& defaultFont,
+                                  const TextLayoutResult& layout, double maxWidth,
+                                  LineBreakMode mode) {
+  std::vector<ShownLine> out;
+  if (layout.lines.empty()) return out;
+  if (maxWidth <= 0) maxWidth = kGreatestFiniteMagnitude;
+  const std::vector<Glyph> g = glyphsOf(text, defaultFont);
+  size_t first = 0;  // the line's first glyph
+  for (const TextLine& line : layout.lines) {
+    while (first < g.size() && g[first].location < line.range.location) ++first;
+    size_t end = first;
+    while (end < g.size() && g[end].location < line.range.end()) ++end;
+    size_t shown = end;
+    while (shown > first && g[shown - 1].newline) --shown;
+    ShownLine out1;
+    out1.y = line.y;
+    out1.height = line.height;
+    out1.text =
+        shown > first
+            ? text.substring({g[first].location,
+                              g[shown - 1].location + g[shown - 1].length - g[first].location})
+            : AttributedString();
+    out1.width = spanWidth(g, first, shown);
+    if (line.truncated && truncates(mode)) {
+      // The rest of the paragraph is cut to the line with "…", which also marks later paragraphs
+      // left out.
+      size_t stop = first;
+      while (stop < g.size() && !g[stop].newline) ++stop;
+      bool more = false;
+      for (size_t k = stop; k < g.size() && !more; ++k) more = !g[k].newline && !g[k].space;
+      if (more || spanWidth(g, first, stop) > maxWidth + kEpsilon) {
+        out1.text = cutWithEllipsis(text, g, first, stop, maxWidth, mode);
+        out1.width = textWidth(out1.text, defaultFont);
+      }
+    }
+    out.push_back(std::move(out1));
+    first = end;
   }
-  if (mode == LineBreakMode::TruncatingHead) {
-    size_t n = g.size();
-    double w = 0;
-    while (n > 0 && w + g[n - 1].advance <= room + kEpsilon) w += g[--n].advance;
-    return ellipsis + piece(n, g.size());
-  }
-  size_t head = 0, tail = g.size();
-  double w = 0;
-  bool front = true;
-  while (head < tail) {
-    const Glyph& next = front ? g[head] : g[tail - 1];
-    if (w + next.advance > room + kEpsilon) break;
-    w += next.advance;
-    if (front)
-      ++head;
-    else
-      --tail;
-    front = !front;
-  }
-  return piece(0, head) + ellipsis + piece(tail, g.size());
+  return out;
 }
 
 size_t characterIndexAtPoint(const AttributedString& text, const Font& defaultFont, double width,

@@ -53,9 +53,26 @@ Rect boundingRect(const std::string& text, Size size, unsigned options,
 Rect boundingRect(const AttributedString& text, Size size, unsigned options);
 
 // The text cut to fit `width` with an ellipsis ("…") at the mode's end; the text itself when it
-// fits.
+// fits or the mode does not truncate. An attributed text's ellipsis takes the attributes of the
+// character beside it.
 std::string truncateText(const std::string& text, const Font& font, double width,
                          LineBreakMode mode);
+AttributedString truncateText(const AttributedString& text, const Font& font, double width,
+                              LineBreakMode mode);
+
+// A laid-out line as it is drawn: its part of the text without the line feed, and its width
+// without hanging spaces. When a line limit cut the text and the mode truncates, the last line
+// shows the rest of its paragraph cut to the width with "…" (also when later paragraphs are left
+// out), as a phone draws it.
+struct ShownLine {
+  AttributedString text;
+  double width = 0;
+  double y = 0;
+  double height = 0;
+};
+std::vector<ShownLine> shownLines(const AttributedString& text, const Font& defaultFont,
+                                  const TextLayoutResult& layout, double maxWidth,
+                                  LineBreakMode mode);
 
 // The UTF-16 index of the character under a point of the laid-out text (within the layout's
 // width and alignment), or os::NotFound when the point is on no character.

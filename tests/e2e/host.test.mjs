@@ -35,6 +35,17 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
 
 test("the consent card comes first and its agreement opens the form", async () => {
   await text("现场助手用户隐私政策").waitFor({timeout: 30000});
+  // Scrolled to its end, the card shows the last line of its agreement inside its text box.
+  await still();
+  const agreement = page.locator("#phone .t", {hasText: /^\s*如您同意/}).first();
+  const card = await boxOf(agreement.locator("xpath=../.."));
+  await page.mouse.move(card.x + card.width / 2, card.y + card.height / 2);
+  await page.mouse.wheel(0, 400);
+  await still();
+  const last = await boxOf(agreement.locator(".row").last());
+  assert.match(await agreement.textContent(), /将可能无法继续使用我们的产品和服务。$/);
+  assert.ok(last.y + last.height <= card.y + card.height + 1, "the last line inside the card");
+  await shot("02-consent-end");
   await click(text("同意"));
   await text("现场助手用户隐私政策").waitFor({state: "detached", timeout: 10000});
   await shot("02-consent-accepted");
@@ -418,6 +429,13 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await click(text("发起签字邀约"));
   await text("邀请签字").waitFor({timeout: 30000});
   await shot("32-cka-signing-started");
+  // The share sheet opens over the signing screen, and 取消 takes it away again.
+  await click(text("分享"));
+  await text("取消").waitFor({timeout: 30000});
+  await shot("33-cka-share-sheet");
+  await click(text("取消"));
+  await text("取消").waitFor({state: "detached", timeout: 10000});
+  assert.ok((await seenTexts()).includes("邀请签字"), "the signing screen after 取消");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });

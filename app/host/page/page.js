@@ -13,6 +13,35 @@ const CORNERS = [[1, "borderTopLeftRadius"], [2, "borderTopRightRadius"],
 
 function px(v) { return v + "px"; }
 
+// One line of a text where the platform laid it out, each run in its own font and colour.
+function textRow(row) {
+  const line = document.createElement("span");
+  line.className = "row";
+  const ls = line.style;
+  ls.left = px(row.x); ls.top = px(row.y); ls.height = px(row.h); ls.lineHeight = px(row.h);
+  ls.fontSize = px(Math.max(...row.runs.map(r => r.size)));
+  for (const r of row.runs) {
+    if (r.pic) {
+      // An attachment stands on the baseline, raised by its bounds' y.
+      const img = document.createElement(r.pic.id ? "img" : "span");
+      if (r.pic.id) img.src = "/image/" + r.pic.id + ".png";
+      img.className = "pic";
+      Object.assign(img.style, {width: px(r.pic.w), height: px(r.pic.h), verticalAlign: px(r.pic.y)});
+      line.appendChild(img);
+      continue;
+    }
+    const run = document.createElement("span");
+    run.textContent = r.s;
+    const rs = run.style;
+    rs.fontSize = px(r.size); rs.fontWeight = r.weight; rs.color = r.color;
+    if (r.kern) rs.letterSpacing = px(r.kern);
+    const lines = [r.u && "underline", r.strike && "line-through"].filter(Boolean);
+    if (lines.length) rs.textDecoration = lines.join(" ");
+    line.appendChild(run);
+  }
+  return line;
+}
+
 function build(node, parent) {
   const el = document.createElement("div");
   el.dataset.cls = node.cls;
@@ -63,8 +92,9 @@ function build(node, parent) {
   if (node.text) {
     const t = node.text;
     const span = document.createElement("span");
-    span.className = "t " + (t.editing ? "editing" : t.lines === 1 ? "one" : "many");
-    span.textContent = t.s;
+    span.className = "t " + (t.editing ? "editing" : t.rows ? "rows" : t.lines === 1 ? "one" : "many");
+    if (t.rows && !t.editing) for (const row of t.rows) span.appendChild(textRow(row));
+    else span.textContent = t.s;
     const ts = span.style;
     // A field being edited shows its line scrolled to the caret (a text wider than the field
     // starts at its left edge, whatever the alignment).

@@ -154,6 +154,60 @@ TEST_F(ViewTreeWriterTest, AnEditedFieldIsWrittenScrolledToItsCaret) {
   EXPECT_FALSE(writer.writeView(*field)["text"].contains("editing"));
 }
 
+// A label styled only through its styled text (the consent card's paragraph: 14 pt, links in
+// green) is written by the lines the platform broke, each run in its own font and colour; the
+// label's own 17 pt and black reach only what no run sets. A cut text's last line ends in "…".
+TEST_F(ViewTreeWriterTest, StyledTextIsWrittenByLinesAndRuns) {
+  auto paragraph = std::make_shared<ui::Label>(ui::Rect(0, 0, 70, 100));
+  paragraph->setNumberOfLines(0);
+  ui::TextAttributes body;
+  body.font = ui::Font::systemFont(14);
+  body.foregroundColor = ui::Color::rgba255(51, 51, 51);
+  ui::AttributedString text("如您同意《协议》请点击", body);  // 11 x 14: lines of 5, 5 and 1
+  ui::TextAttributes link;
+  link.foregroundColor = ui::Color::rgba255(0, 186, 145);
+  link.underlineStyle = ui::UnderlineStyle::Single;
+  text.addAttributes(link, {4, 4});
+  paragraph->setAttributedText(text);
+  paragraph->setFrame(ui::Rect(0, 0, 70, paragraph->sizeThatFits({70, 1000}).height));
+  os::Value t = written(paragraph)["text"];
+  ASSERT_EQ(t["rows"].size(), 3u);
+  struct Run {
+    const char* s;
+    double size;
+    const char* color;
+    bool underlined;
+  };
+  const std::vector<std::vector<Run>> expected = {
+      {{"如您同意", 14, "rgba(51,51,51,1)", false}, {"《", 14, "rgba(0,186,145,1)", true}},
+      {{"协议》", 14, "rgba(0,186,145,1)", true}, {"请点", 14, "rgba(51,51,51,1)", false}},
+      {{"击", 14, "rgba(51,51,51,1)", false}}};
+  for (size_t row = 0; row < expected.size(); ++row) {
+    const os::Value& r = t["rows"][row];
+    EXPECT_DOUBLE_EQ(r["y"].get<double>(), 19.6 * static_cast<double>(row));
+    EXPECT_DOUBLE_EQ(r["h"].get<double>(), 19.6);
+    ASSERT_EQ(r["runs"].size(), expected[row].size()) << row;
+    for (size_t i = 0; i < expected[row].size(); ++i) {
+      const os::Value& run = r["runs"][i];
+      EXPECT_EQ(run["s"], expected[row][i].s);
+      EXPECT_EQ(run["size"], expected[row][i].size);
+      EXPECT_EQ(run["color"], expected[row][i].color);
+      EXPECT_EQ(run.contains("u"), expected[row][i].underlined);
+    }
+  }
+
+  // Two lines of room: the second ends in "…", in the attributes of the text it follows.
+  paragraph->setNumberOfLines(2);
+  t = writer.writeView(*paragraph)["text"];
+  ASSERT_EQ(t["rows"].size(), 2u);
+  const os::Value& last = t["rows"][1]["runs"];
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(last[0]["s"], "协议》");
+  EXPECT_EQ(last[1]["s"], "请\u2026");
+  EXPECT_EQ(last[1]["color"], "rgba(51,51,51,1)");
+  EXPECT_EQ(t["s"], "如您同意《协议》请\u2026");
+}
+
 // What a view draws itself becomes a picture served by id; the same pixels keep the same id.
 TEST_F(ViewTreeWriterTest, DrawnContentIsAPictureById) {
   auto icon = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::blueColor(), {20, 20}));

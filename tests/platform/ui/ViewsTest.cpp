@@ -155,7 +155,7 @@ TEST(Label, DrawsItsTextCentredAndAWholeLineEvenWhenTheLabelIsShorter) {
       {"20.0%", 22, Rect(0, 0, 80, 20), 1, Rect(0, -5.4, 80, 30.8)},  // taller line: whole
       {"1520", 10, Rect(5, 5, 40, 40), 1, Rect(0, 13, 40, 14)},       // shorter line: centred
       {"1520", 10, Rect(0, 0, 40, 14), 1, Rect(0, 0, 40, 14)},        // exact
-      {"ab cd", 10, Rect(0, 0, 12, 20), 0, Rect(0, 0, 12, 20)},       // two lines: cut
+      {"ab cd", 10, Rect(0, 0, 12, 20), 0, Rect(0, 3, 12, 14)},       // room for one line: centred
       {"ab cd", 10, Rect(0, 0, 12, 40), 0, Rect(0, 6, 12, 28)},
       {"1520", 10, Rect(0, 0, 40, 0), 1, Rect(0, 0, 40, 0)},  // no height: nothing
   };
@@ -170,6 +170,48 @@ TEST(Label, DrawsItsTextCentredAndAWholeLineEvenWhenTheLabelIsShorter) {
     EXPECT_NEAR(r.minY(), c.expect.minY(), 1e-9);
     EXPECT_DOUBLE_EQ(r.width(), c.expect.width());
     EXPECT_NEAR(r.height(), c.expect.height(), 1e-9);
+  }
+}
+
+// A label of several lines shows the lines its line limit and its height hold; when text is
+// left out, the last one shown ends in "…" as its break mode says (a wrapping mode just stops).
+// Five 14-pt characters fit a line of 70.
+TEST(Label, EndsItsLastShownLineWithAnEllipsisWhenTextIsLeftOut) {
+  struct Case {
+    const char* what;
+    int lines;
+    double height;
+    ui::LineBreakMode mode;
+    const char* shown;
+    size_t rows;
+  } cases[] = {
+      {"two lines of three", 2, 100, ui::LineBreakMode::TruncatingTail, "本批次查验范围包含\u2026",
+       2},
+      {"height of two lines", 0, 40, ui::LineBreakMode::TruncatingTail, "本批次查验范围包含\u2026",
+       2},
+      {"height below the limit", 3, 40, ui::LineBreakMode::TruncatingTail,
+       "本批次查验范围包含\u2026", 2},
+      {"cut at its head", 2, 100, ui::LineBreakMode::TruncatingHead, "本批次查验\u2026次加压水", 2},
+      {"wrapping", 2, 100, ui::LineBreakMode::WordWrap, "本批次查验范围包含二", 2},
+      {"room for all", 0, 59, ui::LineBreakMode::TruncatingTail, "本批次查验范围包含二次加压水", 3},
+      {"no height yet", 0, 0, ui::LineBreakMode::TruncatingTail, "本批次查验范围包含二次加压水", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Label label(Rect(0, 0, 70, c.height));
+    label.setFont(ui::Font::systemFont(14));
+    label.setNumberOfLines(c.lines);
+    label.setLineBreakMode(c.mode);
+    label.setText("本批次查验范围包含二次加压水");
+    EXPECT_EQ(label.displayedText(), c.shown);
+    const std::vector<ui::ShownLine> lines = label.displayedLines();
+    ASSERT_EQ(lines.size(), c.rows);
+    std::string joined;
+    for (const auto& line : lines) {
+      EXPECT_LE(line.width, 70);
+      joined += line.text.string();
+    }
+    EXPECT_EQ(joined, c.shown);
   }
 }
 
