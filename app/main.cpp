@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/host/AppHost.h"
+#include "app/host/CrashReport.h"
 #include "foundation/session/PLViewController.h"
 #include "foundation/storage_client/PLTokenRequest.h"
 #include "platform/device/RemoteImageLoader.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
+  // A person's report of an ended host then carries the cause and where they were.
+  CrashReport::install();
 
   os::Sandbox::setRoot(os::Sandbox::home());
   // Downloaded databases are checked by the database layer, above the object-storage layer.
@@ -81,12 +84,14 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   auto& loop = os::RunLoop::main();
-  // Signals cannot touch the run loop directly; a watchdog block polls the flag.
+  // Signals cannot touch the run loop directly; a watchdog block polls the flag. It notes the
+  // screen shown too, for the report of an ended host.
   std::function<void()> watch = [&] {
     if (gStop) {
       loop.stop();
       return;
     }
+    CrashReport::noteShownScreen();
     os::MainQueue::after(0.2, watch);
   };
   os::MainQueue::async(watch);

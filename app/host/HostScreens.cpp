@@ -49,22 +49,6 @@ void pushedOverTheTabs(ui::ViewController& screen) {
   screen.setHidesBottomBarWhenPushed(true);
 }
 
-// The controller a person sees: the last one presented, then down the shown children.
-ui::ViewController* shownController() {
-  auto* window = ui::Application::shared().keyWindow();
-  ui::ViewController* shown = window ? window->rootViewController().get() : nullptr;
-  while (shown) {
-    if (auto presented = shown->presentedViewController()) {
-      shown = presented.get();
-    } else if (auto* child = shown->shownChildViewController()) {
-      shown = child;
-    } else {
-      break;
-    }
-  }
-  return shown;
-}
-
 // The visit form's way in: the demo room's orders to choose from; confirming goes back, as the
 // form does with the ids it takes.
 void chooseVisitOrders(ui::ViewController& screen) {
@@ -336,7 +320,7 @@ std::string showAddressChooser() {
 // The position chooser as the room check opens it for a demo room whose living room has a
 // material; the choice goes nowhere.
 std::string showPositionChooser() {
-  ui::ViewController* shown = shownController();
+  ui::ViewController* shown = HostScreens::shownController();
   if (!shown) return "no window shows a screen";
   auto chooser = std::make_shared<PLCheckOnlinePositionSelectViewController>();
   auto material = std::make_shared<PLInspectMaterialModel>();
@@ -352,7 +336,7 @@ std::string showPositionChooser() {
 // A position's material grid as a room check page shows it: demo materials without files (the
 // placeholder pictures), a video among them and one with a warning, then the camera item.
 std::string showPositionMaterials() {
-  ui::ViewController* shown = shownController();
+  ui::ViewController* shown = HostScreens::shownController();
   if (!shown) return "no window shows a screen";
   auto* nav = shown->navigationController();
   if (!nav) nav = dynamic_cast<ui::NavigationController*>(shown);
@@ -476,6 +460,21 @@ std::string HostScreens::open(const std::string& className, const std::string& c
   own->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
   shown->present(own, true);
   return "";
+}
+
+ui::ViewController* HostScreens::shownController() {
+  auto* window = ui::Application::shared().keyWindow();
+  ui::ViewController* shown = window ? window->rootViewController().get() : nullptr;
+  while (shown) {
+    if (auto presented = shown->presentedViewController()) {
+      shown = presented.get();
+    } else if (auto* child = shown->shownChildViewController()) {
+      shown = child;
+    } else {
+      break;
+    }
+  }
+  return shown;
 }
 
 bool HostScreens::isPopup(const std::string& className) {

@@ -30,4 +30,6 @@ class HostScreens final {
   // draw: the shown stack goes back one screen, or, at its first screen, the presented stack or
   // screen is dismissed. "" when done, else why not.
   static std::string back();
+  // The controller a person sees: the last one presented, then down the shown children.
+  static ui::ViewController* shownController();
 };

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include "app/host/PageImages.h"
 #include "app/host/PageInput.h"
 #include "app/host/ViewTreeWriter.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
@@ -24,11 +24,7 @@ namespace {
 constexpr double kLongPollSeconds = 5;
 
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  return os::fs::readFile(path).value_or("");
 }
 
 }  // namespace

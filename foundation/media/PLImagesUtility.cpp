@@ -35,7 +35,7 @@ bool resolvesInside(const std::string& folder, const std::string& path) {
 }
 
 bool isFile(const std::string& path) {
-  return os::fs::exists(path) && !os::fs::isDirectory(path);
+  return os::fs::isRegularFile(path);
 }
 
 // The key's file below `folder`, or nothing when the key is refused or its path leads elsewhere.
@@ -57,13 +57,15 @@ void PLImagesUtility::writeImageToDiskWithImages(const std::vector<ui::ImagePtr>
     return;
   }
   for (size_t i = 0; i < images.size() && i < keys.size(); ++i) {
+    // A key naming a folder of another stored key, or one below another's file, cannot be stored
+    // beside it: the first keeps its place.
     auto path = fileForKey(folder, keys[i]);
-    if (!path) {
+    if (!path || !PLLocalObjectFiles::storablePathForKey(folder, keys[i])) {
       os::logWarning("image files: refused the key \"%s\"", keys[i].c_str());
       continue;
     }
     if (!images[i]) continue;
-    if (existed && os::fs::exists(*path)) continue;
+    if (existed && isFile(*path)) continue;
     const bool png = !existed || path->find("jpg") != std::string::npos;
     const os::Data bytes = png ? images[i]->pngData() : images[i]->jpegData(1.0);
     if (bytes.empty()) continue;

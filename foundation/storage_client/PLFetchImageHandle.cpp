@@ -18,8 +18,7 @@ void PLFetchImageHandle::downLoadImageWithImagePaths(const std::vector<std::stri
   if (keys.empty()) return;
   std::vector<os::Value> missing;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    auto path = PLLocalObjectFiles::currentUserPathForKey(keys[i]);
-    if (path && os::fs::exists(*path)) {
+    if (auto path = PLLocalObjectFiles::currentUserStoredFileForKey(keys[i])) {
       if (refresh) refresh(ui::Image::fromFile(*path), static_cast<std::int64_t>(i), keys[i]);
     } else {
       missing.push_back(os::Value{{os::format("%ld", static_cast<long>(i)), keys[i]}});

@@ -20,6 +20,17 @@ std::optional<std::string> relativePathForKey(const std::string& key);
 std::optional<std::string> pathForKey(const std::string& folder, const std::string& key);
 // The key's file below the current user's Files folder (PLCurrentUserFilesPath).
 std::optional<std::string> currentUserPathForKey(const std::string& key);
+// The key's stored file below `folder`: its path when a regular file lies there, nothing
+// otherwise. Object storage allows a key that names a folder of another key ("a/b" beside
+// "a/b/c.png"); locally only one of them can be stored, and the folder the other makes is no file
+// of the key.
+std::optional<std::string> storedFileForKey(const std::string& folder, const std::string& key);
+std::optional<std::string> currentUserStoredFileForKey(const std::string& key);
+// The key's file below `folder` for storing it; nothing when the key is refused, when its path is
+// a folder (of other keys' files), or when a folder on its way is a file of another key. The
+// first of two such keys stored keeps its place; the second is refused.
+std::optional<std::string> storablePathForKey(const std::string& folder, const std::string& key);
+std::optional<std::string> currentUserStorablePathForKey(const std::string& key);
 // Documents/<user folder>/Files of a user id (the same folder rule as the session's).
 std::string filesFolderForUser(const std::string& userId);
 

@@ -124,8 +124,8 @@ std::vector<ui::ImagePtr> PLMissionOSSHandle::catchLocalImagesToShowWithPaths(
   const std::string placeholder = PLString::isNilOrEmpty(replaceImage) ? "占位图" : replaceImage;
   std::vector<ui::ImagePtr> images;
   for (const auto& key : keys) {
-    auto path = PLLocalObjectFiles::currentUserPathForKey(key);
-    if (path && os::fs::exists(*path)) {
+    // Only a regular file is the key's: a folder there (made by a key below this one) is none.
+    if (auto path = PLLocalObjectFiles::currentUserStoredFileForKey(key)) {
       if (auto image = ui::Image::fromFile(*path)) images.push_back(std::move(image));
     } else if (auto image = ui::Image::named(placeholder)) {
       images.push_back(std::move(image));

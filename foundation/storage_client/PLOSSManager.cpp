@@ -199,7 +199,8 @@ void PLOSSManager::download(const std::string& key, bool isDatabaseAware, Result
   // The service names no object with a leading "/"; such a key (from a database row) means the
   // object without it, locally and remotely.
   auto relative = PLLocalObjectFiles::relativePathForKey(key);
-  auto final = PLLocalObjectFiles::currentUserPathForKey(key);
+  // A key naming a folder of another stored key, or one below another's file, is refused too.
+  auto final = PLLocalObjectFiles::currentUserStorablePathForKey(key);
   if (!relative || !final) {
     os::logWarning("object storage: refused the key \"%s\"", key.c_str());
     answer(std::nullopt,

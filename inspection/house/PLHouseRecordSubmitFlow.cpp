@@ -121,7 +121,7 @@ void loadSignImage(const std::string& key, std::function<void(const ui::ImagePtr
     done(ui::Image::named(kRecordFlowPlaceholder));
     return;
   }
-  if (os::fs::exists(*path)) {
+  if (os::fs::isRegularFile(*path)) {
     if (auto image = ui::Image::fromFile(*path)) {
       done(image);
       return;

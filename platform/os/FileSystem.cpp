@@ -9,10 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include "platform/os/Process.h"
 
@@ -36,25 +34,52 @@ bool createDirectories(const std::string& path) {
   return stdfs::is_directory(path, ec);
 }
 
+bool isRegularFile(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 std::optional<std::string> readFile(const std::string& path) {
-  // A file of known size is read in one read; a stream through a string stream copies it twice.
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (const std::streamoff size = in ? std::streamoff(in.tellg()) : -1; size > 0) {
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (in.read(bytes.data(), size) || in.eof()) {
-      bytes.resize(static_cast<size_t>(in.gcount()));
-      if (!in.bad()) return bytes;
-    }
+  // Not blocking, so that opening a pipe does not wait for a writer; a regular file's reads
+  // ignore it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  // The opened file's own status decides, so a path swapped between a check and the open is
+  // still judged by what was opened. A folder, a device or a pipe is no file to read: a folder
+  // on ext4 reports its end at 2^63 - 1, and a device or a pipe may never end.
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
     return std::nullopt;
   }
-  // Files that report no size or cannot seek (those of /proc among them) are read to their end.
-  std::ifstream again(path, std::ios::binary);
-  if (!again) return std::nullopt;
-  std::ostringstream ss;
-  ss << again.rdbuf();
-  if (again.bad()) return std::nullopt;
-  return ss.str();
+  // The size is the one the status gives, as a hint: a file that grows or shrinks while read, and
+  // those that report no size (those of /proc), are read to their end all the same.
+  std::string bytes(status.st_size > 0 ? static_cast<size_t>(status.st_size) : 0, '\0');
+  size_t done = 0;
+  char more[4096];
+  for (;;) {
+    // Until the claimed size is filled, straight into the answer; then in small steps, so a
+    // file that claims nothing or too little costs no more than it holds.
+    const bool filling = done < bytes.size();
+    char* into = filling ? bytes.data() + done : more;
+    const size_t room = filling ? bytes.size() - done : sizeof more;
+    const ssize_t n = ::read(fd, into, room);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (filling) {
+      done += static_cast<size_t>(n);
+    } else {
+      bytes.append(more, static_cast<size_t>(n));
+      done = bytes.size();
+    }
+  }
+  ::close(fd);
+  bytes.resize(done);
+  return bytes;
 }
 
 namespace {

@@ -12,6 +12,10 @@ namespace os::fs {
 bool exists(const std::string& path);
 bool isDirectory(const std::string& path);
 bool createDirectories(const std::string& path);
+// Whether `path` names a regular file (after links): no folder, device or pipe.
+bool isRegularFile(const std::string& path);
+// The bytes of the regular file at `path`; nothing for a folder, a device, a pipe or a failed
+// read. Files that report no size (those of /proc) are read to their end.
 std::optional<std::string> readFile(const std::string& path);
 // Writes through a temporary file in the same folder and renames it over the target, so a reader
 // never sees half a file. Creates the folder when missing. The first write into a folder in a run

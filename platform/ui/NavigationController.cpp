@@ -273,10 +273,9 @@ void NavigationController::pushViewController(std::shared_ptr<ViewController> vc
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
   OS_ASSERT_MAIN_THREAD();
-  return popTo(stack_.size() >= 2 ? stack_[stack_.size() - 2].get() : nullptr, animated, nullptr)
-                 .empty()
-             ? nullptr
-             : lastPopped_;
+  auto popped =
+      popTo(stack_.size() >= 2 ? stack_[stack_.size() - 2].get() : nullptr, animated, nullptr);
+  return popped.empty() ? nullptr : popped.back();
 }
 
 std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(
@@ -294,7 +293,6 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
 std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(
     const ViewController* target, bool animated,
     std::shared_ptr<InteractiveTransitioning> interaction) {
-  lastPopped_.reset();
   auto it =
       std::find_if(stack_.begin(), stack_.end(), [&](const auto& c) { return c.get() == target; });
   if (!target || it == stack_.end() || it + 1 == stack_.end()) return {};
@@ -302,7 +300,6 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(
   stack_.erase(it + 1, stack_.end());
   auto from = popped.back();
   auto to = stack_.back();
-  lastPopped_ = from;
   // Screens between the two were not on screen: they just leave.
   for (size_t i = 0; i + 1 < popped.size(); ++i) {
     auto& mid = popped[i];

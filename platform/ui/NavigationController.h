@@ -5,6 +5,8 @@
 // did-disappear and the coming one's did-appear. The stack changes at once. A left-edge swipe
 // (the interactive pop gesture) pops following the finger: released past half the width (or
 // flicked) it completes, otherwise the screen slides back. A delegate may supply animators.
+// A popped screen is let go once its transition ends: it lives on only where someone else holds
+// it, as on a phone.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -97,7 +99,6 @@ class NavigationController : public ViewController {
   void handlePopGesture(GestureRecognizer& g);
   std::vector<std::shared_ptr<ViewController>> popTo(const ViewController* target, bool animated,
                                                      std::shared_ptr<InteractiveTransitioning> interaction);
-  std::shared_ptr<ViewController> lastPopped_;
   std::vector<std::shared_ptr<ViewController>> stack_;
   std::shared_ptr<NavigationBar> bar_;
   bool barHidden_ = false;

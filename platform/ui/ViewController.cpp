@@ -1,6 +1,7 @@
 #include "platform/ui/ViewController.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
@@ -73,9 +74,16 @@ struct ViewController::Presentation {
   std::function<void()> dismissCompletion;
 };
 
-ViewController::ViewController() = default;
+namespace {
+std::atomic<long> liveControllers{0};
+}  // namespace
+
+long ViewController::liveCount() { return liveControllers.load(); }
+
+ViewController::ViewController() { ++liveControllers; }
 
 ViewController::~ViewController() {
+  --liveControllers;
   if (view_) view_->viewController_ = nullptr;
   for (auto& c : children_) c->parent_ = nullptr;
   if (presented_) presented_->presenting_ = nullptr;

@@ -145,6 +145,9 @@ class ViewController : public Responder {
   // process).
   static void attemptRotationToDeviceOrientation();
   static int rotationReevaluations();
+  // How many controllers exist now, in every thread: tests that a long session leaves no screen
+  // behind read it before and after.
+  static long liveCount();
 
   // Presentation.
   virtual void present(std::shared_ptr<ViewController> controller, bool animated,

@@ -62,7 +62,7 @@ bool PLPhotoFilesControl::saveDonePhotos(const std::vector<os::Data>& datas,
 bool PLPhotoFilesControl::writeSignature(const ui::ImagePtr& image, const std::string& imagePath) {
   if (!image) return true;
   os::fs::createDirectories(os::fs::join(PLCurrentUserFilesPath(), signFolder()));
-  const auto path = PLLocalObjectFiles::currentUserPathForKey(imagePath);
+  const auto path = PLLocalObjectFiles::currentUserStorablePathForKey(imagePath);
   if (!path) {
     os::logWarning("signature path refused: \"%@\"", imagePath);
     return false;

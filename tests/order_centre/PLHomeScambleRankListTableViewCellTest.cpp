@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "order_centre/PLHomeScrambleListViewController.h"
 #include "order_centre/PLScrambleListShiftView.h"
 #include "order_centre/PLScrambleListSiftCollectionViewCell.h"
 #include "platform/device/ObjectStorageClient.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "tests/support/foundation/StorageCredential.h"
@@ -166,6 +168,43 @@ TEST(PLHomeScambleRankListTableViewCell, AReusedRowNeverShowsItsEarlierRecordsFa
     EXPECT_EQ(row, first);  // the same row, reused
     EXPECT_EQ(row->cellUserNameLab().text(), "乙");
     EXPECT_EQ(nameOf(row->cellImgView().image()), "pl_user_header_admin");
+  }
+}
+
+// Object storage holds "demo/head/1" beside "demo/head/1/head.png"; the user's Files folder can
+// hold only one of them. With one stored, the other key (the folder of the stored one, or a key
+// below its file) is no stored file: the rows and the own-place card show the placeholder, the
+// screen keeps running, and the stored file stays as it was.
+TEST(PLHomeScambleRankListTableViewCell, AKeyNamingAFolderOfAStoredKeyShowsThePlaceholder) {
+  struct Case {
+    const char* name;
+    const char* storedKey;
+    const char* shownKey;
+  } cases[] = {
+      {"the folder of a stored key", "demo/head/1/head.png", "demo/head/1"},
+      {"a key below a stored key's file", "demo/head/1", "demo/head/1/head.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RowScene s;
+    grantObjectStorage(s.h.backend, s.storage);
+    signInUser("1");  // engineer 1: the first row and the own-place card
+    const os::Data png = ui::Image::filled(ui::Color::redColor(), {4, 4}, 1)->pngData();
+    const std::string bytes(png.begin(), png.end());
+    s.storage.putObject(c.shownKey, bytes);  // the object is there to fetch
+    const auto stored = PLLocalObjectFiles::currentUserPathForKey(c.storedKey);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(os::fs::writeFileAtomically(*stored, bytes));
+    s.open(ranking({{"甲", 3, c.shownKey}, {"乙", 2, c.shownKey}}));
+    ASSERT_TRUE(s.waitFor([&] {
+      return nameOf(s.screen->listHeaderView().headerUserImageView().image()) == "占位图";
+    }));
+    for (std::int64_t i = 0; i < 2; ++i) {
+      ASSERT_NE(s.row(i), nullptr);
+      EXPECT_EQ(nameOf(s.row(i)->cellImgView().image()), "占位图") << i;
+    }
+    EXPECT_EQ(os::fs::readFile(*stored), bytes);
+    EXPECT_FALSE(PLLocalObjectFiles::currentUserStoredFileForKey(c.shownKey));
   }
 }
 

@@ -198,6 +198,9 @@ TEST(PLHouseProblemRepairSiftViewController, BackFromTheFloorPageKeepsTheEarlier
   s.openFloors();
   auto* page = s.floorPage();
   ASSERT_NE(page, nullptr);
+  // Held past its pop, which lets it go, to see where its pop view went.
+  const auto held = s.nav->viewControllers().back();
+  ASSERT_EQ(held.get(), page);
   s.back(*page);
   EXPECT_EQ(s.nav->topViewController(), s.screen.get());
   EXPECT_EQ(page->popView()->superview(), nullptr);

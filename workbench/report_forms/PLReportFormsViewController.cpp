@@ -356,13 +356,16 @@ void PLReportFormsViewController::addSubItemViews() {
 }
 
 void PLReportFormsViewController::selectTab(size_t position) {
-  if (position >= tabButtons_.size()) return;
+  // The tab list follows the scope at once, the buttons only when the screen next appears: a
+  // change between chart and table while it stays shown leaves buttons the list has no tab for.
+  const auto all = tabs();
+  if (position >= tabButtons_.size() || position >= all.size()) return;
   for (size_t i = 0; i < tabButtons_.size(); ++i) tabButtons_[i]->setSelected(i == position);
   const ui::Rect frame = tabButtons_[position]->frame();
   tabUnderline_->setFrame({frame.midX() - kUnderlineWidth / 2, tabUnderline_->frame().y(),
                            kUnderlineWidth, kUnderlineHeight});
   currentIndexItem_ = static_cast<int64_t>(position);
-  container_->bringSubviewToFront(tabs()[position].view.get());
+  container_->bringSubviewToFront(all[position].view.get());
 }
 
 void PLReportFormsViewController::segmentControlDidSelectIndex(int64_t index) {

@@ -496,3 +496,33 @@ TEST_F(DemoFixtures, EverySecondLineSpaceHasAStandardOfTheDemoAccountsDiscipline
 }
 
 }  // namespace
+
+namespace {
+
+// Every member `name` below `value`, at any depth.
+void collect(const os::Value& value, const std::string& name, std::vector<std::string>& out) {
+  if (value.is_object()) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (it.key() == name && it->is_string()) out.push_back(it->get<std::string>());
+      collect(*it, name, out);
+    }
+  } else if (value.is_array()) {
+    for (const auto& element : value) collect(element, name, out);
+  }
+}
+
+// A head image's key names an object the demo storage holds, not a folder of one: the local copy
+// of a folder's key is no picture.
+TEST(DemoFixtureKeys, EveryHeadImageNamesAStoredPicture) {
+  std::vector<std::string> keys;
+  for (const auto& reply : allReplies()) collect(reply, "headImg", keys);
+  ASSERT_FALSE(keys.empty());
+  for (const auto& key : keys) {
+    if (key.empty()) continue;
+    SCOPED_TRACE(key);
+    const std::string object = demoDir() + "/storage/" + key;
+    EXPECT_TRUE(std::filesystem::is_regular_file(object));
+  }
+}
+
+}  // namespace

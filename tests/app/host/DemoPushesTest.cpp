@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/host/DemoServers.h"
@@ -11,15 +10,12 @@
 #include "platform/device/PushClient.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/tabs/PLTabBarController.h"
+#include "tests/app/host/HostScene.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/support/ui/Harness.h"
 
 namespace {
-
-std::string demoDir() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
-}
 
 // The signed-in tab shell on its stack, answered by the demo back-end, as in the page.
 class DemoPushesTest : public ::testing::Test {
@@ -37,7 +33,7 @@ class DemoPushesTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(waitUntilQuiet()); }
 
   Harness h;
-  DemoServers demo{demoDir()};
+  DemoServers demo{host_scene::demoDir()};
   std::shared_ptr<PLTabBarController> shell;
   std::shared_ptr<ui::NavigationController> stack;
 };

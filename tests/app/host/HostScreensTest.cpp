@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,15 +25,12 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/ViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
+#include "tests/app/host/HostScene.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/support/ui/Harness.h"
 
 namespace {
-
-std::string demoDir() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
-}
 
 // The screens answer from the demo back-end, as in the page.
 class HostScreensTest : public ::testing::Test {
@@ -87,7 +83,7 @@ class HostScreensTest : public ::testing::Test {
   }
 
   Harness h;
-  DemoServers demo{demoDir()};
+  DemoServers demo{host_scene::demoDir()};
 };
 
 // A renamed or unregistered screen fails here: every entry is created by its name, goes on the

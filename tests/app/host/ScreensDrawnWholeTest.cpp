@@ -22,13 +22,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +45,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
 #include "shell/tabs/PLTabBarController.h"
+#include "tests/app/host/HostScene.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/support/ui/Harness.h"
 #include "workbench/PLWorkBenchViewController.h"
@@ -55,36 +54,6 @@
 namespace {
 
 using ui::Rect;
-
-std::string demoDir() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
-}
-
-// The host's page draws the screens with the application's resources (texts, pictures): the
-// check sees them as the page does.
-struct ApplicationResources {
-  ApplicationResources() {
-    os::Bundle::setResourcesPath(
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources").string());
-  }
-  ~ApplicationResources() { os::Bundle::setResourcesPath(""); }
-};
-
-os::Value readJSON(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto value = os::parseJSON(text.str());
-  return value ? *value : os::Value();
-}
-
-// The first reply of `path` in a demo back-end file.
-os::Value firstReply(const std::string& file, const std::string& path) {
-  const os::Value replies = readJSON(demoDir() + "/backend/" + file)["replies"];
-  for (const auto& reply : replies)
-    if (reply["path"] == path) return reply;
-  return os::Value();
-}
 
 // What the screens mean: a long name in a title of fixed width ends in "…" on a phone too, a
 // text in a frame the screen fixes for a phone's proportional digits, a picture the screen sets
@@ -438,47 +407,12 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-class ScreensDrawnWhole : public ::testing::Test {
+class ScreensDrawnWhole : public host_scene::HostScene {
  protected:
-  void SetUp() override {
-    PLHTTPManager::shareManager().setBaseUrl(demo.backend().baseUrl());
-    // The demo's password sign-in: the first reply of the sign-in path.
-    os::Value account = firstReply("account.json", "uaa/app/base/auth/login");
-    PLSingleton::shareInstance().saveUserInfo(account["body"]["result"]["engineer"]);
-    PLSingleton::shareInstance().infoQueue()->drain();
-  }
-  void TearDown() override { EXPECT_TRUE(waitUntilQuiet()); }
-
-  // The screen has its answers and has come to rest.
-  void settle() {
-    h.advance(1);
-    EXPECT_TRUE(waitUntilQuiet());
-    h.advance(1);
-    h.pump();
-  }
-
   void check(const std::string& screen) {
     const auto found = TreeCheck(screen).run(*h.window);
     EXPECT_TRUE(found.empty()) << "drawn cut or hidden:" << joined(found);
   }
-
-  // Ends what a screen left over the window: presented screens and the pop-ups that were not
-  // there before it opened (`before`).
-  void clearOver(ui::ViewController& root, const std::vector<std::shared_ptr<ui::View>>& before) {
-    if (root.presentedViewController()) {
-      root.dismiss(false);
-      h.pump();
-    }
-    auto kids = h.window->subviews();
-    for (const auto& v : kids)
-      if (v != root.view() && std::find(before.begin(), before.end(), v) == before.end())
-        v->removeFromSuperview();
-    h.advance(3);  // any toast has gone
-  }
-
-  ApplicationResources resources;
-  Harness h;
-  DemoServers demo{demoDir()};
 };
 
 TEST_F(ScreensDrawnWhole, EveryWorkbenchFunction) {
@@ -487,7 +421,7 @@ TEST_F(ScreensDrawnWhole, EveryWorkbenchFunction) {
   h.setRoot(stack);
   settle();
   check("workbench");
-  os::Value functions = firstReply(
+  os::Value functions = host_scene::firstReply(
       "workbench.json", "/yqxbase/app/func/getAppFuncListByEnterpriseId")["body"]["result"];
   ASSERT_FALSE(functions.empty());
   for (const auto& function : functions) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
@@ -378,6 +379,35 @@ TEST_F(AtomicWrite, ReadsWholeFilesOfEveryKind) {
   ASSERT_TRUE(status);
   EXPECT_NE(status->find("Name:"), std::string::npos);
   EXPECT_FALSE(os::fs::readFile(os::fs::join(sandboxRoot(), "read/missing")));
+}
+
+// Only a regular file is read: a folder (on ext4 it reports its end at 2^63 - 1, on tmpfs it
+// cannot seek there), a device or a pipe gives nothing, whatever the file system under the path.
+TEST_F(AtomicWrite, ReadsNoFolderDeviceOrPipe) {
+  const std::string empty = os::fs::join(sandboxRoot(), "folders/empty");
+  const std::string full = os::fs::join(sandboxRoot(), "folders/full");
+  ASSERT_TRUE(os::fs::createDirectories(empty));
+  for (int i = 0; i < 300; ++i)
+    ASSERT_TRUE(os::fs::writeFileAtomically(os::fs::join(full, "f" + std::to_string(i)), "x"));
+  const std::string pipe = os::fs::join(sandboxRoot(), "folders/pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string linkToFolder = os::fs::join(sandboxRoot(), "folders/link");
+  std::filesystem::create_directory_symlink(full, linkToFolder);
+  for (const std::string& path :
+       {empty, full, linkToFolder, pipe, sandboxRoot(), std::string("/"), std::string("/proc/self"),
+        std::string("/dev/null"), std::filesystem::temp_directory_path().string()}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(os::fs::readFile(path));
+    EXPECT_FALSE(os::fs::isRegularFile(path));
+  }
+  const std::string file = os::fs::join(full, "f7");
+  const std::string linkToFile = os::fs::join(sandboxRoot(), "folders/file-link");
+  std::filesystem::create_symlink(file, linkToFile);
+  EXPECT_EQ(os::fs::readFile(linkToFile), "x");
+  EXPECT_TRUE(os::fs::isRegularFile(linkToFile));
+  const std::string none = os::fs::join(sandboxRoot(), "folders/none");
+  ASSERT_TRUE(os::fs::writeFileAtomically(none, ""));
+  EXPECT_EQ(os::fs::readFile(none), "");
 }
 
 // A recursive listing names every regular file under the folder, relative to it and sorted,

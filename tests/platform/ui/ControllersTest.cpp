@@ -649,6 +649,67 @@ TEST(Navigation, PopToAScreenSkipsTheAppearanceOfTheScreensBetween) {
             (Log{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
 }
 
+// A popped screen lives while it slides away and is let go once its transition ends, however it
+// was popped; only a swipe let go early keeps it, on the stack. The stack keeps no screen it
+// no longer shows for the rest of its own life.
+TEST(Navigation, APoppedScreenIsReleasedOnceItsTransitionEnds) {
+  enum class Pop { Animated, AtOnce, BackButton, Swipe, ToRoot, ShortSwipe };
+  struct Case {
+    const char* name;
+    Pop pop;
+    bool released;
+  } cases[] = {
+      {"animated", Pop::Animated, true},      {"at once", Pop::AtOnce, true},
+      {"back button", Pop::BackButton, true}, {"edge swipe", Pop::Swipe, true},
+      {"to the root", Pop::ToRoot, true},     {"swipe let go early", Pop::ShortSwipe, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto root = std::make_shared<ui::ViewController>();
+    root->setTitle("首页");
+    auto nav = std::make_shared<ui::NavigationController>(root);
+    h.setRoot(nav);
+    std::weak_ptr<ui::ViewController> middle, top;
+    {
+      auto first = std::make_shared<ui::ViewController>();
+      auto second = std::make_shared<ui::ViewController>();
+      second->setTitle("详情");
+      middle = first;
+      top = second;
+      if (c.pop == Pop::ToRoot) nav->pushViewController(first, false);
+      nav->pushViewController(second, true);
+      h.advance(ui::NavigationController::kTransitionDuration);
+    }
+    switch (c.pop) {
+      case Pop::Animated:
+        nav->popViewController(true);
+        EXPECT_FALSE(top.expired()) << "gone while it slides away";
+        break;
+      case Pop::AtOnce:
+        nav->popViewController(false);
+        break;
+      case Pop::BackButton:
+        h.tap(h.button("首页"));
+        break;
+      case Pop::Swipe:
+        h.drag({5, 400}, {250, 400}, 0.5);
+        break;
+      case Pop::ToRoot:
+        nav->popToRootViewController(true);
+        break;
+      case Pop::ShortSwipe:
+        h.drag({5, 400}, {140, 400}, 0.5);
+        break;
+    }
+    h.advance(ui::NavigationController::kTransitionDuration + 0.1);
+    EXPECT_FALSE(nav->isTransitioning());
+    EXPECT_EQ(top.expired(), c.released);
+    EXPECT_TRUE(middle.expired());
+    EXPECT_EQ(nav->viewControllers().size(), c.released ? 1u : 2u);
+  }
+}
+
 TEST(Alerts, TextFieldsAreTypedIntoAndReadInTheHandler) {
   ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -332,6 +333,24 @@ TEST(PLReportFormsViewController, ARegionOrTheGroupTurnsATableScreenIntoChartsOn
     EXPECT_EQ(s.chartStatuses(from), (std::set<std::string>{"1", "2", "3", "4"}));
     auto last = s.h.backend.lastRequest(kCharts)->json();
     EXPECT_EQ(last["type"], c.type);
+  }
+}
+
+// The group chosen while the table screen stays shown turns the tab list into the four charts at
+// once, and the table buttons stay until the screen next appears: their choice must not read past
+// the list.
+TEST(PLReportFormsViewController, ATableButtonLeftAfterTheGroupIsChosenSelectsNoMissingTab) {
+  ReportScreenScene s("AP02", 3);
+  const size_t buttons = s.screen->tabButtons().size();
+  ASSERT_GT(buttons, 4u);
+  s.screen->changeCityCodeRefreshingInformaiton(
+      os::Value{{"cityName", "集团"}, {"cityType", "1"}, {"cityId", "01"}});
+  s.settle();
+  ASSERT_EQ(s.screen->viewShowType(), 1);
+  for (size_t i = 1; i <= buttons; ++i) {
+    SCOPED_TRACE(i);
+    s.screen->segmentControlDidSelectIndex(static_cast<int64_t>(i));
+    EXPECT_EQ(s.screen->currentIndexItem(), static_cast<int64_t>(std::min<size_t>(i, 4) - 1));
   }
 }
 
