@@ -25,7 +25,7 @@ class ImageViewTest : public ObjectStorageSession {
     // The application's placeholder picture in this test's bundle.
     const auto images =
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources" / "images";
-    for (const char* file : {"占位图.png", "占位图@2x.png", "占位图@3x.png"})
+    for (const char* file : {"占位图@2x.png", "占位图@3x.png"})
       std::filesystem::copy_file(images / file, std::filesystem::path(resources) / file);
     // As the application installs it at start-up.
     PLTokenRequest::setRemoteImageCacheClearer([] { os::RemoteImageLoader::shared().clearAll(); });
