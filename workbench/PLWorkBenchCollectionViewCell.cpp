@@ -55,9 +55,11 @@ void PLWorkBenchCollectionViewCell::layoutSubviews() {
   const ui::Rect content = contentView().bounds();
   const ui::Rect icon(18, content.height() / 2 - 10 - kIconSide / 2, kIconSide, kIconSide);
   headImageV_->setFrame(icon);
-  const double nameHeight = nameLabel_->sizeThatFits({content.width(), 1e6}).height;
+  // Only placed, never given a width: the caption takes the width its text needs on one line,
+  // centred on the icon, even where that is a little wider than the cell.
+  const ui::Size name = nameLabel_->sizeThatFits({1e6, 1e6});
   nameLabel_->setFrame(
-      ui::Rect(icon.midX() - content.width() / 2, icon.maxY() + 5, content.width(), nameHeight));
+      ui::Rect(icon.midX() - name.width / 2, icon.maxY() + 5, name.width, name.height));
   iconView_->setFrame(
       ui::Rect(icon.maxX() + 10 - kBadgeSide, icon.minY() - 10, kBadgeSide, kBadgeSide));
   contentLab_->setFrame(iconView_->bounds());

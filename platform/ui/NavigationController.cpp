@@ -181,6 +181,14 @@ void NavigationController::transition(std::shared_ptr<ViewController> from,
                                       std::shared_ptr<InteractiveTransitioning> interaction,
                                       std::function<void(bool)> finished) {
   auto self = std::static_pointer_cast<NavigationController>(shared_from_this());
+  // A pushed screen that hides the container's bars (a tab bar) has them gone from the push's
+  // start, as on a phone: the container lays out first, so the coming screen is placed at its
+  // final size and what it builds on arrival fits the screen it stays on.
+  if (ViewController* parent = parentViewController();
+      op == NavigationOperation::Push && parent && parent->isViewLoaded()) {
+    parent->viewIfLoaded()->setNeedsLayout();
+    parent->viewIfLoaded()->layoutIfNeeded();
+  }
   ++transitioning_;
   auto d = delegate_.lock();
   to->view();  // the coming screen loads before the appearance calls

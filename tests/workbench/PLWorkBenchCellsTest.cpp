@@ -46,6 +46,34 @@ TEST(PLWorkBenchTableViewCell, FiveItemsTakeTwoLinesOfAFourColumnGrid) {
   EXPECT_TRUE(scene.shows("五"));
 }
 
+// A caption is placed under its icon, never fitted into the cell: one of six characters, a little
+// wider than the cell, stays on one line, centred on its icon, and is not cut off by the card's
+// bottom in the grid's last row.
+TEST(PLWorkBenchTableViewCell, ALongCaptionStaysOnOneLineInsideTheCard) {
+  WidgetScene scene;
+  auto cell = std::make_shared<PLWorkBenchTableViewCell>();
+  std::vector<std::shared_ptr<PLAppFuncListModel>> items;
+  for (const char* name : {"集中查验", "前介看板", "承接查验", "承接查验整改", "承接查验看板"})
+    items.push_back(item(name));
+  cell->setModel(items);
+  cell->setFrame(ui::Rect(0, 0, 375, cell->heightForWidth(375)));
+  scene.show(cell);
+  for (int64_t i : {3, 4}) {
+    auto* shown = dynamic_cast<PLWorkBenchCollectionViewCell*>(
+        cell->collectionView().cellForItemAtIndexPath(ui::IndexPath::forItem(i, 0)));
+    ASSERT_NE(shown, nullptr) << i;
+    const ui::Label& caption = shown->nameLabel();
+    SCOPED_TRACE(caption.text());
+    const auto layout = caption.textLayout();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_FALSE(layout.lines.front().truncated);
+    const ui::Rect inCard = caption.convertRectTo(caption.textRect(), &cell->bgView());
+    EXPECT_LE(inCard.maxY(), cell->bgView().bounds().height());
+    const ui::Rect icon = shown->headImageV().frame();
+    EXPECT_DOUBLE_EQ(caption.frame().midX(), icon.midX());
+  }
+}
+
 TEST(PLWorkBenchTableViewCell, ATappedItemGoesToTheDelegate) {
   WidgetScene scene;
   struct Delegate : PLWorkBenchTableViewCellCellDelegate {

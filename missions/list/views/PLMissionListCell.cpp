@@ -436,7 +436,8 @@ void PLMissionListCell::layoutSubviews() {
   y += kLineHeight + 4;
   acceptLabel_->setFrame(ui::Rect(kTextLeft, y, textWidth, kLineHeight - 1));
   y += kLineHeight - 1;
-  tagsView_->setFrame(ui::Rect(0, y, cardWidth, kTagsHeight));
+  // The strip adds no left inset of its own: it starts where the title and the lines above do.
+  tagsView_->setFrame(ui::Rect(kSideInset, y, std::max(0.0, cardWidth - kSideInset), kTagsHeight));
 
   // The badge hangs at the card's top right; the title stops short of it.
   const double badgeWidth = std::max(0.0, titleLabelRightMarginConst_ - 5);

@@ -3,6 +3,7 @@
 // asks of the user (roles, engineer rows) in the organisation it signs in to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -331,6 +332,36 @@ TEST_F(DemoFixtures, CountsFollowTheRowsTheirListsShow) {
       1);
   EXPECT_EQ(pending().size(), waiting.size() - 1);
   EXPECT_EQ(badge(), static_cast<std::int64_t>(waiting.size() - 1));
+}
+
+// The quote lists come in the order of their quote times, the decided list too once a decision
+// adds a row to it.
+TEST_F(DemoFixtures, TheQuoteListsComeInTheOrderOfTheirQuoteTimes) {
+  DemoServers demo(demoDir());
+  auto post = [&](const char* path, const os::Value& body) { return postJSON(demo, path, body); };
+  auto times = [&](const char* states) {
+    std::vector<std::string> shown;
+    const os::Value answer =
+        post("pc/cs/order/app/csOrderOfferApproveRecord", {{"approveStatusS", states}});
+    for (const auto& row : at(answer, "result/dataList"))
+      shown.push_back(os::stringOr(os::member(row, "createdTime")));
+    return shown;
+  };
+  auto expectOrdered = [&](const char* when) {
+    for (const char* states : {"2", "0,1", "0", "1"}) {
+      SCOPED_TRACE(std::string(when) + " " + states);
+      const auto shown = times(states);
+      EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    }
+  };
+  expectOrdered("before a decision");
+  ASSERT_EQ(os::integerValue(
+                post("pc/cs/order/app/csOrderOfferApprove", {{"offerId", "DEMO-OFFER-A1"},
+                                                             {"approveStatus", "0"},
+                                                             {"smsCode", "123456"}})["success"]),
+            1);
+  expectOrdered("after a decision");
+  EXPECT_EQ(times("0,1").size(), 3u);
 }
 
 // A push message the page sends opens a screen with data: its ids have answers.

@@ -263,6 +263,29 @@ TEST(Tabs, TheSelectedScreenEndsAtTheTopOfAnOpaqueBar) {
   }
 }
 
+// A screen pushed over an opaque tab bar that it hides takes the whole height from the push's
+// start: what it places while it slides in (a shade to its bottom) fits the screen it stays on.
+TEST(Tabs, AScreenPushedHidingTheBarHasItsFinalSizeWhileItSlidesIn) {
+  ScreenHarness h;
+  auto first = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(first);
+  auto tabs = std::make_shared<ui::TabBarController>();
+  tabs->tabBar().setTranslucent(false);
+  tabs->setViewControllers({stack, std::make_shared<ui::ViewController>()});
+  h.setRoot(tabs);
+  h.pump();
+  ASSERT_EQ(stack->view()->frame().height(), 729);
+  auto pushed = std::make_shared<ui::ViewController>();
+  pushed->setHidesBottomBarWhenPushed(true);
+  stack->pushViewController(pushed, true);
+  ASSERT_TRUE(stack->isTransitioning());
+  EXPECT_EQ(pushed->view()->frame().maxY(), 812);
+  EXPECT_EQ(pushed->view()->safeAreaInsets().bottom, 34);
+  h.advance(1.0);
+  EXPECT_FALSE(stack->isTransitioning());
+  EXPECT_EQ(pushed->view()->frame().maxY(), 812);
+}
+
 TEST(TabBarItemLook, EachStateShowsItsOwnTitleColourAndFontAndTheImageKeepsItsInsets) {
   ScreenHarness h;
   auto a = std::make_shared<ui::ViewController>();

@@ -193,6 +193,27 @@ TEST(PLMissionListTableView, AChipWithoutIconStartsItsTextAtTheEdge) {
   EXPECT_EQ(plain->textLabel().frame().maxX(), plain->bounds().width() - 8);
 }
 
+// The chips stand in the card's margin as the title and the lines above it do, never against the
+// card's edge, in the plain and in the selection look.
+TEST(PLMissionListTableView, TheChipsStartWhereTheTitleStarts) {
+  for (bool checkboxes : {false, true}) {
+    SCOPED_TRACE(checkboxes ? "selection" : "plain");
+    TableScene s;
+    s.table->setBShowCheckbox(checkboxes);
+    s.show({row(R"({"orderId":"M1","orderTitle":"漏水","orderStatus":"RZ30","isActivate":"1"})")});
+    auto& cell = s.cell();
+    auto chips = cell.tagsView().collectionView().visibleCells();
+    ASSERT_FALSE(chips.empty());
+    const ui::Rect title =
+        cell.taskTitleLabel().convertRectTo(cell.taskTitleLabel().bounds(), &cell);
+    for (auto* chip : chips) {
+      const ui::Rect at = chip->convertRectTo(chip->bounds(), &cell);
+      EXPECT_GE(at.minX(), title.minX());
+      EXPECT_LE(at.maxX(), title.maxX() + cell.titleLabelRightMarginConst());
+    }
+  }
+}
+
 TEST(PLMissionListTableView, TheBadgeShowsOnlyForAPositiveCountOfAnOpenMission) {
   struct Case {
     std::int64_t kind;
