@@ -479,9 +479,17 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
 
   if (os::Value t = textOf(v, images_); !t.is_null()) n["text"] = std::move(t);
   if (os::Value web = webOf(v); !web.is_null()) n["web"] = std::move(web);
-  if (dynamic_cast<const ui::TextInput*>(&v)) {
+  if (auto* input = dynamic_cast<const ui::TextInput*>(&v)) {
     n["input"] = true;
-    if (v.isFirstResponder()) n["focused"] = true;
+    if (v.isFirstResponder()) {
+      n["focused"] = true;
+      // A phone shows where typing goes by its caret, in the input's tint.
+      const ui::Rect caret = input->caretRectForPosition(input->selectedRange().location);
+      if (!caret.isNull()) {
+        n["caret"] = rect(caret);
+        n["caret"]["c"] = css(v.tintColor());
+      }
+    }
   }
 
   os::Value kids = os::Value::array();

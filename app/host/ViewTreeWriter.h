@@ -10,7 +10,7 @@
 //   node: {"cls","x","y","w","h","bx","by", optional "ax","ay","t":[a,b,c,d,tx,ty],"alpha",
 //          "clip","bg","pattern":{"id","w","h"},"radius","corners","border":{"w","c"},
 //          "shadow":{"c","o","x","y","r"},"img":{"id","x","y","w","h"},"text":{...},"input",
-//          "focused","web":{"url","state"},"kids":[node...]}
+//          "focused","caret":{"x","y","w","h","c"},"web":{"url","state"},"kids":[node...]}
 //   text: {"s","size","weight","color","align","lines","x","y","w","h", optional "rows"}; "rows"
 //   are the lines as the platform laid them out, when the text has several or styled runs:
 //   [{"x","y","h","runs":[{"s","size","weight","color", optional "kern","u","strike",
@@ -19,6 +19,7 @@
 //   "web" stands for a web view's page, which is not drawn: its address and load state,
 //   "loading", "failed: <reason>" or "loaded".
 //   "img" and "pattern" are placed from the bounds' origin, in points; a pattern repeats its tile.
+//   "caret" is where typing goes in the focused input, in its tint colour "c".
 #include "app/host/PageImages.h"
 #include "platform/os/Value.h"
 

@@ -70,6 +70,15 @@ function build(node, parent) {
   }
   if (node.input) el.dataset.input = "";
   if (node.focused) el.classList.add("focused");
+  if (node.caret) {
+    const c = document.createElement("div");
+    c.className = "caret";
+    const cs = c.style;
+    cs.left = px(node.caret.x - (node.bx ?? 0)); cs.top = px(node.caret.y - (node.by ?? 0));
+    cs.width = px(Math.max(node.caret.w, 2)); cs.height = px(node.caret.h);
+    cs.backgroundColor = node.caret.c;
+    el.appendChild(c);
+  }
   const bx = node.bx ?? 0, by = node.by ?? 0;
   for (const g of node.grads ?? []) {
     // A gradient layer, placed from the bounds' origin; its stops are on CSS's gradient line.

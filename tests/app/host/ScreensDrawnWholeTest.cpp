@@ -66,6 +66,9 @@ const std::set<std::string> kIntendedCuts = {
     // points hold "剩余00:00 | 抢单" in a phone's proportional digits, not in the page's, where
     // every ASCII character takes half an em (96 points at 12).
     "Order pool with grab countdowns | text cut | ui::Label \"剩余*",
+    // A row's title anchor is 0 wide so that its picture never shows: it only centres the title.
+    "Order pool with grab countdowns | text or picture of no size | ui::ImageView "
+    "\"house_repairlist\"",
 };
 
 // EXPECTED FAILURES: faults this check finds that are still open, each left to its screen's own

@@ -140,8 +140,16 @@ TEST_F(ViewTreeWriterTest, AnEditedFieldIsWrittenScrolledToItsCaret) {
   auto field = std::make_shared<ui::TextField>(ui::Rect(0, 40, 120, 30));
   field->setText("本批次查验范围包含二次加压水泵房");
   EXPECT_FALSE(written(field)["text"].contains("editing"));
+  EXPECT_FALSE(written(field).contains("caret"));
   ASSERT_TRUE(field->becomeFirstResponder());
   h.pump();
+  // Focus shows as the caret at the end of the text, where typing goes.
+  const os::Value caret = writer.writeView(*field)["caret"];
+  const ui::Rect expected = field->caretRectForPosition(field->selectedRange().location);
+  EXPECT_NEAR(caret["x"].get<double>(), expected.minX(), 0.01);
+  EXPECT_NEAR(caret["h"].get<double>(), expected.height(), 0.01);
+  EXPECT_GT(caret["h"].get<double>(), 0);
+  EXPECT_EQ(caret["c"], "rgba(0,122,255,1)");
   os::Value t = writer.writeView(*field)["text"];
   EXPECT_EQ(t["editing"], true);
   EXPECT_GT(t["scroll"].get<double>(), 0);
