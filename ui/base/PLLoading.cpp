@@ -1,5 +1,8 @@
 #include "ui/base/PLLoading.h"
 
+#include <functional>
+#include <utility>
+
 #include "foundation/net/PLNetworkingManager.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
@@ -15,6 +18,7 @@ namespace {
 constexpr const char* kDefaultText = "奋力加载中...";
 constexpr double kWatchdogSeconds = 61;
 constexpr double kReshowDelay = 0.01;
+constexpr double kOwnerCheckSeconds = 0.5;
 
 // Counts dismissals (main thread only): a show that comes back after its delay does so only when
 // nothing dismissed the indicator meanwhile, or a load that ends within the delay would leave
@@ -97,6 +101,24 @@ void placeLabel(ui::View& label, const ui::View& area, double textTop) {
   });
 }
 
+// The indicator's cover. A touch that finds the screen it was shown over gone passes through and
+// takes the indicator with it: that screen's answer, which would have dismissed it, never comes.
+class LoadingCover final : public ui::View {
+ public:
+  explicit LoadingCover(std::function<bool()> ownerGone) : ownerGone_(std::move(ownerGone)) {}
+
+  ui::View* hitTest(ui::Point p, const ui::Event* event) override {
+    if (ownerGone_()) {
+      PLLoading::dismissLoadingHUD();
+      return nullptr;
+    }
+    return ui::View::hitTest(p, event);
+  }
+
+ private:
+  std::function<bool()> ownerGone_;
+};
+
 }  // namespace
 
 // ---- PLLoading ----
@@ -157,6 +179,11 @@ void PLLoading::show(const PLString::Nullable& text, std::int64_t style, double 
       make.top().equalTo(window->safeAreaLayoutGuide()).offset(top);
       make.left().right().bottom().equalTo(window->safeAreaLayoutGuide());
     });
+    owner_.reset();
+    if (ui::ViewController* shown = window->visibleViewController()) {
+      owner_ = shown->weak_from_this();
+      watchOwner(++ownerWatch_);
+    }
   }
   showDismissShouldInfo_.push_back(1);
   std::weak_ptr<os::Object> weak = weak_from_this();
@@ -169,7 +196,12 @@ void PLLoading::build(const std::string& text, std::int64_t style) {
   OS_ASSERT_MAIN_THREAD();
   const Look look = lookOf(style);
   const double screenHeight = ui::Screen::main().bounds().height();
-  backView_ = plainView(look.loadingBackdrop);
+  std::weak_ptr<os::Object> weak = weak_from_this();
+  backView_ = std::make_shared<LoadingCover>([weak] {
+    auto self = std::static_pointer_cast<PLLoading>(weak.lock());
+    return self && self->owner_ && self->owner_->expired();
+  });
+  backView_->setBackgroundColor(look.loadingBackdrop);
 
   auto box = plainView(look.box, 10);
   backView_->addSubview(box);
@@ -208,6 +240,20 @@ void PLLoading::dismissLoadingHUD() {
     if (loading->animationView_) loading->animationView_->stop();
     loading->backView_->removeFromSuperview();
     loading->backView_ = nullptr;
+  });
+}
+
+void PLLoading::watchOwner(std::uint64_t watch) {
+  std::weak_ptr<os::Object> weak = weak_from_this();
+  os::MainQueue::after(kOwnerCheckSeconds, [weak, watch] {
+    auto self = std::static_pointer_cast<PLLoading>(weak.lock());
+    if (!self || watch != self->ownerWatch_ || !self->backView_ || !self->owner_) return;
+    if (self->owner_->expired()) {
+      self->owner_.reset();
+      dismissLoadingHUD();
+      return;
+    }
+    self->watchOwner(watch);
   });
 }
 

@@ -17,6 +17,7 @@
 // PLLoading keeps a clear backdrop for it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,15 @@ class PLLoading final : public PLObject {
   void show(const PLString::Nullable& text, std::int64_t style, double offset);
   void build(const std::string& text, std::int64_t style);
   void watchdog();
+  // Dismisses the indicator once the screen it was shown over has gone: that screen's answer,
+  // which would have dismissed it, no longer comes.
+  void watchOwner(std::uint64_t watch);
 
   std::shared_ptr<ui::AnimationView> animationView_;
   std::shared_ptr<ui::View> backView_;
   std::vector<int> showDismissShouldInfo_;
+  std::optional<std::weak_ptr<os::Object>> owner_;  // the screen shown when it was shown
+  std::uint64_t ownerWatch_ = 0;                    // the show whose owner is watched
   os::ObserverBag observers_;
 };
 

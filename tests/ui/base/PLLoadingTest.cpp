@@ -9,6 +9,7 @@
 #include "platform/os/Bundle.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/NotificationCenter.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/platform/TestFixture.h"
 #include "tests/support/ui/Harness.h"
@@ -262,3 +263,39 @@ TEST_F(PLLoadingTest, ShowIsMainThreadOnlyWhileDismissHopsToTheMainQueue) {
 #endif
 
 }  // namespace
+
+// A screen left while its load runs never gets the answer that would dismiss the indicator: the
+// indicator goes with the screen it was shown over, at the next touch or half a second later,
+// and stays while that screen lives.
+TEST_F(PLLoadingTest, TheScreenItWasShownOverGoingTakesItAway) {
+  enum class Then { Touch, Wait };
+  for (Then then : {Then::Touch, Then::Wait}) {
+    SCOPED_TRACE(then == Then::Touch ? "touch" : "wait");
+    auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    h.setRoot(stack);
+    std::weak_ptr<ui::ViewController> loading;
+    {
+      auto screen = std::make_shared<ui::ViewController>();
+      loading = screen;
+      stack->pushViewController(screen, false);
+      h.pump();
+    }
+    PLLoading::showLoadingHUD(nullptr, 1);
+    ASSERT_TRUE(shown());
+    h.advance(1);
+    EXPECT_TRUE(shown());  // its screen is still there
+    auto cover = PLLoading::sharedInstance().backView();
+    EXPECT_TRUE(h.window->hitTest({187, 400})->isDescendantOf(cover.get()));
+
+    stack->popViewController(false);
+    h.advance(0.01);
+    ASSERT_TRUE(loading.expired());
+    if (then == Then::Touch) {
+      ui::View* hit = h.window->hitTest({187, 400});
+      EXPECT_TRUE(hit && !hit->isDescendantOf(cover.get()));
+    } else {
+      h.advance(0.5);
+    }
+    EXPECT_FALSE(shown());
+  }
+}
