@@ -1,9 +1,9 @@
 #include "platform/ui/NavigationBar.h"
 
+#include <algorithm>
+
 #include "platform/ui/Appearance.h"
 #include "platform/ui/GraphicsContext.h"
-
-#include <algorithm>
 
 namespace ui {
 
@@ -105,7 +105,24 @@ void NavigationBar::rebuild() {
   setNeedsLayout();
 }
 
+void NavigationBar::subviewFrameChanged(View& view) {
+  // The bar places its title view and items: one given a new frame (a title view resized to a
+  // new text) is centred again, as a phone's bar does.
+  if (placing_) return;
+  const bool placed = &view == titleView_.get() ||
+                      std::any_of(leftViews_.begin(), leftViews_.end(),
+                                  [&](auto& v) { return v.get() == &view; }) ||
+                      std::any_of(rightViews_.begin(), rightViews_.end(),
+                                  [&](auto& v) { return v.get() == &view; });
+  if (placed) setNeedsLayout();
+}
+
 void NavigationBar::layoutSubviews() {
+  placing_ = true;
+  struct Placed {
+    bool& flag;
+    ~Placed() { flag = false; }
+  } placed{placing_};
   View::layoutSubviews();
   Rect b = bounds();
   double x = kMargin;

@@ -69,6 +69,7 @@ class NavigationBar : public View {
   Button* backButton() const { return backButton_.get(); }
 
   void layoutSubviews() override;
+  void subviewFrameChanged(View& view) override;
   Size sizeThatFits(Size size) const override { return {size.width, kHeight}; }
   void draw(GraphicsContext& ctx, const Rect& rect) const override;
 
@@ -84,6 +85,7 @@ class NavigationBar : public View {
   Color barTintColor_;
   TextAttributes titleAttributes_;
   bool translucent_ = true;
+  bool placing_ = false;  // in layoutSubviews, which sets the frames it is told of
   ImagePtr shadowImage_;
   ImagePtr backgroundImage_;
   std::optional<NavigationBarAppearance> standard_;

@@ -42,13 +42,15 @@ void View::setFrame(const Rect& frame) {
   if (moves) willChangeAnimatable("position");
   if (!(f.size == old)) willChangeAnimatable("bounds");
   layer_->setFrame(f);
-  if (!(bounds().size == old)) {
+  const bool resized = !(bounds().size == old);
+  if (resized) {
     setNeedsLayout();
     resizeSubviews(old);
   } else if (moves) {
     // A move may change the safe areas inside (layoutPassReached).
     scheduleLayoutPass();
   }
+  if ((resized || moves) && superview_) superview_->subviewFrameChanged(*this);
 }
 
 void View::setBounds(const Rect& b) {

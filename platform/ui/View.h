@@ -260,6 +260,9 @@ class View : public Responder, public LayerDelegate {
   // A layout pass reached this view without laying it out. Its size is unchanged, but it may
   // have moved with an ancestor (a screen put back after a push), and its safe area with it.
   virtual void layoutPassReached() {}
+  // A subview's frame was set to another place or size (a view that places its subviews itself,
+  // as a bar places its items, lays them out again).
+  virtual void subviewFrameChanged(View&) {}
 
  private:
   friend class ViewController;

@@ -130,3 +130,27 @@ TEST(NavigationBarDrawing, BackgroundImageAndShadowLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that fits its title view to a new text sets the view's frame from the origin: the bar
+// centres it again, as it centred the first one.
+TEST(NavigationBarLayout, ATitleViewGivenANewFrameIsCentredAgain) {
+  ScreenHarness h;
+  auto screen = std::make_shared<ui::ViewController>();
+  auto title = std::make_shared<ui::View>(ui::Rect(0, 0, 100, 22));
+  screen->navigationItem().setTitleView(title);
+  auto nav = std::make_shared<ui::NavigationController>(screen);
+  h.setRoot(nav);
+  h.pump();
+  const double barWidth = nav->navigationBar().bounds().width();
+  EXPECT_EQ(title->frame(), ui::Rect((barWidth - 100) / 2, 11, 100, 22));
+  for (double width : {160.0, 160.0, 60.0}) {
+    SCOPED_TRACE(width);
+    title->setFrame(ui::Rect(0, 0, width, 22));
+    h.pump();
+    EXPECT_EQ(title->frame(), ui::Rect((barWidth - width) / 2, 11, width, 22));
+  }
+}
+
+}  // namespace
