@@ -7,8 +7,8 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {
-  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots, still,
-  swipeBack, tapBarBack, text, until,
+  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots,
+  signIn, still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
 before(openPage);
@@ -483,6 +483,97 @@ test("a rectification row opens the detail of that row", async () => {
     await tapBarBack();
     await text("整改问题详情").waitFor({state: "detached", timeout: 30000});
   }
+  await backToWorkbench();
+});
+
+// The rectification lists by their tab, as the demo back-end answers each status.
+const rectificationRows = Object.fromEntries(demoReplies("rectification.json")
+    .filter(r => r.path.endsWith("queryRectificationProblem") && r.when?.status)
+    .map(r => [r.when.status, r.body.result.orderList.map(o => o.problemTitel)]));
+// A rectification tab by its name; its text also counts its rows ("待复验\n(2)").
+const rectificationTab = name =>
+  page.locator("#phone .t", {hasText: new RegExp("^" + name)}).first();
+// The 已通过 page shows its own rows and none of the other tabs' (which lie beside it).
+async function onlyPassedRowsShown(step) {
+  const passed = rectificationRows["3"];
+  const others = [...rectificationRows["1"], ...rectificationRows["2"]];
+  // An activated order's title starts with its mark ("[激活单] ...").
+  const rowsSeen = async () => (await seenTexts()).filter(t => /演示问题：/.test(t));
+  assert.ok(await until(async () => {
+    const seen = await rowsSeen();
+    return passed.every(p => seen.some(t => t.endsWith(p)));
+  }, 30000), "已通过 lists its rows " + step + ": " + JSON.stringify(await rowsSeen()));
+  await shown(3000);
+  const seen = await rowsSeen();
+  assert.deepEqual(seen.filter(t => others.some(o => t.endsWith(o))), [],
+                   "rows of other tabs under 已通过 " + step);
+}
+
+test("问题整改's 待复验 selects all for the batch recheck; 已通过 lists only passed rows",
+     async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("问题整改");
+  await text(rectificationRows["1"][0]).waitFor({timeout: 30000});
+  await click(rectificationTab("待复验"));
+  await text(rectificationRows["2"][0]).waitFor({timeout: 30000});
+  // The page's first visit shows its guide a moment after the tab came.
+  const guide = page.locator("#phone .t", {hasText: /^(下一步|我知道了)$/});
+  await until(async () => await guide.count() > 0, 10000);
+  await shot("44-recheck-guide");
+  await dismissGuide();
+  await shot("44-recheck-page");
+  await click(text("全选"));
+  const count = rectificationRows["2"].length;
+  const confirm = text("您将对" + count + "条问题批量完成复验，确定执行？");
+  await text("已选" + count + "个问题").waitFor({timeout: 30000});
+  await shot("45-recheck-all-selected");
+  await click(text("批量复验"));
+  await confirm.waitFor({timeout: 30000});
+  await shot("46-batch-recheck");
+  await click(text("取消"));
+  await confirm.waitFor({state: "detached", timeout: 30000});
+  await click(rectificationTab("已通过"));
+  await onlyPassedRowsShown("at first");
+  await shot("47-passed");
+  // Another batch from the title's chooser: the tab stays 已通过, with its own rows.
+  await click(page.locator("#phone .t", {hasText: /^\[.+\] 演示批次$/}).first());
+  // The chooser's rows and the title name a batch by its kind and name.
+  const other = page.locator("#phone .t", {hasText: /^\[工开\] 演示工开批次$/}).first();
+  await other.waitFor({timeout: 30000});
+  await shot("48-batch-chooser");
+  await click(other);
+  await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
+  await other.waitFor({timeout: 30000});
+  await onlyPassedRowsShown("after a batch switch");
+  await shot("49-passed-other-batch");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});
+
+test("the mission list is back at the screen's left edge after 收益变更申请", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("接单");
+  // The list asks once to finish the income change it holds unsubmitted.
+  await text("您有1个抢单收益变更申请未提交").waitFor({timeout: 30000});
+  await shot("50-missions-income-reminder");
+  await click(text("确定"));
+  await text("收益变更申请").waitFor({timeout: 30000});
+  await shot("51-income-change");
+  await tapBarBack();
+  await text("收益变更申请").waitFor({state: "detached", timeout: 30000});
+  await still();
+  await shot("52-missions-after-income-change");
+  const cards = page.locator('#phone [data-cls="PLMissionListCell"]');
+  await cards.first().waitFor({timeout: 30000});
+  const phone = await boxOf(page.locator("#phone"));
+  const card = await boxOf(cards.first());
+  // The design's margin at most, not the third of a screen a push moves the list by.
+  assert.ok(card.x >= phone.x - 1 && card.x - phone.x <= 20,
+            `the card starts at ${card.x - phone.x} pt from the screen's left edge`);
+  assert.ok(card.x + card.width <= phone.x + phone.width + 1, "the card ends inside the screen");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
 
