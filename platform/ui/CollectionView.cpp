@@ -1,5 +1,7 @@
 #include "platform/ui/CollectionView.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/os/MainQueue.h"
@@ -639,11 +641,18 @@ void CollectionView::touchesBegan(const Touches& touches, const Event&) {
   prepareLayoutIfNeeded();
   pressed_ = itemAt(touches.front()->locationIn(this));
   if (!pressed_) return;
+  pressedAt_ = touches.front()->locationIn(nullptr);
   if (auto d = delegate_.lock(); d && !d->shouldHighlightItemAtIndexPath(*this, *pressed_)) return;
   if (auto it = cells_.find(*pressed_); it != cells_.end()) it->second->setHighlighted(true);
 }
 
-void CollectionView::touchesMoved(const Touches&, const Event&) {}
+void CollectionView::touchesMoved(const Touches& touches, const Event& event) {
+  // A finger that moves on (a swipe across the list, a drag) is no tap: the press ends unchosen.
+  if (!pressed_ || touches.empty()) return;
+  const Point at = touches.front()->locationIn(nullptr);
+  if (std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) > kPressSlop)
+    touchesCancelled(touches, event);
+}
 
 void CollectionView::touchesEnded(const Touches& touches, const Event&) {
   auto pressed = pressed_;

@@ -319,6 +319,8 @@ class CollectionView : public ScrollView {
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
   std::optional<IndexPath> pressed_;
+  Point pressedAt_;                         // in the window, where the press began
+  static constexpr double kPressSlop = 10;  // points a finger may move and still choose
 };
 
 using CollectionViewPtr = std::shared_ptr<CollectionView>;

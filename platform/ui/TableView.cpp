@@ -872,12 +872,19 @@ void TableView::touchesBegan(const Touches& touches, const Event&) {
   computeGeometryIfNeeded();
   pressed_ = rowAt(touches.front()->locationIn(this));
   if (!pressed_) return;
+  pressedAt_ = touches.front()->locationIn(nullptr);
   auto d = delegate_.lock();
   if (d && !d->shouldHighlightRowAtIndexPath(*this, *pressed_)) return;
   if (auto it = cells_.find(*pressed_); it != cells_.end()) it->second->setHighlighted(true);
 }
 
-void TableView::touchesMoved(const Touches&, const Event&) {}
+void TableView::touchesMoved(const Touches& touches, const Event& event) {
+  // A finger that moves on (a swipe across the list, a drag) is no tap: the press ends unchosen.
+  if (!pressed_ || touches.empty()) return;
+  const Point at = touches.front()->locationIn(nullptr);
+  if (std::hypot(at.x - pressedAt_.x, at.y - pressedAt_.y) > kPressSlop)
+    touchesCancelled(touches, event);
+}
 
 void TableView::touchesEnded(const Touches& touches, const Event&) {
   auto pressed = pressed_;

@@ -403,6 +403,8 @@ class TableView : public ScrollView {
   bool allowsSelectionDuringEditing_ = false;
   bool editing_ = false;
   std::optional<IndexPath> pressed_;
+  Point pressedAt_;                         // in the window, where the press began
+  static constexpr double kPressSlop = 10;  // points a finger may move and still choose
 };
 
 using TableViewPtr = std::shared_ptr<TableView>;

@@ -490,3 +490,27 @@ TEST(TableView, AHeaderHandedBackAgainKeepsItsFocusedFieldThroughAReload) {
   EXPECT_EQ(screen->table->headerViewForSection(0), screen->header.get());
   EXPECT_EQ(screen->header->superview(), screen->table.get());
 }
+
+namespace {
+
+// A finger that moves on across a row (a swipe from the screen's edge, a sideways drag) chooses
+// nothing; one that trembles a few points still taps.
+TEST(TableView, AFingerThatMovesOnIsNoTap) {
+  struct Case {
+    double fromX, toX;
+    bool selects;
+  };
+  const Case cases[] = {{3, 300, false}, {100, 160, false}, {100, 104, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fromX) + " -> " + std::to_string(c.toX));
+    ListScene s;
+    const ui::Rect row =
+        s.table().convertRectTo(s.table().rectForRowAtIndexPath(IndexPath::forRow(2, 0)), nullptr);
+    s.h.drag({c.fromX, row.midY()}, {c.toX, row.midY()});
+    s.h.pump();
+    EXPECT_EQ(s.table().indexPathForSelectedRow().has_value(), c.selects);
+    EXPECT_FALSE(s.table().cellForRowAtIndexPath(IndexPath::forRow(2, 0))->isHighlighted());
+  }
+}
+
+}  // namespace
