@@ -4,9 +4,12 @@
 // PLLoading is the one indicator of the process that covers the window while a request runs.
 // Screens show it before a request and dismiss it in both callbacks. It dismisses itself when the
 // session ends (token invalid or expired, user forbidden) and, as a watchdog, 61 seconds after a
-// show that no dismissal followed. Shows run on the main thread; dismissLoadingHUD may be called
-// from any thread (off the main thread it is passed to the main queue). Creating the indicator
-// makes it the one that the foundation and the offline engine reach through PLUIServices.
+// show that no dismissal followed. It also goes once the screen shown when it was shown has gone
+// (left during its load, whose answer would have dismissed it): at the next touch, which then
+// passes through, or half a second later. Shows run on the main thread; dismissLoadingHUD may be
+// called from any thread (off the main thread it is passed to the main queue). Creating the
+// indicator makes it the one that the foundation and the offline engine reach through
+// PLUIServices.
 //
 // PLLoadingView is an in-place indicator that a feature view embeds in an area of its own. Main
 // thread only, except that a session notification posted off the main thread is passed to the main
