@@ -300,7 +300,7 @@ bool truncates(LineBreakMode mode) {
 // stands beside (an attachment's leave only their image behind).
 AttributedString cutWithEllipsis(const AttributedString& text, const std::vector<Glyph>& g,
                                  size_t begin, size_t end, double width, LineBreakMode mode) {
-  auto piece = [&](size_t from, size_t to) {
+  auto slice = [&](size_t from, size_t to) {
     if (from >= to) return AttributedString();
     return text.substring(
         {g[from].location, g[to - 1].location + g[to - 1].length - g[from].location});
@@ -322,7 +322,7 @@ AttributedString cutWithEllipsis(const AttributedString& text, const std::vector
     while (n > begin && w + g[n - 1].advance + sizeAt(n - 1) <= width + kEpsilon)
       w += g[--n].advance;
     AttributedString out = ellipsis(n);
-    out.append(piece(n, end));
+    out.append(slice(n, end));
     return out;
   }
   if (mode == LineBreakMode::TruncatingMiddle) {
@@ -340,15 +340,15 @@ AttributedString cutWithEllipsis(const AttributedString& text, const std::vector
         --tail;
       front = !front;
     }
-    AttributedString out = piece(begin, head);
+    AttributedString out = slice(begin, head);
     out.append(ellipsis(head > begin ? head - 1 : begin));
-    out.append(piece(tail, end));
+    out.append(slice(tail, end));
     return out;
   }
   size_t n = begin;
   double w = 0;
   while (n < end && w + g[n].advance + sizeAt(n) <= width + kEpsilon) w += g[n++].advance;
-  AttributedString out = piece(begin, n);
+  AttributedString out = slice(begin, n);
   out.append(ellipsis(n > begin ? n - 1 : begin));
   return out;
 }
