@@ -158,11 +158,12 @@ void PLHomeApproveViewController::requestData(bool showIndicator) {
   // The indicator and the history button are given back even for a dropped answer.
   auto current = [weak, showIndicator, index,
                   generation]() -> std::shared_ptr<PLHomeApproveViewController> {
-    // The indicator goes even when the screen was let go before its answer came.
-    if (showIndicator) PLLoading::dismissLoadingHUD();
     auto home = weak.lock();
     if (!home) return nullptr;
-    if (showIndicator) home->rightButton_->setUserInteractionEnabled(true);
+    if (showIndicator) {
+      PLLoading::dismissLoadingHUD();
+      home->rightButton_->setUserInteractionEnabled(true);
+    }
     return home->lists_[static_cast<size_t>(index)].generation == generation ? home : nullptr;
   };
   PLOnlineHandle::fetchProblemOnlineGetOrderDeliverPageByModel(

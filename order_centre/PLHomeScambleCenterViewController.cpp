@@ -71,7 +71,6 @@ PLHomeScambleCenterViewController::PLHomeScambleCenterViewController()
 
 PLHomeScambleCenterViewController::~PLHomeScambleCenterViewController() {
   cancelCountdown();
-  if (loadingShown_) PLLoading::dismissLoadingHUD();
 }
 
 // ---- building the view ----
@@ -251,10 +250,7 @@ void PLHomeScambleCenterViewController::requestOrderPool(bool isAnimation) {
   body->isPage = true;
   auto user = PLSingleton::shareInstance().user();
   body->accountId = user && user->accountId ? *user->accountId : "";
-  if (isAnimation) {
-    PLLoading::showLoadingHUD(std::string(), 1);
-    loadingShown_ = true;
-  }
+  if (isAnimation) PLLoading::showLoadingHUD(std::string(), 1);
   auto weak = weakSelf<PLHomeScambleCenterViewController>();
   const std::uint64_t generation = pageGeneration_;
   const std::int64_t pageNo = body->pageNo;
@@ -275,7 +271,6 @@ void PLHomeScambleCenterViewController::requestOrderPool(bool isAnimation) {
 
 void PLHomeScambleCenterViewController::poolLoaded(std::int64_t pageNo, Orders orders) {
   PLLoading::dismissLoadingHUD();
-  loadingShown_ = false;
   cancelCountdown();
   orderTableView_->setHidden(false);
   if (auto* header = orderTableView_->mj_header()) header->endRefreshing();
@@ -295,7 +290,6 @@ void PLHomeScambleCenterViewController::poolLoaded(std::int64_t pageNo, Orders o
 void PLHomeScambleCenterViewController::poolFailed(std::int64_t pageNo,
                                                    const std::optional<std::string>& message) {
   PLLoading::dismissLoadingHUD();
-  loadingShown_ = false;
   if (auto* header = orderTableView_->mj_header()) header->endRefreshing();
   if (auto* footer = orderTableView_->mj_footer()) footer->endRefreshing();
   PLToast::shareInstance().showMessage(message.value_or(""));

@@ -68,7 +68,4 @@ class PLHomeScambleCenterViewController : public PLRootViewController {
   std::shared_ptr<os::Timer> disSourcesTime_;
   // Bumped by every reload from page 1; a page answer counts only under the number it was sent.
   std::uint64_t pageGeneration_ = 0;
-  // Whether a load's indicator is up and waits for its answer; the answer's callback no longer
-  // reaches a screen that was let go, so the screen ends the indicator itself.
-  bool loadingShown_ = false;
 };

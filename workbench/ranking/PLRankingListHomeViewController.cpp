@@ -96,8 +96,6 @@ PLRankingListHomeViewController::PLRankingListHomeViewController()
 
 PLRankingListHomeViewController::~PLRankingListHomeViewController() {
   if (popView_) popView_->remove();
-  // Left some other way than its back button (which ends it) while a load was waiting.
-  if (loadingShown_ && !hasPopViewController()) PLLoading::dismissLoadingHUD();
 }
 
 const std::shared_ptr<PLRankingListHandle>& PLRankingListHomeViewController::handle() {
@@ -531,7 +529,6 @@ void PLRankingListHomeViewController::fetchRankingListWithAnimation(bool animate
   OS_ASSERT_MAIN_THREAD();
   if (animated) {
     PLLoading::showLoadingHUD(std::string(), 1);
-    loadingShown_ = true;
     if (rightButton_) rightButton_->setEnabled(false);
   }
   auto body = requestModel();
@@ -560,7 +557,6 @@ void PLRankingListHomeViewController::fetchRankingListWithAnimation(bool animate
         if (!board) return;
         if (auto* footer = board->tableView_->mj_footer(); footer && footer->isRefreshing())
           footer->endRefreshing();
-        if (animated) board->loadingShown_ = false;
         if (animated && !board->hasPopViewController()) {
           PLLoading::dismissLoadingHUD();
           board->rightButton_->setEnabled(true);
@@ -577,7 +573,6 @@ void PLRankingListHomeViewController::loadMoreData() {
 
 void PLRankingListHomeViewController::pageLoaded(
     const std::optional<PLRankingListHandle::Entries>& entries, bool animated) {
-  if (animated) loadingShown_ = false;
   if (animated && !hasPopViewController()) {
     PLLoading::dismissLoadingHUD();
     rightButton_->setEnabled(true);

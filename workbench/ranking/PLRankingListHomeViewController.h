@@ -92,9 +92,6 @@ class PLRankingListHomeViewController : public PLRootBackViewController,
   std::vector<std::string> showArray_;
   std::map<std::string, int64_t> selectedStateDic_;
   bool showChampionView_ = false;
-  // Whether a load's indicator is up and waits for its answer; the answer's callback no longer
-  // reaches a screen that was let go, so the screen ends the indicator itself.
-  bool loadingShown_ = false;
   std::shared_ptr<ui::Label> rankLabel_, areaLabel_, listLabel_;
   std::shared_ptr<ui::ImageView> rankTrangle_, areaTrangle_, listTrangle_;
   std::shared_ptr<ui::TableView> tableView_;
