@@ -57,7 +57,7 @@ void reportScreens() {
   const unsigned count = notedCount.load();
   const unsigned kept = CrashReport::kScreensKept;
   const unsigned first = count > kept ? count - kept : 0;
-  if (count == 0) report("  (none notedCount)\n");
+  if (count == 0) report("  (none noted)\n");
   for (unsigned i = first; i < count; ++i) {
     char name[kScreenNameBytes];
     std::memcpy(name, noteRing[i % kept], kScreenNameBytes);
