@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kResultsLastQuestion = "当前一是最后一条审批，是否继续";
+constexpr const char* kResultsLastQuestion = "当前已是最后一条审批，是否继续";
 
 // Whole seconds of a millisecond time stamp text; 0 when missing or not a number.
 std::int64_t resultsWholeSeconds(const std::optional<std::string>& millis) {

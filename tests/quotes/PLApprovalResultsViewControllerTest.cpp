@@ -196,7 +196,7 @@ TEST(PLApprovalResultsViewController, SubmitAndNextOnTheLastQuoteAsksFirst) {
   s.h.tap(s.h.button("提交&下一条"));
   s.h.advance(0.5);
   EXPECT_EQ(s.h.alertTitle(), "注意");
-  EXPECT_EQ(s.h.alertMessage(), "当前一是最后一条审批，是否继续");
+  EXPECT_EQ(s.h.alertMessage(), "当前已是最后一条审批，是否继续");
   s.h.tapAlert("取消");
   s.h.advance(0.5);
   EXPECT_TRUE(s.h.backend.requests(kApprove).empty());
