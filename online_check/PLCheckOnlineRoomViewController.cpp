@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/media/PLColor.h"
+#include "foundation/media/PLImage.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
 #include "online_check/PLCheckOnlinePositionSelectViewController.h"
@@ -788,7 +789,7 @@ void PLCheckOnlineRoomViewController::exportPickedAssets(
       const auto target = PLMaterialFileURL(name);
       auto image = ui::PhotoPickerViewController::fullSizeImage(asset);
       if (!target || !image) return;
-      const os::Data data = image->jpegData(1.0);
+      const os::Data data = PLImage::jpegData(*image, 1.0);
       if (data.empty()) return;
       if (!os::fs::writeFileDurably(
               *target, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()))) {

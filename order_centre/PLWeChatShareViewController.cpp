@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/device/PLShareServerManager.h"
+#include "foundation/media/PLImage.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLMissionOSSHandle.h"
 #include "platform/os/ClassRegistry.h"
@@ -94,7 +95,7 @@ void PLWeChatShareViewController::setTexts() {
 
 void PLWeChatShareViewController::shareToWeChat(int64_t index, const ui::ImagePtr& image) {
   OS_ASSERT_MAIN_THREAD();
-  os::Data jpeg = image ? image->jpegData(1.0) : os::Data();
+  os::Data jpeg = image ? PLImage::jpegData(*image, 1.0) : os::Data();
   // An empty card (no background image) has nothing to send.
   if (jpeg.empty()) return;
   auto manager = std::make_shared<PLShareServerManager>();

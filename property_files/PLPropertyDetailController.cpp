@@ -2,6 +2,7 @@
 
 #include "foundation/device/PLShareServerManager.h"
 #include "foundation/media/PLColor.h"
+#include "foundation/media/PLImage.h"
 #include "foundation/media/PLQRCode.h"
 #include "foundation/session/PLUtilities.h"
 #include "foundation/text/PLString.h"
@@ -309,7 +310,7 @@ void PLPropertyDetailController::shareWechatWithQRcode(const std::optional<std::
   if (auto thumb = ui::Image::named("pl_personal_update_version_icon"))
     model.imgThumb = thumb->pngData();
   if (auto code = PLString::getQRCode(*text, ui::Size{300, 300}))
-    model.imgShare = code->jpegData(1.0);
+    model.imgShare = PLImage::jpegData(*code, 1.0);
   auto manager = std::make_shared<PLShareServerManager>();
   manager->share(PLShareServerManager::Image, 0, model, [](int state) {
     if (state == 0) PLToast::shareInstance().showMessage("分享成功");

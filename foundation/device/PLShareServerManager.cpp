@@ -80,7 +80,7 @@ void PLWeiChatUtils::shareImage(const ui::Image& image, int32_t type) {
   OS_ASSERT_MAIN_THREAD();
   // The thumbnail goes as the JPEG the size search ended with.
   auto thumb = compressed(std::make_shared<ui::Image>(image), kThumbLimit);
-  sendMedia(sceneOf(type), "", "", thumb.second, image.jpegData(0.5), std::nullopt);
+  sendMedia(sceneOf(type), "", "", thumb.second, PLImage::jpegData(image, 0.5), std::nullopt);
 }
 
 void PLWeiChatUtils::shareBase64StrImage(const std::string& text, int32_t type) {
@@ -109,12 +109,12 @@ std::pair<std::shared_ptr<ui::Image>, os::Data> PLWeiChatUtils::compressed(
     const std::shared_ptr<ui::Image>& image, uint64_t maxBytes) {
   if (!image) return {nullptr, {}};
   const double limit = static_cast<double>(maxBytes);
-  os::Data data = image->jpegData(1.0);
+  os::Data data = PLImage::jpegData(*image, 1.0);
   if (static_cast<double>(data.size()) < limit) return {image, data};
   double low = 0, high = 1, q = 1;
   for (int pass = 0; pass < 6; ++pass) {
     q = (low + high) / 2;
-    data = image->jpegData(q);
+    data = PLImage::jpegData(*image, q);
     if (static_cast<double>(data.size()) < limit * 0.9)
       low = q;
     else if (static_cast<double>(data.size()) <= limit)
@@ -129,7 +129,7 @@ std::pair<std::shared_ptr<ui::Image>, os::Data> PLWeiChatUtils::compressed(
     const ui::Size s = result->size();
     result = PLImage::redraw(*result, {std::floor(s.width * ratio), std::floor(s.height * ratio)},
                              result->scale());
-    data = result->jpegData(q);
+    data = PLImage::jpegData(*result, q);
     if (static_cast<double>(data.size()) <= limit || data.size() == before) break;
   }
   return {result, data};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/os/MainQueue.h"
 #include "platform/ui/BezierPath.h"
@@ -10,6 +12,22 @@
 #include "platform/ui/Screen.h"
 
 namespace PLImage {
+
+os::Data jpegData(const ui::Image& image, double quality) {
+  const auto& rgba = image.pixels();
+  bool clear = false;
+  for (size_t i = 3; i < rgba.size() && !clear; i += 4) clear = rgba[i] < 255;
+  if (!clear) return image.jpegData(quality);
+  std::vector<std::uint8_t> onWhite(rgba.size());
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    for (size_t c = 0; c < 3; ++c)
+      onWhite[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 255 * (255 - a) + 127) / 255);
+    onWhite[i + 3] = 255;
+  }
+  return ui::Image(image.pixelWidth(), image.pixelHeight(), image.scale(), std::move(onWhite))
+      .jpegData(quality);
+}
 
 std::shared_ptr<ui::Image> redraw(const ui::Image& image, ui::Size size, double scale,
                                   bool opaque) {
@@ -85,8 +103,8 @@ os::Data resetSizeOfImageData(const ui::Image& source, int64_t maxSizeKB) {
   const double t = std::max(s.width / 1024, s.height / 1024);
   const ui::Size target = t > 1 ? ui::Size{s.width / t, s.height / t} : s;
   auto drawn = redraw(source, target, 1);
-  os::Data data = drawn->jpegData(1.0);
-  if (maxSizeKB < static_cast<int64_t>(data.size() / 1024)) return drawn->jpegData(0.4);
+  os::Data data = jpegData(*drawn, 1.0);
+  if (maxSizeKB < static_cast<int64_t>(data.size() / 1024)) return jpegData(*drawn, 0.4);
   return data;
 }
 

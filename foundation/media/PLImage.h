@@ -25,6 +25,11 @@ std::shared_ptr<ui::Image> roundedImageWithCornerRadius(const ui::Image& image, 
                                                         const ui::Rect& rect);
 // 1 half a turn, 2 a quarter turn (counter-clockwise), 3 three quarters; else a copy. Scale 1.
 std::shared_ptr<ui::Image> image(const ui::Image& image, int64_t rotation);
+// The image as JPEG at quality 0...1, its transparent parts laid on white first. JPEG keeps no
+// alpha and the encoder writes a transparent pixel black, which would send a signature (black
+// strokes on a clear ground) or a photo fitted into a clear canvas as black; every JPEG the system
+// makes is encoded here. An opaque image gives the encoder's own bytes. Any thread.
+os::Data jpegData(const ui::Image& image, double quality);
 // JPEG (quality 1) of the image bounded to 1024 points; quality 0.4 when over `maxSizeKB` KiB.
 os::Data resetSizeOfImageData(const ui::Image& image, int64_t maxSizeKB);
 // The decoded bytes redrawn with the longer side `maxPixelSize` (device scale); nullptr for no

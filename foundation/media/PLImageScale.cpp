@@ -9,11 +9,11 @@
 os::Data PLImageScale::compressOriginalImage(const ui::Image& image, double maxBytes) {
   // Encoding only: the album picker compresses its photos on a background queue.
   double quality = 1.0;
-  os::Data data = image.jpegData(quality);
+  os::Data data = PLImage::jpegData(image, quality);
   size_t length = data.size();
   while (static_cast<double>(length) > maxBytes) {
     quality *= 0.5;
-    data = image.jpegData(quality);
+    data = PLImage::jpegData(image, quality);
     if (data.size() == length) break;
     length = data.size();
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "foundation/media/PLImage.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Log.h"
@@ -67,7 +68,7 @@ void PLImagesUtility::writeImageToDiskWithImages(const std::vector<ui::ImagePtr>
     if (!images[i]) continue;
     if (existed && isFile(*path)) continue;
     const bool png = !existed || path->find("jpg") != std::string::npos;
-    const os::Data bytes = png ? images[i]->pngData() : images[i]->jpegData(1.0);
+    const os::Data bytes = png ? images[i]->pngData() : PLImage::jpegData(*images[i], 1.0);
     if (bytes.empty()) continue;
     // Through a temporary file and a rename: a failed write leaves nothing at the path.
     if (!os::fs::writeFileAtomically(

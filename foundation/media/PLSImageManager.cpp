@@ -25,7 +25,7 @@ std::shared_ptr<ui::Image> PLSImageManager::getJPEGImagerImg(const ui::Image& im
   }
   const ui::Image& chosen = scaled ? *scaled : image;
   os::Data data = chosen.pngData();
-  if (data.empty()) data = chosen.jpegData(0.5);
+  if (data.empty()) data = PLImage::jpegData(chosen, 0.5);
   return ui::Image::fromData(data);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "foundation/media/PLImage.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLInstalledHook.h"
 #include "foundation/storage_client/PLLocalObjectFiles.h"
@@ -402,12 +403,12 @@ void PLOSSManager::getVidioUrlWithObjectKey(const std::string& key, const os::Va
 // ---- image uploads ------------------------------------------------------------------------------
 
 os::Data PLOSSManager::compressQualityWithOldData(const ui::Image& image, std::size_t maxLength) {
-  os::Data data = image.jpegData(1.0);
+  os::Data data = PLImage::jpegData(image, 1.0);
   if (data.size() < maxLength) return data;
   double low = 0, high = 1;
   for (int attempt = 0; attempt < 6; ++attempt) {
     double quality = (low + high) / 2;
-    data = image.jpegData(quality);
+    data = PLImage::jpegData(image, quality);
     if (static_cast<double>(data.size()) < 0.9 * static_cast<double>(maxLength)) {
       low = quality;
     } else {

@@ -1,6 +1,7 @@
 #include "inspection/rx/PLRXWebViewController.h"
 
 #include "foundation/device/PLPushServiceManager.h"
+#include "foundation/media/PLImage.h"
 #include "foundation/net/PLNetworkingManager.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
@@ -272,7 +273,8 @@ void PLRXWebViewController::sendPhotos(const std::vector<ui::ImagePtr>& images) 
   os::Value photos = os::Value::array();
   for (const auto& image : images) {
     if (!image) continue;
-    photos.push_back("data:image/png;base64," + base64Lines(image->jpegData(kPhotoQuality)));
+    photos.push_back("data:image/png;base64," +
+                     base64Lines(PLImage::jpegData(*image, kPhotoQuality)));
   }
   if (photos.empty()) return;
   webView()->evaluateJavaScript("utilH5TakePhotoReturn(" + scriptArgument(photos) + ")");

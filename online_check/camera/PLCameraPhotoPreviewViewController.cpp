@@ -1,5 +1,6 @@
 #include "online_check/camera/PLCameraPhotoPreviewViewController.h"
 
+#include "foundation/media/PLImage.h"
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/FileSystem.h"
@@ -55,7 +56,7 @@ void PLCameraPhotoPreviewViewController::okPressed() {
   const std::string name = PLString::pl_uuidWithoutHyphens() + ".jpg";
   const std::string target = os::fs::join(folder, name);
   if (!image) return;
-  const os::Data data = image->jpegData(1.0);
+  const os::Data data = PLImage::jpegData(*image, 1.0);
   if (data.empty()) return;
   if (os::fs::exists(target)) return;
   if (!os::fs::writeFileDurably(

@@ -19,7 +19,7 @@
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/TestImages.h"
-#include "ui/capture/PLSignatureViewController.h"
+#include "tests/support/ui/SignaturePad.h"
 
 namespace {
 
@@ -71,16 +71,7 @@ struct ResultsScene : QuoteScreenScene {
   void draw() {
     h.tap(h.button("去签字"));
     h.advance(1);
-    auto* pad = h.visibleControllerAs<PLSignatureViewController>();
-    ASSERT_NE(pad, nullptr);
-    auto* area = pad->signatureView();
-    std::vector<ui::Point> finger;
-    for (ui::Point p : {ui::Point{40, 40}, ui::Point{60, 50}, ui::Point{100, 60},
-                        ui::Point{140, 50}, ui::Point{140, 50}})
-      finger.push_back(area->convertPointTo(p, nullptr));
-    h.strokes({finger});
-    h.tap(h.button("完成"));
-    h.advance(1);
+    signOnPad(h);
   }
   // Taps a bottom button and waits for what it sends.
   void tapSubmit(const std::string& title) {
@@ -186,6 +177,41 @@ TEST(PLApprovalResultsViewController, AKeptCodeAndSignatureSubmitAgainUnderANewK
   EXPECT_EQ(t.screen->codeText().text(), "");
   EXPECT_FALSE(t.screen->haveSignImg());
   EXPECT_EQ(PLApprovalResultsViewController::keptCode("A1"), "123456");
+}
+
+// A signature goes up as a JPEG, which keeps no transparency: the pad's clear ground must reach
+// storage light, or the approver's strokes vanish into a black box, here and on the next quote.
+TEST(PLApprovalResultsViewController, TheSignatureIsStoredAndOfferedAgainDarkOnLight) {
+  ResultsScene s;
+  s.open();
+  s.draw();
+  s.h.type(s.h.field("请输入"), "654321");
+  s.tapSubmit("提交");
+  const std::string key = s.sent()["signPath"].get<std::string>();
+  const auto stored = s.storage.object(key);
+  ASSERT_TRUE(stored.has_value()) << key;
+  ASSERT_TRUE(isJpegData(stored->bytes));
+  const auto picture = ui::Image::fromData(os::Data(stored->bytes.begin(), stored->bytes.end()));
+  ASSERT_NE(picture, nullptr);
+  const Tones tones = tonesOf(*picture);
+  EXPECT_GT(tones.light, 0.5) << "the ground is light";
+  EXPECT_GT(tones.dark, 0.0) << "the strokes are dark";
+  EXPECT_LT(tones.dark, 0.5);
+
+  // The next quote offers the kept signature as it was signed.
+  auto next = std::make_shared<PLApprovalResultsViewController>();
+  auto quote = PLMissonOfferDetailModel::model();
+  quote->ID = "Q2";
+  next->setModel(quote);
+  next->setIDArray(std::make_shared<std::vector<std::string>>());
+  next->setApproveStatus("0");
+  s.push(next);
+  ASSERT_TRUE(next->haveSignImg());
+  ASSERT_TRUE(os::MainQueue::runUntil([&] { return next->signImgView().image() != nullptr; }));
+  const Tones offered = tonesOf(*next->signImgView().image());
+  EXPECT_GT(offered.light, 0.5);
+  EXPECT_GT(offered.dark, 0.0);
+  EXPECT_LT(offered.dark, 0.5);
 }
 
 TEST(PLApprovalResultsViewController, SubmitAndNextOnTheLastQuoteAsksFirst) {

@@ -1,7 +1,10 @@
 // Image scaling, compression loops and QR codes over the platform's real codecs.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
+#include <vector>
 
 #include "foundation/media/PLImage.h"
 #include "foundation/media/PLImageScale.h"
@@ -48,6 +51,46 @@ TEST_F(Images, CompressionHalvesTheQualityUntilTheCapOrUntilTheSizeStopsFalling)
     previous = now;
   }
   EXPECT_EQ(last, image->jpegData(q));
+}
+
+// JPEG keeps no alpha and the encoder writes a clear pixel black: the system's JPEG lays clear
+// parts on white, so strokes on a clear ground stay dark on light.
+TEST_F(Images, JpegLaysClearPartsOnWhite) {
+  struct Case {
+    const char* what;
+    std::array<std::uint8_t, 4> pixel;  // straight RGBA
+    std::array<int, 3> seen;            // the colour decoded from the JPEG
+  };
+  const Case cases[] = {
+      {"clear", {0, 0, 0, 0}, {255, 255, 255}},
+      {"clear whatever its colour", {200, 0, 0, 0}, {255, 255, 255}},
+      {"half-covered black", {0, 0, 0, 128}, {127, 127, 127}},
+      {"opaque black", {0, 0, 0, 255}, {0, 0, 0}},
+      {"opaque red", {255, 0, 0, 255}, {255, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> px;
+    for (int i = 0; i < 16 * 16; ++i) px.insert(px.end(), c.pixel.begin(), c.pixel.end());
+    const ui::Image image(16, 16, 1.0, std::move(px));
+    for (double quality : {1.0, 0.5}) {
+      const auto decoded = ui::Image::fromData(PLImage::jpegData(image, quality));
+      ASSERT_NE(decoded, nullptr);
+      const auto& out = decoded->pixels();
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(out[(8 * 16 + 8) * 4 + k], c.seen[k], 6) << k;
+    }
+  }
+  // An opaque picture is the encoder's own bytes; a clear corner in it comes out white.
+  auto busy = noise(40, 30);
+  EXPECT_EQ(PLImage::jpegData(*busy, 0.8), busy->jpegData(0.8));
+  std::vector<std::uint8_t> px = busy->pixels();
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) px[(static_cast<size_t>(y) * 40 + x) * 4 + 3] = 0;
+  const ui::Image holed(40, 30, 1.0, std::move(px));
+  const auto decoded = ui::Image::fromData(PLImage::jpegData(holed, 1.0));
+  ASSERT_NE(decoded, nullptr);
+  const auto corner = decoded->pixelAt(8, 8);
+  EXPECT_GT(corner.red() + corner.green() + corner.blue(), 2.8);
 }
 
 TEST_F(Images, BoundedSizes) {

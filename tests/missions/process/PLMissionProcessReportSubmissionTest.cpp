@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "tests/missions/process/ProcessScreenScene.h"
+#include "tests/support/ui/SignaturePad.h"
 
 namespace {
 
@@ -107,6 +108,35 @@ TEST(PLMissionProcessReportSubmission, GroupsGoUpByStateAndTheBodyCarriesTheirKe
     EXPECT_TRUE(s.listChanges.empty());
     EXPECT_NE(s.top(), s.screen.get());
   }
+}
+
+// The customer's signature goes up as a JPEG, which keeps no transparency: the pad's clear ground
+// must reach storage light, or the strokes vanish into a black box.
+TEST(PLMissionProcessReportSubmission, TheCustomersSignatureIsStoredDarkOnLight) {
+  ReportScene s("AP01");
+  s.open("汇报");
+  s.fill(Report::kFinished, 0, 0, 1);
+  s.reveal(s.form().signatureView());
+  s.h.tap(s.h.button("客户签字"));
+  s.reveal(s.form().toSignButton());
+  s.h.tap(&s.form().toSignButton());
+  s.h.advance(1);
+  signOnPad(s.h);
+  ASSERT_NE(s.form().signImage(), nullptr);
+  EXPECT_EQ(s.save(), "提交成功");
+
+  const auto signs = s.putKeys(kSign);
+  ASSERT_EQ(signs.size(), 1u);
+  const auto stored = s.storage.object(signs.front());
+  ASSERT_TRUE(stored.has_value());
+  ASSERT_TRUE(isJpegData(stored->bytes));
+  const auto picture = ui::Image::fromData(os::Data(stored->bytes.begin(), stored->bytes.end()));
+  ASSERT_NE(picture, nullptr);
+  const Tones tones = tonesOf(*picture);
+  EXPECT_GT(tones.light, 0.5) << "the ground is light";
+  EXPECT_GT(tones.dark, 0.0) << "the strokes are dark";
+  EXPECT_LT(tones.dark, 0.5);
+  EXPECT_EQ(s.lastBody(kReport).value("signatureUrl", ""), signs.front());
 }
 
 TEST(PLMissionProcessReportSubmission, StockingWithNothingSendsAtOnce) {

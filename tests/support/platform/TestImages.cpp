@@ -17,6 +17,19 @@ bool isJpegData(const std::string& bytes) {
          static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
 
+Tones tonesOf(const ui::Image& image) {
+  const auto& px = image.pixels();
+  const size_t count = px.size() / 4;
+  if (count == 0) return {};
+  size_t dark = 0, light = 0;
+  for (size_t i = 0; i < px.size(); i += 4) {
+    const double luma = 0.299 * px[i] + 0.587 * px[i + 1] + 0.114 * px[i + 2];
+    dark += luma < 96;
+    light += luma > 200;
+  }
+  return {static_cast<double>(dark) / count, static_cast<double>(light) / count};
+}
+
 namespace {
 
 void word(std::string& out, int v) {

@@ -255,16 +255,16 @@ TEST(PLChoosePhotosFromAlbumController, APanoramaIsFittedIntoThePortraitCanvas) 
   ASSERT_EQ(canvas->pixelWidth(), 1125);
   ASSERT_EQ(canvas->pixelHeight(), 1500);
   // Fetched at 1080 x 360, drawn 375 wide and 125 high in the vertical middle: pixel rows
-  // 562.5 to 937.5. The rest was transparent and is black in the JPEG data.
+  // 562.5 to 937.5. The rest was transparent and is white in the JPEG data, never black.
   auto isRed = [](ui::Color c) { return c.red() > 0.9 && c.green() < 0.1 && c.blue() < 0.1; };
-  auto isBlack = [](ui::Color c) { return c.red() < 0.1 && c.green() < 0.1 && c.blue() < 0.1; };
+  auto isWhite = [](ui::Color c) { return c.red() > 0.9 && c.green() > 0.9 && c.blue() > 0.9; };
   for (int x : {5, 562, 1119}) {
     EXPECT_TRUE(isRed(canvas->pixelAt(x, 750))) << x;
     EXPECT_TRUE(isRed(canvas->pixelAt(x, 575))) << x;
     EXPECT_TRUE(isRed(canvas->pixelAt(x, 925))) << x;
-    EXPECT_TRUE(isBlack(canvas->pixelAt(x, 540))) << x;
-    EXPECT_TRUE(isBlack(canvas->pixelAt(x, 960))) << x;
-    EXPECT_TRUE(isBlack(canvas->pixelAt(x, 10))) << x;
+    EXPECT_TRUE(isWhite(canvas->pixelAt(x, 540))) << x;
+    EXPECT_TRUE(isWhite(canvas->pixelAt(x, 960))) << x;
+    EXPECT_TRUE(isWhite(canvas->pixelAt(x, 10))) << x;
   }
 }
 
