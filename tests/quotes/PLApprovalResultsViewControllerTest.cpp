@@ -214,6 +214,43 @@ TEST(PLApprovalResultsViewController, TheSignatureIsStoredAndOfferedAgainDarkOnL
   EXPECT_LT(offered.dark, 0.5);
 }
 
+// The opinion holds at most 100 units: what is sent is what it shows, cut once and never inside
+// a character.
+TEST(PLApprovalResultsViewController, AnOverLongOpinionIsSentAsShown) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    bool paste;
+    std::string entered;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"a paste past the limit", true, "同意😀" + repeat("意见", 60), "同意😀" + repeat("意见", 48)},
+      {"an emoji across the limit", false, repeat("意", 99) + "😀", repeat("意", 99)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultsScene s;
+    s.open();
+    s.draw();
+    s.h.type(s.h.field("请输入"), "654321");
+    auto* opinion = &s.screen->titleTextView().textView();
+    if (c.paste) {
+      s.h.paste(opinion, c.entered);
+    } else {
+      s.h.type(opinion, c.entered);
+    }
+    s.h.pump();
+    EXPECT_EQ(opinion->text(), c.shown);
+    s.tapSubmit("提交");
+    EXPECT_EQ(s.sent()["remark"], c.shown);
+  }
+}
+
 TEST(PLApprovalResultsViewController, SubmitAndNextOnTheLastQuoteAsksFirst) {
   ResultsScene s;
   s.open();

@@ -174,7 +174,7 @@ void PLTextView::updateCounterText() {
   setNeedsLayout();
 }
 
-void PLTextView::textDidChangeNotification() {
+void PLTextView::cutToLimit() {
   // A pending Chinese composition is never cut; the keyboard in use decides, not the first one
   // the device lists, so a composition typed on a second keyboard is cut only on its commit.
   auto mode = textView_->textInputMode();
@@ -182,6 +182,10 @@ void PLTextView::textDidChangeNotification() {
       mode && mode->primaryLanguage() == "zh-Hans" && textView_->markedTextRange().has_value();
   if (!composing && os::utf16Length(textView_->text()) > maxNumber_)
     textView_->setText(PLCutToWholeCharacters(textView_->text(), maxNumber_));
+}
+
+void PLTextView::textDidChangeNotification() {
+  cutToLimit();
   textLimitLabel_->setHidden(textView_->text().empty() || shouldLimitTextHidden_);
   remarks_ = textView_->text();
   updateTextViews();
@@ -220,6 +224,9 @@ bool PLTextView::shouldChangeText(os::Range range, const std::string& replacemen
 }
 
 void PLTextView::didChangeText() {
+  // Cut before the owner hears of the change, so that what it reads (and may keep) is the text
+  // shown; the change notification that follows then finds nothing more to cut.
+  cutToLimit();
   auto d = delegate_.lock();
   if (d && d->plTextViewDidChange) {
     remarks_ = textView_->text();

@@ -86,6 +86,7 @@ class PLTextView : public ui::View {
 
   void build();
   void textDidChangeNotification();
+  void cutToLimit();
   void updateTextViews();
   void heightShouldChangChecking(const std::optional<std::string>& text);
   void updateCounterText();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,44 @@ TEST(PLDescribeChooseViewController, SavingTheTypedText) {
     EXPECT_EQ(s.recorder->chosen, c.chosen);
     EXPECT_EQ(s.top() == s.screen.get(), c.chosen.empty());
     EXPECT_EQ(s.history().front(), c.chosen.empty() ? "旧的" : c.chosen.front());
+  }
+}
+
+// The field holds at most 200 units: what is saved (handed back and kept first in the history)
+// is what it shows, cut once and never inside a character, however the text came in.
+TEST(PLDescribeChooseViewController, AnOverLongTextIsSavedAsShown) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  const std::string longText = "插座面板松动😀" + repeat("很长的描述", 40);
+  struct Case {
+    const char* what;
+    std::function<void(DescribeScene&)> enter;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"a paste past the limit",
+       [&](DescribeScene& s) { s.h.paste(&s.screen->describeTextView()->textView(), longText); },
+       "插座面板松动😀" + repeat("很长的描述", 38) + "很长"},
+      {"typed past the limit", [&](DescribeScene& s) { s.type(longText); },
+       "插座面板松动😀" + repeat("很长的描述", 38) + "很长"},
+      {"an emoji across the limit", [&](DescribeScene& s) { s.type(repeat("字", 199) + "😀"); },
+       repeat("字", 199)},
+      {"an emoji ending at the limit", [&](DescribeScene& s) { s.type(repeat("字", 198) + "😀x"); },
+       repeat("字", 198) + "😀"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DescribeScene s;
+    c.enter(s);
+    s.h.pump();
+    EXPECT_EQ(s.screen->describeTextView()->textView().text(), c.shown);
+    s.h.tap(s.screen->saveButton());
+    s.h.pump();
+    EXPECT_EQ(s.recorder->chosen, Texts{c.shown});
+    EXPECT_EQ(s.history().front(), c.shown);
   }
 }
 

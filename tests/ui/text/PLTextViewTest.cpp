@@ -36,6 +36,8 @@ struct RowScene : WidgetScene {
     delegate->plTextViewRemarksLenthChanged = [this](bool notEmpty) {
       lengthChanges.push_back(notEmpty);
     };
+    // What an owner that keeps its own copy reads when it hears of a change.
+    delegate->plTextViewDidChange = [this](long) { heard = row->remarks().value_or(""); };
     row->setPlTXDelegate(delegate);
     show(row);
   }
@@ -47,6 +49,7 @@ struct RowScene : WidgetScene {
   std::vector<double> heights;
   std::vector<bool> lengthChanges;
   int resigned = 0;
+  std::string heard;
 };
 
 TEST(PLTextView, TypingKeepsTheTextWithinTheLimitInWholeCharacters) {
@@ -121,6 +124,7 @@ TEST(PLTextView, TypingKeepsTheTextWithinTheLimitInWholeCharacters) {
     c.act(s);
     EXPECT_EQ(s.text(), c.text);
     EXPECT_EQ(s.row->remarks().value_or(""), c.text);
+    EXPECT_EQ(s.heard, c.text) << "the owner heard the text before its cut";
     EXPECT_EQ(s.row->textLimitLabel().text(), c.counter);
     EXPECT_EQ(s.row->textLimitLabel().isHidden(), c.text.empty());
   }

@@ -256,6 +256,49 @@ TEST(PLAddProblemViewController, TheFreeTextRowComesWithOtherAndKeepsItsText) {
   EXPECT_EQ(s.shows("其他问题"), "墙面开裂");
 }
 
+// The place row holds at most 48 units: what is stored is what it shows, also when the form is
+// saved while the text is still being edited.
+TEST(PLAddProblemViewController, AnOverLongPlaceIsStoredAsShown) {
+  auto repeat = [](const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    bool paste;
+    std::string entered;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"a paste past the limit", true, "3单元" + repeat("很长的位置", 10),
+       "3单元" + repeat("很长的位置", 9)},
+      {"typed past the limit", false, "3单元" + repeat("很长的位置", 10),
+       "3单元" + repeat("很长的位置", 9)},
+      {"an emoji across the limit", false, repeat("字", 47) + "😀", repeat("字", 47)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FormScene s;
+    s.openNew();
+    s.pick("问题所在楼栋", "一期-1栋");
+    s.pick("查验问题", "管道堵塞");
+    auto* place = s.cell("具体位置描述");
+    ASSERT_NE(place, nullptr);
+    auto* area = &place->titleTextView().textView();
+    if (c.paste) {
+      s.h.paste(area, c.entered);
+    } else {
+      s.h.type(area, c.entered);
+    }
+    s.h.pump();
+    EXPECT_EQ(s.shows("具体位置描述"), c.shown);
+    s.save();
+    ASSERT_EQ(s.orders().size(), 1u);
+    EXPECT_EQ(s.orders()[0]["address_detail"], c.shown);
+  }
+}
+
 TEST(PLAddProblemViewController, APositionWithoutCatalogueProblemsAddsTheFreeTextRowALittleLater) {
   FormScene s;
   s.openNew();
