@@ -70,11 +70,24 @@ void PLDeliveryHouseListViewController::buildRows() {
   for (const auto& v : {titlePropertyLabel_, personNameLabell_, titlePhoneLabel_, titleTimeLabel_,
                         personNameLb_, phoneLabel_, propertyLabel_, timeLabel_})
     rows_[0]->contentView().addSubview(v);
-  // Row 2: the meters, side by side.
+  // Row 2: the meters, side by side, each under its caption: the placeholder goes once a
+  // reading is typed, the caption stays. The row keeps kMeterInputTop above each input and as
+  // much below it, which is what the growth rule leaves (row h + 27, input h - 53).
   const double meterWidth = width / 3;
-  elecMarkTextField_ = std::make_shared<PLTextView>(ui::Rect(0, 0, meterWidth, 112));
-  waterMarkTextField_ = std::make_shared<PLTextView>(ui::Rect(meterWidth, 0, meterWidth, 112));
-  gasMarkTextField_ = std::make_shared<PLTextView>(ui::Rect(meterWidth * 2, 0, meterWidth, 112));
+  const double inputHeight = 112 - 2 * kMeterInputTop;
+  elecMarkTextField_ =
+      std::make_shared<PLTextView>(ui::Rect(0, kMeterInputTop, meterWidth, inputHeight));
+  waterMarkTextField_ =
+      std::make_shared<PLTextView>(ui::Rect(meterWidth, kMeterInputTop, meterWidth, inputHeight));
+  gasMarkTextField_ = std::make_shared<PLTextView>(
+      ui::Rect(meterWidth * 2, kMeterInputTop, meterWidth, inputHeight));
+  const char* captions[] = {"电表", "水表", "气表"};
+  for (int i = 0; i < 3; ++i) {
+    auto caption = deliveryFormLabel("#333333", captions[i]);
+    caption->setTextAlignment(ui::TextAlignment::Center);
+    caption->setFrame(ui::Rect(meterWidth * i, 12, meterWidth, 20));
+    rows_[2]->contentView().addSubview(caption);
+  }
   for (const auto& v : {elecMarkTextField_, waterMarkTextField_, gasMarkTextField_})
     rows_[2]->contentView().addSubview(v);
   // Row 3: keys.

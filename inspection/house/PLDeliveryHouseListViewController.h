@@ -20,6 +20,8 @@ class PLDeliveryHouseListViewController : public PLRootTableBackViewController,
   static constexpr long kElecTag = 101;
   static constexpr long kWaterTag = 102;
   static constexpr long kGasTag = 103;
+  // Where the meter inputs start in their row, below their captions.
+  static constexpr double kMeterInputTop = 40;
 
   std::shared_ptr<PLRealRoomModel> relRoomModel;
   std::shared_ptr<PLDeliveryModel> deliveryModel;

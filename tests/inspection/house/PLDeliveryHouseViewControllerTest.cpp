@@ -13,6 +13,7 @@
 #include "foundation/text/PLStringDate.h"
 #include "inspection/house/PLDeliveryKeysPopView.h"
 #include "platform/os/Clock.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/inspection/house/RecordScene.h"
 
 namespace {
@@ -208,6 +209,54 @@ TEST(PLDeliveryHouseViewController, AWrappingReadingGrowsTheMeterRowToTheTallest
   s.h.deleteBackward(&elec, 15);
   s.h.pump();
   EXPECT_EQ(form.rightHeight(), 112.0) << "back to the tallest remaining input";
+}
+
+// The placeholder is a meter's caption only while its input is empty: each reading has a caption
+// of its own that stays, whole, above its input and inside the row however the row grows.
+TEST(PLDeliveryHouseViewController, EachMeterKeepsItsCaptionOnceAReadingIsTyped) {
+  DeliveryScene s;
+  s.openDelivery();
+  auto& form = s.form();
+  struct Meter {
+    const char* caption;
+    PLTextView* input;
+    const char* reading;
+  };
+  const Meter meters[] = {{"电表", &form.elecMarkTextField(), "1234.5"},
+                          {"水表", &form.waterMarkTextField(), "88"},
+                          {"气表", &form.gasMarkTextField(), "123456789012345"}};
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    s.h.pump();
+    auto* row = form.tableView()->cellForRowAtIndexPath(ui::IndexPath::forRow(2, 0));
+    ASSERT_NE(row, nullptr);
+    const ui::Rect rowRect = row->convertRectTo(row->bounds(), nullptr);
+    for (const Meter& m : meters) {
+      SCOPED_TRACE(m.caption);
+      auto* caption = s.h.label(m.caption);
+      ASSERT_NE(caption, nullptr);
+      const ui::Rect c = caption->convertRectTo(caption->bounds(), nullptr);
+      const ui::Rect input = m.input->convertRectTo(m.input->bounds(), nullptr);
+      EXPECT_LE(ui::textWidth(caption->text(), caption->font()), c.width()) << "cut";
+      EXPECT_GE(c.height(), caption->font().lineHeight()) << "cut";
+      EXPECT_GE(c.minY(), rowRect.minY());
+      EXPECT_LE(c.maxY(), input.minY()) << "above its input";
+      EXPECT_GE(c.midX(), input.minX());
+      EXPECT_LE(c.midX(), input.maxX());
+      EXPECT_LE(input.maxY(), rowRect.maxY()) << "the input stays in its row";
+    }
+  };
+  check("empty");
+  for (const Meter& m : meters) {
+    s.h.tap(&m.input->textView());
+    s.h.type(&m.input->textView(), m.reading);
+  }
+  s.h.endEditing();
+  check("typed");
+  for (const Meter& m : meters) {
+    EXPECT_TRUE(m.input->alertView().isHidden()) << m.caption;
+    EXPECT_EQ(m.input->textView().text(), m.reading);
+  }
 }
 
 }  // namespace
