@@ -1,15 +1,17 @@
 // The address chooser's steps over the shipped area tables: opened on a path to a district, it
 // lists that city's districts (one pass over the districts table), then the province's cities
 // (one pass over the cities table) and lays out its two lists, cells for the rows on screen only.
-// Measured against the views those two steps must show, built and laid out plainly; two plain
-// lists of pinned cells and a plain table showing one screen of rows are measured beside them.
+// Measured against the views those two steps must show, built and laid out plainly, and against
+// the same steps over small tables (40 cities, 67 districts): the shipped tables cover the whole
+// country, and the chooser stays as quick over them. Two plain lists of pinned cells and a plain
+// table showing one screen of rows are measured beside them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "benchmarks/AreaTableResources.h"
 #include "benchmarks/Baseline.h"
 #include "customers/info_file/PLUpdateCIFInfoHandle.h"
 #include "customers/info_file/address/PLAddressListTableViewCell.h"
@@ -29,10 +31,9 @@
 namespace {
 
 struct ShippedTables {
-  ShippedTables() {
+  explicit ShippedTables(const std::string& resources = plbench::shippedResources()) {
     os::resetProcess();
-    os::Bundle::setResourcesPath(
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources").string());
+    os::Bundle::setResourcesPath(resources);
     tables->dealLocalDataArray();
   }
   ~ShippedTables() {
@@ -62,8 +63,8 @@ struct ShippedTables {
   std::shared_ptr<PLUpdateCIFInfoHandle> tables = std::make_shared<PLUpdateCIFInfoHandle>();
 };
 
-void BM_AddressChooserSteps(benchmark::State& state) {
-  ShippedTables shipped;
+void chooserSteps(benchmark::State& state, const std::string& resources) {
+  ShippedTables shipped(resources);
   const auto path = shipped.pathToADistrict();
   if (path.size() != 4) state.SkipWithError("the shipped tables gave no district");
   // The chooser brings its tabs in line a moment after it is built; time passes for that within
@@ -87,6 +88,13 @@ void BM_AddressChooserSteps(benchmark::State& state) {
   }
   os::Clock::useReal();
   if (shown == 0) state.SkipWithError("nothing was shown");
+}
+
+void BM_AddressChooserSteps(benchmark::State& state) {
+  chooserSteps(state, plbench::shippedResources());
+}
+void BM_AddressChooserStepsOverSmallTables(benchmark::State& state) {
+  chooserSteps(state, plbench::smallAreaResources());
 }
 
 // One section of texts; each list below fills its own kind of cell with them.
@@ -352,6 +360,10 @@ void BM_PlainChooserViews(benchmark::State& state) {
 // list it was paired with before stay measured beside it.
 [[maybe_unused]] const bool kAddressChooserCompared =
     plbench::compareWithBaseline("BM_AddressChooserSteps", "BM_PlainChooserViews", 1.25);
+// Each step narrows a whole table to one province's cities or one city's districts; over the
+// country's tables that pass is still small beside laying out the rows on screen.
+[[maybe_unused]] const bool kAddressChooserTablesCompared = plbench::compareWithBaseline(
+    "BM_AddressChooserSteps", "BM_AddressChooserStepsOverSmallTables", 1.15);
 
 }  // namespace
 
@@ -362,6 +374,10 @@ BENCHMARK(BM_PlainChooserViews)
     ->UseRealTime()
     ->Repetitions(plbench::kPairRepetitions);
 BENCHMARK(BM_AddressChooserSteps)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_AddressChooserStepsOverSmallTables)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->Repetitions(plbench::kPairRepetitions);

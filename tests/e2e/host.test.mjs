@@ -841,3 +841,32 @@ test("every screens-menu entry opens and can be left", async t => {
   for (const f of failed.filter(f => menuWaiting[f.cls])) t.diagnostic(f.entry + ": " + menuWaiting[f.cls]);
   assert.deepEqual(failed.filter(f => !menuWaiting[f.cls]), []);
 });
+
+// The address chooser over the shipped tables, from the screens menu: a province far from the
+// first few, walked down to a district; the last choice closes the chooser (from the menu the
+// chosen address goes nowhere: the form's own screen tests check what it shows and saves).
+test("the address chooser walks 山西省 → 太原市 → 小店区", async () => {
+  await showWorkbench();
+  await page.evaluate(() => { window.hostErrors = []; });
+  await page.locator('#screens button[data-class-name="PLAddressSelectionPopView"]').click();
+  await page.evaluate(() => window.hostIdle());
+  await page.locator("#phone").scrollIntoViewIfNeeded();
+  await text("选择省份/地区").waitFor({timeout: 10000});
+  await shown(3000);
+  await click(text("山西省"));
+  await text("太原市").waitFor({timeout: 10000});
+  await shown(3000);
+  await shot("50-address-cities-of-shanxi");
+  await click(text("太原市"));
+  await text("小店区").waitFor({timeout: 10000});
+  await shown(3000);
+  const path = await seenTexts();
+  for (const t of ["中国大陆", "山西省", "太原市", "选择地区", "迎泽区"])
+    assert.ok(path.includes(t), t + " shown: " + JSON.stringify(path.slice(0, 20)));
+  await shot("51-address-districts-of-taiyuan");
+  await click(text("小店区"));
+  await text("选择地区").waitFor({state: "detached", timeout: 10000});
+  await text("集中查验").waitFor({timeout: 10000});
+  await shot("52-address-chosen");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "customers/info_file/records/PLUpdateCIFCustomerInfoRequestModel.h"
 #include "customers/info_file/records/PLUpdateCIFSetObjTagsRequestModel.h"
@@ -312,6 +315,147 @@ TEST_F(CIFAreaTables, AnUnreadableLevelIsEmptyAndTheOthersAreBuilt) {
   EXPECT_EQ(handle->citiesArray().size(), 5u);
   EXPECT_EQ(handle->areasArray().size(), 5u);
   EXPECT_EQ(handle->abroadArray().size(), 23u);
+}
+
+// The tables the application ships: every level filled, codes of the six-digit national form.
+class ShippedAreaTables : public TestFixture {
+ protected:
+  void SetUp() override {
+    TestFixture::SetUp();
+    os::Bundle::setResourcesPath(
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-resources").string());
+    handle->dealLocalDataArray();
+    for (const auto& province : handle->provincesArray()) provinces[*province->code] = province;
+    for (const auto& city : handle->citiesArray())
+      if (city->code != PLCIFNoChoiceCode) cities[*city->code] = city;
+    for (const auto& area : handle->areasArray())
+      if (area->code != PLCIFNoChoiceCode) districtsOf[*area->cityCode].push_back(area);
+  }
+  void TearDown() override {
+    os::Bundle::setResourcesPath("");
+    TestFixture::TearDown();
+  }
+  // The real cities of a province, by name.
+  std::map<std::string, std::shared_ptr<PLAddressModel>> citiesOf(const std::string& province) {
+    std::map<std::string, std::shared_ptr<PLAddressModel>> found;
+    for (const auto& [code, city] : cities)
+      if (city->provinceCode == province) found[*city->name] = city;
+    return found;
+  }
+  std::string codeOfProvince(const std::string& name) {
+    for (const auto& [code, province] : provinces)
+      if (province->name == name) return code;
+    ADD_FAILURE() << name << " is not a province";
+    return "";
+  }
+
+  std::shared_ptr<Handle> handle = std::make_shared<Handle>();
+  std::map<std::string, std::shared_ptr<PLAddressModel>> provinces, cities;
+  std::map<std::string, Handle::Addresses> districtsOf;  // by city code
+};
+
+bool isSixDigits(const std::optional<std::string>& code) {
+  return code && code->size() == 6 &&
+         std::all_of(code->begin(), code->end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TEST_F(ShippedAreaTables, EveryLevelIsFilledWithWellFormedUniqueCodes) {
+  // The 31 provincial-level divisions of the mainland; Hong Kong, Macau and Taiwan are regions
+  // of the abroad list.
+  EXPECT_EQ(handle->provincesArray().size(), 31u);
+  EXPECT_EQ(provinces.size(), 31u);
+  for (const char* region : {"香港特别行政区", "澳门特别行政区", "台湾省"})
+    for (const auto& province : handle->provincesArray()) EXPECT_NE(province->name, region);
+
+  std::set<std::string> codes;
+  size_t entries = 0;
+  for (const auto& [code, province] : provinces) {
+    SCOPED_TRACE(code);
+    EXPECT_TRUE(isSixDigits(code) && code.ends_with("0000"));
+    EXPECT_TRUE(province->name && !province->name->empty());
+    EXPECT_FALSE(citiesOf(code).empty()) << *province->name << " has no city";
+    codes.insert(code);
+    ++entries;
+  }
+  for (const auto& [code, city] : cities) {
+    SCOPED_TRACE(*city->name);
+    EXPECT_TRUE(isSixDigits(code));
+    ASSERT_TRUE(city->provinceCode && provinces.count(*city->provinceCode));
+    EXPECT_EQ(code.substr(0, 2), city->provinceCode->substr(0, 2));
+    codes.insert(code);
+    ++entries;
+  }
+  for (const auto& [cityCode, districts] : districtsOf) {
+    ASSERT_TRUE(cities.count(cityCode)) << cityCode << " is not a city";
+    const auto& city = cities[cityCode];
+    std::set<std::string> names;
+    for (const auto& district : districts) {
+      SCOPED_TRACE(*city->name + " " + district->name.value_or("?"));
+      EXPECT_TRUE(isSixDigits(district->code));
+      EXPECT_EQ(district->provinceCode, city->provinceCode);
+      EXPECT_EQ(district->code->substr(0, 2), city->provinceCode->substr(0, 2));
+      EXPECT_TRUE(names.insert(district->name.value_or("")).second) << "named twice";
+      codes.insert(*district->code);
+      ++entries;
+    }
+  }
+  EXPECT_EQ(codes.size(), entries) << "a code is used twice";
+  EXPECT_FALSE(codes.count(PLCIFNoChoiceCode));
+}
+
+TEST_F(ShippedAreaTables, EveryPrefectureCityHasItsDistricts) {
+  // Prefecture-level cities without a county level, and the county-level cities and areas that a
+  // province governs directly (their codes end in other than "00"), offer only the no-choice
+  // district.
+  const std::set<std::string> noCountyLevel = {"东莞市", "中山市", "儋州市", "嘉峪关市"};
+  size_t direct = 0;
+  for (const auto& [code, city] : cities) {
+    SCOPED_TRACE(*city->name);
+    const bool governedDirectly = !code.ends_with("00");
+    if (governedDirectly) ++direct;
+    const bool hasNone = governedDirectly || noCountyLevel.count(*city->name);
+    EXPECT_EQ(districtsOf[code].empty(), hasNone);
+  }
+  EXPECT_GT(direct, 0u);
+  EXPECT_GT(cities.size(), 300u);
+  EXPECT_GT(handle->areasArray().size(), 2800u);
+}
+
+TEST_F(ShippedAreaTables, AddressesAcrossTheCountryCanBeChosen) {
+  struct Case {
+    const char* province;
+    const char* city;
+    std::optional<std::string> district;  // none: the city lists no district
+  };
+  const std::vector<Case> cases = {
+      {"山西省", "太原市", "小店区"},
+      {"北京市", "北京市", "东城区"},
+      {"上海市", "上海市", "浦东新区"},
+      {"重庆市", "重庆市", "渝中区"},
+      {"重庆市", "重庆市", "城口县"},  // a county beside the districts
+      {"广东省", "广州市", "天河区"},
+      {"西藏自治区", "拉萨市", "城关区"},
+      {"新疆维吾尔自治区", "乌鲁木齐市", "天山区"},
+      {"新疆维吾尔自治区", "石河子市", std::nullopt},
+      {"湖北省", "仙桃市", std::nullopt},
+      {"海南省", "三亚市", "吉阳区"},
+      {"广东省", "东莞市", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.province) + " " + c.city);
+    const auto inProvince = citiesOf(codeOfProvince(c.province));
+    const auto city = inProvince.find(c.city);
+    ASSERT_NE(city, inProvince.end());
+    std::vector<std::string> names;
+    for (const auto& district : districtsOf[*city->second->code]) names.push_back(*district->name);
+    if (c.district)
+      EXPECT_NE(std::find(names.begin(), names.end(), *c.district), names.end());
+    else
+      EXPECT_TRUE(names.empty());
+  }
+  // A municipality is its own single city.
+  for (const char* municipality : {"北京市", "天津市", "上海市", "重庆市"})
+    EXPECT_EQ(citiesOf(codeOfProvince(municipality)).size(), 1u) << municipality;
 }
 
 }  // namespace

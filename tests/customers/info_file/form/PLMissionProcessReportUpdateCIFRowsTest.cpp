@@ -357,6 +357,14 @@ TEST(PLMissionProcessReportUpdateCIFRows, AddressRowsShowTheChosenPathOrTheLoade
        {"广东省", "暂不选择"},
        "中国大陆\n广东省"},
       {"a whole home path", {}, {"广东省", "广州市", "天河区"}, "中国大陆\n广东省\n广州市\n天河区"},
+      {"a municipality's district",
+       {},
+       {"北京市", "北京市", "东城区"},
+       "中国大陆\n北京市\n北京市\n东城区"},
+      {"a city its province governs, which lists no district",
+       {},
+       {"湖北省", "仙桃市", "暂不选择"},
+       "中国大陆\n湖北省\n仙桃市"},
       {"an abroad path", {}, {"海外国家/地区", "日本"}, "日本"},
   };
   for (const auto& c : cases) {
@@ -611,6 +619,33 @@ TEST(PLMissionProcessReportUpdateCIFRows, AChosenAddressWritesItsFourTags) {
       if (tag->tagId == tagIdText(tags[3])) areaStored = true;
     EXPECT_EQ(areaStored, c.areaStored);
   }
+}
+
+TEST(PLMissionProcessReportUpdateCIFRows, AnAddressInAnyProvinceIsChosenShownAndSaved) {
+  FormScene s;
+  s.form->setSubmitButtonTitle("保存");
+  s.load({});
+  s.chooseAddress("现居住地", {"山西省", "太原市", "小店区"});
+  EXPECT_EQ(s.select("现居住地").contentLabel().text(), "中国大陆\n山西省\n太原市\n小店区");
+
+  s.h.backend.reply("app/base/visitCust/setObjTagsByCustomerId", R"({"success":1,"result":null})");
+  s.h.tap(s.form->submitButton());
+  ASSERT_TRUE(s.waitFor(
+      [&] { return !s.h.backend.requests("app/base/visitCust/setObjTagsByCustomerId").empty(); }));
+  const auto sent = s.h.backend.lastRequest("app/base/visitCust/setObjTagsByCustomerId");
+  ASSERT_TRUE(sent);
+  const os::Value body = sent->json();
+  std::map<std::string, std::string> saved;
+  for (const auto& tag : body["objTagSetData"][0]["tagData"])
+    saved[tag["tagId"].get<std::string>()] = tag["tagValue"].get<std::string>();
+  EXPECT_EQ(saved, (std::map<std::string, std::string>{
+                       {tagIdText(Tag::Current_Countrycase), "中国大陆"},
+                       {tagIdText(Tag::Current_Provincecase), "山西省"},
+                       {tagIdText(Tag::Current_Citycase), "太原市"},
+                       {tagIdText(Tag::Current_Areacase), "小店区"},
+                   }));
+  s.settle();
+  s.h.advance(1);
 }
 
 TEST(PLMissionProcessReportUpdateCIFRows, TheChooserStartsFromThePreviousChoice) {
