@@ -486,10 +486,12 @@ test("a rectification row opens the detail of that row", async () => {
   await backToWorkbench();
 });
 
-// The rectification lists by their tab, as the demo back-end answers each status.
+// The rectification lists by their tab, as the demo back-end answers each status before anything
+// is rechecked (rows shown only once kept are left out).
 const rectificationRows = Object.fromEntries(demoReplies("rectification.json")
     .filter(r => r.path.endsWith("queryRectificationProblem") && r.when?.status)
-    .map(r => [r.when.status, r.body.result.orderList.map(o => o.problemTitel)]));
+    .map(r => [r.when.status,
+               r.body.result.orderList.filter(o => !o.demoIfKept).map(o => o.problemTitel)]));
 // A rectification tab by its name; its text also counts its rows ("待复验\n(2)").
 const rectificationTab = name =>
   page.locator("#phone .t", {hasText: new RegExp("^" + name)}).first();
