@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/host/DemoKept.h"
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
@@ -25,6 +26,8 @@ struct Rule {
   os::Value body;
   os::Value answerRows;  // object or null
   std::vector<std::string> uploadedRows;
+  std::optional<DemoKept::Keep> keep;
+  os::Value names;  // object or null
 };
 
 // What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
@@ -34,6 +37,7 @@ struct Marks {
   std::set<std::string> set;
   std::int64_t nextId = 900000;
   std::map<std::string, os::Value> uploaded;  // table to the rows kept, as the server has them
+  DemoKept requests;                          // the requests kept by a reply's "keep"
 
   // Keeps a row as the server now has it, in place of an earlier copy of the same unid.
   void keep(const std::string& table, os::Value row) {
@@ -178,6 +182,17 @@ std::map<std::string, std::string> formFields(const std::string& text) {
   return out;
 }
 
+// A request's members as one object: its JSON body members, then form fields, then query
+// parameters, the first of a name winning (as `when` compares them).
+os::Value requestFields(const FakeBackend::Request& request) {
+  os::Value fields = request.json();
+  if (!fields.is_object()) fields = os::Value::object();
+  for (const auto& source : {formFields(request.body), formFields(request.query)})
+    for (const auto& [key, value] : source)
+      if (!fields.contains(key)) fields[key] = value;
+  return fields;
+}
+
 // Whether every member of `when` equals, as text, the request's member of that name. A wanted
 // {"encryptedDigestOf": text} matches a password as the sign-in screens send it: the MD5 digest
 // of the text, encrypted with the demo deployment's public key (decrypted here with its private
@@ -276,6 +291,12 @@ DemoServers::DemoServers(const std::string& demoDir) {
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
       if (r.contains("body")) rule.body = std::move(r["body"]);
       substitute(rule.body, names);
+      try {
+        rule.keep = DemoKept::parseKeep(os::member(r, "keep"));
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error("demo fixture " + file.string() + ": " + e.what());
+      }
+      if (r.contains("names")) rule.names = std::move(r["names"]);
       rules[path].push_back(std::move(rule));
       ++replyCount_;
     }
@@ -293,11 +314,14 @@ DemoServers::DemoServers(const std::string& demoDir) {
             if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
             if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
             for (const auto& mark : rule.marks) marks->add(mark);
+            const os::Value sent = requestFields(request);
+            const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
             reply.status = rule.status;
             if (rule.body.is_string()) {
               reply.body = rule.body.get<std::string>();
             } else {
-              os::Value body = shownBody(rule.body, *marks);
+              os::Value body =
+                  marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
               if (rule.answerRows.is_object())
                 addVerdicts(body, rule.answerRows, request.json(), *marks);
               for (const auto& table : rule.uploadedRows) {
