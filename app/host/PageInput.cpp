@@ -1,24 +1,13 @@
 #include "app/host/PageInput.h"
 
-#include <algorithm>
-
 #include "platform/os/MainQueue.h"
 #include "platform/os/Utf16.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Window.h"
 
 namespace {
-
-// The front-most visible window that a touch at the point reaches.
-std::shared_ptr<ui::Window> windowAt(ui::Point p) {
-  auto windows = ui::Application::shared().windows();
-  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-    if (!(*it)->isHidden() && (*it)->hitTest(p, nullptr)) return *it;
-  return nullptr;
-}
 
 ui::TextInput* focusedInput() {
   return dynamic_cast<ui::TextInput*>(ui::Application::shared().firstResponder());
@@ -51,16 +40,20 @@ std::string PageInput::touch(const std::string& phase, double x, double y) {
   const ui::Point p{x, y};
   if (phase == "down") {
     // A touch the page lost (the pointer left the page) ends where it last was.
-    if (touch_) touch("up", touch_->locationIn(nullptr).x, touch_->locationIn(nullptr).y);
-    auto window = windowAt(p);
+    if (auto lost = touchWindow_.lock(); touch_ && lost) {
+      const ui::Point last = lost->pointToScreen(touch_->locationIn(nullptr));
+      touch("up", last.x, last.y);
+    }
+    auto window = ui::Application::shared().windowAt(p);
     if (!window) return "no window takes a touch there";
     touchWindow_ = window;
-    touch_ = window->touchDown(p);
+    touch_ = window->touchDown(window->pointFromScreen(p));
     return "";
   }
   auto window = touchWindow_.lock();
   if (!touch_ || !window) return "no touch is down";
-  window->touchMove(touch_, p);
+  // The finger stays with its window, in that window's points, wherever it moves.
+  window->touchMove(touch_, window->pointFromScreen(p));
   if (phase == "up") {
     auto ended = std::move(touch_);
     touch_.reset();
@@ -112,18 +105,8 @@ std::string PageInput::key(const std::string& key) {
 
 std::string PageInput::wheel(double x, double y, double dx, double dy) {
   const ui::Point p{x, y};
-  auto window = windowAt(p);
+  auto window = ui::Application::shared().windowAt(p);
   if (!window) return "no window there";
-  for (ui::View* v = window->hitTest(p, nullptr); v; v = v->superview()) {
-    auto* sv = dynamic_cast<ui::ScrollView*>(v);
-    if (!sv || !sv->isScrollEnabled()) continue;
-    ui::Point lo = sv->minimumContentOffset(), hi = sv->maximumContentOffset(),
-              at = sv->contentOffset();
-    ui::Point to{std::clamp(at.x + dx, lo.x, std::max(lo.x, hi.x)),
-                 std::clamp(at.y + dy, lo.y, std::max(lo.y, hi.y))};
-    if (to.x == at.x && to.y == at.y) continue;  // at its end: an outer scroll view may move
-    sv->setContentOffset(to);
-    return "";
-  }
-  return "nothing scrolls there";
+  return window->sendScrollWheel(window->pointFromScreen(p), {dx, dy}) ? ""
+                                                                       : "nothing scrolls there";
 }

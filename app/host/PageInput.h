@@ -1,12 +1,12 @@
 #pragma once
 // Turns what a person does on the page into what a finger and a keyboard do on the phone: a
-// pressed pointer is a touch (down, moves, up) in the window under it, hit-tested by the window
-// itself, so a click is a tap and a drag from the left edge is the back gesture; typed text goes
-// to the first responder through the text-input path (one edit round per character, marked text
-// while an input method composes); the wheel moves the scroll view under the pointer. Main thread
-// only.
+// pressed pointer is a touch (down, moves, up) in the window under it (wherever that window
+// lies on the screen), hit-tested by the window itself, so a click is a tap and a drag from the
+// left edge is the back gesture; typed text goes to the first responder through the text-input
+// path (one edit round per character, marked text while an input method composes); the wheel
+// goes to what scrolls under the pointer (a scroll view, a picker's wheel). Main thread only.
 //
-//   {"type":"down"|"move"|"up","x","y"}       window points
+//   {"type":"down"|"move"|"up","x","y"}       screen points
 //   {"type":"text","text"}                    typed characters
 //   {"type":"compose","text"}                 the input method's marked text ("" ends it)
 //   {"type":"commit","text"}                  the input method's chosen text

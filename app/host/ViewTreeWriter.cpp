@@ -494,6 +494,11 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
 
   os::Value kids = os::Value::array();
   for (const auto& sub : v.subviews()) {
+    // What a clipping view cuts away wholly is not seen, so it is not sent: a picker's rows
+    // turned past its edge. A child whose own children may reach back in is kept.
+    if (v.clipsToBounds() && (sub->clipsToBounds() || sub->subviews().empty()) &&
+        !sub->frame().intersects(b))
+      continue;
     os::Value k = writeView(*sub);
     if (!k.is_null()) kids.push_back(std::move(k));
   }

@@ -3,8 +3,9 @@
 // placed in its superview's content (frame before transform, anchor, transform, alpha, clipping,
 // background, corner radii, border, shadow), what the view draws itself as a PNG picture of the
 // part it paints, a tiled background as its one tile, and every text as text (font size, weight,
-// colour, alignment, the rectangle it is drawn in), so the browser draws real glyphs. Main thread
-// only.
+// colour, alignment, the rectangle it is drawn in), so the browser draws real glyphs. A view that
+// clips sends only the children that reach into it, and the page clips them at its edge. Main
+// thread only.
 //
 //   {"width":375,"height":812,"windows":[node...]}
 //   node: {"cls","x","y","w","h","bx","by", optional "ax","ay","t":[a,b,c,d,tx,ty],"alpha",

@@ -32,6 +32,14 @@ std::shared_ptr<Window> Application::mainWindow() const {
   return keyWindowPtr();
 }
 
+std::shared_ptr<Window> Application::windowAt(Point p) const {
+  OS_ASSERT_MAIN_THREAD();
+  auto all = windows();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (!(*it)->isHidden() && (*it)->hitTest((*it)->pointFromScreen(p), nullptr)) return *it;
+  return nullptr;
+}
+
 void Application::addWindow(const std::shared_ptr<Window>& window) {
   OS_ASSERT_MAIN_THREAD();
   windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const auto& w) { return w.expired(); }), windows_.end());

@@ -120,6 +120,9 @@ class Application final : public Responder {
   // The delegate's window (the application's main window); the key window while there is none.
   std::shared_ptr<Window> mainWindow() const;
   void addWindow(const std::shared_ptr<Window>& window);
+  // The front-most visible window that a touch at the screen point reaches, as the screen
+  // hit-tests (each window in its own coordinates); nullptr when none does.
+  std::shared_ptr<Window> windowAt(Point screenPoint) const;
   void setKeyWindow(const std::shared_ptr<Window>& window);
   // The screen changed size: every window takes the new bounds.
   void screenDidChange();

@@ -1,10 +1,14 @@
 #pragma once
 // A picker: wheels (components) of rows side by side, each with a selected row in the middle.
 // The data source gives the counts; the delegate the widths, row heights, titles or row views,
-// and hears when a person turns a wheel (selecting in code tells it nothing). Only the rows
-// around each selected row have views, laid out as the wheel shows them. The band that marks the
-// selected rows is drawn by the wheel itself (no subviews of its own) in its selection-band
-// colour, the system's when none is set. Main thread only.
+// and hears when a person turns a wheel (selecting in code tells it nothing). A person turns a
+// wheel as on a phone: a drag moves its rows with the finger and, released, runs on by the
+// finger's speed (the scroll views' deceleration) to the nearest row; the wheel (mouse or
+// trackpad) moves the rows under the pointer; a tap on a row brings it to the middle. The wheel
+// settles kSettleDuration later and the delegate hears of the row then, when it changed. Only
+// the rows inside the picker's bounds have views, and the picker clips to its bounds. The band
+// that marks the selected rows is drawn by the wheel itself (no subviews of its own) in its
+// selection-band colour, the system's when none is set. Main thread only.
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +19,9 @@
 
 namespace ui {
 
+class PanGestureRecognizer;
 class PickerView;
+class TapGestureRecognizer;
 
 class PickerViewDataSource {
  public:
@@ -79,12 +85,18 @@ class PickerView : public View {
   // Asks the data source again; selections stay, lowered into the new row counts.
   void reloadAllComponents();
   void reloadComponent(int64_t component);
-  // Selects in code (clamped into the rows; the delegate is not told).
+  // Selects in code (clamped into the rows; the delegate is not told). A wheel a person is
+  // turning stops where it is.
   void selectRow(int64_t row, int64_t component, bool animated = false);
-  // The selected row, or -1 when the component has no rows.
+  // The selected row, or -1 when the component has no rows. While a wheel turns it is the row
+  // it was on before.
   int64_t selectedRowInComponent(int64_t component);
-  // A person turns the wheel to the row: it is selected and the delegate told.
-  void selectRowAsUser(int64_t row, int64_t component);
+  // Whether a person is turning a wheel, or one has not settled yet.
+  bool isTurning() const;
+  // The wheel under a point of the picker's, or -1 between or beside the wheels.
+  int64_t componentAt(Point location);
+  // Where a row of a wheel stands in the picker's coordinates as the wheel is turned now.
+  Rect rectForRow(int64_t row, int64_t component);
   // The title a person reads on a row: the delegate's title, its attributed title's text, or
   // the text of a label in its row view.
   std::optional<std::string> titleForRow(int64_t row, int64_t component);
@@ -93,21 +105,46 @@ class PickerView : public View {
 
   Size intrinsicContentSize() const override { return {kNoIntrinsicMetric, kDefaultHeight}; }
   void layoutSubviews() override;
+  bool scrollWheel(Point location, Point delta) override;
+
+  // How long a released or tapped wheel takes to come to rest: the scroll views' deceleration.
+  static const double kSettleDuration;
 
  private:
   struct Component {
     int64_t rows = 0;
     int64_t selected = 0;
+    // The row in the middle as the wheel stands, in rows (fractional while a finger or the
+    // mouse wheel holds it between rows); the selected row when at rest.
+    double position = 0;
+    bool settling = false;
+    unsigned generation = 0;  // the turn the wheel is in; a later one makes a settling step stale
     std::vector<std::pair<int64_t, std::shared_ptr<View>>> shown;  // row, view
   };
   void loadIfNeeded();
   std::shared_ptr<View> makeRowView(int64_t row, int64_t component, std::shared_ptr<View> reusing);
+  // Each wheel's left edge and size, as laid out.
+  std::vector<std::pair<double, Size>> columns();
+  void setUpTouches();
+  void handlePan();
+  void handleTap();
+  // Moves the wheel to `position` (clamped into its rows) without settling.
+  void moveTo(int64_t component, double position);
+  // The wheel runs to the row and comes to rest there after kSettleDuration.
+  void settleAt(int64_t component, int64_t row);
+  // The wheel at rest on its row: selected, and the delegate told when it changed.
+  void settle(int64_t component, unsigned generation);
 
   std::weak_ptr<PickerViewDataSource> dataSource_;
   std::weak_ptr<PickerViewDelegate> delegate_;
   std::vector<Component> components_;
   bool loaded_ = false;
   std::optional<Color> selectionBandColor_;
+  std::shared_ptr<PanGestureRecognizer> pan_;
+  std::shared_ptr<TapGestureRecognizer> tap_;
+  int64_t dragged_ = -1;  // the wheel under the finger
+  unsigned turns_ = 0;    // counts turns, so each settling step knows whether it is still due
+  double dragStart_ = 0;
 };
 
 using PickerViewPtr = std::shared_ptr<PickerView>;

@@ -334,6 +334,16 @@ void ScrollView::handlePan() {
   if (state == GestureState::Ended || state == GestureState::Cancelled) endDrag(state);
 }
 
+bool ScrollView::scrollWheel(Point, Point delta) {
+  if (!scrollEnabled_) return false;
+  Point lo = minimumContentOffset(), hi = maximumContentOffset(), at = contentOffset();
+  Point to{std::clamp(at.x + delta.x, lo.x, std::max(lo.x, hi.x)),
+           std::clamp(at.y + delta.y, lo.y, std::max(lo.y, hi.y))};
+  if (to == at) return false;
+  setContentOffset(to);
+  return true;
+}
+
 Point ScrollView::pagedTarget(Point offset, Point velocity) const {
   auto axis = [](double now, double start, double page, double v) {
     if (page <= 0) return now;

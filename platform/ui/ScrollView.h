@@ -155,6 +155,8 @@ class ScrollView : public View {
   bool isTracking() const { return tracking_; }
   bool isDragging() const { return dragging_; }
   bool isDecelerating() const { return decelerating_; }
+  // The wheel moves the content within its ends; at an end it is left to the view around.
+  bool scrollWheel(Point location, Point delta) override;
   bool isZooming() const { return zooming_; }
   PanGestureRecognizer& panGestureRecognizer() const { return *pan_; }
   // Present while the zoom range is wider than one scale.

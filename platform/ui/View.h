@@ -147,6 +147,13 @@ class View : public Responder, public LayerDelegate {
   // user interaction are skipped with their subviews.
   virtual View* hitTest(Point p, const Event* event = nullptr);
   virtual bool pointInside(Point p, const Event* event = nullptr) const;
+  // The wheel (or a trackpad's scroll) over the view at `location` (its coordinates), moving its
+  // content by `delta`: a view that scrolls there moves and answers true; false passes it on to
+  // the view around it (Window::sendScrollWheel).
+  virtual bool scrollWheel(Point location, Point delta) {
+    (void)location, (void)delta;
+    return false;
+  }
 
   // Layout.
   void setNeedsLayout();

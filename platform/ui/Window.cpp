@@ -158,6 +158,14 @@ void Window::sendTouches(TouchPhase phase, const std::vector<std::shared_ptr<Tou
   dispatch(phase, touches);
 }
 
+bool Window::sendScrollWheel(Point location, Point delta) {
+  OS_ASSERT_MAIN_THREAD();
+  auto keepSelf = shared_from_this();
+  for (View* v = hitTest(location, nullptr); v; v = v->superview())
+    if (v->scrollWheel(v->convertPointFrom(location, nullptr), delta)) return true;
+  return false;
+}
+
 void Window::dispatch(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches) {
   auto keepSelf = shared_from_this();
   if (phase == TouchPhase::Began) {

@@ -44,6 +44,13 @@ class Window : public View {
   void touchCancel(const std::shared_ptr<Touch>& touch);
   // Several fingers at once (a pinch).
   void sendTouches(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches);
+  // The wheel at a window point: the innermost view under it that scrolls there takes it
+  // (View::scrollWheel); false when none does.
+  bool sendScrollWheel(Point location, Point delta);
+
+  // Screen points and this window's own, which start at its frame's origin.
+  Point pointFromScreen(Point p) const { return {p.x - frame().minX(), p.y - frame().minY()}; }
+  Point pointToScreen(Point p) const { return {p.x + frame().minX(), p.y + frame().minY()}; }
 
   // The innermost controller shown: the root, through containers and presentations.
   ViewController* visibleViewController() const;

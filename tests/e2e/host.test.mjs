@@ -983,3 +983,89 @@ test("a task saved in 报单's new-task form is listed under 我的报单", asyn
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
+
+// The middle row of each wheel of the picker shown last, left to right: its text and where it is.
+async function wheelRows() {
+  return page.evaluate(() => {
+    const picker = [...document.querySelectorAll('#phone [data-cls="PickerView"]')].pop();
+    if (!picker) return [];
+    const p = picker.getBoundingClientRect();
+    const middle = p.top + p.height / 2;
+    return [...picker.querySelectorAll(".t")]
+        .map(s => ({t: s.textContent, r: s.getBoundingClientRect()}))
+        .filter(({r}) => r.width && Math.abs(r.top + r.height / 2 - middle) < 8)
+        .sort((a, b) => a.r.left - b.r.left)
+        .map(({t, r}) => ({t, x: r.left + r.width / 2, y: middle}));
+  });
+}
+
+// A finger on a wheel's middle row moves it by `rows` rows of `rowHeight` (later rows come up
+// from below), rests, lifts, and the wheel settles.
+async function dragWheel(at, rows, rowHeight) {
+  const dy = -rows * rowHeight;
+  const from = {x: at.x, y: at.y - dy / 2};
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  for (let i = 1; i <= 10; i++) {
+    await page.mouse.move(from.x, from.y + dy * i / 10);
+    await page.waitForTimeout(30);  // the page sends a move at most every 16 ms
+  }
+  await page.waitForTimeout(150);
+  await page.mouse.up();
+  await page.evaluate(() => window.hostIdle());
+  await page.waitForTimeout(600);
+  await settled();
+}
+
+test("a date turned on the wheels of 回复时限 is the one the new task's form shows", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  const home = await seenTexts();
+  await openTile("报单");
+  // The round green button adds a task.
+  const add = await until(async () => await page.evaluate(() => [...document.querySelectorAll(
+      '#phone [data-cls="Button"]')].some(b => getComputedStyle(b).backgroundColor === "rgb(0, 186, 145)")),
+      30000);
+  assert.ok(add, "the add button shows");
+  const at = await page.evaluate(() => {
+    const b = [...document.querySelectorAll('#phone [data-cls="Button"]')]
+        .find(b => getComputedStyle(b).backgroundColor === "rgb(0, 186, 145)").getBoundingClientRect();
+    return {x: b.left + b.width / 2, y: b.top + b.height / 2};
+  });
+  await page.mouse.click(at.x, at.y);
+  await settled();
+  await text("回复时限").waitFor({timeout: 30000});
+  await shown();
+  await click(text("回复时限"));
+  await text("选择时间").waitFor({timeout: 30000});
+  await still();
+  const before = await wheelRows();
+  assert.deepEqual(before.map(w => w.t.replace(/\d+/, "")), ["年", "月", "日", "时", "分"]);
+  const n = w => parseInt(w.t, 10);
+  // Two days and three hours on, or back where the month or day ends near.
+  const days = n(before[2]) <= 20 ? 2 : -2, hours = n(before[3]) <= 11 ? 3 : -3;
+  await dragWheel(before[2], days, 48);
+  await dragWheel(before[3], hours, 48);
+  const after = await wheelRows();
+  await shot("60-reply-deadline-turned");
+  assert.deepEqual(after.map(n), [n(before[0]), n(before[1]), n(before[2]) + days,
+                                  n(before[3]) + hours, n(before[4])]);
+  // The wheels are cut at their own edge, which lies below the sheet's bar: nothing of their rows
+  // is drawn over its title or buttons.
+  const bar = await boxOf(text("选择时间"));
+  const wheels = await page.evaluate(() => {
+    const picker = [...document.querySelectorAll('#phone [data-cls="PickerView"]')].pop();
+    return {top: picker.getBoundingClientRect().top, overflow: getComputedStyle(picker).overflow};
+  });
+  assert.equal(wheels.overflow, "hidden");
+  assert.ok(wheels.top >= bar.y + bar.height, "the wheels start below the bar's title");
+  await click(page.locator("#phone .t", {hasText: /^确定$/}).last());
+  const pad = v => String(v).padStart(2, "0");
+  const chosen = `${n(after[0])}-${pad(n(after[1]))}-${pad(n(after[2]))} ` +
+                 `${pad(n(after[3]))}:${pad(n(after[4]))}`;
+  await waitBeside("回复时限", chosen, 20, 10000);
+  await shot("61-reply-deadline-shown");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  const added = (await seenTexts()).filter(t => !home.includes(t));
+  await leaveTo(home, added, "the new task's form");
+});

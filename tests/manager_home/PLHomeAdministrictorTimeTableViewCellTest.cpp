@@ -251,7 +251,7 @@ TEST(PLHomeAdministrictorTimeTableViewCell, AChosenPeriodReloadsTheTextsAndKeeps
   s.h.advance(PLSinglePickerView::kAnimationDuration);
   auto* sheet = s.h.find<PLSinglePickerView>();
   ASSERT_NE(sheet, nullptr);
-  s.h.selectPickerRow(&sheet->pickerView(), 3);
+  s.h.turnWheel(&sheet->pickerView(), 3);
   s.h.tap(s.h.button("确定"));
   s.h.advance(PLSinglePickerView::kAnimationDuration);
   EXPECT_EQ(s.h.find<PLSinglePickerView>(), nullptr);

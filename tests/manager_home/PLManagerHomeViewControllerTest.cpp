@@ -380,7 +380,7 @@ TEST(PLManagerHomeViewController, ThePeriodPickerChangesThePeriodWithoutARequest
   ASSERT_NE(picker, nullptr);
   EXPECT_EQ(picker->pickerView().selectedRowInComponent(0), 0);
   EXPECT_EQ(picker->dataArray(), (Texts{"近一周", "近一月", "近一季", "近一年"}));
-  m.h.selectPickerRow(&picker->pickerView(), 2);
+  m.h.turnWheel(&picker->pickerView(), 2);
   m.tap(m.h.button("确定"));
   EXPECT_EQ(m.h.find<PLSinglePickerView>(), nullptr);
   EXPECT_EQ(m.home->timeIndexValue(), 2);

@@ -76,7 +76,7 @@ TEST(PLSinglePickerView, ConfirmingReportsTheCurrentRowAndCancellingNothing) {
     SCOPED_TRACE(c.what);
     Sheet s(c.current);
     EXPECT_EQ(s.sheet->pickerView().selectedRowInComponent(0), c.current);
-    if (c.turnTo) s.h.selectPickerRow(&s.sheet->pickerView(), *c.turnTo);
+    if (c.turnTo) s.h.turnWheel(&s.sheet->pickerView(), *c.turnTo);
     s.h.tap(s.h.button(c.button));
     EXPECT_EQ(s.reported, c.reported);
     if (!c.reported.empty()) EXPECT_TRUE(s.onScreenWhenReported);

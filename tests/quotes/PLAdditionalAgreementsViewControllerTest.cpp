@@ -42,7 +42,7 @@ struct FormScene : QuoteScreenScene {
   void pickRate(int64_t row) {
     auto* picker = openRates();
     ASSERT_TRUE(picker);
-    h.selectPickerRow(&picker->pickerView(), row);
+    h.turnWheel(&picker->pickerView(), row);
     h.tap(&picker->doneButton());
     h.pump();
   }

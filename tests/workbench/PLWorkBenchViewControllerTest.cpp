@@ -39,6 +39,7 @@
 #include "shell/web/PLWebViewController.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/pickers/PLSelectTimeDatePickerView.h"
 #include "workbench/PLWorkBenchCollectionViewCell.h"
 #include "workbench/home/PLHomeHandel.h"
 
@@ -513,6 +514,30 @@ TEST_F(Workbench, OnlyTheExactProductionBaseOpensTheProductionHostAndHidesTheBad
     EXPECT_EQ(page->URLString(), c.course);
     EXPECT_TRUE(store->records().empty()) << "the course opens on emptied web data";
     EXPECT_TRUE(page->hidesBottomBarWhenPushed());
+  }
+}
+
+// The environment badge floats where a bottom sheet's bar never lies: its buttons take the taps
+// that the screen hit-tests through the badge's window.
+TEST_F(Workbench, TheBadgeLeavesABottomSheetsButtonsFree) {
+  PLHTTPManager::shareManager().setBaseUrl("https://backend.invalid/api/v1");
+  bench = std::make_shared<PLWorkBenchViewController>();
+  nav = std::make_shared<ui::NavigationController>(bench);
+  h.setRoot(nav);
+  h.pump();
+  ASSERT_NE(bench->badgeWindow(), nullptr);
+  ASSERT_FALSE(bench->badgeWindow()->isHidden());
+  for (const char* button : {"确定", "取消"}) {
+    SCOPED_TRACE(button);
+    auto sheet = PLSelectTimeDatePickerView::create(ui::Rect(), "选择时间", 0);
+    int chosen = 0;
+    sheet->setDidSelectDate([&](const std::string&) { ++chosen; });
+    sheet->show();
+    h.advance(0.3);
+    h.tap(h.button(button));
+    h.advance(0.3);
+    EXPECT_EQ(chosen, std::string(button) == "确定" ? 1 : 0);
+    EXPECT_EQ(sheet->superview(), nullptr);
   }
 }
 

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "tests/support/platform/ScreenHarness.h"
@@ -120,6 +126,71 @@ TEST_F(PageInputTest, TheWheelMovesTheScrollViewUnderThePointer) {
     EXPECT_EQ(inner->contentOffset().y, s.inner);
     EXPECT_EQ(outer->contentOffset().y - top, s.outer);
   }
+}
+
+// A window placed away from the screen's origin (a floating badge) takes the clicks that land on
+// it, in its own points, and leaves those beside it to the window below.
+TEST_F(PageInputTest, AClickReachesTheWindowUnderItWhereverThatWindowLies) {
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto under = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(0, 480, 375, 80));
+  int underTaps = 0, badgeTaps = 0;
+  under->addAction([&](ui::Control&) { ++underTaps; }, ui::TouchUpInside);
+  root->view()->addSubview(under);
+  auto badge = std::make_shared<ui::Window>(ui::Rect(306, 487, 69, 60));
+  badge->setWindowLevel(1);
+  auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, badge->bounds());
+  button->addAction([&](ui::Control&) { ++badgeTaps; }, ui::TouchUpInside);
+  badge->addSubview(button);
+  ui::Application::shared().addWindow(badge);
+  badge->setHidden(false);
+  h.pump();
+
+  click(340, 517);  // on the badge
+  EXPECT_EQ(badgeTaps, 1);
+  EXPECT_EQ(underTaps, 0);
+  click(200, 517);  // beside it
+  EXPECT_EQ(underTaps, 1);
+  EXPECT_EQ(badgeTaps, 1);
+}
+
+// A drag on a picker's wheel turns it, and so does the wheel over it; each comes to rest on a row
+// and the picker's delegate hears of it as a person's choice.
+TEST_F(PageInputTest, DragsAndTheWheelTurnAPickersWheel) {
+  struct Rows : ui::PickerViewDataSource, ui::PickerViewDelegate {
+    std::vector<int64_t> chosen;
+    int64_t numberOfComponentsInPickerView(ui::PickerView&) override { return 1; }
+    int64_t numberOfRowsInComponent(ui::PickerView&, int64_t) override { return 20; }
+    std::optional<std::string> titleForRow(ui::PickerView&, int64_t row, int64_t) override {
+      return std::to_string(row);
+    }
+    void didSelectRow(ui::PickerView&, int64_t row, int64_t) override { chosen.push_back(row); }
+  };
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto rows = std::make_shared<Rows>();
+  auto picker = std::make_shared<ui::PickerView>(ui::Rect(0, 596, 375, 216));
+  picker->setDataSource(rows);
+  picker->setDelegate(rows);
+  root->view()->addSubview(picker);
+  h.pump();
+
+  // The middle row is at y 704; the finger lifts at rest two rows higher.
+  EXPECT_EQ(send({{"type", "down"}, {"x", 187}, {"y", 736}}), "");
+  for (int i = 1; i <= 8; ++i) {
+    h.advance(0.02);
+    EXPECT_EQ(send({{"type", "move"}, {"x", 187}, {"y", 736 - 8 * i}}), "");
+  }
+  h.advance(0.05);
+  EXPECT_EQ(send({{"type", "up"}, {"x", 187}, {"y", 672}}), "");
+  h.advance(ui::PickerView::kSettleDuration);
+  EXPECT_EQ(picker->selectedRowInComponent(0), 2);
+
+  EXPECT_EQ(send({{"type", "wheel"}, {"x", 187}, {"y", 704}, {"dx", 0}, {"dy", 100}}), "");
+  EXPECT_EQ(picker->selectedRowInComponent(0), 2);  // still turning
+  h.advance(ui::PickerView::kSettleDuration);
+  EXPECT_EQ(picker->selectedRowInComponent(0), 5);  // 100 points is three rows and a bit
+  EXPECT_EQ(rows->chosen, (std::vector<int64_t>{2, 5}));
 }
 
 // A drag from the left edge is the back gesture of the navigation controller.

@@ -78,6 +78,36 @@ TEST_F(ViewTreeWriterTest, ABoxCarriesItsPlaceLookAndVisibleChildren) {
   EXPECT_EQ(n["kids"][0]["x"], 5);
 }
 
+// A clipping view sends only what reaches into it, with its clip, so the page cuts the rest as
+// the phone does: a picker's rows turned past its top never reach the sheet's bar above.
+TEST_F(ViewTreeWriterTest, WhatAClippingViewCutsAwayWhollyIsNotSent) {
+  auto wheel = std::make_shared<ui::View>(ui::Rect(0, 44, 375, 216));
+  wheel->setClipsToBounds(true);
+  const struct {
+    ui::Rect frame;
+    bool withChild, sent;
+  } kids[] = {
+      {{0, 92, 375, 32}, false, true},    // the middle row
+      {{0, -28, 375, 32}, false, true},   // cut at the top edge
+      {{0, -60, 375, 32}, false, false},  // wholly above
+      {{0, 216, 375, 32}, false, false},  // wholly below
+      {{0, -60, 375, 32}, true, true},    // its child may reach back in
+  };
+  for (const auto& k : kids) {
+    auto row = std::make_shared<ui::View>(k.frame);
+    if (k.withChild) row->addSubview(std::make_shared<ui::View>(ui::Rect(0, 40, 375, 32)));
+    wheel->addSubview(row);
+  }
+  os::Value n = written(wheel);
+  EXPECT_EQ(n["clip"], true);
+  std::vector<double> sent;
+  for (const auto& kid : n["kids"]) sent.push_back(kid["y"].get<double>());
+  std::vector<double> expected;
+  for (const auto& k : kids)
+    if (k.sent) expected.push_back(k.frame.minY());
+  EXPECT_EQ(sent, expected);
+}
+
 // A transformed view keeps its untransformed place and its transform; a scrolled view's children
 // move with its content.
 TEST_F(ViewTreeWriterTest, TransformsAndScrollOffsetsPlaceTheBoxes) {

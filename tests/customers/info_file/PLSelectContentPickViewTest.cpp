@@ -52,7 +52,7 @@ TEST(PLSelectContentPickView, ConfirmingHandsBackTheRowTheWheelShows) {
     return [index](PickScene& s) { s.picker->selectedRowWithIndex(index); };
   };
   auto turn = [](int64_t row) {
-    return [row](PickScene& s) { s.h.selectPickerRow(&s.picker->pickerView(), row); };
+    return [row](PickScene& s) { s.h.turnWheel(&s.picker->pickerView(), row); };
   };
   const std::vector<Case> cases = {
       {"untouched", three, nullptr, nullptr, "甲"},
@@ -63,7 +63,7 @@ TEST(PLSelectContentPickView, ConfirmingHandsBackTheRowTheWheelShows) {
       {"turned to row 1", three, nullptr, turn(1), "乙"},
       {"turned, then a bad index", three, nullptr,
        [](PickScene& s) {
-         s.h.selectPickerRow(&s.picker->pickerView(), 1);
+         s.h.turnWheel(&s.picker->pickerView(), 1);
          s.picker->selectedRowWithIndex(3);
        },
        "乙"},
@@ -109,7 +109,7 @@ TEST(PLSelectContentPickView, CancellingHandsBackNothingAndTheWheelStaysWhereItW
     s.make();
     s.picker->setContentAray({"甲", "乙", "丙"});
     s.show();
-    s.h.selectPickerRow(&s.picker->pickerView(), 2);
+    s.h.turnWheel(&s.picker->pickerView(), 2);
     c.cancel(s);
     s.h.advance(0.3);
     EXPECT_TRUE(s.results.empty());
@@ -202,7 +202,7 @@ TEST(PLSelectContentPickView, TheResultComesBeforeTheSlideDownAndThePickerCanBeS
     topsAtResult.push_back(s.panelTop());
   });
   s.show();
-  s.h.selectPickerRow(&s.picker->pickerView(), 1);
+  s.h.turnWheel(&s.picker->pickerView(), 1);
   s.confirm();
   EXPECT_EQ(s.results, std::vector<std::string>{"次"});
   EXPECT_EQ(topsAtResult, std::vector<double>{812 - 260});
@@ -232,7 +232,7 @@ TEST(PLSelectContentPickView, ANewListWhileShownAndAMissingBlock) {
   s.picker->setContentAray({"子", "丑"});
   s.h.pump();
   EXPECT_EQ(s.picker->pickerView().numberOfRowsInComponent(0), 2);
-  s.h.selectPickerRow(&s.picker->pickerView(), 1);
+  s.h.turnWheel(&s.picker->pickerView(), 1);
   s.confirm();
   EXPECT_EQ(s.results, std::vector<std::string>{"丑"});
   s.h.advance(0.3);

@@ -42,7 +42,7 @@ struct FormScene : CustomerVisitScene {
     h.pump();
     auto* picker = h.find<PLSelectContentPickView>();
     ASSERT_NE(picker, nullptr);
-    if (wheelRow) h.selectPickerRow(&picker->pickerView(), *wheelRow);
+    if (wheelRow) h.turnWheel(&picker->pickerView(), *wheelRow);
     h.tap(&picker->confirmButton());
     h.advance(0.5);
   }
@@ -142,7 +142,7 @@ TEST(PLCreateCustomerVisitController, AVisitInTheCurrentMinuteIsRefused) {
   EXPECT_EQ(s.form->requestModel()->visitTime, opened);
   ASSERT_EQ(s.h.find<PLSelectTimeDatePickerView>(), picker);
 
-  s.h.selectPickerRow(&picker->pickerView(), 29, 4);
+  s.h.turnWheel(&picker->pickerView(), 29, 4);
   s.h.tap(&picker->chooseButton());
   s.h.advance(0.5);
   EXPECT_EQ(s.h.find<PLSelectTimeDatePickerView>(), nullptr);

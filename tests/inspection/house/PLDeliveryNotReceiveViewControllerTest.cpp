@@ -114,7 +114,7 @@ TEST(PLDeliveryNotReceiveViewController, TheSignedQuestionIsAskedNeverChosenAndS
   EXPECT_EQ(screen.resonStr(), "BSY20");
   EXPECT_FALSE(s.submitEnabled()) << "the question is still open";
   s.tapReason(4);
-  s.h.selectPickerRow(&picker->pickerView(), 1);
+  s.h.turnWheel(&picker->pickerView(), 1);
   s.h.tap(&picker->confirmButton());
   s.h.advance(0.3);
   EXPECT_EQ(screen.isSigned(), 0);

@@ -73,7 +73,7 @@ struct FormScene : RoomScene {
     h.tap(form->positionPropView());
     h.pump();
     auto& picker = *form->pickerView();
-    h.selectPickerRow(&picker.pickerView(), row);
+    h.turnWheel(&picker.pickerView(), row);
     h.tap(&picker.confirmButton());
     h.advance(0.3);  // the picker slides away
   }

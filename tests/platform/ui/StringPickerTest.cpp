@@ -57,7 +57,7 @@ TEST(StringPicker, DoneHandsTheTurnedRowAndCancelNothingAndBothClose) {
     std::weak_ptr<ui::StringPicker> weak = open(h, out, 0);
     auto* picker = h.find<ui::StringPicker>();
     ASSERT_TRUE(picker);
-    h.selectPickerRow(&picker->pickerView(), 2);
+    h.turnWheel(&picker->pickerView(), 2);
     if (end == End::Done)
       h.tap(h.button("完成"));
     else if (end == End::Cancel)

@@ -200,6 +200,10 @@ std::optional<std::string> ScreenHarness::blockedReason(const ui::View* view, ui
   if (auto* c = dynamic_cast<const ui::Control*>(view); c && !c->isEnabled())
     return describe(view) + " is disabled";
   if (!w->bounds().contains(p)) return describe(view) + " is off screen";
+  // The screen gives a touch to the front-most window that takes it there.
+  if (auto front = ui::Application::shared().windowAt(w->pointToScreen(p));
+      front && front.get() != w)
+    return describe(view) + " is covered by the window " + describe(front.get());
   ui::View* hit = w->hitTest(p, nullptr);
   if (!hit) return describe(view) + " is not reached by a touch at " + ui::toString(p);
   // The touch lands on the view or inside it; a view that takes no touches itself passes them
@@ -668,18 +672,95 @@ void ScreenHarness::tapItem(ui::CollectionView* collection, const ui::IndexPath&
 
 // ---- Pickers ----
 
-void ScreenHarness::selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component) {
+void ScreenHarness::wheel(ui::Point screenPoint, ui::Point delta) {
+  pump();
+  auto target = ui::Application::shared().windowAt(screenPoint);
+  if (!target) {
+    ADD_FAILURE() << "wheel: no window at " << ui::toString(screenPoint);
+    return;
+  }
+  if (!target->sendScrollWheel(target->pointFromScreen(screenPoint), delta))
+    ADD_FAILURE() << "wheel: nothing scrolls at " << ui::toString(screenPoint);
+  pump();
+}
+
+bool ScreenHarness::turnWheelTowards(ui::PickerView* picker, int64_t row, int64_t component,
+                                     const char* what) {
   pump();
   if (!picker || !isVisible(picker)) {
-    ADD_FAILURE() << "selectPickerRow: " << describe(picker) << " is not on screen";
-    return;
+    ADD_FAILURE() << what << ": " << describe(picker) << " is not on screen";
+    return false;
   }
   if (row < 0 || row >= picker->numberOfRowsInComponent(component)) {
-    ADD_FAILURE() << "selectPickerRow: wheel " << component << " has no row " << row;
-    return;
+    ADD_FAILURE() << what << ": wheel " << component << " has no row " << row;
+    return false;
   }
-  picker->selectRowAsUser(row, component);
-  pump();
+  auto keep = picker->weak_from_this().lock();
+  ui::Window* w = picker->window();
+  // A finger moves the rows as far as the wheel's visible height allows; further, the mouse
+  // wheel turns it in one go, as a person on the page would.
+  constexpr int64_t kFarRows = 24;
+  for (int turns = 0; turns < 20; ++turns) {
+    const int64_t at = picker->selectedRowInComponent(component);
+    if (at == row) return true;
+    const ui::Rect middle = picker->convertRectTo(picker->rectForRow(at, component), nullptr);
+    const ui::Rect area = visibleRect(picker);
+    const double h = middle.height();
+    if (h <= 0) {
+      ADD_FAILURE() << what << ": wheel " << component << " has rows of no height";
+      return false;
+    }
+    const ui::Point centre{middle.midX(), middle.midY()};
+    int64_t rows = row - at;
+    const bool far = std::abs(rows) > kFarRows;
+    if (!far) {
+      const auto reach = std::max<int64_t>(1, static_cast<int64_t>((area.height() - h) / h));
+      rows = std::clamp(rows, -reach, reach);
+    }
+    // Later rows come up from below: the finger moves up, centred on the wheel's middle.
+    const double dy = -static_cast<double>(rows) * h;
+    const ui::Point start = far ? centre : ui::Point{centre.x, centre.y - dy / 2};
+    if (auto reason = blockedReason(picker, start)) {
+      ADD_FAILURE() << what << ": " << *reason;
+      return false;
+    }
+    if (far) {
+      wheel(w->pointToScreen(centre), {0, static_cast<double>(rows) * h});
+    } else {
+      const ui::Point from = w->pointToScreen(start);
+      const ui::Point to{from.x, from.y + dy};
+      auto target = ui::Application::shared().windowAt(from);
+      if (!target) {
+        ADD_FAILURE() << what << ": no window at " << ui::toString(from);
+        return false;
+      }
+      auto touch = target->touchDown(target->pointFromScreen(from));
+      pump();
+      constexpr int kSteps = 8;
+      for (int i = 1; i <= kSteps; ++i) {
+        advance(0.02);
+        const double t = double(i) / kSteps;
+        target->touchMove(touch, target->pointFromScreen({from.x, from.y + dy * t}));
+        pump();
+      }
+      // The finger rests before it lifts, so the wheel stops where it was dragged.
+      advance(0.05);
+      target->touchMove(touch, target->pointFromScreen(to));
+      target->touchUp(touch);
+      pump();
+    }
+    advance(ui::PickerView::kSettleDuration);
+    // The owner of the wheel may have turned it elsewhere (a picker's limits): a person stops.
+    if (picker->selectedRowInComponent(component) != at + rows) return true;
+  }
+  return true;
+}
+
+void ScreenHarness::turnWheel(ui::PickerView* picker, int64_t row, int64_t component) {
+  if (!turnWheelTowards(picker, row, component, "turnWheel")) return;
+  if (picker->selectedRowInComponent(component) != row)
+    ADD_FAILURE() << "turnWheel: wheel " << component << " came to rest on row "
+                  << picker->selectedRowInComponent(component) << ", not " << row;
 }
 
 void ScreenHarness::pickDate(ui::DatePicker* picker, double date) {
@@ -692,8 +773,28 @@ void ScreenHarness::pickDate(ui::DatePicker* picker, double date) {
     ADD_FAILURE() << "pickDate: " << describe(picker) << " is disabled";
     return;
   }
-  picker->setDateAsUser(date);
-  pump();
+  // A person aims at the nearest date the limits allow and turns the wheels left to right (a
+  // later wheel's rows follow what the earlier ones show: a month's days); a turn the limits
+  // push back is made again once the others have moved.
+  double aim = date;
+  if (picker->datePickerMode() != ui::DatePickerMode::CountDownTimer) {
+    if (picker->minimumDate()) aim = std::max(aim, *picker->minimumDate());
+    if (picker->maximumDate()) aim = std::min(aim, *picker->maximumDate());
+  }
+  ui::PickerView& wheels = picker->wheels();
+  auto shown = [&] {
+    std::vector<int64_t> rows;
+    for (int64_t c = 0; c < wheels.numberOfComponents(); ++c)
+      rows.push_back(wheels.selectedRowInComponent(c));
+    return rows;
+  };
+  for (int pass = 0; pass < 3 && shown() != picker->wheelRowsFor(aim); ++pass)
+    for (int64_t c = 0; c < wheels.numberOfComponents(); ++c) {
+      // A day the month shown has not (the limits held the month) rests on its last day.
+      const int64_t row = std::min(picker->wheelRowsFor(aim)[static_cast<size_t>(c)],
+                                   wheels.numberOfRowsInComponent(c) - 1);
+      if (!turnWheelTowards(&wheels, row, c, "pickDate")) return;
+    }
 }
 
 // ---- Scrolling ----

@@ -120,9 +120,17 @@ class ScreenHarness {
   // A tap on the entry of the table's side index that shows the title (the first such entry).
   void tapSectionIndexTitle(ui::TableView* table, const std::string& title);
 
-  // Pickers: a person turns a wheel to a row, or the date wheels to a date (seconds since 1970).
-  void selectPickerRow(ui::PickerView* picker, int64_t row, int64_t component = 0);
+  // Pickers, turned as on the page: a finger drags the wheel a few rows at a time over its
+  // column (hit-tested, as the screen finds the window under it) and lifts at rest; a wheel
+  // further off is turned by the mouse wheel there. Each turn waits until the wheel settles.
+  // turnWheel fails the test unless the wheel comes to rest on the row; pickDate turns the date
+  // wheels to the date (seconds since 1970), or to the nearest one the picker's limits allow.
+  void turnWheel(ui::PickerView* picker, int64_t row, int64_t component = 0);
   void pickDate(ui::DatePicker* picker, double date);
+  // The mouse wheel (or a trackpad) at a screen point, moving content by `delta`, as the page
+  // sends it: the window under the point gives it to what scrolls there; fails the test when
+  // nothing takes it.
+  void wheel(ui::Point screenPoint, ui::Point delta);
 
   // A finger put on the slider's thumb, moved in a few steps to where the thumb stands for
   // `value` and lifted there (hit-tested at the thumb); takes no virtual time.
@@ -206,4 +214,6 @@ class ScreenHarness {
   ui::TextInput* focus(ui::View* view, const char* what);
   // The visible part of a view in window coordinates.
   ui::Rect visibleRect(const ui::View* view) const;
+  // Turns one wheel towards the row; false when a turn could not be made (the reason reported).
+  bool turnWheelTowards(ui::PickerView* picker, int64_t row, int64_t component, const char* what);
 };

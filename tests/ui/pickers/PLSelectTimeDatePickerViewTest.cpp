@@ -41,7 +41,7 @@ TEST(PLSelectTimeDatePickerView, FebruaryFollowsTheLeapYearRules) {
     PickerScene s(kMarch5At0907);
     os::Clock::setVirtualNow(*PLDate::parse(c.today, "yyyy-MM-dd"));
     auto sheet = s.open(3);
-    s.h.selectPickerRow(&sheet->pickerView(), 1, 1);
+    s.h.turnWheel(&sheet->pickerView(), 1, 1);
     EXPECT_EQ(sheet->pickerView().numberOfRowsInComponent(2), c.days) << c.today;
     s.h.tap(s.h.button("取消"));
     s.h.advance(0.3);
@@ -49,8 +49,8 @@ TEST(PLSelectTimeDatePickerView, FebruaryFollowsTheLeapYearRules) {
   // Turning the year wheel recounts February too.
   PickerScene s(kMarch5At0907);
   auto sheet = s.open(3);
-  s.h.selectPickerRow(&sheet->pickerView(), 1, 1);
-  s.h.selectPickerRow(&sheet->pickerView(), 2023 - 1843, 0);
+  s.h.turnWheel(&sheet->pickerView(), 1, 1);
+  s.h.turnWheel(&sheet->pickerView(), 2023 - 1843, 0);
   EXPECT_EQ(sheet->pickerView().numberOfRowsInComponent(2), 28);
   EXPECT_EQ(sheet->string(), "2023-02-05");
 }
@@ -59,7 +59,7 @@ TEST(PLSelectTimeDatePickerView, AShorterMonthLowersTheDay) {
   PickerScene s(kJanuary31);
   auto sheet = s.open(3);
   EXPECT_EQ(sheet->string(), "2024-01-31");
-  s.h.selectPickerRow(&sheet->pickerView(), 3, 1);
+  s.h.turnWheel(&sheet->pickerView(), 3, 1);
   EXPECT_EQ(sheet->pickerView().numberOfRowsInComponent(2), 30);
   EXPECT_EQ(sheet->string(), "2024-04-30");
   s.h.tap(s.h.button("确定"));
@@ -87,7 +87,7 @@ TEST(PLSelectTimeDatePickerView, WheelsStartAtNowInEveryMode) {
   EXPECT_EQ(picker.numberOfRowsInComponent(0), 200);
   EXPECT_EQ(picker.titleForRow(picker.selectedRowInComponent(0), 0), "2024年");
   EXPECT_EQ(picker.titleForRow(picker.selectedRowInComponent(3), 3), "9时");
-  s.h.selectPickerRow(&picker, 59, 5);
+  s.h.turnWheel(&picker, 59, 5);
   EXPECT_EQ(sheet->string(), "2024-03-05 09:07:59");
 }
 
@@ -140,7 +140,7 @@ TEST(PLSelectTimeDatePickerView, ARefusedChoiceCanBeTurnedAndConfirmed) {
   s.h.tap(s.h.button("确定"));
   s.h.pump();
   EXPECT_TRUE(s.chosen.empty());
-  s.h.selectPickerRow(&sheet->pickerView(), 10, 3);
+  s.h.turnWheel(&sheet->pickerView(), 10, 3);
   s.h.tap(s.h.button("确定"));
   s.h.advance(0.3);
   EXPECT_EQ(s.chosen, std::vector<std::string>{"2024-03-05 10:07"});

@@ -150,7 +150,7 @@ struct FormScene : MissionScreenScene {
       for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i] == *value) at = static_cast<int64_t>(i);
       ASSERT_GE(at, 0) << *value;
-      h.selectPickerRow(&shown->pickerView(), at);
+      h.turnWheel(&shown->pickerView(), at);
     }
     h.tap(&shown->confirmButton());
     h.advance(0.5);

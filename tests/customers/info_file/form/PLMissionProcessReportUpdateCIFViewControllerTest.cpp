@@ -114,7 +114,7 @@ struct CIFScene : MissionScreenScene {
     h.pump();
     auto* picker = h.find<PLSelectContentPickView>();
     ASSERT_NE(picker, nullptr);
-    h.selectPickerRow(&picker->pickerView(), wheelRow);
+    h.turnWheel(&picker->pickerView(), wheelRow);
     h.tap(&picker->confirmButton());
     h.advance(0.5);
   }

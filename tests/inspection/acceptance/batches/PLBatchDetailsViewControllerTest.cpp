@@ -55,7 +55,7 @@ bool shown(BatchDetailScene& s, const std::string& title) {
 void pickDay(BatchDetailScene& s, int dayOfMonth) {
   auto picker = s.detail->datePicker();
   ASSERT_NE(picker, nullptr);
-  s.h.selectPickerRow(&picker->pickerView(), dayOfMonth - 1, 2);
+  s.h.turnWheel(&picker->pickerView(), dayOfMonth - 1, 2);
   ASSERT_EQ(picker->string(), os::format("2026-03-%02d", dayOfMonth));
   s.h.tap(s.h.button("确定"));
   s.h.advance(0.5);

@@ -76,7 +76,7 @@ struct ApplicationScene : MissionScreenScene {
     const int firstYear = nowYear - 181;  // the wheel's first year
     const int rows[] = {year - firstYear, month - 1, day - 1, hour, minute};
     for (int64_t wheel = 0; wheel < 5; ++wheel)
-      h.selectPickerRow(&picker->pickerView(), rows[wheel], wheel);
+      h.turnWheel(&picker->pickerView(), rows[wheel], wheel);
     h.tap(&picker->chooseButton());
     h.advance(0.5);
   }
