@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "app/host/DemoAnswers.h"
+#include "app/host/DemoKept.h"
 #include "app/host/DemoMissionDetails.h"
 #include "app/host/DemoWebPages.h"
 #include "foundation/text/PLStringCrypto.h"
@@ -30,6 +31,8 @@ struct Rule {
   os::Value answerRows;  // object or null
   os::Value rowsBy;      // object or null
   std::vector<std::string> uploadedRows;
+  std::optional<DemoKept::Keep> keep;
+  os::Value names;  // object or null
 };
 
 // What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
@@ -39,6 +42,7 @@ struct Marks {
   std::set<std::string> set;
   std::int64_t nextId = 900000;
   std::map<std::string, os::Value> uploaded;  // table to the rows kept, as the server has them
+  DemoKept requests;                          // the requests kept by a reply's "keep"
 
   // Keeps a row as the server now has it, in place of an earlier copy of the same unid.
   void keep(const std::string& table, os::Value row) {
@@ -183,6 +187,17 @@ std::map<std::string, std::string> formFields(const std::string& text) {
   return out;
 }
 
+// A request's members as one object: its JSON body members, then form fields, then query
+// parameters, the first of a name winning (as `when` compares them).
+os::Value requestFields(const FakeBackend::Request& request) {
+  os::Value fields = request.json();
+  if (!fields.is_object()) fields = os::Value::object();
+  for (const auto& source : {formFields(request.body), formFields(request.query)})
+    for (const auto& [key, value] : source)
+      if (!fields.contains(key)) fields[key] = value;
+  return fields;
+}
+
 // Whether every member of `when` equals, as text, the request's member of that name. A wanted
 // {"encryptedDigestOf": text} matches a password as the sign-in screens send it: the MD5 digest
 // of the text, encrypted with the demo deployment's public key (decrypted here with its private
@@ -309,47 +324,57 @@ DemoServers::DemoServers(const std::string& demoDir) {
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
       if (r.contains("body")) rule.body = std::move(r["body"]);
       substitute(rule.body, names);
+      try {
+        rule.keep = DemoKept::parseKeep(os::member(r, "keep"));
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error("demo fixture " + file.string() + ": " + e.what());
+      }
+      if (r.contains("names")) rule.names = std::move(r["names"]);
       rules[path].push_back(std::move(rule));
       if (!made) ++replyCount_;
     }
   }
   auto marks = std::make_shared<Marks>();
   for (auto& [path, pathRules] : rules) {
-    backend_.respond(path, [list = std::move(pathRules), loginKey,
-                            marks](const FakeBackend::Request& request) {
-      FakeBackend::Reply reply;
-      reply.status = 404;
-      reply.contentType = "text/plain";
-      reply.body = "no demo reply matches this request";
-      for (const auto& rule : list) {
-        if (!matches(rule.when, request, loginKey)) continue;
-        if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
-        if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
-        for (const auto& mark : rule.marks) marks->add(mark);
-        reply.status = rule.status;
-        if (rule.body.is_string()) {
-          reply.body = rule.body.get<std::string>();
-        } else {
-          os::Value body = shownBody(rule.body, *marks);
-          if (rule.rowsBy.is_object())
-            DemoAnswers::keepAskedRows(body, rule.rowsBy, askedOf(request));
-          DemoAnswers::fillAges(body, PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
-          if (rule.answerRows.is_object())
-            addVerdicts(body, rule.answerRows, request.json(), *marks);
-          for (const auto& table : rule.uploadedRows) {
-            os::Value rows = marks->kept(table);
-            if (rows.empty() || !body.is_object()) continue;
-            if (!body.contains("result") || !body["result"].is_object())
-              body["result"] = os::Value::object();
-            body["result"][table] = std::move(rows);
+    backend_.respond(
+        path, [list = std::move(pathRules), loginKey, marks](const FakeBackend::Request& request) {
+          FakeBackend::Reply reply;
+          reply.status = 404;
+          reply.contentType = "text/plain";
+          reply.body = "no demo reply matches this request";
+          for (const auto& rule : list) {
+            if (!matches(rule.when, request, loginKey)) continue;
+            if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
+            if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
+            for (const auto& mark : rule.marks) marks->add(mark);
+            const os::Value sent = requestFields(request);
+            const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
+            reply.status = rule.status;
+            if (rule.body.is_string()) {
+              reply.body = rule.body.get<std::string>();
+            } else {
+              os::Value body =
+                  marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
+              if (rule.rowsBy.is_object())
+                DemoAnswers::keepAskedRows(body, rule.rowsBy, askedOf(request));
+              DemoAnswers::fillAges(body,
+                                    PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
+              if (rule.answerRows.is_object())
+                addVerdicts(body, rule.answerRows, request.json(), *marks);
+              for (const auto& table : rule.uploadedRows) {
+                os::Value rows = marks->kept(table);
+                if (rows.empty() || !body.is_object()) continue;
+                if (!body.contains("result") || !body["result"].is_object())
+                  body["result"] = os::Value::object();
+                body["result"][table] = std::move(rows);
+              }
+              reply.body = os::toJSON(body);
+              reply.contentType = "application/json";
+            }
+            break;
           }
-          reply.body = os::toJSON(body);
-          reply.contentType = "application/json";
-        }
-        break;
-      }
-      return reply;
-    });
+          return reply;
+        });
   }
 
   DemoWebPages::serve(backend_, demoDir + "/web");

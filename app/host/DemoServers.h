@@ -14,7 +14,9 @@
 //                    not; array elements of a body with "demoIfMarked" / "demoUnlessMarked" are
 //                    shown only while their mark is set / not set, and a value
 //                    {"demoCountUnlessMarked": [names]} is sent as the number of those marks
-//                    not yet set. "answerRows":
+//                    not yet set. A reply's "keep" keeps the requests it answers, and its body
+//                    shows them (rows leaving or joining a list, counts, rows made from what
+//                    was sent): app/host/DemoKept.h. "answerRows":
 //                    {"code": "resultCode", "newIds": ["hi_order"]} adds to the body's
 //                    "result" an accepted verdict (with "id", "unid" and the code 1) for
 //                    every row of every array sent in the JSON body ("x_list" answers as

@@ -486,13 +486,14 @@ test("a rectification row opens the detail of that row", async () => {
   await backToWorkbench();
 });
 
-// The rectification rows by batch and tab, as the demo back-end answers them (the reply without
-// a batch is the first batch's).
+// The rectification rows by batch and tab, as the demo back-end answers them before anything is
+// rechecked (rows shown only once kept are left out; the reply without a batch is the first
+// batch's).
 const rectificationRowsOfBatch = Object.fromEntries(demoReplies("rectification.json")
     .filter(r => r.path.endsWith("queryRectificationProblem"))
     .map(r => [String(r.when?.batchId ?? r.body.result.batchId), Object.fromEntries(
         ["1", "2", "3"].map(tab => [tab, r.body.result.orderList
-            .filter(o => o.status === tab).map(o => o.problemTitel)]))]));
+            .filter(o => o.status === tab && !o.demoIfKept).map(o => o.problemTitel)]))]));
 const rectificationRows = rectificationRowsOfBatch["301"];
 // A rectification tab by its name; its text also counts its rows ("待复验\n(2)").
 const rectificationTab = name =>
@@ -881,6 +882,115 @@ test("two listed missions open details of their own", async () => {
     await text("任务详情").waitFor({state: "detached", timeout: 30000});
   }
   assert.notEqual(shownCodes[0], shownCodes[1]);
+});
+
+// The count a rectification tab shows in its text ("待复验\n(2)").
+async function tabCount(name) {
+  const shownText = await rectificationTab(name).textContent();
+  const m = shownText.match(/\((\d+)\)/);
+  return m ? Number(m[1]) : null;
+}
+
+test("a batch recheck under 待复验 lowers its count and the problems pass", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("问题整改");
+  await text(rectificationRows["1"][0]).waitFor({timeout: 30000});
+  const waiting = rectificationRows["2"];
+  assert.ok(await until(async () => await tabCount("待复验") === waiting.length, 30000));
+  const passedBefore = await tabCount("已通过");
+  await click(rectificationTab("待复验"));
+  await text(waiting[0]).waitFor({timeout: 30000});
+  // A first visit's guide comes a moment after the tab (not when an earlier test saw it).
+  const guide = page.locator("#phone .t", {hasText: /^(下一步|我知道了)$/});
+  await until(async () => await guide.count() > 0, 5000);
+  await dismissGuide();
+  await click(text("全选"));
+  await text("已选" + waiting.length + "个问题").waitFor({timeout: 30000});
+  await click(text("批量复验"));
+  const confirm = text("您将对" + waiting.length + "条问题批量完成复验，确定执行？");
+  await confirm.waitFor({timeout: 30000});
+  await click(text("确定"));
+  await text("复验完成").waitFor({timeout: 30000});
+  await shot("53-batch-rechecked");
+  assert.ok(await until(async () => await tabCount("待复验") === 0, 30000),
+            "待复验 counts " + await tabCount("待复验"));
+  // The tabs' pages lie side by side: the rows are gone from the page shown.
+  assert.ok(await until(async () => {
+    const seen = await seenTexts();
+    return waiting.every(w => !seen.some(t => t.endsWith(w)));
+  }, 30000), "the rechecked problems left 待复验");
+  // At least those rechecked (a recheck of all passes the batch's other waiting problems too).
+  assert.ok(await tabCount("已通过") >= passedBefore + waiting.length,
+            "已通过 counts " + await tabCount("已通过"));
+  await click(rectificationTab("已通过"));
+  assert.ok(await until(async () => {
+    const seen = await seenTexts();
+    return waiting.every(w => seen.some(t => t.endsWith(w)));
+  }, 30000), "the rechecked problems are under 已通过");
+  await shot("54-rechecked-passed");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});
+
+// The floating button of 我的报单 that opens a new task: the round one nearest the bottom right.
+async function newTaskButton() {
+  return page.evaluate(() => {
+    let best = null;
+    for (const b of document.querySelectorAll('#phone [data-cls="Button"]')) {
+      const r = b.getBoundingClientRect();
+      if (!r.width || Math.abs(r.width - r.height) > 2) continue;
+      if (!best || r.bottom + r.right > best.bottom + best.right)
+        best = {x: r.left + r.width / 2, y: r.top + r.height / 2, bottom: r.bottom, right: r.right};
+    }
+    return best;
+  });
+}
+
+test("a task saved in 报单's new-task form is listed under 我的报单", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("报单");
+  await text("我的报单").waitFor({timeout: 30000});
+  await shown(3000);
+  const plus = await newTaskButton();
+  assert.ok(plus, "the new-task button");
+  await page.mouse.click(plus.x, plus.y);
+  await settled();
+  await text("新增任务").waitFor({timeout: 30000});
+  await shown(3000);
+  const choose = page.locator("#phone .t", {hasText: /^请选择$/}).first();
+  await click(text("回访"));
+  await click(choose);  // the room
+  for (const level of ["示例花园", "一期", "1栋", "1单元", "1层", "101"]) {
+    await text(level).waitFor({timeout: 30000});
+    await shown(2000);
+    await click(text(level));
+  }
+  await text("示例花园-一期-1栋-1单元-1层-101").waitFor({timeout: 30000});
+  await shown(3000);
+  await click(choose);  // the problem
+  for (const level of ["卫生间", "地漏", "渗水"]) {
+    await text(level).waitFor({timeout: 30000});
+    await shown(2000);
+    await click(text(level));
+  }
+  await text("新增任务").waitFor({timeout: 30000});
+  await shown(3000);
+  // The subject starts as the problem chosen; what is typed goes on after it.
+  const chosen = "卫生间-地漏-渗水";
+  await click(page.locator("#phone .t", {hasText: new RegExp("^" + chosen + "$")}).last());
+  await page.keyboard.type("，演示");
+  await settled();
+  const subject = chosen + "，演示";
+  await text(subject).waitFor({timeout: 30000});
+  await shot("55-new-task-filled");
+  await click(text("保存"));
+  await text("我的报单").waitFor({timeout: 30000});
+  await text(subject).waitFor({timeout: 30000});
+  await shot("56-new-task-listed");
+  assert.ok((await seenTexts()).some(t => t.includes("示例花园1栋101")),
+            "the row names the room chosen: " + JSON.stringify(await seenTexts()));
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -363,6 +364,258 @@ TEST_F(DemoFixtures, TheQuoteListsComeInTheOrderOfTheirQuoteTimes) {
             1);
   expectOrdered("after a decision");
   EXPECT_EQ(times("0,1").size(), 3u);
+}
+
+// The value at a "/"-separated path, where a number takes that element of an array and "*" each
+// element in turn (giving an array).
+os::Value picked(const os::Value& value, const std::string& path) {
+  const auto slash = path.find('/');
+  const std::string part = path.substr(0, slash);
+  const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+  auto next = [&](const os::Value& v) { return rest.empty() ? v : picked(v, rest); };
+  if (part == "*") {
+    os::Value out = os::Value::array();
+    if (value.is_array())
+      for (const auto& element : value) out.push_back(next(element));
+    return out;
+  }
+  if (value.is_array() && !part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))) {
+    const size_t i = std::stoul(part);
+    return i < value.size() ? next(value[i]) : os::Value();
+  }
+  return next(os::member(value, part));
+}
+
+// What a person does stays done while the host runs: the list that shows it answers, after the
+// request, with the rows and counts of what was sent.
+TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
+  using V = os::Value;
+  struct Look {
+    const char* path;
+    V body;
+    const char* at;  // below the answer; "*" for each element
+    V before, after;
+  };
+  struct Action {
+    const char* name;
+    const char* path;
+    V sent;
+    std::vector<Look> looks;
+  };
+  const V waiting = {{"status", "2"}, {"batchId", 301}};
+  const V passed = {{"status", "3"}, {"batchId", 301}};
+  const char* rechecking = "result/isTheRectificationProblemNum";
+  const char* rechecked = "result/hasTheRectificationProblemNum";
+  const V grabbed = V::array({"7101", "7102", "7103", "7104", "DEMO-T01", "DEMO-T02", "DEMO-T03",
+                              "DEMO-T04", "DEMO-T05", "DEMO-T06", "DEMO-T07", "DEMO-T08"});
+  const V shownBefore = V::array({"DEMO-T01", "DEMO-T02", "DEMO-T03", "DEMO-T04", "DEMO-T05",
+                                  "DEMO-T06", "DEMO-T07", "DEMO-T08"});
+  V afterGrab = V::array({"7102"});
+  for (const auto& id : shownBefore) afterGrab.push_back(id);
+  const Action actions[] = {
+      {"the chosen problems pass their recheck",
+       "app/hi/adjust/recheckMore",
+       {{"problemIds", "30021"}, {"batchId", 301}, {"recheckResult", 11}},
+       {{"app/hi/adjust/queryRectificationProblem", waiting, "result/orderList/*/problemId",
+         V::array({30021, 30022}), V::array({30022})},
+        {"app/hi/adjust/queryRectificationProblem", waiting, rechecking, 2, 1},
+        {"app/hi/adjust/queryRectificationProblem", passed, "result/orderList/*/problemId",
+         V::array({30001, 30002}), V::array({30001, 30002, 30021})},
+        {"app/hi/adjust/queryRectificationProblem", {{"status", "1"}}, rechecked, 2, 3},
+        {"app/hi/adjust/getOrderListByMenuId",
+         {{"menuId", 3201}},
+         "result/orderList/*/problemId",
+         V::array({30021, 30022}),
+         V::array({30022})},
+        {"app/hi/adjust/getRecheckList",
+         {{"batchId", 301}},
+         "result/recheckList/*/recheckStatus",
+         V::array({"未完成", "已完成"}),
+         V::array({"未完成", "已完成"})}}},
+      {"every problem but one passes its recheck",
+       "app/hi/adjust/recheckAll",
+       {{"exceptId", "30103"}, {"batchId", 301}, {"recheckResult", 11}},
+       {{"app/hi/adjust/queryRectificationProblem", waiting, "result/orderList/*/problemId",
+         V::array({30021, 30022}), V::array()},
+        {"app/hi/adjust/queryRectificationProblem", passed, rechecked, 2, 8},
+        {"app/hi/adjust/getRecheckOrderList",
+         {{"batchId", 301}},
+         "result/proLogList/*/problemId",
+         V::array({30101, 30102, 30103, 30104, 30105}),
+         V::array({30103})},
+        {"app/hi/adjust/getRecheckOrderList", {{"batchId", 301}}, "result/problemSum", 5, 1},
+        {"app/hi/adjust/getRecheckList",
+         {{"batchId", 301}},
+         "result/recheckList/*/recheckStatus",
+         V::array({"未完成", "已完成"}),
+         V::array({"已完成", "已完成"})}}},
+      {"a grabbed order",
+       "app/task/getfollowUpPersonScramble",
+       {{"id", 7102}, {"buildingId", "DEMO-B2"}, {"projectId", "DEMO-P1"}},
+       {{"cs/task/getNotHandled",
+         {{"pageNo", 1}},
+         "result/resultList/*/orderId",
+         shownBefore,
+         afterGrab},
+        {"cs/task/getNotHandled",
+         {{"pageNo", 1}},
+         "result/resultList/0/orderTitle",
+         "示例任务T1",
+         "示例：卧室墙面开裂"},
+        {"cs/task/getNotHandled", {{"pageNo", 1}}, "result/totalCount", 8, 9},
+        {"app/task/getScrambleList",
+         {{"pageNo", "1"}},
+         "result/resultList/*/orderId",
+         V::array({7101, 7102, 7103, 7104}),
+         V::array({7101, 7103, 7104})}}},
+      {"an income change submitted",
+       "app/task/insertGrabSheetProceedsModify",
+       {{"orderId", "DEMO-1001"}, {"notDealReason", "演示"}},
+       {{"app/scramble/queryGrabEarningNotApply", V::object(), "result", V::array({"DEMO-1001"}),
+         V::array()}}},
+      {"an income change withdrawn",
+       "app/scramble/revocationEarningsChange",
+       {{"orderId", "DEMO-1001"}, {"invalid", "0"}},
+       {{"app/scramble/queryGrabEarningNotApply", V::object(), "result", V::array({"DEMO-1001"}),
+         V::array()}}},
+      {"a new task",
+       "cs/task/createTaskForApp",
+       {{"orderTitle", "演示：楼道扶手松动"},
+        {"reportRange", "2"},
+        {"projectId", "9001"},
+        {"buildingId", "9301"},
+        {"roomId", "DEMO-R102"},
+        {"serviceRequester", "示例业主"}},
+       {{"cs/task/getCreateRecord",
+         {{"pageNo", 1}},
+         "result/resultList/*/orderTitle",
+         V::array({"楼道灯不亮", "公共区域地砖破损"}),
+         V::array({"演示：楼道扶手松动", "楼道灯不亮", "公共区域地砖破损"})},
+        {"cs/task/getCreateRecord",
+         {{"pageNo", 1}},
+         "result/resultList/0/roomList/0/roomName",
+         "示例花园1栋201",
+         "示例花园1栋102"},
+        {"cs/task/getCreateRecord", {{"pageNo", 1}}, "result/totalCount", 2, 3}}},
+      {"a customer visit",
+       "app/base/visitCust/insertVisitCust",
+       {{"roomId", "101001"},
+        {"visitType", "2"},
+        {"visitTime", 1709344800000},
+        {"summary", "演示：回访漏水处理"}},
+       {{"app/base/visitCust/queryVisitCustList?roomId=101001", V::object(), "result/*/visitName",
+         V::array({"入住拜访", "关系维护"}), V::array({"关系修复", "入住拜访", "关系维护"})},
+        {"app/base/visitCust/queryVisitCustList?roomId=101001", V::object(), "result/0/summary",
+         "示例：业主入住后首次拜访，反馈门禁卡需补办", "演示：回访漏水处理"},
+        {"app/base/visitCust/queryVisitCustList?roomId=101002", V::object(), "result", V::array(),
+         V::array()}}},
+      {"a feedback",
+       "app/home/feedback",
+       {{"content", "演示：希望能导出报表"},
+        {"imgUrl", "new/engineer/feedback/a.png"},
+        {"type", 2}},
+       {{"app/home/queryFeedback", V::object(), "result/feedbackList/0/content",
+         "演示反馈：门禁照片上传偶尔很慢，希望能显示上传进度。", "演示：希望能导出报表"},
+        {"app/home/queryFeedback", V::object(), "result/feedbackList/0/imgList",
+         V::array({"demo/feedback/1.png", "demo/feedback/2.png"}),
+         V::array({"new/engineer/feedback/a.png"})},
+        {"app/home/queryFeedback", V::object(), "result/feedbackList/0/status", 1, 0}}},
+  };
+  for (const auto& action : actions) {
+    SCOPED_TRACE(action.name);
+    DemoServers demo(demoDir());
+    auto look = [&](const Look& l) { return picked(postJSON(demo, l.path, l.body), l.at); };
+    for (const auto& l : action.looks) EXPECT_EQ(look(l), l.before) << l.path << " " << l.at;
+    const SentAnswer answer = send(demo, action.path, action.sent);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(os::integerValue(answer.json()["success"]), 1);
+    for (const auto& l : action.looks) EXPECT_EQ(look(l), l.after) << l.path << " " << l.at;
+  }
+}
+
+// What a new task, visit or feedback was given back as its id is the id its row shows.
+TEST_F(DemoFixtures, ANewRowShowsTheIdItsSavingAnswered) {
+  struct Made {
+    const char* save;
+    os::Value sent;
+    const char* list;
+    const char* firstId;
+  };
+  const Made made[] = {
+      {"cs/task/createTaskForApp",
+       {{"orderTitle", "演示"}},
+       "cs/task/getCreateRecord",
+       "result/resultList/0/orderId"},
+      {"app/base/visitCust/insertVisitCust",
+       {{"roomId", "101001"}, {"visitType", "0"}},
+       "app/base/visitCust/queryVisitCustList?roomId=101001",
+       "result/0/id"},
+  };
+  for (const auto& m : made) {
+    SCOPED_TRACE(m.save);
+    DemoServers demo(demoDir());
+    const os::Value id = postJSON(demo, m.save, m.sent)["result"];
+    ASSERT_TRUE(id.is_string());
+    EXPECT_EQ(picked(postJSON(demo, m.list, os::Value::object()), m.firstId), id);
+  }
+  // A saved visit opens with its (empty) tag log.
+  DemoServers demo(demoDir());
+  const os::Value id =
+      postJSON(demo, "app/base/visitCust/insertVisitCust", {{"roomId", "1"}})["result"];
+  EXPECT_EQ(
+      postJSON(demo, "app/base/visitCust/getTagOperLogByCustomerId", {{"visitId", id}})["result"],
+      os::Value::array());
+}
+
+// The property file's location query answers the location chosen: its title and rooms name the
+// project, stage, building, unit and floor sent, and the demo rooms of a location are its own.
+TEST_F(DemoFixtures, TheLocationQueryAnswersTheLocationChosen) {
+  struct Case {
+    os::Value sent;
+    const char* title;
+    std::vector<std::string> rooms;
+  };
+  const Case cases[] = {
+      {{{"searchType", "2"},
+        {"projectId", 9001},
+        {"stageId", 9101},
+        {"buildingId", 9301},
+        {"unit", "1"},
+        {"floor", "1"}},
+       "示例花园-1栋-一期-1单元",
+       {"示例花园1栋1单元101", "示例花园1栋1单元102", "示例花园1栋1单元103"}},
+      {{{"searchType", "2"},
+        {"projectId", 9001},
+        {"stageId", 9102},
+        {"buildingId", 9302},
+        {"unit", "1"},
+        {"floor", "2"}},
+       "示例花园-2栋-二期-1单元",
+       {"示例花园2栋1单元201", "示例花园2栋1单元202"}},
+      {{{"searchType", "2"},
+        {"projectId", 9002},
+        {"stageId", 9201},
+        {"buildingId", 9302},
+        {"unit", "2"},
+        {"floor", "1"}},
+       "示例广场-2栋-一期-2单元",
+       {"示例广场2栋2单元101", "示例广场2栋2单元102"}},
+  };
+  DemoServers demo(demoDir());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const os::Value answer = postJSON(demo, "app/home/selectiveRoomDetail", c.sent);
+    EXPECT_EQ(at(answer, "result/title/title"), c.title);
+    std::vector<std::string> rooms;
+    std::set<std::int64_t> ids;
+    for (const auto& room : at(answer, "result/bodyList")) {
+      rooms.push_back(os::stringOr(room["roomFullName"]));
+      ids.insert(os::integerValue(room["roomId"]));
+    }
+    EXPECT_EQ(rooms, c.rooms);
+    EXPECT_EQ(ids.size(), rooms.size());
+    EXPECT_EQ(ids.count(0), 0u);
+  }
 }
 
 // A push message the page sends opens a screen with data: its ids have answers.

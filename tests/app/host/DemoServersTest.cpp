@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "foundation/text/PLStringCrypto.h"
+#include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/PropertyList.h"
 #include "platform/os/UrlSession.h"
@@ -171,6 +173,109 @@ TEST_F(DemoServersTest, ACountFollowsItsMarksAndANullConditionAnAbsentMember) {
     if (*step.read) EXPECT_EQ(ask("read", step.read), step.answer);
     EXPECT_EQ(ask("unread"), step.unread);
   }
+}
+
+// A request kept with the ids it lists (or every id but those) takes those rows off one list,
+// shows them on another and moves the counts; ids kept under another name change nothing.
+TEST_F(DemoServersTest, IdsKeptByARequestMoveTheirRowsAndCounts) {
+  write("backend/kept.json", R"({"replies": [
+    {"path": "pass", "keep": {"as": "passed", "ids": "ids"}, "body": {"success": 1}},
+    {"path": "passAll", "keep": {"as": "passed", "idsBut": "exceptId"}, "body": {"success": 1}},
+    {"path": "drop", "keep": {"as": "dropped", "ids": "id"}, "body": {"success": 1}},
+    {"path": "waiting", "body": {
+      "rows": [{"id": 1, "demoUnlessKept": {"passed": 1}}, {"id": 2, "demoUnlessKept": {"passed": 2}},
+               {"id": 3, "demoUnlessKept": {"passed": 3}}],
+      "ids": [{"demoValue": "1", "demoUnlessKept": {"passed": "1"}}, "9"],
+      "waiting": {"demoCount": 3, "minusKept": {"passed": [1, 2, 3]}},
+      "done": {"demoCount": 1, "plusKept": {"passed": [1, 2, 3]}},
+      "all": [{"id": "list", "demoIfKept": {"passed": [1, 2, 3]}}]}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const char* body = "{}") {
+    return send(demo.backend().url(path), body, "application/json").body;
+  };
+  struct Step {
+    const char* path;
+    const char* body;
+    const char* waiting;
+  };
+  const Step steps[] = {
+      {"", "",
+       R"({"rows":[{"id":1},{"id":2},{"id":3}],"ids":["1","9"],"waiting":3,"done":1,"all":[]})"},
+      {"drop", R"({"id":1})",
+       R"({"rows":[{"id":1},{"id":2},{"id":3}],"ids":["1","9"],"waiting":3,"done":1,"all":[]})"},
+      {"pass", R"({"ids":"1,3"})",
+       R"({"rows":[{"id":2}],"ids":["9"],"waiting":1,"done":3,"all":[]})"},
+      {"passAll", R"({"exceptId":"3"})",
+       R"({"rows":[],"ids":["9"],"waiting":0,"done":4,"all":[{"id":"list"}]})"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.body);
+    if (*step.path) EXPECT_EQ(ask(step.path, step.body), R"({"success":1})");
+    EXPECT_EQ(ask("waiting"), step.waiting);
+  }
+  // Every id but those excepted: with nothing excepted, every row goes.
+  DemoServers fresh(dir);
+  send(fresh.backend().url("passAll"), "{}", "application/json");
+  EXPECT_EQ(os::parseJSON(send(fresh.backend().url("waiting"), "{}", "application/json").body)
+                .value_or(os::Value())["waiting"],
+            0);
+}
+
+// What a request sent comes back in the list rows made of it, newest first, only in the list of
+// the same room; a reply can answer with what its own request sent, by value or by name.
+TEST_F(DemoServersTest, KeptRequestsComeBackAsRowsMadeOfWhatWasSent) {
+  write("backend/made.json", R"({"replies": [
+    {"path": "add", "keep": {"as": "visits"}, "body": {"success": 1, "result": "V-${keptId}"}},
+    {"path": "visits", "names": {"type": {"0": "入住拜访"}}, "body": {"result": [
+      {"demoEachKept": "visits", "sameAs": ["roomId"],
+       "row": {"id": "V-${keptId}", "title": "${name.type}", "type": "${sent.type}",
+               "at": "${sent.time}", "when": "${date.time}", "made": "${now}",
+               "photos": "${list.photos}", "note": "${sent.note}（${sent.roomId}）"}},
+      {"id": "old"}]}},
+    {"path": "rooms", "names": {"b": {"9301": "1栋"}},
+     "body": {"title": "${name.b}-${sent.unit}单元", "b": "${sent.b}", "x": "${other.b}"}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const std::string& body) {
+    return os::parseJSON(send(demo.backend().url(path), body, "application/json").body)
+        .value_or(os::Value());
+  };
+  const std::int64_t time = 1709344800000;  // milliseconds
+  EXPECT_EQ(ask("add", R"({"roomId": "R1", "type": "0", "note": "门禁", "time": )" +
+                           std::to_string(time) + R"(, "photos": "a.png,b.png"})")["result"],
+            "V-1");
+  os::Clock::advance(60);
+  EXPECT_EQ(ask("add", R"({"roomId": "R1", "type": "7"})")["result"], "V-2");
+  ask("add", R"({"roomId": "R2", "type": "0"})");
+
+  const os::Value rows = ask("visits", R"({"roomId": "R1"})")["result"];
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]["id"], "V-2");
+  EXPECT_EQ(rows[0]["title"], "7");  // a value without a name shows as sent
+  EXPECT_TRUE(rows[0]["at"].is_null());
+  EXPECT_EQ(rows[0]["photos"], os::Value::array());
+  EXPECT_EQ(rows[0]["note"], "（R1）");
+  EXPECT_EQ(rows[2]["id"], "old");
+  const os::Value& first = rows[1];
+  EXPECT_EQ(first["id"], "V-1");
+  EXPECT_EQ(first["title"], "入住拜访");
+  EXPECT_EQ(first["type"], "0");
+  EXPECT_EQ(first["at"], time);
+  const std::time_t seconds = time / 1000;
+  std::tm tm{};
+  localtime_r(&seconds, &tm);
+  char minute[32];
+  std::strftime(minute, sizeof minute, "%Y-%m-%d %H:%M", &tm);
+  EXPECT_EQ(first["when"], minute);
+  // Made when it was sent, not when the list is asked for.
+  EXPECT_EQ(rows[0]["made"].get<std::int64_t>() - first["made"].get<std::int64_t>(), 60000);
+  EXPECT_EQ(first["photos"], os::Value::array({"a.png", "b.png"}));
+  EXPECT_EQ(first["note"], "门禁（R1）");
+  EXPECT_EQ(ask("visits", R"({"roomId": "R3"})")["result"].size(), 1u);
+
+  EXPECT_EQ(os::toJSON(ask("rooms", R"({"b": 9301, "unit": "2"})")),
+            R"({"title":"1栋-2单元","b":9301,"x":"${other.b}"})");
 }
 
 // An upload is answered row by row: every row of every list sent gets an accepted verdict with

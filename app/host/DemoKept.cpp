@@ -1,0 +1,212 @@
+#include "app/host/DemoKept.h"
+
+#include <cmath>
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/os/Clock.h"
+
+namespace {
+
+// The ids a member lists: "1,2,3" or a single number.
+std::set<std::string> idsOf(const os::Value& v) {
+  std::set<std::string> out;
+  std::istringstream in(os::stringOr(v));
+  std::string id;
+  while (std::getline(in, id, ','))
+    if (!id.empty()) out.insert(id);
+  return out;
+}
+
+std::vector<std::string> listedIds(const os::Value& v) {
+  std::vector<std::string> out;
+  if (v.is_array()) {
+    for (const auto& id : v) out.push_back(os::stringOr(id));
+  } else {
+    out.push_back(os::stringOr(v));
+  }
+  return out;
+}
+
+std::string textOf(const os::Value& v) {
+  if (v.is_null()) return "";
+  if (v.is_structured()) return os::toJSON(v);
+  return os::stringOr(v);
+}
+
+std::string localMinute(std::int64_t millis) {
+  const std::time_t when = static_cast<std::time_t>(millis / 1000);
+  std::tm tm{};
+  localtime_r(&when, &tm);
+  char out[32];
+  std::strftime(out, sizeof out, "%Y-%m-%d %H:%M", &tm);
+  return out;
+}
+
+bool isMarker(const std::string& key) {
+  return key == "demoIfKept" || key == "demoUnlessKept";
+}
+
+}  // namespace
+
+std::optional<DemoKept::Keep> DemoKept::parseKeep(const os::Value& keep) {
+  if (keep.is_null()) return std::nullopt;
+  Keep how;
+  how.as = os::stringOr(os::member(keep, "as"));
+  how.ids = os::stringOr(os::member(keep, "ids"));
+  how.idsBut = os::stringOr(os::member(keep, "idsBut"));
+  if (how.as.empty() || (!how.ids.empty() && !how.idsBut.empty()))
+    throw std::runtime_error("\"keep\" needs \"as\" and at most one of \"ids\", \"idsBut\"");
+  return how;
+}
+
+std::int64_t DemoKept::keep(const Keep& how, const os::Value& sent) {
+  Entry entry;
+  entry.sent = sent.is_object() ? sent : os::Value::object();
+  entry.millis = static_cast<std::int64_t>(std::llround(os::Clock::now() * 1000));
+  if (!how.ids.empty()) entry.ids = idsOf(os::member(sent, how.ids));
+  if (!how.idsBut.empty()) {
+    entry.allBut = true;
+    entry.ids = idsOf(os::member(sent, how.idsBut));
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  entry.id = ++lastId_;
+  kept_[how.as].push_back(std::move(entry));
+  return lastId_;
+}
+
+bool DemoKept::isKept(const std::string& name, const std::string& id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = kept_.find(name);
+  if (it == kept_.end()) return false;
+  for (const auto& entry : it->second) {
+    const bool listed = entry.ids.count(id) > 0;
+    if (entry.allBut ? !listed : listed) return true;
+  }
+  return false;
+}
+
+bool DemoKept::allKept(const os::Value& marker) {
+  if (!marker.is_object()) return false;
+  for (const auto& [name, ids] : marker.items())
+    for (const auto& id : listedIds(ids))
+      if (!isKept(name, id)) return false;
+  return true;
+}
+
+std::int64_t DemoKept::count(const os::Value& spec) {
+  std::int64_t n = os::integerValue(spec["demoCount"]);
+  auto kept = [this](const os::Value& lists) {
+    std::int64_t k = 0;
+    if (!lists.is_object()) return k;
+    for (const auto& [name, ids] : lists.items())
+      for (const auto& id : listedIds(ids))
+        if (isKept(name, id)) ++k;
+    return k;
+  };
+  n += kept(os::member(spec, "plusKept"));
+  n -= kept(os::member(spec, "minusKept"));
+  if (auto name = os::stringValue(os::member(spec, "plusEachKept"))) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = kept_.find(*name);
+    if (it != kept_.end()) n += static_cast<std::int64_t>(it->second.size());
+  }
+  return n;
+}
+
+os::Value DemoKept::fill(const std::string& text, const Context& c) {
+  // The value of one placeholder; nullopt for a name this does not know (left as written).
+  auto valueOf = [&](const std::string& token) -> std::optional<os::Value> {
+    if (token == "now") return c.millis;
+    if (token == "keptId") return c.keptId;
+    const auto dot = token.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    const std::string kind = token.substr(0, dot), name = token.substr(dot + 1);
+    const os::Value& sent = os::member(c.sent, name);
+    if (kind == "sent") return sent;
+    if (kind == "name") {
+      const os::Value& named = os::member(os::member(c.names, name), textOf(sent));
+      return named.is_null() ? os::Value(textOf(sent)) : named;
+    }
+    if (kind == "date") return os::Value(sent.is_null() ? "" : localMinute(os::integerValue(sent)));
+    if (kind == "list") {
+      os::Value list = os::Value::array();
+      std::istringstream in(textOf(sent));
+      std::string part;
+      while (std::getline(in, part, ','))
+        if (!part.empty()) list.push_back(part);
+      return list;
+    }
+    return std::nullopt;
+  };
+  if (text.size() > 3 && text.compare(0, 2, "${") == 0 && text.back() == '}' &&
+      text.find('}') == text.size() - 1) {
+    if (auto v = valueOf(text.substr(2, text.size() - 3))) return *v;
+    return text;
+  }
+  std::string out;
+  size_t at = 0;
+  for (size_t open; (open = text.find("${", at)) != std::string::npos;) {
+    const size_t close = text.find('}', open);
+    if (close == std::string::npos) break;
+    out += text.substr(at, open - at);
+    const auto v = valueOf(text.substr(open + 2, close - open - 2));
+    out += v ? textOf(*v) : text.substr(open, close + 1 - open);
+    at = close + 1;
+  }
+  return out + text.substr(at);
+}
+
+os::Value DemoKept::walk(const os::Value& v, const Context& c) {
+  if (v.is_string()) {
+    const std::string& s = v.get_ref<const std::string&>();
+    return s.find("${") == std::string::npos ? v : fill(s, c);
+  }
+  if (v.is_array()) {
+    os::Value out = os::Value::array();
+    for (const auto& element : v) {
+      if (element.is_object() && element.contains("demoEachKept")) {
+        const std::string name = os::stringOr(element["demoEachKept"]);
+        std::vector<Entry> entries;
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          auto it = kept_.find(name);
+          if (it != kept_.end()) entries = it->second;
+        }
+        for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
+          bool same = true;
+          for (const auto& m : os::member(element, "sameAs"))
+            same = same && os::stringValue(os::member(e->sent, os::stringOr(m))) ==
+                               os::stringValue(os::member(c.request, os::stringOr(m)));
+          if (!same) continue;
+          const Context row{e->sent, e->id, e->millis, c.names, c.request};
+          out.push_back(walk(os::member(element, "row"), row));
+        }
+        continue;
+      }
+      if (element.is_object()) {
+        if (element.contains("demoIfKept") && !allKept(element["demoIfKept"])) continue;
+        if (element.contains("demoUnlessKept") && allKept(element["demoUnlessKept"])) continue;
+      }
+      out.push_back(walk(element, c));
+    }
+    return out;
+  }
+  if (v.is_object()) {
+    if (v.contains("demoCount")) return count(v);
+    if (v.contains("demoValue")) return walk(v["demoValue"], c);
+    os::Value out = os::Value::object();
+    for (const auto& [key, child] : v.items())
+      if (!isMarker(key)) out[key] = walk(child, c);
+    return out;
+  }
+  return v;
+}
+
+os::Value DemoKept::shown(const os::Value& body, const os::Value& sent, std::int64_t keptId,
+                          const os::Value& names) {
+  const Context c{sent, keptId, static_cast<std::int64_t>(std::llround(os::Clock::now() * 1000)),
+                  names, sent};
+  return walk(body, c);
+}

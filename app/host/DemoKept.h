@@ -1,0 +1,86 @@
+#pragma once
+// What the demo back-end keeps of the requests it answered, for as long as the host runs, and how
+// a reply shows it, so that what a person does (a problem rechecked, an order grabbed, a task or a
+// visit made) stays done in the lists that show it. Fixture members:
+//
+//   "keep": {"as": "name"}                    on a reply: keeps each request it answers (its JSON
+//                                             body members, form fields and query parameters)
+//                                             under the name, with a new number and the time
+//   "keep": {"as": "name", "ids": "member"}   ... and the ids the member lists ("1,2" or 7)
+//   "keep": {"as": "name", "idsBut": "member"}  ... every id but those the member lists (a
+//                                             selection of all rows with exceptions)
+//   "names": {"member": {"value": "text"}}    on a reply: what ${name.member} shows for a value
+//
+// In a reply body:
+//   {"demoIfKept": {"name": id}}, {"demoUnlessKept": {"name": [ids]}} on an array element: shown
+//       only while the id (every id of a list) is kept under the name / not; more names: all hold
+//   {"demoValue": v, ...}                     an element sent as v (a text or number in a list)
+//   {"demoEachKept": "name", "row": {...}, "sameAs": ["member"]}   an array element that stands
+//       for one row per request kept under the name, newest first, made from "row"; with
+//       "sameAs", only the kept requests whose members equal the answered request's own
+//   {"demoCount": n, "plusKept": {"name": [ids]}, "minusKept": {...}, "plusEachKept": "name"}
+//       a number: n, plus or minus one for each listed id kept, plus one per request kept
+//   texts: ${sent.member} (the member as sent), ${name.member} (its name from "names"),
+//       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time), ${list.member} (a text
+//       split at ","), ${now} (milliseconds since 1970), ${keptId} (the kept request's number).
+//       In a kept row they name the kept request and the time it was kept; elsewhere the request
+//       being answered (${keptId}: the number of the request this reply keeps). A text that is
+//       one placeholder alone takes its value as sent (a number stays a number; ${list.}: an
+//       array).
+//
+// Thread-safe: the servers answer from their own threads.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/os/Value.h"
+
+class DemoKept final {
+ public:
+  struct Keep {
+    std::string as;
+    std::string ids;     // member listing the ids kept
+    std::string idsBut;  // member listing the ids not kept
+  };
+  // A reply's "keep" member; nullopt for null. Throws std::runtime_error when it is malformed.
+  static std::optional<Keep> parseKeep(const os::Value& keep);
+
+  // Keeps a request's members (an object); returns its number.
+  std::int64_t keep(const Keep& how, const os::Value& sent);
+
+  // The body as it shows now, for a request with these members; `keptId` is the number of the
+  // request that this reply kept (0: none). `names` is the reply's "names".
+  os::Value shown(const os::Value& body, const os::Value& sent, std::int64_t keptId,
+                  const os::Value& names);
+
+ private:
+  struct Entry {
+    os::Value sent;
+    std::int64_t id = 0;
+    std::int64_t millis = 0;
+    bool allBut = false;
+    std::set<std::string> ids;
+  };
+  struct Context {
+    const os::Value& sent;
+    std::int64_t keptId;
+    std::int64_t millis;
+    const os::Value& names;
+    const os::Value& request;  // the request being answered
+  };
+
+  bool isKept(const std::string& name, const std::string& id);
+  // Whether every id an element's marker lists is kept under its name, for every name.
+  bool allKept(const os::Value& marker);
+  std::int64_t count(const os::Value& spec);
+  os::Value walk(const os::Value& v, const Context& c);
+  os::Value fill(const std::string& text, const Context& c);
+
+  std::mutex mutex_;
+  std::map<std::string, std::vector<Entry>> kept_;
+  std::int64_t lastId_ = 0;
+};
