@@ -336,45 +336,44 @@ DemoServers::DemoServers(const std::string& demoDir) {
   }
   auto marks = std::make_shared<Marks>();
   for (auto& [path, pathRules] : rules) {
-    backend_.respond(
-        path, [list = std::move(pathRules), loginKey, marks](const FakeBackend::Request& request) {
-          FakeBackend::Reply reply;
-          reply.status = 404;
-          reply.contentType = "text/plain";
-          reply.body = "no demo reply matches this request";
-          for (const auto& rule : list) {
-            if (!matches(rule.when, request, loginKey)) continue;
-            if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
-            if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
-            for (const auto& mark : rule.marks) marks->add(mark);
-            const os::Value sent = requestFields(request);
-            const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
-            reply.status = rule.status;
-            if (rule.body.is_string()) {
-              reply.body = rule.body.get<std::string>();
-            } else {
-              os::Value body =
-                  marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
-              if (rule.rowsBy.is_object())
-                DemoAnswers::keepAskedRows(body, rule.rowsBy, askedOf(request));
-              DemoAnswers::fillAges(body,
-                                    PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
-              if (rule.answerRows.is_object())
-                addVerdicts(body, rule.answerRows, request.json(), *marks);
-              for (const auto& table : rule.uploadedRows) {
-                os::Value rows = marks->kept(table);
-                if (rows.empty() || !body.is_object()) continue;
-                if (!body.contains("result") || !body["result"].is_object())
-                  body["result"] = os::Value::object();
-                body["result"][table] = std::move(rows);
-              }
-              reply.body = os::toJSON(body);
-              reply.contentType = "application/json";
-            }
-            break;
+    backend_.respond(path, [list = std::move(pathRules), loginKey,
+                            marks](const FakeBackend::Request& request) {
+      FakeBackend::Reply reply;
+      reply.status = 404;
+      reply.contentType = "text/plain";
+      reply.body = "no demo reply matches this request";
+      for (const auto& rule : list) {
+        if (!matches(rule.when, request, loginKey)) continue;
+        if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
+        if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
+        for (const auto& mark : rule.marks) marks->add(mark);
+        const os::Value sent = requestFields(request);
+        const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
+        reply.status = rule.status;
+        if (rule.body.is_string()) {
+          reply.body = rule.body.get<std::string>();
+        } else {
+          os::Value body =
+              marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
+          if (rule.rowsBy.is_object())
+            DemoAnswers::keepAskedRows(body, rule.rowsBy, askedOf(request));
+          DemoAnswers::fillAges(body, PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
+          if (rule.answerRows.is_object())
+            addVerdicts(body, rule.answerRows, request.json(), *marks);
+          for (const auto& table : rule.uploadedRows) {
+            os::Value rows = marks->kept(table);
+            if (rows.empty() || !body.is_object()) continue;
+            if (!body.contains("result") || !body["result"].is_object())
+              body["result"] = os::Value::object();
+            body["result"][table] = std::move(rows);
           }
-          return reply;
-        });
+          reply.body = os::toJSON(body);
+          reply.contentType = "application/json";
+        }
+        break;
+      }
+      return reply;
+    });
   }
 
   DemoWebPages::serve(backend_, demoDir + "/web");

@@ -494,7 +494,7 @@ TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
         {"cs/task/getCreateRecord",
          {{"pageNo", 1}},
          "result/resultList/0/roomList/0/roomName",
-         "示例花园1栋201",
+         "示例花园1栋1单元201",
          "示例花园1栋102"},
         {"cs/task/getCreateRecord", {{"pageNo", 1}}, "result/totalCount", 2, 3}}},
       {"a customer visit",
@@ -840,16 +840,20 @@ TEST_F(DemoFixtures, EveryListedMissionOpensADetailThatAgreesWithItsRow) {
   };
   std::set<std::string> codes;
   size_t missions = 0;
+  std::set<std::string> ids;  // a grabbed order is listed in the pool and, once kept, as a task
   for (const auto& [path, rowsAt] : lists) {
     SCOPED_TRACE(path);
     const auto replies = repliesOf(path);
     ASSERT_FALSE(replies.empty());
     for (const auto& reply : replies) {
       for (const auto& row : at(os::member(reply, "body"), rowsAt)) {
+        // A row made from each kept request stands for rows not sent yet.
+        if (row.contains("demoEachKept")) continue;
         const std::string id = os::stringValue(os::member(row, "orderId")).value_or("");
         ASSERT_FALSE(id.empty());
         SCOPED_TRACE(id);
         ++missions;
+        ids.insert(id);
         const os::Value result = detail(demo, "cs/task/getTaskInfo", "id", id)["result"];
         const os::Value& info = os::member(result, "InfoMap");
         ASSERT_TRUE(info.is_object());
@@ -901,7 +905,7 @@ TEST_F(DemoFixtures, EveryListedMissionOpensADetailThatAgreesWithItsRow) {
     }
   }
   EXPECT_GT(missions, 50u);
-  EXPECT_EQ(codes.size(), missions) << "each mission has a number of its own";
+  EXPECT_EQ(codes.size(), ids.size()) << "each mission has a number of its own";
 }
 
 // The rectification list answers by batch, tab and room: a row shows only under its own batch,
