@@ -72,11 +72,13 @@ void AppHost::start() {
   if (usesDemoData()) {
     demo_ = std::make_unique<DemoServers>(options_.demoDir);
     os::ObjectStorageClient::setDefaultEndpoint(demo_->storage().endpoint());
-    // The version checks go to the demo back-end as well, whatever server the build names.
+    // The version checks go to the demo back-end as well, whatever server the build names, and
+    // the product's web pages (built on the production host) come from the demo server.
     const std::string upgrades = demo_->backend().baseUrl();
     os::Bundle::setConfigOverrides({{"UpgradeServerProd", upgrades},
                                     {"UpgradeServerPrep", upgrades},
-                                    {"UpgradeServerTest", upgrades}});
+                                    {"UpgradeServerTest", upgrades},
+                                    {"ProdEndpoint", demo_->webRoot()}});
   }
   PLHTTPManager::shareManager().setBaseUrl(apiRoot());
 

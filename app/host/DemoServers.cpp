@@ -9,8 +9,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/host/DemoAnswers.h"
 #include "app/host/DemoKept.h"
+#include "app/host/DemoMissionDetails.h"
+#include "app/host/DemoWebPages.h"
 #include "foundation/text/PLStringCrypto.h"
+#include "foundation/text/PLStringDate.h"
 #include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
 
@@ -25,6 +29,7 @@ struct Rule {
   int status = 200;
   os::Value body;
   os::Value answerRows;  // object or null
+  os::Value rowsBy;      // object or null
   std::vector<std::string> uploadedRows;
   std::optional<DemoKept::Keep> keep;
   os::Value names;  // object or null
@@ -226,6 +231,18 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
   return true;
 }
 
+// A request member as the "when" conditions read it: JSON body member, form field, query
+// parameter.
+DemoAnswers::Asked askedOf(const FakeBackend::Request& request) {
+  return [json = request.json(), form = formFields(request.body),
+          query = formFields(request.query)](const std::string& key) -> std::optional<std::string> {
+    if (json.is_object() && json.contains(key)) return os::stringValue(json[key]);
+    if (form.count(key)) return form.at(key);
+    if (query.count(key)) return query.at(key);
+    return std::nullopt;
+  };
+}
+
 void substitute(os::Value& v, const std::map<std::string, std::string>& names) {
   if (v.is_string()) {
     // In place, and only in texts that name anything: most of a fixture's texts name nothing.
@@ -254,6 +271,7 @@ DemoServers::DemoServers(const std::string& demoDir) {
       {"${storage.accessKeySecret}", storage_.secret()},
       {"${storage.securityToken}", storage_.securityToken()},
       {"${expires}", expires},
+      {"${web.root}", webRoot()},
   };
 
   // The private half of the demo deployment's sign-in key ("LoginPublicKey" of the resources).
@@ -267,12 +285,26 @@ DemoServers::DemoServers(const std::string& demoDir) {
     for (const auto& entry : fs::directory_iterator(demoDir + "/backend"))
       if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
+  std::vector<std::pair<std::string, os::Value>> fixtures;  // file name, its replies
   for (const auto& file : files) {
     auto parsed = os::parseJSON(readFile(file));
     if (!parsed || !os::member(*parsed, "replies").is_array())
       throw std::runtime_error("demo fixture " + file.string() + ": not {\"replies\": [...]}");
+    fixtures.emplace_back(file.string(), std::move((*parsed)["replies"]));
+  }
+  // Replies made from the fixtures go first, ahead of the general replies of their paths; only
+  // the fixtures' own replies are counted.
+  std::vector<os::Value> all;
+  for (const auto& [name, replies] : fixtures)
+    for (const auto& r : replies) all.push_back(r);
+  fixtures.emplace(fixtures.begin(), "",
+                   os::Value(DemoMissionDetails::detailsOfListedMissions(all)));
+  all.clear();
+  for (auto& [fileName, replies] : fixtures) {
+    const fs::path file(fileName);
+    const bool made = fileName.empty();
     // The parsed file is dropped afterwards: its conditions and bodies move into the rules.
-    for (auto& r : (*parsed)["replies"]) {
+    for (auto& r : replies) {
       std::string path = os::stringOr(os::member(r, "path"));
       if (path.empty())
         throw std::runtime_error("demo fixture " + file.string() + ": a reply without \"path\"");
@@ -286,6 +318,7 @@ DemoServers::DemoServers(const std::string& demoDir) {
       for (const auto& mark : marks)
         if (marks.is_array() && mark.is_string()) rule.marks.push_back(mark.get<std::string>());
       if (r.contains("answerRows")) rule.answerRows = std::move(r["answerRows"]);
+      if (r.contains("rowsBy")) rule.rowsBy = std::move(r["rowsBy"]);
       for (const auto& table : os::member(r, "uploadedRows"))
         if (table.is_string()) rule.uploadedRows.push_back(table.get<std::string>());
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
@@ -298,47 +331,52 @@ DemoServers::DemoServers(const std::string& demoDir) {
       }
       if (r.contains("names")) rule.names = std::move(r["names"]);
       rules[path].push_back(std::move(rule));
-      ++replyCount_;
+      if (!made) ++replyCount_;
     }
   }
   auto marks = std::make_shared<Marks>();
   for (auto& [path, pathRules] : rules) {
-    backend_.respond(
-        path, [list = std::move(pathRules), loginKey, marks](const FakeBackend::Request& request) {
-          FakeBackend::Reply reply;
-          reply.status = 404;
-          reply.contentType = "text/plain";
-          reply.body = "no demo reply matches this request";
-          for (const auto& rule : list) {
-            if (!matches(rule.when, request, loginKey)) continue;
-            if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
-            if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
-            for (const auto& mark : rule.marks) marks->add(mark);
-            const os::Value sent = requestFields(request);
-            const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
-            reply.status = rule.status;
-            if (rule.body.is_string()) {
-              reply.body = rule.body.get<std::string>();
-            } else {
-              os::Value body =
-                  marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
-              if (rule.answerRows.is_object())
-                addVerdicts(body, rule.answerRows, request.json(), *marks);
-              for (const auto& table : rule.uploadedRows) {
-                os::Value rows = marks->kept(table);
-                if (rows.empty() || !body.is_object()) continue;
-                if (!body.contains("result") || !body["result"].is_object())
-                  body["result"] = os::Value::object();
-                body["result"][table] = std::move(rows);
-              }
-              reply.body = os::toJSON(body);
-              reply.contentType = "application/json";
-            }
-            break;
+    backend_.respond(path, [list = std::move(pathRules), loginKey,
+                            marks](const FakeBackend::Request& request) {
+      FakeBackend::Reply reply;
+      reply.status = 404;
+      reply.contentType = "text/plain";
+      reply.body = "no demo reply matches this request";
+      for (const auto& rule : list) {
+        if (!matches(rule.when, request, loginKey)) continue;
+        if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
+        if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
+        for (const auto& mark : rule.marks) marks->add(mark);
+        const os::Value sent = requestFields(request);
+        const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
+        reply.status = rule.status;
+        if (rule.body.is_string()) {
+          reply.body = rule.body.get<std::string>();
+        } else {
+          os::Value body =
+              marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
+          if (rule.rowsBy.is_object())
+            DemoAnswers::keepAskedRows(body, rule.rowsBy, askedOf(request));
+          DemoAnswers::fillAges(body, PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
+          if (rule.answerRows.is_object())
+            addVerdicts(body, rule.answerRows, request.json(), *marks);
+          for (const auto& table : rule.uploadedRows) {
+            os::Value rows = marks->kept(table);
+            if (rows.empty() || !body.is_object()) continue;
+            if (!body.contains("result") || !body["result"].is_object())
+              body["result"] = os::Value::object();
+            body["result"][table] = std::move(rows);
           }
-          return reply;
-        });
+          reply.body = os::toJSON(body);
+          reply.contentType = "application/json";
+        }
+        break;
+      }
+      return reply;
+    });
   }
+
+  DemoWebPages::serve(backend_, demoDir + "/web");
 
   // Each file's key is its path below the storage folder.
   const std::string objects = demoDir + "/storage";
@@ -349,3 +387,8 @@ DemoServers::DemoServers(const std::string& demoDir) {
 }
 
 DemoServers::~DemoServers() = default;
+
+std::string DemoServers::webRoot() const {
+  const std::string root = backend_.baseUrl();  // "http://127.0.0.1:<port>/api/v1/"
+  return root.substr(0, root.find('/', root.find("//") + 2));
+}

@@ -22,11 +22,16 @@
 //                    every row of every array sent in the JSON body ("x_list" answers as
 //                    "x"), a new id for rows of the tables named without one; "keep":
 //                    ["cka_order"] keeps those rows, and a reply with "uploadedRows":
-//                    ["cka_order"] hands them back under its "result". In texts,
+//                    ["cka_order"] hands them back under its "result". "rowsBy" keeps the
+//                    rows the request asks for (DemoAnswers.h). In texts,
 //                    ${storage.endpoint}, ${storage.bucket}, ${storage.accessKeyId},
 //                    ${storage.accessKeySecret}, ${storage.securityToken} name the demo object
-//                    storage and ${expires} a time one day ahead ("2026-01-02T00:00:00+0000").
+//                    storage, ${expires} a time one day ahead ("2026-01-02T00:00:00+0000"),
+//                    ${web.root} the demo server's root and ${ageOn:yyyy-MM-dd} an age on the
+//                    day of the answer. Every listed mission gets a detail of its own
+//                    (DemoMissionDetails.h).
 //   storage/...      objects of the demo bucket, keyed by their path below storage/.
+//   web/...          pages of the demo back-end, served at their path below web/.
 //
 // Construct on the main thread; the servers answer from their own threads.
 #include <memory>
@@ -47,6 +52,8 @@ class DemoServers final {
 
   FakeBackend& backend() { return backend_; }
   FakeObjectStorage& storage() { return storage_; }
+  // The demo server's root ("http://127.0.0.1:<port>"): the host of the demo's web pages.
+  std::string webRoot() const;
   // How many replies and objects were loaded.
   size_t replyCount() const { return replyCount_; }
   size_t objectCount() const { return objectCount_; }

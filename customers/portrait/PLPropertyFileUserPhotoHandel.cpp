@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
+#include <vector>
 
 #include "analytics/PLHomePocketZUserTagResultModel.h"
 #include "customers/portrait/PLHomeRecommendResultModel.h"
@@ -213,8 +215,7 @@ void PLPropertyFileUserPhotoHandel::buildUserInforModel(const os::Value& result,
                                                         Success success) const {
   os::DispatchQueue::global()->async([result, success = std::move(success)]() mutable {
     auto built = std::make_shared<PLHomePocketZUserInforResult>();
-    built->record =
-        userInforOf(result, wholeNumber(PLString::getCurrentTimeWithFormatterString("yyyy")));
+    built->record = userInforOf(result, PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
     os::MainQueue::async([success = std::move(success), built = std::move(built)] {
       if (success) success(Values{built});
     });
@@ -268,8 +269,31 @@ std::int64_t PLPropertyFileUserPhotoHandel::genderOf(const std::string& typeCode
   return (sex[0] - '0') % 2 == 1 ? 1 : 2;
 }
 
+std::int64_t PLPropertyFileUserPhotoHandel::ageOn(const std::string& birthday,
+                                                  const std::string& today) {
+  // Year, month and day; a part that is no plain number reads 0.
+  auto parts = [](const std::string& date) {
+    std::vector<std::int64_t> out;
+    std::size_t start = 0;
+    for (;;) {
+      const auto dash = date.find('-', start);
+      out.push_back(wholeNumber(date.substr(start, dash - start)));
+      if (dash == std::string::npos) break;
+      start = dash + 1;
+    }
+    return out;
+  };
+  const auto born = parts(before(birthday, ' '));
+  const auto now = parts(today);
+  std::int64_t age = now[0] - born[0];
+  if (born.size() >= 3 && now.size() >= 3 &&
+      std::make_pair(now[1], now[2]) < std::make_pair(born[1], born[2]))
+    --age;
+  return age;
+}
+
 PLHomePocketZUserInforResultModel PLPropertyFileUserPhotoHandel::userInforOf(
-    const os::Value& result, std::int64_t currentYear) {
+    const os::Value& result, const std::string& today) {
   PLHomePocketZUserInforResultModel record;
   if (!result.is_array() || result.empty() || !result.at(0).is_object()) return record;
   const os::Value& entry = result.at(0);
@@ -297,7 +321,7 @@ PLHomePocketZUserInforResultModel PLPropertyFileUserPhotoHandel::userInforOf(
     switch (tag->tagId) {
       case 100:
         record.birthdayStr = before(value, ' ');
-        record.age = currentYear - wholeNumber(before(record.birthdayStr, '-'));
+        record.age = ageOn(record.birthdayStr, today);
         break;
       case 197:
         if (value == "同行") record.tags.push_back("同行");

@@ -52,9 +52,13 @@ class PLPropertyFileUserPhotoHandel final {
 
   // The steps, any thread. The profile with its order titles and tag texts:
   static std::shared_ptr<PLUserPhotoWechatModel> completedProfile(const os::Value& result);
-  // The record of the first entry of the result list; the year is the device's current year.
+  // The record of the first entry of the result list. `today` is the device's date
+  // ("yyyy-MM-dd" in its time zone): an age goes up on the birthday itself.
   static PLHomePocketZUserInforResultModel userInforOf(const os::Value& result,
-                                                       std::int64_t currentYear);
+                                                       const std::string& today);
+  // Whole years from the birthday ("yyyy-MM-dd", anything after a blank ignored) to `today`;
+  // a birthday without month and day counts by its year alone.
+  static std::int64_t ageOn(const std::string& birthday, const std::string& today);
   // The identity number with all but its first and last 3 characters masked (under 7 kept).
   static std::string maskedIdCard(const std::string& number);
   // 1 male, 2 female from an 18-character resident identity number; 0 otherwise.

@@ -8,6 +8,7 @@
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/os/UrlSession.h"
 
 namespace os {
 
@@ -29,6 +30,44 @@ void later(double seconds, std::function<void()> block) {
     MainQueue::after(seconds, std::move(block));
   else
     MainQueue::async(std::move(block));
+}
+
+// Whether an unscripted address is loaded for real: plain HTTP to this machine, where the host's
+// demo server and the tests' servers answer. Every other address stays scripted, so that no
+// page reaches the network.
+bool servedHere(const std::string& url) {
+  constexpr std::string_view kScheme = "http://";
+  if (lower(url.substr(0, kScheme.size())) != kScheme) return false;
+  std::string host = url.substr(kScheme.size());
+  host.erase(std::min(host.find_first_of("/?#"), host.size()));
+  if (const auto at = host.rfind('@'); at != std::string::npos) return false;  // a user name
+  if (const auto colon = host.rfind(':'); colon != std::string::npos) host.erase(colon);
+  host = lower(host);
+  return host == "127.0.0.1" || host == "localhost";
+}
+
+// The text of a page's <title>, when it has one.
+std::optional<std::string> titleOf(const std::string& html) {
+  const std::string text = lower(html);
+  const auto open = text.find("<title>");
+  if (open == std::string::npos) return std::nullopt;
+  const auto start = open + 7;
+  const auto close = text.find("</title>", start);
+  if (close == std::string::npos) return std::nullopt;
+  return html.substr(start, close - start);
+}
+
+// The page a server answered: its status and title, or the transfer's error.
+void fetch(const UrlRequest& request, std::function<void(WebView::ScriptedPage)> answered) {
+  UrlSession::shared().start(request, [answered = std::move(answered)](UrlResult result) mutable {
+    WebView::ScriptedPage page;
+    if (result.error)
+      page.errorCode = result.error->code;
+    else if (result.response)
+      page.statusCode = result.response->statusCode;
+    page.title = titleOf(result.body);
+    MainQueue::async([answered = std::move(answered), page = std::move(page)] { answered(page); });
+  });
 }
 
 // The path of a "file://" address without its query and fragment; nullopt for other addresses.
@@ -335,7 +374,7 @@ void WebView::start(Navigation navigation) {
     page.errorCode = isRegularFile(*file)
                          ? std::nullopt
                          : std::optional<std::int64_t>(UrlErrorCode::FileDoesNotExist);
-  else if (!navigation.html)
+  else if (!navigation.html && !servedHere(navigation.request.url))
     page.errorCode = UrlErrorCode::CannotFindHost;
   const double timeout = navigation.request.timeoutInterval;
   double wait = page.responseSeconds;
@@ -344,7 +383,7 @@ void WebView::start(Navigation navigation) {
     wait = timeout;
   }
   std::weak_ptr<Object> weak = weak_from_this();
-  later(wait, [weak, generation, navigation, page] {
+  auto answered = [weak, generation, navigation](ScriptedPage page) {
     auto self = std::static_pointer_cast<WebView>(weak.lock());
     if (!self || self->generation_ != generation) return;
     auto fail = [&](std::int64_t code) {
@@ -384,7 +423,12 @@ void WebView::start(Navigation navigation) {
       d->decidePolicyForNavigationResponse(*self, response, std::move(decided));
     else
       decided(WebNavigationResponsePolicy::Allow);
-  });
+  };
+  if (it == pages.end() && !navigation.html && servedHere(navigation.request.url)) {
+    fetch(navigation.request, std::move(answered));
+    return;
+  }
+  later(wait, [answered = std::move(answered), page] { answered(page); });
 }
 
 void WebView::commit(const Navigation& navigation, const ScriptedPage& page) {

@@ -11,8 +11,10 @@
 // A headless host renders nothing: pages are scripted (scriptPage) by address for requests and by
 // text for HTML, with their title, their progress over virtual time, their links, the messages
 // they post once loaded and the website data they leave. Unscripted HTML loads at once without a
-// title; an unscripted "file://" address loads its file when there is one; any other unscripted
-// address fails as an unknown host. A request's time-out bounds the wait for the scripted answer.
+// title; an unscripted "file://" address loads its file when there is one; an unscripted plain
+// "http://" address of this machine (127.0.0.1, localhost: the host's demo server, the tests'
+// servers) is fetched, and its status and <title> are the page's; any other unscripted address
+// fails as an unknown host. A request's time-out bounds the wait for the scripted answer.
 // Every navigation reports 0.1 when it starts and 1 when it ends; a newer navigation replaces one
 // still running, whose end is then not reported. A test plays the page with clickLink and
 // postScriptMessage. User scripts of the content controller run in each main-frame document: those

@@ -204,12 +204,16 @@ test("every tab, workbench function and screens-menu entry draws its single-line
     await quiet();
     await page.evaluate(() => { window.hostErrors = []; });
     // A tap while the workbench still redraws its tiles opens nothing: tapped again. A function
-    // not yet built says so in a toast over the workbench.
+    // not yet built says so in a toast over the workbench; a loaded web page draws no text of
+    // its own, but the workbench's tile has gone.
     const before = new Set(await seenTexts());
     let opened = false;
     for (let tries = 0; tries < 3 && !opened; tries++) {
       await click(tile);
-      opened = await until(async () => (await seenTexts()).some(t => !before.has(t)), 10000);
+      opened = await until(async () => {
+        const seen = await seenTexts();
+        return seen.some(t => !before.has(t)) || !seen.includes(name);
+      }, 10000);
     }
     if (!opened) { unreached.push(name); continue; }
     await quiet();

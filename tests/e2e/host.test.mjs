@@ -486,19 +486,25 @@ test("a rectification row opens the detail of that row", async () => {
   await backToWorkbench();
 });
 
-// The rectification lists by their tab, as the demo back-end answers each status before anything
-// is rechecked (rows shown only once kept are left out).
-const rectificationRows = Object.fromEntries(demoReplies("rectification.json")
-    .filter(r => r.path.endsWith("queryRectificationProblem") && r.when?.status)
-    .map(r => [r.when.status,
-               r.body.result.orderList.filter(o => !o.demoIfKept).map(o => o.problemTitel)]));
+// The rectification rows by batch and tab, as the demo back-end answers them before anything is
+// rechecked (rows shown only once kept are left out; the reply without a batch is the first
+// batch's).
+const rectificationRowsOfBatch = Object.fromEntries(demoReplies("rectification.json")
+    .filter(r => r.path.endsWith("queryRectificationProblem"))
+    .map(r => [String(r.when?.batchId ?? r.body.result.batchId), Object.fromEntries(
+        ["1", "2", "3"].map(tab => [tab, r.body.result.orderList
+            .filter(o => o.status === tab && !o.demoIfKept).map(o => o.problemTitel)]))]));
+const rectificationRows = rectificationRowsOfBatch["301"];
 // A rectification tab by its name; its text also counts its rows ("待复验\n(2)").
 const rectificationTab = name =>
   page.locator("#phone .t", {hasText: new RegExp("^" + name)}).first();
-// The 已通过 page shows its own rows and none of the other tabs' (which lie beside it).
-async function onlyPassedRowsShown(step) {
-  const passed = rectificationRows["3"];
-  const others = [...rectificationRows["1"], ...rectificationRows["2"]];
+// The 已通过 page shows the batch's passed rows and none of the other tabs' (which lie beside it)
+// or of another batch.
+async function onlyPassedRowsShown(step, batch = "301") {
+  const passed = rectificationRowsOfBatch[batch]["3"];
+  const others = Object.entries(rectificationRowsOfBatch).flatMap(([b, tabs]) =>
+      Object.entries(tabs).filter(([tab]) => b !== batch || tab !== "3").flatMap(([, rows]) => rows))
+      .filter(t => !passed.includes(t));
   // An activated order's title starts with its mark ("[激活单] ...").
   const rowsSeen = async () => (await seenTexts()).filter(t => /演示问题：/.test(t));
   assert.ok(await until(async () => {
@@ -547,7 +553,7 @@ test("问题整改's 待复验 selects all for the batch recheck; 已通过 list
   await click(other);
   await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
   await other.waitFor({timeout: 30000});
-  await onlyPassedRowsShown("after a batch switch");
+  await onlyPassedRowsShown("after a batch switch", "302");
   await shot("49-passed-other-batch");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
@@ -871,6 +877,40 @@ test("the address chooser walks 山西省 → 太原市 → 小店区", async ()
   await text("集中查验").waitFor({timeout: 10000});
   await shot("52-address-chosen");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});
+
+test("two listed missions open details of their own", async () => {
+  await showWorkbench();
+  await openTile("接单");
+  // The list may ask again to finish the income change it holds unsubmitted.
+  const reminder = text("您有1个抢单收益变更申请未提交");
+  if (await reminder.waitFor({timeout: 5000}).then(() => true).catch(() => false)) {
+    await click(text("确定"));
+    await text("收益变更申请").waitFor({timeout: 30000});
+    await tapBarBack();
+    await text("收益变更申请").waitFor({state: "detached", timeout: 30000});
+  }
+  const missions = demoReplies("missions.json").find(r => r.path.endsWith("getNotHandled"))
+      .body.result.resultList;
+  const shownCodes = [];
+  await page.evaluate(() => { window.hostErrors = []; });
+  // The list draws only the rows on screen: the first comes at once, the last by scrolling.
+  await text(missions[0].orderTitle).waitFor({timeout: 30000});
+  await shown(3000);
+  for (const m of [missions[0], missions[missions.length - 1]]) {
+    if (!(await seenTexts()).includes(m.orderTitle)) await scrollTo(m.orderTitle);
+    await click(text(m.orderTitle));
+    await text("任务详情").waitFor({timeout: 30000});
+    // The detail names the listed mission by its number, and no other mission's.
+    await text(m.orderId).waitFor({timeout: 30000});
+    assert.ok(!(await seenTexts()).some(t => /^DEMO-/.test(t) && t !== m.orderId),
+              "another mission's number beside " + m.orderId);
+    shownCodes.push(m.orderId);
+    await shot("53-mission-detail-" + m.orderId);
+    await tapBarBack();
+    await text("任务详情").waitFor({state: "detached", timeout: 30000});
+  }
+  assert.notEqual(shownCodes[0], shownCodes[1]);
 });
 
 // The count a rectification tab shows in its text ("待复验\n(2)").

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     FUZZ_CHECK(answered, "every kind but the record answers at once");
   }
-  const auto record = PLPropertyFileUserPhotoHandel::userInforOf(*result, 2026);
+  const auto record = PLPropertyFileUserPhotoHandel::userInforOf(*result, "2026-12-18");
   for (const auto& mark : record.tags)
     FUZZ_CHECK(mark == "同行" || mark == "关系" || mark == "意见领袖", "known marks only");
   FUZZ_CHECK(record.genderStr >= 0 && record.genderStr <= 2, "gender 0, 1 or 2");

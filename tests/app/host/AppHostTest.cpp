@@ -13,13 +13,16 @@
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/device/Capture.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/device/WebView.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
+#include "tests/support/platform/SendAndWait.h"
 #include "tests/support/platform/TestFixture.h"
 #include "ui/base/PLToast.h"
+#include "workbench/PLWorkBenchViewController.h"
 
 namespace {
 
@@ -170,6 +173,44 @@ TEST_F(AppHostTest, TheLogListsTheScreensOpenedAndTheMessagesSent) {
     EXPECT_EQ(actions[i]["action"], expected[i][0]);
     EXPECT_EQ(actions[i]["what"], expected[i][1]);
     EXPECT_NE(actions[i]["error"], "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every web page the demo configures (the product's pages on its production host, the dashboard
+// addresses of the demo answers) is served by the demo server, so a web view reports it loaded
+// with the page's title.
+TEST_F(AppHostTest, EveryWebPageTheDemoConfiguresIsServedAndLoads) {
+  AppHost host(options());
+  host.start();
+  std::vector<std::string> addresses;
+  const std::string pages = PLWorkBenchViewController::pageHost();
+  for (const char* path :
+       {"/h5/help/course", "/h5/rexa/problemRectificationList?_T=1", "/h5/quotationList?offerId=Q1",
+        "/h5/login?from=app&", "/app/appServiceAgreement.html", "/app/appPrivacyPolicy.html",
+        "/app/appPersonalInformation.html", "/app/thirdInformationShare.html"})
+    addresses.push_back(pages + path);
+  for (const char* path : {"uaa/app/getQuickBiUrl4App", "uaa/app/dashboard"}) {
+    os::UrlRequest r;
+    r.url = host.demo()->backend().url(path);
+    r.method = "POST";
+    r.body = "{}";
+    r.headers.set("Content-Type", "application/json");
+    addresses.push_back(os::stringOr(sendAndWait(r).json()["result"]));
+  }
+  for (const auto& address : addresses) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(address.rfind(host.demo()->webRoot() + "/", 0), 0u);
+    auto web = std::make_shared<os::WebView>();
+    os::UrlRequest request;
+    request.url = address;
+    web->loadRequest(request);
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return !web->isLoading(); }));
+    EXPECT_FALSE(web->failureReason());
+    EXPECT_FALSE(web->title().value_or("").empty());
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/host/DemoServers.h"
 #include "foundation/session/PLUserModel.h"
+#include "missions/list/records/PLMissionListModel.h"
 #include "platform/os/UrlSession.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/db/cka/PLCkaBatchInfoModel.h"
@@ -493,7 +494,7 @@ TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
         {"cs/task/getCreateRecord",
          {{"pageNo", 1}},
          "result/resultList/0/roomList/0/roomName",
-         "示例花园1栋201",
+         "示例花园1栋1单元201",
          "示例花园1栋102"},
         {"cs/task/getCreateRecord", {{"pageNo", 1}}, "result/totalCount", 2, 3}}},
       {"a customer visit",
@@ -806,6 +807,162 @@ TEST(DemoFixtureKeys, EveryHeadImageNamesAStoredPicture) {
     SCOPED_TRACE(key);
     const std::string object = demoDir() + "/storage/" + key;
     EXPECT_TRUE(std::filesystem::is_regular_file(object));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string statusLabel(const std::string& value) {
+  for (const auto& entry : kPLMissionStatusCodes)
+    if (value == entry.code) return entry.label;
+  return value;
+}
+
+// Every mission a demo list shows opens a detail of its own that agrees with the row: number,
+// title, status, rooms or public area, and times; its reports come after it was reported, and a
+// mission that has not started has none; a new task from a room's detail starts from the room
+// with its unit and floor.
+TEST_F(DemoFixtures, EveryListedMissionOpensADetailThatAgreesWithItsRow) {
+  DemoServers demo(demoDir());
+  const std::pair<const char*, const char*> lists[] = {
+      {"cs/task/getNotHandled", "result/resultList"},
+      {"cs/task/getCompletedList", "result/resultList"},
+      {"cs/task/queryOrderKeyword", "result/resultList"},
+      {"cs/task/getCreateRecord", "result/resultList"},
+      {"app/home/queryOrder", "result/maxList"},
+      {"app/home/getCsNoHandle", "result/resultList"},
+      {"cs/task/getRoomOrder", "result/resultList"},
+      {"cs/task/getOwnerOrder", "result/resultList"},
+      {"app/task/getVisitOrder", "result/resultList"},
+      {"app/task/getScrambleList", "result/resultList"},
+  };
+  std::set<std::string> codes;
+  size_t missions = 0;
+  std::set<std::string> ids;  // a grabbed order is listed in the pool and, once kept, as a task
+  for (const auto& [path, rowsAt] : lists) {
+    SCOPED_TRACE(path);
+    const auto replies = repliesOf(path);
+    ASSERT_FALSE(replies.empty());
+    for (const auto& reply : replies) {
+      for (const auto& row : at(os::member(reply, "body"), rowsAt)) {
+        // A row made from each kept request stands for rows not sent yet.
+        if (row.contains("demoEachKept")) continue;
+        const std::string id = os::stringValue(os::member(row, "orderId")).value_or("");
+        ASSERT_FALSE(id.empty());
+        SCOPED_TRACE(id);
+        ++missions;
+        ids.insert(id);
+        const os::Value result = detail(demo, "cs/task/getTaskInfo", "id", id)["result"];
+        const os::Value& info = os::member(result, "InfoMap");
+        ASSERT_TRUE(info.is_object());
+        EXPECT_EQ(os::stringValue(info["orderId"]), id);
+        const std::string code = os::stringOr(info["orderCode"]);
+        EXPECT_EQ(code, os::stringValue(os::member(row, "orderCode")).value_or(id));
+        codes.insert(code);
+        EXPECT_EQ(os::stringValue(os::member(info, "orderTitle")),
+                  os::stringValue(os::member(row, "orderTitle")));
+        if (row.contains("orderStatus"))
+          EXPECT_EQ(os::stringOr(info["orderStatus"]),
+                    statusLabel(os::stringOr(row["orderStatus"])));
+        EXPECT_EQ(os::stringValue(os::member(info, "createdTimeStamp")),
+                  os::stringValue(os::member(row, "createdTimeStamp")));
+        const os::Value& accepted = row.contains("acceptTimeStamp")
+                                        ? row["acceptTimeStamp"]
+                                        : os::member(row, "orderAcceptTime");
+        EXPECT_EQ(os::stringValue(os::member(info, "acceptTimeStamp")), os::stringValue(accepted));
+
+        std::vector<std::string> listed, shown;
+        for (const auto& room : os::member(row, "roomList"))
+          listed.push_back(os::stringOr(os::member(room, "roomName")));
+        for (const auto& room : os::member(info, "roomList"))
+          shown.push_back(os::stringOr(os::member(room, "roomName")));
+        EXPECT_EQ(shown, listed);
+        if (listed.empty()) {
+          EXPECT_EQ(os::stringValue(os::member(info, "stageName")),
+                    os::stringValue(os::member(row, "stageName")));
+        } else {
+          // "示例花园1栋1单元101": the new task's room has the unit and floor of the name.
+          const os::Value& place = os::member(result, "roomDetailMap");
+          const std::string name =
+              os::stringOr(place["projectName"]) + os::stringOr(place["buildingName"]) +
+              os::stringOr(place["unitName"]) + "单元" + os::stringOr(place["houseNum"]);
+          EXPECT_EQ(name, listed.front());
+          EXPECT_FALSE(os::stringOr(place["actualFloor"]).empty());
+          EXPECT_EQ(os::stringOr(place["houseNum"]).rfind(os::stringOr(place["actualFloor"]), 0),
+                    0u);
+        }
+
+        const auto created = os::integerValue(os::member(info, "createdTimeStamp"));
+        const auto& reports = os::member(result, "progressReportList");
+        const std::string status = os::stringOr(info["orderStatus"]);
+        if (status == "待回复" || status == "待派单" || status == "待报价" || status == "待受理")
+          EXPECT_TRUE(reports.empty()) << status;
+        for (const auto& report : reports)
+          if (created > 0) EXPECT_GE(os::integerValue(report["implementDate"]), created);
+      }
+    }
+  }
+  EXPECT_GT(missions, 50u);
+  EXPECT_EQ(codes.size(), ids.size()) << "each mission has a number of its own";
+}
+
+// The rectification list answers by batch, tab and room: a row shows only under its own batch,
+// tab and room, and each tab's count is that of the rows it shows under the same choice.
+TEST_F(DemoFixtures, TheRectificationListAnswersByBatchTabAndRoom) {
+  DemoServers demo(demoDir());
+  const char* path = "app/hi/adjust/queryRectificationProblem";
+  const char* counts[] = {"notCorrectedProblemNum", "isTheRectificationProblemNum",
+                          "hasTheRectificationProblemNum"};
+  const os::Value rooms[] = {
+      os::Value::object(),
+      {{"buildingId", 3101}, {"unitName", "1"}, {"floorNo", "1"}, {"roomNums", "101"}},
+      {{"buildingId", 3101}, {"unitName", "1"}, {"floorNo", "1"}, {"roomNums", "101,102"}},
+      {{"buildingId", 3101}, {"unitName", "2"}, {"floorNo", "2"}, {"roomNums", "201"}},
+  };
+  std::map<std::string, std::set<std::string>> problemsOfBatch;
+  for (std::int64_t batch : {301, 302, 303}) {
+    for (const auto& room : rooms) {
+      std::vector<std::int64_t> shown;
+      std::int64_t counted[3] = {0, 0, 0};
+      for (int tab = 1; tab <= 3; ++tab) {
+        os::Value asked = room;
+        asked["batchId"] = batch;
+        asked["status"] = std::to_string(tab);
+        SCOPED_TRACE(os::toJSON(asked));
+        const os::Value result = postJSON(demo, path, asked)["result"];
+        EXPECT_EQ(os::integerValue(result["batchId"]), batch);
+        const std::string wanted = os::stringOr(os::member(room, "roomNums"));
+        for (const auto& row : result["orderList"]) {
+          EXPECT_EQ(os::integerValue(row["batchId"]), batch);
+          EXPECT_EQ(os::stringOr(row["status"]), std::to_string(tab));
+          const std::string name = os::stringOr(row["roomName"]);
+          if (!wanted.empty()) {
+            bool inChoice = false;
+            std::istringstream each(wanted);
+            for (std::string number; std::getline(each, number, ',');)
+              inChoice = inChoice ||
+                         (name.size() >= number.size() &&
+                          name.compare(name.size() - number.size(), number.size(), number) == 0);
+            EXPECT_TRUE(inChoice) << name;
+            EXPECT_NE(name.find(os::stringOr(room["unitName"]) + "单元"), std::string::npos);
+          }
+          problemsOfBatch[std::to_string(batch)].insert(os::stringOr(row["problemId"]));
+        }
+        shown.push_back(static_cast<std::int64_t>(result["orderList"].size()));
+        for (int i = 0; i < 3; ++i) counted[i] = os::integerValue(result[counts[i]]);
+      }
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(counted[i], shown[static_cast<size_t>(i)]) << counts[i];
+    }
+  }
+  // Each batch has problems of its own.
+  ASSERT_EQ(problemsOfBatch.size(), 3u);
+  for (const auto& [batch, problems] : problemsOfBatch) {
+    EXPECT_FALSE(problems.empty()) << batch;
+    for (const auto& [other, others] : problemsOfBatch)
+      if (other != batch)
+        for (const auto& problem : problems) EXPECT_EQ(others.count(problem), 0u) << problem;
   }
 }
 

@@ -43,12 +43,15 @@ TEST(PLPropertyFileUserPhotoHandel, TheIdentityNumberIsMaskedAndGivesTheGender) 
        }) {
     SCOPED_TRACE(c.number);
     const auto record = Handel::userInforOf(
-        os::Value::array({os::Value{{"typeCode", c.type}, {"certificateNo", c.number}}}), 2025);
+        os::Value::array({os::Value{{"typeCode", c.type}, {"certificateNo", c.number}}}),
+        "2025-07-01");
     EXPECT_EQ(record.ownerIdCard, c.masked);
     EXPECT_EQ(record.ownerIdType, c.type);
     EXPECT_EQ(record.genderStr, c.gender);
   }
-  EXPECT_EQ(Handel::userInforOf(os::Value::array({os::Value{{"typeCode", 7}}}), 2025).genderStr, 0);
+  EXPECT_EQ(
+      Handel::userInforOf(os::Value::array({os::Value{{"typeCode", 7}}}), "2025-07-01").genderStr,
+      0);
 }
 
 TEST(PLPropertyFileUserPhotoHandel, EachTagOfTheTableFillsItsFieldAndTheLastWins) {
@@ -91,7 +94,8 @@ TEST(PLPropertyFileUserPhotoHandel, EachTagOfTheTableFillsItsFieldAndTheLastWins
                                          {237, &R::jobAddressRegionName},
                                          {238, &R::jobAddressInforName}}) {
     SCOPED_TRACE(t.id);
-    const auto record = Handel::userInforOf(tags({{t.id, "first"}, {t.id, "second"}}), 2025);
+    const auto record =
+        Handel::userInforOf(tags({{t.id, "first"}, {t.id, "second"}}), "2025-07-01");
     EXPECT_EQ(record.*t.field, "second");
   }
   struct Optional {
@@ -106,10 +110,10 @@ TEST(PLPropertyFileUserPhotoHandel, EachTagOfTheTableFillsItsFieldAndTheLastWins
                                                  {177, &R::addressComunityName},
                                                  {199, &R::educationName}}) {
     SCOPED_TRACE(t.id);
-    EXPECT_FALSE(Handel::userInforOf(tags({}), 2025).*t.field);
-    EXPECT_EQ(Handel::userInforOf(tags({{t.id, "v"}}), 2025).*t.field, "v");
+    EXPECT_FALSE(Handel::userInforOf(tags({}), "2025-07-01").*t.field);
+    EXPECT_EQ(Handel::userInforOf(tags({{t.id, "v"}}), "2025-07-01").*t.field, "v");
   }
-  const auto untouched = Handel::userInforOf(tags({{101, "x"}, {0, "y"}}), 2025);
+  const auto untouched = Handel::userInforOf(tags({{101, "x"}, {0, "y"}}), "2025-07-01");
   EXPECT_TRUE(untouched.tags.empty());
   EXPECT_EQ(untouched.customerTypeName, "");
   EXPECT_EQ(untouched.age, 0);
@@ -117,7 +121,8 @@ TEST(PLPropertyFileUserPhotoHandel, EachTagOfTheTableFillsItsFieldAndTheLastWins
 
 TEST(PLPropertyFileUserPhotoHandel, MarksCustomerTypeAndBirthday) {
   const auto marks = Handel::userInforOf(
-      tags({{234, "意见领袖"}, {198, "关系"}, {197, "同行"}, {198, "关系户"}, {197, "x"}}), 2025);
+      tags({{234, "意见领袖"}, {198, "关系"}, {197, "同行"}, {198, "关系户"}, {197, "x"}}),
+      "2025-07-01");
   EXPECT_EQ(marks.tags, (std::vector<std::string>{"意见领袖", "同行", "关系"}));
 
   struct Case {
@@ -125,7 +130,8 @@ TEST(PLPropertyFileUserPhotoHandel, MarksCustomerTypeAndBirthday) {
     std::string typeName;
   };
   for (const Case& c : {Case{"企业客户", "企业"}, Case{"企业", "个人"}, Case{"", "个人"}})
-    EXPECT_EQ(Handel::userInforOf(tags({{200, c.value}}), 2025).customerTypeName, c.typeName);
+    EXPECT_EQ(Handel::userInforOf(tags({{200, c.value}}), "2025-07-01").customerTypeName,
+              c.typeName);
 
   struct Birthday {
     std::string value;
@@ -133,10 +139,10 @@ TEST(PLPropertyFileUserPhotoHandel, MarksCustomerTypeAndBirthday) {
     std::int64_t age;
   };
   for (const Birthday& b :
-       {Birthday{"1990-01-01 00:00:00", "1990-01-01", 35}, Birthday{"1990-12-31", "1990-12-31", 35},
+       {Birthday{"1990-01-01 00:00:00", "1990-01-01", 35}, Birthday{"1990-12-31", "1990-12-31", 34},
         Birthday{"1990/01/01", "1990/01/01", 2025}, Birthday{"abc", "abc", 2025}}) {
     SCOPED_TRACE(b.value);
-    const auto record = Handel::userInforOf(tags({{100, b.value}}), 2025);
+    const auto record = Handel::userInforOf(tags({{100, b.value}}), "2025-07-01");
     EXPECT_EQ(record.birthdayStr, b.birthday);
     EXPECT_EQ(record.age, b.age);
   }
@@ -236,16 +242,42 @@ TEST(PLPropertyFileUserPhotoHandel, EachKindAsksItsPathAndMapsItsRecords) {
   }
 }
 
-TEST(PLPropertyFileUserPhotoHandel, TheRecordIsBuiltWithTheDevicesYear) {
-  Service s;
-  os::Clock::setVirtualNow(1751328000);  // 2025-07-01
-  s.h.backend.reply("app/base/visitCust/getObjTagsByCustomerId",
-                    ok(tags({{100, "1990-05-12 00:00:00"}})));
-  EXPECT_EQ(s.send(PLHomePockertZUserInfoRequestModel::model(), Kind::userInfo), "success:1");
-  auto built = std::dynamic_pointer_cast<PLHomePocketZUserInforResult>(s.values.at(0));
-  ASSERT_NE(built, nullptr);
-  EXPECT_EQ(built->record.age, 35);
-  EXPECT_EQ(built->record.birthdayStr, "1990-05-12");
+// An age goes up on the birthday itself, not on the first day of the year.
+TEST(PLPropertyFileUserPhotoHandel, AnAgeCountsTheBirthday) {
+  struct Case {
+    const char* birthday;
+    const char* today;
+    std::int64_t age;
+  };
+  for (const Case& c : {Case{"1990-01-01", "2026-12-18", 36}, Case{"1990-12-18", "2026-12-17", 35},
+                        Case{"1990-12-18", "2026-12-18", 36}, Case{"1990-12-19", "2026-12-18", 35},
+                        Case{"1992-02-29", "2026-02-28", 33}, Case{"1992-02-29", "2026-03-01", 34},
+                        Case{"1990", "2026-01-01", 36}}) {
+    SCOPED_TRACE(std::string(c.birthday) + " on " + c.today);
+    EXPECT_EQ(Handel::ageOn(c.birthday, c.today), c.age);
+  }
+}
+
+// The device's date, in its time zone: the first of January has come in Shanghai while it is
+// still the last day of the year in London.
+TEST(PLPropertyFileUserPhotoHandel, TheRecordIsBuiltWithTheDevicesDate) {
+  struct Case {
+    const char* zone;
+    std::int64_t age;
+  };
+  for (const Case& c : {Case{"Asia/Shanghai", 36}, Case{"Europe/London", 35}}) {
+    SCOPED_TRACE(c.zone);
+    Service s;
+    os::Clock::setTimeZone(c.zone);
+    os::Clock::setVirtualNow(1767211200);  // 2025-12-31 20:00 UTC
+    s.h.backend.reply("app/base/visitCust/getObjTagsByCustomerId",
+                      ok(tags({{100, "1990-01-01 00:00:00"}})));
+    EXPECT_EQ(s.send(PLHomePockertZUserInfoRequestModel::model(), Kind::userInfo), "success:1");
+    auto built = std::dynamic_pointer_cast<PLHomePocketZUserInforResult>(s.values.at(0));
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->record.age, c.age);
+    EXPECT_EQ(built->record.birthdayStr, "1990-01-01");
+  }
 }
 
 TEST(PLPropertyFileUserPhotoHandel, AFailureWithoutMessageGivesAnEmptyText) {

@@ -11,6 +11,7 @@
 
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
+#include "tests/support/platform/FakeBackend.h"
 #include "tests/support/platform/TestFixture.h"
 
 namespace {
@@ -492,6 +493,43 @@ TEST_F(WebViewTest, ARequestsTimeOutBoundsTheWaitForTheAnswerAndItsCachePolicyIs
     EXPECT_EQ(recorder->log.back(), c.end);
     EXPECT_EQ(web->loadedRequest()->cachePolicy,
               os::UrlCachePolicy::ReloadIgnoringLocalAndRemoteCacheData);
+  }
+}
+
+// A plain-HTTP address of this machine is fetched: the server's status and the page's title are
+// the page's. Every other unscripted address stays off the network and fails at once.
+TEST_F(WebViewTest, AnAddressOfThisMachineIsFetchedAndNoOtherOne) {
+  FakeBackend server;
+  FakeBackend::Reply page;
+  page.body = "<html><head><TITLE>演示页面</TITLE></head><body>演示</body></html>";
+  page.contentType = "text/html; charset=utf-8";
+  server.reply("/h5/page", page);
+  const std::string root = server.baseUrl().substr(0, server.baseUrl().find("/api/v1/"));
+  struct Case {
+    std::string address;
+    std::vector<std::string> log;
+    std::optional<std::string> title;
+    size_t served;
+  };
+  const Case cases[] = {
+      {root + "/h5/page?_T=1", {"start", "response 200", "finish"}, "演示页面", 1},
+      {root + "/h5/missing", {"start", "response 404", "finish"}, std::nullopt, 1},
+      {"https://pages.example/h5/page", {"start", "fail -1003"}, std::nullopt, 0},
+      {"http://user@" + root.substr(7) + "/h5/page", {"start", "fail -1003"}, std::nullopt, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    server.reset();
+    server.reply("/h5/page", page);
+    recorder->log.clear();
+    web->loadRequest(at(c.address));
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return !web->isLoading(); }));
+    std::vector<std::string> log;
+    for (const auto& entry : recorder->log)
+      if (entry.rfind("action", 0) != 0) log.push_back(entry);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(web->title(), c.title);
+    EXPECT_EQ(server.requests().size(), c.served);
   }
 }
 

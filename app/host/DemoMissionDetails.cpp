@@ -1,0 +1,235 @@
+#include "app/host/DemoMissionDetails.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "missions/list/records/PLMissionListModel.h"
+
+namespace DemoMissionDetails {
+
+namespace {
+
+constexpr const char* kDetailPath = "cs/task/getTaskInfo";
+
+std::string trimmed(std::string path) {
+  path.erase(0, path.find_first_not_of('/'));
+  return path;
+}
+
+// The member at a "/"-separated path; null when it is missing.
+const os::Value& at(const os::Value& value, const std::string& path) {
+  const os::Value* v = &value;
+  std::istringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) v = &os::member(*v, part);
+  return *v;
+}
+
+// A code's label from a table; the value itself when it is no known code (a label already).
+template <size_t N>
+std::string labelOf(const PLMissionCode (&table)[N], const std::string& value) {
+  for (const auto& entry : table)
+    if (value == entry.code) return entry.label;
+  return value;
+}
+
+// Statuses before the work starts: such a mission has no progress report and no letter yet.
+bool notStarted(const std::string& label) {
+  static const std::set<std::string> early = {"待受理",     "待回复",     "待派单", "待报价",
+                                              "工长待派单", "报价审批中", "被退回"};
+  return early.count(label) > 0;
+}
+
+// A time stamp in milliseconds as text or number; nullopt when there is none.
+std::optional<std::int64_t> millis(const os::Value& value) {
+  const auto text = os::stringValue(value);
+  if (!text || text->empty()) return std::nullopt;
+  const std::int64_t ms = os::integerValue(value);
+  return ms > 0 ? std::optional<std::int64_t>(ms) : std::nullopt;
+}
+
+// "yyyy-MM-dd HH:mm[:ss]" moved by `seconds`, read and written without a time zone; other texts
+// stay as they are.
+std::string shiftedText(const std::string& text, std::int64_t seconds) {
+  std::tm tm{};
+  int consumed = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                  &tm.tm_hour, &tm.tm_min, &consumed) != 5)
+    return text;
+  const bool withSeconds = text.size() > static_cast<size_t>(consumed) &&
+                           std::sscanf(text.c_str() + consumed, ":%2d", &tm.tm_sec) == 1;
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  const std::time_t moved = timegm(&tm) + static_cast<std::time_t>(seconds);
+  std::tm out{};
+  gmtime_r(&moved, &out);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, withSeconds ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%d %H:%M", &out);
+  return buffer;
+}
+
+// Every time of a progress report or letter moved by `ms`: stamps keep their type (text or
+// number), date texts their format.
+void shiftTimes(os::Value& value, std::int64_t ms) {
+  if (value.is_array()) {
+    for (auto& element : value) shiftTimes(element, ms);
+    return;
+  }
+  if (!value.is_object()) return;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string& key = it.key();
+    os::Value& member = it.value();
+    const bool stamp = key.find("TimeStamp") != std::string::npos || key == "implementDate" ||
+                       key == "maintainDate";
+    if (stamp) {
+      if (const auto at = millis(member)) {
+        if (member.is_string())
+          member = std::to_string(*at + ms);
+        else
+          member = *at + ms;
+      }
+    } else if (member.is_string() && key.find("Time") != std::string::npos) {
+      member = shiftedText(member.get<std::string>(), ms / 1000);
+    } else {
+      shiftTimes(member, ms);
+    }
+  }
+}
+
+// The room a "new task" from the detail starts from, read from a room name such as
+// "示例花园1栋1单元101": project, building, unit, floor (the room number without its last two
+// digits) and room. Nothing for a name of another shape.
+std::optional<os::Value> roomPlace(const std::string& roomName, const os::Value& stageOf) {
+  static const std::regex shape(R"(^(.+?)([0-9]+栋)([0-9]+)单元([0-9]{3,})$)");
+  std::smatch m;
+  if (!std::regex_match(roomName, m, shape)) return std::nullopt;
+  const std::string room = m[4];
+  const std::string floor = room.substr(0, room.size() - 2);
+  os::Value place = stageOf.is_object() ? stageOf : os::Value::object();
+  place["projectName"] = m[1].str();
+  place["buildingName"] = m[2].str();
+  place["unitName"] = m[3].str();
+  place["unit"] = m[3].str();
+  place["floor"] = std::stoll(floor);
+  place["actualFloor"] = floor;
+  place["houseNum"] = room;
+  return place;
+}
+
+// The detail body of one listed mission, made from the fixtures' detail.
+os::Value detailOf(const os::Value& row, const std::string& id, const os::Value& pattern) {
+  os::Value body = pattern;
+  os::Value& result = body["result"];
+  os::Value& info = result["InfoMap"];
+  const std::optional<std::int64_t> patternCreated = millis(os::member(info, "createdTimeStamp"));
+
+  info["orderId"] = id;
+  info["orderCode"] = os::stringValue(os::member(row, "orderCode")).value_or(id);
+  auto copy = [&](const char* from, const char* to) {
+    if (row.contains(from))
+      info[to] = row[from];
+    else
+      info.erase(to);
+  };
+  copy("orderTitle", "orderTitle");
+  if (const auto status = os::stringValue(os::member(row, "orderStatus")))
+    info["orderStatus"] = labelOf(kPLMissionStatusCodes, *status);
+  if (const auto type = os::stringValue(os::member(row, "orderType")))
+    info["orderType"] = labelOf(kPLMissionTypeCodes, *type);
+  if (row.contains("maintenanceType")) info["maintenanceType"] = row["maintenanceType"];
+  if (row.contains("requestSource")) info["requestSourceType"] = row["requestSource"];
+  for (const char* member : {"tag", "isActivate", "singleTime", "orderRemainTime"})
+    if (row.contains(member)) info[member] = row[member];
+  copy("createdTimeStamp", "createdTimeStamp");
+  copy("expectVisitTimeStamp", "expectVisitTimeStamp");
+  copy(row.contains("acceptTimeStamp") ? "acceptTimeStamp" : "orderAcceptTime", "acceptTimeStamp");
+  copy("stageName", "stageName");
+  copy("projectName", "projectName");
+
+  // Rooms as the row lists them; a public area names its stage only.
+  const os::Value& rooms = os::member(row, "roomList");
+  const bool hasRooms = rooms.is_array() && !rooms.empty();
+  if (hasRooms) {
+    info["roomList"] = rooms;
+    info.erase("serviceRequester");
+  } else {
+    info.erase("roomList");
+    copy("serviceRequester", "serviceRequester");
+  }
+  const os::Value patternPlace = os::member(result, "roomDetailMap");
+  const auto place = hasRooms
+                         ? roomPlace(os::stringOr(os::member(rooms[0], "roomName")), patternPlace)
+                         : std::nullopt;
+  if (place)
+    result["roomDetailMap"] = *place;
+  else if (!hasRooms)
+    result["roomDetailMap"] = os::Value::object();
+  else
+    result.erase("roomDetailMap");
+
+  // Its reports and letters: none before the work starts, else on the mission's own dates.
+  const std::string status = os::stringOr(os::member(info, "orderStatus"));
+  if (notStarted(status)) {
+    result["progressReportList"] = os::Value::array();
+    if (result.contains("noticeList") && result["noticeList"].is_object())
+      result["noticeList"]["list"] = os::Value::array();
+  } else if (const auto created = millis(os::member(row, "createdTimeStamp"));
+             created && patternCreated) {
+    const std::int64_t moved = *created - *patternCreated;
+    if (result.contains("progressReportList")) shiftTimes(result["progressReportList"], moved);
+    if (result.contains("noticeList")) shiftTimes(result["noticeList"], moved);
+  }
+  return body;
+}
+
+}  // namespace
+
+const std::vector<MissionList>& missionLists() {
+  static const std::vector<MissionList> lists = {
+      {"cs/task/getNotHandled", "result/resultList"},
+      {"cs/task/getCompletedList", "result/resultList"},
+      {"cs/task/queryOrderKeyword", "result/resultList"},
+      {"cs/task/getCreateRecord", "result/resultList"},
+      {"app/home/queryOrder", "result/maxList"},
+      {"app/home/getCsNoHandle", "result/resultList"},
+      {"cs/task/getRoomOrder", "result/resultList"},
+      {"cs/task/getOwnerOrder", "result/resultList"},
+      {"app/task/getVisitOrder", "result/resultList"},
+      {"app/task/getScrambleList", "result/resultList"},
+  };
+  return lists;
+}
+
+std::vector<os::Value> detailsOfListedMissions(const std::vector<os::Value>& replies) {
+  const os::Value* pattern = nullptr;
+  for (const auto& reply : replies)
+    if (trimmed(os::stringOr(os::member(reply, "path"))) == kDetailPath &&
+        !reply.contains("when") && os::member(reply, "body").is_object()) {
+      pattern = &reply["body"];
+      break;
+    }
+  std::vector<os::Value> details;
+  if (!pattern || !at(*pattern, "result/InfoMap").is_object()) return details;
+
+  std::set<std::string> seen;
+  for (const auto& list : missionLists()) {
+    for (const auto& reply : replies) {
+      if (trimmed(os::stringOr(os::member(reply, "path"))) != list.path) continue;
+      for (const auto& row : at(os::member(reply, "body"), list.rows)) {
+        const auto id = os::stringValue(os::member(row, "orderId"));
+        if (!id || id->empty() || !seen.insert(*id).second) continue;
+        details.push_back(os::Value{{"path", kDetailPath},
+                                    {"when", os::Value{{"id", *id}}},
+                                    {"body", detailOf(row, *id, *pattern)}});
+      }
+    }
+  }
+  return details;
+}
+
+}  // namespace DemoMissionDetails
