@@ -171,12 +171,11 @@ void PLWorkBenchViewController::viewDidAppear(bool animated) {
 }
 
 void PLWorkBenchViewController::addEnvironmentBadge() {
-  // A window of its own floats the badge over every screen; tapping it does nothing. It stands at
-  // the right edge above the bottom sheets (none is taller than half the screen), so it never
-  // covers their bars' buttons.
+  // A window of its own floats the badge over every screen; tapping it does nothing. It takes the
+  // touches under it, so it stands in the top right corner, over the status bar: clear of the
+  // bottom sheets' bars and of the lists' rows and action words.
   const ui::Rect screen = ui::Screen::main().bounds();
-  badgeWindow_ =
-      std::make_shared<ui::Window>(ui::Rect(screen.width() - 69, screen.height() * 0.3, 69, 60));
+  badgeWindow_ = std::make_shared<ui::Window>(ui::Rect(screen.width() - 69, 0, 69, 60));
   badgeWindow_->setWindowLevel(1);
   auto badge = std::make_shared<ui::Button>(ui::ButtonType::Custom);
   badge->setFrame(badgeWindow_->bounds());

@@ -227,6 +227,32 @@ void ScreenHarness::tap(const ui::View* view) {
     ADD_FAILURE() << "tap: " << describe(view) << " is off screen";
     return;
   }
+  // A window in front (a floating badge) hides part of the view: a person taps the largest part
+  // left beside it.
+  if (ui::Window* own = view->window()) {
+    const auto windows = ui::Application::shared().windows();  // back to front
+    auto it = std::find_if(windows.begin(), windows.end(),
+                           [own](const auto& w) { return w.get() == own; });
+    for (; it != windows.end(); ++it) {
+      const auto& front = *it;
+      if (front.get() == own || front->isHidden()) continue;
+      const ui::Rect f = front->frame();
+      const ui::Rect cover(own->pointFromScreen(f.origin), f.size);
+      if (!cover.intersects(r)) continue;
+      const ui::Rect beside[] = {
+          {r.minX(), r.minY(), r.width(), cover.minY() - r.minY()},
+          {r.minX(), cover.maxY(), r.width(), r.maxY() - cover.maxY()},
+          {r.minX(), r.minY(), cover.minX() - r.minX(), r.height()},
+          {cover.maxX(), r.minY(), r.maxX() - cover.maxX(), r.height()},
+      };
+      const ui::Rect* best = nullptr;
+      for (const ui::Rect& part : beside)
+        if (part.width() > 0 && part.height() > 0 &&
+            (!best || part.width() * part.height() > best->width() * best->height()))
+          best = &part;
+      if (best) r = *best;
+    }
+  }
   tapAt(view, view->convertPointFrom(r.center(), nullptr));
 }
 
