@@ -6,6 +6,7 @@
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
@@ -155,6 +156,8 @@ void ViewController::appearanceWillChange(bool appearing, bool animated) {
 
 void ViewController::appearanceDidChange(bool appearing, bool animated) {
   OS_ASSERT_MAIN_THREAD();
+  // Another screen rules the window now: the interface turns to what it allows.
+  Application::shared().setNeedsOrientationUpdate();
   if (appearing)
     viewDidAppear(animated);
   else {
@@ -214,6 +217,7 @@ struct RotationRequests {
 void ViewController::attemptRotationToDeviceOrientation() {
   OS_ASSERT_MAIN_THREAD();
   ++os::Singleton<RotationRequests>::get().count;
+  Application::shared().setNeedsOrientationUpdate();
 }
 
 int ViewController::rotationReevaluations() {
@@ -360,7 +364,9 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
   }
   p->presentCompletion = std::move(completion);
   controller->beingPresented_ = true;
-  controller->view();
+  // A presented screen fills its container; it follows it when the screen turns.
+  if (controller->view()->autoresizingMask() == AutoresizingNone)
+    controller->view()->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
   if (p->removesPresenter) host->beginAppearanceTransition(false, animated);
   controller->beginAppearanceTransition(true, animated);
 
