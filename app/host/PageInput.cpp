@@ -12,11 +12,17 @@
 
 namespace {
 
+// A point of the screen in a window's own coordinates: a window smaller than the screen (a
+// banner, a floating badge) starts where its frame does.
+ui::Point inWindow(const ui::Window& window, ui::Point p) {
+  return {p.x - window.frame().minX(), p.y - window.frame().minY()};
+}
+
 // The front-most visible window that a touch at the point reaches.
 std::shared_ptr<ui::Window> windowAt(ui::Point p) {
   auto windows = ui::Application::shared().windows();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-    if (!(*it)->isHidden() && (*it)->hitTest(p, nullptr)) return *it;
+    if (!(*it)->isHidden() && (*it)->hitTest(inWindow(**it, p), nullptr)) return *it;
   return nullptr;
 }
 
@@ -51,16 +57,19 @@ std::string PageInput::touch(const std::string& phase, double x, double y) {
   const ui::Point p{x, y};
   if (phase == "down") {
     // A touch the page lost (the pointer left the page) ends where it last was.
-    if (touch_) touch("up", touch_->locationIn(nullptr).x, touch_->locationIn(nullptr).y);
+    if (auto lost = std::move(touch_)) {
+      touch_.reset();
+      if (auto w = touchWindow_.lock()) w->touchUp(lost);
+    }
     auto window = windowAt(p);
     if (!window) return "no window takes a touch there";
     touchWindow_ = window;
-    touch_ = window->touchDown(p);
+    touch_ = window->touchDown(inWindow(*window, p));
     return "";
   }
   auto window = touchWindow_.lock();
   if (!touch_ || !window) return "no touch is down";
-  window->touchMove(touch_, p);
+  window->touchMove(touch_, inWindow(*window, p));
   if (phase == "up") {
     auto ended = std::move(touch_);
     touch_.reset();
@@ -114,7 +123,7 @@ std::string PageInput::wheel(double x, double y, double dx, double dy) {
   const ui::Point p{x, y};
   auto window = windowAt(p);
   if (!window) return "no window there";
-  for (ui::View* v = window->hitTest(p, nullptr); v; v = v->superview()) {
+  for (ui::View* v = window->hitTest(inWindow(*window, p), nullptr); v; v = v->superview()) {
     auto* sv = dynamic_cast<ui::ScrollView*>(v);
     if (!sv || !sv->isScrollEnabled()) continue;
     ui::Point lo = sv->minimumContentOffset(), hi = sv->maximumContentOffset(),

@@ -6,7 +6,7 @@
 // while an input method composes); the wheel moves the scroll view under the pointer. Main thread
 // only.
 //
-//   {"type":"down"|"move"|"up","x","y"}       window points
+//   {"type":"down"|"move"|"up","x","y"}       screen points (each window takes them in its own)
 //   {"type":"text","text"}                    typed characters
 //   {"type":"compose","text"}                 the input method's marked text ("" ends it)
 //   {"type":"commit","text"}                  the input method's chosen text
