@@ -136,9 +136,13 @@ void ScrollView::setContentSize(Size size) {
 void ScrollView::restInsideContent() {
   // A finger, a deceleration or a glide may take the content past its end for a moment; at rest
   // the content that shrank (a list reloaded shorter) or the view that grew pulls the offset back
-  // to the end, as a phone does.
+  // to the end, as a phone does. The end is taken with the insets the offset already follows: a
+  // safe-area change still on its way moves the offset itself (updateAdjustedInset).
   if (dragging_ || tracking_ || decelerating_ || scrollAnimation_.generation) return;
-  const Point at = contentOffset(), max = maximumContentOffset();
+  const EdgeInsets in = lastAdjustedInset_;
+  const Point at = contentOffset();
+  const Point max{std::max(-in.left, contentSize_.width + in.right - bounds().width()),
+                  std::max(-in.top, contentSize_.height + in.bottom - bounds().height())};
   if (at.x <= max.x && at.y <= max.y) return;
   setContentOffset({std::min(at.x, max.x), std::min(at.y, max.y)});
 }
