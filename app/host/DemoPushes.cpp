@@ -1,5 +1,6 @@
 #include "app/host/DemoPushes.h"
 
+#include "app/host/PushBanner.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
 #include "platform/device/PushClient.h"
@@ -19,7 +20,7 @@ const std::vector<DemoPush>& DemoPushes::entries() {
   static const std::vector<DemoPush> table = {
       {"1", "1 mission assigned: mission detail", kMission},
       {"2", "2 progress report result", kReport},
-      {"3", "3 mission awaiting approval", kMission},
+      {"3", "3 not-handled-for-now approval result", kMission},
       {"4", "4 notice: message list", kNone},
       {"5", "5 mission changed: mission detail", kMission},
       {"6", "6 order centre", kNone},
@@ -51,8 +52,14 @@ std::string DemoPushes::send(const std::string& type, bool tapped) {
   if (!push) return "no demo push message of type \"" + type + "\"";
   os::PushMessage message{userInfo(*push), true};
   auto& client = os::PushClient::shared();
-  if (!client.deliverInForeground(message))
-    return "the application has not registered for push messages";
-  if (tapped && !client.tap(message)) return "the application did not finish the tap";
+  const auto presentation = client.deliverInForeground(message);
+  if (!presentation) return "the application has not registered for push messages";
+  if (tapped) {
+    // Tapped at once: the notification is opened rather than left as a banner.
+    PushBanner::dismiss();
+    if (!client.tap(message)) return "the application did not finish the tap";
+  } else if (*presentation & os::PushAlert) {
+    PushBanner::show(message);
+  }
   return "";
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The page's push control: a demo push message of each type the tab shell routes, delivered
 // through the platform's push client as the push service would deliver it: it arrives while the
-// application is in the foreground and, when the person taps it, the tap goes to the application
-// too. A message is addressed to the signed-in account. Main thread only.
+// application is in the foreground, shows as a banner when the application asks for an alert
+// (PushBanner), and, when the person taps it, the tap goes to the application too. A message is
+// addressed to the signed-in account. Main thread only.
 #include <string>
 #include <vector>
 

@@ -118,13 +118,11 @@ void theDemoQuoteTrail(ui::ViewController& screen) {
   }
 }
 
-// The demo settlement quote opened for approval, as its trail's approve button opens it.
+// The demo settlement quote opened for approval, as its trail's approve button opens it. The
+// opinion starts empty: a prefilled one would be sent whichever decision the person makes.
 void theDemoQuoteForApproval(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  if (auto* quote = dynamic_cast<PLApprovalQuoteViewController*>(&screen)) {
-    quote->setOrderId(70001);
-    quote->setMessage(std::string("演示意见：同意"));
-  }
+  if (auto* quote = dynamic_cast<PLApprovalQuoteViewController*>(&screen)) quote->setOrderId(70001);
 }
 
 // A passed problem of the demo answers that was re-opened once, as the passed tab opens it.

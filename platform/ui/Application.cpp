@@ -54,14 +54,72 @@ void Application::setKeyWindow(const std::shared_ptr<Window>& window) {
   key_ = window;
 }
 
-void Application::screenDidChange() {
+void Application::screenDidChange(const Rect& oldBounds) {
   OS_ASSERT_MAIN_THREAD();
   Rect b = Screen::main().bounds();
   for (auto& w : windows()) {
-    w->setFrame(b);
+    // A window that filled the screen fills it again; a smaller one (a floating badge) keeps its
+    // place.
+    if (w->frame() == oldBounds) w->setFrame(b);
     w->setNeedsLayout();
     w->layoutIfNeeded();
   }
+}
+
+namespace {
+
+unsigned orientationBit(InterfaceOrientation o) {
+  return 1u << static_cast<unsigned>(o);
+}
+
+// The controller whose answers rule the window: the last one presented over its root.
+ViewController* rulingController(Window& window) {
+  ViewController* c = window.rootViewController().get();
+  while (c && c->presentedViewController()) c = c->presentedViewController().get();
+  return c;
+}
+
+struct OrientationUpdate {
+  bool scheduled = false;
+};
+
+}  // namespace
+
+void Application::updateInterfaceOrientation() {
+  OS_ASSERT_MAIN_THREAD();
+  auto window = keyWindowPtr();
+  ViewController* top = window ? rulingController(*window) : nullptr;
+  if (!top) return;
+  const unsigned allowed =
+      supportedInterfaceOrientationsForWindow(window.get()) & top->supportedInterfaceOrientations();
+  if (!allowed) return;
+  Screen& screen = Screen::main();
+  const InterfaceOrientation device = Device::current().orientation;
+  InterfaceOrientation to = screen.interfaceOrientation();
+  if (top->shouldAutorotate() && device != InterfaceOrientation::Unknown &&
+      (allowed & orientationBit(device))) {
+    to = device;
+  } else if (!(allowed & orientationBit(to))) {
+    for (InterfaceOrientation o :
+         {InterfaceOrientation::Portrait, InterfaceOrientation::LandscapeRight,
+          InterfaceOrientation::LandscapeLeft, InterfaceOrientation::PortraitUpsideDown})
+      if (allowed & orientationBit(o)) {
+        to = o;
+        break;
+      }
+  }
+  screen.setInterfaceOrientation(to);
+}
+
+void Application::setNeedsOrientationUpdate() {
+  OS_ASSERT_MAIN_THREAD();
+  auto& update = os::Singleton<OrientationUpdate>::get();
+  if (update.scheduled) return;
+  update.scheduled = true;
+  os::MainQueue::async([] {
+    os::Singleton<OrientationUpdate>::get().scheduled = false;
+    Application::shared().updateInterfaceOrientation();
+  });
 }
 
 Responder* Application::firstResponder() const { return first_.lock().get(); }

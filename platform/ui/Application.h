@@ -124,8 +124,17 @@ class Application final : public Responder {
   // hit-tests (each window in its own coordinates); nullptr when none does.
   std::shared_ptr<Window> windowAt(Point screenPoint) const;
   void setKeyWindow(const std::shared_ptr<Window>& window);
-  // The screen changed size: every window takes the new bounds.
-  void screenDidChange();
+  // The screen changed size: every window that filled the old bounds takes the new ones, and
+  // every window is laid out again.
+  void screenDidChange(const Rect& oldBounds);
+  // Turns the interface (Screen::setInterfaceOrientation) to what the key window's ruling screen
+  // (the last presented over its root, answering through its shown child) and the window allow:
+  // the device's orientation when that screen autorotates and it is allowed, else the current
+  // one while allowed, else the first allowed of portrait, landscape right, landscape left.
+  void updateInterfaceOrientation();
+  // The same, on the main queue once the current work is done (a screen has appeared or gone,
+  // or a rotation was asked for); several requests make one update.
+  void setNeedsOrientationUpdate();
 
   Responder* firstResponder() const;
   void setFirstResponder(Responder* responder);  // used by Responder

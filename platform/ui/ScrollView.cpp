@@ -68,13 +68,22 @@ void ScrollView::removeObserver(ScrollViewObserver* observer) {
 
 void ScrollView::setBounds(const Rect& b) {
   Point old = bounds().origin;
+  const Size oldSize = bounds().size;
   View::setBounds(b);
-  if (old == b.origin) return;
-  setNeedsLayout();
-  auto keep = weak_from_this().lock();
-  if (auto d = delegate_.lock()) d->scrollViewDidScroll(*this);
-  notifyObservers([&](ScrollViewObserver& o) { o.scrollViewContentOffsetDidChange(*this); });
-  contentOffsetDidChange();
+  if (!(old == b.origin)) {
+    setNeedsLayout();
+    auto keep = weak_from_this().lock();
+    if (auto d = delegate_.lock()) d->scrollViewDidScroll(*this);
+    notifyObservers([&](ScrollViewObserver& o) { o.scrollViewContentOffsetDidChange(*this); });
+    contentOffsetDidChange();
+  }
+  if (!(oldSize == b.size)) restInsideContent();
+}
+
+void ScrollView::setFrame(const Rect& frame) {
+  const Size old = bounds().size;
+  View::setFrame(frame);
+  if (!(old == bounds().size)) restInsideContent();
 }
 
 void ScrollView::setContentOffset(Point offset) {
@@ -121,6 +130,21 @@ void ScrollView::setContentSize(Size size) {
   contentSize_ = size;
   setNeedsLayout();
   notifyObservers([&](ScrollViewObserver& o) { o.scrollViewContentSizeDidChange(*this); });
+  restInsideContent();
+}
+
+void ScrollView::restInsideContent() {
+  // A finger, a deceleration or a glide may take the content past its end for a moment; at rest
+  // the content that shrank (a list reloaded shorter) or the view that grew pulls the offset back
+  // to the end, as a phone does. The end is taken with the insets the offset already follows: a
+  // safe-area change still on its way moves the offset itself (updateAdjustedInset).
+  if (dragging_ || tracking_ || decelerating_ || scrollAnimation_.generation) return;
+  const EdgeInsets in = lastAdjustedInset_;
+  const Point at = contentOffset();
+  const Point max{std::max(-in.left, contentSize_.width + in.right - bounds().width()),
+                  std::max(-in.top, contentSize_.height + in.bottom - bounds().height())};
+  if (at.x <= max.x && at.y <= max.y) return;
+  setContentOffset({std::min(at.x, max.x), std::min(at.y, max.y)});
 }
 
 void ScrollView::setContentInset(const EdgeInsets& inset) {

@@ -6,7 +6,9 @@
 // Tracking mode, so Default-mode timers wait. Releasing a drag projects the offset by the
 // release velocity (or picks the next page when paging) and clamps it into the content; the
 // offset reaches that target at once, and "did end decelerating" follows after
-// kDecelerationDuration on the clock, as animations do. Zooming scales the delegate's zoom view.
+// kDecelerationDuration on the clock, as animations do. At rest (no finger, deceleration or glide)
+// the offset never lies past the content's end: content that shrinks, or a view that grows,
+// brings it back to the end. Zooming scales the delegate's zoom view.
 // Main thread only.
 #include <memory>
 #include <optional>
@@ -183,6 +185,7 @@ class ScrollView : public View {
   void addObserver(ScrollViewObserver* observer);
   void removeObserver(ScrollViewObserver* observer);
 
+  void setFrame(const Rect& frame) override;
   void setBounds(const Rect& bounds) override;
   void layoutSubviews() override;
   std::optional<Rect> subviewConstraintRect(const LayoutConstraint& constraint) const override;
@@ -205,6 +208,7 @@ class ScrollView : public View {
   void updateAdjustedInset();
   void stepScrollAnimation(unsigned generation, int frame);
   void stopScrollAnimation();
+  void restInsideContent();
   Point clampedOffset(Point p) const;
   Point pagedTarget(Point offset, Point velocity) const;
   View* zoomView();

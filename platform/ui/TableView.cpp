@@ -67,6 +67,7 @@ double TableView::resolveRowHeight(const IndexPath& p) {
   if (!h) h = rowHeight_;
   if (*h >= 0) return *h;
   if (auto it = measuredHeights_.find(p); it != measuredHeights_.end()) return it->second;
+  if (auto it = formerHeights_.find(p); it != formerHeights_.end()) return it->second;
   std::optional<double> estimate;
   if (auto d = delegate_.lock()) estimate = d->estimatedHeightForRowAtIndexPath(*this, p);
   if (!estimate && estimatedRowHeight_ > 0) estimate = estimatedRowHeight_;
@@ -215,11 +216,21 @@ void TableView::reloadData() {
   dropAllCells();
   countsLoaded_ = false;
   geometryValid_ = false;
+  // The rows are measured again as they show; until then each keeps its last height, as a
+  // phone's list comes back as it was left rather than shrunk to its estimates.
+  for (auto& [p, h] : measuredHeights_) formerHeights_[p] = h;
   measuredHeights_.clear();
   selected_.clear();
   pending_.reset();
   updateDepth_ = 0;
   setNeedsLayout();
+}
+
+void TableView::forgetMeasuredHeight(const IndexPath& p) {
+  auto it = measuredHeights_.find(p);
+  if (it == measuredHeights_.end()) return;
+  formerHeights_[p] = it->second;
+  measuredHeights_.erase(it);
 }
 
 void TableView::loadCountsIfNeeded() {
@@ -271,7 +282,7 @@ void TableView::endUpdates() {
   if (update) applyUpdate(*update);
   // As the platform does, an update measures the rows on screen again: an empty one is how a
   // row of automatic height that changed its content asks for its new height.
-  for (auto& entry : cells_) measuredHeights_.erase(entry.first);
+  for (auto& entry : cells_) forgetMeasuredHeight(entry.first);
   geometryValid_ = false;
   setNeedsLayout();
   for (auto& c : done) os::MainQueue::after(0.3, [c] { c(true); });
@@ -347,10 +358,14 @@ void TableView::applyUpdate(const ListUpdate& update) {
   for (auto& p : selected_)
     if (auto it = rowMap.find(p); it != rowMap.end()) selected.insert(it->second);
   selected_ = std::move(selected);
-  std::map<IndexPath, double> measured;
-  for (auto& [p, h] : measuredHeights_)
-    if (auto it = rowMap.find(p); it != rowMap.end()) measured[it->second] = h;
-  measuredHeights_ = std::move(measured);
+  auto follow = [&rowMap](std::map<IndexPath, double>& heights) {
+    std::map<IndexPath, double> moved;
+    for (auto& [p, h] : heights)
+      if (auto it = rowMap.find(p); it != rowMap.end()) moved[it->second] = h;
+    heights = std::move(moved);
+  };
+  follow(measuredHeights_);
+  follow(formerHeights_);
   recycleSupplementaries();
 
   rowCounts_ = std::move(after);
@@ -362,10 +377,16 @@ void TableView::applyUpdate(const ListUpdate& update) {
 
 void TableView::computeGeometryIfNeeded() {
   loadCountsIfNeeded();
-  if (geometryValid_) return;
+  double width = bounds().width();
+  if (geometryValid_ && width == geometryWidth_) return;
+  if (width != geometryWidth_) {
+    // Rows measured at another width (before the screen turned) are measured again.
+    auto measured = measuredHeights_;
+    for (auto& entry : measured) forgetMeasuredHeight(entry.first);
+    geometryWidth_ = width;
+  }
   geometryValid_ = true;
   probed_.clear();
-  double width = bounds().width();
   double y = 0;
   if (tableHeaderView_) {
     Rect f = tableHeaderView_->frame();

@@ -11,7 +11,8 @@
 //
 // Heights: the delegate's answer, else the table's fixed value; kTableViewAutomaticDimension
 // sizes a row by its cell (heightForWidth), measured when the row comes into view and
-// estimated before that (the delegate's or the table's estimate, else 44). Section headers and
+// estimated before that (the height it last measured, else the delegate's or the table's
+// estimate, else 44); a reload measures rows again as they come into view. Section headers and
 // footers: the delegate's answer, else the table's value when a title or view is given (plain
 // style) or always (grouped); left automatic they are 28 with a title or view, else 0 (plain) or
 // 18 (grouped). In the plain style a section header stays at the top while its section scrolls
@@ -383,6 +384,11 @@ class TableView : public ScrollView {
   std::vector<int64_t> rowCounts_;
   std::vector<SectionGeometry> geometry_;
   std::map<IndexPath, double> measuredHeights_;
+  // Heights measured before the last reload or update asked for them again: a row's estimate
+  // until it is measured anew, so that the content keeps its height and the rows their places.
+  std::map<IndexPath, double> formerHeights_;
+  double geometryWidth_ = 0;  // the width the rows were laid out and measured at
+  void forgetMeasuredHeight(const IndexPath& p);
   std::map<IndexPath, std::shared_ptr<TableViewCell>> cells_;
   std::vector<Supplementary> supplementaries_;
   // Headers and footers a reload or update took off their sections. They stay in the table until

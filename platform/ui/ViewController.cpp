@@ -6,6 +6,7 @@
 #include "platform/os/Log.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
@@ -69,6 +70,9 @@ struct ViewController::Presentation {
   std::shared_ptr<View> container;
   std::weak_ptr<View> hostParent;
   size_t hostIndex = 0;
+  // The presenting view filled its parent: put back, it fills it again (the screen may have
+  // turned while it was away).
+  bool hostFilledParent = false;
   bool removesPresenter = false;
   std::function<void()> presentCompletion;
   std::function<void()> dismissCompletion;
@@ -155,6 +159,8 @@ void ViewController::appearanceWillChange(bool appearing, bool animated) {
 
 void ViewController::appearanceDidChange(bool appearing, bool animated) {
   OS_ASSERT_MAIN_THREAD();
+  // Another screen rules the window now: the interface turns to what it allows.
+  Application::shared().setNeedsOrientationUpdate();
   if (appearing)
     viewDidAppear(animated);
   else {
@@ -214,6 +220,7 @@ struct RotationRequests {
 void ViewController::attemptRotationToDeviceOrientation() {
   OS_ASSERT_MAIN_THREAD();
   ++os::Singleton<RotationRequests>::get().count;
+  Application::shared().setNeedsOrientationUpdate();
 }
 
 int ViewController::rotationReevaluations() {
@@ -357,10 +364,13 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
     p->hostParent = std::static_pointer_cast<View>(parent->shared_from_this());
     const auto& subs = parent->subviews();
     p->hostIndex = static_cast<size_t>(std::find(subs.begin(), subs.end(), host->view_) - subs.begin());
+    p->hostFilledParent = host->view_->frame() == parent->bounds();
   }
   p->presentCompletion = std::move(completion);
   controller->beingPresented_ = true;
-  controller->view();
+  // A presented screen fills its container; it follows it when the screen turns.
+  if (controller->view()->autoresizingMask() == AutoresizingNone)
+    controller->view()->setAutoresizingMask(FlexibleWidth | FlexibleHeight);
   if (p->removesPresenter) host->beginAppearanceTransition(false, animated);
   controller->beginAppearanceTransition(true, animated);
 
@@ -437,8 +447,10 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
   target->beginAppearanceTransition(false, animated);
   if (p->removesPresenter) {
     // The presenting view goes back where it was, under the presented one.
-    if (auto parent = p->hostParent.lock(); parent && host->view_ && !host->view_->superview())
+    if (auto parent = p->hostParent.lock(); parent && host->view_ && !host->view_->superview()) {
       parent->insertSubview(host->view_, p->hostIndex);
+      if (p->hostFilledParent) host->view_->setFrame(parent->bounds());
+    }
     host->beginAppearanceTransition(true, animated);
   }
   auto ctx = std::make_shared<TransitionContext>(p->container, target, hostPtr, animated);
@@ -479,7 +491,10 @@ void ViewController::finishDismissal(bool completed) {
   }
   if (p->removesPresenter) {
     auto parent = p->hostParent.lock();
-    if (parent && host->view_ && host->view_->superview() != parent.get()) parent->insertSubview(host->view_, p->hostIndex);
+    if (parent && host->view_ && host->view_->superview() != parent.get()) {
+      parent->insertSubview(host->view_, p->hostIndex);
+      if (p->hostFilledParent) host->view_->setFrame(parent->bounds());
+    }
   }
   if (view_) view_->removeFromSuperview();
   p->container->removeFromSuperview();

@@ -141,8 +141,8 @@ class ViewController : public Responder {
   virtual bool prefersHomeIndicatorAutoHidden() const { return false; }
   void setNeedsStatusBarAppearanceUpdate() {}
   // Asks the system to compare the device's orientation with what the shown controllers allow
-  // again. Headless there is no rotation to make: the requests are counted (reset with the
-  // process).
+  // again (Application::setNeedsOrientationUpdate, as after every appearance); the requests are
+  // counted (reset with the process).
   static void attemptRotationToDeviceOrientation();
   static int rotationReevaluations();
   // How many controllers exist now, in every thread: tests that a long session leaves no screen

@@ -1109,3 +1109,53 @@ test("a date turned on the wheels of 回复时限 is the one the new task's form
   const added = (await seenTexts()).filter(t => !home.includes(t));
   await leaveTo(home, added, "the new task's form");
 });
+
+// The workbench reloads each time it shows: left from a function below its first screenful, it
+// comes back scrolled where it was, with its rows, not blank above its last one.
+test("the workbench comes back with its rows from 转交审批, below its first screenful", async () => {
+  await showWorkbench();
+  const funcs = demoReplies("workbench.json")
+      .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
+  await openTile("转交审批");
+  await shown();
+  await shot("44-transfer-approvals");
+  if (!await tapBarBack()) await swipeBack();
+  await text("转交审批").waitFor({timeout: 30000});
+  await shown();
+  const tiles = (await seenTexts()).filter(t => funcs.includes(t));
+  await shot("45-workbench-back-from-transfer-approvals");
+  assert.ok(tiles.includes("转交审批"), "the tile left shows: " + JSON.stringify(tiles));
+  assert.ok(tiles.length >= 4, "the rows above the last show: " + JSON.stringify(tiles));
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+});
+
+// A screen that always runs in landscape turns the phone on the page: the landscape width, its
+// tax rate drawn whole and taking the click, and upright again once left.
+test("the settlement quote approval is drawn on a phone turned to landscape", async () => {
+  await showWorkbench();
+  const phone = page.locator("#phone");
+  const upright = await boxOf(phone);
+  assert.ok(upright.height > upright.width);
+  await page.locator('#screens button[data-class-name="PLApprovalQuoteViewController"]').click();
+  await page.evaluate(() => window.hostIdle());
+  await phone.scrollIntoViewIfNeeded();
+  await text("审批报价结算单").waitFor({timeout: 30000});
+  await shown();
+  const turned = await boxOf(phone);
+  assert.equal(turned.width, 812);
+  assert.equal(turned.height, 375);
+  const rate = page.locator("#phone .t", {hasText: /^税率 \d+%$/}).first();
+  const box = await boxOf(rate);
+  assert.ok(box.x + box.width <= turned.x + turned.width, "the tax rate lies inside the phone");
+  assert.ok(box.x > turned.x + 375, "the tax rate lies beyond a portrait screen's width");
+  await shot("46-settlement-quote-landscape");
+  await click(rate);
+  await text("17%").waitFor({timeout: 10000});
+  await shot("47-settlement-quote-tax-rates");
+  await click(text("17%"));
+  await text("税率 17%").waitFor({timeout: 10000});
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await showWorkbench();
+  const back = await boxOf(phone);
+  assert.ok(back.height > back.width, "upright again");
+});

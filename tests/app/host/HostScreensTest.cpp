@@ -11,6 +11,11 @@
 #include <string>
 
 #include "app/host/DemoServers.h"
+#include "app/host/PageImages.h"
+#include "app/host/PageInput.h"
+#include "app/host/ViewTreeWriter.h"
+#include "approvals/quote/PLApprovalQuoteViewController.h"
+#include "approvals/quote/PLSelectTaxRateView.h"
 #include "customers/info_file/address/PLAddressSelectionPopView.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "foundation/text/PLString.h"
@@ -23,6 +28,7 @@
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/ViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
 #include "tests/app/host/HostScene.h"
@@ -282,6 +288,44 @@ TEST_F(HostScreensTest, TheCaptionPicksAmongEntriesOfOneClass) {
     EXPECT_EQ(list->vcType, c.vcType);
     EXPECT_EQ(list->batchId(), 301);
   }
+}
+
+// The settlement quote runs in landscape: the screen turns, the page gets the landscape size and
+// a click where the page draws the tax rate, beyond a portrait screen's width, reaches it. The
+// opinion starts empty, so that neither decision sends words the person did not write. Going
+// back turns the screen upright again.
+TEST_F(HostScreensTest, TheSettlementQuoteShowsInLandscapeAndTakesClicksThere) {
+  auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  h.setRoot(stack);
+  ASSERT_EQ(HostScreens::open("PLApprovalQuoteViewController"), "");
+  h.advance(1);
+  EXPECT_TRUE(waitUntilQuiet());
+  h.advance(1);
+  auto* quote = dynamic_cast<PLApprovalQuoteViewController*>(stack->topViewController());
+  ASSERT_NE(quote, nullptr);
+  EXPECT_EQ(quote->approveTextField().text(), "");
+
+  PageImages images;
+  const os::Value tree = ViewTreeWriter(images).write();
+  EXPECT_EQ(tree["width"], 812);
+  EXPECT_EQ(tree["height"], 375);
+  EXPECT_EQ(h.window->frame(), ui::Rect(0, 0, 812, 375));
+  ui::Button& rate = quote->taxRateButton();
+  const ui::Rect at = rate.convertRectTo(rate.bounds(), nullptr);
+  EXPECT_GT(at.midX(), 375);
+  EXPECT_LE(at.maxX(), 812);
+  EXPECT_LE(ui::textWidth(rate.titleLabel().text(), rate.titleLabel().font()),
+            rate.titleLabel().bounds().width() + 0.01);
+  PageInput input;
+  for (const char* phase : {"down", "up"})
+    EXPECT_EQ(input.apply({{"type", phase}, {"x", at.midX()}, {"y", at.midY()}}), "");
+  h.advance(PLSelectTaxRateView::kFadeDuration);
+  EXPECT_NE(h.find<PLSelectTaxRateView>(), nullptr);
+
+  stack->popViewController(false);
+  h.advance(1);
+  EXPECT_EQ(ViewTreeWriter(images).write()["width"], 375);
+  EXPECT_EQ(h.window->frame(), ui::Rect(0, 0, 375, 812));
 }
 
 // A pop-up entry comes over whatever the window shows and leaves the stack as it was.

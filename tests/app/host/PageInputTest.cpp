@@ -64,6 +64,31 @@ TEST_F(PageInputTest, AClickIsAHitTestedTap) {
   EXPECT_NE(send({{"type", "up"}, {"x", 1}, {"y", 1}}), "");  // no touch is down
 }
 
+// A window smaller than the screen (a banner, a floating badge) takes the clicks where the page
+// draws it, at its frame; a click beside it reaches the window below.
+TEST_F(PageInputTest, AWindowSmallerThanTheScreenTakesTheClicksOverIt) {
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto below = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(0, 0, 375, 812));
+  auto floating = std::make_shared<ui::Window>(ui::Rect(300, 500, 69, 60));
+  floating->setWindowLevel(1);
+  auto badge = std::make_shared<ui::Button>(ui::ButtonType::Custom, floating->bounds());
+  floating->addSubview(badge);
+  ui::Application::shared().addWindow(floating);
+  floating->setHidden(false);
+  int belowTaps = 0, badgeTaps = 0;
+  below->addAction([&](ui::Control&) { ++belowTaps; }, ui::TouchUpInside);
+  badge->addAction([&](ui::Control&) { ++badgeTaps; }, ui::TouchUpInside);
+  root->view()->addSubview(below);
+
+  click(330, 530);
+  EXPECT_EQ(badgeTaps, 1);
+  EXPECT_EQ(belowTaps, 0);
+  click(30, 30);  // the badge's own coordinates, elsewhere on the screen
+  EXPECT_EQ(badgeTaps, 1);
+  EXPECT_EQ(belowTaps, 1);
+}
+
 // Typing goes to the focused field one edit round per character; an input method's marked text
 // is replaced by its choice; Backspace and Enter are the keyboard's keys.
 TEST_F(PageInputTest, TypingReachesTheFocusedFieldThroughTheTextInputPath) {

@@ -1,5 +1,6 @@
 // Every screen the host's page reaches is drawn whole: each workbench function of the demo
-// account, each entry of the page's screens menu and the screens the browser test walks through.
+// account (and the workbench again on the way back from it, scrolled where it was left), each
+// entry of the page's screens menu and the screens the browser test walks through.
 // Over the view tree of the window, after each screen has loaded its demo answers:
 // - a single-line label shows its whole text (its text is no wider than the label), except a few
 //   reviewed cuts that the screens mean;
@@ -42,6 +43,7 @@
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
 #include "shell/tabs/PLTabBarController.h"
@@ -49,7 +51,6 @@
 #include "tests/support/platform/Quiet.h"
 #include "tests/support/ui/Harness.h"
 #include "workbench/PLWorkBenchViewController.h"
-#include "workbench/home/PLAppFuncListModel.h"
 
 namespace {
 
@@ -416,8 +417,34 @@ class ScreensDrawnWhole : public host_scene::HostScene {
     const auto found = TreeCheck(screen).run(*h.window);
     EXPECT_TRUE(found.empty()) << "drawn cut or hidden:" << joined(found);
   }
+
+  // The function's tile on the list, wholly in view: the list dragged back to its top, then on
+  // a part of a screenful at a time, as a person looks for it.
+  ui::Label* scrollToTile(ui::TableView& list, const std::string& name) {
+    auto tile = [&]() -> ui::Label* {
+      ui::Label* l = h.find<ui::Label>([&](const ui::Label& label) {
+        return label.text() == name && label.isDescendantOf(&list);
+      });
+      if (!l) return nullptr;
+      const Rect at = l->convertRectTo(l->bounds(), &list);
+      const Rect shown(list.contentOffset(), list.bounds().size);
+      return shown.contains(at) ? l : nullptr;
+    };
+    for (int i = 0; i < 20 && list.contentOffset().y > list.minimumContentOffset().y; ++i)
+      h.dragScrollView(
+          &list, {0, std::min(400.0, list.contentOffset().y - list.minimumContentOffset().y)});
+    for (int i = 0; i < 20 && !tile(); ++i) {
+      const double left = list.maximumContentOffset().y - list.contentOffset().y;
+      if (left <= 0) break;
+      h.dragScrollView(&list, {0, -std::min(200.0, left)});
+    }
+    return tile();
+  }
 };
 
+// Each function is opened as a person opens it: the workbench scrolled to its tile, the tile
+// tapped. The workbench is checked again on the way back, scrolled where it was left, since it
+// reloads every time it shows.
 TEST_F(ScreensDrawnWhole, EveryWorkbenchFunction) {
   auto workbench = std::make_shared<PLWorkBenchViewController>();
   auto stack = std::make_shared<ui::NavigationController>(workbench);
@@ -430,15 +457,16 @@ TEST_F(ScreensDrawnWhole, EveryWorkbenchFunction) {
   for (const auto& function : functions) {
     const std::string name = function["funcName"];
     SCOPED_TRACE(name);
-    auto model = std::make_shared<PLAppFuncListModel>();
-    model->funcName = name;
     const auto before = h.window->subviews();
-    workbench->getSelectModel(model);
+    ui::Label* tile = scrollToTile(*workbench->tableView(), name);
+    ASSERT_NE(tile, nullptr) << "no tile of " << name << " on the workbench";
+    h.tap(tile);
     settle();
     check(name);
     clearOver(*stack, before);
     stack->popToRootViewController(false);
-    h.pump();
+    settle();
+    check("workbench after " + name);
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
@@ -782,6 +785,81 @@ TEST(Orientation, RequestsToReevaluateRotationAreCountedUntilTheProcessResets) {
   }
   ScreenHarness fresh;
   EXPECT_EQ(ui::ViewController::rotationReevaluations(), 0);
+}
+
+// The interface turns to what the screen shown allows once it has appeared: the screen's bounds
+// swap their sides, the windows that fill it follow (a small floating one keeps its frame), and a
+// touch reaches a control at a landscape point. Leaving, the device turned back upright, the
+// interface comes back to portrait.
+TEST(Orientation, TheInterfaceTurnsToWhatTheShownScreenAllows) {
+  struct Turning : ui::ViewController {
+    unsigned mask = ui::OrientationMaskAllButUpsideDown;
+    bool autorotate = true;
+    std::optional<ui::InterfaceOrientation> device;  // set when about to appear
+    std::shared_ptr<ui::Button> corner = std::make_shared<ui::Button>();
+    int taps = 0;
+    unsigned supportedInterfaceOrientations() const override { return mask; }
+    bool shouldAutorotate() const override { return autorotate; }
+    void viewDidLoad() override {
+      corner->setAutoresizingMask(ui::FlexibleLeftMargin);
+      corner->setFrame({view()->bounds().width() - 60, 100, 50, 50});
+      corner->addAction([this](ui::Control&) { ++taps; }, ui::TouchUpInside);
+      view()->addSubview(corner);
+    }
+    void viewWillAppear(bool animated) override {
+      ui::ViewController::viewWillAppear(animated);
+      if (device) ui::Device::current().orientation = *device;
+    }
+  };
+  using O = ui::InterfaceOrientation;
+  struct Case {
+    const char* name;
+    unsigned mask;
+    bool autorotate;
+    std::optional<O> device;
+    O expect;
+  } cases[] = {
+      {"a screen that shows only in landscape", ui::OrientationMaskLandscapeRight, true,
+       std::nullopt, O::LandscapeRight},
+      {"the device turned to a side the screen allows", ui::OrientationMaskAllButUpsideDown, true,
+       O::LandscapeLeft, O::LandscapeLeft},
+      {"a screen that does not turn with the device", ui::OrientationMaskAllButUpsideDown, false,
+       O::LandscapeLeft, O::Portrait},
+      {"the device turned to a side the screen refuses", ui::OrientationMaskPortrait, true,
+       O::LandscapeLeft, O::Portrait},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto root = std::make_shared<ui::ViewController>();
+    h.setRoot(root);
+    auto floating = std::make_shared<ui::Window>(ui::Rect(300, 500, 69, 60));
+    ui::Application::shared().addWindow(floating);
+    auto screen = std::make_shared<Turning>();
+    screen->mask = c.mask;
+    screen->autorotate = c.autorotate;
+    screen->device = c.device;
+    screen->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+    root->present(screen, false);
+    h.pump();
+    const bool landscape = c.expect != O::Portrait;
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), c.expect);
+    const ui::Size size = landscape ? ui::Size{812, 375} : ui::Size{375, 812};
+    EXPECT_EQ(ui::Screen::main().bounds().size, size);
+    EXPECT_EQ(h.window->frame().size, size);
+    EXPECT_EQ(screen->view()->bounds().size, size);
+    EXPECT_EQ(floating->frame(), ui::Rect(300, 500, 69, 60));
+    h.tap(screen->corner);
+    EXPECT_EQ(screen->taps, 1);
+    EXPECT_EQ(screen->corner->convertRectTo(screen->corner->bounds(), nullptr).minX(),
+              size.width - 60);
+
+    ui::Device::current().orientation = O::Portrait;
+    screen->dismiss(false);
+    h.pump();
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), O::Portrait);
+    EXPECT_EQ(ui::Screen::main().bounds().size, (ui::Size{375, 812}));
+  }
 }
 
 TEST(Orientation, TheHomeIndicatorStaysUnlessAControllerLetsItHide) {

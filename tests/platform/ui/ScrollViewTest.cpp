@@ -240,6 +240,40 @@ TEST(ScrollView, OnlyTheScreensOwnScrollViewClearsTheBars) {
   }
 }
 
+// Content that shrinks under an offset at rest (a list reloaded shorter), or a view that grows
+// over it, brings the offset back to the content's end; a finger still on the content keeps it
+// where the finger has it, and content that grows leaves it alone.
+TEST(ScrollView, AnOffsetAtRestStaysInsideContentThatShrinks) {
+  struct Case {
+    const char* name;
+    bool fingerDown;
+    ui::Size content;  // after
+    double height;     // of the view, after
+    double expectY;    // -1: where the finger holds it
+  } cases[] = {
+      {"shorter content at rest", false, {300, 1000}, 400, 600},
+      {"content shorter than the view", false, {300, 100}, 400, 0},
+      {"a taller view at rest", false, {300, 2000}, 500, 1500},
+      {"shorter content under a finger", true, {300, 1000}, 400, -1},
+      {"longer content", false, {300, 3000}, 400, 1600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScrollScene s;
+    s.scroll->setContentSize({300, 2000});
+    s.h.dragScrollView(s.scroll.get(), {0, -1600});
+    ASSERT_EQ(s.scroll->contentOffset(), (Point{0, 1600}));
+    std::shared_ptr<ui::Touch> finger;
+    if (c.fingerDown) finger = s.h.drag({187, 500}, {187, 400}, 0.3, 10, false);
+    const double held = s.scroll->contentOffset().y;
+    s.scroll->setContentSize(c.content);
+    s.scroll->setFrame(Rect(37.5, 200, 300, c.height));
+    s.h.pump();
+    EXPECT_EQ(s.scroll->contentOffset().y, c.expectY < 0 ? held : c.expectY);
+    if (finger) s.h.release(finger);
+  }
+}
+
 // The content rests where the safe area puts it: a list reloaded while its screen lies slid aside
 // under a pushed one rests at its left edge after the way back, and a move alone (the view keeping
 // its size) that takes the list out from under the status bar moves its content with the inset.

@@ -305,6 +305,37 @@ TEST(TableView, RowHeightsAreFixedPerRowOrSizedByTheirCells) {
   EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)), Rect(0, 52, 375, 52));
 }
 
+// A list of rows sized by their cells, reloaded where a person left it near its end (as a screen
+// reloads when it shows again), keeps its rows where they were: the heights measured before are
+// kept until the rows are measured again, so the content does not shrink to the estimates.
+TEST(TableView, AReloadNearTheEndKeepsTheContentHeightAndTheRowsInView) {
+  ScreenHarness h;
+  auto screen = std::make_shared<NoteScreen>();
+  screen->fill(0, 40, std::string(120, 'a') + " ");
+  screen->fixedHeight = ui::kTableViewAutomaticDimension;
+  h.setRoot(screen);
+  auto& table = *screen->table;
+  ASSERT_GT(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height(), 44);
+  // A person scrolls to the end, a screenful at a time.
+  for (int i = 0; i < 20; ++i) h.dragScrollView(&table, {0, -400});
+  const ui::Point end = table.contentOffset();
+  const ui::Size size = table.contentSize();
+  const auto rows = table.indexPathsForVisibleRows();
+  ASSERT_EQ(end.y, table.maximumContentOffset().y);
+  ASSERT_EQ(rows.back(), IndexPath::forRow(39, 0));
+
+  table.reloadData();
+  h.pump();
+  EXPECT_EQ(table.contentSize(), size);
+  EXPECT_EQ(table.contentOffset(), end);
+  EXPECT_EQ(table.indexPathsForVisibleRows(), rows);
+  for (const auto& p : rows) {
+    auto* cell = table.cellForRowAtIndexPath(p);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(h.isVisible(cell)) << ui::toString(p);
+  }
+}
+
 TEST(TableView, SectionHeadersFollowTheirSettingsAndStayOnTopInThePlainStyle) {
   struct TitledScreen : ListScreen {
     std::optional<std::string> titleForHeaderInSection(ui::TableView&, int64_t s) override {

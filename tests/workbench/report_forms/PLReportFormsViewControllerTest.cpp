@@ -205,8 +205,8 @@ TEST(PLReportFormsViewController, OnlyUsersWhoMaySwitchScopeGetTheArrowAndTheSwi
 
 TEST(PLReportFormsViewController, ALongTitleIsCutToTheScreenWidthLess120) {
   ReportScreenScene s("AP03", 3, "c1", std::string(60, 'W'));
-  EXPECT_DOUBLE_EQ(s.screen->titleView().frame().width(),
-                   ui::Screen::main().bounds().width() - 120);
+  // Laid out as the screen opened, upright: a table report turns to landscape once it shows.
+  EXPECT_DOUBLE_EQ(s.screen->titleView().frame().width(), 375 - 120);
   EXPECT_DOUBLE_EQ(s.screen->titleView().frame().height(), 22.5);
   // The label ends 5 before the arrow at the right edge.
   EXPECT_DOUBLE_EQ(s.screen->titleLabel().frame().maxX() + 5, s.screen->titleArrow()->frame().x());

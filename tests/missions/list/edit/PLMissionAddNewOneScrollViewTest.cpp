@@ -152,6 +152,10 @@ TEST(PLMissionAddNewOneScrollView, AGrowingInputScrollsTheFormByItsGrowth) {
 
 TEST(PLMissionAddNewOneScrollView, TypedLinesGrowTheSubjectAndScrollAlong) {
   FormScene s;
+  // Shown in less than its content's height (a smaller phone's screen), so that it can scroll
+  // along: a scroll view at rest goes no further than its content's end.
+  s.form->setFrame({0, 0, 375, 667});
+  s.h.pump();
   const double before = s.form->subjectViewHeightConst();
   const double offset = s.form->contentOffset().y;
   s.h.type(&s.form->subjectView().textView(), characters(40));

@@ -287,6 +287,10 @@ TEST(PLMissionToEditScrollView, AnEditedTitleGoesIntoTheRecord) {
 TEST(PLMissionToEditScrollView, AGrowingInputScrollsTheFormByItsGrowth) {
   FormScene s;
   s.open();
+  // Shown in less than its content's height (a smaller phone's screen), so that it can scroll
+  // along: a scroll view at rest goes no further than its content's end.
+  s.form->setFrame({0, 0, 375, 600});
+  s.h.pump();
   const double before = s.form->titleTextViewHeightConst();
   const double offset = s.form->contentOffset().y;
   s.h.type(&s.form->titleTextView().textView(), characters(40));
