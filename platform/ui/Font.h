@@ -1,9 +1,9 @@
 #pragma once
 // A font is a name and a point size. The platform's fonts and the font files among the
 // application's resources (Name.ttf, Name.otf) are known by name; asking for an unknown name
-// gives the system font of that size (`exists` tells the two apart). Every font measures text
-// with the same deterministic metrics (see TextLayout.h): ASCII 0.5 x size per character, other
-// characters 1.0 x size, line height 1.4 x size.
+// gives the system font of that size (`exists` tells the two apart). Whatever its name, a font
+// measures text with the advances of one face at its size, regular or bold by its weight
+// (FontFace.h, TextLayout.h), and a line height of 1.4 x size.
 #include <string>
 
 namespace ui {

@@ -27,7 +27,8 @@ std::vector<Point> circle(Point c, double r) {
 }
 
 // Splits polylines into the dashes of a pattern.
-std::vector<std::vector<Point>> dashed(const std::vector<Point>& line, const std::vector<double>& dash, double phase) {
+std::vector<std::vector<Point>> dashed(const std::vector<Point>& line,
+                                       const std::vector<double>& dash, double phase) {
   double total = 0;
   for (double d : dash) total += std::max(d, 0.0);
   if (dash.empty() || total <= 0) return {line};
@@ -98,7 +99,9 @@ GraphicsContext::GraphicsContext(Size size, bool opaque, double scale) : size_(s
   state_.ctm = AffineTransform::scale(scale, scale);
 }
 
-void GraphicsContext::saveState() { stack_.push_back(state_); }
+void GraphicsContext::saveState() {
+  stack_.push_back(state_);
+}
 
 void GraphicsContext::restoreState() {
   if (stack_.empty()) return;
@@ -106,10 +109,18 @@ void GraphicsContext::restoreState() {
   stack_.pop_back();
 }
 
-void GraphicsContext::translate(double x, double y) { state_.ctm = AffineTransform::translation(x, y).concat(state_.ctm); }
-void GraphicsContext::scaleBy(double sx, double sy) { state_.ctm = AffineTransform::scale(sx, sy).concat(state_.ctm); }
-void GraphicsContext::rotate(double radians) { state_.ctm = AffineTransform::rotation(radians).concat(state_.ctm); }
-void GraphicsContext::concat(const AffineTransform& t) { state_.ctm = t.concat(state_.ctm); }
+void GraphicsContext::translate(double x, double y) {
+  state_.ctm = AffineTransform::translation(x, y).concat(state_.ctm);
+}
+void GraphicsContext::scaleBy(double sx, double sy) {
+  state_.ctm = AffineTransform::scale(sx, sy).concat(state_.ctm);
+}
+void GraphicsContext::rotate(double radians) {
+  state_.ctm = AffineTransform::rotation(radians).concat(state_.ctm);
+}
+void GraphicsContext::concat(const AffineTransform& t) {
+  state_.ctm = t.concat(state_.ctm);
+}
 
 void GraphicsContext::blendPixel(int x, int y, Color c, double coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
@@ -187,7 +198,8 @@ void GraphicsContext::rasterize(const std::vector<std::vector<Point>>& polys, bo
       if (n < 3) continue;
       for (size_t i = 0; i < n; ++i) {
         Point a = poly[i], b = poly[(i + 1) % n];
-        if ((a.y <= sy) != (b.y <= sy)) xs.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+        if ((a.y <= sy) != (b.y <= sy))
+          xs.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
       }
     }
     std::sort(xs.begin(), xs.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
@@ -199,7 +211,8 @@ void GraphicsContext::rasterize(const std::vector<std::vector<Point>>& polys, bo
       int xa = std::max(0, static_cast<int>(std::ceil(xs[i].x - 0.5)));
       int xb = std::min(width_ - 1, static_cast<int>(std::ceil(xs[i + 1].x - 0.5)) - 1);
       if (xa > xb) continue;
-      std::fill_n(mask.begin() + static_cast<long>(static_cast<size_t>(y) * width_ + xa), xb - xa + 1, 255);
+      std::fill_n(mask.begin() + static_cast<long>(static_cast<size_t>(y) * width_ + xa),
+                  xb - xa + 1, 255);
       if (box) {
         box->x0 = std::min(box->x0, xa);
         box->x1 = std::max(box->x1, xb);
@@ -244,7 +257,9 @@ void GraphicsContext::reach(const Reach& box) {
   reach_.y1 = std::max(reach_.y1, y1);
 }
 
-void GraphicsContext::fillRect(const Rect& r) { fillPath(BezierPath::rect(r.standardized())); }
+void GraphicsContext::fillRect(const Rect& r) {
+  fillPath(BezierPath::rect(r.standardized()));
+}
 
 void GraphicsContext::clearRect(const Rect& r) {
   ++paints_;
@@ -264,7 +279,9 @@ void GraphicsContext::clearRect(const Rect& r) {
     }
 }
 
-void GraphicsContext::strokeRect(const Rect& r) { strokePath(BezierPath::rect(r.standardized())); }
+void GraphicsContext::strokeRect(const Rect& r) {
+  strokePath(BezierPath::rect(r.standardized()));
+}
 
 void GraphicsContext::fillPath(const BezierPath& path) {
   // A pattern colour tiles its image from the origin, inside the path.
@@ -299,8 +316,8 @@ void GraphicsContext::strokePathWithOwnStyle(const BezierPath& path) {
   stroke(path, path.lineWidth, path.lineCapStyle, path.lineDash, path.lineDashPhase, state_.stroke);
 }
 
-void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, const std::vector<double>& dash,
-                             double phase, Color color) {
+void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap,
+                             const std::vector<double>& dash, double phase, Color color) {
   ++paints_;
   if (width <= 0 || color.isNone()) return;
   double h = width / 2;
@@ -328,7 +345,9 @@ void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, 
           if (last) eb = h;
         }
         Point a2{a.x - ux * ea, a.y - uy * ea}, b2{b.x + ux * eb, b.y + uy * eb};
-        device({{a2.x - uy * h, a2.y + ux * h}, {b2.x - uy * h, b2.y + ux * h}, {b2.x + uy * h, b2.y - ux * h},
+        device({{a2.x - uy * h, a2.y + ux * h},
+                {b2.x - uy * h, b2.y + ux * h},
+                {b2.x + uy * h, b2.y - ux * h},
                 {a2.x + uy * h, a2.y - ux * h}});
       }
       // Joins, and round caps at the open ends.
@@ -343,7 +362,9 @@ void GraphicsContext::stroke(const BezierPath& path, double width, LineCap cap, 
   fillCoverage(color, state_.alpha, box);
 }
 
-void GraphicsContext::clipToRect(const Rect& r) { clipToPath(BezierPath::rect(r.standardized())); }
+void GraphicsContext::clipToRect(const Rect& r) {
+  clipToPath(BezierPath::rect(r.standardized()));
+}
 
 void GraphicsContext::clipToPath(const BezierPath& path) {
   std::vector<std::uint8_t> mask(static_cast<size_t>(width_) * height_, 0);
@@ -360,7 +381,8 @@ void GraphicsContext::clipToMask(const std::vector<std::uint8_t>& coverage) {
   auto next = std::make_shared<std::vector<std::uint8_t>>(coverage);
   next->resize(static_cast<size_t>(width_) * height_, 0);
   if (state_.clip)
-    for (size_t i = 0; i < next->size(); ++i) (*next)[i] = static_cast<std::uint8_t>((*next)[i] * (*state_.clip)[i] / 255);
+    for (size_t i = 0; i < next->size(); ++i)
+      (*next)[i] = static_cast<std::uint8_t>((*next)[i] * (*state_.clip)[i] / 255);
   state_.clip = std::move(next);
 }
 
@@ -386,8 +408,10 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
     for (int x = x0; x < x1; ++x) {
       Point u = toUser.apply(Point{x + 0.5, y + 0.5});
       if (!(u.x >= minX && u.x < maxX && u.y >= minY && u.y < maxY)) continue;
-      int sx = std::clamp(static_cast<int>((u.x - minX) / width * image.pixelWidth()), 0, image.pixelWidth() - 1);
-      int sy = std::clamp(static_cast<int>((u.y - minY) / height * image.pixelHeight()), 0, image.pixelHeight() - 1);
+      int sx = std::clamp(static_cast<int>((u.x - minX) / width * image.pixelWidth()), 0,
+                          image.pixelWidth() - 1);
+      int sy = std::clamp(static_cast<int>((u.y - minY) / height * image.pixelHeight()), 0,
+                          image.pixelHeight() - 1);
       const std::uint8_t* p = src.data() + (static_cast<size_t>(sy) * image.pixelWidth() + sx) * 4;
       // Clear source pixels change nothing, and fully covering opaque ones replace the pixel
       // with their own bytes, as the blend would: neither needs the blend's arithmetic.
@@ -401,8 +425,9 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect, double alp
     }
 }
 
-void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, const Font& font, Color color,
-                               TextAlignment alignment, int maxLines, LineBreakMode mode) {
+void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, const Font& font,
+                               Color color, TextAlignment alignment, int maxLines,
+                               LineBreakMode mode) {
   TextLayoutResult layout = layoutText(text, font, rect.width(), maxLines, mode);
   const std::vector<ComposedCharacter> characters = composedCharacters(text, font);
   const std::u16string units = os::toUtf16(text.string());
@@ -504,7 +529,8 @@ bool GraphicsContext::drawGlyphs(const std::vector<char32_t>& cps, bool bold, do
     return true;
   }
   // At the font's size, narrowed where the face's glyph is wider than the advance the layout
-  // gives it (the layout's advances are not the face's), and centred in that advance.
+  // gives it (ink reaching past its own advance, a character measured by a whole em), and
+  // centred in that advance.
   const double sx = std::min(1.0, width / span);
   const double left = x + (width - span * sx) / 2 - minX * size * sx;
   path.apply(
@@ -513,15 +539,17 @@ bool GraphicsContext::drawGlyphs(const std::vector<char32_t>& cps, bool bold, do
   return true;
 }
 
-void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const std::vector<double>& locations,
-                                         Point start, Point end) {
+void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors,
+                                         const std::vector<double>& locations, Point start,
+                                         Point end) {
   ++paints_;
   if (colors.empty()) return;
   reach(state_.clipBox);
   std::vector<double> locs = locations;
   if (locs.size() != colors.size()) {
     locs.clear();
-    for (size_t i = 0; i < colors.size(); ++i) locs.push_back(colors.size() == 1 ? 0 : double(i) / (colors.size() - 1));
+    for (size_t i = 0; i < colors.size(); ++i)
+      locs.push_back(colors.size() == 1 ? 0 : double(i) / (colors.size() - 1));
   }
   AffineTransform toUser = state_.ctm.inverted();
   double dx = end.x - start.x, dy = end.y - start.y, len2 = dx * dx + dy * dy;
@@ -586,9 +614,13 @@ void GraphicsContext::drawLinearGradient(const std::vector<Color>& colors, const
     }
 }
 
-void GraphicsContext::renderLayer(const Layer& layer) { layer.render(*this); }
+void GraphicsContext::renderLayer(const Layer& layer) {
+  layer.render(*this);
+}
 
-std::shared_ptr<Image> GraphicsContext::image() const { return std::make_shared<Image>(width_, height_, scale_, px_); }
+std::shared_ptr<Image> GraphicsContext::image() const {
+  return std::make_shared<Image>(width_, height_, scale_, px_);
+}
 
 std::shared_ptr<Image> GraphicsContext::takeImage() {
   auto image = std::make_shared<Image>(width_, height_, scale_, std::move(px_));
@@ -627,11 +659,14 @@ void endImageContext() {
   if (s.current.empty()) return;
   GraphicsContext* top = s.current.back();
   s.current.pop_back();
-  auto it = std::find_if(s.owned.begin(), s.owned.end(), [&](const auto& p) { return p.get() == top; });
+  auto it =
+      std::find_if(s.owned.begin(), s.owned.end(), [&](const auto& p) { return p.get() == top; });
   if (it != s.owned.end()) s.owned.erase(it);
 }
 
-ScopedCurrentContext::ScopedCurrentContext(GraphicsContext& ctx) { contexts().current.push_back(&ctx); }
+ScopedCurrentContext::ScopedCurrentContext(GraphicsContext& ctx) {
+  contexts().current.push_back(&ctx);
+}
 ScopedCurrentContext::~ScopedCurrentContext() {
   auto& s = contexts();
   if (!s.current.empty()) s.current.pop_back();

@@ -1,9 +1,15 @@
 #include "platform/ui/TextLayout.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/ui/ComposedCharacter.h"
+#include "platform/ui/FontFace.h"
 
 namespace ui {
 
@@ -20,6 +26,23 @@ bool joinsPrevious(char32_t c) {
 bool isRegionalIndicator(char32_t c) {
   return c >= 0x1F1E6 && c <= 0x1F1FF;
 }
+// Marks drawn over the character before them, which add nothing to its advance.
+bool isMark(char32_t c) {
+  return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) ||
+         (c >= 0xFE00 && c <= 0xFE0E) || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// The advance of a composed character of code points [first, last) in the face, in ems: the
+// face's own for a character it has, marks adding nothing; a whole em for what the face lacks and
+// for emoji sequences (joined, flags, modifiers, emoji presentation), which a browser draws from
+// another font.
+double advanceInEms(const FontFace& face, const char32_t* first, const char32_t* last) {
+  for (const char32_t* c = first + 1; c < last; ++c)
+    if (!isMark(*c)) return 1.0;
+  // A tab hangs like a space and is measured as one.
+  return face.advance(*first == '\t' ? U' ' : *first).value_or(1.0);
+}
 
 struct Glyph {
   size_t location = 0;  // UTF-16
@@ -29,12 +52,17 @@ struct Glyph {
   double fontSize = 0;
   bool space = false;
   bool newline = false;
-  bool ascii = false;
   double lineSpacing = 0;
   double paragraphSpacing = 0;
   double ascent = 0;   // above the baseline
   double descent = 0;  // below the baseline, positive
+  const FontFace* face = nullptr;
 };
+
+// The width of "…" in the font of the glyph.
+double ellipsisWidth(const Glyph& g) {
+  return g.face->advance(U'\u2026').value_or(1.0) * g.fontSize;
+}
 
 // Splits into composed characters with their advances under the attributes of each position.
 std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFont) {
@@ -83,12 +111,12 @@ std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFon
     const TextAttributes& attrs = runs.empty() ? kNoAttributes : runs[runIndex].attributes;
     const Font& font = attrs.font ? *attrs.font : defaultFont;
     g.fontSize = font.pointSize();
+    g.face = &FontFace::forWeight(font.weight());
     g.newline = first == '\n' || first == '\r' || first == 0x2028 || first == 0x2029;
     g.space = first == ' ' || first == '\t';
-    g.ascii = (j - i == 1) && first < 0x80;
     if (!g.newline) {
       g.kern = attrs.kern.value_or(0);
-      g.advance = (g.ascii ? 0.5 : 1.0) * g.fontSize + g.kern;
+      g.advance = advanceInEms(*g.face, &cps[i], &cps[j]) * g.fontSize + g.kern;
     }
     g.ascent = font.ascender();
     g.descent = -font.descender();
@@ -98,7 +126,6 @@ std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFon
       g.advance = b.width() + g.kern;
       g.ascent = std::max(0.0, b.height() + b.y());
       g.descent = std::max(0.0, -b.y());
-      g.ascii = false;  // an attachment may stand alone on a line
     }
     if (attrs.paragraphStyle) {
       g.lineSpacing = attrs.paragraphStyle->lineSpacing;
@@ -110,11 +137,49 @@ std::vector<Glyph> glyphsOf(const AttributedString& text, const Font& defaultFon
   return out;
 }
 
-// Whether a line may break between glyphs a and b.
-bool canBreakBetween(const Glyph& a, const Glyph& b) {
-  if (b.space) return false;  // spaces hang at the end of the line
-  return a.space || !a.ascii || !b.ascii;
-}
+// Where the Unicode line-breaking rules allow a line to break, for word wrapping: not before
+// closing punctuation, not inside a number or a word, after spaces (which hang), between CJK
+// characters. The rules of the Chinese locale; each thread keeps its own iterator.
+class LineBreaks {
+ public:
+  LineBreaks(const AttributedString& text, const std::vector<Glyph>& g) : text_(text), g_(g) {}
+
+  // Whether a line may start at glyph k (0 < k < size).
+  bool allowedBefore(size_t k) {
+    if (allowed_.empty()) find();
+    return allowed_[k];
+  }
+
+ private:
+  // Marks the glyphs that start at a break opportunity, read once the text needs breaking.
+  void find() {
+    allowed_.assign(g_.size(), false);
+    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+      UErrorCode status = U_ZERO_ERROR;
+      std::unique_ptr<icu::BreakIterator> made(
+          icu::BreakIterator::createLineInstance(icu::Locale("zh"), status));
+      return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    if (!iterator) {  // no rules at hand: break between any two characters
+      std::fill(allowed_.begin(), allowed_.end(), true);
+      return;
+    }
+    // Built from the decoded code points, so its UTF-16 offsets are the glyphs' locations.
+    icu::UnicodeString s;
+    for (char32_t c : os::toUtf32(text_.string())) s.append(static_cast<UChar32>(c));
+    iterator->setText(s);
+    size_t k = 0;
+    for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next()) {
+      while (k < g_.size() && g_[k].location < static_cast<size_t>(at)) ++k;
+      if (k < g_.size() && g_[k].location == static_cast<size_t>(at)) allowed_[k] = true;
+    }
+    iterator->setText(icu::UnicodeString());  // holds no pointer into `s`
+  }
+
+  const AttributedString& text_;
+  const std::vector<Glyph>& g_;
+  std::vector<bool> allowed_;
+};
 
 struct LineSpan {
   size_t begin = 0;  // glyph indices
@@ -122,9 +187,11 @@ struct LineSpan {
   bool endsParagraph = false;
 };
 
-std::vector<LineSpan> breakLines(const std::vector<Glyph>& g, double maxWidth, LineBreakMode mode) {
+std::vector<LineSpan> breakLines(const AttributedString& text, const std::vector<Glyph>& g,
+                                 double maxWidth, LineBreakMode mode) {
   std::vector<LineSpan> lines;
   bool charWrap = mode == LineBreakMode::CharWrap;
+  LineBreaks breaks(text, g);
   size_t start = 0;
   size_t i = 0;
   double width = 0;  // width of glyphs start..i-1 without trailing spaces is recomputed on break
@@ -149,7 +216,7 @@ std::vector<LineSpan> breakLines(const std::vector<Glyph>& g, double maxWidth, L
       size_t breakAt = i;  // character break by default
       if (!charWrap) {
         for (size_t k = i; k > start; --k) {
-          if (canBreakBetween(g[k - 1], g[k])) {
+          if (!g[k].space && breaks.allowedBefore(k)) {
             breakAt = k;
             break;
           }
@@ -187,7 +254,7 @@ TextLayoutResult layoutText(const AttributedString& text, const Font& defaultFon
   if (text.length() == 0) return result;
   if (maxWidth <= 0) maxWidth = kGreatestFiniteMagnitude;
   std::vector<Glyph> g = glyphsOf(text, defaultFont);
-  std::vector<LineSpan> spans = breakLines(g, maxWidth, mode);
+  std::vector<LineSpan> spans = breakLines(text, g, maxWidth, mode);
   bool truncated = false;
   if (maxLines > 0 && spans.size() > static_cast<size_t>(maxLines)) {
     spans.resize(static_cast<size_t>(maxLines));
@@ -296,8 +363,8 @@ bool truncates(LineBreakMode mode) {
 }
 
 // Glyphs [begin, end) of the text cut to fit `width` with "…" where the mode cuts, whether they
-// fit or not. The ellipsis is one non-ASCII character in the attributes of the character it
-// stands beside (an attachment's leave only their image behind).
+// fit or not. The ellipsis is one character in the attributes of the character it stands beside
+// (an attachment's leave only their image behind), as wide as the font's "…".
 AttributedString cutWithEllipsis(const AttributedString& text, const std::vector<Glyph>& g,
                                  size_t begin, size_t end, double width, LineBreakMode mode) {
   auto slice = [&](size_t from, size_t to) {
@@ -313,20 +380,20 @@ AttributedString cutWithEllipsis(const AttributedString& text, const std::vector
     }
     return AttributedString("\u2026", attrs);
   };
-  auto sizeAt = [&](size_t i) {
-    return begin < end ? g[std::clamp(i, begin, end - 1)].fontSize : 0.0;
+  auto ellipsisAt = [&](size_t i) {
+    return begin < end ? ellipsisWidth(g[std::clamp(i, begin, end - 1)]) : 0.0;
   };
   if (mode == LineBreakMode::TruncatingHead) {
     size_t n = end;
     double w = 0;
-    while (n > begin && w + g[n - 1].advance + sizeAt(n - 1) <= width + kEpsilon)
+    while (n > begin && w + g[n - 1].advance + ellipsisAt(n - 1) <= width + kEpsilon)
       w += g[--n].advance;
     AttributedString out = ellipsis(n);
     out.append(slice(n, end));
     return out;
   }
   if (mode == LineBreakMode::TruncatingMiddle) {
-    const double room = width - sizeAt(begin);
+    const double room = width - ellipsisAt(begin);
     size_t head = begin, tail = end;
     double w = 0;
     bool front = true;
@@ -347,7 +414,7 @@ AttributedString cutWithEllipsis(const AttributedString& text, const std::vector
   }
   size_t n = begin;
   double w = 0;
-  while (n < end && w + g[n].advance + sizeAt(n) <= width + kEpsilon) w += g[n++].advance;
+  while (n < end && w + g[n].advance + ellipsisAt(n) <= width + kEpsilon) w += g[n++].advance;
   AttributedString out = slice(begin, n);
   out.append(ellipsis(n > begin ? n - 1 : begin));
   return out;

@@ -1,11 +1,14 @@
 #pragma once
-// Deterministic text measuring and line breaking, the same everywhere so that frames are
-// testable: each composed character advances 0.5 x the font size when it is one ASCII character
-// and 1.0 x the size otherwise (plus any kern); a line is 1.4 x the largest font size on it, plus
-// the paragraph's line spacing between lines. Word wrapping breaks after spaces and around
-// non-ASCII characters (each may stand alone on a line) and breaks a word that is longer than the
-// line by characters; character wrapping breaks anywhere. Spaces at the end of a line hang and do
-// not count towards its width. A line feed always ends a line.
+// Text measuring and line breaking, the same everywhere so that frames are testable and what is
+// measured is what the host's page draws: each composed character advances as far as its glyph in
+// the font's face (FontFace.h: Noto Sans CJK SC, regular or bold by the font's weight) at the
+// font's size, plus any kern; marks on a character add nothing, and a character the face lacks
+// or an emoji sequence takes 1.0 x the size. A line is 1.4 x the largest font size on it, plus
+// the paragraph's line spacing between lines. Word wrapping breaks where the Unicode
+// line-breaking rules allow (ICU's, Chinese locale): after spaces, between CJK characters, never
+// before closing punctuation nor inside a number or a word; a word longer than the line breaks by
+// characters. Character wrapping breaks between any two composed characters. Spaces at the end
+// of a line hang and do not count towards its width. A line feed always ends a line.
 #include <string>
 #include <vector>
 

@@ -13,7 +13,9 @@
 
 #include "analytics/PLHomeCirclePieModel.h"
 #include "platform/os/Format.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -203,19 +205,25 @@ TEST(PLHomePocketZChartCollectionViewCell, TheBubbleIsAsWideAsItsTextAndFollowsA
   BarScene s;
   s.showSlice("准1", 12, 0.352f);
   s.mark();
-  // "35.2%(12人)" at 12 points: eight narrow characters, one wide and a narrow one, 66 wide.
+  // The text's width at 12 points rounded up, 9 to either side; the pointer at the middle.
+  const auto bubbleWidth = [](const char* text) {
+    return std::ceil(ui::textWidth(text, PLFont(PLFontNameType::regular, 12))) + 18;
+  };
   PLPocketZChartTipView& tip = s.cell->itemPointView();
-  EXPECT_EQ(tip.contentLab().intrinsicContentSize().width, 66);
-  EXPECT_EQ(tip.frame().width(), 84);
-  EXPECT_EQ(outline(tip.bgMaskLayer()->path).at(6), "L 42,29");
+  const double first = bubbleWidth("35.2%(12人)");
+  EXPECT_EQ(tip.contentLab().intrinsicContentSize().width, first - 18);
+  EXPECT_EQ(tip.frame().width(), first);
+  EXPECT_EQ(outline(tip.bgMaskLayer()->path).at(6), "L " + pt({first / 2, 29}));
 
   s.showSlice("准1", 1234, 1);
   EXPECT_EQ(tip.tipText(), "100.0%(1234人)");
-  EXPECT_EQ(tip.frame().width(), 84 + 18);
+  const double longer = bubbleWidth("100.0%(1234人)");
+  EXPECT_GT(longer, first);
+  EXPECT_EQ(tip.frame().width(), longer);
   const auto steps = outline(tip.bgMaskLayer()->path);
-  EXPECT_EQ(steps.at(3), "A 102,12 @90,12");
-  EXPECT_EQ(steps.at(6), "L 51,29");
-  EXPECT_EQ(tip.bgGradientLayer()->frame().width(), 102);
+  EXPECT_EQ(steps.at(3), "A " + pt({longer, 12}) + " @" + pt({longer - 12, 12}));
+  EXPECT_EQ(steps.at(6), "L " + pt({longer / 2, 29}));
+  EXPECT_EQ(tip.bgGradientLayer()->frame().width(), longer);
 }
 
 TEST(PLHomePocketZChartCollectionViewCell, TheBarIsAGreenColumnWithARoundTop) {

@@ -1,6 +1,6 @@
 // End-to-end: the host's page draws every single-line text whole. The platform lays texts out with
-// fixed advances (ASCII half an em, other characters a whole em) and cuts with "…" what does not
-// fit; the page must never cut further. Signs the demo account in, opens each tab, each workbench
+// the advances of the face the page draws with (each character its own, nothing between them)
+// and cuts with "…" what does not fit; the page must never cut further. Signs the demo account in, opens each tab, each workbench
 // function and each entry of the screens menu, and compares each drawn text's width with its box.
 //   PL_HOST=build/test/pl_host PL_SHOTS=build/test/e2e-screenshots node tests/e2e/drawn-widths.test.mjs
 import {test, before, after} from "node:test";
@@ -98,43 +98,65 @@ const knownCuts = new Set([]);
 
 // The single-line texts the page draws narrower than the platform laid them out: each span's
 // content width (scrollWidth) beyond its box (clientWidth), where the platform's own measure of
-// the text it laid out fits the box. A text the platform does not fit itself (a label of no
-// width still holds a "…") is the platform's cut, which the check over the host's view trees
-// finds where it shows. Texts in `planted` ({s, width, font}) stand beside the screen's own for
-// this measure only.
+// the text it laid out fits the box. The platform's measure is the sum of each character's own
+// advance in the text's face, size and weight, taken here one character at a time in a span of
+// the page's text style. A text the platform does not fit itself (a label of no width still holds
+// a "…") is the platform's cut, which the check over the host's view trees finds where it shows.
+// Texts in `planted` ({s, width, style}; no width: the platform's measure of s rounded up) stand
+// beside the screen's own for this measure only.
 async function cutTexts(screen, planted = []) {
   const cut = await page.evaluate(planted => {
     const phone = document.getElementById("phone");
-    const plants = planted.map(({s, width, font}) => {
+    const probe = document.createElement("span");
+    probe.className = "t one";
+    probe.style.width = "auto";
+    phone.appendChild(probe);
+    const advances = new Map();
+    const platformWidth = el => {
+      const style = getComputedStyle(el);
+      probe.style.fontSize = style.fontSize;
+      probe.style.fontWeight = style.fontWeight;
+      let w = 0;
+      for (const c of el.textContent) {
+        const key = style.fontSize + " " + style.fontWeight + " " + c;
+        if (!advances.has(key)) {
+          probe.textContent = c;
+          const range = document.createRange();
+          range.selectNodeContents(probe);
+          advances.set(key, range.getBoundingClientRect().width);
+        }
+        w += advances.get(key);
+      }
+      return w;
+    };
+    const plants = planted.map(({s, width, style}) => {
       const span = document.createElement("span");
       span.className = "t one";
       span.textContent = s;
-      Object.assign(span.style, {left: "0px", top: "0px", width: width + "px", height: "20px",
-                                 fontSize: "14px", fontFamily: font ?? ""});
-      return phone.appendChild(span);
+      Object.assign(span.style, {left: "0px", top: "0px", height: "20px", fontSize: "14px"});
+      phone.appendChild(span);
+      span.style.width = (width ?? Math.ceil(platformWidth(span))) + "px";
+      Object.assign(span.style, style ?? {});
+      return span;
     });
-    const platformWidth = el => {
-      const em = parseFloat(el.style.fontSize);
-      let w = 0;
-      for (const c of el.textContent) w += c.codePointAt(0) < 0x80 ? em / 2 : em;
-      return w;
-    };
     const cut = [...phone.querySelectorAll(".t.one")]
-        .filter(el => el.scrollWidth > el.clientWidth && platformWidth(el) <= el.clientWidth + 0.5)
+        .filter(el => el !== probe && el.scrollWidth > el.clientWidth &&
+                      platformWidth(el) <= el.clientWidth + 0.5)
         .map(el => '"' + el.textContent + '" ' + el.scrollWidth + " in " + el.clientWidth);
     for (const span of plants) span.remove();
+    probe.remove();
     return cut;
   }, planted);
   return cut.map(c => screen + ": " + c);
 }
 
-test("the page's text font advances as the platform measures", async () => {
-  await showSignIn();
-  const widths = await page.evaluate(() => {
+// Drawn widths of texts in the page's text style at a size and weight: whole, and as the sum of
+// their characters drawn one at a time.
+async function drawnWidths(texts, size, weight) {
+  return page.evaluate(({texts, size, weight}) => {
     const probe = document.createElement("span");
     probe.className = "t one";
-    probe.style.fontSize = "20px";
-    probe.style.width = "auto";
+    Object.assign(probe.style, {fontSize: size + "px", fontWeight: String(weight), width: "auto"});
     document.getElementById("phone").appendChild(probe);
     const measure = s => {
       probe.textContent = s;
@@ -142,24 +164,53 @@ test("the page's text font advances as the platform measures", async () => {
       range.selectNodeContents(probe);
       return range.getBoundingClientRect().width;
     };
-    const out = {ascii: measure("0123456789 ABCDWMil.:|%"), cjk: measure("剩余抢单审批￥"),
-                 pill: measure("剩余00:41 | 抢单"),
-                 font: getComputedStyle(probe).fontFamily,
-                 loaded: document.fonts.check('20px "Noto Sans Mono CJK SC"', "0剩")};
+    const out = texts.map(s => ({s, whole: measure(s),
+                                 sum: [...s].reduce((w, c) => w + measure(c), 0)}));
+    probe.remove();
+    return out;
+  }, {texts, size, weight});
+}
+
+test("the page draws texts in the platform's face, each character at its own advance", async () => {
+  await showSignIn();
+  const font = await page.evaluate(() => {
+    const probe = document.createElement("span");
+    probe.className = "t one";
+    document.getElementById("phone").appendChild(probe);
+    const out = {family: getComputedStyle(probe).fontFamily,
+                 loaded: document.fonts.check('20px "Noto Sans CJK SC"', "0剩a") &&
+                         document.fonts.check('bold 20px "Noto Sans CJK SC"', "0剩a")};
     probe.remove();
     return out;
   });
-  assert.equal(widths.loaded, true, "the monospace CJK font is there: " + widths.font);
-  assert.ok(Math.abs(widths.ascii - 23 * 10) < 0.5, "ASCII at half an em: " + widths.ascii);
-  assert.ok(Math.abs(widths.cjk - 7 * 20) < 0.5, "others at a whole em: " + widths.cjk);
-  // The grab pill's punctuation and digits take the half em they were laid out with.
-  assert.ok(Math.abs(widths.pill - 8 * 20) < 0.5, "the grab pill's text: " + widths.pill);
+  assert.equal(font.loaded, true, "the CJK face is there: " + font.family);
+  // Mixed Latin, digits, CJK and punctuation, with kerning pairs (AV, To) and ligatures (fi, ff):
+  // drawn whole, each text is as wide as its characters drawn one by one, in every weight (the
+  // page rounds each width it gives up to 1/64 of a pixel).
+  const texts = ["剩余05:00 | 抢单", "Office AV To WAVE fi ff", "订单编号 PL20240518-0042，已完成。",
+                 "合计：¥1,234.50（含税）", "好评收益12.5元 · 1栋101", "单价\u00a0100\u00a0元"];
+  for (const weight of [400, 500, 600, 700]) {
+    for (const size of [12, 14, 17]) {
+      for (const w of await drawnWidths(texts, size, weight))
+        assert.ok(Math.abs(w.whole - w.sum) <= [...w.s].length / 64 + 0.01,
+                  `"${w.s}" at ${size} px, weight ${weight}: ${w.whole} drawn, ${w.sum} by characters`);
+    }
+  }
+  // A CJK character takes a whole em, as the platform measures it; the grab pill's text fits the
+  // 91 points its pill gives it.
+  const [cjk, pill] = await drawnWidths(["剩余抢单审批￥", "剩余05:00 | 抢单"], 12, 400);
+  assert.ok(Math.abs(cjk.whole - 7 * 12) < 0.25, "CJK at a whole em: " + cjk.whole);
+  assert.ok(pill.whole < 91, "the grab pill's text: " + pill.whole);
+  // Bold Latin and digits are wider: the page draws the bold face the platform measures with.
+  const [regular] = await drawnWidths(["Order 0042"], 14, 400);
+  const [bold] = await drawnWidths(["Order 0042"], 14, 700);
+  assert.ok(bold.whole > regular.whole + 0.5, `bold ${bold.whole}, regular ${regular.whole}`);
 });
 
 test("the walk finds a text the page draws wider than the platform laid it out, and only that", async () => {
-  // "1234.50" laid out in 49 points at 14 (the platform's measure) but drawn in a proportional
-  // font, whose digits are wider; and a "…" in a label of no width, which the platform cut itself.
-  const found = await cutTexts("planted", [{s: "1234.50", width: 49, font: '"Noto Sans CJK SC"'},
+  // "1234.50" in a box that holds the platform's measure of it, but drawn with spacing the
+  // platform did not measure; and a "…" in a label of no width, which the platform cut itself.
+  const found = await cutTexts("planted", [{s: "1234.50", style: {letterSpacing: "2px"}},
                                            {s: "…", width: 0}]);
   assert.deepEqual(found.filter(c => c.includes("1234.50") || c.includes("…")).map(c => c.split(" ")[1]),
                    ['"1234.50"']);

@@ -83,11 +83,12 @@ TEST(PLScambleCenterTableViewCell, ThePillShowsTheCapUntilTheTimeLeftIsBelowIt) 
   struct Case {
     os::Value cap, left;  // null: absent
     const char* text;
+    bool whole;  // the pill's 91 points show it without "…"
   };
   const Case cases[] = {
-      {600, 900, "剩余10:00 | 抢单"},         {60, 60, "剩余01:00 | 抢单"},
-      {3725, 4000, "剩余01:02:05 | 抢单"},    {60, -3, "剩余00:03 | 抢单"},
-      {nullptr, nullptr, "剩余00:00 | 抢单"},
+      {600, 900, "剩余10:00 | 抢单", true},         {60, 60, "剩余01:00 | 抢单", true},
+      {3725, 4000, "剩余01:02:05 | 抢单", false},   {60, -3, "剩余00:03 | 抢单", true},
+      {nullptr, nullptr, "剩余00:00 | 抢单", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text));
@@ -97,6 +98,7 @@ TEST(PLScambleCenterTableViewCell, ThePillShowsTheCapUntilTheTimeLeftIsBelowIt) 
     if (!c.left.is_null()) order["orderRemainTime"] = c.left;
     s.setOrder(order);
     EXPECT_EQ(s.pill(), c.text);
+    if (c.whole) EXPECT_EQ(s.row->cellOrderTimeView().timeLab().displayedText(), c.text);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/text/PLStringLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextLayout.h"
 #include "rectification/PLProblemRepairHistoryViewController.h"
 #include "tests/rectification/OnlineScreenScene.h"
 #include "ui/style/PLConstants.h"
@@ -266,11 +267,13 @@ TEST(PLProblemPastDetailViewController, ACaptionIsSpreadOverItsWidth) {
     std::optional<double> kern;  // on all characters but the last; none: plain text
   };
   const Case cases[] = {
-      {"登记人", 7},       // 42 wide: (57 - 42) / 2 = 7.5, cut to 7
-      {"复验", 29},        // 28 wide: 29 on the first
-      {"ab", 43},          // 14 wide: 43 on the first
+      {"登记人", 7},  // 42 wide: (57 - 42) / 2 = 7.5, cut to 7
+      {"复验", 29},   // 28 wide: 29 on the first
+      // Latin letters by their semibold advances, rounded up: the rest of the 57 on the first.
+      {"ab", 57 - std::ceil(ui::textWidth("ab", PLSemiboldFont(14)))},
       {"登记人员名", -3},  // 70 wide: (57 - 70) / 4 = -3.25, cut to -3
-      {"人", std::nullopt}, {"", std::nullopt},
+      {"人", std::nullopt},
+      {"", std::nullopt},
   };
   DetailScene s;
   s.open(ok("{}"));

@@ -57,16 +57,12 @@ namespace {
 using ui::Rect;
 
 // What the screens mean: a long name in a title of fixed width ends in "…" on a phone too, a
-// text in a frame the screen fixes for a phone's proportional digits, a picture the screen sets
-// beyond its button. Each entry: screen | rule | the view as the check names it.
+// picture the screen sets beyond its button. Each entry: screen | rule | the view as the check
+// names it.
 const std::set<std::string> kIntendedCuts = {
     // The web screen's back button insets its arrow 4 points past its left edge.
     "承接查验看板 | picture outside its parent | ui::ImageView \"icon_blackback\"",
     "数据罗盘 | picture outside its parent | ui::ImageView \"icon_blackback\"",
-    // The grab pill is 130 points wide with its text 30 from the left and 9 from the right: 91
-    // points hold "剩余00:00 | 抢单" in a phone's proportional digits, not in the page's, where
-    // every ASCII character takes half an em (96 points at 12).
-    "Order pool with grab countdowns | text cut | ui::Label \"剩余*",
     // A row's title anchor is 0 wide so that its picture never shows: it only centres the title.
     "Order pool with grab countdowns | text or picture of no size | ui::ImageView "
     "\"house_repairlist\"",

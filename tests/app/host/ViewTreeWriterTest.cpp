@@ -201,7 +201,8 @@ TEST_F(ViewTreeWriterTest, StyledTextIsWrittenByLinesAndRuns) {
   ui::TextAttributes body;
   body.font = ui::Font::systemFont(14);
   body.foregroundColor = ui::Color::rgba255(51, 51, 51);
-  ui::AttributedString text("如您同意《协议》请点击", body);  // 11 x 14: lines of 5, 5 and 1
+  // 11 x 14 in lines of 70: 4, 5 and 2, as an opening bracket never ends a line.
+  ui::AttributedString text("如您同意《协议》请点击", body);
   ui::TextAttributes link;
   link.foregroundColor = ui::Color::rgba255(0, 186, 145);
   link.underlineStyle = ui::UnderlineStyle::Single;
@@ -217,9 +218,9 @@ TEST_F(ViewTreeWriterTest, StyledTextIsWrittenByLinesAndRuns) {
     bool underlined;
   };
   const std::vector<std::vector<Run>> expected = {
-      {{"如您同意", 14, "rgba(51,51,51,1)", false}, {"《", 14, "rgba(0,186,145,1)", true}},
-      {{"协议》", 14, "rgba(0,186,145,1)", true}, {"请点", 14, "rgba(51,51,51,1)", false}},
-      {{"击", 14, "rgba(51,51,51,1)", false}}};
+      {{"如您同意", 14, "rgba(51,51,51,1)", false}},
+      {{"《协议》", 14, "rgba(0,186,145,1)", true}, {"请", 14, "rgba(51,51,51,1)", false}},
+      {{"点击", 14, "rgba(51,51,51,1)", false}}};
   for (size_t row = 0; row < expected.size(); ++row) {
     const os::Value& r = t["rows"][row];
     EXPECT_DOUBLE_EQ(r["y"].get<double>(), 19.6 * static_cast<double>(row));
@@ -239,11 +240,10 @@ TEST_F(ViewTreeWriterTest, StyledTextIsWrittenByLinesAndRuns) {
   t = writer.writeView(*paragraph)["text"];
   ASSERT_EQ(t["rows"].size(), 2u);
   const os::Value& last = t["rows"][1]["runs"];
-  ASSERT_EQ(last.size(), 2u);
-  EXPECT_EQ(last[0]["s"], "协议》");
-  EXPECT_EQ(last[1]["s"], "请\u2026");
-  EXPECT_EQ(last[1]["color"], "rgba(51,51,51,1)");
-  EXPECT_EQ(t["s"], "如您同意《协议》请\u2026");
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_EQ(last[0]["s"], "《协议》\u2026");
+  EXPECT_EQ(last[0]["color"], "rgba(0,186,145,1)");
+  EXPECT_EQ(t["s"], "如您同意《协议》\u2026");
 }
 
 // What a view draws itself becomes a picture served by id; the same pixels keep the same id.

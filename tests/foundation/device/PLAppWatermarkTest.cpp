@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/support/platform/GlyphInk.h"
 #include "tests/support/platform/KeptPictures.h"
 #include "tests/support/platform/ScreenHarness.h"
@@ -47,7 +50,10 @@ TEST(PLAppWatermark, TextImageTakesItsKernedSizeRoundedUp) {
   model.text = "pelor2501011230";
   model.fontKerning = 1;
   text = PLAppWatermark::watemarkWithModel(model);
-  EXPECT_EQ(text->size(), (ui::Size{90, 14}));  // 15 x (5 + 1)
+  // The fifteen characters' own advances at 10 points, each with its kern of 1.
+  const double kerned = ui::textWidth(model.text, ui::Font::systemFont(10)) + 15 * 1;
+  EXPECT_NE(kerned, std::ceil(kerned));
+  EXPECT_EQ(text->size(), (ui::Size{std::ceil(kerned), 14}));
   EXPECT_EQ(text->scale(), 3);
 }
 

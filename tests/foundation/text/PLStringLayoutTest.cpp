@@ -7,6 +7,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/os/Process.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/TextLayout.h"
 
 namespace {
 
@@ -22,15 +23,15 @@ using Ranges = std::vector<os::Range>;
 
 TEST(PLStringLayout, Measuring) {
   const ui::Font font = ui::Font::systemFont(15);
-  // Stand-in metrics: ASCII 0.5 x size, others 1.0 x size, lines 1.4 x size.
+  // The platform's measure: CJK characters a whole em, lines 1.4 x size.
   const double h = PLString::calculateHeightWithText("张三丰", font, 30);  // two lines
   EXPECT_EQ(h, std::ceil(h));
   EXPECT_GE(h, 2 * 21.0);
-  EXPECT_DOUBLE_EQ(PLString::calculateWidthWithText("a", font, 20), 7.5);
+  EXPECT_DOUBLE_EQ(PLString::calculateWidthWithText("a", font, 20), ui::textWidth("a", font));
   EXPECT_EQ(PLString::getLineNum("", font, 100), 0);
   EXPECT_NEAR(PLString::getLineNum("ab", font, 100), 1.0, 0.01);
   EXPECT_NEAR(PLString::getLineNum("张三丰", font, 30), 2.0, 0.01);
-  EXPECT_DOUBLE_EQ(PLString::textWidthWithFont("ab", font), 15);
+  EXPECT_DOUBLE_EQ(PLString::textWidthWithFont("ab", font), ui::textWidth("ab", font));
   EXPECT_DOUBLE_EQ(PLString::textHeightWithFontSize("ab", 15, 100),
                    PLString::textHeightWithFont("ab", font, 100));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <set>
 #include <span>
@@ -363,8 +365,9 @@ struct StripScreen : ui::ViewController, ui::CollectionViewDataSource {
     chip->label->setText(texts[static_cast<size_t>(p.item())]);
     return chip;
   }
+  // A label fits its text rounded up to whole points.
   double chipWidth(size_t i) const {
-    return ui::textWidth(texts[i], ui::Font::systemFont(10)) + 16;
+    return std::ceil(ui::textWidth(texts[i], ui::Font::systemFont(10))) + 16;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/MenuController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -19,10 +20,15 @@ TEST(TextInput, ASecureFieldKeepsItsTextButShowsAndGivesAwayNoneOfIt) {
 
   h.type(password.get(), "ab密1");
   EXPECT_EQ(password->text(), "ab密1");
-  // Drawn as one dot per character: the caret stands after four full-width dots, not after the
-  // narrower text itself.
-  auto caretAdvance = [&] { return password->caretRectForPosition(4).x() - password->caretRectForPosition(0).x(); };
-  EXPECT_DOUBLE_EQ(caretAdvance(), 4 * 10.0);
+  // Drawn as one dot per character: the caret stands after four dots, not after the narrower
+  // text itself.
+  auto caretAdvance = [&] {
+    return password->caretRectForPosition(4).x() - password->caretRectForPosition(0).x();
+  };
+  const ui::Font font = ui::Font::systemFont(10);
+  const double clear = ui::textWidth("ab密1", font);
+  EXPECT_DOUBLE_EQ(caretAdvance(), 4 * ui::textWidth("\u2022", font));
+  EXPECT_GT(caretAdvance(), clear);
 
   ui::Pasteboard::general().setString("earlier");
   password->selectAll();
@@ -36,7 +42,7 @@ TEST(TextInput, ASecureFieldKeepsItsTextButShowsAndGivesAwayNoneOfIt) {
 
   // Shown again in clear once the flag is off.
   password->setSecureTextEntry(false);
-  EXPECT_DOUBLE_EQ(caretAdvance(), 3 * 5.0 + 10.0);
+  EXPECT_DOUBLE_EQ(caretAdvance(), clear);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Attributed text laid out in a rectangle: the lines that fit, their metrics, and positions
-// within a line, on the deterministic metrics (size 10: ASCII 5 wide, others 10, lines 14 high).
+// within a line, on the platform's measure (size 10: lines 14 high).
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
@@ -11,6 +11,10 @@ ui::AttributedString text(const std::string& s) {
   ui::TextAttributes a;
   a.font = ui::Font::systemFont(10);
   return ui::AttributedString(s, a);
+}
+
+double width(const std::string& s) {
+  return ui::textWidth(s, ui::Font::systemFont(10));
 }
 
 TEST(TextFrame, KeepsTheLinesThatFitTheHeightWithTheirMetrics) {
@@ -35,19 +39,26 @@ TEST(TextFrame, KeepsTheLinesThatFitTheHeightWithTheirMetrics) {
 }
 
 TEST(TextFrame, PositionsWithinALineSnapToTheNearestCaret) {
-  auto t = text("ab中c");  // carets at 0, 5, 10, 20, 25
+  auto t = text("ab中c");
+  const double carets[] = {0, width("a"), width("ab"), width("ab中"), width("ab中c")};
   auto frame = ui::layoutTextFrame(t, ui::Font::systemFont(10), ui::Rect(0, 0, 200, 20));
   ASSERT_EQ(frame.lines.size(), 1u);
   const auto& line = frame.lines[0];
-  struct Case {
-    double x;
-    size_t index;
-  } cases[] = {{-3, 0}, {2, 0}, {3, 1}, {14, 2}, {16, 3}, {24, 4}, {90, 4}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ui::stringIndexForPosition(t, ui::Font::systemFont(10), line, c.x), c.index) << c.x;
-  const double offsets[] = {0, 5, 10, 20, 25};
-  for (size_t i = 0; i < 5; ++i)
-    EXPECT_DOUBLE_EQ(ui::offsetForStringIndex(t, ui::Font::systemFont(10), line, i), offsets[i]);
+  const auto indexAt = [&](double x) {
+    return ui::stringIndexForPosition(t, ui::Font::systemFont(10), line, x);
+  };
+  EXPECT_EQ(indexAt(-3), 0u);
+  EXPECT_EQ(indexAt(90), 4u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(ui::offsetForStringIndex(t, ui::Font::systemFont(10), line, i), carets[i]);
+    EXPECT_EQ(indexAt(carets[i]), i);
+    if (i == 4) continue;
+    // Either side of the middle between two carets.
+    const double middle = (carets[i] + carets[i + 1]) / 2;
+    EXPECT_EQ(indexAt(middle - 0.1), i);
+    EXPECT_EQ(indexAt(middle + 0.1), i + 1);
+  }
 }
 
 TEST(TextFrame, AnAttachmentTakesItsBoundsInTheLine) {
@@ -62,8 +73,9 @@ TEST(TextFrame, AnAttachmentTakesItsBoundsInTheLine) {
   ASSERT_EQ(frame.lines.size(), 1u);
   EXPECT_DOUBLE_EQ(frame.lines[0].ascent, 16);
   EXPECT_DOUBLE_EQ(frame.lines[0].descent, 4);
-  EXPECT_DOUBLE_EQ(frame.lines[0].width, 19);
-  EXPECT_DOUBLE_EQ(ui::offsetForStringIndex(t, ui::Font::systemFont(10), frame.lines[0], 2), 14);
+  EXPECT_DOUBLE_EQ(frame.lines[0].width, width("ab") + 9);
+  EXPECT_DOUBLE_EQ(ui::offsetForStringIndex(t, ui::Font::systemFont(10), frame.lines[0], 2),
+                   width("a") + 9);
   // Too tall for a 14-point line: the line grows and no longer fits 14 points.
   EXPECT_TRUE(
       ui::layoutTextFrame(t, ui::Font::systemFont(10), ui::Rect(0, 0, 200, 14)).lines.empty());

@@ -250,11 +250,18 @@ TEST(TextInput, TextViewsGrowWithTheirTextWhenTheyDoNotScroll) {
   InputScene s;
   s.textView->setFont(ui::Font::systemFont(10));
   s.textView->setScrollEnabled(false);
-  // 300 wide less twice the padding of 5: 290 points, 58 ASCII characters a line.
+  // 300 wide less twice the padding of 5: 290 points, a line of as many "a" as fit.
+  const double a = ui::textWidth("a", ui::Font::systemFont(10));
+  const size_t perLine = static_cast<size_t>(290 / a);
   EXPECT_DOUBLE_EQ(s.textView->intrinsicContentSizeForWidth(300).height, 14 + 16);
-  s.textView->setText(std::string(60, 'a'));
+  s.textView->setText(std::string(perLine + 2, 'a'));
   EXPECT_DOUBLE_EQ(s.textView->intrinsicContentSizeForWidth(300).height, 28 + 16);
-  EXPECT_EQ(s.textView->caretRectForPosition(59), Rect(5 + 5, 8 + 14, 2, 14));
+  // One character into the second line.
+  const Rect caret = s.textView->caretRectForPosition(perLine + 1);
+  EXPECT_DOUBLE_EQ(caret.minX(), 5 + a);
+  EXPECT_EQ(caret.minY(), 8 + 14);
+  EXPECT_EQ(caret.width(), 2);
+  EXPECT_EQ(caret.height(), 14);
   s.h.pump();
   EXPECT_EQ(s.textView->contentSize(), (ui::Size{300, 44}));
 }

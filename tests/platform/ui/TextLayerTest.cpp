@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Transaction.h"
 #include "tests/support/platform/ScreenHarness.h"
 
@@ -21,21 +24,20 @@ bool paintedWith(const ui::Image& image, int x0, int x1, int y, Color color) {
   return false;
 }
 
-TEST(TextLayer, MeasuresWithTheStandInMetricsAndDrawsWhereItsAlignmentPutsTheText) {
+TEST(TextLayer, MeasuresItsTextAndDrawsWhereItsAlignmentPutsTheText) {
   ScreenHarness h;
   struct Case {
     const char* text;
     ui::TextAlignment alignment;
-    ui::Size size;       // ASCII 0.5 x size, others 1.0 x size, lines 1.4 x size
-    int inkFrom, inkTo;  // the columns of a 100-wide layer that must carry ink
   };
   const Case cases[] = {
-      {"250", ui::TextAlignment::Center, {15, 14}, 43, 57},
-      {"250", ui::TextAlignment::Left, {15, 14}, 0, 15},
-      {"250", ui::TextAlignment::Right, {15, 14}, 85, 100},
-      {"关闭率", ui::TextAlignment::Center, {30, 14}, 35, 65},
+      {"250", ui::TextAlignment::Center},
+      {"250", ui::TextAlignment::Left},
+      {"250", ui::TextAlignment::Right},
+      {"关闭率", ui::TextAlignment::Center},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     auto layer = ui::TextLayer::make();
     EXPECT_EQ(layer->foregroundColor, Color::whiteColor());
     layer->string = c.text;
@@ -43,18 +45,25 @@ TEST(TextLayer, MeasuresWithTheStandInMetricsAndDrawsWhereItsAlignmentPutsTheTex
     layer->alignmentMode = c.alignment;
     layer->foregroundColor = Color::redColor();
     layer->setFrame(ui::Rect(0, 0, 100, 14));
-    EXPECT_EQ(layer->preferredFrameSize(), c.size) << c.text;
+    const double width = ui::textWidth(c.text, layer->font);
+    EXPECT_EQ(layer->preferredFrameSize(), (ui::Size{width, 14}));  // lines 1.4 x size
 
+    // The columns of the 100-wide layer that the text's advances cover, which carry its ink.
+    double left = 0;
+    if (c.alignment == ui::TextAlignment::Center) left = (100 - width) / 2;
+    if (c.alignment == ui::TextAlignment::Right) left = 100 - width;
+    const int inkFrom = static_cast<int>(std::ceil(left)),
+              inkTo = static_cast<int>(std::floor(left + width));
     ui::GraphicsContext ctx({100, 14}, false, 1);
     ctx.renderLayer(*layer);
     auto image = ctx.image();
-    EXPECT_TRUE(paintedWith(*image, c.inkFrom, c.inkTo, 7, Color::redColor())) << c.text;
+    EXPECT_TRUE(paintedWith(*image, inkFrom, inkTo, 7, Color::redColor()));
     // Nothing outside the text's place.
-    if (c.inkFrom > 2) {
-      EXPECT_FALSE(paintedWith(*image, 0, c.inkFrom - 2, 7, Color::redColor()));
+    if (inkFrom > 2) {
+      EXPECT_FALSE(paintedWith(*image, 0, inkFrom - 2, 7, Color::redColor()));
     }
-    if (c.inkTo < 98) {
-      EXPECT_FALSE(paintedWith(*image, c.inkTo + 2, 100, 7, Color::redColor()));
+    if (inkTo < 98) {
+      EXPECT_FALSE(paintedWith(*image, inkTo + 2, 100, 7, Color::redColor()));
     }
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -18,7 +20,10 @@ namespace {
 
 using ui::Rect;
 
-TEST(TextLayout, MeasuresWithTheFixedMetrics) {
+TEST(TextLayout, LaysTextOutInLinesOfItsMeasuredWidth) {
+  const auto w = [](const char* text, double size = 10) {
+    return ui::textWidth(text, ui::Font::systemFont(size));
+  };
   struct Case {
     const char* text;
     double fontSize;
@@ -27,22 +32,23 @@ TEST(TextLayout, MeasuresWithTheFixedMetrics) {
     double expectWidth;
     double expectHeight;
   } cases[] = {
-      {"abcd", 10, 0, 0, 20, 14},  // ASCII: half the size each
-      {"中文", 10, 0, 0, 20, 14},  // others: the full size
-      {"a中", 20, 0, 0, 30, 28},
-      {"ab cd", 10, 12, 0, 10, 28},     // word wrap after the space; the space hangs
-      {"abcdef", 10, 12, 0, 10, 42},    // a word longer than the line breaks by characters
+      {"中文", 10, 0, 0, 20, 14},  // CJK characters: a whole em each
+      {"a中", 20, 0, 0, w("a", 20) + 20, 28},
+      {"ab cd", 10, w("ab c"), 0, w("ab"), 28},  // word wrap after the space; the space hangs
+      {"abcdef", 10, w("abc"), 0, w("abc"),
+       28},                             // a word longer than the line breaks by characters
       {"中文中文", 10, 25, 0, 20, 28},  // Chinese breaks between any two characters
       {"中文中文", 10, 25, 1, 25, 14},  // one line only: cut, shown up to the width
-      {"a\nb", 10, 0, 0, 5, 28},        // a line feed ends a line
+      {"a\nb", 10, 0, 0, std::max(w("a"), w("b")), 28},  // a line feed ends a line
       {"", 10, 0, 0, 0, 0},
-      {"😀", 10, 0, 0, 10, 14},  // one composed character
+      {"😀", 10, 0, 0, 10, 14},  // one composed character the font lacks: a whole em
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     auto r = ui::layoutText(ui::AttributedString(c.text), ui::Font::systemFont(c.fontSize),
                             c.width > 0 ? c.width : ui::kGreatestFiniteMagnitude, c.lines);
-    EXPECT_DOUBLE_EQ(r.size.width, c.expectWidth) << c.text;
-    EXPECT_DOUBLE_EQ(r.size.height, c.expectHeight) << c.text;
+    EXPECT_DOUBLE_EQ(r.size.width, c.expectWidth);
+    EXPECT_DOUBLE_EQ(r.size.height, c.expectHeight);
   }
 }
 
@@ -60,14 +66,16 @@ TEST(TextLayout, EachCharacterTakesTheFontAndKernOfItsOwnRun) {
   ui::TextAttachment attachment;
   attachment.bounds = Rect(0, 0, 30, 40);
   text.append(ui::AttributedString::withAttachment(attachment));
-  auto r = ui::layoutText(text, ui::Font::systemFont(10), ui::kGreatestFiniteMagnitude);
+  const ui::Font f10 = ui::Font::systemFont(10);
+  const double ab = ui::textWidth("ab", f10), c = ui::textWidth("c", f10),
+               d = ui::textWidth("d", f10);
+  auto r = ui::layoutText(text, f10, ui::kGreatestFiniteMagnitude);
   ASSERT_EQ(r.lines.size(), 1u);
-  EXPECT_DOUBLE_EQ(r.size.width, 5 + 5 + (20 + 2) + (5 + 1) + (5 + 1) + 30);
+  EXPECT_DOUBLE_EQ(r.size.width, ab + (20 + 2) + (c + 1) + (d + 1) + 30);
   EXPECT_DOUBLE_EQ(r.size.height, 40);  // the attachment is taller than 1.4 x 20
   // Without the attachment the line is as tall as its largest font.
-  auto plain = ui::layoutText(text.substring({0, 5}), ui::Font::systemFont(10),
-                              ui::kGreatestFiniteMagnitude);
-  EXPECT_DOUBLE_EQ(plain.size.width, 5 + 5 + (20 + 2) + (5 + 1) + (5 + 1));
+  auto plain = ui::layoutText(text.substring({0, 5}), f10, ui::kGreatestFiniteMagnitude);
+  EXPECT_DOUBLE_EQ(plain.size.width, ab + (20 + 2) + (c + 1) + (d + 1));
   EXPECT_DOUBLE_EQ(plain.size.height, 28);
 }
 
@@ -92,20 +100,29 @@ TEST(Font, UnknownNamesFallBackToTheSystemFont) {
   EXPECT_EQ(f.pointSize(), 14);
 }
 
+// A label's size is its text's measured size rounded up to whole points.
+ui::Size fitted(const char* text, double size) {
+  const ui::Font font = ui::Font::systemFont(size);
+  return {std::ceil(ui::textWidth(text, font)), std::ceil(font.lineHeight())};
+}
+
 TEST(Label, SizesItselfFromItsText) {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(14));
-  label->setText("登录 ok");                                     // 2 x 14 + 3 x 7
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));  // 19.6 rounds up to 20
+  label->setText("登录 ok");
+  EXPECT_EQ(label->intrinsicContentSize(), fitted("登录 ok", 14));  // 19.6 high rounds up to 20
+  EXPECT_EQ(label->intrinsicContentSize().height, 20);
   label->setNumberOfLines(0);
   EXPECT_EQ(label->sizeThatFits({30, 1000}), (ui::Size{28, 40}));
   label->setFrame(Rect(0, 0, 30, 20));
   label->setNumberOfLines(1);
   EXPECT_EQ(label->displayedText(), "登…");
   // A trailing space is drawn, so one line counts it: sized to fit, the text shows whole.
-  label->setText("展开详情 ");  // 4 x 14 + 7
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{63, 20}));
-  label->setFrame(Rect(0, 0, 63, 20));
+  label->setText("展开详情 ");
+  const ui::Size whole = fitted("展开详情 ", 14);
+  EXPECT_GT(whole.width, 4 * 14);
+  EXPECT_EQ(label->intrinsicContentSize(), whole);
+  label->setFrame(Rect(0, 0, whole.width, 20));
   EXPECT_EQ(label->displayedText(), "展开详情 ");
 }
 
@@ -115,30 +132,33 @@ TEST(Label, MeasuresAnewWhenItsTextFontLinesOrWidthChange) {
   auto label = std::make_shared<ui::Label>();
   label->setFont(ui::Font::systemFont(14));
   label->setText("登录 ok");
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{49, 20}));
-  label->setText("登录 okay");  // 2 x 14 + 5 x 7
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{63, 20}));
-  label->setFont(ui::Font::systemFont(20));  // 2 x 20 + 5 x 10, 28 high
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{90, 28}));
+  EXPECT_EQ(label->intrinsicContentSize(), fitted("登录 ok", 14));
+  EXPECT_EQ(label->intrinsicContentSize(), fitted("登录 ok", 14));
+  label->setText("登录 okay");
+  EXPECT_EQ(label->intrinsicContentSize(), fitted("登录 okay", 14));
+  label->setFont(ui::Font::systemFont(20));
+  const ui::Size whole = fitted("登录 okay", 20);  // 28 high
+  EXPECT_EQ(label->intrinsicContentSize(), whole);
   label->setTextColor(ui::Color::gray());  // colour does not move the text
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{90, 28}));
+  EXPECT_EQ(label->intrinsicContentSize(), whole);
+  // 50 wide holds "登录 " and "okay" but not both: two lines, the wider being "okay".
+  const ui::Size two = {std::ceil(ui::textWidth("okay", ui::Font::systemFont(20))), 56};
   label->setNumberOfLines(0);
-  EXPECT_EQ(label->sizeThatFits({45, 1000}), (ui::Size{40, 56}));
-  EXPECT_EQ(label->sizeThatFits({1000, 1000}), (ui::Size{90, 28}));
-  EXPECT_EQ(label->sizeThatFits({45, 1000}), (ui::Size{40, 56}));
+  EXPECT_EQ(label->sizeThatFits({50, 1000}), two);
+  EXPECT_EQ(label->sizeThatFits({1000, 1000}), whole);
+  EXPECT_EQ(label->sizeThatFits({50, 1000}), two);
   label->setNumberOfLines(1);
-  EXPECT_EQ(label->sizeThatFits({45, 1000}), (ui::Size{90, 28}));
+  EXPECT_EQ(label->sizeThatFits({50, 1000}), whole);
   label->setLineBreakMode(ui::LineBreakMode::CharWrap);
   label->setNumberOfLines(0);
-  EXPECT_EQ(label->sizeThatFits({45, 1000}).height, 56);
+  EXPECT_EQ(label->sizeThatFits({50, 1000}).height, 56);
   ui::TextAttributes big;
   big.font = ui::Font::systemFont(10);
   label->setNumberOfLines(1);
   label->setAttributedText(ui::AttributedString("ok", big));
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{10, 14}));
+  EXPECT_EQ(label->intrinsicContentSize(), fitted("ok", 10));
   label->setText("ok");  // back to the label's own font, 20
-  EXPECT_EQ(label->intrinsicContentSize(), (ui::Size{20, 28}));
+  EXPECT_EQ(label->intrinsicContentSize(), fitted("ok", 20));
 }
 
 // Where a label draws its text: centred on the label; one line is drawn whole even in a label

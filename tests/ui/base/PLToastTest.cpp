@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "foundation/hooks/PLUIServices.h"
 #include "platform/os/RunLoop.h"
 #include "platform/ui/Screen.h"
-#include "tests/support/ui/Harness.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/support/platform/MainThreadViolations.h"
+#include "tests/support/ui/Harness.h"
 
 // A screen class of the kind whose request callbacks use the page state.
 class SampleListViewController : public ui::ViewController {};
@@ -43,14 +45,23 @@ TEST_P(PLToastGeometry, BoxFitsTheTextAtEightyOnePercentOfTheScreen) {
   EXPECT_LE(label->textLayout().size.height, c.box.height());
 }
 
-// Text metrics: "PingFangSC-Regular" 14 advances 14 per Chinese character and 7 per ASCII one;
-// a line is 19.6 high. The widest box is W - 60, its text at most W - 103 wide.
+// Text metrics: "PingFangSC-Regular" 14 advances 14 per Chinese character and each Latin letter
+// by its own advance; a line is 19.6 high. The widest box is W - 60, its text at most W - 103
+// wide.
+double fittedWidth(const char* text) {
+  return std::ceil(ui::textWidth(text, ui::Font::named("PingFangSC-Regular", 14)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PLToastGeometry,
     ::testing::Values(
         // One word: text width + 43 wide, 32 high, centred, top at 0.81 x 812 = 657.72.
         GeometryCase{"one Chinese word", 375, "保存成功", {(375 - 99) / 2.0, 657.72, 99, 32}, 56},
-        GeometryCase{"one ASCII word", 375, "Saved", {(375 - 78) / 2.0, 657.72, 78, 32}, 35},
+        GeometryCase{"one ASCII word",
+                     375,
+                     "Saved",
+                     {(375 - fittedWidth("Saved") - 43) / 2, 657.72, fittedWidth("Saved") + 43, 32},
+                     fittedWidth("Saved")},
         // 30 characters wrap within 272 points: lines of 19 and 11 (266 wide), 39.2 high, raised
         // to 40, so the box is 40 + 12 high and 309 wide (at most 315).
         GeometryCase{"two lines",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 
 #include "platform/os/Bundle.h"
 #include "platform/os/FileSystem.h"
@@ -9,6 +10,7 @@
 #include "platform/os/Sandbox.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/support/ui/Harness.h"
 #include "ui/style/PLConstants.h"
 #include "ui/style/PLExtensions.h"
@@ -95,8 +97,11 @@ TEST(PLStyleText, PrefixCountsWhatAPersonSeesAsCharacters) {
 }
 
 TEST(PLStyleText, WidthIsOneLineRoundedUp) {
-  EXPECT_EQ(PLString::pl_width("abc", PLFont()), 21);
-  EXPECT_EQ(PLString::pl_width("a", PLFont(PLFontNameType::regular, 15)), 8);
+  for (const ui::Font& font : {PLFont(), PLFont(PLFontNameType::regular, 15)}) {
+    const double measured = ui::textWidth("abc", font);
+    EXPECT_NE(measured, std::ceil(measured));
+    EXPECT_EQ(PLString::pl_width("abc", font), std::ceil(measured));
+  }
   EXPECT_EQ(
       PLString::pl_width("很长的一行文字不会换行很长的一行文字不会换行很长的一行文字", PLFont()),
       29 * 14);

@@ -5,13 +5,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/TextLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
 
-// At size 10 every ASCII character is 5 wide and a line's band (ascent 11, twice the descent 3)
-// is 17 high.
+// At size 10 a line's band (ascent 11, twice the descent 3) is 17 high.
 const char* kText = "Read Privacy and Terms.";
+
+double width(const std::string& s) {
+  return ui::textWidth(s, ui::Font::systemFont(10));
+}
+
+// The x in the one-line label of a point at a fraction of the way across the character at
+// `index` of the text (ASCII: bytes are characters).
+double xAt(size_t index, double fraction = 0.5) {
+  const std::string text = kText;
+  return width(text.substr(0, index)) + fraction * width(text.substr(index, 1));
+}
 
 std::shared_ptr<PLAttributeModel> stretch(const std::string& string, os::Range range,
                                           std::shared_ptr<ui::Image> image = nullptr) {
@@ -55,24 +66,24 @@ TEST(PLAttributeTapLabel, ATapReportsTheStretchUnderItDownToHalfACharacter) {
     double x;
     Reports expected;
   } cases[] = {
-      {42.5, {"《隐私政策》"}},  // inside the first title
-      {87.5, {"《服务协议》"}},  // first letter of the second
-      {72.5, {}},                // the word between
-      {59, {"《隐私政策》"}},    // right half of the first title's last character
-      {61, {}},                  // left half of the character after it
-      {22, {}},                  // before the first title
+      {xAt(8), {"《隐私政策》"}},        // inside the first title
+      {xAt(17), {"《服务协议》"}},       // first letter of the second
+      {xAt(14), {}},                     // the word between
+      {xAt(11, 0.8), {"《隐私政策》"}},  // right half of the first title's last character
+      {xAt(12, 0.2), {}},                // left half of the character after it
+      {xAt(4, 0.4), {}},                 // before the first title
   };
   for (const auto& c : cases) EXPECT_EQ(p.tapAt(c.x, 20), c.expected) << "x " << c.x;
   // Above and below the centred line's band.
-  EXPECT_EQ(p.tapAt(42.5, 10), Reports{});
-  EXPECT_EQ(p.tapAt(42.5, 30), Reports{});
+  EXPECT_EQ(p.tapAt(xAt(8), 10), Reports{});
+  EXPECT_EQ(p.tapAt(xAt(8), 30), Reports{});
 }
 
 TEST(PLAttributeTapLabel, OverlappingStretchesBothReportInTheirOrder) {
   PolicyLabel p({stretch("second", {9, 8}), stretch("first", {5, 7})});
-  EXPECT_EQ(p.tapAt(52.5, 20), (Reports{"second", "first"}));
-  EXPECT_EQ(p.tapAt(27.5, 20), Reports{"first"});
-  EXPECT_EQ(p.tapAt(82.5, 20), Reports{"second"});
+  EXPECT_EQ(p.tapAt(xAt(10), 20), (Reports{"second", "first"}));
+  EXPECT_EQ(p.tapAt(xAt(5), 20), Reports{"first"});
+  EXPECT_EQ(p.tapAt(xAt(16), 20), Reports{"second"});
 }
 
 TEST(PLAttributeTapLabel, AStretchWithAnImageShowsItAfterItAndTakesItsTaps) {
@@ -83,11 +94,14 @@ TEST(PLAttributeTapLabel, AStretchWithAnImageShowsItAfterItAndTakesItsTaps) {
   EXPECT_EQ(shown.attributesAt(12).attachment->image, image);
   EXPECT_EQ(shown.attributesAt(12).attachment->bounds, ui::Rect(0, 0, 9, 20));
   EXPECT_EQ(os::utf16Substring(shown.string(), 13, 4), " and");
-  // The image is 9 wide at x 60; the space after it ends at 74.
+  // The image is 9 wide after "Read Privacy"; the space after it is the stretch's too.
+  const double picture = width("Read Privacy"), space = picture + 9;
   struct Case {
     double x;
     Reports expected;
-  } cases[] = {{64, {"policy"}}, {71, {"policy"}}, {76, {}}};
+  } cases[] = {{picture + 4, {"policy"}},
+               {space + width(" ") / 2, {"policy"}},
+               {space + width(" ") + width("a") / 2, {}}};
   for (const auto& c : cases) EXPECT_EQ(p.tapAt(c.x, 20), c.expected) << "x " << c.x;
 }
 
@@ -109,7 +123,7 @@ TEST(PLAttributeTapLabel, ALineLimitTestsOnlyTheFirstLines) {
 TEST(PLAttributeTapLabel, WithoutATapBlockATapDoesNothing) {
   PolicyLabel p({stretch("policy", {5, 7})});
   p.label->setTapBlock(nullptr);
-  EXPECT_EQ(p.tapAt(42.5, 20), Reports{});
+  EXPECT_EQ(p.tapAt(xAt(8), 20), Reports{});
   EXPECT_TRUE(p.label->isUserInteractionEnabled());
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/ui/TextLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/style/PLConstants.h"
 
@@ -56,7 +59,9 @@ TEST(PLLabelFactory, MeasuresHeightAtAWidthAndOneLineWidth) {
   EXPECT_DOUBLE_EQ(PLLabelFactory::getHeightByWidth(140, "一二三四五六七八九十一二三四五六七八九十",
                                                     PLRegularFont(14)),
                    40);
-  EXPECT_DOUBLE_EQ(PLLabelFactory::getWidthWithTitle("保存OK", PLRegularFont(14)), 42);
+  // One line, sized to fit: the measured width rounded up.
+  EXPECT_DOUBLE_EQ(PLLabelFactory::getWidthWithTitle("保存OK", PLRegularFont(14)),
+                   std::ceil(ui::textWidth("保存OK", PLRegularFont(14))));
   EXPECT_DOUBLE_EQ(PLLabelFactory::getHeightByWidth(140, "", PLRegularFont(14)), 0);
 
   auto label = PLLabelFactory::createLabelByTextAlignment(

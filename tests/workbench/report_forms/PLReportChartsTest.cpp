@@ -9,8 +9,10 @@
 
 #include "foundation/media/PLColor.h"
 #include "platform/ui/TextLayer.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Transaction.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/style/PLConstants.h"
 #include "workbench/report_forms/PLPinkLineView.h"
 #include "workbench/report_forms/PLPointBarChartView.h"
 #include "workbench/report_forms/PLPointLineChartView.h"
@@ -183,12 +185,14 @@ TEST(PLPointLineChartView, APointSitsAtTheCentreOfItsShrunkCaption) {
                                                       std::vector<std::string>{"A", "一月"});
   chart->setContentsYArrary({1, 2});
   scene.show(chart);
-  // Slots start at 18.5 and 92.5; "A" is 6 wide at 12 points, "一月" 24.
+  // Slots start at 18.5 and 92.5; each caption is its text's width at 12 points rounded up
+  // ("一月" 24).
+  const double a = std::ceil(ui::textWidth("A", PLRegularFont(12)));
   EXPECT_EQ(chart->viewWithTag(1)->frame().minX(), 18.5);
-  EXPECT_EQ(chart->viewWithTag(1)->frame().width(), 6);
+  EXPECT_EQ(chart->viewWithTag(1)->frame().width(), a);
   const auto points = pathPoints(*chart->lineLayer().path);
   ASSERT_EQ(points.size(), 2u);
-  EXPECT_EQ(points[0].x, 21.5);
+  EXPECT_EQ(points[0].x, 18.5 + a / 2);
   EXPECT_EQ(points[1].x, 104.5);
 }
 

@@ -11,6 +11,7 @@
 
 #include "foundation/media/PLColor.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/widgets/PLBatchRecheckChooseFloorCell.h"
 #include "workbench/report_forms/PLReportFormSearchProjectCollectionViewCell.h"
@@ -143,9 +144,12 @@ TEST(PLSiftProjectSearchViewController, AChipIsItsNameWithRoomForTheCloseButton)
   ChooserScene s(os::Value::array({project("江南苑", "12"), project("Alpha公寓", "13")}));
   auto chips = s.chips();
   ASSERT_EQ(chips.size(), 2u);
-  // Names in 12-point text: CJK characters 12 wide, ASCII 6; then 52 for the margins and button.
+  // Names as measured in 12-point text (CJK characters 12 wide); then 52 for the margins and
+  // button.
   EXPECT_EQ(chips[0]->frame().size, (ui::Size{3 * 12 + 52, 27}));
-  EXPECT_EQ(chips[1]->frame().size, (ui::Size{5 * 6 + 2 * 12 + 52, 27}));
+  const double alpha = ui::textWidth("Alpha", ui::Font::named("PingFangSC-Regular", 12));
+  EXPECT_DOUBLE_EQ(chips[1]->frame().width(), alpha + 2 * 12 + 52);
+  EXPECT_EQ(chips[1]->frame().height(), 27);
   EXPECT_EQ(chips[0]->frame().x(), 14);
   EXPECT_EQ(chips[1]->frame().x(), chips[0]->frame().maxX() + 15);
   // The capsule follows the chip's size.

@@ -12,6 +12,7 @@
 #include "platform/ui/Animation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RefreshHeader.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/ui/widgets/WidgetScene.h"
 
 namespace {
@@ -243,8 +244,9 @@ TEST(PLMissionListTableView, TheBadgeShowsOnlyForAPositiveCountOfAnOpenMission) 
     EXPECT_EQ(s.scene.h.isVisible(&cell.outTimeBackView()), c.badge != nullptr);
     EXPECT_EQ(s.scene.h.isVisible(&cell.outTimeClockImageView()), c.badge != nullptr);
     EXPECT_EQ(s.scene.h.isVisible(&cell.outTimeLable()), c.badge != nullptr);
-    // Texts measure 10 per Chinese character and 5 per digit at size 10.
-    const double margin = !c.badge ? 15 : std::string(c.badge) == "超时2天" ? 35 + 30.5 : 40 + 30.5;
+    // The badge's text as measured at size 10, and 30.5 for its clock and insets.
+    const double margin =
+        !c.badge ? 15 : ui::textWidth(c.badge, ui::Font::named("PingFangSC-Regular", 10)) + 30.5;
     EXPECT_DOUBLE_EQ(cell.titleLabelRightMarginConst(), margin);
     EXPECT_DOUBLE_EQ(cell.taskTitleLabel().frame().maxX(), cardWidth - margin);
     if (c.badge) {
