@@ -295,7 +295,10 @@ async function showWorkbench() {
     await shown(2000);
   }
   await click(text("工作台"));
-  await scrollTo("集中查验", -300);
+  // Up until its first tile shows: the list comes back where it was left, which may be its end.
+  const first = demoReplies("workbench.json")
+      .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result[0].funcName;
+  await scrollTo(first, -300);
   await text("集中查验").waitFor({timeout: 30000});
   await settled();
 }
