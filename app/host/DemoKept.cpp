@@ -1,10 +1,10 @@
 #include "app/host/DemoKept.h"
 
 #include <cmath>
-#include <ctime>
 #include <sstream>
 #include <stdexcept>
 
+#include "foundation/text/PLStringDate.h"
 #include "platform/os/Clock.h"
 
 namespace {
@@ -35,13 +35,9 @@ std::string textOf(const os::Value& v) {
   return os::stringOr(v);
 }
 
+// In the device's time zone, as the application shows its own times.
 std::string localMinute(std::int64_t millis) {
-  const std::time_t when = static_cast<std::time_t>(millis / 1000);
-  std::tm tm{};
-  localtime_r(&when, &tm);
-  char out[32];
-  std::strftime(out, sizeof out, "%Y-%m-%d %H:%M", &tm);
-  return out;
+  return millis > 0 ? PLString::dateStringFromTimeStamp(static_cast<uint64_t>(millis)) : "";
 }
 
 bool isMarker(const std::string& key) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -225,6 +224,7 @@ TEST_F(DemoServersTest, IdsKeptByARequestMoveTheirRowsAndCounts) {
 // What a request sent comes back in the list rows made of it, newest first, only in the list of
 // the same room; a reply can answer with what its own request sent, by value or by name.
 TEST_F(DemoServersTest, KeptRequestsComeBackAsRowsMadeOfWhatWasSent) {
+  os::Clock::setTimeZone("Asia/Shanghai");
   write("backend/made.json", R"({"replies": [
     {"path": "add", "keep": {"as": "visits"}, "body": {"success": 1, "result": "V-${keptId}"}},
     {"path": "visits", "names": {"type": {"0": "入住拜访"}}, "body": {"result": [
@@ -262,12 +262,8 @@ TEST_F(DemoServersTest, KeptRequestsComeBackAsRowsMadeOfWhatWasSent) {
   EXPECT_EQ(first["title"], "入住拜访");
   EXPECT_EQ(first["type"], "0");
   EXPECT_EQ(first["at"], time);
-  const std::time_t seconds = time / 1000;
-  std::tm tm{};
-  localtime_r(&seconds, &tm);
-  char minute[32];
-  std::strftime(minute, sizeof minute, "%Y-%m-%d %H:%M", &tm);
-  EXPECT_EQ(first["when"], minute);
+  // In the device's time zone, whatever the process's own: 02:00 UTC is 10:00 in Shanghai.
+  EXPECT_EQ(first["when"], "2024-03-02 10:00");
   // Made when it was sent, not when the list is asked for.
   EXPECT_EQ(rows[0]["made"].get<std::int64_t>() - first["made"].get<std::int64_t>(), 60000);
   EXPECT_EQ(first["photos"], os::Value::array({"a.png", "b.png"}));
