@@ -558,6 +558,13 @@ test("问题整改's 待复验 selects all for the batch recheck; 已通过 list
   await other.waitFor({timeout: 30000});
   await onlyPassedRowsShown("after a batch switch", "302");
   await shot("49-passed-other-batch");
+  // Back to the first batch, whose rows the later steps expect.
+  await click(other);
+  const first = page.locator("#phone .t", {hasText: /^\[.+\] 演示批次$/}).first();
+  await first.waitFor({timeout: 30000});
+  await click(first);
+  await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
+  await first.waitFor({timeout: 30000});
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
@@ -893,8 +900,9 @@ test("two listed missions open details of their own", async () => {
     await tapBarBack();
     await text("收益变更申请").waitFor({state: "detached", timeout: 30000});
   }
+  // Rows the demo shows only once something was done (a grabbed order) are not listed yet.
   const missions = demoReplies("missions.json").find(r => r.path.endsWith("getNotHandled"))
-      .body.result.resultList;
+      .body.result.resultList.filter(m => !m.demoIfKept && !m.demoEachKept);
   const shownCodes = [];
   await page.evaluate(() => { window.hostErrors = []; });
   // The list draws only the rows on screen: the first comes at once, the last by scrolling.
