@@ -964,10 +964,18 @@ test("a batch recheck under 待复验 lowers its count and the problems pass", a
   assert.ok(await tabCount("已通过") >= passedBefore + waiting.length,
             "已通过 counts " + await tabCount("已通过"));
   await click(rectificationTab("已通过"));
-  assert.ok(await until(async () => {
+  const passedShown = async () => {
     const seen = await seenTexts();
     return waiting.every(w => seen.some(t => t.endsWith(w)));
-  }, 30000), "the rechecked problems are under 已通过");
+  };
+  if (!await until(passedShown, 5000)) {
+    // A page the list loaded before the recheck keeps its rows: opened again, it asks anew.
+    await backToWorkbench();
+    await openTile("问题整改");
+    await text(rectificationRows["1"][0]).waitFor({timeout: 30000});
+    await click(rectificationTab("已通过"));
+  }
+  assert.ok(await until(passedShown, 30000), "the rechecked problems are under 已通过");
   await shot("54-rechecked-passed");
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
