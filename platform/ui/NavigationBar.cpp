@@ -61,7 +61,7 @@ void NavigationBar::setTranslucent(bool t) {
 void NavigationBar::setStandardAppearance(const NavigationBarAppearance& a) {
   standard_ = a;
   if (a.backgroundColor) setBackgroundColor(a.backgroundColor);
-  if (a.titleTextAttributes.font || a.titleTextAttributes.foregroundColor) rebuild();
+  rebuild();
 }
 
 void NavigationBar::rebuild() {
@@ -86,8 +86,9 @@ void NavigationBar::rebuild() {
   for (auto& v : rightViews_) addSubview(v);
   titleView_ = top->titleView();
   if (titleView_) addSubview(titleView_);
-  TextAttributes attrs = titleAttributes_;
-  if (standard_) attrs.merge(standard_->titleTextAttributes);
+  // A bar with an appearance takes its title's look from the appearance alone, as a phone's
+  // does: the legacy title attributes no longer count once one is set.
+  const TextAttributes& attrs = standard_ ? standard_->titleTextAttributes : titleAttributes_;
   titleLabel_->setFont(attrs.font ? *attrs.font : Font::systemFont(17, FontWeight::Semibold));
   titleLabel_->setTextColor(attrs.foregroundColor ? attrs.foregroundColor : Color::black());
   titleLabel_->setText(titleView_ ? "" : top->title());

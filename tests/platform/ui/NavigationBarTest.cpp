@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/NavigationController.h"
@@ -150,6 +151,55 @@ TEST(NavigationBarLayout, ATitleViewGivenANewFrameIsCentredAgain) {
     title->setFrame(ui::Rect(0, 0, width, 22));
     h.pump();
     EXPECT_EQ(title->frame(), ui::Rect((barWidth - width) / 2, 11, width, 22));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen sets the legacy white title (for a dark bar) on a bar that also has an appearance:
+// the appearance alone decides the title's look, so the title stays readable on the white bar.
+TEST(NavigationBarTitle, AnAppearanceOverridesTheLegacyTitleAttributes) {
+  struct Case {
+    std::string name;
+    std::optional<Color> appearanceTitle;  // the appearance's own title colour
+    bool appearance;
+    Color expected;
+  };
+  const Color white = Color::whiteColor();
+  const Color red = Color::redColor();
+  const std::vector<Case> cases = {
+      {"no appearance: the legacy colour", std::nullopt, false, white},
+      {"appearance without a title colour: the default dark", std::nullopt, true, Color::black()},
+      {"appearance with a title colour", red, true, red},
+  };
+  for (const auto& c : cases) {
+    for (bool legacyFirst : {true, false}) {
+      SCOPED_TRACE(c.name + (legacyFirst ? ", legacy set first" : ", legacy set last"));
+      ScreenHarness h;
+      ui::NavigationBar bar;
+      bar.setFrame(ui::Rect(0, 0, 375, ui::NavigationBar::kHeight));
+      ui::TextAttributes legacy;
+      legacy.foregroundColor = white;
+      legacy.font = ui::Font::boldSystemFont(18);
+      auto item = std::make_shared<ui::NavigationItem>();
+      item->setTitle("我的报单");
+      auto setAppearance = [&] {
+        if (!c.appearance) return;
+        ui::NavigationBarAppearance look;
+        look.backgroundColor = white;
+        if (c.appearanceTitle) look.titleTextAttributes.foregroundColor = *c.appearanceTitle;
+        bar.setStandardAppearance(look);
+      };
+      if (legacyFirst) bar.setTitleTextAttributes(legacy);
+      setAppearance();
+      if (!legacyFirst) bar.setTitleTextAttributes(legacy);
+      bar.setItems({item});
+      EXPECT_EQ(bar.titleLabel().text(), "我的报单");
+      EXPECT_TRUE(near(bar.titleLabel().textColor(), c.expected))
+          << bar.titleLabel().textColor().description();
+    }
   }
 }
 
