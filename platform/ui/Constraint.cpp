@@ -482,6 +482,14 @@ class ConstraintSolver {
       if (!s->constraints().empty())
         targets.push_back({s.get(), readsOnlyParent(*s, parent), false});
     if (targets.empty()) return;
+    // Siblings whose sizes are tied to each other are solved together first: each one's size
+    // then comes from that joint solution where its own equalities leave it open.
+    SharedSizes shared = sharedSizes(parent, targets);
+    struct Scope {
+      const SharedSizes* saved;
+      explicit Scope(const SharedSizes* now) : saved(current()) { current() = now; }
+      ~Scope() { current() = saved; }
+    } scope(shared.empty() ? nullptr : &shared);
     // Siblings may refer to each other in any order: repeat until the frames settle. A view that
     // reads nothing but its parent and itself, and whose solve came to rest, would be solved to
     // the same frame again (a sibling's new frame is not among what it reads): only the others
@@ -507,6 +515,190 @@ class ConstraintSolver {
   }
 
  private:
+  // The sizes a joint solve gave (per axis: horizontal, vertical) to views tied by equal sizes.
+  using SharedSizes = std::map<const View*, std::array<std::optional<double>, 2>>;
+  static const SharedSizes*& current() {
+    static thread_local const SharedSizes* sizes = nullptr;
+    return sizes;
+  }
+
+  // A linear expression over the unknowns of a joint solve (each view's min edge and size).
+  struct Equation {
+    std::vector<double> coef;
+    double rhs = 0;
+  };
+
+  // An attribute of view number `i` as a combination of its min edge (2i) and size (2i + 1).
+  static void addAttribute(Equation& e, size_t i, LayoutAttribute a, double factor) {
+    switch (slotOf(a)) {
+      case 0:
+        e.coef[2 * i] += factor;
+        break;
+      case 1:
+        e.coef[2 * i] += factor;
+        e.coef[2 * i + 1] += factor;
+        break;
+      case 2:
+        e.coef[2 * i] += factor;
+        e.coef[2 * i + 1] += factor / 2;
+        break;
+      default:
+        e.coef[2 * i + 1] += factor;
+        break;
+    }
+  }
+
+  // Gauss-Jordan elimination, one equation at a time: an equation that the ones before it
+  // already decide (or contradict) is left out, so earlier (stronger) ones win.
+  struct Elimination {
+    std::vector<Equation> rows;
+    std::vector<size_t> pivots;
+    bool add(Equation e) {
+      for (size_t r = 0; r < rows.size(); ++r) {
+        const double f = e.coef[pivots[r]];
+        if (f == 0) continue;
+        for (size_t k = 0; k < e.coef.size(); ++k) e.coef[k] -= f * rows[r].coef[k];
+        e.rhs -= f * rows[r].rhs;
+      }
+      size_t pivot = 0;
+      for (size_t k = 1; k < e.coef.size(); ++k)
+        if (std::abs(e.coef[k]) > std::abs(e.coef[pivot])) pivot = k;
+      if (std::abs(e.coef[pivot]) < 1e-9) return false;
+      const double p = e.coef[pivot];
+      for (double& c : e.coef) c /= p;
+      e.rhs /= p;
+      for (auto& row : rows) {
+        const double f = row.coef[pivot];
+        if (f == 0) continue;
+        for (size_t k = 0; k < row.coef.size(); ++k) row.coef[k] -= f * e.coef[k];
+        row.rhs -= f * e.rhs;
+      }
+      rows.push_back(std::move(e));
+      pivots.push_back(pivot);
+      return true;
+    }
+    // The unknown's value once every unknown is decided.
+    std::optional<double> value(size_t k) const {
+      for (size_t r = 0; r < rows.size(); ++r)
+        if (pivots[r] == k) return rows[r].rhs;
+      return std::nullopt;
+    }
+  };
+
+  // Siblings tied by an equal size (a width equal to a sibling's width) are solved on that axis
+  // together: two buttons of equal widths between two edges each get half. Only their
+  // equalities count here; inequalities clamp each one afterwards as usual.
+  template <class Targets>
+  static SharedSizes sharedSizes(View& parent, Targets& targets) {
+    SharedSizes out;
+    for (int axis = 0; axis < 2; ++axis) {
+      const bool horizontal = axis == 0;
+      // The views tied on this axis, grown from each tie to the views it names.
+      std::vector<View*> members;
+      auto indexOf = [&](const View* v) -> long {
+        auto it = std::find(members.begin(), members.end(), v);
+        return it == members.end() ? -1 : it - members.begin();
+      };
+      for (auto& t : targets)
+        for (auto& c : t.view->constraints()) {
+          if (!c->isActive() || c->relation() != LayoutRelation::Equal ||
+              !isSize(c->firstAttribute()) || isHorizontal(c->firstAttribute()) != horizontal ||
+              !isSize(c->secondAttribute()) || isHorizontal(c->secondAttribute()) != horizontal ||
+              c->secondItem().safeArea)
+            continue;
+          View* other = c->secondItem().get();
+          if (!other || other == t.view || other->superview() != &parent ||
+              other->constraints().empty())
+            continue;
+          if (indexOf(t.view) < 0) members.push_back(t.view);
+          if (indexOf(other) < 0) members.push_back(other);
+        }
+      if (members.empty()) continue;
+      struct Weighted {
+        double priority;
+        Equation e;
+      };
+      std::vector<Weighted> equations;
+      const size_t unknowns = 2 * members.size();
+      for (size_t i = 0; i < members.size(); ++i) {
+        View& v = *members[i];
+        for (auto& c : v.constraints()) {
+          if (!c->isActive() || c->relation() != LayoutRelation::Equal ||
+              isHorizontal(c->firstAttribute()) != horizontal)
+            continue;
+          Equation e{std::vector<double>(unknowns, 0), c->constant()};
+          addAttribute(e, i, c->firstAttribute(), 1);
+          const LayoutItem& secondItem = c->secondItem();
+          const View* second = secondItem.get();
+          if (secondItem.view) {
+            if (!second) continue;
+            const long j = secondItem.safeArea ? -1 : indexOf(second);
+            if (second == &v && !secondItem.safeArea) {
+              // Its own other dimension (an aspect): read from its frame.
+              if (isHorizontal(c->secondAttribute()) == horizontal) continue;
+              e.rhs +=
+                  valueOf(Rect(Point{}, v.frame().size), c->secondAttribute()) * c->multiplier();
+            } else if (j >= 0) {
+              if (isHorizontal(c->secondAttribute()) != horizontal) continue;
+              addAttribute(e, static_cast<size_t>(j), c->secondAttribute(), -c->multiplier());
+            } else if (second->isDescendantOf(&v)) {
+              continue;  // content inside: left to the view's own solve
+            } else {
+              auto r = second == &parent && !secondItem.safeArea ? parent.subviewConstraintRect(*c)
+                                                                 : rectOf(secondItem, parent);
+              if (!r) continue;
+              e.rhs += valueOf(*r, c->secondAttribute()) * c->multiplier();
+            }
+          } else if (!isSize(c->firstAttribute())) {
+            continue;
+          }
+          equations.push_back({c->priority(), std::move(e)});
+        }
+      }
+      std::stable_sort(
+          equations.begin(), equations.end(),
+          [](const Weighted& a, const Weighted& b) { return a.priority > b.priority; });
+      Elimination solved;
+      for (auto& w : equations) solved.add(std::move(w.e));
+      // What the constraints leave open: the natural sizes, the largest first (content is not
+      // squeezed below its size before a larger one is stretched to it), then the frames.
+      struct Natural {
+        size_t index;
+        double size;
+        bool intrinsic;
+      };
+      std::vector<Natural> naturals;
+      for (size_t i = 0; i < members.size(); ++i) {
+        View& v = *members[i];
+        const Size natural = horizontal ? v.intrinsicContentSize()
+                                        : v.intrinsicContentSizeForWidth(v.frame().width());
+        const double n = horizontal ? natural.width : natural.height;
+        if (n != kNoIntrinsicMetric)
+          naturals.push_back({i, n, true});
+        else
+          naturals.push_back({i, horizontal ? v.frame().width() : v.frame().height(), false});
+      }
+      std::stable_sort(naturals.begin(), naturals.end(), [](const Natural& a, const Natural& b) {
+        if (a.intrinsic != b.intrinsic) return a.intrinsic;
+        return a.intrinsic && a.size > b.size;
+      });
+      for (const Natural& n : naturals) {
+        Equation e{std::vector<double>(unknowns, 0), n.size};
+        e.coef[2 * n.index + 1] = 1;
+        solved.add(std::move(e));
+      }
+      for (size_t i = 0; i < members.size(); ++i) {
+        Equation e{std::vector<double>(unknowns, 0),
+                   horizontal ? members[i]->frame().minX() : members[i]->frame().minY()};
+        e.coef[2 * i] = 1;
+        solved.add(std::move(e));
+      }
+      for (size_t i = 0; i < members.size(); ++i)
+        if (auto size = solved.value(2 * i + 1)) out[members[i]][axis] = std::max(0.0, *size);
+    }
+    return out;
+  }
+
   struct Term {
     int slot;
     LayoutRelation relation;
@@ -652,6 +844,10 @@ class ConstraintSolver {
     else if (sizeFixed)
       for (int i = 0; i < slotCount; ++i)
         sizePriority = std::max(sizePriority, eq[slots[i]]->priority);
+    if (!size && current()) {
+      auto it = current()->find(&v);
+      if (it != current()->end()) size = it->second[horizontal ? 0 : 1];
+    }
     if (!size) {
       Size natural =
           horizontal ? v.intrinsicContentSize() : v.intrinsicContentSizeForWidth(frame.width());
@@ -679,7 +875,10 @@ class ConstraintSolver {
         case 3:
           // A stronger inequality overrides a weaker size.
           if (violated(*size) && (!sizeFixed || t.priority > sizePriority)) {
-            if (maxFixed && !minFixed) min += *size - t.value;
+            if (maxFixed && !minFixed)
+              min += *size - t.value;
+            else if (has(2) && !minFixed)
+              min += (*size - t.value) / 2;  // a centred view stays centred as it is cut
             size = t.value;
           }
           break;

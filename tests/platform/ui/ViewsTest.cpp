@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/ui/Button.h"
@@ -524,6 +525,109 @@ TEST(Constraints, SiblingsPlacedAfterTheViewsTheyReadFollowThemToTheEnd) {
   EXPECT_EQ(a->frame(), Rect(20, 5, 100, 120));
   EXPECT_EQ(b->frame(), Rect(130, 145, 30, 10));
   EXPECT_EQ(c->frame(), Rect(165, 155, 30, 10));
+}
+
+// A centred label whose width a "<=" caps keeps its centre: the cut takes the same from either
+// side, so a long title reads from its start, not from the middle of a word.
+TEST(Constraints, ACentredViewCutByAMaximumWidthStaysCentred) {
+  struct Case {
+    const char* text;
+    double offset;  // of the centre from the parent's
+  };
+  const Case cases[] = {
+      {"示范小区1栋1单元101室的问题", 0},
+      {"示范小区1栋1单元101室的问题", -6},
+      {"短", -6},
+  };
+  ScreenHarness h;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " offset " + std::to_string(c.offset));
+    auto parent = std::make_shared<ui::View>(Rect(0, 0, 100, 40));
+    auto label = std::make_shared<ui::Label>();
+    label->setText(c.text);
+    parent->addSubview(label);
+    label->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.centerX().equalTo(*parent).offset(c.offset);
+      make.centerY().equalTo(*parent);
+      make.width().lessThanOrEqualTo(*parent).offset(-12);
+    });
+    parent->layoutIfNeeded();
+    const double natural = label->intrinsicContentSize().width;
+    EXPECT_DOUBLE_EQ(label->frame().width(), std::min(natural, 88.0));
+    EXPECT_DOUBLE_EQ(label->frame().midX(), 50 + c.offset);
+  }
+}
+
+// Two buttons of equal widths between the parent's edges, the second after the first: each
+// gets half of what the edges and the gap leave, whatever their titles' sizes and in either
+// order among the parent's subviews.
+TEST(Constraints, TwoEqualWidthsBetweenTwoEdgesShareTheRoom) {
+  struct Case {
+    double inset;
+    double gap;
+    bool secondAddedFirst;
+  };
+  const Case cases[] = {{0, 0, false}, {0, 0, true}, {15, 10, false}, {15, 10, true}};
+  ScreenHarness h;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.inset) + "/" + std::to_string(c.gap) +
+                 (c.secondAddedFirst ? " second added first" : ""));
+    auto parent = std::make_shared<ui::View>(Rect(0, 0, 375, 300));
+    auto reset = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+    reset->setTitle(std::string("重置"));
+    auto confirm = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+    confirm->setTitle(std::string("确定(12)"));
+    if (c.secondAddedFirst) parent->addSubview(confirm);
+    parent->addSubview(reset);
+    if (!c.secondAddedFirst) parent->addSubview(confirm);
+    reset->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.left().equalTo(*parent).offset(c.inset);
+      make.bottom().equalTo(*parent);
+      make.height().equalTo(45);
+    });
+    confirm->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.right().equalTo(*parent).offset(-c.inset);
+      make.bottom().equalTo(*parent);
+      make.left().equalTo(reset->rightAnchor()).offset(c.gap);
+      make.width().equalTo(reset->widthAnchor());
+      make.height().equalTo(45);
+    });
+    parent->layoutIfNeeded();
+    const double half = (375 - 2 * c.inset - c.gap) / 2;
+    EXPECT_EQ(reset->frame(), Rect(c.inset, 255, half, 45));
+    EXPECT_EQ(confirm->frame(), Rect(c.inset + half + c.gap, 255, half, 45));
+    // The parent narrows: both follow.
+    parent->setFrame(Rect(0, 0, 320, 300));
+    parent->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(reset->frame().width(), (320 - 2 * c.inset - c.gap) / 2);
+    EXPECT_DOUBLE_EQ(confirm->frame().width(), reset->frame().width());
+    EXPECT_DOUBLE_EQ(confirm->frame().maxX(), 320 - c.inset);
+  }
+}
+
+// Equal widths with nothing else to decide them: the larger content wins, so neither title is
+// squeezed.
+TEST(Constraints, EqualWidthsLeftOpenTakeTheLargerContent) {
+  ScreenHarness h;
+  auto parent = std::make_shared<ui::View>(Rect(0, 0, 375, 100));
+  auto small = std::make_shared<ui::Label>();
+  small->setText("短");
+  auto large = std::make_shared<ui::Label>();
+  large->setText("一个长得多的标题");
+  parent->addSubview(small);
+  parent->addSubview(large);
+  small->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().top().equalTo(*parent);
+    make.width().equalTo(large->widthAnchor());
+  });
+  large->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().equalTo(small->rightAnchor());
+    make.top().equalTo(*parent);
+  });
+  parent->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(large->frame().width(), large->intrinsicContentSize().width);
+  EXPECT_DOUBLE_EQ(small->frame().width(), large->frame().width());
+  EXPECT_DOUBLE_EQ(large->frame().minX(), small->frame().maxX());
 }
 
 TEST(Images, AViewRenderedIntoAContextHasRectTimesScalePixels) {
