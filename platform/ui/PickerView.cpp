@@ -5,6 +5,7 @@
 
 #include "platform/os/MainQueue.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 
@@ -333,7 +334,35 @@ void PickerView::layoutSubviews() {
     }
     comp.shown = std::move(shown);
   }
+  double band = 0;
+  for (const auto& col : cols) band = std::max(band, col.second.height);
+  if (band != bandHeight_) {
+    bandHeight_ = band;
+    setNeedsDisplay();
+  }
   View::layoutSubviews();
+}
+
+Rect PickerView::selectionBandRect() {
+  layoutIfNeeded();
+  if (bandHeight_ <= 0) return Rect();
+  const Rect b = bounds();
+  return Rect(b.minX(), b.minY() + (b.height() - bandHeight_) / 2, b.width(), bandHeight_);
+}
+
+Color PickerView::selectionBandDrawnColor() const {
+  return selectionBandColor_ ? *selectionBandColor_ : Color::rgba255(200, 199, 204);
+}
+
+void PickerView::draw(GraphicsContext& ctx, const Rect&) const {
+  // The two thin lines above and below the middle row, across every wheel, behind the rows.
+  if (bandHeight_ <= 0) return;
+  const Rect b = bounds();
+  const double top = b.minY() + (b.height() - bandHeight_) / 2;
+  const double line = std::max(0.5, 1 / ctx.scale());
+  ctx.setFillColor(selectionBandDrawnColor());
+  ctx.fillRect(Rect(b.minX(), top, b.width(), line));
+  ctx.fillRect(Rect(b.minX(), top + bandHeight_ - line, b.width(), line));
 }
 
 View* PickerView::viewForRow(int64_t row, int64_t component) {

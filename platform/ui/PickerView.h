@@ -81,7 +81,10 @@ class PickerView : public View {
   int64_t numberOfRowsInComponent(int64_t component);
   Size rowSizeForComponent(int64_t component);
   std::optional<Color> selectionBandColor() const { return selectionBandColor_; }
-  void setSelectionBandColor(std::optional<Color> color) { selectionBandColor_ = color; }
+  void setSelectionBandColor(std::optional<Color> color) {
+    selectionBandColor_ = color;
+    setNeedsDisplay();
+  }
   // Asks the data source again; selections stay, lowered into the new row counts.
   void reloadAllComponents();
   void reloadComponent(int64_t component);
@@ -106,6 +109,12 @@ class PickerView : public View {
   Size intrinsicContentSize() const override { return {kNoIntrinsicMetric, kDefaultHeight}; }
   void layoutSubviews() override;
   bool scrollWheel(Point location, Point delta) override;
+  void draw(GraphicsContext& ctx, const Rect& rect) const override;
+  // Where the band that marks the selected rows stands: across the picker, as tall as the
+  // tallest wheel's row, in the middle. Empty without wheels.
+  Rect selectionBandRect();
+  // The band's colour as drawn: the one set, else the system's.
+  Color selectionBandDrawnColor() const;
 
   // How long a released or tapped wheel takes to come to rest: the scroll views' deceleration.
   static const double kSettleDuration;
@@ -145,6 +154,7 @@ class PickerView : public View {
   int64_t dragged_ = -1;  // the wheel under the finger
   unsigned turns_ = 0;    // counts turns, so each settling step knows whether it is still due
   double dragStart_ = 0;
+  double bandHeight_ = 0;  // the tallest row, as last laid out
 };
 
 using PickerViewPtr = std::shared_ptr<PickerView>;

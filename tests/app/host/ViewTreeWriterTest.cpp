@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/device/LegacyWebView.h"
 #include "platform/device/WebView.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -591,6 +594,41 @@ TEST_F(ViewTreeWriterTest, TheTreeHoldsTheVisibleWindows) {
   EXPECT_EQ(tree["windows"][0]["cls"], "Window");
   h.window->setHidden(true);
   EXPECT_TRUE(writer.write()["windows"].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel's selection band reaches the page: the picker's own picture is the two lines over
+// its middle row.
+TEST_F(ViewTreeWriterTest, AWheelSendsItsSelectionBand) {
+  struct OneWheel : ui::PickerViewDataSource, ui::PickerViewDelegate {
+    int64_t numberOfComponentsInPickerView(ui::PickerView&) override { return 1; }
+    int64_t numberOfRowsInComponent(ui::PickerView&, int64_t) override { return 20; }
+    std::optional<std::string> titleForRow(ui::PickerView&, int64_t row, int64_t) override {
+      return std::to_string(row);
+    }
+  };
+  auto wheel = std::make_shared<OneWheel>();
+  auto picker = std::make_shared<ui::PickerView>(ui::Rect(0, 0, 375, 216));
+  picker->setDataSource(wheel);
+  picker->setDelegate(wheel);
+  picker->selectRow(5, 0);
+  os::Value n = written(picker);
+  ASSERT_TRUE(n.contains("img"));
+  const double row = ui::PickerView::kDefaultRowHeight;
+  EXPECT_NEAR(n["img"]["x"].get<double>(), 0, 0.5);
+  EXPECT_NEAR(n["img"]["w"].get<double>(), 375, 0.5);
+  EXPECT_NEAR(n["img"]["y"].get<double>(), (216 - row) / 2, 0.5);
+  EXPECT_NEAR(n["img"]["h"].get<double>(), row, 0.5);
+  // The middle row's view lies inside the band.
+  bool middleRowInside = false;
+  for (const auto& kid : n["kids"]) {
+    const double y = kid["y"].get<double>(), h = kid["h"].get<double>();
+    if (std::abs(y + h / 2 - 108) < 0.5 && std::abs(h - row) < 0.5) middleRowInside = true;
+  }
+  EXPECT_TRUE(middleRowInside);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,52 @@ TEST(PickerView, RowsOutsideTheWheelAreNotDrawn) {
   EXPECT_EQ(rowsOutside(), 0);
   s.h.release(touch);
   s.h.advance(ui::PickerView::kSettleDuration);
+}
+
+// The band that marks the selected rows: two thin lines across the picker at the middle row's
+// top and bottom, in the colour set or the system's, drawn behind the rows; the rows above and
+// below carry no line.
+TEST(PickerView, TheMiddleRowIsMarkedByTheSelectionBand) {
+  struct Case {
+    const char* name;
+    std::optional<ui::Color> colour;
+  };
+  const Case cases[] = {{"the system's colour", std::nullopt},
+                        {"a colour of the screen's", ui::Color::redColor()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto wheels = std::make_shared<Wheels>();
+    auto picker = std::make_shared<ui::PickerView>(Rect(0, 0, 375, 216));
+    picker->setDataSource(wheels);
+    picker->setDelegate(wheels);
+    picker->selectRow(4, 0);
+    picker->selectRow(20, 1);
+    if (c.colour) picker->setSelectionBandColor(*c.colour);
+    const Rect band = picker->selectionBandRect();
+    EXPECT_EQ(band, Rect(0, (216 - 48) / 2.0, 375, 48));
+    // The band lies over the selected row of every wheel.
+    for (int64_t component : {0, 1}) {
+      const Rect row = picker->rectForRow(picker->selectedRowInComponent(component), component);
+      EXPECT_DOUBLE_EQ(row.midY(), band.midY());
+    }
+    const ui::Color expected = c.colour ? *c.colour : picker->selectionBandDrawnColor();
+    auto picture = picker->snapshotImage(1);
+    auto isBand = [&](int x, int y) {
+      const ui::Color got = picture->pixelAt(x, y);
+      return std::abs(got.red() - expected.red()) < 0.02 &&
+             std::abs(got.green() - expected.green()) < 0.02 &&
+             std::abs(got.blue() - expected.blue()) < 0.02 && got.alpha() > 0.9;
+    };
+    const int top = static_cast<int>(band.minY()), bottom = static_cast<int>(band.maxY()) - 1;
+    for (int x : {2, 187, 372}) {  // beside, across and between the wheels
+      EXPECT_TRUE(isBand(x, top)) << x;
+      EXPECT_TRUE(isBand(x, bottom)) << x;
+      EXPECT_FALSE(isBand(x, top - 10)) << x;
+      EXPECT_FALSE(isBand(x, static_cast<int>(band.midY()))) << x;
+      EXPECT_FALSE(isBand(x, bottom + 10)) << x;
+    }
+  }
 }
 
 // The wheels of a date picker show its date; a person turning them changes only what each shows,
