@@ -1,7 +1,11 @@
 #include "platform/ui/ActivityViewController.h"
 
+#include <algorithm>
+
+#include "platform/device/PhotoLibrary.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/GestureRecognizer.h"
@@ -35,6 +39,38 @@ std::vector<std::vector<ActivityItem>>& presented() {
   return items;
 }
 
+bool anyImage(const std::vector<ActivityItem>& items) {
+  for (const auto& item : items)
+    if (item.image) return true;
+  return false;
+}
+
+// Copy: every text, address and picture of the items replaces what the pasteboard held.
+void copyToPasteboard(const std::vector<ActivityItem>& items) {
+  std::vector<std::string> texts;
+  std::optional<std::string> url;
+  ImagePtr image;
+  for (const auto& item : items) {
+    if (item.text) texts.push_back(*item.text);
+    if (item.url && !url) url = item.url;
+    if (item.image && !image) image = item.image;
+  }
+  Pasteboard::general().setItems(std::move(texts), std::move(url), std::move(image));
+}
+
+// Save image: the pictures go into the saved photos, once the person allows it.
+void saveToCameraRoll(const std::vector<ActivityItem>& items) {
+  std::vector<ImagePtr> images;
+  for (const auto& item : items)
+    if (item.image) images.push_back(item.image);
+  if (images.empty()) return;
+  os::PhotoLibrary::requestAuthorization([images](os::PhotoAuthorization status) {
+    if (status != os::PhotoAuthorization::Authorized) return;
+    auto library = os::PhotoLibrary::make();
+    for (const auto& image : images) library->writeImage(image->pngData(), 0, nullptr);
+  });
+}
+
 }  // namespace
 
 ActivityViewController::ActivityViewController(
@@ -43,8 +79,28 @@ ActivityViewController::ActivityViewController(
   setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
 }
 
+std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities() const {
+  std::vector<std::shared_ptr<Activity>> out;
+  for (const auto& activity : activities_)
+    if (activity) out.push_back(activity);
+  auto excluded = [this](const char* type) {
+    return std::find(excluded_.begin(), excluded_.end(), type) != excluded_.end();
+  };
+  const bool copyable = std::any_of(items_.begin(), items_.end(), [](const ActivityItem& i) {
+    return i.image || i.text || i.url;
+  });
+  if (copyable && !excluded(ActivityType::CopyToPasteboard))
+    out.push_back(std::make_shared<Activity>(
+        Activity{ActivityType::CopyToPasteboard, "拷贝", "activity_copy", copyToPasteboard}));
+  if (anyImage(items_) && !excluded(ActivityType::SaveToCameraRoll))
+    out.push_back(std::make_shared<Activity>(Activity{ActivityType::SaveToCameraRoll, "存储图像",
+                                                      "activity_save_image", saveToCameraRoll}));
+  return out;
+}
+
 void ActivityViewController::loadView() {
   OS_ASSERT_MAIN_THREAD();
+  offered_ = offeredActivities();
   auto root = std::make_shared<View>(Screen::main().bounds());
   setView(root);
   std::weak_ptr<ActivityViewController> weak =
@@ -58,7 +114,7 @@ void ActivityViewController::loadView() {
       std::make_shared<TapGestureRecognizer>([cancel](GestureRecognizer&) { cancel(); }));
   root->addSubview(dim_);
 
-  if (!activities_.empty()) {
+  if (!offered_.empty()) {
     panel_ = std::make_shared<View>();
     panel_->setBackgroundColor(Color::white(0.97));
     panel_->layer().setCornerRadius(kCornerRadius);
@@ -67,8 +123,7 @@ void ActivityViewController::loadView() {
     row->setShowsHorizontalScrollIndicator(false);
     row->setAlwaysBounceHorizontal(true);
     double x = kRowInset;
-    for (const auto& activity : activities_) {
-      if (!activity) continue;
+    for (const auto& activity : offered_) {
       auto tile = std::make_shared<Button>(ButtonType::Custom);
       tile->setFrame(Rect(x, 0, kTileWidth, kPanelHeight));
       auto icon = std::make_shared<ImageView>(
@@ -143,7 +198,9 @@ void ActivityViewController::finish(const std::optional<std::string>& activityTy
   if (finished_) return;
   finished_ = true;
   if (activityType && completed) {
-    for (const auto& activity : activities_) {
+    // A choice made before the sheet was shown is among what it would have offered.
+    const auto offered = offered_.empty() ? offeredActivities() : offered_;
+    for (const auto& activity : offered) {
       if (activity && activity->activityType == *activityType && activity->perform)
         activity->perform(items_);
     }

@@ -1,6 +1,10 @@
 #pragma once
 // The system's share sheet: over a dimmed screen, a panel at the bottom offers the items it was
-// made with to the application's activities (an icon and a title each), with 取消 below it.
+// made with to the application's activities, then to the system's own that need no other
+// application and fit the items (an icon and a title each), with 取消 below it. The system's:
+// 拷贝 (any text, address or picture; puts them all on the general pasteboard) and 存储图像 (a
+// picture; saves every picture into the photo library, asking for access first); a sheet's
+// excluded types leave them out.
 // Choosing an activity runs it and completes the sheet with its type; 取消 or a tap on the dimmed
 // area completes it as cancelled; either way the sheet goes away first. finish() does the same
 // for a choice made without touching the sheet. Every sheet that appears records its items in a
@@ -67,6 +71,10 @@ class ActivityViewController final : public ViewController {
   const std::vector<std::string>& excludedActivityTypes() const { return excluded_; }
   void setExcludedActivityTypes(std::vector<std::string> types) { excluded_ = std::move(types); }
 
+  // The activities the sheet offers, in its order: the application's, then the system's that
+  // fit the items and are not excluded.
+  std::vector<std::shared_ptr<Activity>> offeredActivities() const;
+
   void loadView() override;
   void viewWillLayoutSubviews() override;
   void viewDidAppear(bool animated) override;
@@ -83,6 +91,7 @@ class ActivityViewController final : public ViewController {
  private:
   std::vector<ActivityItem> items_;
   std::vector<std::shared_ptr<Activity>> activities_;
+  std::vector<std::shared_ptr<Activity>> offered_;  // as shown, once loaded
   std::vector<std::string> excluded_;
   Completion completion_;
   bool recorded_ = false;

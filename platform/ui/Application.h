@@ -255,6 +255,14 @@ class Pasteboard final {
     url_ = u;
     ++changeCount_;
   }
+  // Everything at once, replacing all the pasteboard held (a copy of several items).
+  void setItems(std::vector<std::string> strings, std::optional<std::string> url,
+                std::shared_ptr<class Image> image) {
+    strings_ = std::move(strings);
+    url_ = std::move(url);
+    image_ = std::move(image);
+    ++changeCount_;
+  }
   long changeCount() const { return changeCount_; }
 
  private:
