@@ -12,6 +12,7 @@
 #include "platform/device/ObjectStorageClient.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/Sandbox.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
@@ -70,7 +71,10 @@ void AppHost::start() {
   ui::Screen::main().setSize({375, 812});
   DemoPhone::equip();
   if (usesDemoData()) {
-    demo_ = std::make_unique<DemoServers>(options_.demoDir);
+    // Beside the application's folders, so that its ids go on where the last run of this home
+    // left them, as the rows the application stored there expect.
+    demo_ =
+        std::make_unique<DemoServers>(options_.demoDir, os::Sandbox::home() + "/demo-backend-ids");
     os::ObjectStorageClient::setDefaultEndpoint(demo_->storage().endpoint());
     // The version checks go to the demo back-end as well, whatever server the build names, and
     // the product's web pages (built on the production host) come from the demo server.

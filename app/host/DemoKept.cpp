@@ -41,7 +41,7 @@ std::string localMinute(std::int64_t millis) {
 }
 
 bool isMarker(const std::string& key) {
-  return key == "demoIfKept" || key == "demoUnlessKept";
+  return key == "demoIfKept" || key == "demoUnlessKept" || key == "demoIfSent";
 }
 
 }  // namespace
@@ -54,8 +54,14 @@ std::optional<DemoKept::Keep> DemoKept::parseKeep(const os::Value& keep) {
   how.idsBut = os::stringOr(os::member(keep, "idsBut"));
   if (how.as.empty() || (!how.ids.empty() && !how.idsBut.empty()))
     throw std::runtime_error("\"keep\" needs \"as\" and at most one of \"ids\", \"idsBut\"");
+  const os::Value& among = os::member(keep, "among");
+  if (!among.is_null() && (how.idsBut.empty() || !among.is_array()))
+    throw std::runtime_error("\"among\" is a list of ids beside \"idsBut\"");
+  for (const auto& id : among) how.among.insert(os::stringOr(id));
   return how;
 }
+
+DemoKept::DemoKept(std::function<std::int64_t()> newId) : newId_(std::move(newId)) {}
 
 std::int64_t DemoKept::keep(const Keep& how, const os::Value& sent) {
   Entry entry;
@@ -65,22 +71,35 @@ std::int64_t DemoKept::keep(const Keep& how, const os::Value& sent) {
   if (!how.idsBut.empty()) {
     entry.allBut = true;
     entry.ids = idsOf(os::member(sent, how.idsBut));
+    entry.among = how.among;
   }
+  const std::int64_t id = newId_ ? newId_() : 0;
   std::lock_guard<std::mutex> lock(mutex_);
-  entry.id = ++lastId_;
+  entry.id = newId_ ? id : ++lastId_;
+  const std::int64_t number = entry.id;
   kept_[how.as].push_back(std::move(entry));
-  return lastId_;
+  return number;
 }
 
 bool DemoKept::isKept(const std::string& name, const std::string& id) {
+  if (const size_t bar = name.find('|'); bar != std::string::npos)
+    return isKept(name.substr(0, bar), id) || isKept(name.substr(bar + 1), id);
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = kept_.find(name);
   if (it == kept_.end()) return false;
   for (const auto& entry : it->second) {
     const bool listed = entry.ids.count(id) > 0;
-    if (entry.allBut ? !listed : listed) return true;
+    const bool among = entry.among.empty() || entry.among.count(id) > 0;
+    if (entry.allBut ? !listed && among : listed) return true;
   }
   return false;
+}
+
+bool DemoKept::sentAll(const os::Value& wanted, const os::Value& sent) {
+  if (!wanted.is_object()) return false;
+  for (const auto& [member, value] : wanted.items())
+    if (textOf(os::member(sent, member)) != textOf(value)) return false;
+  return true;
 }
 
 bool DemoKept::allKept(const os::Value& marker) {
@@ -182,6 +201,7 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
         continue;
       }
       if (element.is_object()) {
+        if (element.contains("demoIfSent") && !sentAll(element["demoIfSent"], c.sent)) continue;
         if (element.contains("demoIfKept") && !allKept(element["demoIfKept"])) continue;
         if (element.contains("demoUnlessKept") && allKept(element["demoUnlessKept"])) continue;
       }

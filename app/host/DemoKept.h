@@ -9,11 +9,16 @@
 //   "keep": {"as": "name", "ids": "member"}   ... and the ids the member lists ("1,2" or 7)
 //   "keep": {"as": "name", "idsBut": "member"}  ... every id but those the member lists (a
 //                                             selection of all rows with exceptions)
+//   "keep": {"as": ..., "idsBut": ..., "among": [ids]}  ... of those ids only: the rows of the
+//                                             list the selection was made in
 //   "names": {"member": {"value": "text"}}    on a reply: what ${name.member} shows for a value
 //
 // In a reply body:
 //   {"demoIfKept": {"name": id}}, {"demoUnlessKept": {"name": [ids]}} on an array element: shown
-//       only while the id (every id of a list) is kept under the name / not; more names: all hold
+//       only while the id (every id of a list) is kept under the name / not; more names: all hold;
+//       a name "one|other": kept under either
+//   {"demoIfSent": {"member": "value"}}      on an array element: shown only while the request
+//       (in a kept row: the kept request) sent the member with that value (as text)
 //   {"demoValue": v, ...}                     an element sent as v (a text or number in a list)
 //   {"demoEachKept": "name", "row": {...}, "sameAs": ["member"]}   an array element that stands
 //       for one row per request kept under the name, newest first, made from "row"; with
@@ -30,6 +35,7 @@
 //
 // Thread-safe: the servers answer from their own threads.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -43,9 +49,12 @@ class DemoKept final {
  public:
   struct Keep {
     std::string as;
-    std::string ids;     // member listing the ids kept
-    std::string idsBut;  // member listing the ids not kept
+    std::string ids;              // member listing the ids kept
+    std::string idsBut;           // member listing the ids not kept
+    std::set<std::string> among;  // with idsBut: the ids it may keep (empty: any)
   };
+  // Where the numbers of kept requests come from; nothing: 1, 2, 3...
+  explicit DemoKept(std::function<std::int64_t()> newId = nullptr);
   // A reply's "keep" member; nullopt for null. Throws std::runtime_error when it is malformed.
   static std::optional<Keep> parseKeep(const os::Value& keep);
 
@@ -64,6 +73,7 @@ class DemoKept final {
     std::int64_t millis = 0;
     bool allBut = false;
     std::set<std::string> ids;
+    std::set<std::string> among;
   };
   struct Context {
     const os::Value& sent;
@@ -73,9 +83,12 @@ class DemoKept final {
     const os::Value& request;  // the request being answered
   };
 
+  // `name` may list alternatives, "one|other".
   bool isKept(const std::string& name, const std::string& id);
   // Whether every id an element's marker lists is kept under its name, for every name.
   bool allKept(const os::Value& marker);
+  // Whether `sent` has every member of `wanted` with its value, compared as text.
+  static bool sentAll(const os::Value& wanted, const os::Value& sent);
   std::int64_t count(const os::Value& spec);
   os::Value walk(const os::Value& v, const Context& c);
   os::Value fill(const std::string& text, const Context& c);
@@ -83,4 +96,5 @@ class DemoKept final {
   std::mutex mutex_;
   std::map<std::string, std::vector<Entry>> kept_;
   std::int64_t lastId_ = 0;
+  std::function<std::int64_t()> newId_;
 };

@@ -14,8 +14,6 @@ namespace DemoMissionDetails {
 
 namespace {
 
-constexpr const char* kDetailPath = "cs/task/getTaskInfo";
-
 std::string trimmed(std::string path) {
   path.erase(0, path.find_first_not_of('/'));
   return path;
@@ -150,27 +148,63 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
   copy(row.contains("acceptTimeStamp") ? "acceptTimeStamp" : "orderAcceptTime", "acceptTimeStamp");
   copy("stageName", "stageName");
   copy("projectName", "projectName");
+  copy("replyDeadline", "replyDeadline");
+  copy(row.contains("handleTimeStamp") ? "handleTimeStamp" : "orderHandleTime", "handleTimeStamp");
+  copy("contactPhone", "contactPhone");
 
-  // Rooms as the row lists them; a public area names its stage only.
+  // Its own description: the one it was made or listed with, else one of its own title.
+  const char* described = row.contains("orderDescrible")     ? "orderDescrible"
+                          : row.contains("orderDescription") ? "orderDescription"
+                                                             : nullptr;
+  if (described)
+    info["orderDescrible"] = row[described];
+  else if (os::stringValue(os::member(at(pattern, "result/InfoMap"), "orderId")) != id)
+    info["orderDescrible"] = "示例数据：" + os::stringOr(os::member(row, "orderTitle"));
+
+  // Rooms as the row lists them; a public area names its stage only. Both carry the ids of their
+  // place, which a new task from the detail starts from.
   const os::Value& rooms = os::member(row, "roomList");
   const bool hasRooms = rooms.is_array() && !rooms.empty();
+  const os::Value patternPlace = os::member(result, "roomDetailMap");
+  auto idOf = [&](const char* member, const os::Value& fallback) -> os::Value {
+    const os::Value& own = hasRooms ? os::member(rooms[0], member) : os::Value();
+    const os::Value& listed = os::member(row, member);
+    for (const os::Value* v : {&own, &listed})
+      if (!os::stringOr(*v).empty()) return os::stringOr(*v);
+    return os::member(fallback, member);
+  };
+  info["projectId"] = idOf("projectId", info);
+  info["stageId"] = idOf("stageId", info);
   if (hasRooms) {
     info["roomList"] = rooms;
+    info["isProprietor"] = "2";
     info.erase("serviceRequester");
   } else {
-    info.erase("roomList");
+    info["roomList"] = os::Value::array();
+    info["isProprietor"] = "1";
     copy("serviceRequester", "serviceRequester");
   }
-  const os::Value patternPlace = os::member(result, "roomDetailMap");
-  const auto place = hasRooms
-                         ? roomPlace(os::stringOr(os::member(rooms[0], "roomName")), patternPlace)
-                         : std::nullopt;
-  if (place)
-    result["roomDetailMap"] = *place;
-  else if (!hasRooms)
+  if (hasRooms) {
+    auto place = roomPlace(os::stringOr(os::member(rooms[0], "roomName")), patternPlace);
+    if (!place) {
+      // A room named otherwise (one made while the host runs): the names the row gives.
+      place = patternPlace.is_object() ? patternPlace : os::Value::object();
+      for (const char* member : {"projectName", "buildingName", "unitName", "houseNum"})
+        if (!os::stringOr(os::member(row, member)).empty()) (*place)[member] = row[member];
+      const std::string stage = os::stringOr(os::member(row, "stageName"));
+      if (const size_t dash = stage.find('-'); dash != std::string::npos)
+        (*place)["stageName"] = stage.substr(dash + 1);
+    }
+    (*place)["projectId"] = info["projectId"];
+    (*place)["stageId"] = info["stageId"];
+    (*place)["buildingId"] = idOf("buildingId", patternPlace);
+    (*place)["roomId"] = idOf("roomId", patternPlace);
+    info["buildingId"] = (*place)["buildingId"];
+    result["roomDetailMap"] = std::move(*place);
+  } else {
+    info.erase("buildingId");
     result["roomDetailMap"] = os::Value::object();
-  else
-    result.erase("roomDetailMap");
+  }
 
   // Its reports and letters: none before the work starts, else on the mission's own dates.
   const std::string status = os::stringOr(os::member(info, "orderStatus"));
@@ -205,14 +239,21 @@ const std::vector<MissionList>& missionLists() {
   return lists;
 }
 
-std::vector<os::Value> detailsOfListedMissions(const std::vector<os::Value>& replies) {
-  const os::Value* pattern = nullptr;
+namespace {
+
+// The fixtures' own detail: the body of the detail reply without "when".
+const os::Value* patternOf(const std::vector<os::Value>& replies) {
   for (const auto& reply : replies)
     if (trimmed(os::stringOr(os::member(reply, "path"))) == kDetailPath &&
-        !reply.contains("when") && os::member(reply, "body").is_object()) {
-      pattern = &reply["body"];
-      break;
-    }
+        !reply.contains("when") && os::member(reply, "body").is_object())
+      return &reply["body"];
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<os::Value> detailsOfListedMissions(const std::vector<os::Value>& replies) {
+  const os::Value* pattern = patternOf(replies);
   std::vector<os::Value> details;
   if (!pattern || !at(*pattern, "result/InfoMap").is_object()) return details;
 
@@ -230,6 +271,26 @@ std::vector<os::Value> detailsOfListedMissions(const std::vector<os::Value>& rep
     }
   }
   return details;
+}
+
+KeptMissions::KeptMissions(const std::vector<os::Value>& replies) {
+  const os::Value* pattern = patternOf(replies);
+  if (!pattern || !at(*pattern, "result/InfoMap").is_object()) return;
+  pattern_ = *pattern;
+  for (const auto& list : missionLists())
+    for (const auto& reply : replies) {
+      if (trimmed(os::stringOr(os::member(reply, "path"))) != list.path) continue;
+      for (const auto& element : at(os::member(reply, "body"), list.rows))
+        if (element.is_object() && element.contains("demoEachKept"))
+          elements_.emplace_back(os::Value::array({element}), os::member(reply, "names"));
+    }
+}
+
+std::optional<os::Value> KeptMissions::detail(const std::string& id, DemoKept& kept) const {
+  for (const auto& [element, names] : elements_)
+    for (const auto& row : kept.shown(element, os::Value::object(), 0, names))
+      if (os::stringValue(os::member(row, "orderId")) == id) return detailOf(row, id, pattern_);
+  return std::nullopt;
 }
 
 }  // namespace DemoMissionDetails

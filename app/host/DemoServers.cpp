@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "app/host/DemoAnswers.h"
+#include "app/host/DemoIds.h"
 #include "app/host/DemoKept.h"
 #include "app/host/DemoMissionDetails.h"
 #include "app/host/DemoWebPages.h"
@@ -33,14 +34,22 @@ struct Rule {
   std::vector<std::string> uploadedRows;
   std::optional<DemoKept::Keep> keep;
   os::Value names;  // object or null
+  // The details of the missions kept rows show (no body of its own: passes on other ids).
+  std::shared_ptr<const DemoMissionDetails::KeptMissions> keptMissions;
 };
 
 // What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
 // the server's threads.
 struct Marks {
+  explicit Marks(const std::string& idsFile)
+      : ids(idsFile, DemoIds::kFirstRowId),
+        numbers(idsFile.empty() ? "" : idsFile + "-kept", 1),
+        requests([this] { return numbers.next(); }) {}
+
   std::mutex mutex;
   std::set<std::string> set;
-  std::int64_t nextId = 900000;
+  DemoIds ids;                                // the ids of new rows (problems, reviews)
+  DemoIds numbers;                            // the numbers of kept requests (a new task's id)
   std::map<std::string, os::Value> uploaded;  // table to the rows kept, as the server has them
   DemoKept requests;                          // the requests kept by a reply's "keep"
 
@@ -71,10 +80,7 @@ struct Marks {
     std::lock_guard<std::mutex> lock(mutex);
     set.insert(mark);
   }
-  std::int64_t newId() {
-    std::lock_guard<std::mutex> lock(mutex);
-    return ++nextId;
-  }
+  std::int64_t newId() { return ids.next(); }
 };
 
 // A body as shown now: array elements whose "demoIfMarked" mark is not set, or whose
@@ -145,6 +151,8 @@ void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& reques
         kept["id"] = id;
         kept["upFlag"] = 0;
         if (kept.contains("upflag")) kept["upflag"] = 0;
+        // The server's copy is no longer the device's own new row.
+        if (kept.contains("newflag")) kept["newflag"] = 0;
         marks.keep(table, std::move(kept));
       }
     }
@@ -258,7 +266,7 @@ void substitute(os::Value& v, const std::map<std::string, std::string>& names) {
 
 }  // namespace
 
-DemoServers::DemoServers(const std::string& demoDir) {
+DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile) {
   std::time_t when = static_cast<std::time_t>(os::Clock::now() + 86400);
   std::tm tm{};
   gmtime_r(&when, &tm);
@@ -297,8 +305,12 @@ DemoServers::DemoServers(const std::string& demoDir) {
   std::vector<os::Value> all;
   for (const auto& [name, replies] : fixtures)
     for (const auto& r : replies) all.push_back(r);
-  fixtures.emplace(fixtures.begin(), "",
-                   os::Value(DemoMissionDetails::detailsOfListedMissions(all)));
+  // After those of the listed missions: the details of missions made while the host runs.
+  os::Value madeReplies(DemoMissionDetails::detailsOfListedMissions(all));
+  madeReplies.push_back(
+      os::Value{{"path", DemoMissionDetails::kDetailPath}, {"keptMissions", true}});
+  fixtures.emplace(fixtures.begin(), "", std::move(madeReplies));
+  const auto keptMissions = std::make_shared<const DemoMissionDetails::KeptMissions>(all);
   all.clear();
   for (auto& [fileName, replies] : fixtures) {
     const fs::path file(fileName);
@@ -330,11 +342,12 @@ DemoServers::DemoServers(const std::string& demoDir) {
         throw std::runtime_error("demo fixture " + file.string() + ": " + e.what());
       }
       if (r.contains("names")) rule.names = std::move(r["names"]);
+      if (made && r.contains("keptMissions")) rule.keptMissions = keptMissions;
       rules[path].push_back(std::move(rule));
       if (!made) ++replyCount_;
     }
   }
-  auto marks = std::make_shared<Marks>();
+  auto marks = std::make_shared<Marks>(idsFile);
   for (auto& [path, pathRules] : rules) {
     backend_.respond(path, [list = std::move(pathRules), loginKey,
                             marks](const FakeBackend::Request& request) {
@@ -346,6 +359,15 @@ DemoServers::DemoServers(const std::string& demoDir) {
         if (!matches(rule.when, request, loginKey)) continue;
         if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
         if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
+        if (rule.keptMissions) {
+          const auto id = askedOf(request)("id");
+          auto body = id ? rule.keptMissions->detail(*id, marks->requests) : std::nullopt;
+          if (!body) continue;
+          reply.status = 200;
+          reply.body = os::toJSON(*body);
+          reply.contentType = "application/json";
+          break;
+        }
         for (const auto& mark : rule.marks) marks->add(mark);
         const os::Value sent = requestFields(request);
         const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;

@@ -44,8 +44,10 @@
 class DemoServers final {
  public:
   // Starts both servers and loads the folder's fixtures; throws std::runtime_error when a
-  // fixture file is not valid.
-  explicit DemoServers(const std::string& demoDir);
+  // fixture file is not valid. The ids the back-end gives go on from those of the earlier runs
+  // that kept theirs in `idsFile` and, for kept requests, `idsFile`-kept (empty: not kept,
+  // DemoIds.h).
+  explicit DemoServers(const std::string& demoDir, const std::string& idsFile = "");
   ~DemoServers();
   DemoServers(const DemoServers&) = delete;
   DemoServers& operator=(const DemoServers&) = delete;

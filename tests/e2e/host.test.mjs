@@ -1178,3 +1178,114 @@ test("the settlement quote approval is drawn on a phone turned to landscape", as
   const back = await boxOf(phone);
   assert.ok(back.height > back.width, "upright again");
 });
+
+test("a new task's detail shows the description typed in its form", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("报单");
+  await text("我的报单").waitFor({timeout: 30000});
+  await shown(3000);
+  const plus = await newTaskButton();
+  assert.ok(plus, "the new-task button");
+  await page.mouse.click(plus.x, plus.y);
+  await settled();
+  await text("新增任务").waitFor({timeout: 30000});
+  await shown(3000);
+  const choose = page.locator("#phone .t", {hasText: /^请选择$/}).first();
+  await click(text("回访"));
+  await click(choose);  // the room
+  for (const level of ["示例花园", "一期", "1栋", "1单元", "1层", "102"]) {
+    await text(level).waitFor({timeout: 30000});
+    await shown(2000);
+    await click(text(level));
+  }
+  await text("示例花园-一期-1栋-1单元-1层-102").waitFor({timeout: 30000});
+  await shown(3000);
+  await click(choose);  // the problem
+  for (const level of ["厨房", "墙面", "开裂"]) {
+    await text(level).waitFor({timeout: 30000});
+    await shown(2000);
+    await click(text(level));
+  }
+  await text("新增任务").waitFor({timeout: 30000});
+  await shown(3000);
+  const subject = "厨房-墙面-开裂";
+  await text(subject).waitFor({timeout: 30000});
+  const description = "演示：灶台上方墙面裂了一道缝";
+  await click(text("补充说明\\(选填\\)"));
+  await page.keyboard.type(description);
+  await settled();
+  await text(description).waitFor({timeout: 30000});
+  await shot("62-new-task-described");
+  await click(text("保存"));
+  await text("我的报单").waitFor({timeout: 30000});
+  await text(subject).waitFor({timeout: 30000});
+  await click(text(subject));
+  await text("任务详情").waitFor({timeout: 30000});
+  // The detail is the task's own: what was typed, not the demo's general mission.
+  if (!await until(async () => (await seenTexts()).includes(description), 10000))
+    await scrollTo(description);
+  await text(description).waitFor({timeout: 30000});
+  const seen = await seenTexts();
+  assert.ok(!seen.includes("DEMO-WO-1001") && !seen.includes("示例数据：卫生间地漏附近渗水"),
+            "the general demo mission shows: " + JSON.stringify(seen));
+  await shot("63-new-task-detail");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});
+
+test("a recheck that does not pass sends its problem back to 待整改, not to 已通过", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("问题整改");
+  await text(rectificationRows["1"][0]).waitFor({timeout: 30000});
+  // The second batch, whose problem waiting for its recheck no other test rechecks.
+  const first = page.locator("#phone .t", {hasText: /^\[.+\] 演示批次$/}).first();
+  const second = page.locator("#phone .t", {hasText: /^\[工开\] 演示工开批次$/}).first();
+  await click(first);
+  await second.waitFor({timeout: 30000});
+  await click(second);
+  await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
+  const rows = rectificationRowsOfBatch["302"];
+  const problem = rows["2"][0];
+  assert.ok(await until(async () => await tabCount("待复验") === rows["2"].length, 30000));
+  const toRectify = await tabCount("待整改"), passed = await tabCount("已通过");
+  await click(rectificationTab("待复验"));
+  await text(problem).waitFor({timeout: 30000});
+  await dismissGuide();
+  await click(text(problem));
+  await text("复验问题详情").waitFor({timeout: 30000});
+  await shown(3000);
+  await click(text("不通过"));
+  await text("复验不通过").waitFor({timeout: 30000});
+  await shot("64-recheck-not-passed");
+  await click(text("提交"));
+  await text("复验完成").waitFor({timeout: 30000});
+  await text("复验不通过").waitFor({state: "detached", timeout: 30000});
+  assert.ok(await until(async () => await tabCount("待复验") === rows["2"].length - 1, 30000),
+            "待复验 counts " + await tabCount("待复验"));
+  assert.equal(await tabCount("待整改"), toRectify + 1);
+  assert.equal(await tabCount("已通过"), passed);
+  await shot("65-recheck-failed-counts");
+  const listed = async () => (await seenTexts()).some(t => t.endsWith(problem));
+  await click(rectificationTab("已通过"));
+  await shown(3000);
+  assert.ok(!await listed(), "the failed problem is under 已通过");
+  await click(rectificationTab("待整改"));
+  if (!await until(listed, 5000)) {
+    // A page the list loaded before the recheck keeps its rows: opened again, it asks anew.
+    await backToWorkbench();
+    await openTile("问题整改");
+    await second.waitFor({timeout: 30000});
+    await click(rectificationTab("待整改"));
+  }
+  assert.ok(await until(listed, 30000), "the failed problem is back under 待整改");
+  await shot("66-recheck-failed-to-rectify");
+  // Back to the first batch, which the other tests expect.
+  await click(second);
+  await first.waitFor({timeout: 30000});
+  await click(first);
+  await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});

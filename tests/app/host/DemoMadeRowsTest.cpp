@@ -1,0 +1,373 @@
+// What the demo back-end is sent comes back as it was made: a new task opens a detail of what was
+// sent, a grabbed order shows in the to-do list as the pool showed it, a recheck moves its own
+// problems by its own result, an uploaded problem comes back as the server's, and the ids the
+// back-end gives stay unique over the runs of one home.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/host/DemoServers.h"
+#include "platform/os/Sandbox.h"
+#include "platform/os/UrlSession.h"
+#include "tests/support/platform/SendAndWait.h"
+#include "tests/support/platform/TestFixture.h"
+
+namespace {
+
+using V = os::Value;
+
+std::string demoDir() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+}
+
+// The member at a "/"-separated path; a number takes that element of an array.
+const V& at(const V& value, const std::string& path) {
+  const V* v = &value;
+  std::istringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    if (v->is_array() && !part.empty() && std::isdigit(static_cast<unsigned char>(part[0]))) {
+      const size_t i = std::stoul(part);
+      static const V none;
+      v = i < v->size() ? &(*v)[i] : &none;
+    } else {
+      v = &os::member(*v, part);
+    }
+  }
+  return *v;
+}
+
+std::string text(const V& v) {
+  return os::stringValue(v).value_or("");
+}
+
+class DemoMadeRows : public TestFixture {
+ protected:
+  static V post(DemoServers& demo, const std::string& path, const V& body) {
+    os::UrlRequest r;
+    r.url = demo.backend().url(path);
+    r.method = "POST";
+    r.body = os::toJSON(body);
+    r.headers.set("Content-Type", "application/json");
+    const SentAnswer answer = sendAndWait(r, 10);
+    EXPECT_EQ(answer.status, 200) << path;
+    return answer.json();
+  }
+  static V missionDetail(DemoServers& demo, const std::string& id) {
+    return post(demo, "cs/task/getTaskInfo", {{"id", id}})["result"];
+  }
+  // The problem ids of one tab of the rectification list of batch 301, and its three counts.
+  struct Tab {
+    std::vector<std::int64_t> ids;
+    std::int64_t toRectify = 0, toRecheck = 0, passed = 0;
+  };
+  static Tab tab(DemoServers& demo, const char* status) {
+    const V result = post(demo, "app/hi/adjust/queryRectificationProblem",
+                          {{"batchId", 301}, {"status", status}})["result"];
+    Tab t;
+    for (const auto& row : result["orderList"]) t.ids.push_back(os::integerValue(row["problemId"]));
+    t.toRectify = os::integerValue(result["notCorrectedProblemNum"]);
+    t.toRecheck = os::integerValue(result["isTheRectificationProblemNum"]);
+    t.passed = os::integerValue(result["hasTheRectificationProblemNum"]);
+    return t;
+  }
+};
+
+// A task saved in the new-task form opens a detail made of what was sent, for a room and for a
+// public area, and each new task a detail of its own.
+TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
+  struct Case {
+    const char* name;
+    V sent;
+    bool publicArea;
+    const char* place;  // the room's name, or the stage the device splits into project and stage
+  };
+  const Case cases[] = {
+      {"a room",
+       {{"orderTitle", "演示：卫生间门把手松动"},
+        {"orderDescription", "演示：把手一拧就掉"},
+        {"reportRange", "2"},
+        {"requestSourceTypeId", "QL14"},
+        {"projectId", "9001"},
+        {"stageId", "9101"},
+        {"buildingId", "9301"},
+        {"roomId", "DEMO-R102"},
+        {"serviceRequester", "示例业主"},
+        {"contactPhone", "13800000001"},
+        {"replyDeadline", 1767232800000},
+        {"orderHandleTime", 1767319200000}},
+       false,
+       "示例花园1栋102"},
+      {"a public area",
+       {{"orderTitle", "演示：单元门禁失灵"},
+        {"orderDescription", "演示：刷卡无反应"},
+        {"reportRange", "1"},
+        {"requestSourceTypeId", "QL14"},
+        {"projectId", "9001"},
+        {"stageId", "9102"},
+        {"serviceRequester", "演示工程师"},
+        {"contactPhone", "13900000000"},
+        {"replyDeadline", 1767236400000}},
+       true,
+       "示例花园-二期"},
+  };
+  DemoServers demo(demoDir());
+  std::set<std::string> descriptions;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = text(post(demo, "cs/task/createTaskForApp", c.sent)["result"]);
+    ASSERT_FALSE(id.empty());
+    const V row = at(post(demo, "cs/task/getCreateRecord", {{"pageNo", 1}}), "result/resultList/0");
+    EXPECT_EQ(text(row["orderId"]), id);
+
+    const V result = missionDetail(demo, id);
+    const V& info = result["InfoMap"];
+    EXPECT_EQ(text(info["orderId"]), id);
+    EXPECT_EQ(text(info["orderTitle"]), text(c.sent["orderTitle"]));
+    EXPECT_EQ(text(info["orderDescrible"]), text(c.sent["orderDescription"]));
+    EXPECT_EQ(text(info["orderStatus"]), "待回复");
+    EXPECT_EQ(text(info["replyDeadline"]), text(c.sent["replyDeadline"]));
+    EXPECT_EQ(text(info["handleTimeStamp"]), text(os::member(c.sent, "orderHandleTime")));
+    EXPECT_EQ(text(info["projectId"]), text(c.sent["projectId"]));
+    EXPECT_EQ(text(info["stageId"]), text(c.sent["stageId"]));
+    EXPECT_TRUE(result["progressReportList"].empty());
+    descriptions.insert(text(info["orderDescrible"]));
+    if (c.publicArea) {
+      // No rooms: the device reads the public area from the stage, the ids from the mission.
+      EXPECT_TRUE(info["roomList"].empty());
+      EXPECT_EQ(text(info["isProprietor"]), "1");
+      EXPECT_EQ(text(info["stageName"]), c.place);
+      EXPECT_EQ(text(info["serviceRequester"]), text(c.sent["serviceRequester"]));
+      EXPECT_EQ(text(info["contactPhone"]), text(c.sent["contactPhone"]));
+    } else {
+      ASSERT_EQ(info["roomList"].size(), 1u);
+      EXPECT_EQ(text(info["isProprietor"]), "2");
+      EXPECT_EQ(text(at(info, "roomList/0/roomName")), c.place);
+      EXPECT_EQ(text(at(info, "roomList/0/serviceRequester")), text(c.sent["serviceRequester"]));
+      EXPECT_EQ(text(at(info, "roomList/0/contactPhone")), text(c.sent["contactPhone"]));
+      const V& place = result["roomDetailMap"];
+      for (const char* member : {"projectId", "stageId", "buildingId", "roomId"})
+        EXPECT_EQ(text(os::member(place, member)), text(c.sent[member])) << member;
+      EXPECT_EQ(text(place["houseNum"]), "102");
+    }
+  }
+  EXPECT_EQ(descriptions.size(), std::size(cases));
+}
+
+// Every mission a list shows, made from the fixtures' one detail, tells of its own fault: missions
+// of different titles have different descriptions, and a public-area mission names its place with
+// the ids a new task from it starts from.
+TEST_F(DemoMadeRows, EveryListedMissionHasADescriptionAndPlaceOfItsOwn) {
+  DemoServers demo(demoDir());
+  const std::pair<const char*, V> lists[] = {
+      {"cs/task/getNotHandled", {{"pageNo", 1}}},
+      {"cs/task/getCompletedList", {{"pageNo", 1}}},
+      {"cs/task/getCreateRecord", {{"pageNo", 1}}},
+      {"app/home/getCsNoHandle", V::object()},
+  };
+  std::map<std::string, std::string> descriptionOf;  // title to description
+  for (const auto& [path, asked] : lists) {
+    const V answer = post(demo, path, asked);
+    for (const auto& row : at(answer, "result/resultList")) {
+      const std::string id = text(row["orderId"]);
+      SCOPED_TRACE(id);
+      const V result = missionDetail(demo, id);
+      const V& info = result["InfoMap"];
+      const std::string description = text(os::member(info, "orderDescrible"));
+      EXPECT_FALSE(description.empty());
+      const auto [it, added] = descriptionOf.emplace(text(row["orderTitle"]), description);
+      if (!added) EXPECT_EQ(it->second, description);
+      EXPECT_FALSE(text(os::member(info, "projectId")).empty());
+      EXPECT_FALSE(text(os::member(info, "stageId")).empty());
+      if (os::member(row, "roomList").empty()) EXPECT_EQ(text(info["isProprietor"]), "1");
+    }
+  }
+  std::set<std::string> distinct;
+  for (const auto& [title, description] : descriptionOf) distinct.insert(description);
+  EXPECT_EQ(distinct.size(), descriptionOf.size());
+}
+
+// An order of the grab pool opens the detail the pool shows, before and after it is grabbed, and
+// once grabbed its to-do row carries the pool's report time, requester and description.
+TEST_F(DemoMadeRows, AGrabbedOrderAgreesWithThePool) {
+  DemoServers demo(demoDir());
+  const V pool = post(demo, "app/task/getScrambleList", {{"pageNo", "1"}})["result"]["resultList"];
+  ASSERT_FALSE(pool.empty());
+  auto agrees = [&](const V& order, const char* when) {
+    SCOPED_TRACE(when);
+    const std::string id = text(order["orderId"]);
+    SCOPED_TRACE(id);
+    const V info = missionDetail(demo, id)["InfoMap"];
+    EXPECT_EQ(text(info["orderTitle"]), text(order["orderTitle"]));
+    EXPECT_EQ(text(info["orderDescrible"]), text(order["orderDescrible"]));
+    EXPECT_EQ(text(info["createdTimeStamp"]), text(order["createdTimeStamp"]));
+    EXPECT_EQ(text(info["expectVisitTimeStamp"]), text(order["expectVisitTimeStamp"]));
+    std::vector<std::string> listed, shown;
+    for (const auto& room : order["roomList"]) listed.push_back(text(room["roomName"]));
+    for (const auto& room : info["roomList"]) shown.push_back(text(room["roomName"]));
+    EXPECT_EQ(shown, listed);
+    if (listed.empty())
+      EXPECT_EQ(text(info["serviceRequester"]), text(order["serviceRequester"]));
+    else
+      EXPECT_EQ(text(at(info, "roomList/0/serviceRequester")), text(order["serviceRequester"]));
+  };
+  for (const auto& order : pool) agrees(order, "in the pool");
+
+  for (const auto& order : pool) {
+    const std::string id = text(order["orderId"]);
+    SCOPED_TRACE(id);
+    const V grab = {{"id", order["orderId"]},
+                    {"buildingId", text(at(order, "roomList/0/buildingId"))},
+                    {"projectId", order["projectId"]}};
+    EXPECT_EQ(os::integerValue(post(demo, "app/task/getfollowUpPersonScramble", grab)["success"]),
+              1);
+    agrees(order, "grabbed");
+    V row;
+    const V todo = post(demo, "cs/task/getNotHandled", {{"pageNo", 1}});
+    for (const auto& r : at(todo, "result/resultList"))
+      if (text(r["orderId"]) == id) row = r;
+    ASSERT_TRUE(row.is_object()) << "not in the to-do list";
+    // The list's time line and requester line.
+    EXPECT_EQ(text(row["createdTimeStamp"]), text(order["createdTimeStamp"]));
+    const bool rooms = !order["roomList"].empty();
+    EXPECT_EQ(text(row[rooms ? "servicerFullName" : "serviceRequester"]),
+              text(order["serviceRequester"]));
+    EXPECT_EQ(text(row["orderDescrible"]), text(order["orderDescrible"]));
+  }
+}
+
+// A recheck passes with the result 11 only: 12 sends the problem back to rectification, and the
+// counts follow the rows either way.
+TEST_F(DemoMadeRows, ARecheckMovesItsProblemByItsResult) {
+  struct Case {
+    std::int64_t result;
+    std::vector<std::int64_t> toRectify, toRecheck, passed;
+    std::int64_t toRectifyCount, toRecheckCount, passedCount;
+  };
+  const Case cases[] = {
+      {11, {30011, 30012, 30013}, {30022}, {30001, 30002, 30021}, 3, 1, 3},
+      {12, {30011, 30012, 30013, 30021}, {30022}, {30001, 30002}, 4, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    DemoServers demo(demoDir());
+    const Tab before = tab(demo, "2");
+    EXPECT_EQ(before.ids, (std::vector<std::int64_t>{30021, 30022}));
+    EXPECT_EQ(os::integerValue(post(demo, "app/hi/adjust/recheckMore",
+                                    {{"problemIds", "30021"},
+                                     {"batchId", 301},
+                                     {"recheckResult", c.result},
+                                     {"reinspectionRemark", "无"}})["success"]),
+              1);
+    const Tab toRectify = tab(demo, "1"), toRecheck = tab(demo, "2"), passed = tab(demo, "3");
+    EXPECT_EQ(toRectify.ids, c.toRectify);
+    EXPECT_EQ(toRecheck.ids, c.toRecheck);
+    EXPECT_EQ(passed.ids, c.passed);
+    for (const Tab* t : {&toRectify, &toRecheck, &passed}) {
+      EXPECT_EQ(t->toRectify, c.toRectifyCount);
+      EXPECT_EQ(t->toRecheck, c.toRecheckCount);
+      EXPECT_EQ(t->passed, c.passedCount);
+    }
+    // The recheck list's problem leaves it whatever the result.
+    EXPECT_EQ(at(post(demo, "app/hi/adjust/getOrderListByMenuId", {{"menuId", 3201}}),
+                 "result/orderList/0/problemId"),
+              V(30022));
+  }
+}
+
+// A recheck of all problems but some passes the problems of the list it was made in and of its
+// batch only: the rectification list's to-recheck tab, or the batch recheck screen's list.
+TEST_F(DemoMadeRows, ASelectAllRecheckPassesTheRowsOfItsOwnListAndBatch) {
+  struct Case {
+    const char* name;
+    V sent;
+    std::vector<std::int64_t> toRecheck;  // the rectification list's tab afterwards
+    std::int64_t passed;                  // its passed count afterwards
+    std::int64_t recheckScreen;           // the batch recheck screen's count afterwards
+  };
+  const V rectificationList = {{"batchId", 301},
+                               {"recheckResult", 11},
+                               {"reinspectionRemark", "批量复验"},
+                               {"permission", "AP01"}};
+  V butOne = rectificationList;
+  butOne["exceptId"] = "30022";
+  const Case cases[] = {
+      {"the rectification list, all", rectificationList, {}, 4, 5},
+      {"the rectification list, all but one", butOne, {30022}, 3, 5},
+      {"the batch recheck screen, all but one",
+       {{"batchId", 301},
+        {"recheckResult", 11},
+        {"reinspectionRemark", "批量复验"},
+        {"exceptId", "30103"}},
+       {30021, 30022},
+       6,
+       1},
+      {"another batch",
+       {{"batchId", 302}, {"recheckResult", 11}, {"reinspectionRemark", "批量复验"}},
+       {30021, 30022},
+       2,
+       5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoServers demo(demoDir());
+    EXPECT_EQ(tab(demo, "3").passed, 2);
+    EXPECT_EQ(os::integerValue(post(demo, "app/hi/adjust/recheckAll", c.sent)["success"]), 1);
+    const Tab toRecheck = tab(demo, "2");
+    EXPECT_EQ(toRecheck.ids, c.toRecheck);
+    EXPECT_EQ(toRecheck.passed, c.passed);
+    EXPECT_EQ(tab(demo, "3").ids.size(), static_cast<size_t>(c.passed));
+    EXPECT_EQ(os::integerValue(post(demo, "app/hi/adjust/getRecheckOrderList",
+                                    {{"batchId", 301}})["result"]["problemSum"]),
+              c.recheckScreen);
+  }
+}
+
+// An uploaded check-acceptance problem comes back from a refresh as the server has it: with its
+// id, uploaded, and no longer the device's own new problem.
+TEST_F(DemoMadeRows, AnUploadedProblemComesBackAsTheServers) {
+  DemoServers demo(demoDir());
+  const V row = {{"unid", "demo-new-1"}, {"newflag", 1}, {"upflag", 2}, {"batch_info_id", 9001}};
+  const V verdict = post(demo, "yqxcka/cka/app/orders/upload",
+                         {{"cka_order", V::array({row})}})["result"]["cka_order"][0];
+  const V back =
+      post(demo, "yqxcka/cka/app/orders/download", {{"batch_id", 9001}})["result"]["cka_order"];
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0]["unid"], "demo-new-1");
+  EXPECT_EQ(back[0]["id"], verdict["id"]);
+  EXPECT_EQ(os::integerValue(back[0]["newflag"]), 0);
+  EXPECT_EQ(os::integerValue(back[0]["upflag"]), 0);
+}
+
+// The ids the demo back-end gives go on over the runs of one home, so a problem uploaded in one run
+// never takes the id of one uploaded in an earlier run.
+TEST_F(DemoMadeRows, IdsStayUniqueAcrossRunsOfOneHome) {
+  const std::string idsFile = os::Sandbox::home() + "/demo-backend-ids";
+  auto upload = [](DemoServers& demo, const char* unid) {
+    return os::integerValue(
+        post(demo, "yqxcka/cka/app/orders/upload",
+             {{"cka_order",
+               V::array({{{"unid", unid}, {"upflag", 2}}})}})["result"]["cka_order"][0]["id"]);
+  };
+  auto newTask = [](DemoServers& demo) {
+    return text(post(demo, "cs/task/createTaskForApp", {{"orderTitle", "演示"}})["result"]);
+  };
+  std::set<std::int64_t> problems;
+  std::set<std::string> tasks;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    DemoServers demo(demoDir(), idsFile);
+    for (const char* unid : {"a", "b"}) {
+      const std::int64_t id = upload(demo, unid);
+      EXPECT_TRUE(problems.insert(id).second) << id;
+    }
+    EXPECT_TRUE(tasks.insert(newTask(demo)).second);
+  }
+}
+
+}  // namespace
