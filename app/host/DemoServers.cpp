@@ -232,7 +232,7 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
 }
 
 // A JSON member as text; a list of ids ["a", "b"] as "a,b", as a form sends it.
-std::optional<std::string> textOf(const os::Value& v) {
+std::optional<std::string> askedText(const os::Value& v) {
   if (!v.is_array()) return os::stringValue(v);
   std::string joined;
   for (const auto& item : v) {
@@ -247,7 +247,7 @@ std::optional<std::string> textOf(const os::Value& v) {
 DemoAnswers::Asked askedOf(const FakeBackend::Request& request) {
   return [json = request.json(), form = formFields(request.body),
           query = formFields(request.query)](const std::string& key) -> std::optional<std::string> {
-    if (json.is_object() && json.contains(key)) return textOf(json[key]);
+    if (json.is_object() && json.contains(key)) return askedText(json[key]);
     if (form.count(key)) return form.at(key);
     if (query.count(key)) return query.at(key);
     return std::nullopt;
@@ -259,8 +259,8 @@ DemoAnswers::Asked askedOf(const FakeBackend::Request& request) {
 DemoAnswers::Asked askedOfKept(DemoAnswers::Asked asked, const os::Value& rowsBy, Marks& marks) {
   const os::Value& fromKept = os::member(rowsBy, "fromKept");
   if (!fromKept.is_object() || fromKept.empty()) return asked;
-  return [asked = std::move(asked), fromKept, &marks](
-             const std::string& key) -> std::optional<std::string> {
+  return [asked = std::move(asked), fromKept,
+          &marks](const std::string& key) -> std::optional<std::string> {
     if (!fromKept.contains(key)) return asked(key);
     const os::Value& spec = fromKept[key];
     const auto id = asked(os::stringOr(os::member(spec, "by")));
@@ -268,7 +268,7 @@ DemoAnswers::Asked askedOfKept(DemoAnswers::Asked asked, const os::Value& rowsBy
     const auto sent = marks.requests.sentAs(os::stringOr(os::member(spec, "as")),
                                             os::stringOr(os::member(spec, "shownAs")), *id);
     if (!sent) return std::nullopt;
-    return textOf(os::member(*sent, os::stringOr(os::member(spec, "member"))));
+    return askedText(os::member(*sent, os::stringOr(os::member(spec, "member"))));
   };
 }
 

@@ -167,12 +167,13 @@ TEST_F(DemoOwnRows, AVisitListsTheOrdersChosenWhenItWasMade) {
     SCOPED_TRACE(id);
     seen.insert(id);
     std::set<std::string> listed;
-    for (const char* type : {"RL13", "RL12"})
-      for (const auto& order : at(post("app/task/getVisitOrder", {{"visitCustId", id},
-                                                                  {"orderType", type},
-                                                                  {"permission", "AP01"}}),
-                                  "result/resultList"))
-        listed.insert(os::stringOr(os::member(order, "orderId")));
+    for (const char* type : {"RL13", "RL12"}) {
+      const os::Value orders =
+          at(post("app/task/getVisitOrder",
+                  {{"visitCustId", id}, {"orderType", type}, {"permission", "AP01"}}),
+             "result/resultList");
+      for (const auto& order : orders) listed.insert(os::stringOr(os::member(order, "orderId")));
+    }
     EXPECT_EQ(listed, split(os::stringOr(os::member(visit, "orderIds"))));
   }
   // A fixed visit with orders, one without, and the one just made.
@@ -189,22 +190,40 @@ TEST_F(DemoOwnRows, EachHomeCounterIsTheRowCountOfTheListItOpens) {
     const char* rows;
   };
   const Counter counters[] = {
-      {"app/home/getOtherData", "result/workBench/orderTimeOut", "app/home/queryOrder",
-       {{"type", "6"}}, "result/maxList"},
+      {"app/home/getOtherData",
+       "result/workBench/orderTimeOut",
+       "app/home/queryOrder",
+       {{"type", "6"}},
+       "result/maxList"},
       {"app/home/getOtherData", "result/noHandleCount", "app/home/getCsNoHandle",
        os::Value::object(), "result/resultList"},
-      {"app/home/getOtherData", "result/workBench/customersActivate", "app/home/queryOrder",
-       {{"type", "5"}}, "result/maxList"},
-      {"app/home/getOtherData", "result/deliverNum", "app/hi/orderDeliver/getOrderDeliverPage",
-       {{"status", "2"}}, "result/dataList"},
-      {"app/home/getAdministratorDataAll", "result/cityMap/excees", "app/home/queryOrder",
-       {{"type", "6"}}, "result/maxList"},
+      {"app/home/getOtherData",
+       "result/workBench/customersActivate",
+       "app/home/queryOrder",
+       {{"type", "5"}},
+       "result/maxList"},
+      {"app/home/getOtherData",
+       "result/deliverNum",
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       {{"status", "2"}},
+       "result/dataList"},
+      {"app/home/getAdministratorDataAll",
+       "result/cityMap/excees",
+       "app/home/queryOrder",
+       {{"type", "6"}},
+       "result/maxList"},
       {"app/home/getAdministratorDataAll", "result/cityMap/csNoHandle", "app/home/getCsNoHandle",
        os::Value::object(), "result/resultList"},
-      {"app/home/getAdministratorDataAll", "result/cityMap/client", "app/home/queryOrder",
-       {{"type", "5"}}, "result/maxList"},
-      {"app/home/getAdministratorDataAll", "result/deliverNum",
-       "app/hi/orderDeliver/getOrderDeliverPage", {{"status", "2"}}, "result/dataList"},
+      {"app/home/getAdministratorDataAll",
+       "result/cityMap/client",
+       "app/home/queryOrder",
+       {{"type", "5"}},
+       "result/maxList"},
+      {"app/home/getAdministratorDataAll",
+       "result/deliverNum",
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       {{"status", "2"}},
+       "result/dataList"},
   };
   // Every page, as the list loads more while a page comes full.
   auto rowsOfList = [&](const Counter& c) {
@@ -227,7 +246,7 @@ TEST_F(DemoOwnRows, EachHomeCounterIsTheRowCountOfTheListItOpens) {
   auto check = [&] {
     for (const auto& c : counters) {
       SCOPED_TRACE(std::string(c.home) + " " + c.counter);
-      const os::Value& counted = at(post(c.home, os::Value::object()), c.counter);
+      const os::Value counted = at(post(c.home, os::Value::object()), c.counter);
       EXPECT_EQ(os::integerValue(counted), rowsOfList(c));
     }
   };
@@ -243,10 +262,10 @@ TEST_F(DemoOwnRows, EachHomeCounterIsTheRowCountOfTheListItOpens) {
 TEST_F(DemoOwnRows, EveryProblemOfADemoBatchBelongsToOneOfItsRooms) {
   struct Kind {
     const char* name;
-    const char* folder;  // below the demo storage
-    const char* orphans;       // problems of no room of the file
-    const char* unattended;    // rooms counted 待整改 without a problem to rectify
-    const char* problemIds;    // ids that tell the problems of a batch apart
+    const char* folder;      // below the demo storage
+    const char* orphans;     // problems of no room of the file
+    const char* unattended;  // rooms counted 待整改 without a problem to rectify
+    const char* problemIds;  // ids that tell the problems of a batch apart
   };
   const Kind kinds[] = {
       {"house batches", "demo/hi/db",
