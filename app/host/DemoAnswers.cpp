@@ -1,10 +1,14 @@
 #include "app/host/DemoAnswers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include "platform/os/TextNumber.h"
 
 namespace DemoAnswers {
 
@@ -30,12 +34,13 @@ std::vector<std::string> items(const std::string& list) {
   return out;
 }
 
-// Whether the row agrees with every asked member of `match`.
+// Whether the row agrees with every asked member of `match`; a member of `always` is compared
+// even when it is empty (an empty list then matches no row).
 bool agrees(const os::Value& row, const os::Value& match,
-            const std::map<std::string, std::string>& asked) {
+            const std::map<std::string, std::string>& asked, const std::set<std::string>& always) {
   for (const auto& [member, rowMember] : match.items()) {
     const auto it = asked.find(member);
-    if (it == asked.end() || it->second.empty()) continue;
+    if (it == asked.end() || (it->second.empty() && always.count(member) == 0)) continue;
     const auto have = os::stringValue(os::member(row, os::stringOr(rowMember)));
     bool any = false;
     for (const auto& wanted : items(it->second)) any = any || have == wanted;
@@ -50,16 +55,24 @@ void keepAskedRows(os::Value& body, const os::Value& rowsBy, const Asked& asked)
   const std::string rowsPath = os::stringOr(os::member(rowsBy, "rows"));
   const os::Value& match = os::member(rowsBy, "match");
   if (rowsPath.empty() || !match.is_object() || !body.is_object()) return;
+  std::set<std::string> always;
+  for (const auto& [member, spec] : os::member(rowsBy, "fromKept").items()) {
+    (void)spec;
+    always.insert(member);
+  }
   std::map<std::string, std::string> request;
   for (const auto& [member, rowMember] : match.items()) {
     (void)rowMember;
-    if (const auto value = asked(member)) request[member] = *value;
+    if (const auto value = asked(member))
+      request[member] = *value;
+    else if (always.count(member))
+      request[member] = "";
   }
   os::Value& rows = place(body, rowsPath);
   if (!rows.is_array()) return;
   auto count = [&](const std::map<std::string, std::string>& wanted) {
     std::int64_t n = 0;
-    for (const auto& row : rows) n += agrees(row, match, wanted) ? 1 : 0;
+    for (const auto& row : rows) n += agrees(row, match, wanted, always) ? 1 : 0;
     return n;
   };
   for (const auto& [path, instead] : os::member(rowsBy, "counts").items()) {
@@ -70,8 +83,22 @@ void keepAskedRows(os::Value& body, const os::Value& rowsBy, const Asked& asked)
   }
   os::Value kept = os::Value::array();
   for (const auto& row : rows)
-    if (agrees(row, match, request)) kept.push_back(row);
+    if (agrees(row, match, request, always)) kept.push_back(row);
   rows = std::move(kept);
+  // One page of what agrees, when the request names its page and the page's size.
+  const os::Value& page = os::member(rowsBy, "page");
+  const auto number = asked(os::stringOr(os::member(page, "number")));
+  const auto size = asked(os::stringOr(os::member(page, "size")));
+  if (page.is_object() && number && size) {
+    const std::int64_t n = std::max<std::int64_t>(1, os::textIntegerValue(*number));
+    const std::int64_t per = os::textIntegerValue(*size);
+    if (per <= 0) return;
+    os::Value shown = os::Value::array();
+    const std::int64_t from = (n - 1) * per;
+    for (std::int64_t i = from; i < from + per && i < static_cast<std::int64_t>(rows.size()); ++i)
+      shown.push_back(rows[static_cast<size_t>(i)]);
+    rows = std::move(shown);
+  }
 }
 
 void fillAges(os::Value& body, const std::string& today) {

@@ -8,6 +8,16 @@
 //     member of "match" that the request sends (not empty), the row member it names must equal
 //     one of its comma-separated values. Each path of "counts" gets the number of rows that agree
 //     with the request with those members set as given instead (a tab's count beside its rows).
+//     A request member sent as a JSON list ["a", "b"] reads as "a,b". With
+//     "page": {"number": "pageNo", "size": "pageSize"}, a request naming both gets only that
+//     page of the rows that agree (rows left out of a list move the later ones up).
+//   "fromKept": {"orderIds": {"as": "visits", "by": "visitCustId",
+//                             "shownAs": "DEMO-VISIT-N${keptId}", "member": "orderIds"}}
+//     (beside "match") a member of "match" taken from a kept request (DemoKept.h) rather than
+//     from the request: the "member" of the request kept under "as" whose id, written as
+//     "shownAs", is the request's "by" (a visit's orders as they were chosen when it was made).
+//     Such a member is always compared: naming no kept request, or one that chose none, it
+//     matches no row.
 //   "${ageOn:yyyy-MM-dd}" in a text: the whole years from that birthday to the day of the
 //     answer, counted on the birthday itself.
 #include <functional>

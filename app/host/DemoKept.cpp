@@ -220,6 +220,22 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
   return v;
 }
 
+std::optional<os::Value> DemoKept::sentAs(const std::string& name, const std::string& shownAs,
+                                          const std::string& id) {
+  std::vector<Entry> entries;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = kept_.find(name);
+    if (it != kept_.end()) entries = it->second;
+  }
+  const os::Value none;
+  for (const auto& e : entries) {
+    const Context c{e.sent, e.id, e.millis, none, e.sent};
+    if (textOf(fill(shownAs, c)) == id) return e.sent;
+  }
+  return std::nullopt;
+}
+
 os::Value DemoKept::shown(const os::Value& body, const os::Value& sent, std::int64_t keptId,
                           const os::Value& names) {
   const Context c{sent, keptId, static_cast<std::int64_t>(std::llround(os::Clock::now() * 1000)),

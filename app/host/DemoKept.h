@@ -61,6 +61,12 @@ class DemoKept final {
   // Keeps a request's members (an object); returns its number.
   std::int64_t keep(const Keep& how, const os::Value& sent);
 
+  // The members of the request kept under the name whose id, written as `shownAs` (a text of
+  // ${keptId} and ${sent.member}, as a list row shows the kept request), reads `id`; nullopt when
+  // none does.
+  std::optional<os::Value> sentAs(const std::string& name, const std::string& shownAs,
+                                  const std::string& id);
+
   // The body as it shows now, for a request with these members; `keptId` is the number of the
   // request that this reply kept (0: none). `names` is the reply's "names".
   os::Value shown(const os::Value& body, const os::Value& sent, std::int64_t keptId,

@@ -239,15 +239,44 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
   return true;
 }
 
+// A JSON member as text; a list of ids ["a", "b"] as "a,b", as a form sends it.
+std::optional<std::string> askedText(const os::Value& v) {
+  if (!v.is_array()) return os::stringValue(v);
+  std::string joined;
+  for (const auto& item : v) {
+    if (!joined.empty()) joined += ',';
+    joined += os::stringValue(item).value_or("");
+  }
+  return joined;
+}
+
 // A request member as the "when" conditions read it: JSON body member, form field, query
 // parameter.
 DemoAnswers::Asked askedOf(const FakeBackend::Request& request) {
   return [json = request.json(), form = formFields(request.body),
           query = formFields(request.query)](const std::string& key) -> std::optional<std::string> {
-    if (json.is_object() && json.contains(key)) return os::stringValue(json[key]);
+    if (json.is_object() && json.contains(key)) return askedText(json[key]);
     if (form.count(key)) return form.at(key);
     if (query.count(key)) return query.at(key);
     return std::nullopt;
+  };
+}
+
+// The request's members, and those a rowsBy's "fromKept" takes from a kept request
+// (DemoAnswers.h).
+DemoAnswers::Asked askedOfKept(DemoAnswers::Asked asked, const os::Value& rowsBy, Marks& marks) {
+  const os::Value& fromKept = os::member(rowsBy, "fromKept");
+  if (!fromKept.is_object() || fromKept.empty()) return asked;
+  return [asked = std::move(asked), fromKept,
+          &marks](const std::string& key) -> std::optional<std::string> {
+    if (!fromKept.contains(key)) return asked(key);
+    const os::Value& spec = fromKept[key];
+    const auto id = asked(os::stringOr(os::member(spec, "by")));
+    if (!id || id->empty()) return std::nullopt;
+    const auto sent = marks.requests.sentAs(os::stringOr(os::member(spec, "as")),
+                                            os::stringOr(os::member(spec, "shownAs")), *id);
+    if (!sent) return std::nullopt;
+    return askedText(os::member(*sent, os::stringOr(os::member(spec, "member"))));
   };
 }
 
@@ -378,7 +407,8 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
           os::Value body =
               marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
           if (rule.rowsBy.is_object())
-            DemoAnswers::keepAskedRows(body, rule.rowsBy, askedOf(request));
+            DemoAnswers::keepAskedRows(body, rule.rowsBy,
+                                       askedOfKept(askedOf(request), rule.rowsBy, *marks));
           DemoAnswers::fillAges(body, PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
           if (rule.answerRows.is_object())
             addVerdicts(body, rule.answerRows, request.json(), *marks);

@@ -1,0 +1,378 @@
+// The demo back-end answers each request by the ids it carries, and what its lists and counts say
+// comes from the same rows: a customer's own tags, a visit's own orders (also of a visit made
+// while the host runs), home counters that are their lists' row counts, batch problems that
+// belong to rooms of their batch, the account's company owning its second-line buildings, and
+// every sign-in reply describing the account alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/host/DemoServers.h"
+#include "foundation/session/PLSingleton.h"
+#include "foundation/session/PLUserModel.h"
+#include "inspection/house/PLHouseBatchTableViewCell.h"
+#include "inspection/house/PLHouseTableViewCell.h"
+#include "inspection/rx/PLRXTaskViewController.h"
+#include "platform/os/UrlSession.h"
+#include "platform/ui/NavigationController.h"
+#include "storage/db/PLDatabase.h"
+#include "storage/db/PLInfoListControl.h"
+#include "tests/support/platform/Quiet.h"
+#include "tests/support/platform/SendAndWait.h"
+#include "tests/support/platform/TestFixture.h"
+#include "tests/support/ui/Harness.h"
+#include "tests/ui/widgets/WidgetScene.h"
+
+namespace {
+
+std::string demoDir() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
+}
+
+std::string trimmed(std::string path) {
+  path.erase(0, path.find_first_not_of('/'));
+  return path;
+}
+
+// Every reply of `path` in the demo back-end files, in the order the back-end reads them.
+std::vector<os::Value> repliesOf(const std::string& path) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(demoDir() + "/backend"))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::vector<os::Value> out;
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const os::Value parsed = os::parseJSON(text.str()).value_or(os::Value());
+    for (const auto& reply : os::member(parsed, "replies"))
+      if (trimmed(os::stringOr(os::member(reply, "path"))) == trimmed(path)) out.push_back(reply);
+  }
+  return out;
+}
+
+// The member at a "/"-separated path.
+const os::Value& at(const os::Value& value, const std::string& path) {
+  const os::Value* v = &value;
+  std::istringstream parts(path);
+  std::string part;
+  while (std::getline(parts, part, '/')) v = &os::member(*v, part);
+  return *v;
+}
+
+std::set<std::string> split(const std::string& list) {
+  std::set<std::string> out;
+  std::istringstream in(list);
+  std::string item;
+  while (std::getline(in, item, ','))
+    if (!item.empty()) out.insert(item);
+  return out;
+}
+
+// The rows a query of an SQLite file answers, each as an object of its columns.
+std::vector<os::Value> rowsOf(const std::string& file, const std::string& sql) {
+  PLDatabase db(file);
+  EXPECT_TRUE(db.open()) << file;
+  const auto rows = db.queryRows(sql);
+  EXPECT_TRUE(rows) << sql;
+  return rows.value_or(std::vector<os::Value>{});
+}
+
+class DemoOwnRows : public TestFixture {
+ protected:
+  void SetUp() override {
+    TestFixture::SetUp();
+    demo_ = std::make_unique<DemoServers>(demoDir());
+  }
+  void TearDown() override {
+    demo_.reset();
+    TestFixture::TearDown();
+  }
+  os::Value post(const std::string& path, const os::Value& body) {
+    os::UrlRequest r;
+    r.url = demo_->backend().url(trimmed(path));
+    r.method = "POST";
+    r.body = os::toJSON(body);
+    r.headers.set("Content-Type", "application/json");
+    return sendAndWait(r, 10).json();
+  }
+
+  std::unique_ptr<DemoServers> demo_;
+};
+
+TEST_F(DemoOwnRows, EveryListedCustomerGetsTheTagsOfItsOwn) {
+  // The customers the property files list, room by room.
+  std::vector<std::vector<std::string>> rooms;
+  for (const char* path :
+       {"app/home/oneHousehold", "app/home/selectiveRoomDetail", "app/home/getRoomByKeyword"})
+    for (const auto& reply : repliesOf(path))
+      for (const auto& room : at(reply, "body/result/bodyList")) {
+        std::vector<std::string> owners;
+        for (const auto& owner : os::member(room, "ownerList"))
+          owners.push_back(os::stringOr(os::member(owner, "customerId")));
+        if (!owners.empty()) rooms.push_back(owners);
+      }
+  ASSERT_FALSE(rooms.empty());
+  std::map<std::string, std::string> tagsOf;  // customer to its tags as sent
+  for (const auto& owners : rooms) {
+    os::Value ids = os::Value::array();
+    for (const auto& id : owners) ids.push_back(id);
+    const os::Value records =
+        at(post("app/base/visitCust/getObjTagsByCustomerId", {{"objIds", ids}}), "result");
+    std::vector<std::string> answered;
+    for (const auto& record : records) {
+      const std::string id = os::stringOr(os::member(record, "objId"));
+      answered.push_back(id);
+      EXPECT_FALSE(os::member(record, "tagData").empty()) << id;
+      tagsOf[id] = os::toJSON(os::member(record, "tagData"));
+    }
+    std::sort(answered.begin(), answered.end());
+    auto asked = owners;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(answered, asked);
+  }
+  // Each customer is a person of its own, not a copy of another.
+  std::set<std::string> distinct;
+  for (const auto& [id, tags] : tagsOf) distinct.insert(tags);
+  EXPECT_EQ(distinct.size(), tagsOf.size());
+  EXPECT_TRUE(at(post("app/base/visitCust/getObjTagsByCustomerId",
+                      {{"objIds", os::Value::array({"DEMO-C-NOBODY"})}}),
+                 "result")
+                  .empty());
+}
+
+TEST_F(DemoOwnRows, AVisitListsTheOrdersChosenWhenItWasMade) {
+  const os::Value made = post("app/base/visitCust/insertVisitCust",
+                              {{"roomId", "101001"},
+                               {"visitType", "1"},
+                               {"visitTime", 1767225600000LL},
+                               {"summary", "演示拜访"},
+                               {"orderIds", "DEMO-REPAIR-002,DEMO-COMPLAINT-002"}});
+  const std::string madeId = os::stringOr(os::member(made, "result"));
+  ASSERT_FALSE(madeId.empty());
+  const os::Value visits =
+      at(post("app/base/visitCust/queryVisitCustList", {{"roomId", "101001"}}), "result");
+  std::set<std::string> seen;
+  for (const auto& visit : visits) {
+    const std::string id = os::stringOr(os::member(visit, "id"));
+    SCOPED_TRACE(id);
+    seen.insert(id);
+    std::set<std::string> listed;
+    for (const char* type : {"RL13", "RL12"}) {
+      const os::Value orders =
+          at(post("app/task/getVisitOrder",
+                  {{"visitCustId", id}, {"orderType", type}, {"permission", "AP01"}}),
+             "result/resultList");
+      for (const auto& order : orders) listed.insert(os::stringOr(os::member(order, "orderId")));
+    }
+    EXPECT_EQ(listed, split(os::stringOr(os::member(visit, "orderIds"))));
+  }
+  // A fixed visit with orders, one without, and the one just made.
+  for (const char* id : {"DEMO-VISIT-001", "DEMO-VISIT-002"}) EXPECT_EQ(seen.count(id), 1u) << id;
+  EXPECT_EQ(seen.count(madeId), 1u);
+}
+
+TEST_F(DemoOwnRows, EachHomeCounterIsTheRowCountOfTheListItOpens) {
+  struct Counter {
+    const char* home;
+    const char* counter;
+    const char* list;
+    os::Value asked;
+    const char* rows;
+  };
+  const Counter counters[] = {
+      {"app/home/getOtherData",
+       "result/workBench/orderTimeOut",
+       "app/home/queryOrder",
+       {{"type", "6"}},
+       "result/maxList"},
+      {"app/home/getOtherData", "result/noHandleCount", "app/home/getCsNoHandle",
+       os::Value::object(), "result/resultList"},
+      {"app/home/getOtherData",
+       "result/workBench/customersActivate",
+       "app/home/queryOrder",
+       {{"type", "5"}},
+       "result/maxList"},
+      {"app/home/getOtherData",
+       "result/deliverNum",
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       {{"status", "2"}},
+       "result/dataList"},
+      {"app/home/getAdministratorDataAll",
+       "result/cityMap/excees",
+       "app/home/queryOrder",
+       {{"type", "6"}},
+       "result/maxList"},
+      {"app/home/getAdministratorDataAll", "result/cityMap/csNoHandle", "app/home/getCsNoHandle",
+       os::Value::object(), "result/resultList"},
+      {"app/home/getAdministratorDataAll",
+       "result/cityMap/client",
+       "app/home/queryOrder",
+       {{"type", "5"}},
+       "result/maxList"},
+      {"app/home/getAdministratorDataAll",
+       "result/deliverNum",
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       {{"status", "2"}},
+       "result/dataList"},
+  };
+  // Every page, as the list loads more while a page comes full.
+  auto rowsOfList = [&](const Counter& c) {
+    std::set<std::string> ids;
+    std::int64_t shown = 0;
+    for (int page = 1; page < 10; ++page) {
+      os::Value asked = c.asked;
+      asked["pageNo"] = page;
+      asked["pageSize"] = 20;
+      const os::Value rows = at(post(c.list, asked), c.rows);
+      shown += static_cast<std::int64_t>(rows.size());
+      for (const auto& row : rows) {
+        const os::Value& id = row.contains("orderId") ? row["orderId"] : row["id"];
+        EXPECT_TRUE(ids.insert(os::toJSON(id)).second) << "shown twice: " << os::toJSON(id);
+      }
+      if (rows.size() < 20) break;
+    }
+    return shown;
+  };
+  auto check = [&] {
+    for (const auto& c : counters) {
+      SCOPED_TRACE(std::string(c.home) + " " + c.counter);
+      const os::Value counted = at(post(c.home, os::Value::object()), c.counter);
+      EXPECT_EQ(os::integerValue(counted), rowsOfList(c));
+    }
+  };
+  check();
+  // Deciding transfers takes them off the list and the counters alike.
+  for (const char* id : {"50002", "50021"})
+    EXPECT_EQ(os::integerValue(
+                  post("app/hi/orderDeliver/approval", {{"id", id}, {"status", "1"}})["success"]),
+              1);
+  check();
+}
+
+TEST_F(DemoOwnRows, EveryProblemOfADemoBatchBelongsToOneOfItsRooms) {
+  struct Kind {
+    const char* name;
+    const char* folder;      // below the demo storage
+    const char* orphans;     // problems of no room of the file
+    const char* unattended;  // rooms counted 待整改 without a problem to rectify
+    const char* problemIds;  // ids that tell the problems of a batch apart
+  };
+  const Kind kinds[] = {
+      {"house batches", "demo/hi/db",
+       "SELECT o.id FROM hi_order o WHERE coalesce(o.is_deleted, 0) <> 1 AND NOT EXISTS (SELECT 1"
+       " FROM hi_inspection_room r WHERE r.id = o.inspection_room_id AND r.room_id = o.room_id"
+       " AND r.batch_id = o.batch_id)",
+       "SELECT r.id FROM hi_inspection_room r WHERE r.status_code = 'YZ20' AND NOT EXISTS"
+       " (SELECT 1 FROM hi_order o WHERE o.inspection_room_id = r.id AND o.status IN ('ZT10',"
+       " 'ZT20') AND coalesce(o.is_deleted, 0) <> 1)",
+       "SELECT batch_id || ':' || unid AS id FROM hi_order"},
+      {"second-line buildings", "outer/cka/rx",
+       "SELECT o.id FROM rx_cka_batch_check_order o WHERE coalesce(o.is_deleted, 0) <> 1 AND NOT"
+       " EXISTS (SELECT 1 FROM rx_cka_batch_room r WHERE r.room_id = o.room_id AND r.name ="
+       " o.room_name)",
+       nullptr, nullptr},
+      {"check-acceptance batches", "demo/cka/db",
+       "SELECT o.id FROM cka_order o WHERE coalesce(o.is_deleted, 0) <> 1 AND NOT EXISTS (SELECT"
+       " 1 FROM cka_batch_building b WHERE b.building_id = o.building_id AND b.batch_id ="
+       " o.batch_info_id)",
+       nullptr, nullptr},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    std::vector<std::string> files;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(demoDir() + "/storage/" + kind.folder))
+      if (entry.path().extension() == ".db") files.push_back(entry.path().string());
+    ASSERT_FALSE(files.empty());
+    std::set<std::string> problems;
+    for (const auto& file : files) {
+      SCOPED_TRACE(file);
+      for (const auto& row : rowsOf(file, kind.orphans))
+        ADD_FAILURE() << "problem of no room: " << os::toJSON(row);
+      if (kind.unattended)
+        for (const auto& row : rowsOf(file, kind.unattended))
+          ADD_FAILURE() << "待整改 without a problem: " << os::toJSON(row);
+      if (kind.problemIds)
+        for (const auto& row : rowsOf(file, kind.problemIds))
+          EXPECT_TRUE(problems.insert(os::stringOr(row["id"])).second)
+              << "a problem of two buildings: " << os::stringOr(row["id"]);
+    }
+  }
+}
+
+// The account's sign-in replies: every way in tells the same about the user.
+TEST_F(DemoOwnRows, EverySignInReplyOfAnAccountCarriesTheSameUser) {
+  std::map<std::string, os::Value> byPassword;  // account id to the password sign-in's user
+  for (const auto& reply : repliesOf("uaa/app/base/auth/login"))
+    if (os::integerValue(at(reply, "when/loginType")) == 1) {
+      const os::Value& user = at(reply, "body/result/engineer");
+      byPassword[os::stringOr(os::member(user, "accountId"))] = user;
+    }
+  ASSERT_FALSE(byPassword.empty());
+  size_t compared = 0;
+  for (const char* path : {"uaa/app/base/auth/login", "uaa/app/base/auth/loginByMobile"})
+    for (const auto& reply : repliesOf(path)) {
+      const os::Value& user = at(reply, "body/result/engineer");
+      if (!user.is_object()) continue;
+      const std::string account = os::stringOr(os::member(user, "accountId"));
+      SCOPED_TRACE(std::string(path) + " " + account + " " + os::toJSON(reply["when"]));
+      ASSERT_EQ(byPassword.count(account), 1u);
+      EXPECT_EQ(user, byPassword[account]);
+      ++compared;
+    }
+  EXPECT_GT(compared, byPassword.size());
+}
+
+// Offline, the second-line task list shows the buildings of the account's company that are on
+// the device, with their pending work.
+TEST(DemoSecondLine, OfflineTheListShowsTheDownloadedBuildingsOfTheAccountsCompany) {
+  ApplicationResources resources;
+  Harness h;  // its back-end answers nothing: the list request fails as without network
+  const auto signIns = repliesOf("uaa/app/base/auth/login");
+  ASSERT_FALSE(signIns.empty());
+  PLSingleton::shareInstance().saveUserInfo(at(signIns.front(), "body/result/engineer"));
+  PLSingleton::shareInstance().infoQueue()->drain();
+
+  const auto lists = repliesOf("yqxcka/rx/app/getBatchListByAppAccount");
+  ASSERT_FALSE(lists.empty());
+  auto control = PLRXInfoListControl::modelControl();
+  control->initWithType(5);
+  std::vector<std::string> expected;
+  for (const auto& building : at(lists.front(), "body/result")) {
+    auto row = PLRXBaseInfoModel::fromDictionary(building);
+    row->setUpFlag(2);  // downloaded, with work not yet sent
+    row->last_modified_time = 1767225600000LL;
+    control->updateObjByBatchBuildingId(row, kPLRXInfoListTable);
+    expected.push_back(os::stringOr(os::member(building, "buildingName")) + " 上传");
+  }
+  ASSERT_FALSE(expected.empty());
+
+  auto list = std::make_shared<PLRXTaskViewController>();
+  auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  h.setRoot(nav);
+  nav->pushViewController(list, true);
+  h.advance(1);
+  ASSERT_TRUE(waitUntilQuiet(h.backend));
+  h.pump();
+  auto& table = *list->tableView();
+  std::vector<std::string> cards;
+  for (int64_t s = 0; s < table.numberOfSections(); ++s)
+    for (int64_t r = 1; r < table.numberOfRowsInSection(s); ++r)
+      if (auto* card = dynamic_cast<PLHouseTableViewCell*>(table.cellForRowAtIndexPath({s, r})))
+        cards.push_back(card->propertyLabel().text() + " " + card->btnLabel().text());
+  std::sort(cards.begin(), cards.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(cards, expected);
+}
+
+}  // namespace
