@@ -354,6 +354,21 @@ std::string showPositionMaterials() {
   return "";
 }
 
+// A stack of its own for a screen that hides the bar of the stack it is on (HostScreen::ownStack).
+class HostOwnStack final : public ui::NavigationController {
+ public:
+  using ui::NavigationController::NavigationController;
+  void setNavigationBarHidden(bool hidden, bool animated) override {
+    ui::NavigationController::setNavigationBarHidden(hidden && viewControllers().size() > 1,
+                                                     animated);
+  }
+  std::shared_ptr<ui::ViewController> popViewController(bool animated) override {
+    if (viewControllers().size() > 1) return ui::NavigationController::popViewController(animated);
+    dismiss(animated);
+    return nullptr;
+  }
+};
+
 struct HostPopup {
   const char* className;
   std::string (*show)();
@@ -398,7 +413,7 @@ const std::vector<HostScreen>& HostScreens::entries() {
        batchRecheckOfTheDemoBatch},
       {"PLMakeRecheckListViewController", "Recheck list picture (demo batch)",
        recheckListOfTheDemoBatch},
-      {"PLUIListViewController", "Check-acceptance task platform", pushedOverTheTabs},
+      {"PLUIListViewController", "Check-acceptance task platform", nullptr, true},
       {"PLProblemListViewController", "Check-acceptance problem summary (demo batch)",
        problemSummaryOfTheDemoBatch},
       {"PLCheckProblemViewController", "Second-line problems of a space (demo room)",
@@ -444,8 +459,8 @@ std::string HostScreens::open(const std::string& className, const std::string& c
   ui::ViewController* shown = shownController();
   if (!shown) return "no window shows a screen";
   if (entry->setUp) entry->setUp(*screen);
-  auto* nav = shown->navigationController();
-  if (!nav) nav = dynamic_cast<ui::NavigationController*>(shown);
+  auto* nav = entry->ownStack ? nullptr : shown->navigationController();
+  if (!nav && !entry->ownStack) nav = dynamic_cast<ui::NavigationController*>(shown);
   if (nav) {
     // The screen below may hide the bar (the workbench does); the screens' own openers show it
     // before they push, and a screen that wants none hides it again as it appears.
@@ -453,8 +468,11 @@ std::string HostScreens::open(const std::string& className, const std::string& c
     nav->pushViewController(screen, true);
     return "";
   }
-  // No navigation stack is shown: the screen comes in one of its own, over the whole window.
-  auto own = std::make_shared<ui::NavigationController>(screen);
+  // No navigation stack is shown (or the screen needs one of its own): the screen comes in one
+  // of its own, over the whole window.
+  std::shared_ptr<ui::NavigationController> own =
+      entry->ownStack ? std::make_shared<HostOwnStack>(screen)
+                      : std::make_shared<ui::NavigationController>(screen);
   own->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
   shown->present(own, true);
   return "";

@@ -1,7 +1,8 @@
 #pragma once
 // The page's screens menu: the built screens that no route of the application reaches, each
 // created by its registered class name and given what its opener would give it, then pushed on
-// the navigation stack on top (or presented in one of its own where none is shown). A later
+// the navigation stack on top (or presented in one of its own where none is shown or the entry
+// asks for its own). A later
 // screen of that kind adds one row to the table. A pop-up view that no screen shows has a row too:
 // it is made and shown over the key window with demo content instead. Main thread only.
 #include <functional>
@@ -16,6 +17,10 @@ struct HostScreen {
   std::string className;  // as registered in the class registry
   std::string caption;    // what the menu shows
   std::function<void(ui::ViewController&)> setUp;
+  // Presented over the window in a stack of its own instead of pushed: for a screen that hides
+  // the bar of the stack it is on, which keeps its bar (the screen's title and back item) while
+  // the screen is its only one; that back item then dismisses the stack.
+  bool ownStack = false;
 };
 
 class HostScreens final {

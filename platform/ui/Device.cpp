@@ -6,6 +6,7 @@
 
 #include "platform/os/Format.h"
 #include "platform/os/Process.h"
+#include "platform/ui/Application.h"
 
 namespace ui {
 
@@ -22,6 +23,18 @@ std::string randomUuid() {
                     b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
 }
 }  // namespace
+
+DeviceOrientation& DeviceOrientation::operator=(InterfaceOrientation orientation) {
+  value_ = orientation;
+  // A turn made while the interface turns (a screen laid out anew sets it again) waits for the
+  // next appearance.
+  static bool turning = false;
+  if (turning) return *this;
+  turning = true;
+  Application::shared().updateInterfaceOrientation();
+  turning = false;
+  return *this;
+}
 
 Device& Device::current() { return os::Singleton<Device>::get(); }
 

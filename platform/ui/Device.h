@@ -17,6 +17,22 @@ enum InterfaceOrientationMask : unsigned {
   OrientationMaskAllButUpsideDown = 26,
 };
 
+class Screen;
+
+// The device's orientation. Setting it is the device turning: the application turns the
+// interface at once to what the screen shown allows (Application::updateInterfaceOrientation),
+// so a screen that turns the device as it opens is built and laid out in the new orientation.
+class DeviceOrientation final {
+ public:
+  DeviceOrientation& operator=(InterfaceOrientation orientation);
+  operator InterfaceOrientation() const { return value_; }
+  explicit operator int() const { return static_cast<int>(value_); }
+
+ private:
+  friend class Screen;  // the screen's own size sets it without turning anything
+  InterfaceOrientation value_ = InterfaceOrientation::Portrait;
+};
+
 class Device final {
  public:
   static Device& current();
@@ -30,7 +46,7 @@ class Device final {
   std::string machineIdentifier;
   std::string identifierForVendor;    // a UUID made once per process
   std::string advertisingIdentifier;  // upper-case UUID; all zeros when tracking is limited
-  InterfaceOrientation orientation = InterfaceOrientation::Portrait;
+  DeviceOrientation orientation;
   bool proximityMonitoringEnabled = false;
 
   // Haptic feedback requests (impact, selection, notification), counted.

@@ -191,6 +191,10 @@ void NavigationController::transition(std::shared_ptr<ViewController> from,
   }
   ++transitioning_;
   auto d = delegate_.lock();
+  // The coming screen rules the window now: the interface turns to what it allows first, so that
+  // it is built and laid out once, in the orientation it stays in. (A swipe back may yet be let
+  // go: it turns when it ends.)
+  if (!interaction) Application::shared().updateInterfaceOrientation();
   to->view();  // the coming screen loads before the appearance calls
   if (d) d->willShowViewController(*this, *to, animated);
   from->beginAppearanceTransition(false, animated);

@@ -70,7 +70,7 @@ class NavigationController : public ViewController {
 
   NavigationBar& navigationBar() const { return *bar_; }
   bool isNavigationBarHidden() const { return barHidden_; }
-  void setNavigationBarHidden(bool hidden, bool animated = false);
+  virtual void setNavigationBarHidden(bool hidden, bool animated = false);
   // The left-edge swipe that pops; its delegate may be replaced (or cleared) by screens.
   ScreenEdgePanGestureRecognizer& interactivePopGestureRecognizer() const { return *popGesture_; }
   std::shared_ptr<ScreenEdgePanGestureRecognizer> interactivePopGestureRecognizerPtr() const { return popGesture_; }

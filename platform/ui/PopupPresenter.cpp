@@ -4,9 +4,17 @@
 #include "platform/os/Process.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/Window.h"
 
 namespace ui {
+
+namespace {
+// Touches are ignored while the pop-up moves; nothing moves without a duration or animations.
+std::shared_ptr<void> holdTouches(double duration) {
+  return duration > 0 && View::areAnimationsEnabled() ? ignoreInteractionEvents() : nullptr;
+}
+}  // namespace
 
 PopupPresenter::PopupPresenter(std::shared_ptr<View> content)
     : content_(std::move(content)), mask_(std::make_shared<View>()), container_(std::make_shared<View>()) {
@@ -87,7 +95,9 @@ void PopupPresenter::show(View* in, double duration, bool spring) {
     mask->setAlpha(1);
   };
   std::weak_ptr<PopupPresenter> weak = keepAlive_;
-  auto done = [weak](bool) {
+  // No touch reaches the pop-up or the screen under it while it comes in.
+  auto done = [weak, hold = holdTouches(duration)](bool) mutable {
+    hold.reset();
     if (auto self = weak.lock(); self && self->presenting_ && self->didPresent) self->didPresent();
   };
   if (spring)
@@ -110,7 +120,8 @@ void PopupPresenter::dismiss(double duration) {
     content->setFrame(end);
     if (fade) content->setAlpha(0);
     mask->setAlpha(0);
-  }, [self](bool) {
+  }, [self, hold = holdTouches(duration)](bool) mutable {
+    hold.reset();
     if (self->presenting_) return;  // shown again meanwhile
     self->content_->removeFromSuperview();
     self->container_->removeFromSuperview();

@@ -15,7 +15,7 @@ void Screen::setSize(Size size) {
   OS_ASSERT_MAIN_THREAD();
   interfaceOrientation_ = size.height >= size.width ? InterfaceOrientation::Portrait
                                                     : InterfaceOrientation::LandscapeLeft;
-  Device::current().orientation = interfaceOrientation_;
+  Device::current().orientation.value_ = interfaceOrientation_;
   applySize(size);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/MainQueue.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 
@@ -58,6 +59,13 @@ void TransitionContext::completeTransition(bool didComplete) {
 void TransitionContext::start(const std::shared_ptr<InteractiveTransitioning>& interaction) {
   auto keep = shared_from_this();
   if (!completed_) self_ = std::static_pointer_cast<TransitionContext>(keep);
+  // No new touch reaches the screens until the transition has ended, as on a phone (the finger
+  // driving an interactive one is down already).
+  if (animated_ && !completed_)
+    completion_ = [hold = ignoreInteractionEvents(), c = std::move(completion_)](bool done) mutable {
+      hold.reset();
+      if (c) c(done);
+    };
   interaction_ = interaction;
   if (interaction) {
     interactive_ = true;

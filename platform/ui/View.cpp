@@ -7,6 +7,7 @@
 #include "platform/ui/Constraint.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewValues.h"
 #include "platform/ui/Window.h"
@@ -328,6 +329,8 @@ Rect View::convertRectFrom(const Rect& r, const View* other) const {
 View* View::hitTest(Point p, const Event* event) {
   if (isHidden() || !userInteractionEnabled_ || alpha() < 0.01) return nullptr;
   if (!pointInside(p, event)) return nullptr;
+  // While it moves without allowing touches, the view and what it holds take none.
+  if (isAnimatingWithoutInteraction(*this)) return nullptr;
   for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
     View* s = it->get();
     Point q = s->layer().pointFromSuperlayer(p);

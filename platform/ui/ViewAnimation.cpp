@@ -1,12 +1,16 @@
 // View animations: the changes are made at once; completions run after delay + duration on the
 // clock; each changed property is recorded on the view's layer for the animation's duration.
+// While such a record of an animation that does not allow user interaction stays on the layer,
+// the view takes no new touch (InteractionHold.h).
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/AnimationCapture.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -16,13 +20,22 @@ namespace {
 struct Block {
   double duration;
   double delay;
+  bool allowsInteraction;
   std::set<std::pair<const View*, std::string>> recorded;
+};
+
+// A layer record of an animation that keeps touches from its view while it lasts.
+struct TouchlessAnimation {
+  std::weak_ptr<View*> view;
+  std::weak_ptr<Animation> animation;
+  std::string key;
 };
 
 struct AnimationState {
   std::vector<Block> blocks;
   bool enabled = true;
   AnimationCapture* capture = nullptr;
+  std::vector<TouchlessAnimation> touchless;
 };
 
 AnimationState& state() {
@@ -32,6 +45,7 @@ AnimationState& state() {
       s.blocks.clear();
       s.enabled = true;
       s.capture = nullptr;
+      s.touchless.clear();
     });
     return true;
   }();
@@ -62,7 +76,7 @@ void run(double duration, double delay, unsigned options, const std::function<vo
          std::function<void(bool)> completion) {
   auto& s = state();
   bool animated = s.enabled && duration > 0;
-  if (animated) s.blocks.push_back({duration, delay, {}});
+  if (animated) s.blocks.push_back({duration, delay, (options & AnimationAllowUserInteraction) != 0, {}});
   if (animations) animations();
   if (animated) s.blocks.pop_back();
   finish(delay, animated ? duration : 0, options, std::move(completion));
@@ -81,6 +95,42 @@ void View::willChangeAnimatable(const char* key) {
   anim->beginOffset = block.delay;
   anim->fromValue = currentValue(*this, key);
   layer_->addAnimation(anim, key);
+  if (!block.allowsInteraction) s.touchless.push_back({handle_, anim, key});
+}
+
+bool isAnimatingWithoutInteraction(const View& view) {
+  auto& list = state().touchless;
+  bool found = false;
+  // Records whose view or animation has gone, or whose animation has left its layer, are done.
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const TouchlessAnimation& t) {
+                              auto handle = t.view.lock();
+                              auto anim = t.animation.lock();
+                              if (!handle || !*handle || !anim || (*handle)->layer().animationForKey(t.key) != anim)
+                                return true;
+                              if (*handle == &view) found = true;
+                              return false;
+                            }),
+             list.end());
+  return found;
+}
+
+namespace {
+struct IgnoredTouches {
+  int holds = 0;
+};
+}  // namespace
+
+std::shared_ptr<void> ignoreInteractionEvents() {
+  OS_ASSERT_MAIN_THREAD();
+  // The hold keeps the count it raised: one dropped after a process reset leaves the new one be.
+  auto ignored = os::Singleton<IgnoredTouches>::shared();
+  ++ignored->holds;
+  return std::shared_ptr<void>(nullptr, [ignored](void*) { --ignored->holds; });
+}
+
+bool isIgnoringInteractionEvents() {
+  return os::Singleton<IgnoredTouches>::exists() && os::Singleton<IgnoredTouches>::get().holds > 0;
 }
 
 void View::animate(double duration, std::function<void()> animations, std::function<void(bool)> completion) {

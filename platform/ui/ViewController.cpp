@@ -353,6 +353,9 @@ void ViewController::present(std::shared_ptr<ViewController> controller, bool an
   auto hostPtr = std::static_pointer_cast<ViewController>(host->shared_from_this());
   host->presented_ = controller;
   controller->presenting_ = host;
+  // The presented screen rules the window: the interface turns first, so that it is built and
+  // laid out once, in the orientation it stays in.
+  Application::shared().updateInterfaceOrientation();
   auto p = std::make_shared<Presentation>();
   controller->presentation_ = p;
   p->container = std::make_shared<View>(window->bounds());

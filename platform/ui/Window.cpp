@@ -8,6 +8,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ViewController.h"
 
@@ -161,6 +162,7 @@ void Window::sendTouches(TouchPhase phase, const std::vector<std::shared_ptr<Tou
 bool Window::sendScrollWheel(Point location, Point delta) {
   OS_ASSERT_MAIN_THREAD();
   auto keepSelf = shared_from_this();
+  if (isIgnoringInteractionEvents()) return false;
   for (View* v = hitTest(location, nullptr); v; v = v->superview())
     if (v->scrollWheel(v->convertPointFrom(location, nullptr), delta)) return true;
   return false;
@@ -169,6 +171,15 @@ bool Window::sendScrollWheel(Point location, Point delta) {
 void Window::dispatch(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches) {
   auto keepSelf = shared_from_this();
   if (phase == TouchPhase::Began) {
+    // Touches that begin while the application ignores them reach nothing to their end.
+    if (isIgnoringInteractionEvents()) {
+      for (auto& t : touches) {
+        t->view_.reset();
+        t->recognizers_.clear();
+        t->deliveredToView_ = false;
+      }
+      return;
+    }
     for (auto& t : touches) {
       View* hit = hitTest(t->location_, nullptr);
       t->view_ = hit ? std::static_pointer_cast<View>(hit->shared_from_this()) : nullptr;

@@ -106,6 +106,20 @@ TEST_F(HostScreensTest, EveryEntryOpensOverTheShownStackAndGoesBack) {
     ASSERT_TRUE(os::ClassRegistry::shared().exists(entry.className));
     ASSERT_EQ(HostScreens::open(entry.className), "");
     h.advance(1);  // the animated push ends
+    if (entry.ownStack) {
+      // Presented in a stack of its own, which goes as a whole.
+      auto own = std::dynamic_pointer_cast<ui::NavigationController>(stack->presentedViewController());
+      ASSERT_NE(own, nullptr);
+      ASSERT_EQ(own->viewControllers().size(), 1u);
+      EXPECT_TRUE(
+          os::ClassRegistry::shared().isMemberOfClass(*own->topViewController(), entry.className));
+      EXPECT_TRUE(waitUntilQuiet());
+      own->dismiss(true);
+      h.advance(1);
+      EXPECT_EQ(stack->presentedViewController(), nullptr);
+      EXPECT_EQ(stack->topViewController(), below.get());
+      continue;
+    }
     ASSERT_EQ(stack->viewControllers().size(), 2u);
     EXPECT_TRUE(
         os::ClassRegistry::shared().isMemberOfClass(*stack->topViewController(), entry.className));
@@ -427,6 +441,49 @@ TEST_F(HostScreensTest, TheOnlineCheckPiecesOpenAsTheRoomCheckShowsThem) {
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->collectionView()->numberOfItemsInSection(0), 4);
   EXPECT_EQ(stack->viewControllers().size(), 2u);
+}
+
+// The task platform list hides the bar of the stack it is on each time it appears. Opened from
+// the menu over the workbench (whose bar is hidden) it still shows its title 我的任务 on a bar,
+// coming back from the task list it opens too, and the bar's back button takes it away.
+TEST_F(HostScreensTest, TheTaskPlatformListShowsItsTitleAndItsBackButtonTakesItAway) {
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  stack->setNavigationBarHidden(true, false);
+  h.setRoot(stack);
+  ASSERT_EQ(HostScreens::open("PLUIListViewController"), "");
+  h.advance(1);
+  EXPECT_TRUE(waitUntilQuiet());
+  auto* shown = HostScreens::shownController();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(os::ClassRegistry::shared().isMemberOfClass(*shown, "PLUIListViewController"));
+  ui::NavigationController* own = shown->navigationController();
+  ASSERT_NE(own, nullptr);
+  auto titleShown = [&] {
+    return !own->isNavigationBarHidden() &&
+           h.find<ui::Label>([own](const ui::Label& l) {
+             return l.text() == "我的任务" && l.isDescendantOf(&own->navigationBar());
+           }) != nullptr;
+  };
+  EXPECT_TRUE(titleShown());
+
+  // To the task list and back: the list still has its bar.
+  auto* list = dynamic_cast<ui::TableViewController*>(shown);
+  ASSERT_NE(list, nullptr);
+  h.tapRow(list->tableView().get(), {0, 0});
+  h.advance(1);
+  EXPECT_TRUE(waitUntilQuiet());
+  ASSERT_EQ(own->viewControllers().size(), 2u);
+  own->popViewController(true);
+  h.advance(1);
+  EXPECT_TRUE(titleShown());
+
+  const auto& left = shown->navigationItem().leftBarButtonItems();
+  ASSERT_FALSE(left.empty());
+  h.tap(left.front()->view().get());
+  h.advance(1);
+  EXPECT_EQ(stack->presentedViewController(), nullptr);
+  EXPECT_EQ(stack->topViewController(), below.get());
 }
 
 }  // namespace

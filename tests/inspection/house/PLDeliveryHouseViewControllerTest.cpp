@@ -260,3 +260,36 @@ TEST(PLDeliveryHouseViewController, EachMeterKeepsItsCaptionOnceAReadingIsTyped)
 }
 
 }  // namespace
+
+namespace {
+
+// A double tap on 确定 of "是否提交交付记录？" (two taps 150 ms apart) submits once; the second
+// tap comes while the question whether to upload at once springs in over the same place, and
+// does not answer it before it has been seen.
+TEST(PLDeliveryHouseViewController, ADoubleTapOnConfirmLeavesTheUploadQuestionOpen) {
+  DeliveryScene s;
+  s.openDelivery();
+  s.meters("1", "2", "3");
+  s.h.tapRow(s.form().tableView().get(), ui::IndexPath::forRow(4, 0));
+  s.sign();
+  s.network("wifi");
+  ASSERT_EQ(s.question(), "是否提交交付记录？");
+  ui::Button* confirm = s.h.button("确定");
+  ASSERT_NE(confirm, nullptr);
+  const ui::Point at = confirm->convertPointTo(confirm->bounds().center(), nullptr);
+  s.h.tap(confirm);
+  s.h.advance(0.15);
+  s.h.tapNow(at);
+  s.h.advance(1);
+
+  EXPECT_EQ(s.row("gas_meter_degree || '|' || watermeter_degree || '|' || ammeter_degree"),
+            "3|2|1");
+  ASSERT_TRUE(s.shows("当前网络条件好，是否立即上传数据？"));
+  ui::Button* upload = s.h.button("确定");
+  ASSERT_NE(upload, nullptr);
+  EXPECT_TRUE(upload->convertRectTo(upload->bounds(), nullptr).contains(at))
+      << "the second question's 确定 lies under the finger";
+  EXPECT_EQ(s.top<PLDeliveryHouseViewController>(), s.delivery);
+}
+
+}  // namespace

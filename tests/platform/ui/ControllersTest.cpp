@@ -184,7 +184,17 @@ TEST(Navigation, WithoutItsDelegateTheSwipeStillPopsOneScreenAtATime) {
     auto* below = c.screens > 1 ? nav->viewControllers()[c.screens - 2].get() : nullptr;
     if (c.popFirst) nav->popViewController(true);
     ASSERT_TRUE(!c.popFirst || nav->isTransitioning());
-    h.drag({5, 400}, {300, 400}, 0.3);
+    if (c.popFirst) {
+      // The finger lands at once, while the pop still runs (a person's swipe waits for nothing).
+      auto touch = h.window->touchDown({5, 400});
+      for (int i = 1; i <= 10; ++i) {
+        h.advance(0.03);
+        h.window->touchMove(touch, {5 + 29.5 * i, 400});
+      }
+      h.window->touchUp(touch);
+    } else {
+      h.drag({5, 400}, {300, 400}, 0.3);
+    }
     h.advance(1);
     EXPECT_FALSE(nav->isTransitioning());
     EXPECT_EQ(nav->viewControllers().size(), c.left);
@@ -859,6 +869,63 @@ TEST(Orientation, TheInterfaceTurnsToWhatTheShownScreenAllows) {
     h.pump();
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), O::Portrait);
     EXPECT_EQ(ui::Screen::main().bounds().size, (ui::Size{375, 812}));
+  }
+}
+
+// The device turned on its side turns the interface at once. A screen that turns it upright as it
+// opens over that (it turns the device while it loads, or shows only upright) is built and laid
+// out once, upright: the screen's width when it loads and at every layout is the upright one.
+TEST(Orientation, AScreenTurnedUprightAsItOpensIsLaidOutOnlyUpright) {
+  struct Upright : ui::ViewController {
+    bool turnsTheDevice = false;
+    std::vector<double> widths;  // the screen's when loading, then the view's at each layout
+    unsigned supportedInterfaceOrientations() const override {
+      return turnsTheDevice ? ui::OrientationMaskAllButUpsideDown : ui::OrientationMaskPortrait;
+    }
+    void viewDidLoad() override {
+      if (turnsTheDevice) ui::Device::current().orientation = ui::InterfaceOrientation::Portrait;
+      widths.push_back(ui::Screen::main().bounds().width());
+    }
+    void viewDidLayoutSubviews() override { widths.push_back(view()->bounds().width()); }
+  };
+  // The stack answers as its top screen does.
+  struct Stack : ui::NavigationController {
+    using ui::NavigationController::NavigationController;
+    unsigned supportedInterfaceOrientations() const override {
+      return topViewController()->supportedInterfaceOrientations();
+    }
+  };
+  struct Case {
+    const char* name;
+    bool turnsTheDevice;
+    bool presented;
+    bool animated;
+  } cases[] = {
+      {"pushed, turning the device as it loads", true, false, true},
+      {"pushed at once, turning the device as it loads", true, false, false},
+      {"pushed, showing only upright", false, false, true},
+      {"presented, showing only upright", false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenHarness h;
+    auto nav = std::make_shared<Stack>(std::make_shared<ui::ViewController>());
+    h.setRoot(nav);
+    h.advance(1);
+    ui::Device::current().orientation = ui::InterfaceOrientation::LandscapeRight;  // turns now
+    ASSERT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::LandscapeRight);
+    auto screen = std::make_shared<Upright>();
+    screen->turnsTheDevice = c.turnsTheDevice;
+    if (c.presented) {
+      screen->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
+      nav->present(screen, c.animated);
+    } else {
+      nav->pushViewController(screen, c.animated);
+    }
+    h.advance(1);
+    EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::Portrait);
+    ASSERT_GE(screen->widths.size(), 2u);
+    for (double w : screen->widths) EXPECT_EQ(w, 375);
   }
 }
 

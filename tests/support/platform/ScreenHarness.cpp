@@ -12,6 +12,7 @@
 #include "platform/os/Utf16.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Screen.h"
@@ -213,6 +214,47 @@ std::optional<std::string> ScreenHarness::blockedReason(const ui::View* view, ui
   return describe(view) + " is covered by " + describe(hit);
 }
 
+namespace {
+
+// The view a touch at the point would reach if nothing moved; `moving` tells whether it or a view
+// on the way to it is animated without allowing touches.
+const ui::View* reachedAtRest(const ui::View& v, ui::Point p, bool& moving) {
+  if (v.isHidden() || !v.isUserInteractionEnabled() || v.alpha() < 0.01) return nullptr;
+  if (!v.pointInside(p)) return nullptr;
+  const auto& subviews = v.subviews();
+  for (auto it = subviews.rbegin(); it != subviews.rend(); ++it)
+    if (const ui::View* hit = reachedAtRest(**it, (*it)->layer().pointFromSuperlayer(p), moving)) {
+      if (ui::isAnimatingWithoutInteraction(v)) moving = true;
+      return hit;
+    }
+  if (ui::isAnimatingWithoutInteraction(v)) moving = true;
+  return &v;
+}
+
+}  // namespace
+
+void ScreenHarness::waitUntilTouchable(ui::Point windowPoint) {
+  pump();
+  // Long enough for any transition or pop-up; a view that never rests fails the test here.
+  constexpr double kStep = 0.01;
+  constexpr int kMaxSteps = 1000;
+  for (int i = 0; i < kMaxSteps; ++i) {
+    bool moving = false;
+    if (!ui::isIgnoringInteractionEvents() && window) reachedAtRest(*window, windowPoint, moving);
+    if (!ui::isIgnoringInteractionEvents() && !moving) return;
+    advance(kStep);
+  }
+  ADD_FAILURE() << "touch: what is at " << ui::toString(windowPoint) << " never came to rest";
+}
+
+void ScreenHarness::tapNow(ui::Point windowPoint) {
+  pump();
+  auto touch = window->touchDown(windowPoint);
+  pump();
+  window->touchUp(touch);
+  pump();
+}
+
 void ScreenHarness::tap(const ui::View* view) {
   pump();
   if (!view) {
@@ -258,6 +300,10 @@ void ScreenHarness::tap(const ui::View* view) {
 
 void ScreenHarness::tapAt(const ui::View* view, ui::Point local) {
   pump();
+  // The view stays while the person waits (a screen going away may drop it meanwhile).
+  auto keep = view ? view->weak_from_this().lock() : nullptr;
+  if (view && view->window() == window.get())
+    waitUntilTouchable(view->convertPointTo(local, nullptr));
   ui::Point p = view ? view->convertPointTo(local, nullptr) : local;
   if (auto reason = blockedReason(view, p)) {
     ADD_FAILURE() << "tap: " << *reason;
@@ -276,6 +322,9 @@ void ScreenHarness::longPress(const ui::View* view, double seconds) {
     ADD_FAILURE() << "longPress: there is no view";
     return;
   }
+  auto keep = view->weak_from_this().lock();
+  if (view->window() == window.get())
+    waitUntilTouchable(view->convertPointTo(view->bounds().center(), nullptr));
   ui::Point p = view->convertPointTo(view->bounds().center(), nullptr);
   if (auto reason = blockedReason(view, p)) {
     ADD_FAILURE() << "longPress: " << *reason;
@@ -290,7 +339,7 @@ void ScreenHarness::longPress(const ui::View* view, double seconds) {
 
 std::shared_ptr<ui::Touch> ScreenHarness::drag(ui::Point from, ui::Point to, double seconds,
                                                int steps, bool releaseAtEnd) {
-  pump();
+  waitUntilTouchable(from);
   steps = std::max(steps, 1);
   auto touch = window->touchDown(from);
   pump();
@@ -310,6 +359,9 @@ void ScreenHarness::dragSlider(ui::Slider* slider, double value) {
     ADD_FAILURE() << "dragSlider: " << describe(slider) << " is not on screen";
     return;
   }
+  auto keep = slider->weak_from_this().lock();
+  if (slider->window() == window.get())
+    waitUntilTouchable(slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr));
   const ui::Point from =
       slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr);
   if (auto reason = blockedReason(slider, from)) {
@@ -342,6 +394,9 @@ void ScreenHarness::pinch(const ui::View* view, double scale) {
     ADD_FAILURE() << "pinch: " << describe(view) << " is not on screen";
     return;
   }
+  auto keep = view->weak_from_this().lock();
+  if (view->window() == window.get())
+    waitUntilTouchable(view->convertPointTo(view->bounds().center(), nullptr));
   ui::Window* w = view->window();
   ui::Point c = view->convertPointTo(view->bounds().center(), nullptr);
   double d = 40;
@@ -362,6 +417,7 @@ void ScreenHarness::pinch(const ui::View* view, double scale) {
 void ScreenHarness::strokes(const std::vector<std::vector<ui::Point>>& fingers,
                             double stepSeconds) {
   pump();
+  if (!fingers.empty() && !fingers.front().empty()) waitUntilTouchable(fingers.front().front());
   std::vector<std::shared_ptr<ui::Touch>> touches;
   size_t rounds = 0;
   for (const auto& points : fingers) {
@@ -705,6 +761,7 @@ void ScreenHarness::wheel(ui::Point screenPoint, ui::Point delta) {
     ADD_FAILURE() << "wheel: no window at " << ui::toString(screenPoint);
     return;
   }
+  if (target == window) waitUntilTouchable(target->pointFromScreen(screenPoint));
   if (!target->sendScrollWheel(target->pointFromScreen(screenPoint), delta))
     ADD_FAILURE() << "wheel: nothing scrolls at " << ui::toString(screenPoint);
   pump();
@@ -722,6 +779,8 @@ bool ScreenHarness::turnWheelTowards(ui::PickerView* picker, int64_t row, int64_
     return false;
   }
   auto keep = picker->weak_from_this().lock();
+  if (picker->window() == window.get())
+    waitUntilTouchable(picker->convertPointTo(picker->bounds().center(), nullptr));
   ui::Window* w = picker->window();
   // A finger moves the rows as far as the wheel's visible height allows; further, the mouse
   // wheel turns it in one go, as a person on the page would.

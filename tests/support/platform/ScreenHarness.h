@@ -75,11 +75,18 @@ class ScreenHarness {
   // Moves virtual time forward, running timers and delayed blocks in order, then pumps.
   void advance(double seconds);
 
-  // Touches. A tap lands on the centre of the view's visible part.
+  // Touches. A person waits for what moves to come to rest before touching it: every touch below
+  // first moves virtual time on while the application ignores touches (a screen sliding in or
+  // out, a pop-up springing in) or a view under the finger is animated without allowing touches,
+  // then lands. A tap lands on the centre of the view's visible part.
   void tap(const ui::View* view);
   void tap(const std::shared_ptr<ui::View>& view) { tap(view.get()); }
   // A tap at a point in the view's coordinates (hit-tested there).
   void tapAt(const ui::View* view, ui::Point local);
+  // A tap at a window point at once, without waiting for anything to rest (the second tap of a
+  // double tap): it goes to whatever the window's hit test finds there now, or nowhere while the
+  // application ignores touches. Never fails the test; the screen shows what it reached.
+  void tapNow(ui::Point windowPoint);
   // Holds a finger on the view for `seconds` of virtual time.
   void longPress(const ui::View* view, double seconds = 0.6);
   // A finger dragged in window coordinates over `seconds`, in `steps` moves; released at the end
@@ -212,6 +219,9 @@ class ScreenHarness {
   std::optional<std::string> blockedReason(const ui::View* view, ui::Point windowPoint);
   // The text input of a view, made first responder (tapped) when it is not; nullptr on failure.
   ui::TextInput* focus(ui::View* view, const char* what);
+  // Moves virtual time on until a new touch at the window point is no longer held back by
+  // motion (see the touches above); fails the test when it never comes to rest.
+  void waitUntilTouchable(ui::Point windowPoint);
   // The visible part of a view in window coordinates.
   ui::Rect visibleRect(const ui::View* view) const;
   // Turns one wheel towards the row; false when a turn could not be made (the reason reported).

@@ -11,6 +11,7 @@
 #include "platform/os/Clock.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/base/PLToast.h"
 #include "ui/pickers/PLDateFormatType.h"
@@ -263,6 +264,45 @@ TEST(PLHomeFormReportSiftViewController, TheDateSheetRisesIn200msAndFallsIn280ms
   auto rise = durations(again->panel());
   ASSERT_FALSE(rise.empty());
   for (double d : rise) EXPECT_DOUBLE_EQ(d, 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+// Opened over a report shown on its side, the filter turns the device upright as it loads: it is
+// built and laid out upright at once, its four presets in one row across the upright screen and
+// 近一周 chosen, and the date fields share that width.
+TEST(PLHomeFormReportSiftViewController, OpenedFromLandscapeItIsBuiltAndLaidOutUpright) {
+  ApplicationResources resources;
+  Harness h;
+  auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+  h.setRoot(nav);
+  ui::Device::current().orientation = ui::InterfaceOrientation::LandscapeLeft;
+  h.pump();
+  ASSERT_EQ(ui::Screen::main().bounds().width(), 812);
+  auto screen = std::make_shared<PLHomeFormReportSiftViewController>();
+  screen->setCityType(PLHomeFormReportSiftViewController::kTableMode);
+  nav->pushViewController(screen, true);
+  h.advance(1);
+
+  EXPECT_EQ(ui::Screen::main().bounds().width(), 375);
+  auto& grid = screen->fastSiftCollectionView();
+  EXPECT_EQ(grid.frame().width(), 375);
+  EXPECT_EQ(grid.currentArray(), Texts{"近一周"});
+  double lastX = -1;
+  for (int64_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    auto* cell = grid.cellForItemAtIndexPath(ui::IndexPath::forItem(i, 0));
+    ASSERT_NE(cell, nullptr);
+    const ui::Rect shown = cell->convertRectTo(cell->bounds(), nullptr);
+    EXPECT_TRUE(h.isVisible(cell));
+    EXPECT_GT(shown.minX(), lastX);
+    EXPECT_LE(shown.maxX(), 375);
+    lastX = shown.minX();
+  }
+  const ui::Rect end = screen->siftEndTimeText().convertRectTo(screen->siftEndTimeText().bounds(), nullptr);
+  EXPECT_EQ(end.maxX(), 375 - 15);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "inspection/acceptance/batches/PLBatchDetailsViewController.h"
 #include "inspection/acceptance/problems/PLUITableViewCell.h"
+#include "inspection/acceptance/service/PLUIManagerModel.h"
 #include "platform/device/Capture.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/NotificationCenter.h"
@@ -511,6 +513,63 @@ TEST(PLAddProblemViewController, ASaveThatCannotBeStoredSaysSoAndKeepsTheForm) {
     EXPECT_TRUE(
         os::fs::exists(os::fs::join(PLCurrentUserFilesPath(), os::stringOr(photo["file_path"]))));
   EXPECT_EQ(s.posted, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The batch in its initial check (CBZT04) as its detail reads it, managed by the user, so that the
+// detail offers 开启复验 at its foot.
+constexpr const char* kInitialCheckBatch =
+    "ALTER TABLE cka_batch_info ADD COLUMN name TEXT;"
+    "ALTER TABLE cka_batch_info ADD COLUMN status TEXT;"
+    "ALTER TABLE cka_batch_info ADD COLUMN project_id TEXT;"
+    "ALTER TABLE cka_batch_info ADD COLUMN delivery_date INTEGER;"
+    "ALTER TABLE cka_batch_info ADD COLUMN first_check_date INTEGER;"
+    "ALTER TABLE cka_batch_info ADD COLUMN second_date INTEGER;"
+    "ALTER TABLE cka_batch_info ADD COLUMN contain_substation TEXT;"
+    "UPDATE cka_batch_info SET name = '一期批次', status = 'CBZT04', project_id = 'P1',"
+    " delivery_date = 0, first_check_date = 0, second_date = 0, contain_substation = '0';"
+    "ALTER TABLE cka_batch_engineer_sys ADD COLUMN sign_path TEXT;"
+    "CREATE TABLE cka_batch_engineer (id INTEGER, batch_info_id TEXT, account_id TEXT,"
+    " name TEXT, phone TEXT, engineer_owner TEXT, step INTEGER, upflag INTEGER,"
+    " is_deleted INTEGER);"
+    "CREATE TABLE cka_batch_manager (id INTEGER, batch_info_id TEXT, account_id TEXT,"
+    " name TEXT, phone TEXT, upflag INTEGER, is_deleted INTEGER);";
+
+// A double tap on 保存 (two taps 150 ms apart) saves the new problem once and goes back to the
+// batch; the second tap comes while the form slides away, so it does not reach the 开启复验
+// under the finger: the batch stays in its initial check and nothing is asked of the server.
+TEST(PLAddProblemViewController, ADoubleTapOnSaveLeavesTheBatchBelowInItsInitialCheck) {
+  FormScene s(kInitialCheckBatch);
+  auto manager = PLUIManagerModel::model();
+  manager->project_id = "P1";
+  manager->type = "0";
+  PLSingleton::shareInstance().user()->permissionArray.push_back(manager);
+  s.h.backend.reply("yqxcka/cka/app/batch/next-step", R"({"success":1,"result":{}})");
+  auto detail = s.push(std::make_shared<PLBatchDetailsViewController>());
+  ASSERT_EQ(detail->infoArray().at(2), "初验");
+  auto* start = s.h.button("开启复验");
+  ASSERT_NE(start, nullptr);
+  const ui::Rect startArea = start->convertRectTo(start->bounds(), nullptr);
+
+  s.openNew();
+  s.fill();
+  ui::Button& save = *s.form->saveButton();
+  const ui::Point at = save.convertPointTo(save.bounds().center(), nullptr);
+  ASSERT_TRUE(startArea.contains(at)) << "开启复验 lies under 保存";
+  s.h.tap(&save);
+  s.h.advance(0.15);
+  s.h.tapNow(at);
+  s.h.advance(1);
+
+  EXPECT_EQ(s.orders().size(), 1u);
+  EXPECT_EQ(s.nav->topViewController(), detail.get());
+  EXPECT_TRUE(s.h.backend.requests("yqxcka/cka/app/batch/next-step").empty());
+  EXPECT_EQ(s.rows("SELECT status FROM cka_batch_info")[0]["status"], "CBZT04");
+  EXPECT_EQ(detail->infoArray().at(2), "初验");
+  EXPECT_NE(s.h.button("开启复验"), nullptr);
 }
 
 }  // namespace
