@@ -3,7 +3,11 @@
 // a priority. A small resolver, run in the superview's layout pass, turns each view's constraints
 // into its frame axis by axis: the two strongest equalities among edge, centre and size fix an
 // axis; a missing size comes from the intrinsic content size, else the current frame; an axis
-// without constraints keeps the current frame; inequalities then clamp (moving the free edge).
+// without constraints keeps the current frame; inequalities then clamp (moving the free edge, or
+// both edges alike for a view placed by its centre). Siblings whose sizes are tied by an
+// equality (equal widths) are first solved together on that axis, by their equalities, the
+// larger natural size winning what those leave open; each takes its size from there when its
+// own equalities do not fix it.
 // Second items are read in the superview's coordinates: the superview by its bounds, siblings and
 // other views by their converted frames, a safe-area guide by the inset bounds, and a descendant
 // of the constrained view relative to it (so a container can take its size from its content).

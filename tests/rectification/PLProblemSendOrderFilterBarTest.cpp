@@ -212,3 +212,27 @@ TEST(PLProblemSendOrderFilterBar, AnEngineerFiltersByBuilderCompanies) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long room choice is cut at its end: the title stays centred with its arrow in the tab and
+// reads from its first character, never cut on its left.
+TEST(PLProblemSendOrderFilterBar, ALongRoomTitleStaysCentredAndReadsFromItsStart) {
+  FilterScene s;
+  s.openRooms();
+  for (const char* pick : {"B", "2单元", "12层", "1201", "1202"}) s.pick(pick);
+  s.confirmRooms();
+  s.h.pump();
+  PLProblemSendOrderHeaderCell* filter = s.screen->posView();
+  ui::Label& label = filter->label();
+  ASSERT_EQ(label.text(), "B-2单元-12楼层-1201、1202");
+  const ui::Rect tab = filter->contentView().bounds();
+  const ui::Rect title = label.frame();
+  ASSERT_LT(title.width(), label.intrinsicContentSize().width);  // the title is cut
+  EXPECT_GE(title.minX(), tab.minX());
+  EXPECT_LE(filter->imgView().frame().maxX(), tab.maxX() + 1e-9);
+  // The title and the arrow together are centred in the tab.
+  EXPECT_NEAR((title.minX() + filter->imgView().frame().maxX()) / 2, tab.midX(), 0.01);
+}
+
+}  // namespace

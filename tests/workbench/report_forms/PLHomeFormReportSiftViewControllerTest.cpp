@@ -305,4 +305,27 @@ TEST(PLHomeFormReportSiftViewController, OpenedFromLandscapeItIsBuiltAndLaidOutU
   EXPECT_EQ(end.maxX(), 375 - 15);
 }
 
+// 重置 and 确定 share the bottom of the filter: each half of its width, side by side, their
+// titles apart.
+TEST(PLHomeFormReportSiftViewController, ResetAndConfirmEachTakeHalfTheWidth) {
+  SiftScene s;
+  auto* reset = s.control(PLHomeFormReportSiftViewController::kResetTag);
+  auto* confirm = s.control(PLHomeFormReportSiftViewController::kConfirmTag);
+  ASSERT_NE(reset, nullptr);
+  ASSERT_NE(confirm, nullptr);
+  const ui::Rect left = reset->convertRectTo(reset->bounds(), nullptr);
+  const ui::Rect right = confirm->convertRectTo(confirm->bounds(), nullptr);
+  const ui::Rect whole = reset->superview()->convertRectTo(reset->superview()->bounds(), nullptr);
+  EXPECT_DOUBLE_EQ(left.minX(), whole.minX());
+  EXPECT_DOUBLE_EQ(left.width(), whole.width() / 2);
+  EXPECT_DOUBLE_EQ(right.minX(), left.maxX());
+  EXPECT_DOUBLE_EQ(right.width(), whole.width() / 2);
+  EXPECT_DOUBLE_EQ(right.maxX(), whole.maxX());
+  const ui::Rect resetTitle =
+      reset->titleLabel().convertRectTo(reset->titleLabel().bounds(), nullptr);
+  const ui::Rect confirmTitle =
+      confirm->titleLabel().convertRectTo(confirm->titleLabel().bounds(), nullptr);
+  EXPECT_LE(resetTitle.maxX(), confirmTitle.minX());
+}
+
 }  // namespace

@@ -242,3 +242,25 @@ TEST(PLSiftProjectSearchViewController, BackHandsNothingBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// 重置 and 确定 under the list: each half of the screen's width, side by side, as the title of
+// 确定 grows with the choice.
+TEST(PLSiftProjectSearchViewController, ResetAndConfirmEachTakeHalfTheWidth) {
+  ChooserScene s(os::Value::array({project("江南苑", "12")}));
+  for (int tick = 0; tick < 2; ++tick) {
+    SCOPED_TRACE(tick);
+    if (tick) s.tapRow(0);
+    s.h.pump();
+    auto reset = s.screen->resetButton();
+    auto confirm = s.screen->confirmButton();
+    const ui::Rect whole = reset->superview()->bounds();
+    EXPECT_DOUBLE_EQ(reset->frame().minX(), whole.minX());
+    EXPECT_DOUBLE_EQ(reset->frame().width(), whole.width() / 2);
+    EXPECT_DOUBLE_EQ(confirm->frame().minX(), reset->frame().maxX());
+    EXPECT_DOUBLE_EQ(confirm->frame().maxX(), whole.maxX());
+  }
+}
+
+}  // namespace
