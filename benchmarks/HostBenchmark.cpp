@@ -5,25 +5,38 @@
 // the work any start must do (below), and an empty application's start (a window with an empty
 // screen, laid out and written) is measured beside it. A frame: one tree of a
 // list screen (a table of 200 rows, scrolled a row between frames, so the visible cells change)
-// written for the page; the baseline is a snapshot of a plain view of the same size.
+// written for the page; the baseline is a snapshot of a plain view of the same size. The owner
+// dashboards' overview page ("概览"), answered by the demo back-end and come to rest, is written
+// for the page in the same way, beside the same baseline and beside a snapshot of its own views.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "analytics/PLOwnerRootViewController.h"
 #include "app/host/ActivityLog.h"
 #include "app/host/AppHost.h"
+#include "app/host/DemoServers.h"
 #include "app/host/PageImages.h"
 #include "app/host/PageServer.h"
 #include "app/host/ViewTreeWriter.h"
 #include "benchmarks/Baseline.h"
+#include "foundation/net/PLHTTPManager.h"
+#include "foundation/session/PLSingleton.h"
+#include "platform/device/ObjectStorageClient.h"
+#include "platform/os/Bundle.h"
+#include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/os/Sandbox.h"
+#include "platform/os/UrlSession.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -189,6 +202,78 @@ void BM_HostListFrame(benchmark::State& state) {
   freshProcess();
 }
 
+// The owner dashboards as the signed-in demo account opens them in the host: the demo servers,
+// the application's resources and its overview page pushed over a first screen, come to rest.
+class OwnerDashboards {
+ public:
+  OwnerDashboards() {
+    freshProcess();
+    os::Bundle::setResourcesPath(besideProgram("resources"));
+    demo_ = std::make_unique<DemoServers>(besideProgram("app-demo"));
+    PLHTTPManager::shareManager().setBaseUrl(demo_->backend().baseUrl());
+    os::ObjectStorageClient::setDefaultEndpoint(demo_->storage().endpoint());
+    const auto account = os::parseJSON(
+        os::fs::readFile(besideProgram("app-demo") + "/backend/account.json").value_or(""));
+    for (const auto& reply : account ? (*account)["replies"] : os::Value::array())
+      if (reply["path"] == "uaa/app/base/auth/login") {
+        PLSingleton::shareInstance().saveUserInfo(reply["body"]["result"]["engineer"]);
+        break;
+      }
+    PLSingleton::shareInstance().infoQueue()->drain();
+    window = std::make_shared<ui::Window>(ui::Screen::main().bounds());
+    auto nav = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    nav->pushViewController(std::make_shared<PLOwnerRootViewController>(), false);
+    // Every answer in and shown, and the page's animations over.
+    for (int round = 0; round < 3; ++round) {
+      os::MainQueue::runUntil(
+          [] {
+            return os::UrlSession::shared().transfersInFlight() == 0 &&
+                   os::DispatchQueue::blocksOnTheirWay() == 0 && os::MainQueue::pump() == 0;
+          },
+          30);
+      os::MainQueue::runUntil([] { return false; }, 0.5);
+      window->layoutIfNeeded();
+    }
+  }
+  ~OwnerDashboards() {
+    window->setHidden(true);
+    window.reset();
+    demo_.reset();
+    os::Bundle::setResourcesPath("");
+    freshProcess();
+  }
+  std::shared_ptr<ui::Window> window;
+
+ private:
+  std::unique_ptr<DemoServers> demo_;
+};
+
+void BM_HostOwnerOverviewFrame(benchmark::State& state) {
+  OwnerDashboards dashboards;
+  PageImages images;
+  ViewTreeWriter writer(images);
+  // The first tree draws every picture; the counters show its time and how many pictures each
+  // later tree draws again.
+  const auto start = std::chrono::steady_clock::now();
+  const size_t written = os::toJSON(writer.write()).size();
+  const double first =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const std::uint64_t drawnFirst = writer.picturesDrawn();
+  for (auto _ : state) benchmark::DoNotOptimize(writer.write());
+  state.counters["bytes"] = static_cast<double>(written);
+  state.counters["firstTreeMs"] = first;
+  state.counters["drawnFirst"] = static_cast<double>(drawnFirst);
+  state.counters["drawnAfter"] = benchmark::Counter(
+      static_cast<double>(writer.picturesDrawn() - drawnFirst), benchmark::Counter::kAvgIterations);
+}
+
+void BM_OwnerOverviewSnapshot(benchmark::State& state) {
+  OwnerDashboards dashboards;
+  for (auto _ : state) benchmark::DoNotOptimize(dashboards.window->snapshotImage());
+}
+
 void BM_PlainViewSnapshot(benchmark::State& state) {
   freshProcess();
   auto view = std::make_shared<ui::View>(ui::Screen::main().bounds());
@@ -206,6 +291,10 @@ const bool kStartPaired =
 // Writing a list screen's tree for the page must stay well below drawing its pixels.
 const bool kFramePaired =
     plbench::compareWithBaseline("BM_HostListFrame", "BM_PlainViewSnapshot", 2.0);
+// So must the owner dashboards' overview, whose charts are drawn with gradients: a picture that
+// has not changed since the last tree is not drawn again.
+const bool kOwnerFramePaired =
+    plbench::compareWithBaseline("BM_HostOwnerOverviewFrame", "BM_PlainViewSnapshot", 2.0);
 
 }  // namespace
 
@@ -226,3 +315,8 @@ BENCHMARK(BM_HostListFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_HostOwnerOverviewFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(plbench::kPairRepetitions);
+BENCHMARK(BM_OwnerOverviewSnapshot)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);

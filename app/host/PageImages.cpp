@@ -71,6 +71,14 @@ std::string PageImages::use(std::uint64_t fingerprint, const std::function<std::
   return id;
 }
 
+bool PageImages::touch(const std::string& id) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = entries_.find(id);
+  if (it == entries_.end()) return false;
+  it->second.lastUsed = generation_;
+  return true;
+}
+
 std::optional<std::string> PageImages::png(const std::string& id) const {
   std::lock_guard<std::mutex> lock(mutex_);
   auto it = entries_.find(id);

@@ -23,6 +23,8 @@ class PageImages final {
   // The id of a PNG file's own bytes, kept as they are: a resource's picture needs no drawing,
   // nor encoding.
   std::string addFile(const os::Data& png);
+  // Marks a picture already kept as used by this tree, as add() does; false when it was dropped.
+  bool touch(const std::string& id);
   // The PNG bytes of an id, nullopt when unknown or dropped.
   std::optional<std::string> png(const std::string& id) const;
   // Ends one tree: pictures unused in the last `keep` trees are dropped.

@@ -18,6 +18,7 @@
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
+#include "tools/servers/ListenThread.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
   Options options;
   ActivityLog& log;
   httplib::Server server;
-  std::thread thread;
+  servers::ListenThread listener;
   int port = 0;
 
   // Main thread only.
@@ -225,7 +226,7 @@ PageServer::PageServer(Options options, ActivityLog& log)
   if (impl_->port <= 0)
     throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(wanted) +
                              " (in use? try --port)");
-  impl_->thread = std::thread([impl = impl_.get()] { impl->server.listen_after_bind(); });
+  impl_->listener.start(impl_->server);
   while (!s.is_running()) std::this_thread::yield();
 }
 
@@ -235,8 +236,7 @@ PageServer::~PageServer() {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->stopping = true;
   }
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listener.stop(impl_->server, impl_->port);
 }
 
 int PageServer::port() const {

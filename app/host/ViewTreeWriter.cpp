@@ -6,7 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <numbers>
+#include <optional>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/device/LegacyWebView.h"
@@ -349,7 +353,144 @@ Painted paintedPart(std::shared_ptr<ui::Image> image) {
   return {std::make_shared<ui::Image>(cw, ch, image->scale(), std::move(out)), x0, y0};
 }
 
+// A fingerprint of what plain layers draw: every property their rendering reads (Layer::render,
+// and the drawing of shapes and gradients), mixed in a fixed order.
+class DrawingKey {
+ public:
+  void mix(std::uint64_t word) {
+    h_ ^= word;
+    h_ *= 1099511628211ull;
+  }
+  void number(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    mix(bits);
+  }
+  void point(ui::Point p) {
+    number(p.x);
+    number(p.y);
+  }
+  void rect(const ui::Rect& r) {
+    number(r.minX());
+    number(r.minY());
+    number(r.width());
+    number(r.height());
+  }
+  void color(ui::Color c) {
+    mix(c.isNone());
+    number(c.red());
+    number(c.green());
+    number(c.blue());
+    number(c.alpha());
+  }
+  void numbers(const std::vector<double>& list) {
+    mix(list.size());
+    for (const double v : list) number(v);
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 1469598103934665603ull;
+};
+
+// Mixes in what a plain layer and everything below it draws: a plain layer, a shape or a
+// gradient, without a delegate that draws it or a picture of its own (whose drawing alone tells
+// what it draws). False when the layer or one below it is not plain.
+bool describePlain(const ui::Layer& layer, DrawingKey& key) {
+  if (layer.delegate() || layer.contents() || layer.backgroundColor().patternImage()) return false;
+  const std::type_info& kind = typeid(layer);
+  if (kind == typeid(ui::ShapeLayer)) {
+    const auto& shape = static_cast<const ui::ShapeLayer&>(layer);
+    key.mix(2);
+    key.mix(shape.path.has_value());
+    if (shape.path) {
+      key.mix(shape.path->elements().size());
+      for (const auto& element : shape.path->elements()) {
+        key.mix(static_cast<std::uint64_t>(element.kind));
+        for (const ui::Point& p : element.p) key.point(p);
+      }
+    }
+    key.color(shape.fillColor);
+    key.mix(shape.evenOddFill);
+    key.color(shape.strokeColor);
+    key.number(shape.lineWidth);
+    key.numbers(shape.lineDashPattern);
+    key.number(shape.lineDashPhase);
+    key.mix(static_cast<std::uint64_t>(shape.lineCap));
+    key.mix(static_cast<std::uint64_t>(shape.lineJoin));
+    key.number(shape.strokeStart);
+    key.number(shape.strokeEnd);
+  } else if (kind == typeid(ui::GradientLayer)) {
+    const auto& gradient = static_cast<const ui::GradientLayer&>(layer);
+    key.mix(3);
+    key.mix(gradient.colors.size());
+    for (const ui::Color& c : gradient.colors) key.color(c);
+    key.numbers(gradient.locations);
+    key.point(gradient.startPoint);
+    key.point(gradient.endPoint);
+    key.mix(std::hash<std::string>()(gradient.type));
+  } else if (kind == typeid(ui::Layer)) {
+    key.mix(1);
+  } else {
+    return false;
+  }
+  key.rect(layer.bounds());
+  key.point(layer.position());
+  key.point(layer.anchorPoint());
+  const ui::AffineTransform t = layer.affineTransform();
+  for (const double v : {t.a, t.b, t.c, t.d, t.tx, t.ty}) key.number(v);
+  key.number(layer.opacity());
+  key.mix(layer.isHidden());
+  key.mix(layer.masksToBounds());
+  key.number(layer.cornerRadius());
+  key.mix(layer.maskedCorners());
+  key.color(layer.backgroundColor());
+  key.number(layer.borderWidth());
+  key.color(layer.borderColor());
+  if (const auto mask = layer.mask()) {
+    key.mix(4);
+    if (!describePlain(*mask, key)) return false;
+  } else {
+    key.mix(5);
+  }
+  key.mix(layer.sublayers().size());
+  for (const auto& s : layer.sublayers())
+    if (!describePlain(*s, key)) return false;
+  return true;
+}
+
+// The fingerprint of a view's own picture at a scale, when it comes from plain layers alone: the
+// view draws nothing itself (its drawing, tried on a one-pixel context, paints nothing) and every
+// layer of its own below it is plain. nullopt otherwise.
+std::optional<std::uint64_t> plainPictureKey(const ui::View& v, double scale) {
+  const ui::Layer& layer = v.layer();
+  DrawingKey key;
+  bool any = false;
+  for (const auto& s : layer.sublayers()) {
+    if (isViewLayer(*s)) continue;
+    if (!describePlain(*s, key)) return std::nullopt;
+    any = true;
+  }
+  if (!any) return std::nullopt;
+  ui::GraphicsContext probe({1, 1}, false, scale);
+  layer.renderContents(probe, [](const ui::Layer&) { return false; });
+  if (probe.paintCount() > 0) return std::nullopt;
+  key.rect(v.bounds());
+  key.number(scale);
+  key.mix(layer.masksToBounds());
+  key.number(layer.cornerRadius());
+  key.mix(layer.maskedCorners());
+  return key.value();
+}
+
 }  // namespace
+
+void ViewTreeWriter::sweepDrawn() {
+  constexpr std::uint64_t kKeptTrees = 30;
+  for (auto it = drawn_.begin(); it != drawn_.end();)
+    it = trees_ - it->second.lastUsed >= kKeptTrees ? drawn_.erase(it) : std::next(it);
+  ++trees_;
+}
 
 os::Value ViewTreeWriter::write() {
   OS_ASSERT_MAIN_THREAD();
@@ -361,6 +502,7 @@ os::Value ViewTreeWriter::write() {
     if (!node.is_null()) windows.push_back(std::move(node));
   }
   images_.sweep();
+  sweepDrawn();
   ui::Size screen = ui::Screen::main().bounds().size;
   return {{"width", screen.width}, {"height", screen.height}, {"windows", std::move(windows)}};
 }
@@ -450,30 +592,42 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
                 {"h", round2(file.rect.height())}};
   } else if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
     const double scale = std::min(ui::Screen::main().scale(), 2.0);
-    ui::GraphicsContext probe({1, 1}, false, scale);
-    probe.translate(-b.minX(), -b.minY());
-    layer.renderContents(probe, ownContents);
-    const ui::GraphicsContext::Reach reach = probe.paintedReach();
-    if (probe.paintCount() > 0 && !reach.empty()) {
-      // The reach in whole pixels of the view's full picture.
-      const double fullW = std::ceil(b.width() * scale), fullH = std::ceil(b.height() * scale);
-      const double x0 = std::clamp(std::floor(reach.x0), 0.0, fullW);
-      const double y0 = std::clamp(std::floor(reach.y0), 0.0, fullH);
-      const double x1 = std::clamp(std::ceil(reach.x1), 0.0, fullW);
-      const double y1 = std::clamp(std::ceil(reach.y1), 0.0, fullH);
-      if (x0 < x1 && y0 < y1) {
-        ui::GraphicsContext ctx({(x1 - x0) / scale, (y1 - y0) / scale}, false, scale);
-        ctx.translate(-x0 / scale, -y0 / scale);
-        ctx.translate(-b.minX(), -b.minY());
-        layer.renderContents(ctx, ownContents);
-        // Placed in points from the bounds' origin, as the view's children are.
-        if (Painted part = paintedPart(ctx.takeImage()); part.image)
-          n["img"] = {{"id", images_.add(*part.image)},
-                      {"x", round2((x0 + part.x) / scale)},
-                      {"y", round2((y0 + part.y) / scale)},
-                      {"w", round2(part.image->pixelWidth() / scale)},
-                      {"h", round2(part.image->pixelHeight() / scale)}};
+    const std::optional<std::uint64_t> key = plainPictureKey(v, scale);
+    const auto kept = key ? drawn_.find(*key) : drawn_.end();
+    if (kept != drawn_.end() &&
+        (kept->second.img.is_null() || images_.touch(kept->second.img["id"].get<std::string>()))) {
+      kept->second.lastUsed = trees_;
+      if (!kept->second.img.is_null()) n["img"] = kept->second.img;
+    } else {
+      os::Value img;
+      ui::GraphicsContext probe({1, 1}, false, scale);
+      probe.translate(-b.minX(), -b.minY());
+      layer.renderContents(probe, ownContents);
+      const ui::GraphicsContext::Reach reach = probe.paintedReach();
+      if (probe.paintCount() > 0 && !reach.empty()) {
+        // The reach in whole pixels of the view's full picture.
+        const double fullW = std::ceil(b.width() * scale), fullH = std::ceil(b.height() * scale);
+        const double x0 = std::clamp(std::floor(reach.x0), 0.0, fullW);
+        const double y0 = std::clamp(std::floor(reach.y0), 0.0, fullH);
+        const double x1 = std::clamp(std::ceil(reach.x1), 0.0, fullW);
+        const double y1 = std::clamp(std::ceil(reach.y1), 0.0, fullH);
+        if (x0 < x1 && y0 < y1) {
+          ui::GraphicsContext ctx({(x1 - x0) / scale, (y1 - y0) / scale}, false, scale);
+          ctx.translate(-x0 / scale, -y0 / scale);
+          ctx.translate(-b.minX(), -b.minY());
+          layer.renderContents(ctx, ownContents);
+          ++picturesDrawn_;
+          // Placed in points from the bounds' origin, as the view's children are.
+          if (Painted part = paintedPart(ctx.takeImage()); part.image)
+            img = {{"id", images_.add(*part.image)},
+                   {"x", round2((x0 + part.x) / scale)},
+                   {"y", round2((y0 + part.y) / scale)},
+                   {"w", round2(part.image->pixelWidth() / scale)},
+                   {"h", round2(part.image->pixelHeight() / scale)}};
+        }
       }
+      if (key) drawn_[*key] = {img, trees_};
+      if (!img.is_null()) n["img"] = std::move(img);
     }
   }
 

@@ -21,6 +21,9 @@
 //   "loading", "failed: <reason>" or "loaded".
 //   "img" and "pattern" are placed from the bounds' origin, in points; a pattern repeats its tile.
 //   "caret" is where typing goes in the focused input, in its tint colour "c".
+#include <cstdint>
+#include <map>
+
 #include "app/host/PageImages.h"
 #include "platform/os/Value.h"
 
@@ -36,7 +39,23 @@ class ViewTreeWriter final {
   os::Value write();
   // One view and what it contains; null when it is hidden or transparent.
   os::Value writeView(const ui::View& view);
+  // How many pictures of views have been drawn so far. A view that draws nothing itself and whose
+  // own layers are plain (gradients, shapes, filled layers) is drawn only when what those layers
+  // draw changed since it was last drawn: every tree is written anew, and a page of charts drawn
+  // with gradients would otherwise be drawn again for every refresh of the page.
+  std::uint64_t picturesDrawn() const { return picturesDrawn_; }
 
  private:
+  // A picture drawn from plain layers: the view's "img" member (null when nothing was painted)
+  // and the tree it was last used in.
+  struct Drawn {
+    os::Value img;
+    std::uint64_t lastUsed = 0;
+  };
+  void sweepDrawn();
+
   PageImages& images_;
+  std::map<std::uint64_t, Drawn> drawn_;  // by the fingerprint of what the layers draw
+  std::uint64_t trees_ = 0;
+  std::uint64_t picturesDrawn_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "customers/portrait/PLPortraitPaths.h"
 #include "foundation/net/PLRequest.h"
@@ -65,13 +66,146 @@ std::shared_ptr<PLAddressModel> cifNoChoice() {
   return entry;
 }
 
-std::optional<os::Value> cifAreaDocument(const std::string& name) {
+std::optional<std::string> cifAreaText(const std::string& name) {
   const auto path = os::Bundle::main().pathForResource(name, "json");
   if (!path) return std::nullopt;
-  const auto text = os::fs::readFile(*path);
-  if (!text) return std::nullopt;
-  return os::parseJSON(*text);
+  return os::fs::readFile(*path);
 }
+
+// A reader of the area tables' own layout, {"list": [{"name": "text", ...}, ...]} with texts
+// only: the national tables hold thousands of entries, and building a JSON document of them first
+// cost several times what the entries themselves do. It reads the entries straight from the
+// text, and gives up on anything else (numbers, nesting, escapes, text that is not UTF-8, another
+// shape), which is then read as any JSON is.
+class CIFAreaTableReader {
+ public:
+  using Addresses = PLUpdateCIFInfoHandle::Addresses;
+
+  CIFAreaTableReader(std::string_view text, bool isProvince, bool isCity)
+      : at_(text.data()),
+        end_(text.data() + text.size()),
+        isProvince_(isProvince),
+        isCity_(isCity) {}
+
+  // The entries, as addressListOf() makes them from the parsed document; nullopt when the text
+  // is not of the layout read here.
+  std::optional<Addresses> read() {
+    Addresses list;
+    if (!take('{')) return std::nullopt;
+    bool sawList = false;
+    if (!take('}')) {
+      do {
+        std::string_view key;
+        if (!text(key) || !take(':')) return std::nullopt;
+        if (key == "list") {
+          // A repeated member counts as its last copy, as in a parsed document.
+          list.clear();
+          if (!entries(list)) return std::nullopt;
+          sawList = true;
+        } else {
+          std::string_view ignored;
+          if (!text(ignored)) return std::nullopt;
+        }
+      } while (take(','));
+      if (!take('}')) return std::nullopt;
+    }
+    space();
+    if (at_ != end_ || !sawList) return std::nullopt;
+    return list;
+  }
+
+ private:
+  bool entries(Addresses& list) {
+    if (!take('[')) return false;
+    if (take(']')) return true;
+    do {
+      if (!take('{')) return false;
+      auto entry = std::make_shared<PLAddressModel>();
+      if (!take('}')) {
+        do {
+          std::string_view key, value;
+          if (!text(key) || !take(':') || !text(value)) return false;
+          if (key == "name") {
+            entry->name = std::string(value);
+          } else if (key == "code") {
+            entry->code = std::string(value);
+          } else if (key == "provinceCode" && !isProvince_) {
+            entry->provinceCode = std::string(value);
+          } else if (key == "cityCode" && !isProvince_ && !isCity_) {
+            entry->cityCode = std::string(value);
+          }
+        } while (take(','));
+        if (!take('}')) return false;
+      }
+      list.push_back(std::move(entry));
+    } while (take(','));
+    return take(']');
+  }
+
+  void space() {
+    while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  }
+
+  bool take(char c) {
+    space();
+    if (at_ >= end_ || *at_ != c) return false;
+    ++at_;
+    return true;
+  }
+
+  // A text without escapes, its UTF-8 checked as a parser checks it.
+  bool text(std::string_view& out) {
+    if (!take('"')) return false;
+    const char* start = at_;
+    while (at_ < end_) {
+      const auto c = static_cast<unsigned char>(*at_);
+      if (c == '"') {
+        out = std::string_view(start, static_cast<size_t>(at_ - start));
+        ++at_;
+        return true;
+      }
+      if (c == '\\' || c < 0x20) return false;
+      if (c < 0x80) {
+        ++at_;
+      } else if (!utf8Sequence()) {
+        return false;
+      }
+    }
+    return false;
+  }
+
+  bool utf8Sequence() {
+    const auto byte = [&](size_t i) {
+      return at_ + i < end_ ? static_cast<unsigned char>(at_[i]) : 0u;
+    };
+    const unsigned c = byte(0);
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      if (c == 0xE0) low = 0xA0;
+      if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      if (c == 0xF0) low = 0x90;
+      if (c == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (byte(1) < low || byte(1) > high) return false;
+    for (size_t i = 2; i < length; ++i)
+      if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
+    at_ += length;
+    return true;
+  }
+
+  const char* at_;
+  const char* end_;
+  bool isProvince_;
+  bool isCity_;
+};
 
 }  // namespace
 
@@ -146,14 +280,19 @@ PLUpdateCIFInfoHandle::Customers PLUpdateCIFInfoHandle::updateChangedInfo() cons
 }
 
 void PLUpdateCIFInfoHandle::dealLocalDataArray() {
-  dealLocalDataArray(cifAreaDocument("province"), cifAreaDocument("cities"),
-                     cifAreaDocument("areas"));
+  const auto resource = [](const std::string& name) { return localAddressListWithName(name); };
+  buildTables(resource("province"), resource("cities"), resource("areas"));
 }
 
 void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& province,
                                                const std::optional<os::Value>& cities,
                                                const std::optional<os::Value>& areas) {
-  provincesArray_ = addressListOf("province", province);
+  buildTables(addressListOf("province", province), addressListOf("cities", cities),
+              addressListOf("areas", areas));
+}
+
+void PLUpdateCIFInfoHandle::buildTables(Addresses provinces, Addresses cities, Addresses areas) {
+  provincesArray_ = std::move(provinces);
 
   Addresses cityList;
   for (const auto& parent : provincesArray_) {
@@ -161,7 +300,8 @@ void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& p
     entry->provinceCode = parent->code;
     cityList.push_back(std::move(entry));
   }
-  for (auto& city : addressListOf("cities", cities)) cityList.push_back(std::move(city));
+  cityList.reserve(cityList.size() + cities.size());
+  for (auto& city : cities) cityList.push_back(std::move(city));
   citiesArray_ = std::move(cityList);
 
   Addresses areaList;
@@ -171,7 +311,8 @@ void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& p
     entry->provinceCode = parent->provinceCode;
     areaList.push_back(std::move(entry));
   }
-  for (auto& area : addressListOf("areas", areas)) areaList.push_back(std::move(area));
+  areaList.reserve(areaList.size() + areas.size());
+  for (auto& area : areas) areaList.push_back(std::move(area));
   areasArray_ = std::move(areaList);
 
   abroadArray_ = abroadList();
@@ -179,7 +320,11 @@ void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& p
 
 PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::localAddressListWithName(
     const std::string& name) {
-  return addressListOf(name, cifAreaDocument(name));
+  const auto text = cifAreaText(name);
+  if (!text) return {};
+  if (auto list = CIFAreaTableReader(*text, name == "province", name == "cities").read())
+    return std::move(*list);
+  return addressListOf(name, os::parseJSON(*text));
 }
 
 PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::addressListOf(

@@ -81,6 +81,10 @@ class PLUpdateCIFInfoHandle : public os::Object {
   static Addresses abroadList();
 
  private:
+  // The levels from their entries: each level after the first starts with a no-choice entry per
+  // entry of the level above.
+  void buildTables(Addresses provinces, Addresses cities, Addresses areas);
+
   Addresses areasArray_;
   Addresses citiesArray_;
   Addresses provincesArray_;

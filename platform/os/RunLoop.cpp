@@ -67,6 +67,7 @@ RunLoop::Key RunLoop::schedule(double fireTime, Entry entry) {
     std::lock_guard<std::mutex> lock(mutex_);
     key = {fireTime, ++sequence_};
     scheduled_.emplace(key, std::move(entry));
+    ++changes_;
   }
   wake_.notify_all();
   return key;
@@ -99,6 +100,7 @@ void RunLoop::popMode() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (modes_.size() > 1) modes_.pop_back();
+    ++changes_;
   }
   wake_.notify_all();
 }
@@ -213,7 +215,10 @@ void RunLoop::run() {
       wait = key.first - Clock::now();
       break;
     }
-    auto ready = [&] { return stopped_ || !posted_.empty(); };
+    // A block scheduled from another thread may be due before what the wait was for, or be
+    // the only one: the wait ends when the schedule changes, not only when a block is posted.
+    const std::uint64_t seen = changes_;
+    auto ready = [&] { return stopped_ || !posted_.empty() || changes_ != seen; };
     if (wait < 0) {
       wake_.wait(lock, ready);
     } else if (wait > 0) {

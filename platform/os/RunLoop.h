@@ -76,6 +76,7 @@ class RunLoop final {
   std::deque<std::function<void()>> posted_;
   std::map<Key, Entry> scheduled_;
   std::uint64_t sequence_ = 0;
+  std::uint64_t changes_ = 0;  // schedules and mode changes, which wake a waiting run()
   std::vector<RunLoopMode> modes_{RunLoopMode::Default};
   bool stopped_ = false;
 };

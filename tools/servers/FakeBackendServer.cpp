@@ -4,6 +4,7 @@
 
 #include "platform/os/MainQueue.h"
 #include "tools/servers/GrowingPool.h"
+#include "tools/servers/ListenThread.h"
 
 #include <httplib.h>
 #include <openssl/evp.h>
@@ -64,7 +65,7 @@ struct FakeBackend::Impl {
   std::unique_ptr<SelfSigned> certificate;
   std::unique_ptr<httplib::Server> serverPtr;
   std::string scheme = "http";
-  std::thread thread;
+  servers::ListenThread listener;
   int port = 0;
 
   mutable std::mutex mutex;
@@ -206,7 +207,7 @@ FakeBackend::FakeBackend(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   s.new_task_queue = [] { return new servers::GrowingPool(32); };
   impl_->port = s.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("fake back-end: cannot bind 127.0.0.1");
-  impl_->thread = std::thread([impl = impl_.get()] { impl->serverPtr->listen_after_bind(); });
+  impl_->listener.start(s);
   while (!s.is_running()) std::this_thread::yield();
 }
 
@@ -216,8 +217,7 @@ FakeBackend::~FakeBackend() {
     impl_->stopping = true;
   }
   impl_->stopped.notify_all();
-  impl_->serverPtr->stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->listener.stop(*impl_->serverPtr, impl_->port);
 }
 
 int FakeBackend::port() const {

@@ -13,6 +13,7 @@
 #include "platform/os/Clock.h"
 #include "platform/ui/Image.h"
 #include "tools/servers/GrowingPool.h"
+#include "tools/servers/ListenThread.h"
 
 namespace sig = os::objectstorage;
 
@@ -107,7 +108,7 @@ std::optional<std::string> FakeObjectStorage::Request::header(const std::string&
 struct FakeObjectStorage::Impl {
   std::string bucket;
   httplib::Server server;
-  std::thread thread;
+  servers::ListenThread listener;
   int port = 0;
 
   mutable std::mutex mutex;
@@ -428,7 +429,7 @@ FakeObjectStorage::FakeObjectStorage(std::string bucket) : impl_(std::make_uniqu
     return new servers::GrowingPool(CPPHTTPLIB_THREAD_POOL_COUNT);
   };
   impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
-  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  impl_->listener.start(impl_->server);
   // stop() is a no-op until the accept loop runs, so the destructor could not end it otherwise.
   while (!impl_->server.is_running()) std::this_thread::yield();
 }
@@ -439,8 +440,7 @@ FakeObjectStorage::~FakeObjectStorage() {
     impl_->stopping = true;
   }
   impl_->released.notify_all();
-  impl_->server.stop();
-  impl_->thread.join();
+  impl_->listener.stop(impl_->server, impl_->port);
 }
 
 int FakeObjectStorage::port() const {

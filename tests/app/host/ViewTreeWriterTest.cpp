@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -457,6 +458,108 @@ TEST_F(ViewTreeWriterTest, PlainGradientLayersGoAsCssGradients) {
   os::Value n = written(mixed);
   EXPECT_TRUE(n.contains("img"));
   EXPECT_FALSE(n.contains("grads"));
+}
+
+// A view that draws by code: a bar in the colour it holds, which no layer shows.
+class PaintedBar final : public ui::View {
+ public:
+  using ui::View::View;
+  ui::Color colour = ui::Color::redColor();
+  void draw(ui::GraphicsContext& ctx, const ui::Rect&) const override {
+    ctx.setFillColor(colour);
+    ctx.fillRect(ui::Rect(0, 0, 20, 10));
+  }
+};
+
+// The picture of a chart's bar drawn with a masked gradient (no CSS gradient can show it) is drawn
+// for the first tree; a later tree shows the same picture without drawing it again, as long as
+// nothing the layers draw has changed, and draws it anew as soon as something has. A view that
+// draws by code is drawn for every tree: only its drawing tells what it shows.
+TEST_F(ViewTreeWriterTest, APictureOfPlainLayersIsDrawnAgainOnlyWhenTheyChange) {
+  struct Bar {
+    std::shared_ptr<ui::View> view = std::make_shared<ui::View>(ui::Rect(0, 0, 30, 120));
+    std::shared_ptr<ui::GradientLayer> fill = std::make_shared<ui::GradientLayer>();
+    std::shared_ptr<ui::ShapeLayer> outline = std::make_shared<ui::ShapeLayer>();
+    Bar() {
+      fill->setFrame(ui::Rect(0, 0, 30, 120));
+      fill->colors = {ui::Color::rgba255(26, 209, 168), ui::Color::rgba255(0, 186, 145)};
+      outline->path = ui::BezierPath::roundedRect(ui::Rect(0, 20, 30, 100), 15);
+      outline->fillColor = ui::Color::whiteColor();
+      fill->setMask(outline);
+      view->layer().addSublayer(fill);
+    }
+  };
+  struct Change {
+    const char* what;
+    std::function<void(Bar&)> change;
+  };
+  const Change changes[] = {
+      {"the colours", [](Bar& b) { b.fill->colors.back() = ui::Color::rgba255(255, 176, 49); }},
+      {"the stops",
+       [](Bar& b) {
+         b.fill->locations = {0.6, 1};
+       }},
+      {"the direction",
+       [](Bar& b) {
+         b.fill->endPoint = {1, 0.5};
+       }},
+      {"the mask's shape",
+       [](Bar& b) { b.outline->path = ui::BezierPath::rect(ui::Rect(0, 60, 30, 60)); }},
+      {"the gradient's frame", [](Bar& b) { b.fill->setFrame(ui::Rect(0, 30, 30, 90)); }},
+      {"the view's size",
+       [](Bar& b) {
+         b.view->setFrame(ui::Rect(0, 0, 30, 60));
+         b.fill->setFrame(ui::Rect(0, 0, 30, 60));
+       }},
+      {"a layer added",
+       [](Bar& b) {
+         auto cap = std::make_shared<ui::Layer>();
+         cap->setFrame(ui::Rect(0, 0, 30, 4));
+         cap->setBackgroundColor(ui::Color::black());
+         b.view->layer().addSublayer(cap);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    // A writer of its own: the first bar of every case draws the same.
+    PageImages pictures;
+    ViewTreeWriter fresh{pictures};
+    Bar bar;
+    root->view()->addSubview(bar.view);
+    h.pump();
+    const os::Value first = fresh.writeView(*bar.view);
+    ASSERT_TRUE(first.contains("img"));
+    EXPECT_EQ(fresh.picturesDrawn(), 1u);
+    const os::Value second = fresh.writeView(*bar.view);
+    EXPECT_EQ(second["img"], first["img"]);
+    EXPECT_EQ(fresh.picturesDrawn(), 1u);
+
+    c.change(bar);
+    h.pump();
+    const os::Value changed = fresh.writeView(*bar.view);
+    ASSERT_TRUE(changed.contains("img"));
+    EXPECT_EQ(fresh.picturesDrawn(), 2u);
+    EXPECT_NE(changed["img"]["id"], first["img"]["id"]);
+    bar.view->removeFromSuperview();
+  }
+
+  // Kept for the page for as long as trees show it.
+  Bar kept;
+  const std::string id = written(kept.view)["img"]["id"];
+  for (int i = 0; i < 40; ++i) writer.write();
+  EXPECT_EQ(writer.writeView(*kept.view)["img"]["id"], id);
+  EXPECT_TRUE(images.png(id));
+  kept.view->removeFromSuperview();
+
+  auto painted = std::make_shared<PaintedBar>(ui::Rect(0, 0, 20, 10));
+  auto dot = std::make_shared<ui::ShapeLayer>();
+  dot->path = ui::BezierPath::oval(ui::Rect(12, 2, 6, 6));
+  painted->layer().addSublayer(dot);
+  const std::string red = written(painted)["img"]["id"];
+  painted->colour = ui::Color::blueColor();
+  const auto before = writer.picturesDrawn();
+  EXPECT_NE(writer.writeView(*painted)["img"]["id"], red);
+  EXPECT_EQ(writer.picturesDrawn(), before + 1);
 }
 
 // A tiled background goes as its one tile with the tile's size; the page repeats it.

@@ -317,6 +317,60 @@ TEST_F(CIFAreaTables, AnUnreadableLevelIsEmptyAndTheOthersAreBuilt) {
   EXPECT_EQ(handle->abroadArray().size(), 23u);
 }
 
+// Whatever the layout of a resource's text, each level holds what its parsed document gives: the
+// entries in order, the fields its level takes, texts as JSON reads them, nothing from a text
+// that is not valid JSON.
+TEST_F(CIFAreaTables, EveryLayoutOfAResourceReadsAsItsDocument) {
+  const std::string texts[] = {
+      R"({"list":[{"name":"广州市","code":"4401","provinceCode":"44","cityCode":"x"}]})",
+      std::string(
+          "{\r\n\t\"list\" : [\r\n\t\t{ \"name\" : \"广州市\" , \"code\" : \"4401\" } ,\n") +
+          "\t\t{\"code\":\"4403\",\"name\":\"深圳市\",\"provinceCode\":\"44\"}\n\t]\n}\n",
+      R"({"list":[{"name":"\u5e7f\u5dde\u5e02","code":"44\"01"},{"name":"a\\b\/c\n"}]})",
+      R"({"list":[{"name":"一","code":"1"}],"version":"2","list":[{"name":"二","code":"2"}]})",
+      R"({"count":3,"list":[{"name":"广州市","code":"4401","extra":{"a":[1,2]}}]})",
+      R"({"list":[{"name":"广州市","code":null,"cityCode":true},"not an entry",[]]})",
+      R"({"list":[{"name":"广州市","name":"深圳市"},{}]})",
+      R"({"list":[]})",
+      "\xEF\xBB\xBF{\"list\":[{\"name\":\"广州市\"}]}",
+      "{\"list\":[{\"name\":\"\xE5\xB9\"}]}",
+      "{\"list\":[{\"name\":\"\xC0\xAF\"}]}",
+      "{\"list\":[{\"name\":\"\xED\xA0\x80\"}]}",
+      "{\"list\":[{\"name\":\"tab\there\"}]}",
+      R"({"list":[{"name":"广州市"}]} trailing)",
+      R"({"list":[{"name":"广州市"})",
+      R"({"list":[{"name":"广州市",}]})",
+      R"({"list":{"name":"广州市"}})",
+      "",
+  };
+  const auto same = [](const Handle::Addresses& got, const Handle::Addresses& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i]->name, want[i]->name) << i;
+      EXPECT_EQ(got[i]->code, want[i]->code) << i;
+      EXPECT_EQ(got[i]->provinceCode, want[i]->provinceCode) << i;
+      EXPECT_EQ(got[i]->cityCode, want[i]->cityCode) << i;
+    }
+  };
+  for (const std::string& owned : texts) {
+    SCOPED_TRACE(owned);
+    const char* text = owned.c_str();
+    const auto document = os::parseJSON(owned);
+    const auto provinces = built({{"province", text}, {"cities", kCities}, {"areas", kAreas}});
+    same(provinces->provincesArray(), Handle::addressListOf("province", document));
+
+    const auto cities = built({{"province", kProvinces}, {"cities", text}, {"areas", kAreas}});
+    const auto& cityLevel = cities->citiesArray();
+    same(Handle::Addresses(cityLevel.begin() + 2, cityLevel.end()),
+         Handle::addressListOf("cities", document));
+
+    const auto areas = built({{"province", kProvinces}, {"cities", kCities}, {"areas", text}});
+    const auto& areaLevel = areas->areasArray();
+    same(Handle::Addresses(areaLevel.begin() + 7, areaLevel.end()),
+         Handle::addressListOf("areas", document));
+  }
+}
+
 // The tables the application ships: every level filled, codes of the six-digit national form.
 class ShippedAreaTables : public TestFixture {
  protected:

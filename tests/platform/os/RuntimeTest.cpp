@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/os/Bundle.h"
@@ -151,6 +157,55 @@ TEST_F(Runtime, BackgroundPostsReachTheMainQueue) {
   EXPECT_TRUE(os::MainQueue::runUntil([&] { return done.load(); }, 5));
   worker.join();
   EXPECT_TRUE(onMain);
+}
+
+// Whether a thread of this process is asleep (waiting, not running or ready to run).
+bool asleep(long thread) {
+  std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const auto end = line.rfind(')');
+  return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'S';
+}
+
+// The loop waits for its next block; a block another thread schedules before it (or as the only
+// one) runs when it is due, not when the loop would have woken anyway.
+TEST_F(Runtime, ABlockScheduledFromAnotherThreadWakesTheWaitingLoop) {
+  struct Seen {
+    std::atomic<long> mainThread{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool ran = false, timedOut = false;
+  };
+  for (const bool later : {false, true}) {
+    SCOPED_TRACE(later ? "a block an hour away" : "nothing scheduled");
+    auto& loop = os::RunLoop::main();
+    if (later) os::MainQueue::after(3600, [] {});
+    auto seen = std::make_shared<Seen>();
+    std::thread worker;
+    os::MainQueue::async([&worker, seen, &loop] {
+      seen->mainThread = static_cast<long>(::syscall(SYS_gettid));
+      worker = std::thread([seen, &loop] {
+        while (!asleep(seen->mainThread)) std::this_thread::yield();
+        os::MainQueue::after(0, [seen, &loop] {
+          std::lock_guard<std::mutex> lock(seen->mutex);
+          seen->ran = true;
+          seen->changed.notify_all();
+          loop.stop();
+        });
+        std::unique_lock<std::mutex> lock(seen->mutex);
+        // A loop that slept through the block is ended, so that the test ends.
+        if (!seen->changed.wait_for(lock, std::chrono::seconds(10), [&] { return seen->ran; })) {
+          seen->timedOut = true;
+          loop.stop();
+        }
+      });
+    });
+    loop.run();
+    worker.join();
+    EXPECT_TRUE(seen->ran);
+    EXPECT_FALSE(seen->timedOut);
+  }
 }
 
 TEST_F(Runtime, InlineQueuesRunAtOnce) {
