@@ -131,8 +131,10 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
     EXPECT_EQ(text(info["orderTitle"]), text(c.sent["orderTitle"]));
     EXPECT_EQ(text(info["orderDescrible"]), text(c.sent["orderDescription"]));
     EXPECT_EQ(text(info["orderStatus"]), "待回复");
-    EXPECT_EQ(text(info["replyDeadline"]), text(c.sent["replyDeadline"]));
-    EXPECT_EQ(text(info["handleTimeStamp"]), text(os::member(c.sent, "orderHandleTime")));
+    EXPECT_EQ(text(info["createdByName"]), "演示工程师");
+    // A time not chosen is none, not the start of 1970.
+    EXPECT_EQ(os::member(info, "replyDeadline"), c.sent["replyDeadline"]);
+    EXPECT_EQ(os::member(info, "handleTimeStamp"), os::member(c.sent, "orderHandleTime"));
     EXPECT_EQ(text(info["projectId"]), text(c.sent["projectId"]));
     EXPECT_EQ(text(info["stageId"]), text(c.sent["stageId"]));
     EXPECT_TRUE(result["progressReportList"].empty());
