@@ -128,8 +128,9 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
 
   info["orderId"] = id;
   info["orderCode"] = os::stringValue(os::member(row, "orderCode")).value_or(id);
+  // A member the row has not, or has as null (not sent), the detail has not either.
   auto copy = [&](const char* from, const char* to) {
-    if (row.contains(from))
+    if (row.contains(from) && !row[from].is_null())
       info[to] = row[from];
     else
       info.erase(to);
@@ -151,13 +152,14 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
   copy("replyDeadline", "replyDeadline");
   copy(row.contains("handleTimeStamp") ? "handleTimeStamp" : "orderHandleTime", "handleTimeStamp");
   copy("contactPhone", "contactPhone");
+  if (row.contains("creator")) copy("creator", "createdByName");
 
   // Its own description: the one it was made or listed with, else one of its own title.
   const char* described = row.contains("orderDescrible")     ? "orderDescrible"
                           : row.contains("orderDescription") ? "orderDescription"
                                                              : nullptr;
   if (described)
-    info["orderDescrible"] = row[described];
+    copy(described, "orderDescrible");
   else if (os::stringValue(os::member(at(pattern, "result/InfoMap"), "orderId")) != id)
     info["orderDescrible"] = "示例数据：" + os::stringOr(os::member(row, "orderTitle"));
 

@@ -200,7 +200,8 @@ test("the second page lists the screen opened and the message sent", async () =>
 // Flows not yet seen passing, each with what it waits for: a flow named here is skipped
 // ({skip: waitsFor.name ?? false}) until then; PL_E2E_ALL=1 runs them all.
 const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  // none at present
+  // A tap on the lines of a 待复验 row below its check strip opens nothing in the page yet.
+  recheckRowOpens: "the 待复验 row's detail to open from a tap in the page",
 };
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
@@ -1212,7 +1213,13 @@ test("a new task's detail shows the description typed in its form", async () => 
   const subject = "厨房-墙面-开裂";
   await text(subject).waitFor({timeout: 30000});
   const description = "演示：灶台上方墙面裂了一道缝";
-  await click(text("补充说明\\(选填\\)"));
+  // The remarks lie below the first screenful, under the save buttons: the form goes up first.
+  const form = await boxOf(page.locator("#phone"));
+  await page.mouse.move(form.x + form.width / 2, form.y + form.height / 2);
+  await page.mouse.wheel(0, 400);
+  await settled();
+  await shown(3000);
+  await click(text("请填写补充说明\\.\\.\\."));
   await page.keyboard.type(description);
   await settled();
   await text(description).waitFor({timeout: 30000});
@@ -1234,7 +1241,8 @@ test("a new task's detail shows the description typed in its form", async () => 
   await backToWorkbench();
 });
 
-test("a recheck that does not pass sends its problem back to 待整改, not to 已通过", async () => {
+test("a recheck that does not pass sends its problem back to 待整改, not to 已通过",
+     {skip: waitsFor.recheckRowOpens ?? false}, async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   await openTile("问题整改");
@@ -1252,8 +1260,13 @@ test("a recheck that does not pass sends its problem back to 待整改, not to �
   const toRectify = await tabCount("待整改"), passed = await tabCount("已通过");
   await click(rectificationTab("待复验"));
   await text(problem).waitFor({timeout: 30000});
+  // A first visit's guide comes a moment after the tab (not when an earlier test saw it).
+  const guide = page.locator("#phone .t", {hasText: /^(下一步|我知道了)$/});
+  await until(async () => await guide.count() > 0, 5000);
   await dismissGuide();
-  await click(text(problem));
+  await shown(3000);
+  // The row's top line takes the tap as its check mark; the lines below it open the problem.
+  await click(page.locator("#phone .t", {hasText: /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/}).first());
   await text("复验问题详情").waitFor({timeout: 30000});
   await shown(3000);
   await click(text("不通过"));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/host/DemoServers.h"
+#include "platform/os/FileSystem.h"
 #include "platform/os/Sandbox.h"
 #include "platform/os/UrlSession.h"
 #include "tests/support/platform/SendAndWait.h"
@@ -131,8 +133,10 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
     EXPECT_EQ(text(info["orderTitle"]), text(c.sent["orderTitle"]));
     EXPECT_EQ(text(info["orderDescrible"]), text(c.sent["orderDescription"]));
     EXPECT_EQ(text(info["orderStatus"]), "待回复");
-    EXPECT_EQ(text(info["replyDeadline"]), text(c.sent["replyDeadline"]));
-    EXPECT_EQ(text(info["handleTimeStamp"]), text(os::member(c.sent, "orderHandleTime")));
+    EXPECT_EQ(text(info["createdByName"]), "演示工程师");
+    // A time not chosen is none, not the start of 1970.
+    EXPECT_EQ(os::member(info, "replyDeadline"), c.sent["replyDeadline"]);
+    EXPECT_EQ(os::member(info, "handleTimeStamp"), os::member(c.sent, "orderHandleTime"));
     EXPECT_EQ(text(info["projectId"]), text(c.sent["projectId"]));
     EXPECT_EQ(text(info["stageId"]), text(c.sent["stageId"]));
     EXPECT_TRUE(result["progressReportList"].empty());
@@ -368,6 +372,43 @@ TEST_F(DemoMadeRows, IdsStayUniqueAcrossRunsOfOneHome) {
     }
     EXPECT_TRUE(tasks.insert(newTask(demo)).second);
   }
+}
+
+// The forms the fixtures above rely on: a selection of all rows but some keeps the ids of its own
+// list only, a row leaves once kept under either of two names, and an element of a kept row
+// shows only for the kept requests that sent its value.
+TEST_F(DemoMadeRows, KeptSelectionsAndMadeRowsFollowWhatWasSent) {
+  const std::string dir = os::Sandbox::home() + "/demo";
+  auto fixture = [&](const std::string& replies) {
+    os::fs::removeItem(dir);
+    std::filesystem::create_directories(dir + "/backend");
+    std::ofstream(dir + "/backend/kept.json") << R"({"replies": [)" + replies + "]}";
+  };
+  fixture(R"(
+    {"path": "passAll", "keep": {"as": "passed", "idsBut": "exceptId", "among": [1, 2]},
+     "body": {"success": 1}},
+    {"path": "fail", "keep": {"as": "failed", "ids": "ids"}, "body": {"success": 1}},
+    {"path": "add", "keep": {"as": "made"}, "body": {"success": 1}},
+    {"path": "rows", "body": {
+      "waiting": [{"demoValue": 1, "demoUnlessKept": {"passed|failed": 1}},
+                  {"demoValue": 2, "demoUnlessKept": {"passed|failed": 2}},
+                  {"demoValue": 3, "demoUnlessKept": {"passed|failed": 3}}],
+      "made": [{"demoEachKept": "made",
+                "row": {"rooms": [{"demoIfSent": {"range": "2"}, "room": "${sent.room}"}]}}]}})");
+  DemoServers demo(dir);
+  auto rows = [&] { return post(demo, "rows", V::object()); };
+  EXPECT_EQ(rows()["waiting"], V::array({1, 2, 3}));
+  post(demo, "passAll", {{"exceptId", "2"}});
+  EXPECT_EQ(rows()["waiting"], V::array({2, 3}));
+  post(demo, "fail", {{"ids", "2"}});
+  EXPECT_EQ(rows()["waiting"], V::array({3}));
+  post(demo, "add", {{"range", "2"}, {"room", "R1"}});
+  post(demo, "add", {{"range", 1}, {"room", "R2"}});
+  EXPECT_EQ(os::toJSON(rows()["made"]), R"([{"rooms":[]},{"rooms":[{"room":"R1"}]}])");
+
+  // "among" narrows a selection of all rows but some, and nothing else.
+  fixture(R"({"path": "p", "keep": {"as": "x", "ids": "ids", "among": [1]}, "body": {}})");
+  EXPECT_THROW(DemoServers{dir}, std::runtime_error);
 }
 
 }  // namespace
