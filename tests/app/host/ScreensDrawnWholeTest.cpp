@@ -710,3 +710,41 @@ TEST_F(ScreensDrawnWhole, TheSignInScreenTheTabsOfTheShellAndAMessage) {
 }
 
 }  // namespace
+
+// The screens the engineer's home page opens from its own data: each tile of "my data" tapped,
+// with the list scrolled to it as a person scrolls.
+TEST_F(ScreensDrawnWhole, TheScreensOfTheHomePagesOwnData) {
+  for (const std::string caption : {"客户满意度", "本月完成/接单", "累计完成/接单"}) {
+    SCOPED_TRACE(caption);
+    auto below = std::make_shared<ui::ViewController>();
+    auto stack = std::make_shared<ui::NavigationController>(below);
+    h.setRoot(stack);
+    const auto before = h.window->subviews();
+    ASSERT_EQ(HostScreens::open("PLHomeViewController", "Engineer home page"), "");
+    settle();
+    // The cards the home page shows first (the policy, then a notice): answered as a person
+    // answers them.
+    for (const char* answer : {"同意", "取消"})
+      if (auto* button = h.find<ui::Button>([&](const ui::Button& b) {
+            return b.titleLabel().text() == answer && onScreen(b);
+          })) {
+        h.tap(button);
+        settle();
+      }
+    auto* list = h.find<ui::TableView>([](const ui::TableView&) { return true; });
+    ASSERT_NE(list, nullptr);
+    ui::Label* tile = scrollToTile(*list, caption);
+    ASSERT_NE(tile, nullptr) << "no tile " << caption << " on the home page";
+    // The tile takes the tap with a button laid over its texts.
+    const ui::Point centre = tile->convertPointTo(tile->bounds().center(), nullptr);
+    auto* over = h.find<ui::Button>([&](const ui::Button& b) {
+      return onScreen(b) && b.convertRectTo(b.bounds(), nullptr).contains(centre);
+    });
+    h.tap(over ? static_cast<ui::View*>(over) : tile);
+    settle();
+    check(caption);
+    clearOver(*stack, before);
+    if (below->presentedViewController()) below->dismiss(false);
+    h.pump();
+  }
+}
