@@ -335,19 +335,37 @@ class TreeCheck {
     }
   }
 
-  // A text shows whole inside every enclosing view that clips it, across as well as up and down;
-  // a scroll view only hides what is scrolled away.
+  // A text or a picture shows whole inside every enclosing view that clips it, across as well as
+  // up and down; a scroll view hides only what is scrolled away, along the way it scrolls.
   void checkClipped(const ui::View& v) {
     const ui::Label* l = shownText(v);
-    if (!l || l != &v) return;
-    const Rect box = l->convertRectTo(textBox(*l), nullptr);
-    for (const ui::View* p = l->superview(); p; p = p->superview()) {
-      if (!p->clipsToBounds() || dynamic_cast<const ui::ScrollView*>(p)) continue;
+    const bool text = l && l == &v;
+    auto* picture = dynamic_cast<const ui::ImageView*>(&v);
+    if (!text && !(picture && picture->image() && !v.bounds().isEmpty())) return;
+    const Rect box =
+        text ? l->convertRectTo(textBox(*l), nullptr) : v.convertRectTo(v.bounds(), nullptr);
+    const bool lines = !text || l->numberOfLines() != 1;  // one line: the height rule tells
+    // Past a scroll view that scrolls one way, what is cut that way is scrolled away.
+    bool scrollsAcross = false, scrollsDown = false;
+    for (const ui::View* p = v.superview(); p; p = p->superview()) {
+      bool across = !scrollsAcross, down = lines && !scrollsDown;
+      if (auto* s = dynamic_cast<const ui::ScrollView*>(p)) {
+        const ui::EdgeInsets in = s->adjustedContentInset();
+        const bool wide =
+            s->contentSize().width + in.left + in.right > s->bounds().width() + kSlack;
+        const bool tall =
+            s->contentSize().height + in.top + in.bottom > s->bounds().height() + kSlack;
+        across = across && !wide;
+        down = down && !tall;
+        scrollsAcross = scrollsAcross || wide;
+        scrollsDown = scrollsDown || tall;
+      }
+      if (!p->clipsToBounds()) continue;
       const Rect clip = p->convertRectTo(p->bounds(), nullptr);
-      if (box.minX() < clip.minX() - kSlack || box.maxX() > clip.maxX() + kSlack ||
-          (l->numberOfLines() != 1 &&
-           (box.minY() < clip.minY() - kSlack || box.maxY() > clip.maxY() + kSlack))) {
-        report("text clipped", *l, " by " + describe(*p) + at(*l));
+      if ((across && (box.minX() < clip.minX() - kSlack || box.maxX() > clip.maxX() + kSlack)) ||
+          (down && (box.minY() < clip.minY() - kSlack || box.maxY() > clip.maxY() + kSlack))) {
+        report(text ? "text clipped" : "picture clipped", v,
+               " by " + describe(*p) + at(v) + (getenv("DBG_DUMP") ? ui::toString(clip) : ""));
         return;
       }
     }
