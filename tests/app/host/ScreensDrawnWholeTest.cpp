@@ -14,7 +14,16 @@
 // - each page of a paging scroll view holds its content inside its own bounds;
 // - no view with a text or a picture is of no or negative size while shown;
 // - a scroll view at rest rests inside its content;
-// - a label whose text needs more lines than it shows ends its last line in "…".
+// - a label whose text needs more lines than it shows ends its last line in "…";
+// - a label of several lines shows all of its lines, and an empty field its whole hint;
+// - a text or a picture is not clipped by an enclosing view that clips, across or up and down
+//   (a scroll view clips only along a way it does not scroll);
+// - any two texts on the screen at once, or a text and a picture or a control drawn as a box, do
+//   not overlap, in whichever parts of the tree they are, unless a view drawn between them covers
+//   the first or the text lies wholly on the picture or control;
+// - what is drawn of a text, a picture or a control lies on the screen;
+// - a row of a list shows a text or a picture.
+// The home page's own data screens (opened from its tiles) are checked as well.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -364,8 +373,7 @@ class TreeCheck {
       const Rect clip = p->convertRectTo(p->bounds(), nullptr);
       if ((across && (box.minX() < clip.minX() - kSlack || box.maxX() > clip.maxX() + kSlack)) ||
           (down && (box.minY() < clip.minY() - kSlack || box.maxY() > clip.maxY() + kSlack))) {
-        report(text ? "text clipped" : "picture clipped", v,
-               " by " + describe(*p) + at(v) + (getenv("DBG_DUMP") ? ui::toString(clip) : ""));
+        report(text ? "text clipped" : "picture clipped", v, " by " + describe(*p) + at(v));
         return;
       }
     }
