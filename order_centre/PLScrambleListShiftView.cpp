@@ -39,6 +39,10 @@ PLScrambleListShiftView::PLScrambleListShiftView(const ui::Rect& frame, int64_t 
   siftCollectionView_->setBackgroundColor(ui::Color::whiteColor());
   siftCollectionView_->setShowsHorizontalScrollIndicator(false);
   siftCollectionView_->setShowsVerticalScrollIndicator(false);
+  // A strip of tabs as high as its tabs: at the top of a screen it takes no inset for the status
+  // bar, which would push its tabs down out of it.
+  siftCollectionView_->setContentInsetAdjustmentBehavior(
+      ui::ScrollViewContentInsetAdjustmentBehavior::Never);
   siftCollectionView_->registerClass<PLScrambleListSiftCollectionViewCell>(kShiftTabIdentifier);
   source_ = std::make_shared<Source>(*this);
   siftCollectionView_->setDataSource(source_);

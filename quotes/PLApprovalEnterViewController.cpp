@@ -35,6 +35,7 @@ constexpr double kShortHeader = 110;
 constexpr double kEmptyFooter = 125;
 constexpr double kTotalLineHeight = 30;
 constexpr double kRecalculateDelay = 0.1;
+constexpr double kTipGap = 4;  // between the tip and 展开详情
 constexpr long kAgreementTag = 1;
 constexpr long kMaterialTag = 11;
 constexpr long kMeasureTag = 21;
@@ -370,14 +371,20 @@ std::shared_ptr<ui::View> PLApprovalEnterViewController::viewForHeaderInSection(
   if (section == kWork) {
     auto outside = makeAdd("新增协议外明细", 150, 122, "#666666", "path_gray", kOutsideTag);
     if (showsTip()) {
-      auto tip = std::make_shared<ui::View>(
-          ui::Rect(outside->frame().midX() - 80, outside->frame().maxY() + 2, 160, 50));
+      // Centred under the grey button, unless that would lay it over 展开详情: then it ends
+      // just before that button, its arrow still under the grey one.
+      const double tipLeft =
+          std::min(outside->frame().midX() - 80, expand->frame().minX() - kTipGap - 160);
+      auto tip =
+          std::make_shared<ui::View>(ui::Rect(tipLeft, outside->frame().maxY() + 2, 160, 50));
       // A tap on the tip is a tap on the list, which retires it.
       tip->setUserInteractionEnabled(false);
       auto background = std::make_shared<ui::ImageView>(ui::Image::named("ic_agreement_out_bg"));
       background->setFrame(tip->bounds());
       tip->addSubview(background);
-      auto text = std::make_shared<ui::Label>(ui::Rect(10, 10, 140, 30));
+      // Two lines of the text need more than the 30 points a 10-point inset leaves: the inset
+      // is 10 at the sides and 5 above and below.
+      auto text = std::make_shared<ui::Label>(ui::Rect(10, 5, 140, 40));
       text->setText("协议内不满足时，可新增协议外明细");
       text->setFont(PLRegularFont(14));
       text->setTextColor(ui::Color::whiteColor());

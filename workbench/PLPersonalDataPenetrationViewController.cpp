@@ -1,5 +1,8 @@
 #include "workbench/PLPersonalDataPenetrationViewController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "missions/list/views/PLMissionDetailOpener.h"
@@ -10,12 +13,17 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextLayout.h"
 #include "ui/base/PLLoading.h"
 #include "ui/base/PLLocalizedText.h"
 #include "ui/style/PLConstants.h"
 #include "workbench/PLPersonalDataFilter.h"
 
 namespace {
+
+constexpr double kMenuWidth = 189;
+constexpr double kMenuLeftMargin = 7.5;
+constexpr double kMenuItemWidth = 87;
 
 os::RegisterClass<PLPersonalDataPenetrationViewController>
     PLPersonalDataPenetrationViewControllerRegistration("PLPersonalDataPenetrationViewController");
@@ -46,11 +54,21 @@ const std::vector<std::string>& PLPersonalDataPenetrationViewController::secondP
 std::shared_ptr<PLMenuView> PLPersonalDataPenetrationViewController::menuSelectView() {
   OS_ASSERT_MAIN_THREAD();
   if (!menuSelectView_) {
-    menuSelectView_ = std::make_shared<PLMenuView>(ui::Rect(0, 0, 189, 44));
+    // Each item 87 wide, or as wide as its title where that is wider ("本月维修完成" in the
+    // menu's font), so that no title is cut; the menu grows by as much.
+    const ui::Font font = PLSemiboldFont(16);
+    std::vector<double> widths;
+    double menuWidth = kMenuLeftMargin;
+    for (const auto& title : menuTitles()) {
+      widths.push_back(std::max(kMenuItemWidth, std::ceil(ui::textWidth(title, font))));
+      menuWidth += widths.back();
+    }
+    menuSelectView_ =
+        std::make_shared<PLMenuView>(ui::Rect(0, 0, std::max(kMenuWidth, menuWidth), 44));
     std::weak_ptr<PLPersonalDataPenetrationViewController> weak =
         self<PLPersonalDataPenetrationViewController>();
-    menuSelectView_->setItemLeftMargin(7.5, 0, {87, 87}, menuTitles(), "#B4B4B4", "#000000",
-                                       PLSemiboldFont(16), 0, [weak](std::int64_t position) {
+    menuSelectView_->setItemLeftMargin(kMenuLeftMargin, 0, widths, menuTitles(), "#B4B4B4",
+                                       "#000000", font, 0, [weak](std::int64_t position) {
                                          if (auto screen = weak.lock())
                                            screen->menuChosen(position);
                                        });

@@ -116,8 +116,10 @@ void PLPersonnalDataTCSSMissionViewController::viewDidLoad() {
   const double screenWidth = ui::Screen::main().bounds().width();
   chartViewWidth_->setConstant(screenWidth * kChartWidthAtReference / kReferenceWidth);
   if (screenWidth < kReferenceWidth) {
-    completionCleanRight_->setConstant(kNarrowEdge);
-    planExplainLeft_->setConstant(kNarrowEdge);
+    // The radar's left edge 25 points left of the captions' right edges: the captions held by
+    // their right edges reach 25 points into the radar.
+    completionCleanRight_->setConstant(-kNarrowEdge);
+    planExplainLeft_->setConstant(-kNarrowEdge);
   }
 }
 
@@ -156,10 +158,11 @@ void PLPersonnalDataTCSSMissionViewController::buildLayout() {
     content->addSubview(caption);
     const double angle = 3 * kPi / 2 + 2 * kPi * static_cast<double>(i) / kIndicators;
     if (i == kCompletionClean) {
-      completionCleanRight_ = chartView_->leftAnchor().equalTo(caption->rightAnchor(), 0);
+      // Held from the caption's side: a radar held by a caption's edge loses its centring.
+      completionCleanRight_ = caption->rightAnchor().equalTo(chartView_->leftAnchor(), 0);
       completionCleanRight_->setActive(true);
     } else if (i == kExplainOfMaintain) {
-      planExplainLeft_ = chartView_->leftAnchor().equalTo(caption->rightAnchor(), 0);
+      planExplainLeft_ = caption->rightAnchor().equalTo(chartView_->leftAnchor(), 0);
       planExplainLeft_->setActive(true);
     } else {
       caption->centerXAnchor()
@@ -173,6 +176,8 @@ void PLPersonnalDataTCSSMissionViewController::buildLayout() {
 
   auto header = label("指标", 13, "#333333", ui::TextAlignment::Left);
   companyName_ = label("", 13, "#333333");
+  // A company's name rarely fits its column on one line: the row's height holds two.
+  companyName_->setNumberOfLines(2);
   auto mine = label("我的", 13, "#333333");
   const double third = 1.0 / 3;
   ui::View* above = chartView_.get();

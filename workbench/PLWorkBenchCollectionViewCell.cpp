@@ -1,5 +1,7 @@
 #include "workbench/PLWorkBenchCollectionViewCell.h"
 
+#include <algorithm>
+
 #include "platform/os/MainQueue.h"
 #include "platform/os/TextNumber.h"
 #include "platform/ui/Font.h"
@@ -55,14 +57,25 @@ void PLWorkBenchCollectionViewCell::layoutSubviews() {
   const ui::Rect content = contentView().bounds();
   const ui::Rect icon(18, content.height() / 2 - 10 - kIconSide / 2, kIconSide, kIconSide);
   headImageV_->setFrame(icon);
-  // Only placed, never given a width: the caption takes the width its text needs on one line,
-  // centred on the icon, even where that is a little wider than the cell.
-  const ui::Size name = nameLabel_->sizeThatFits({1e6, 1e6});
-  nameLabel_->setFrame(
-      ui::Rect(icon.midX() - name.width / 2, icon.maxY() + 5, name.width, name.height));
+  // The caption takes the width its text needs on one line, centred on the icon, even where
+  // that is a little wider than the cell; but it stays on the card that holds the grid, which
+  // clips it: a caption of the last column that would run past the card's edge moves in.
+  ui::Rect card(-1e6, 0, 2e6, 0);
+  if (const ui::View* grid = superview()) card = grid->convertRectTo(grid->bounds(), this);
+  const double room = card.width() > 0 ? card.width() : 1e6;
+  const ui::Size name = nameLabel_->sizeThatFits({room, 1e6});
+  const double x =
+      std::max(card.minX(), std::min(icon.midX() - name.width / 2, card.maxX() - name.width));
+  nameLabel_->setFrame(ui::Rect(x, icon.maxY() + 5, name.width, name.height));
   iconView_->setFrame(
       ui::Rect(icon.maxX() + 10 - kBadgeSide, icon.minY() - 10, kBadgeSide, kBadgeSide));
   contentLab_->setFrame(iconView_->bounds());
+}
+
+void PLWorkBenchCollectionViewCell::setFrame(const ui::Rect& frame) {
+  const bool moved = frame.origin.x != this->frame().origin.x;
+  ui::CollectionViewCell::setFrame(frame);
+  if (moved) setNeedsLayout();
 }
 
 void PLWorkBenchCollectionViewCell::prepareForReuse() {

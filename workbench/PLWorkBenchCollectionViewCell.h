@@ -26,6 +26,8 @@ class PLWorkBenchCollectionViewCell : public ui::CollectionViewCell {
 
   void prepareForReuse() override;
   void layoutSubviews() override;
+  // The caption's place depends on where the cell stands on the card: a move lays it out again.
+  void setFrame(const ui::Rect& frame) override;
 
  private:
   void build();

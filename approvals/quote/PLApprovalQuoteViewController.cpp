@@ -460,6 +460,10 @@ void PLApprovalQuoteViewController::buildInterface() {
 void PLApprovalQuoteViewController::setupUI() {
   OS_ASSERT_MAIN_THREAD();
   if (isApprove_) setupViewOnlyMode();
+  // The picture goes after the title by the sizes they are laid out at: lay them out first, or
+  // the title's width is not yet its own and the picture runs into it.
+  view()->layoutIfNeeded();
+  taxRateButton_->layoutIfNeeded();
   PLButton::layoutButtonWithEdgeInsetsStyle(*taxRateButton_, 3, 3.5);
   scroll_ = std::make_shared<ForwardsScrolling<ui::ScrollViewDelegate>>(*this);
   scrollview_->setDelegate(scroll_);

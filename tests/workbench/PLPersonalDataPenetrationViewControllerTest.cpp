@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "foundation/session/PLSingleton.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Screen.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 
 namespace {
@@ -65,8 +68,15 @@ TEST(PLPersonalDataPenetrationViewController, EachTypeNamesItsPagesAndAsksItsBod
     SCOPED_TRACE(c.type);
     Drill s(c.type, 2, 3);
     std::vector<std::string> titles;
-    for (const auto& b : s.screen->menuSelectView()->buttons())
+    for (const auto& b : s.screen->menuSelectView()->buttons()) {
       titles.push_back(b->currentTitle().value_or(""));
+      // shown whole, within the navigation bar
+      b->layoutIfNeeded();
+      EXPECT_EQ(b->titleLabel().displayedText(), titles.back());
+      const ui::Rect at = b->convertRectTo(b->bounds(), nullptr);
+      EXPECT_GE(at.minX(), 0);
+      EXPECT_LE(at.maxX(), ui::Screen::main().bounds().width());
+    }
     EXPECT_EQ(titles, c.titles);
     const auto sent = s.sent();
     ASSERT_EQ(sent.size(), 2u);

@@ -181,12 +181,37 @@ TEST(PLPersonnalDataTCSSMissionViewController, AsksForTheCompanyAlone) {
   EXPECT_EQ(sent->json(), (os::Value{{"companyId", "C7"}}));
 }
 
+// The radar stands centred on the screen, on a phone of the reference width and on a narrow one,
+// and its nine captions stay on the screen: the two held by their right edges end at the radar's
+// left edge, or 25 points into it on the narrow screen.
+TEST(PLPersonnalDataTCSSMissionViewController, TheRadarIsCentredWithItsCaptionsOnTheScreen) {
+  for (const auto& [size, into] :
+       {std::pair{ui::Size{375, 812}, 0.0}, {ui::Size{320, 568}, 25.0}}) {
+    SCOPED_TRACE(size.width);
+    Satisfaction s(answer(kNine, kNine), size);
+    const ui::Rect radar = s.radar().convertRectTo(s.radar().bounds(), nullptr);
+    EXPECT_NEAR(radar.midX(), size.width / 2, 0.5);
+    for (const char* caption : {"总体印象", "诚实守信", "物有所值", "维修总体评价", "报修便捷",
+                                "响应及时", "维修讲解", "成品保护", "完工清洁"}) {
+      const ui::Label* label = s.h.find<ui::Label>(
+          [&](const ui::Label& l) { return l.text() == caption && l.frame().height() < 20; });
+      ASSERT_NE(label, nullptr) << caption;
+      const ui::Rect at = label->convertRectTo(label->bounds(), nullptr);
+      EXPECT_GE(at.minX(), 0) << caption;
+      EXPECT_LE(at.maxX(), size.width) << caption;
+      EXPECT_GT(at.width(), 0) << caption;
+      if (std::string(caption) == "维修讲解" || std::string(caption) == "完工清洁")
+        EXPECT_NEAR(at.maxX(), radar.minX() + into, 0.5) << caption;
+    }
+  }
+}
+
 TEST(PLPersonnalDataTCSSMissionViewController, ANarrowScreenNarrowsTheRadarAndPullsTheSidesIn) {
   Satisfaction s(answer(kNine, kNine), ui::Size{320, 568});
   EXPECT_NEAR(s.radar().bounds().width(), 191.1, 0.05);
   EXPECT_NEAR((s.radar().bounds().width() - 20) / 2, 85.6, 0.05);
-  EXPECT_DOUBLE_EQ(s.screen->completionCleanRight()->constant(), -25);
-  EXPECT_DOUBLE_EQ(s.screen->planExplainLeft()->constant(), -25);
+  EXPECT_DOUBLE_EQ(s.screen->completionCleanRight()->constant(), 25);
+  EXPECT_DOUBLE_EQ(s.screen->planExplainLeft()->constant(), 25);
 }
 
 TEST(PLPersonnalDataTCSSMissionViewController, AFailureOffersToLoadAgainAndNothingToShowDoesNot) {

@@ -69,8 +69,12 @@ TEST(PLWorkBenchTableViewCell, ALongCaptionStaysOnOneLineInsideTheCard) {
     EXPECT_FALSE(layout.lines.front().truncated);
     const ui::Rect inCard = caption.convertRectTo(caption.textRect(), &cell->bgView());
     EXPECT_LE(inCard.maxY(), cell->bgView().bounds().height());
+    // The card clips: the last column's caption moves in rather than run past its edge; the
+    // first column's stays centred on its icon.
+    EXPECT_GE(inCard.minX(), 0);
+    EXPECT_LE(inCard.maxX(), cell->bgView().bounds().width());
     const ui::Rect icon = shown->headImageV().frame();
-    EXPECT_DOUBLE_EQ(caption.frame().midX(), icon.midX());
+    if (i == 4) EXPECT_DOUBLE_EQ(caption.frame().midX(), icon.midX());
   }
 }
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The unread mark (24 points from 8.5) ends at 32.5: the title starts clear of it.
+constexpr double kUnreadTitleLeft = 33;
+
 int codeOf(const std::optional<std::string>& text) {
   return text ? os::textIntValue(*text) : 0;
 }
@@ -67,7 +70,7 @@ void PLMessageCenterListCell::buildLayout() {
   content.addSubview(titleLabel_);
   titleLabel_->makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(content).offset(16);
-    make.left().equalTo(content).offset(29);
+    make.left().equalTo(content).offset(kUnreadTitleLeft);
     make.right().equalTo(timeLabel_->leftAnchor());
     make.height().equalTo(20);
   });
@@ -197,6 +200,6 @@ void PLMessageCenterListCell::setListModel(std::shared_ptr<PLHomeMessageListMode
   const bool unread = codeOf(m.msgStatus) == 0;
   flagImgView_->setHidden(!unread);
   titleLabel_->updateConstraints([&](ui::ConstraintMaker& make) {
-    make.left().equalTo(contentView()).offset(unread ? 29 : 15);
+    make.left().equalTo(contentView()).offset(unread ? kUnreadTitleLeft : 15);
   });
 }

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kTitleHex = "#333333";
+constexpr double kTitleGap = 2;  // between a title and its triangle
 
 bool contains(const std::string& text, const std::string& part) {
   return !part.empty() && text.find(part) != std::string::npos;
@@ -49,6 +50,9 @@ void PLMissionListSegmentView::setDataSource(std::vector<std::string> dataSource
     item->titleLabel().setLineBreakMode(ui::LineBreakMode::TruncatingTail);
     item->setTag(tag);
     item->setFrame({static_cast<double>(i) * kItemWidth + 7.5, 0, kItemWidth, height});
+    // The title keeps clear of its triangle, which stands inside the button's right end.
+    item->setTitleEdgeInsets(
+        {0, 0, 0, item->frame().maxX() - triangle->frame().minX() + kTitleGap});
     item->addAction([this](ui::Control& sender) { click(static_cast<ui::Button&>(sender)); },
                     ui::TouchUpInside);
     addSubview(item);

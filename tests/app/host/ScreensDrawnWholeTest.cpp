@@ -14,7 +14,16 @@
 // - each page of a paging scroll view holds its content inside its own bounds;
 // - no view with a text or a picture is of no or negative size while shown;
 // - a scroll view at rest rests inside its content;
-// - a label whose text needs more lines than it shows ends its last line in "…".
+// - a label whose text needs more lines than it shows ends its last line in "…";
+// - a label of several lines shows all of its lines, and an empty field its whole hint;
+// - a text or a picture is not clipped by an enclosing view that clips, across or up and down
+//   (a scroll view clips only along a way it does not scroll);
+// - any two texts on the screen at once, or a text and a picture or a control drawn as a box, do
+//   not overlap, in whichever parts of the tree they are, unless a view drawn between them covers
+//   the first or the text lies wholly on the picture or control;
+// - what is drawn of a text, a picture or a control lies on the screen;
+// - a row of a list shows a text or a picture.
+// The home page's own data screens (opened from its tiles) are checked as well.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -38,12 +47,16 @@
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/Bundle.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Window.h"
 #include "shell/tabs/PLTabBarController.h"
@@ -66,6 +79,8 @@ const std::set<std::string> kIntendedCuts = {
     // A row's title anchor is 0 wide so that its picture never shows: it only centres the title.
     "Order pool with grab countdowns | text or picture of no size | ui::ImageView "
     "\"house_repairlist\"",
+    // The role names under the name on the personal page show at most four lines.
+    "tab 2 | lines cut | ui::Label \"工程师*",
 };
 
 // EXPECTED FAILURES: faults this check finds that are still open, each left to its screen's own
@@ -193,7 +208,13 @@ class TreeCheck {
         checkResting(*s);
         checkPages(*s);
       }
+      checkClipped(*v);
+      checkLinesShown(*v);
+      checkHint(*v);
+      checkOnTheScreen(*v);
+      checkBlankRow(*v);
     }
+    checkAcross();
     return findings_;
   }
 
@@ -321,6 +342,209 @@ class TreeCheck {
                  " " + ui::toString(f) + " in " + ui::toString(page->bounds()));
       }
     }
+  }
+
+  // A text or a picture shows whole inside every enclosing view that clips it, across as well as
+  // up and down; a scroll view hides only what is scrolled away, along the way it scrolls.
+  void checkClipped(const ui::View& v) {
+    const ui::Label* l = shownText(v);
+    const bool text = l && l == &v;
+    auto* picture = dynamic_cast<const ui::ImageView*>(&v);
+    if (!text && !(picture && picture->image() && !v.bounds().isEmpty())) return;
+    const Rect box =
+        text ? l->convertRectTo(textBox(*l), nullptr) : v.convertRectTo(v.bounds(), nullptr);
+    const bool lines = !text || l->numberOfLines() != 1;  // one line: the height rule tells
+    // Past a scroll view that scrolls one way, what is cut that way is scrolled away.
+    bool scrollsAcross = false, scrollsDown = false;
+    for (const ui::View* p = v.superview(); p; p = p->superview()) {
+      bool across = !scrollsAcross, down = lines && !scrollsDown;
+      if (auto* s = dynamic_cast<const ui::ScrollView*>(p)) {
+        const ui::EdgeInsets in = s->adjustedContentInset();
+        const bool wide =
+            s->contentSize().width + in.left + in.right > s->bounds().width() + kSlack;
+        const bool tall =
+            s->contentSize().height + in.top + in.bottom > s->bounds().height() + kSlack;
+        across = across && !wide;
+        down = down && !tall;
+        scrollsAcross = scrollsAcross || wide;
+        scrollsDown = scrollsDown || tall;
+      }
+      if (!p->clipsToBounds()) continue;
+      const Rect clip = p->convertRectTo(p->bounds(), nullptr);
+      if ((across && (box.minX() < clip.minX() - kSlack || box.maxX() > clip.maxX() + kSlack)) ||
+          (down && (box.minY() < clip.minY() - kSlack || box.maxY() > clip.maxY() + kSlack))) {
+        report(text ? "text clipped" : "picture clipped", v, " by " + describe(*p) + at(v));
+        return;
+      }
+    }
+  }
+
+  // A label of several lines shows all of its text: the lines it needs fit its line limit and its
+  // height, or it is cut (with or without its "…").
+  void checkLinesShown(const ui::View& v) {
+    auto* l = dynamic_cast<const ui::Label*>(&v);
+    if (!l || l->text().empty() || l->numberOfLines() == 1 || l->bounds().width() <= 0 ||
+        l->bounds().height() <= 0)
+      return;
+    const auto whole = ui::layoutText(l->attributedText(), l->effectiveFont(), l->bounds().width());
+    const auto shown = l->textLayout();
+    if (whole.lines.size() > shown.lines.size() ||
+        (!shown.lines.empty() && shown.lines.back().truncated))
+      report("lines cut", *l,
+             " (" + std::to_string(whole.lines.size()) + " lines, " +
+                 std::to_string(shown.lines.size()) + " shown)");
+  }
+
+  // An empty field's hint shows whole in the field's text area.
+  void checkHint(const ui::View& v) {
+    auto* f = dynamic_cast<const ui::TextField*>(&v);
+    if (!f || !f->text().empty() || f->placeholder().empty()) return;
+    const double room = f->placeholderRectForBounds(f->bounds()).width();
+    const double width = ui::textWidth(f->attributedPlaceholder(), f->font());
+    if (!f->adjustsFontSizeToFitWidth() && width > room + 0.01)
+      report("hint cut", *f,
+             " \"" + f->placeholder() + "\" (" + std::to_string(width) + " wide in " +
+                 std::to_string(room) + ")");
+  }
+
+  // What the screen draws of a text, a picture or a control lies on the screen: the part its
+  // clipping ancestors leave is inside the window.
+  void checkOnTheScreen(const ui::View& v) {
+    Rect mine;
+    if (const ui::Label* l = shownText(v); l && l == &v)
+      mine = l->convertRectTo(textBox(*l), nullptr);
+    else if (auto* i = dynamic_cast<const ui::ImageView*>(&v); i && i->image())
+      mine = v.convertRectTo(v.bounds(), nullptr);
+    else if (drawsAsControl(v))
+      mine = v.convertRectTo(v.bounds(), nullptr);
+    else
+      return;
+    if (mine.isEmpty()) return;
+    for (const ui::View* p = v.superview(); p && p->superview(); p = p->superview())
+      if (p->clipsToBounds()) mine = mine.intersection(p->convertRectTo(p->bounds(), nullptr));
+    if (mine.isEmpty()) return;
+    const Rect screen = v.window()->bounds();
+    if (mine.minX() < screen.minX() - kSlack || mine.maxX() > screen.maxX() + kSlack ||
+        mine.minY() < screen.minY() - kSlack || mine.maxY() > screen.maxY() + kSlack)
+      report("outside the screen", v, " " + ui::toString(mine));
+  }
+
+  // A row of a list shows something: a text or a picture. A thin row is a spacer.
+  void checkBlankRow(const ui::View& v) {
+    const bool row = dynamic_cast<const ui::TableViewCell*>(&v) ||
+                     dynamic_cast<const ui::CollectionViewCell*>(&v);
+    if (!row || v.bounds().height() < 20 || v.bounds().width() < 20) return;
+    std::function<bool(const ui::View&)> shows = [&](const ui::View& w) {
+      if (w.isHidden() || w.alpha() < 0.01 || w.bounds().isEmpty()) return false;
+      if (shownText(w)) return true;
+      if (auto* i = dynamic_cast<const ui::ImageView*>(&w); i && i->image()) return true;
+      if (dynamic_cast<const ui::TextField*>(&w)) return true;
+      if (w.layer().contents() || !w.layer().sublayers().empty()) {
+        for (const auto& s : w.layer().sublayers())
+          if (!dynamic_cast<const ui::View*>(s->delegate())) return true;
+        if (w.layer().contents()) return true;
+      }
+      // A view of the application's own with nothing in it draws itself (a chart, a ring).
+      if (&w != &v && !isPlatformView(w) && w.subviews().empty()) return true;
+      for (const auto& s : w.subviews())
+        if (shows(*s)) return true;
+      return false;
+    };
+    if (!shows(v)) report("blank row", v, at(v));
+  }
+
+  static bool isPlatformView(const ui::View& v) {
+    return std::string(typeid(v).name()).find("N2ui") != std::string::npos;
+  }
+
+  // A control the screen draws as a box of its own (a switch, a field, a segmented control, a
+  // button with a background); a button's title and picture count as texts and pictures.
+  static bool drawsAsControl(const ui::View& v) {
+    auto* c = dynamic_cast<const ui::Control*>(&v);
+    if (!c) return false;
+    if (auto* b = dynamic_cast<const ui::Button*>(&v))
+      return b->currentBackgroundImage() ||
+             (b->backgroundColor() && b->backgroundColor().alpha() > 0.05) ||
+             b->layer().borderWidth() > 0;
+    return true;
+  }
+
+  struct Shown {
+    const ui::View* view;
+    Rect box;  // in the window, cut by its clipping ancestors
+    bool text;
+    size_t order;
+  };
+
+  // Any two texts on the screen at once, or a text and a picture or a control, do not overlap,
+  // whichever parts of the tree they are in; unless one lies wholly inside the picture or the
+  // control it is drawn on, or a view drawn after the first covers the place where they meet.
+  void checkAcross() {
+    std::vector<Shown> shown;
+    for (size_t k = 0; k < order_.size(); ++k) {
+      const ui::View& v = *order_[k];
+      if (!onScreen(v)) continue;
+      Rect box;
+      bool text = false;
+      if (const ui::Label* l = shownText(v); l && l == &v) {
+        box = l->convertRectTo(textBox(*l), nullptr);
+        text = true;
+      } else if (auto* i = dynamic_cast<const ui::ImageView*>(&v); i && i->image()) {
+        box = v.convertRectTo(v.bounds(), nullptr);
+      } else if (drawsAsControl(v)) {
+        box = v.convertRectTo(v.bounds(), nullptr);
+      } else {
+        continue;
+      }
+      box = box.intersection(shownArea(v));
+      if (box.isEmpty()) continue;
+      shown.push_back({&v, box, text, k});
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Shown& a = shown[i];
+        const Shown& b = shown[j];
+        if (!a.text && !b.text) continue;
+        if (a.view->isDescendantOf(b.view) || b.view->isDescendantOf(a.view)) continue;
+        // Texts of one parent: the sibling rule tells of them.
+        if (a.text && b.text && a.view->superview() == b.view->superview()) continue;
+        const Rect both = a.box.intersection(b.box);
+        if (both.isNull() || both.width() <= 1 || both.height() <= 1) continue;
+        const Shown& text = a.text ? a : b;
+        const Shown& other = a.text ? b : a;
+        if (!other.text && other.box.contains(text.box)) continue;
+        // A text on a button drawn as a box: the button's own title or a label laid on it.
+        if (!other.text && text.view->isDescendantOf(other.view->superview()) &&
+            other.box.contains(both) && drawsAsControl(*other.view) &&
+            text.box.intersection(other.box).width() >= text.box.width() - 1)
+          continue;
+        if (coveredBetween(a, b, both)) continue;
+        report("overlaps", *a.view, " and " + describe(*b.view) + " at " + ui::toString(both));
+      }
+  }
+
+  // A view that fills its bounds: a background, or a gradient drawn over them (a badge).
+  static bool paints(const ui::View& v) {
+    if (v.backgroundColor() && v.backgroundColor().alpha() >= 0.5) return true;
+    for (const auto& s : v.layer().sublayers())
+      if (dynamic_cast<const ui::GradientLayer*>(s.get()) && !s->isHidden() &&
+          s->frame().contains(v.bounds()))
+        return true;
+    return false;
+  }
+
+  // A view drawn after `a` and up to `b` (not one holding `a`) fills the place where they meet:
+  // `b` is laid over `a` on purpose (a bar, a pop-up, a card).
+  bool coveredBetween(const Shown& a, const Shown& b, const Rect& both) const {
+    for (size_t k = a.order + 1; k <= b.order; ++k) {
+      const ui::View* v = order_[k];
+      if (a.view->isDescendantOf(v) || v->isDescendantOf(a.view)) continue;
+      if (!paints(*v)) continue;
+      if (!onScreen(*v)) continue;
+      if (v->convertRectTo(v->bounds(), nullptr).intersection(shownArea(*v)).contains(both))
+        return true;
+    }
+    return false;
   }
 
   void checkSiblings(const ui::View& parent) {
@@ -512,3 +736,41 @@ TEST_F(ScreensDrawnWhole, TheSignInScreenTheTabsOfTheShellAndAMessage) {
 }
 
 }  // namespace
+
+// The screens the engineer's home page opens from its own data: each tile of "my data" tapped,
+// with the list scrolled to it as a person scrolls.
+TEST_F(ScreensDrawnWhole, TheScreensOfTheHomePagesOwnData) {
+  for (const std::string caption : {"客户满意度", "本月完成/接单", "累计完成/接单"}) {
+    SCOPED_TRACE(caption);
+    auto below = std::make_shared<ui::ViewController>();
+    auto stack = std::make_shared<ui::NavigationController>(below);
+    h.setRoot(stack);
+    const auto before = h.window->subviews();
+    ASSERT_EQ(HostScreens::open("PLHomeViewController", "Engineer home page"), "");
+    settle();
+    // The cards the home page shows first (the policy, then a notice): answered as a person
+    // answers them.
+    for (const char* answer : {"同意", "取消"})
+      if (auto* button = h.find<ui::Button>([&](const ui::Button& b) {
+            return b.titleLabel().text() == answer && onScreen(b);
+          })) {
+        h.tap(button);
+        settle();
+      }
+    auto* list = h.find<ui::TableView>([](const ui::TableView&) { return true; });
+    ASSERT_NE(list, nullptr);
+    ui::Label* tile = scrollToTile(*list, caption);
+    ASSERT_NE(tile, nullptr) << "no tile " << caption << " on the home page";
+    // The tile takes the tap with a button laid over its texts.
+    const ui::Point centre = tile->convertPointTo(tile->bounds().center(), nullptr);
+    auto* over = h.find<ui::Button>([&](const ui::Button& b) {
+      return onScreen(b) && b.convertRectTo(b.bounds(), nullptr).contains(centre);
+    });
+    h.tap(over ? static_cast<ui::View*>(over) : tile);
+    settle();
+    check(caption);
+    clearOver(*stack, before);
+    if (below->presentedViewController()) below->dismiss(false);
+    h.pump();
+  }
+}

@@ -56,8 +56,8 @@ TEST(PLMessageCenterListCell, TitleAndApprovalLineFollowTheMessageType) {
   };
   for (const auto& c : {
            Case{R"({"msgType":"6","isApprove":"1"})", "收益变更审批结果", "审批通过", "00BA91"},
-           Case{R"({"msgType":"1","isApprove":"1","autoActivate":"1"})", "暂不处理",
-                "自动激活", "47A7F3"},
+           Case{R"({"msgType":"1","isApprove":"1","autoActivate":"1"})", "暂不处理", "自动激活",
+                "47A7F3"},
            Case{R"({"msgType":"2","isApprove":"1","autoActivate":"1"})", "非正常关闭", "审批通过",
                 "00BA91"},
            Case{R"({"msgType":"1","isApprove":"0"})", "暂不处理", "审批不通过", "FF755F"},
@@ -97,12 +97,15 @@ TEST(PLMessageCenterListCell, TheUnreadFlagIndentsTheTitle) {
     bool flag;
     double titleX;
   };
-  for (const auto& c : {Case{R"({"msgStatus":"0"})", true, 29}, Case{R"({})", true, 29},
+  for (const auto& c : {Case{R"({"msgStatus":"0"})", true, 33}, Case{R"({})", true, 33},
                         Case{R"({"msgStatus":"1"})", false, 15}}) {
     RowScene s;
     s.fill(*os::parseJSON(c.json));
     EXPECT_EQ(s.h.isVisible(&s.cell->flagImgView()), c.flag) << c.json;
     EXPECT_EQ(s.frameOf(s.cell->titleLabel()).minX(), c.titleX) << c.json;
+    if (c.flag)  // the title starts clear of the mark
+      EXPECT_GE(s.frameOf(s.cell->titleLabel()).minX(), s.frameOf(s.cell->flagImgView()).maxX())
+          << c.json;
   }
 }
 
