@@ -346,6 +346,7 @@ void PLDataCountHomeViewController::layoutBoard() {
     // A half-width tile has no room for the rate beside its texts ("非正常关闭" and a rate of
     // "33.33%" together are wider): caption and count share the first row, the rate takes the
     // whole second one.
+    tile.icon->setFrame(ui::Rect(15, 10, 16, 16));  // beside the caption
     const double captionWidth = std::min(room, caption);
     tile.caption->setFrame(ui::Rect(38, 8, captionWidth, 20));
     const double countX = 38 + captionWidth + 6;
