@@ -1,5 +1,6 @@
 #include "property_files/PLPropertySearchController.h"
 
+#include "customers/portrait/PLCustomerVisitListViewController.h"
 #include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
@@ -174,9 +175,17 @@ void PLPropertySearchController::showHistoryView() {
 void PLPropertySearchController::cellIndexButtonDidSelect(const PLPropertyFileListCell::Room& room,
                                                           long index) {
   OS_ASSERT_MAIN_THREAD();
-  if (!room || index != PLPropertyFileListCell::kPortraitTag) return;
-  if (auto* nav = navigationController())
+  auto* nav = navigationController();
+  if (!room || !nav) return;
+  // The same two buttons as the property list's rows, opening the same screens.
+  if (index == PLPropertyFileListCell::kPortraitTag) {
     nav->pushViewController(PLPropertyFileUserPortraitViewController::forRoom(*room), true);
+  } else if (index == PLPropertyFileListCell::kVisitTag) {
+    auto visits = std::make_shared<PLCustomerVisitListViewController>();
+    if (room->roomId) visits->roomId = std::to_string(*room->roomId);
+    visits->ownerList = room->ownerList;
+    nav->pushViewController(visits, true);
+  }
 }
 
 int64_t PLPropertySearchController::numberOfRowsInSection(ui::TableView&, int64_t) {

@@ -120,6 +120,7 @@ void PLApprovalAndOfferTableViewController::buildMenu() {
   menu_->closesOnSelect = true;
   menu_->visibleTitles = 6;
   menu_->titleLines = 2;
+  menu_->titleWidth = 90;
   menu_->resetImage = "home_reset";
   menu_->confirmImage = "online_confirmwhite";
   menu_->resetTitleColor = PLColorFromHex(PLMainGreenHex);

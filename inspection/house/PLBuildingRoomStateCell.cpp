@@ -55,7 +55,11 @@ double PLBuildingRoomStateCell::columnWidth() const {
   return (bounds().size.width - 1.5) / 4;
 }
 
+double PLBuildingRoomStateCell::titleTop() const {
+  return 26;  // under the icon
+}
+
 void PLBuildingRoomStateCell::layoutColumn(std::size_t index, ui::View& column) {
   const double width = column.bounds().size.width;
-  stateIconCollection_[index]->setFrame(ui::Rect((width - 20) / 2, 5, 20, 20));
+  stateIconCollection_[index]->setFrame(ui::Rect((width - 20) / 2, 4, 20, 20));
 }

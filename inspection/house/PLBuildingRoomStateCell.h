@@ -28,6 +28,7 @@ class PLBuildingRoomStateCell : public PLRoomStateFilterCell {
   std::optional<std::string> selectedBackgroundColor(int64_t tag) const override;
   std::optional<std::string> selectedTextColor(int64_t tag) const override;
   double columnWidth() const override;
+  double titleTop() const override;
   void layoutColumn(std::size_t index, ui::View& column) override;
 
  private:

@@ -31,6 +31,8 @@ ui::RegisterScene<PLDataCountHomeViewController> PLDataCountHomeViewControllerSc
 constexpr double kBoardHeaderHeight = 50;
 constexpr double kBoardChartSide = 160;
 constexpr double kBoardTileHeight = 56;
+// The problem tiles, two to a row, each with its rate on a row of its own.
+constexpr double kBoardStackedTileHeight = 76;
 constexpr double kBoardSectionGap = 10;
 
 // A missing or empty rate reads "0".
@@ -330,15 +332,26 @@ void PLDataCountHomeViewController::layoutBoard() {
     tile.shadow->setFrame(ui::Rect(0, 0, frame.width(), frame.height()));
     tile.bar->setFrame(ui::Rect(0, 8, 3, frame.height() - 16));
     tile.icon->setFrame(ui::Rect(15, (frame.height() - 16) / 2, 16, 16));
-    // Caption and count keep their whole texts, so a half-width problem tile still shows
-    // "非正常关闭"; the right-aligned rate takes the rest of the row.
     const double room = std::max(0.0, frame.width() - 38 - 10);
-    const double texts =
-        std::min(room, std::max(ui::textWidth(tile.caption->text(), tile.caption->font()),
-                                ui::textWidth(tile.num->text(), tile.num->font())));
-    tile.caption->setFrame(ui::Rect(38, 8, texts, 20));
-    tile.num->setFrame(ui::Rect(38, 28, texts, 20));
-    tile.rate->setFrame(ui::Rect(38 + texts + 4, 8, std::max(0.0, room - texts - 4), 40));
+    const double caption = ui::textWidth(tile.caption->text(), tile.caption->font());
+    const double count = ui::textWidth(tile.num->text(), tile.num->font());
+    if (frame.height() < kBoardStackedTileHeight) {
+      // Caption over count at the left, the right-aligned rate in the rest of the row.
+      const double texts = std::min(room, std::max(caption, count));
+      tile.caption->setFrame(ui::Rect(38, 8, texts, 20));
+      tile.num->setFrame(ui::Rect(38, 28, texts, 20));
+      tile.rate->setFrame(ui::Rect(38 + texts + 4, 8, std::max(0.0, room - texts - 4), 40));
+      return;
+    }
+    // A half-width tile has no room for the rate beside its texts ("非正常关闭" and a rate of
+    // "33.33%" together are wider): caption and count share the first row, the rate takes the
+    // whole second one.
+    tile.icon->setFrame(ui::Rect(15, 10, 16, 16));  // beside the caption
+    const double captionWidth = std::min(room, caption);
+    tile.caption->setFrame(ui::Rect(38, 8, captionWidth, 20));
+    const double countX = 38 + captionWidth + 6;
+    tile.num->setFrame(ui::Rect(countX, 8, std::max(0.0, std::min(count, 38 + room - countX)), 20));
+    tile.rate->setFrame(ui::Rect(38, 30, room, 40));
   };
 
   // Overall: the chart, then one tile per row.
@@ -357,7 +370,7 @@ void PLDataCountHomeViewController::layoutBoard() {
 
   // Problems: the chart, then the shown tiles two to a row in tag order.
   const double grid = kBoardHeaderHeight + kBoardChartSide + 40;
-  defectView_->setFrame(ui::Rect(0, y, width, grid + 3 * kBoardTileHeight + 10));
+  defectView_->setFrame(ui::Rect(0, y, width, grid + 3 * kBoardStackedTileHeight + 10));
   defectTotalLb_->setFrame(ui::Rect(half, 14, half - 15, 22));
   pieChartView2_->setFrame(ui::Rect((width - kBoardChartSide) / 2, kBoardHeaderHeight,
                                     kBoardChartSide, kBoardChartSide));
@@ -367,8 +380,8 @@ void PLDataCountHomeViewController::layoutBoard() {
     const Tile& tile = tiles_[static_cast<size_t>(tag)];
     if (tile.view->isHidden()) continue;
     placeTile(tile, ui::Rect(place % 2 == 0 ? 0 : dealDefectViewWidth_,
-                             grid + (place / 2) * kBoardTileHeight, dealDefectViewWidth_,
-                             kBoardTileHeight));
+                             grid + (place / 2) * kBoardStackedTileHeight, dealDefectViewWidth_,
+                             kBoardStackedTileHeight));
     ++place;
   }
   y += defectView_->frame().height() + kBoardSectionGap;

@@ -1,8 +1,12 @@
 #include "inspection/house/PLReceptionHouseContentCell.h"
 
+#include <algorithm>
+#include <cmath>
 #include "foundation/media/PLColor.h"
+
 #include "platform/ui/Image.h"
 #include "platform/ui/Nib.h"
+#include "platform/ui/TextLayout.h"
 #include "ui/style/PLConstants.h"
 
 namespace {
@@ -71,12 +75,20 @@ void PLReceptionHouseContentCell::moveTimeRowUp() {
 void PLReceptionHouseContentCell::layoutSubviews() {
   ui::TableViewCell::layoutSubviews();
   const double w = contentView().bounds().size.width;
-  constexpr double left = 15, titleWidth = 60;
+  constexpr double left = 15, titleWidth = 60, kNameWidth = 90;
   titlePropertyLb_->setFrame(ui::Rect(left, 15, titleWidth, 20));
   propertyLabel_->setFrame(ui::Rect(left + titleWidth + 15, 15, w - titleWidth - 45, 40));
   titleNameLb_->setFrame(ui::Rect(left, 65, titleWidth, 20));
-  nameLabel_->setFrame(ui::Rect(left + titleWidth + nameLabelLeading_, 65, 90, 20));
-  const double phoneTitleX = left + titleWidth + nameLabelLeading_ + 90 + phoneTitleLabelLeading_;
+  // The number is read whole (eleven digits and more): the name gives up what the number needs
+  // beyond its share of the row.
+  const double nameX = left + titleWidth + nameLabelLeading_;
+  const double phoneNeeds =
+      std::ceil(ui::textWidth(phoneLabel_->text(), phoneLabel_->font()) - 1e-9);
+  const double nameRoom =
+      w - left - nameX - phoneTitleLabelLeading_ - titleWidth - phoneLabelLeading_ - phoneNeeds;
+  const double nameWidth = std::max(0.0, std::min(kNameWidth, nameRoom));
+  nameLabel_->setFrame(ui::Rect(nameX, 65, nameWidth, 20));
+  const double phoneTitleX = nameX + nameWidth + phoneTitleLabelLeading_;
   titlePhoneLb_->setFrame(ui::Rect(phoneTitleX, 65, titleWidth, 20));
   phoneLabel_->setFrame(ui::Rect(phoneTitleX + titleWidth + phoneLabelLeading_, 65,
                                  w - phoneTitleX - titleWidth - phoneLabelLeading_ - left, 20));

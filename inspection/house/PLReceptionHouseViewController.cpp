@@ -84,6 +84,8 @@ void PLReceptionHouseViewController::configUIInfo() {
   cell.nameLabel().setText(PLStringOrDefault(name, "无"));
   cell.phoneLabel().setText(
       PLStringOrDefault(relRoomModel ? relRoomModel->customer_phone : std::nullopt, "无"));
+  // The row's widths follow the number's.
+  cell.setNeedsLayout();
   if (PLString::isNilOrEmpty(name)) {
     for (auto* v :
          {&cell.nameLabel(), &cell.titleNameLb(), &cell.titlePhoneLb(), &cell.phoneLabel()})

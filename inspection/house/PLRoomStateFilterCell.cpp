@@ -11,8 +11,23 @@ namespace {
 constexpr const char* kIdleBackground = "#FFFFFF";
 constexpr const char* kIdleText = "#B4B4B4";
 constexpr double kTopRow = 40;
-// The part of a state's button above its title: the mark that takes the state's colour.
-constexpr double kMarkHeight = 30;
+constexpr double kTitleHeight = 20;
+// The chosen state's mark: a short bar under its title, as a filter bar marks its choice.
+constexpr double kMarkWidth = 24;
+constexpr double kMarkHeight = 3;
+constexpr double kMarkGap = 4;
+
+// A state's button is drawn as the mark under its title but answers touches anywhere on its
+// column, as the whole column is the filter's target.
+class StateButton : public ui::Button {
+ public:
+  StateButton() : ui::Button(ui::ButtonType::Custom) {}
+  bool pointInside(ui::Point p, const ui::Event* event) const override {
+    const ui::View* column = superview();
+    if (!column) return ui::Button::pointInside(p, event);
+    return column->bounds().contains(convertPointTo(p, column));
+  }
+};
 }  // namespace
 
 PLRoomStateFilterCell::PLRoomStateFilterCell(std::size_t stateCount) {
@@ -46,19 +61,20 @@ PLRoomStateFilterCell::PLRoomStateFilterCell(std::size_t stateCount) {
   for (std::size_t i = 0; i < stateCount; ++i) {
     const long tag = 10 + static_cast<long>(i);
     auto column = std::make_shared<ui::View>();
-    auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom);
+    column->setBackgroundColor(PLColorFromHex(kIdleBackground));
+    auto button = std::make_shared<StateButton>();
     button->setTag(tag);
     button->setBackgroundColor(PLColorFromHex(kIdleBackground));
+    button->layer().setCornerRadius(kMarkHeight / 2);
     button->addAction([this](ui::Control& c) { btnClick(static_cast<ui::Button&>(c)); },
                       ui::TouchUpInside);
     column->addSubview(button);
+    // The title belongs to its button, drawn above the bar, so that a tap on it is the button's.
     auto label = std::make_shared<ui::Label>();
     label->setTag(tag);
     label->setFont(PLRegularFont(13));
     label->setTextColor(PLColorFromHex(kIdleText));
     label->setTextAlignment(ui::TextAlignment::Center);
-    // The title lies on a white strip over the lower part of its button, so the chosen state's
-    // colour shows above it as a mark while the title, drawn in that colour, stays readable.
     label->setBackgroundColor(PLColorFromHex(kIdleBackground));
     label->setAdjustsFontSizeToFitWidth(true);
     label->setMinimumScaleFactor(0.7);
@@ -84,10 +100,17 @@ void PLRoomStateFilterCell::layoutSubviews() {
   for (std::size_t i = 0; i < stateView_.size(); ++i) {
     auto& view = *stateView_[i];
     view.setFrame(ui::Rect(static_cast<double>(i) * (column + 0.5), 0, column, kHeight - kTopRow));
-    btnArray_[i]->setFrame(view.bounds());
-    stateLabel_[i]->setFrame(ui::Rect(0, kMarkHeight, column, kHeight - kTopRow - kMarkHeight));
+    const double barX = (column - kMarkWidth) / 2;
+    btnArray_[i]->setFrame(
+        ui::Rect(barX, titleTop() + kTitleHeight + kMarkGap, kMarkWidth, kMarkHeight));
+    stateLabel_[i]->setFrame(ui::Rect(-barX, -kMarkGap - kTitleHeight, column, kTitleHeight));
     layoutColumn(i, view);
   }
+}
+
+double PLRoomStateFilterCell::titleTop() const {
+  // Title and mark centred in the column.
+  return (kHeight - kTopRow - kTitleHeight - kMarkGap - kMarkHeight) / 2;
 }
 
 void PLRoomStateFilterCell::layoutColumn(std::size_t index, ui::View& column) {

@@ -1,9 +1,10 @@
 #pragma once
 // What the two state filter cells of the building pages share: the building name, the unit switch
-// with its arrow, and one column per room state (tags from 10), each a button with its title on a
-// white strip over the button's lower part. The chosen column's button takes its state colour,
-// seen as a mark above the title, and the title that colour; the others are white with grey
-// titles. Built in code, 96 points high. Main thread only.
+// with its arrow, and one white column per room state (tags from 10), each with its button drawn
+// as a short bar under the state's title (the title is the button's, above it) and answering
+// touches on the whole column. The chosen column's bar takes its state colour and the title that
+// colour; the others have white bars and grey titles. Built in code, 96 points high. Main thread
+// only.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +63,8 @@ class PLRoomStateFilterCell : public ui::TableViewCell {
   virtual std::optional<std::string> selectedTextColor(int64_t tag) const = 0;
   // Width of one state column.
   virtual double columnWidth() const = 0;
+  // The y of a column's title; the mark lies under it.
+  virtual double titleTop() const;
   // Lays out a column's icon, when the cell has icons.
   virtual void layoutColumn(std::size_t index, ui::View& column);
   void setLastTag(int64_t tag) { lastTag_ = tag; }

@@ -14,12 +14,14 @@ void Control::addTarget(const void* target, Action action, unsigned events) {
 void Control::removeTarget(const void* target, unsigned events) {
   for (auto& t : targets_)
     if (!target || t.target == target) t.events &= ~events;
-  targets_.erase(std::remove_if(targets_.begin(), targets_.end(), [](const Target& t) { return t.events == 0; }),
+  targets_.erase(std::remove_if(targets_.begin(), targets_.end(),
+                                [](const Target& t) { return t.events == 0; }),
                  targets_.end());
 }
 
 bool Control::hasActions(unsigned events) const {
-  return std::any_of(targets_.begin(), targets_.end(), [&](const Target& t) { return (t.events & events) != 0; });
+  return std::any_of(targets_.begin(), targets_.end(),
+                     [&](const Target& t) { return (t.events & events) != 0; });
 }
 
 void Control::sendActionsForControlEvents(unsigned events) {
@@ -61,12 +63,15 @@ void Control::touchesBegan(const Touches& touches, const Event&) {
   tracking_ = beginTracking(*touches.front());
   touchInside_ = true;
   setHighlighted(true);
-  sendActionsForControlEvents(touches.front()->tapCount() > 1 ? (TouchDown | TouchDownRepeat) : TouchDown);
+  sendActionsForControlEvents(touches.front()->tapCount() > 1 ? (TouchDown | TouchDownRepeat)
+                                                              : TouchDown);
 }
 
-void Control::touchesMoved(const Touches& touches, const Event&) {
+void Control::touchesMoved(const Touches& touches, const Event& event) {
   if (!enabled_ || touches.empty()) return;
-  bool inside = bounds().contains(touches.front()->locationIn(this));
+  // Inside as the control answers hit tests, so one that takes touches beyond its bounds keeps
+  // them there.
+  bool inside = pointInside(touches.front()->locationIn(this), &event);
   bool was = touchInside_;
   touchInside_ = inside;
   setHighlighted(inside);
@@ -75,13 +80,13 @@ void Control::touchesMoved(const Touches& touches, const Event&) {
   sendActionsForControlEvents(inside ? TouchDragInside : TouchDragOutside);
 }
 
-void Control::touchesEnded(const Touches& touches, const Event&) {
+void Control::touchesEnded(const Touches& touches, const Event& event) {
   if (touches.empty()) return;
   bool wasTracking = tracking_;
   tracking_ = false;
   setHighlighted(false);
   if (!enabled_) return;
-  bool inside = bounds().contains(touches.front()->locationIn(this));
+  bool inside = pointInside(touches.front()->locationIn(this), &event);
   touchInside_ = inside;
   if (wasTracking) endTracking(*touches.front());
   sendActionsForControlEvents(inside ? (TouchUpInside | PrimaryActionTriggered) : TouchUpOutside);

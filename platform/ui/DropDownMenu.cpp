@@ -110,7 +110,8 @@ void DropDownMenu::layoutSubviews() {
   if (items_.empty()) return;
   const double shared =
       visibleTitles > 0 ? static_cast<double>(visibleTitles) : static_cast<double>(items_.size());
-  const double slot = visibleTitles > 0
+  const double slot = titleWidth > 0 ? titleWidth
+                      : visibleTitles > 0
                           ? b.width() / shared
                           : std::max(b.width() / shared, std::min(kMinimumTitleWidth, b.width()));
   for (size_t i = 0; i < items_.size(); ++i) {

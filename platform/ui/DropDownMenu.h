@@ -89,6 +89,9 @@ class DropDownMenu : public View, public TableViewDataSource, public TableViewDe
   std::optional<Color> resetTitleColor;  // the text colour when unset
   // How many titles share the bar's width; the others are reached by scrolling. 0: all.
   int64_t visibleTitles = 0;
+  // A fixed width for every title's slot, from the bar's left (the rest reached by scrolling);
+  // 0: the slots share the bar's width as visibleTitles says.
+  double titleWidth = 0;
   // The lines a title may take in its slot: a longer title wraps (by character for Chinese)
   // before it ends in "…".
   int64_t titleLines = 1;

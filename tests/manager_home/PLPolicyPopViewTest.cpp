@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/os/Utf16.h"
+#include "platform/ui/ComposedCharacter.h"
 #include "platform/ui/TextLayout.h"
 #include "tests/support/ui/Harness.h"
 
@@ -17,30 +15,29 @@ struct Recorder : PLPolicyPopViewDelegate {
   std::vector<std::int64_t> types;
 };
 
-// Where the label draws the character a few places into `part`, as it lays out its lines.
-ui::Point pointOf(const ui::Label& label, const std::string& part) {
+// The centre of the character at `index` as the label draws it: on its laid-out line, the lines
+// stacked in a block centred in the label's height.
+ui::Point pointOfIndex(const ui::Label& label, size_t index) {
   const ui::AttributedString text = label.attributedText();
-  const size_t index = os::utf16Find(label.text(), part).location + 2;
-  const double width = label.bounds().width();
-  const double height = label.bounds().height();
-  ui::TextFrame frame = ui::layoutTextFrame(text, label.font(), ui::Rect(0, 0, width, height));
-  if (frame.visibleRange.length < text.length())
-    frame = ui::layoutTextFrame(text, label.font(),
-                                ui::Rect(0, 0, width, height + label.font().lineHeight()));
-  const double n = static_cast<double>(frame.lines.size());
-  for (size_t i = 0; i < frame.lines.size(); ++i) {
-    const auto& line = frame.lines[i];
+  const ui::Rect area = label.textRect();
+  const auto characters = ui::composedCharacters(text, label.effectiveFont());
+  for (const auto& line : label.textLayout().lines) {
     if (index < line.range.location || index >= line.range.end()) continue;
-    const double h = line.ascent + 2 * std::abs(line.descent) + line.leading;
-    const double top = (height - h * n) / 2 + static_cast<double>(i) * h;
-    const double x = (ui::offsetForStringIndex(text, label.font(), line, index) +
-                      ui::offsetForStringIndex(text, label.font(), line, index + 1)) /
-                     2;
-    // The part of the line that lies inside the label, which a touch must land in.
-    return {x, (std::max(top, 0.0) + std::min(top + h, height)) / 2};
+    double x = area.minX();
+    for (const auto& c : characters) {
+      if (c.range.location < line.range.location || c.range.location >= line.range.end()) continue;
+      if (c.range.location == index)
+        return {x + c.advance / 2, area.minY() + line.y + line.height / 2};
+      x += c.advance;
+    }
   }
-  ADD_FAILURE() << "not laid out: " << part;
+  ADD_FAILURE() << "not drawn: " << index;
   return {};
+}
+
+// Where the label draws the character a few places into `part`.
+ui::Point pointOf(const ui::Label& label, const std::string& part) {
+  return pointOfIndex(label, os::utf16Find(label.text(), part).location + 2);
 }
 
 struct Card {
@@ -107,6 +104,36 @@ TEST(PLPolicyPopView, TheParagraphsScrollBetweenTheTitleAndTheFixedBar) {
   // The end of the lower paragraph can now be reached.
   c.h.tapAt(c.lower, pointOf(*c.lower, "《现场助手APP服务协议》"));
   EXPECT_EQ(c.recorder->types, std::vector<std::int64_t>{1});
+}
+
+}  // namespace
+
+namespace {
+
+// Every character of either title, on whichever line it is drawn, reports that title; the
+// characters just outside them report nothing.
+TEST(PLPolicyPopView, EveryCharacterOfATitleOpensItsOwnDocument) {
+  Card c;
+  const std::string text = c.lower->text();
+  struct Link {
+    std::string title;
+    std::int64_t type;
+  } links[] = {{"《现场助手APP隐私政策》", 0}, {"《现场助手APP服务协议》", 1}};
+  for (const auto& link : links) {
+    const os::Range range = os::utf16Find(text, link.title);
+    ASSERT_NE(range.location, os::NotFound) << link.title;
+    for (size_t i = range.location; i < range.end(); ++i) {
+      c.recorder->types.clear();
+      c.h.tapAt(c.lower, pointOfIndex(*c.lower, i));
+      EXPECT_EQ(c.recorder->types, std::vector<std::int64_t>{link.type})
+          << link.title << " character " << i - range.location;
+    }
+    for (size_t outside : {range.location - 1, range.end()}) {
+      c.recorder->types.clear();
+      c.h.tapAt(c.lower, pointOfIndex(*c.lower, outside));
+      EXPECT_TRUE(c.recorder->types.empty()) << link.title << " beside, at " << outside;
+    }
+  }
 }
 
 }  // namespace

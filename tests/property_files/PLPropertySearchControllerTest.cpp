@@ -7,6 +7,8 @@
 
 #include <tuple>
 
+#include "customers/portrait/PLCustomerVisitListViewController.h"
+#include "customers/portrait/PLPropertyFileUserPortraitViewController.h"
 #include "foundation/session/PLHistorySearchFileManager.h"
 #include "platform/ui/Screen.h"
 #include "property_files/PLPropertyDetailController.h"
@@ -224,6 +226,40 @@ TEST(PLPropertySearchController, ASupersededSearchsLateAnswerChangesNothing) {
   s.settle();
   EXPECT_EQ(s.rowTexts(), std::vector<std::string>{"新的结果"});
   EXPECT_FALSE(s.loadingShown());
+}
+
+}  // namespace
+
+namespace {
+
+// A result row keeps the list's two buttons: the owners' portrait and the room's visits.
+TEST(PLPropertySearchController, AResultsButtonsOpenThePortraitAndTheRoomsVisits) {
+  Search s;
+  s.h.backend.reply(kPath, Search::rooms({Search::room(7, "示例花园2栋201", {{"李四", ""}})}));
+  s.search("李四");
+  s.settle();
+  s.screen->tableView()->layoutIfNeeded();
+  auto* cell = static_cast<PLPropertyFileListCell*>(s.screen->tableView()->visibleCells().front());
+
+  s.h.tap(&cell->portraitButton());
+  s.h.advance(0.5);
+  auto* portrait = s.h.visibleControllerAs<PLPropertyFileUserPortraitViewController>();
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_EQ(portrait->roomIds(), (std::vector<std::string>{"7"}));
+  s.settle();
+  s.nav->popViewController(false);
+  s.h.advance(0.5);
+
+  s.h.backend.reply("app/base/visitCust/queryVisitCustList", R"({"success":1,"result":[]})");
+  s.h.tap(&cell->visitButton());
+  s.h.advance(0.5);
+  auto* visits = s.h.visibleControllerAs<PLCustomerVisitListViewController>();
+  ASSERT_NE(visits, nullptr);
+  ASSERT_TRUE(visits->ownerList);
+  EXPECT_EQ(visits->ownerList->size(), 1u);
+  s.settle();
+  ASSERT_TRUE(s.h.backend.lastRequest("app/base/visitCust/queryVisitCustList"));
+  EXPECT_EQ(s.h.backend.lastRequest("app/base/visitCust/queryVisitCustList")->query, "roomId=7");
 }
 
 }  // namespace

@@ -148,8 +148,8 @@ TEST(PLApprovalAndOfferViewController, APageRowShowsTheQuoteAndItsStateBadge) {
   }
 }
 
-// The titles share the bar in sixths of the screen, narrower than "报价时间" and its arrow: each
-// wraps onto a second line rather than end in "…", within the bar.
+// Each title has its 90-point button, wide enough for "报价时间" and its arrow on one line: no
+// title breaks inside a word or ends in "…", and each stays within the bar.
 TEST(PLApprovalAndOfferViewController, TheMenuTitlesShowWholeOnUpToTwoLines) {
   PagerScene s;
   s.open(approvalPage("P", 1));
@@ -161,8 +161,10 @@ TEST(PLApprovalAndOfferViewController, TheMenuTitlesShowWholeOnUpToTwoLines) {
       const ui::Label& title = *menu->titleLabel(section);
       const auto layout = title.textLayout();
       ASSERT_FALSE(layout.lines.empty()) << title.text();
-      EXPECT_LE(layout.lines.size(), 2u) << title.text();
+      EXPECT_EQ(layout.lines.size(), 1u) << title.text();
       EXPECT_FALSE(layout.lines.back().truncated) << title.text();
+      EXPECT_EQ(title.displayedText(), title.text());
+      EXPECT_DOUBLE_EQ(menu->titleItem(section)->frame().width(), 90) << title.text();
       const ui::Rect text = title.convertRectTo(title.textRect(), menu);
       EXPECT_GE(text.minY(), 0) << title.text();
       EXPECT_LE(text.maxY(), menu->bounds().height()) << title.text();

@@ -723,6 +723,7 @@ void PLMissionDetailViewController::setFourBottomButton() {
   customerJudgeShowView_->setHidden(!judged);
   progressToMissionConst_ = judged ? 415 : 0;
   judgeDataNoneLabel_->setHidden(true);
+  scrollView_->setJudgeHidden(!judged);
 
   // 6. The grab countdown.
   if (cannotAct && os::textIntegerValue(d.orderRemainTime.value_or("")) > 0) {

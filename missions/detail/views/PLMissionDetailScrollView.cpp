@@ -306,6 +306,7 @@ void PLMissionDetailScrollView::build() {
   }
   row(adviceLabel_);
   adviceLabel_->setNumberOfLines(0);
+  setJudgeHidden(true);
 
   // The values' static captions.
   using Caption = std::pair<std::shared_ptr<ui::Label>*, const char*>;
@@ -465,7 +466,9 @@ void PLMissionDetailScrollView::giveUIDetailWithType(
   grabOrderState();
   missionFollowUp(bounds().height() - 45, type);
   const auto* detail = infoModel_ ? infoModel_->detailModel.get() : nullptr;
-  if (detail && detail->orderStatus == "已评价") setJudeDetail();
+  const bool judged = detail && detail->orderStatus == "已评价";
+  if (judged) setJudeDetail();
+  setJudgeHidden(!judged);
   setNeedsLayout();
 }
 
@@ -638,6 +641,31 @@ void PLMissionDetailScrollView::setJudeDetail() {
     (*button)->setHidden(value->value_or("").empty());
   }
   adviceLabel_->setText(textOrNone(detail.additionalExplanation));
+}
+
+void PLMissionDetailScrollView::setJudgeHidden(bool hidden) {
+  OS_ASSERT_MAIN_THREAD();
+  for (const auto& [label, button] :
+       {std::pair{&allEvaluateLabel_, &allEvaluateButton_},
+        std::pair{&isReportLabel_, &isReportButton_}, std::pair{&isQuickLabel_, &isQuickButton_},
+        std::pair{&isExplainLabel_, &isExplainButton_},
+        std::pair{&isProtectLabel_, &isProtectButton_},
+        std::pair{&isCleanLabel_, &isCleanButton_}}) {
+    (*label)->setHidden(hidden);
+    (*button)->setHidden(hidden);
+  }
+  // The two yes-or-no answers show their marks only when answered.
+  const auto* detail = infoModel_ ? infoModel_->detailModel.get() : nullptr;
+  for (auto [label, button, value] :
+       {std::tuple{&willBuyAgainLabel_, &willBuyAgainButton_,
+                   detail ? detail->repurchase : std::nullopt},
+        std::tuple{&willRecommendPLToFriendLable_, &willRecommendPLToFriendButton_,
+                   detail ? detail->recommend : std::nullopt}}) {
+    (*label)->setHidden(hidden);
+    (*button)->setHidden(hidden || value.value_or("").empty());
+  }
+  adviceLabel_->setHidden(hidden);
+  setNeedsLayout();
 }
 
 void PLMissionDetailScrollView::setMessageAndCallViewHidden(bool hidden,

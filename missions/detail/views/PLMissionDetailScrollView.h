@@ -160,6 +160,9 @@ class PLMissionDetailScrollView final : public ui::ScrollView,
   void giveUIDetailWithType(std::uint64_t type, std::shared_ptr<PLMissionDetailDataModel> data);
   // The requester's buttons, once the screen has chosen its bottom buttons.
   void setMessageAndCallViewHidden(bool hidden, bool isCustomerInfoPushIn);
+  // Shows or hides the customer's evaluation rows: shown only for an evaluated mission, once the
+  // screen has its answers. Hidden at creation.
+  void setJudgeHidden(bool hidden);
 
   // ---- small actions ----
   void copyTaskCode();

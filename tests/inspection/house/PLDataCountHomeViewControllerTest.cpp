@@ -281,7 +281,7 @@ namespace {
 TEST(PLDataCountHomeViewController, TilesShowTheirTextsWholeAndALegendOfTheirSegmentsColour) {
   const char* const kProblems = R"("defect": {"sendSingleNum": 1, "sendSingleRate": "10",
       "afterRectificationRate": "20", "hasTheRectificationRate": "20", "alreadyPassedRate": "20",
-      "haveBeenVoidedRate": "10", "abnormalClosingNum": 12, "abnormalClosingRate": "33.3"})";
+      "haveBeenVoidedRate": "10", "abnormalClosingNum": 12, "abnormalClosingRate": "33.33"})";
   struct Case {
     const char* name;
     std::string answer;
@@ -321,6 +321,12 @@ TEST(PLDataCountHomeViewController, TilesShowTheirTextsWholeAndALegendOfTheirSeg
         EXPECT_LE(label->frame().maxX(), tile.view->bounds().width());
       }
       EXPECT_LE(tile.rate->frame().maxX(), tile.view->bounds().width());
+      // The rate, in its large figures, is drawn whole too.
+      EXPECT_LE(ui::textWidth(tile.rate->attributedText(), tile.rate->font()),
+                tile.rate->frame().width())
+          << tile.rate->text();
+      EXPECT_EQ(tile.rate->displayedText(), tile.rate->text());
+      EXPECT_LE(tile.rate->frame().maxY(), tile.view->bounds().height());
 
       const PLHousePieChartView& chart = tag <= 3    ? s.board->pieChartView1()
                                          : tag >= 10 ? s.board->pieChartView3()

@@ -242,10 +242,12 @@ TEST(PLDeliveryBuildingContentView, AChosenStatesTitleCanBeReadOnWhatLiesUnderIt
       EXPECT_EQ(cell.lastTag(), 10 + static_cast<int64_t>(i)) << title.text();
       EXPECT_NE(title.textColor(), PLColorFromHex("#B4B4B4")) << title.text();
       EXPECT_NE(colourUnder(title), title.textColor()) << title.text();
-      // The state's colour still shows on its button, beside the title.
+      // The state's colour shows on its button, a short bar under the title.
       const auto& button = *cell.btnArray()[i];
       EXPECT_EQ(button.backgroundColor(), title.textColor()) << title.text();
-      EXPECT_GT(title.frame().minY(), button.frame().minY()) << title.text();
+      EXPECT_GE(button.convertRectTo(button.bounds(), nullptr).minY(),
+                title.convertRectTo(title.bounds(), nullptr).maxY())
+          << title.text();
     }
   }
 }
@@ -291,6 +293,49 @@ TEST(PLDeliveryBuildingContentView, TheFiveStateColumnsAreFiveEqualForType2AndFo
     const double expected = type == 2 ? (375 - 2) / 5.0 : (375 - 1.5) / 4;
     EXPECT_DOUBLE_EQ(s.page->otherStateCell()->stateViewWidth(), expected);
     EXPECT_DOUBLE_EQ(s.page->otherStateCell()->stateView()[0]->frame().size.width, expected);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The chosen state is marked as a filter bar marks its choice: a short bar in the state's colour
+// centred under its title, the title in that colour; every other column has a white bar and a
+// grey title. Both filter cells, each state chosen by a tap on its title.
+TEST(PLDeliveryBuildingContentView, TheChosenStateHasABarOfItsColourUnderItsTitle) {
+  struct Case {
+    int64_t index;
+    std::vector<const char*> colours;
+  } cases[] = {{1, {"#000000", "#FC5959", "#47A7F3", "#81CD42"}},
+               {0, {"#000000", "#F9A32B", "#FC5959", "#47A7F3", "#81CD42"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    PageScene s(c.index, 2);
+    PLRoomStateFilterCell& cell = c.index == 1
+                                      ? static_cast<PLRoomStateFilterCell&>(*s.page->stateCell())
+                                      : *s.page->otherStateCell();
+    const auto& labels = cell.stateLabel();
+    ASSERT_EQ(labels.size(), c.colours.size());
+    for (std::size_t chosen : {std::size_t{2}, std::size_t{0}, labels.size() - 1}) {
+      s.h.tap(labels[chosen].get());
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const ui::Label& title = *labels[i];
+        const ui::Button& bar = *cell.btnArray()[i];
+        SCOPED_TRACE(title.text());
+        const ui::Rect t = title.convertRectTo(title.textRect(), nullptr);
+        const ui::Rect b = bar.convertRectTo(bar.bounds(), nullptr);
+        EXPECT_GE(b.minY(), t.maxY());
+        EXPECT_LE(b.minY() - t.maxY(), 8);
+        EXPECT_NEAR(b.midX(), t.midX(), 0.5);
+        EXPECT_LE(b.height(), 4);
+        EXPECT_LE(b.width(), title.frame().width() / 2);
+        const ui::Color colour =
+            i == chosen ? PLColorFromHex(c.colours[i]) : ui::Color::whiteColor();
+        EXPECT_EQ(bar.backgroundColor(), colour);
+        EXPECT_EQ(title.textColor(), i == chosen ? colour : PLColorFromHex("#B4B4B4"));
+      }
+    }
   }
 }
 

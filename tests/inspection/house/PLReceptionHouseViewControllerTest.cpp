@@ -16,6 +16,7 @@
 #include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextLayout.h"
 #include "tests/inspection/house/RecordScene.h"
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
@@ -257,6 +258,35 @@ TEST(PLReceptionHouseViewController, AFailedWriteToastsAndQueuesNothing) {
   // The opening's notice is on its way from a worker: read what arrived once it has.
   ASSERT_TRUE(waitUntilQuiet(s.h.backend));
   EXPECT_EQ(s.lastNotices(RecordScene::kReceptionNotices), (std::vector<std::string>{"doing:31"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The customer's name and number are drawn whole on their row, side by side, for numbers of
+// eleven digits and for a landline with its area code.
+TEST(PLReceptionHouseViewController, TheCustomersNameAndNumberShowWhole) {
+  for (const char* phone : {"13800000000", "0755-88881234"}) {
+    SCOPED_TRACE(phone);
+    ReceptionScene s;
+    s.execute(std::string("UPDATE hi_inspection_room SET customer_name = '欧阳晓明',"
+                          " customer_phone = '") +
+              phone + "'");
+    s.openRoom(1, 0);
+    auto& cell = *s.tapRecordButton().contentCell();
+    cell.layoutIfNeeded();
+    const ui::Label* row[] = {&cell.titleNameLb(), &cell.nameLabel(), &cell.titlePhoneLb(),
+                              &cell.phoneLabel()};
+    for (size_t i = 0; i < std::size(row); ++i) {
+      const ui::Label& label = *row[i];
+      EXPECT_TRUE(s.h.isVisible(&label)) << label.text();
+      EXPECT_EQ(label.displayedText(), label.text());
+      EXPECT_LE(ui::textWidth(label.text(), label.font()), label.frame().width()) << label.text();
+      EXPECT_LE(label.frame().maxX(), cell.contentView().bounds().width()) << label.text();
+      if (i > 0) EXPECT_LE(row[i - 1]->frame().maxX(), label.frame().minX()) << label.text();
+    }
+  }
 }
 
 }  // namespace

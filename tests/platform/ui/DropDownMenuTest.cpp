@@ -292,3 +292,28 @@ TEST(DropDownMenu, ATitleWiderThanItsSlotWrapsOntoTheLinesAllowed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed title width gives every title a slot of that width from the left, whatever the bar's
+// width or the number of titles it would share it with; the rest scroll.
+TEST(DropDownMenu, AFixedTitleWidthSetsEverySlot) {
+  for (const int titles : {2, 5}) {
+    SCOPED_TRACE(titles);
+    std::vector<ui::DropDownMenuSection> sections;
+    for (int i = 0; i < titles; ++i) sections.push_back(section("报价时间", {"不限"}));
+    MenuScene scene(std::move(sections), 300);
+    scene.menu->visibleTitles = 6;
+    scene.menu->titleWidth = 90;
+    scene.menu->setNeedsLayout();
+    scene.h.pump();
+    for (int i = 0; i < titles; ++i) {
+      EXPECT_EQ(scene.menu->titleItem(i)->frame(), ui::Rect(90.0 * i, 0, 90, 40)) << i;
+      const ui::Label& title = *scene.menu->titleLabel(i);
+      EXPECT_EQ(title.displayedText(), "报价时间");
+    }
+    EXPECT_DOUBLE_EQ(scene.menu->titleBar().contentSize().width, 90.0 * titles);
+  }
+}
+
+}  // namespace

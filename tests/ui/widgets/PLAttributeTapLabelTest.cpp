@@ -10,7 +10,7 @@
 
 namespace {
 
-// At size 10 a line's band (ascent 11, twice the descent 3) is 17 high.
+// At size 10 a line is drawn 14 high, a lone line from y 13 to 27 of a 40-point label.
 const char* kText = "Read Privacy and Terms.";
 
 double width(const std::string& s) {
@@ -107,17 +107,44 @@ TEST(PLAttributeTapLabel, AStretchWithAnImageShowsItAfterItAndTakesItsTaps) {
 
 TEST(PLAttributeTapLabel, ALineLimitTestsOnlyTheFirstLines) {
   // 55 wide: "Read " / "Privacy and " / "Terms." on three lines of which two fit the 40-point
-  // height; the bands are centred as if all three showed.
+  // height; the lines drawn are stacked from the top of their block, centred in the label: two
+  // lines from y 6 (first 6 to 20, second 20 to 34), one line from y 13 to 27.
   struct Case {
     int lines;
+    double firstY, secondY;
     Reports onSecondLine;
-    Reports onFirstLine;
-  } cases[] = {{1, {}, {"read"}}, {0, {"policy"}, {"read"}}, {2, {"policy"}, {"read"}}};
+  } cases[] = {{1, 20, 30, {}}, {0, 13, 27, {"policy"}}, {2, 13, 27, {"policy"}}};
   for (const auto& c : cases) {
     PolicyLabel p({stretch("read", {0, 4}), stretch("policy", {5, 7})}, {20, 100, 55, 40}, c.lines);
-    EXPECT_EQ(p.tapAt(12.5, 20), c.onSecondLine) << "lines " << c.lines;
-    EXPECT_EQ(p.tapAt(7.5, 5), c.onFirstLine) << "lines " << c.lines;
+    EXPECT_EQ(p.tapAt(12.5, c.secondY), c.onSecondLine) << "lines " << c.lines;
+    EXPECT_EQ(p.tapAt(7.5, c.firstY), Reports{"read"}) << "lines " << c.lines;
+    // Above the block of lines nothing is drawn.
+    EXPECT_EQ(p.tapAt(7.5, c.firstY - 8), Reports{}) << "lines " << c.lines;
   }
+}
+
+// A tap on a character drawn on any line of a wrapped text reports its stretch; above and below
+// the drawn lines nothing is.
+TEST(PLAttributeTapLabel, ATapOnADrawnCharacterOfAnyLineReportsItsStretch) {
+  // 55 wide and 120 high: "Read " / "Privacy and " / "Terms." drawn as a block centred in the
+  // height.
+  PolicyLabel p({stretch("read", {0, 4}), stretch("policy", {5, 7}), stretch("terms", {17, 5})},
+                {20, 100, 55, 120});
+  const ui::Rect area = p.label->textRect();
+  const auto lines = p.label->textLayout().lines;
+  ASSERT_EQ(lines.size(), 3u);
+  struct Case {
+    size_t line;
+    Reports expected;
+  } cases[] = {{0, {"read"}}, {1, {"policy"}}, {2, {"terms"}}};
+  for (const auto& c : cases) {
+    const auto& line = lines[c.line];
+    const double y = area.minY() + line.y + line.height / 2;
+    EXPECT_EQ(p.tapAt(width("T") / 2, y), c.expected) << "line " << c.line;
+  }
+  // Just above and below the block nothing is reported.
+  EXPECT_EQ(p.tapAt(3, area.minY() - 2), Reports{});
+  EXPECT_EQ(p.tapAt(3, area.maxY() + 2), Reports{});
 }
 
 TEST(PLAttributeTapLabel, WithoutATapBlockATapDoesNothing) {

@@ -3,6 +3,8 @@
 // customer's evaluation.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/os/Format.h"
 #include "tests/missions/detail/screen/DetailScreenScene.h"
 
@@ -185,3 +187,52 @@ TEST(PLMissionDetailBottomBar, TheEvaluationShowsOnlyWithEveryAnswer) {
     EXPECT_TRUE(s.screen->judgeDataNoneLabel().isHidden());
   }
 }
+
+namespace {
+
+// The evaluation rows show only for an evaluated mission with its answers, each with its value;
+// any other mission shows neither a row, a caption nor a mark of them, wherever the content is
+// scrolled to.
+TEST(PLMissionDetailBottomBar, OnlyAnEvaluatedMissionShowsItsEvaluationRows) {
+  struct Case {
+    const char* status;
+    bool shown;
+  } cases[] = {{"实施中", false}, {"已完成", false}, {"已评价", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    DetailScreenScene s;
+    s.info["orderStatus"] = c.status;
+    for (const char* key : {"allEvaluate", "isReport", "isClean", "isQuick", "isExplain"})
+      s.info[key] = "满意";
+    s.info["isProtect"] = "不满意";
+    s.info["repurchase"] = "是";
+    s.info["recommend"] = "否";
+    s.open();
+    auto& content = s.screen->scrollView();
+    // Scroll down the content as a finger does, looking at what each position shows.
+    std::set<std::string> seen;
+    const ui::Button* marks[] = {&content.allEvaluateButton(), &content.isReportButton(),
+                                 &content.isProtectButton(), &content.willBuyAgainButton()};
+    std::set<const ui::Button*> marksSeen;
+    for (int i = 0; i < 12; ++i) {
+      for (const auto& text : s.h.visibleTexts()) seen.insert(text);
+      for (const ui::Button* mark : marks)
+        if (s.h.isVisible(mark)) marksSeen.insert(mark);
+      const ui::Rect frame = content.convertRectTo(content.bounds(), nullptr);
+      // Slowly, so that the content stops where the finger leaves it.
+      s.h.drag({frame.midX(), frame.midY() + 100}, {frame.midX(), frame.midY() - 100}, 2.0, 40);
+      s.h.advance(1);
+    }
+    for (const char* caption : {"总体评价", "响应及时", "成品保护", "再次购买", "推荐朋友"})
+      EXPECT_EQ(seen.count(caption), c.shown ? 1u : 0u) << caption;
+    EXPECT_EQ(seen.count("不满意"), c.shown ? 1u : 0u);
+    EXPECT_EQ(marksSeen.size(), c.shown ? std::size(marks) : 0u);
+    if (!c.shown) continue;
+    EXPECT_EQ(content.isProtectLabel().text(), "不满意");
+    EXPECT_TRUE(content.isProtectButton().isSelected());
+    EXPECT_FALSE(content.allEvaluateButton().isSelected());
+    EXPECT_FALSE(content.willRecommendPLToFriendButton().isHidden());
+  }
+}
+
+}  // namespace
