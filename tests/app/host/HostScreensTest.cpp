@@ -230,7 +230,13 @@ TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolSwipedAway) {
       {"the back, then a swipe at once",
        [&] {
          EXPECT_EQ(HostScreens::back(), "");
-         h.drag(edge, across, 0.25, 12);
+         // The finger lands while the pop still runs (a person's drag would wait for it).
+         auto touch = h.window->touchDown(edge);
+         for (int i = 1; i <= 12; ++i) {
+           h.advance(0.25 / 12);
+           h.window->touchMove(touch, {edge.x + (across.x - edge.x) * i / 12, edge.y});
+         }
+         h.window->touchUp(touch);
        }},
   };
   for (const auto& way : ways) {
