@@ -96,9 +96,8 @@ void PLMissionProcessScrollView::layoutSubviews() {
   // A new width keeps the page shown.
   if (width != laidOutWidth_) {
     if (laidOutWidth_ > 0 && !pageTaken_)
-      page_ = static_cast<Page>(
-          std::clamp(static_cast<int>(std::lround(contentOffset().x / laidOutWidth_)), 0,
-                     kPageCount - 1));
+      page_ = static_cast<Page>(std::clamp(
+          static_cast<int>(std::lround(contentOffset().x / laidOutWidth_)), 0, kPageCount - 1));
     laidOutWidth_ = width;
     setContentOffset(ui::Point{static_cast<double>(page_) * width, 0});
   }

@@ -108,7 +108,8 @@ TEST_F(HostScreensTest, EveryEntryOpensOverTheShownStackAndGoesBack) {
     h.advance(1);  // the animated push ends
     if (entry.ownStack) {
       // Presented in a stack of its own, which goes as a whole.
-      auto own = std::dynamic_pointer_cast<ui::NavigationController>(stack->presentedViewController());
+      auto own =
+          std::dynamic_pointer_cast<ui::NavigationController>(stack->presentedViewController());
       ASSERT_NE(own, nullptr);
       ASSERT_EQ(own->viewControllers().size(), 1u);
       EXPECT_TRUE(
@@ -466,10 +467,9 @@ TEST_F(HostScreensTest, TheTaskPlatformListShowsItsTitleAndItsBackButtonTakesItA
   ui::NavigationController* own = shown->navigationController();
   ASSERT_NE(own, nullptr);
   auto titleShown = [&] {
-    return !own->isNavigationBarHidden() &&
-           h.find<ui::Label>([own](const ui::Label& l) {
-             return l.text() == "我的任务" && l.isDescendantOf(&own->navigationBar());
-           }) != nullptr;
+    return !own->isNavigationBarHidden() && h.find<ui::Label>([own](const ui::Label& l) {
+      return l.text() == "我的任务" && l.isDescendantOf(&own->navigationBar());
+    }) != nullptr;
   };
   EXPECT_TRUE(titleShown());
 
