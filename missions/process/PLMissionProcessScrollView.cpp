@@ -72,6 +72,22 @@ PLMissionProcessScrollView::Page PLMissionProcessScrollView::currentPage() const
   return static_cast<Page>(std::clamp(index, 0, kPageCount - 1));
 }
 
+void PLMissionProcessScrollView::takePageBeforeWidth(double width) {
+  if (width == bounds().width() || laidOutWidth_ <= 0 || pageTaken_) return;
+  page_ = currentPage();
+  pageTaken_ = true;
+}
+
+void PLMissionProcessScrollView::setFrame(const ui::Rect& frame) {
+  takePageBeforeWidth(frame.width());
+  ui::ScrollView::setFrame(frame);
+}
+
+void PLMissionProcessScrollView::setBounds(const ui::Rect& bounds) {
+  takePageBeforeWidth(bounds.width());
+  ui::ScrollView::setBounds(bounds);
+}
+
 void PLMissionProcessScrollView::layoutSubviews() {
   ui::ScrollView::layoutSubviews();
   const double width = bounds().width();
@@ -79,12 +95,13 @@ void PLMissionProcessScrollView::layoutSubviews() {
   if (!pages_[0]) return;
   // A new width keeps the page shown.
   if (width != laidOutWidth_) {
-    if (laidOutWidth_ > 0) page_ = static_cast<Page>(
-        std::clamp(static_cast<int>(std::lround(contentOffset().x / laidOutWidth_)), 0,
-                   kPageCount - 1));
+    if (laidOutWidth_ > 0 && !pageTaken_)
+      page_ = static_cast<Page>(std::clamp(
+          static_cast<int>(std::lround(contentOffset().x / laidOutWidth_)), 0, kPageCount - 1));
     laidOutWidth_ = width;
     setContentOffset(ui::Point{static_cast<double>(page_) * width, 0});
   }
+  pageTaken_ = false;
   for (int i = 0; i < kPageCount; ++i) {
     pages_[i]->setFrame({static_cast<double>(i) * width, 0, width, height});
     strips_[i]->setFrame({0, 0, width, stripHeights_[i]});

@@ -51,6 +51,9 @@ class PLMissionProcessScrollView : public ui::ScrollView {
   Page currentPage() const;
 
   void layoutSubviews() override;
+  // A new width keeps the page shown: it is taken before the new size moves the content.
+  void setFrame(const ui::Rect& frame) override;
+  void setBounds(const ui::Rect& bounds) override;
 
  private:
   std::array<std::shared_ptr<ui::View>, kPageCount> pages_;
@@ -61,6 +64,8 @@ class PLMissionProcessScrollView : public ui::ScrollView {
   std::weak_ptr<PLMissionProcessContactView> contactView_;
   Page page_ = ContactPage;
   double laidOutWidth_ = 0;
+  bool pageTaken_ = false;  // page_ was taken before a change of width
+  void takePageBeforeWidth(double width);
   std::weak_ptr<PLMissionProcessSenderOrderView> senderOrderView_;
   std::weak_ptr<PLMissionProcessPlanView> planView_;
   std::weak_ptr<PLMissionProcessReportView> reportView_;

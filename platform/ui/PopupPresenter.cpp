@@ -116,18 +116,21 @@ void PopupPresenter::dismiss(double duration) {
   Rect end = offscreenFrame(true);
   bool fade = slideStyle == PopupSlideStyle::Fade;
   auto self = std::static_pointer_cast<PopupPresenter>(shared_from_this());
-  View::animate(duration, 0, AnimationCurveEaseIn, [content, mask, end, fade] {
-    content->setFrame(end);
-    if (fade) content->setAlpha(0);
-    mask->setAlpha(0);
-  }, [self, hold = holdTouches(duration)](bool) mutable {
-    hold.reset();
-    if (self->presenting_) return;  // shown again meanwhile
-    self->content_->removeFromSuperview();
-    self->container_->removeFromSuperview();
-    auto keep = std::move(self->keepAlive_);
-    if (self->didDismiss) self->didDismiss();
-  });
+  View::animate(
+      duration, 0, AnimationCurveEaseIn,
+      [content, mask, end, fade] {
+        content->setFrame(end);
+        if (fade) content->setAlpha(0);
+        mask->setAlpha(0);
+      },
+      [self, hold = holdTouches(duration)](bool) mutable {
+        hold.reset();
+        if (self->presenting_) return;  // shown again meanwhile
+        self->content_->removeFromSuperview();
+        self->container_->removeFromSuperview();
+        auto keep = std::move(self->keepAlive_);
+        if (self->didDismiss) self->didDismiss();
+      });
 }
 
 }  // namespace ui

@@ -62,7 +62,8 @@ void TransitionContext::start(const std::shared_ptr<InteractiveTransitioning>& i
   // No new touch reaches the screens until the transition has ended, as on a phone (the finger
   // driving an interactive one is down already).
   if (animated_ && !completed_)
-    completion_ = [hold = ignoreInteractionEvents(), c = std::move(completion_)](bool done) mutable {
+    completion_ = [hold = ignoreInteractionEvents(),
+                   c = std::move(completion_)](bool done) mutable {
       hold.reset();
       if (c) c(done);
     };

@@ -76,7 +76,8 @@ void run(double duration, double delay, unsigned options, const std::function<vo
          std::function<void(bool)> completion) {
   auto& s = state();
   bool animated = s.enabled && duration > 0;
-  if (animated) s.blocks.push_back({duration, delay, (options & AnimationAllowUserInteraction) != 0, {}});
+  if (animated)
+    s.blocks.push_back({duration, delay, (options & AnimationAllowUserInteraction) != 0, {}});
   if (animations) animations();
   if (animated) s.blocks.pop_back();
   finish(delay, animated ? duration : 0, options, std::move(completion));
@@ -106,7 +107,8 @@ bool isAnimatingWithoutInteraction(const View& view) {
                             [&](const TouchlessAnimation& t) {
                               auto handle = t.view.lock();
                               auto anim = t.animation.lock();
-                              if (!handle || !*handle || !anim || (*handle)->layer().animationForKey(t.key) != anim)
+                              if (!handle || !*handle || !anim ||
+                                  (*handle)->layer().animationForKey(t.key) != anim)
                                 return true;
                               if (*handle == &view) found = true;
                               return false;

@@ -108,7 +108,8 @@ TEST_F(HostScreensTest, EveryEntryOpensOverTheShownStackAndGoesBack) {
     h.advance(1);  // the animated push ends
     if (entry.ownStack) {
       // Presented in a stack of its own, which goes as a whole.
-      auto own = std::dynamic_pointer_cast<ui::NavigationController>(stack->presentedViewController());
+      auto own =
+          std::dynamic_pointer_cast<ui::NavigationController>(stack->presentedViewController());
       ASSERT_NE(own, nullptr);
       ASSERT_EQ(own->viewControllers().size(), 1u);
       EXPECT_TRUE(
@@ -230,7 +231,13 @@ TEST_F(HostScreensTest, EveryEntryStackedThenTheOrderPoolSwipedAway) {
       {"the back, then a swipe at once",
        [&] {
          EXPECT_EQ(HostScreens::back(), "");
-         h.drag(edge, across, 0.25, 12);
+         // The finger lands while the pop still runs (a person's drag would wait for it).
+         auto touch = h.window->touchDown(edge);
+         for (int i = 1; i <= 12; ++i) {
+           h.advance(0.25 / 12);
+           h.window->touchMove(touch, {edge.x + (across.x - edge.x) * i / 12, edge.y});
+         }
+         h.window->touchUp(touch);
        }},
   };
   for (const auto& way : ways) {
@@ -460,10 +467,9 @@ TEST_F(HostScreensTest, TheTaskPlatformListShowsItsTitleAndItsBackButtonTakesItA
   ui::NavigationController* own = shown->navigationController();
   ASSERT_NE(own, nullptr);
   auto titleShown = [&] {
-    return !own->isNavigationBarHidden() &&
-           h.find<ui::Label>([own](const ui::Label& l) {
-             return l.text() == "我的任务" && l.isDescendantOf(&own->navigationBar());
-           }) != nullptr;
+    return !own->isNavigationBarHidden() && h.find<ui::Label>([own](const ui::Label& l) {
+      return l.text() == "我的任务" && l.isDescendantOf(&own->navigationBar());
+    }) != nullptr;
   };
   EXPECT_TRUE(titleShown());
 

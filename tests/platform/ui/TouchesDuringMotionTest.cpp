@@ -21,7 +21,8 @@ const ui::Point kButtonCentre{187.5, 330};
 
 // A screen with one button over the point every case taps, counting its taps.
 struct Tappable : ui::ViewController {
-  std::shared_ptr<ui::Button> button = std::make_shared<ui::Button>(ui::ButtonType::Custom, kButtonFrame);
+  std::shared_ptr<ui::Button> button =
+      std::make_shared<ui::Button>(ui::ButtonType::Custom, kButtonFrame);
   int taps = 0;
   void viewDidLoad() override {
     view()->setBackgroundColor(ui::Color::whiteColor());
@@ -127,13 +128,15 @@ TEST(TouchesDuringMotion, AnAlertTakesNoTapUntilItHasComeUp) {
 // A view animated without the option takes no touch until the animation ends; with
 // AnimationAllowUserInteraction it takes them all along.
 TEST(TouchesDuringMotion, AnAnimatedViewTakesTouchesOnlyWhenItsAnimationAllowsThem) {
-  for (const unsigned options : {unsigned(ui::AnimationCurveEaseInOut),
-                                 unsigned(ui::AnimationCurveEaseInOut | ui::AnimationAllowUserInteraction)}) {
+  for (const unsigned options :
+       {unsigned(ui::AnimationCurveEaseInOut),
+        unsigned(ui::AnimationCurveEaseInOut | ui::AnimationAllowUserInteraction)}) {
     const bool allowed = (options & ui::AnimationAllowUserInteraction) != 0;
     SCOPED_TRACE(allowed ? "allowed" : "not allowed");
     MotionScene s;
     auto button = s.below->button;
-    ui::View::animate(0.5, 0.1, options, [&] { button->setAlpha(0.5); }, nullptr);
+    ui::View::animate(
+        0.5, 0.1, options, [&] { button->setAlpha(0.5); }, nullptr);
     s.h.advance(0.05);  // in the delay
     s.h.tapNow(kButtonCentre);
     s.h.advance(0.3);  // under way

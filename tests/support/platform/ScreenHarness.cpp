@@ -361,7 +361,8 @@ void ScreenHarness::dragSlider(ui::Slider* slider, double value) {
   }
   auto keep = slider->weak_from_this().lock();
   if (slider->window() == window.get())
-    waitUntilTouchable(slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr));
+    waitUntilTouchable(
+        slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr));
   const ui::Point from =
       slider->convertPointTo(slider->thumbCenterForValue(slider->value()), nullptr);
   if (auto reason = blockedReason(slider, from)) {

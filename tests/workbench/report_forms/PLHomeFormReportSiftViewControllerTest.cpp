@@ -301,7 +301,8 @@ TEST(PLHomeFormReportSiftViewController, OpenedFromLandscapeItIsBuiltAndLaidOutU
     EXPECT_LE(shown.maxX(), 375);
     lastX = shown.minX();
   }
-  const ui::Rect end = screen->siftEndTimeText().convertRectTo(screen->siftEndTimeText().bounds(), nullptr);
+  const ui::Rect end =
+      screen->siftEndTimeText().convertRectTo(screen->siftEndTimeText().bounds(), nullptr);
   EXPECT_EQ(end.maxX(), 375 - 15);
 }
 
