@@ -84,7 +84,8 @@ void Keyboard::hide() {
   if (window_) {
     window_->setHidden(true);
     // The input's own views are free again for wherever it shows them next.
-    for (auto& v : std::vector<std::shared_ptr<View>>(window_->subviews())) v->removeFromSuperview();
+    for (auto& v : std::vector<std::shared_ptr<View>>(window_->subviews()))
+      v->removeFromSuperview();
   }
   KeyboardManager::shared().keyboardDidHide();
   Rect end(begin.minX(), Screen::main().bounds().height(), begin.width(), begin.height());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/Process.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyboardToolbar.h"
 #include "platform/ui/ScrollView.h"
@@ -22,6 +23,13 @@ View* screenOf(View& input) {
     if (!dynamic_cast<Window*>(v)) top = v;
   }
   return top;
+}
+
+// An alert places itself above the keyboard and has buttons of its own for its fields.
+bool inAlert(const View& input) {
+  for (const View* v = &input; v; v = v->superview())
+    if (dynamic_cast<const AlertController*>(v->viewController())) return true;
+  return false;
 }
 
 bool shown(const View& v) {
@@ -55,7 +63,7 @@ KeyboardToolbar& KeyboardManager::toolbar() {
 
 std::shared_ptr<View> KeyboardManager::toolbarFor(View& input) {
   input_ = std::static_pointer_cast<View>(input.shared_from_this());
-  if (!enableAutoToolbar) return nullptr;
+  if (!enableAutoToolbar || inAlert(input)) return nullptr;
   KeyboardToolbar& bar = toolbar();
   auto inputs = inputsBeside(input);
   auto at = std::find(inputs.begin(), inputs.end(), &input);
@@ -99,8 +107,12 @@ void KeyboardManager::moveFocus(int by) {
   inputs[static_cast<size_t>(to)]->becomeFirstResponder();
 }
 
-void KeyboardManager::goPrevious() { moveFocus(-1); }
-void KeyboardManager::goNext() { moveFocus(1); }
+void KeyboardManager::goPrevious() {
+  moveFocus(-1);
+}
+void KeyboardManager::goNext() {
+  moveFocus(1);
+}
 
 void KeyboardManager::done() {
   if (auto input = input_.lock(); input && input->isFirstResponder()) input->resignFirstResponder();
@@ -110,14 +122,15 @@ void KeyboardManager::keyboardDidShow(View& input, const Rect& keyboardFrame) {
   input_ = std::static_pointer_cast<View>(input.shared_from_this());
   giveBack();
   Window* window = input.window();
-  if (!enable || !window) return;
+  if (!enable || !window || inAlert(input)) return;
   const double keyboardTop = window->pointFromScreen(keyboardFrame.origin).y;
   const Rect r = input.convertRectTo(input.bounds(), nullptr);
   View* screen = screenOf(input);
-  const Rect safe = screen->convertRectTo(screen->bounds().inset(screen->safeAreaInsets()), nullptr);
+  const Rect safe =
+      screen->convertRectTo(screen->bounds().inset(screen->safeAreaInsets()), nullptr);
   // Just far enough for the bottom to clear the keyboard; a tall input keeps its top in view.
-  double needed = std::min(r.maxY() + keyboardDistanceFromTextField - keyboardTop,
-                           r.minY() - safe.minY());
+  double needed =
+      std::min(r.maxY() + keyboardDistanceFromTextField - keyboardTop, r.minY() - safe.minY());
   if (needed <= 0) return;
 
   for (View* v = input.superview(); v && needed > 0; v = v->superview()) {

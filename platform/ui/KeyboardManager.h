@@ -9,7 +9,8 @@
 // below their content for the keyboard and scroll just far enough; what is still covered is
 // made up by moving the input's top view in its window (the screen) up, never so far that the
 // input's top leaves its screen's safe area. The keyboard's going gives the room and the move
-// back.
+// back. An alert's fields are left alone: the alert stands above the keyboard by itself and has
+// its own buttons.
 #include <memory>
 #include <vector>
 

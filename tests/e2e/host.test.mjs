@@ -1178,3 +1178,30 @@ test("the settlement quote approval is drawn on a phone turned to landscape", as
   const back = await boxOf(phone);
   assert.ok(back.height > back.width, "upright again");
 });
+
+// The keyboard shows on the page while an input is edited, with 完成 over its keys: an opinion
+// typed on the settlement quote counts once 完成 ends the editing, and 通过 then passes the quote.
+test("an opinion typed on the settlement quote and ended with 完成 lets 通过 pass it", async () => {
+  await showWorkbench();
+  await page.locator('#screens button[data-class-name="PLApprovalQuoteViewController"]').click();
+  await page.evaluate(() => window.hostIdle());
+  await page.locator("#phone").scrollIntoViewIfNeeded();
+  await text("审批报价结算单").waitFor({timeout: 30000});
+  await shown();
+  const opinion = "请输入审批意见\\.\\.\\.";
+  await scrollTo("请输入审批意见...");
+  await click(text(opinion));
+  await text("完成").waitFor({timeout: 10000});
+  await page.keyboard.type("同意结算");
+  await settled();
+  await page.locator("#phone .t", {hasText: /^同意结算$/}).first().waitFor({timeout: 10000});
+  await shot("62-settlement-opinion-keyboard");
+  await click(text("完成"));
+  await text("完成").waitFor({state: "detached", timeout: 10000});
+  await shot("63-settlement-opinion-done");
+  await click(text("通过"));
+  await text("演示：审批已提交").waitFor({timeout: 30000});
+  await shot("64-settlement-passed");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await showWorkbench();
+});

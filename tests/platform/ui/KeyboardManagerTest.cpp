@@ -145,8 +145,8 @@ TEST(KeyboardManager, TheSwitchesAreHonouredEachTimeTheKeyboardShows) {
     s.h.tap(s.bottom);
     ASSERT_TRUE(s.bottom->isEditing());
     EXPECT_EQ(s.vc->view()->frame() != screenFrame, c.moved);
-    const auto done = s.h.findAll<ui::Button>(
-        [](const ui::Button& b) { return b.currentTitle() == "完成"; });
+    const auto done =
+        s.h.findAll<ui::Button>([](const ui::Button& b) { return b.currentTitle() == "完成"; });
     EXPECT_EQ(!done.empty(), c.title.has_value());
     EXPECT_DOUBLE_EQ(ui::Keyboard::shared().frame().height(), c.toolbar ? 336 + 44 : 336);
     if (c.title) EXPECT_EQ(s.toolbar().titleLabel().text(), *c.title);
@@ -167,9 +167,9 @@ TEST(KeyboardManager, AnInputsOwnViewsTakeTheToolbarsAndTheKeysPlace) {
   EXPECT_EQ(ui::Keyboard::shared().frame(), Rect(0, 812 - 230, 375, 230));
   EXPECT_EQ(accessory->window(), ui::Keyboard::shared().window().get());
   EXPECT_EQ(FormScene::inWindow(*picker), Rect(0, 30, 375, 200));
-  EXPECT_TRUE(s.h.findAll<ui::Button>([](const ui::Button& b) {
-                   return b.currentTitle() == "完成";
-                 }).empty());
+  EXPECT_TRUE(
+      s.h.findAll<ui::Button>([](const ui::Button& b) { return b.currentTitle() == "完成"; })
+          .empty());
   s.h.endEditing();
   EXPECT_FALSE(accessory->window());
 }

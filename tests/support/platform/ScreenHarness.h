@@ -75,7 +75,9 @@ class ScreenHarness {
   // Moves virtual time forward, running timers and delayed blocks in order, then pumps.
   void advance(double seconds);
 
-  // Touches. A tap lands on the centre of the view's visible part.
+  // Touches. A tap lands on the centre of the view's visible part. A view the keyboard covers
+  // wholly is reached as a person reaches it: 完成 on the keyboard's toolbar first (where there is
+  // one), which ends the editing.
   void tap(const ui::View* view);
   void tap(const std::shared_ptr<ui::View>& view) { tap(view.get()); }
   // A tap at a point in the view's coordinates (hit-tested there).
@@ -212,6 +214,8 @@ class ScreenHarness {
   std::optional<std::string> blockedReason(const ui::View* view, ui::Point windowPoint);
   // The text input of a view, made first responder (tapped) when it is not; nullptr on failure.
   ui::TextInput* focus(ui::View* view, const char* what);
+  // The keyboard's 完成 when the keyboard covers the whole of the view's visible part.
+  ui::Button* keyboardDoneCovering(const ui::View* view);
   // The visible part of a view in window coordinates.
   ui::Rect visibleRect(const ui::View* view) const;
   // Turns one wheel towards the row; false when a turn could not be made (the reason reported).
