@@ -7,8 +7,8 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {
-  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots,
-  signIn, still, swipeBack, tapBarBack, text, until,
+  boxOf, click, closePage, context, openPage, page, pageUrl, putKeyboardAway, seenTexts, settled,
+  shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
 before(openPage);
@@ -97,6 +97,7 @@ test("a wrong password shows the server's error text on the sign-in screen", asy
   await click(text("请输入密码"));
   await page.keyboard.type("wrong-password");
   await settled();
+  await putKeyboardAway();
   await click(text("登录"));
   await text("账号或密码错误").waitFor({timeout: 15000});
   await shot("04-wrong-password");
@@ -109,6 +110,7 @@ test("the demo account signs in and the tab shell follows", async () => {
   for (let i = 0; i < "wrong-password".length; i++) await page.keyboard.press("Backspace");
   await page.keyboard.type("demo1234");
   await settled();
+  await putKeyboardAway();
   await click(text("登录"));
   await text("工作台").waitFor({timeout: 15000});
   await settled();
@@ -1191,13 +1193,14 @@ test("an opinion typed on the settlement quote and ended with 完成 lets 通过
   const opinion = "请输入审批意见\\.\\.\\.";
   await scrollTo("请输入审批意见...");
   await click(text(opinion));
-  await text("完成").waitFor({timeout: 10000});
+  const done = page.locator('#phone [data-cls="KeyboardToolbar"] .t', {hasText: /^完成$/}).first();
+  await done.waitFor({timeout: 10000});
   await page.keyboard.type("同意结算");
   await settled();
   await page.locator("#phone .t", {hasText: /^同意结算$/}).first().waitFor({timeout: 10000});
   await shot("62-settlement-opinion-keyboard");
-  await click(text("完成"));
-  await text("完成").waitFor({state: "detached", timeout: 10000});
+  await click(done);
+  await done.waitFor({state: "detached", timeout: 10000});
   await shot("63-settlement-opinion-done");
   await click(text("通过"));
   await text("演示：审批已提交").waitFor({timeout: 30000});
