@@ -417,6 +417,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await page.keyboard.type("3单元管井");
   await settled();
   await shot("31-cka-problem-form");
+  await putKeyboardAway();
   await click(text("保存"));
   await text("批次详情").waitFor({timeout: 30000});
   // The batch holds a change: the task list uploads it.
@@ -1035,6 +1036,7 @@ test("a task saved in 报单's new-task form is listed under 我的报单", asyn
   const subject = chosen + "，演示";
   await text(subject).waitFor({timeout: 30000});
   await shot("55-new-task-filled");
+  await putKeyboardAway();
   await click(text("保存"));
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});

@@ -275,6 +275,7 @@ TEST(PLApprovalQuoteViewController, AnOpinionEndedWithTheKeyboardsDoneLetsTheQuo
   auto& q = s.open(quote(twoLines()));
   s.toTheEnd();
   s.h.type(s.h.field("请输入审批意见..."), "同意结算");
+  s.h.advance(1);
   EXPECT_FALSE(q.passButton().isEnabled());
   // The opinion stays in sight above the keyboard.
   const ui::Rect opinion =
