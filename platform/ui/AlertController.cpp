@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 
@@ -84,6 +85,11 @@ void AlertController::loadView() {
         return;
       }
   }));
+  for (const char* name : {kKeyboardWillShowNotification, kKeyboardWillHideNotification})
+    keyboardObservers_.observe(name, [weak](const os::Notification&) {
+      if (auto self = weak.lock())
+        if (View* v = self->viewIfLoaded()) v->setNeedsLayout();
+    });
   box_ = std::make_shared<View>();
   box_->setBackgroundColor(Color::white(0.97));
   box_->layer().setCornerRadius(13);
@@ -175,7 +181,13 @@ void AlertController::viewWillLayoutSubviews() {
     double bottom = b.height() - 8 - (root->window() ? root->window()->safeAreaInsets().bottom : 0);
     box_->setFrame(Rect(8, bottom - y, width, y));
   } else {
-    box_->setFrame(Rect((b.width() - width) / 2, (b.height() - y) / 2, width, y));
+    double free = b.height(), top = 0;
+    if (Window* w = root->window(); w && Keyboard::shared().isVisible()) {
+      const Point keyboard = w->pointFromScreen(Keyboard::shared().frame().origin);
+      free = std::min(free, root->convertPointFrom(keyboard, nullptr).y);
+      top = w->safeAreaInsets().top;
+    }
+    box_->setFrame(Rect((b.width() - width) / 2, std::max(top, (free - y) / 2), width, y));
   }
 }
 

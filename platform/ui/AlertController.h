@@ -3,6 +3,7 @@
 // destructive) and, for alerts, text fields. Tapping an action's button dismisses the alert and
 // runs the action's handler once the dismissal is over. An action sheet's cancel action also
 // runs when the dimmed area is tapped. Shown over the presenting screen, which stays in place.
+#include "platform/os/NotificationCenter.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -90,6 +91,8 @@ class AlertController : public ViewController {
   std::shared_ptr<Label> messageLabel_;
   std::vector<std::shared_ptr<Button>> buttons_;
   bool acting_ = false;
+  // An alert stands centred in what the keyboard leaves of the screen.
+  os::ObserverBag keyboardObservers_;
 };
 
 }  // namespace ui

@@ -4,7 +4,13 @@
 // it, unless another one takes over at once. Each time the keyboard is shown for an input it
 // posts will-show (and did-show after the animation); hiding posts will-hide (and did-hide).
 // The user info carries the begin and end frames (screen coordinates, as os::Value
-// dictionaries: "x", "y", "width", "height"), the duration and the curve. Main thread only.
+// dictionaries: "x", "y", "width", "height"), the duration and the curve.
+//
+// While shown the keyboard is a window of its own in front of the application's (below the
+// system's banners): the keys (or the input's own input view) at the bottom of the screen, the
+// input's accessory view above them, or, without one, the keyboard-avoidance manager's toolbar
+// while that is on. Its frame is the keyboard's; it takes the touches there, so what it covers
+// cannot be tapped until it goes. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +21,7 @@
 namespace ui {
 
 class View;
+class Window;
 
 inline constexpr const char* kKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
 inline constexpr const char* kKeyboardDidShowNotification = "UIKeyboardDidShowNotification";
@@ -54,27 +61,36 @@ class Keyboard final {
   static constexpr double kAnimationDuration = 0.25;
   static constexpr int kAnimationCurve = 7;
   static constexpr double kDefaultHeight = 336;
+  static constexpr double kWindowLevel = 1000;
 
   static Keyboard& shared();
 
   bool isVisible() const { return visible_; }
   // The keyboard's frame on the screen (off the bottom when hidden).
   Rect frame() const;
-  // Height of the standard keyboard (tests may change it).
-  double height() const { return height_; }
+  static constexpr double kLandscapeHeight = 209;
+  // Height of the standard keyboard: shorter while the screen is wider than high (tests may set
+  // one height for both).
+  double height() const;
   void setHeight(double h) { height_ = h; }
 
-  // Called by text inputs: shown for an input (with its input and accessory views), hidden.
-  void show(const View* inputView, const View* accessoryView);
+  // Called by text inputs: shown for the input `input` (with its input and accessory views),
+  // hidden.
+  void show(View& input, std::shared_ptr<View> inputView, std::shared_ptr<View> accessoryView);
   void hide();
+  // The keyboard's window (nullptr before the keyboard first shows; hidden while it is).
+  std::shared_ptr<Window> window() const { return window_; }
 
   static os::Value valueFromRect(const Rect& r);
   static Rect rectFromValue(const os::Value& v);
 
  private:
   void post(const char* will, const char* did, const Rect& begin, const Rect& end);
+  void fillWindow(std::shared_ptr<View> keys, std::shared_ptr<View> accessory);
+  std::shared_ptr<Window> window_;
+  std::shared_ptr<View> keys_;  // drawn where no input view stands in for the keys
   bool visible_ = false;
-  double height_ = kDefaultHeight;
+  double height_ = 0;  // 0: the standard one for the screen's shape
   double shownHeight_ = 0;
 };
 

@@ -140,7 +140,7 @@ void TextInput::selectAll() {
 }
 
 void TextInput::showKeyboard() {
-  Keyboard::shared().show(inputView_.get(), inputAccessoryView_.get());
+  Keyboard::shared().show(inputHostView(), inputView_, inputAccessoryView_);
 }
 
 void TextInput::hideKeyboardUnlessFocusMoves() {

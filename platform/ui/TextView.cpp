@@ -150,7 +150,14 @@ Rect TextView::caretRectForPosition(size_t position) const {
   double x0 = textContainerInset_.left + container_.lineFragmentPadding;
   double y0 = textContainerInset_.top;
   double h = font_.lineHeight();
-  if (layout.lines.empty()) return Rect(x0, y0, 2, h);
+  // The caret stands where the line is drawn: an aligned line starts right of the left edge.
+  const double width = layoutWidth(bounds().width());
+  auto lineStart = [&](double lineWidth) {
+    if (alignment_ == TextAlignment::Center) return x0 + std::max(0.0, (width - lineWidth) / 2);
+    if (alignment_ == TextAlignment::Right) return x0 + std::max(0.0, width - lineWidth);
+    return x0;
+  };
+  if (layout.lines.empty()) return Rect(lineStart(0), y0, 2, h);
   const TextLine* line = &layout.lines.back();
   for (auto& l : layout.lines)
     if (position < l.range.end() || &l == &layout.lines.back()) {
@@ -159,10 +166,10 @@ Rect TextView::caretRectForPosition(size_t position) const {
     }
   // A caret right after a line feed stands at the start of the next (empty) line.
   if (position == os::utf16Length(text_) && !text_.empty() && text_.back() == '\n')
-    return Rect(x0, y0 + line->y + line->height, 2, h);
+    return Rect(lineStart(0), y0 + line->y + line->height, 2, h);
   std::string before = os::utf16Substring(text_, line->range.location,
                                           position - std::min(position, line->range.location));
-  return Rect(x0 + ui::textWidth(before, font_), y0 + line->y, 2,
+  return Rect(lineStart(line->width) + ui::textWidth(before, font_), y0 + line->y, 2,
               line->height > 0 ? line->height : h);
 }
 

@@ -106,12 +106,6 @@ TEST(PLApproveDecisionViewController, EachDecisionSendsItsBody) {
        "不同意",
        {{"status", "0"}, {"id", 501}, {"approverText", "不同意"}},
        ""},
-      {"an opinion of spaces",
-       false,
-       std::nullopt,
-       "   ",
-       {{"status", "0"}, {"id", 501}, {"approverText", "   "}},
-       ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,8 +132,10 @@ TEST(PLApproveDecisionViewController, EachDecisionSendsItsBody) {
   }
 }
 
+// Blanks alone count as empty too: the keyboard covers the submit button, and its 完成, which a
+// person taps to reach the button, ends the editing, which trims them.
 TEST(PLApproveDecisionViewController, AnOpinionThatCountsAsEmptySendsNothing) {
-  for (const std::string opinion : {"", "(null)"}) {
+  for (const std::string opinion : {"", "(null)", "   "}) {
     SCOPED_TRACE(opinion);
     DecisionScene s;
     auto& screen = s.decide(true);

@@ -134,6 +134,15 @@ export async function showSignIn() {
   await text("现场助手用户隐私政策").waitFor({timeout: startLimit});
 }
 
+// The keyboard covers the lower part of the screen while an input is edited: a person taps 完成
+// on its bar to reach what lies under it.
+export async function putKeyboardAway() {
+  const done = page.locator('#phone [data-cls="KeyboardToolbar"] .t', {hasText: /^完成$/}).first();
+  if (await done.count() === 0) return;
+  await click(done);
+  await done.waitFor({state: "detached", timeout: 10000});
+}
+
 // Signs the demo account in from the sign-in screen, as a person does: agrees to the consent
 // card, types each field of the form (each seen holding what was typed before the next) and
 // waits for the tab shell.
@@ -149,6 +158,7 @@ export async function signIn() {
     await settled();
     await fields.nth(i).filter({hasText: shown}).waitFor({timeout: startLimit});
   }
+  await putKeyboardAway();
   await click(text("登录"));
   await text("工作台").waitFor({timeout: startLimit});
   await settled();

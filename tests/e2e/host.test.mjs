@@ -7,8 +7,8 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {
-  boxOf, click, closePage, context, openPage, page, pageUrl, seenTexts, settled, shot, shots,
-  signIn, still, swipeBack, tapBarBack, text, until,
+  boxOf, click, closePage, context, openPage, page, pageUrl, putKeyboardAway, seenTexts, settled,
+  shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
 before(openPage);
@@ -97,6 +97,7 @@ test("a wrong password shows the server's error text on the sign-in screen", asy
   await click(text("请输入密码"));
   await page.keyboard.type("wrong-password");
   await settled();
+  await putKeyboardAway();
   await click(text("登录"));
   await text("账号或密码错误").waitFor({timeout: 15000});
   await shot("04-wrong-password");
@@ -109,6 +110,7 @@ test("the demo account signs in and the tab shell follows", async () => {
   for (let i = 0; i < "wrong-password".length; i++) await page.keyboard.press("Backspace");
   await page.keyboard.type("demo1234");
   await settled();
+  await putKeyboardAway();
   await click(text("登录"));
   await text("工作台").waitFor({timeout: 15000});
   await settled();
@@ -416,6 +418,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await page.keyboard.type("3单元管井");
   await settled();
   await shot("31-cka-problem-form");
+  await putKeyboardAway();
   await click(text("保存"));
   await text("批次详情").waitFor({timeout: 30000});
   // The batch holds a change: the task list uploads it.
@@ -1034,6 +1037,7 @@ test("a task saved in 报单's new-task form is listed under 我的报单", asyn
   const subject = chosen + "，演示";
   await text(subject).waitFor({timeout: 30000});
   await shot("55-new-task-filled");
+  await putKeyboardAway();
   await click(text("保存"));
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});
@@ -1301,4 +1305,32 @@ test("a recheck that does not pass sends its problem back to 待整改, not to �
   await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
+});
+
+// The keyboard shows on the page while an input is edited, with 完成 over its keys: an opinion
+// typed on the settlement quote counts once 完成 ends the editing, and 通过 then passes the quote.
+test("an opinion typed on the settlement quote and ended with 完成 lets 通过 pass it", async () => {
+  await showWorkbench();
+  await page.locator('#screens button[data-class-name="PLApprovalQuoteViewController"]').click();
+  await page.evaluate(() => window.hostIdle());
+  await page.locator("#phone").scrollIntoViewIfNeeded();
+  await text("审批报价结算单").waitFor({timeout: 30000});
+  await shown();
+  const opinion = "请输入审批意见\\.\\.\\.";
+  await scrollTo("请输入审批意见...");
+  await click(text(opinion));
+  const done = page.locator('#phone [data-cls="KeyboardToolbar"] .t', {hasText: /^完成$/}).first();
+  await done.waitFor({timeout: 10000});
+  await page.keyboard.type("同意结算");
+  await settled();
+  await page.locator("#phone .t", {hasText: /^同意结算$/}).first().waitFor({timeout: 10000});
+  await shot("67-settlement-opinion-keyboard");
+  await click(done);
+  await done.waitFor({state: "detached", timeout: 10000});
+  await shot("68-settlement-opinion-done");
+  await click(text("通过"));
+  await text("演示：审批已提交").waitFor({timeout: 30000});
+  await shot("69-settlement-passed");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await showWorkbench();
 });

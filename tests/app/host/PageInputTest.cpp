@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/host/ViewTreeWriter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
@@ -119,6 +121,45 @@ TEST_F(PageInputTest, TypingReachesTheFocusedFieldThroughTheTextInputPath) {
   EXPECT_EQ(send({{"type", "key"}, {"key", "Enter"}}), "");
   EXPECT_EQ(delegate->returns, 1);
   EXPECT_NE(send({{"type", "key"}, {"key", "F1"}}), "");
+}
+
+// Where the page draws the first node showing `text`: its centre in screen points.
+std::optional<ui::Point> drawnAt(const os::Value& node, const std::string& text, ui::Point origin) {
+  const ui::Point at{origin.x + node.value("x", 0.0), origin.y + node.value("y", 0.0)};
+  if (node.contains("text") && node["text"].value("s", "") == text)
+    return ui::Point{at.x + node.value("w", 0.0) / 2, at.y + node.value("h", 0.0) / 2};
+  const ui::Point content{at.x - node.value("bx", 0.0), at.y - node.value("by", 0.0)};
+  if (node.contains("kids"))
+    for (const auto& kid : node["kids"])
+      if (auto found = drawnAt(kid, text, content)) return found;
+  return std::nullopt;
+}
+
+// While a field is edited the page draws the keyboard's window in front, with 完成 on its bar; a
+// click where 完成 is drawn ends the editing, and the keyboard leaves the page.
+TEST_F(PageInputTest, TheKeyboardIsDrawnWhileAFieldIsEditedAndItsDoneEndsTheEditing) {
+  auto root = std::make_shared<ui::ViewController>();
+  h.setRoot(root);
+  auto field = std::make_shared<ui::TextField>(ui::Rect(20, 100, 300, 40));
+  int ended = 0;
+  field->addAction([&](ui::Control&) { ++ended; }, ui::EditingDidEnd);
+  root->view()->addSubview(field);
+  PageImages images;
+  ViewTreeWriter writer{images};
+  click(100, 120);
+  ASSERT_TRUE(field->isFirstResponder());
+
+  os::Value tree = writer.write();
+  ASSERT_EQ(tree["windows"].size(), 2u);
+  const os::Value& keyboard = tree["windows"][1];
+  EXPECT_EQ(keyboard["y"], 812 - ui::Keyboard::shared().frame().height());
+  std::optional<ui::Point> done = drawnAt(keyboard, "完成", {});
+  ASSERT_TRUE(done);
+  EXPECT_GT(done->y, ui::Keyboard::shared().frame().minY());
+  click(done->x, done->y);
+  EXPECT_FALSE(field->isFirstResponder());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(writer.write()["windows"].size(), 1u);
 }
 
 // The wheel moves the scroll view under the pointer within its content, and an inner scroll view

@@ -21,6 +21,7 @@
 #include "platform/os/ClassRegistry.h"
 #include "platform/os/Utf16.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextLayout.h"
 #include "tests/approvals/ApproveScene.h"
@@ -265,6 +266,33 @@ TEST(PLApprovalQuoteViewController, PassAndRefuseWaitForAnOpinionOfAtMostThirtyC
   s.h.endEditing();
   EXPECT_FALSE(decisionsOn());
   EXPECT_EQ(s.saved().value("message", ""), thirty.substr(0, thirty.size() - 15));
+}
+
+// As a person passes a quote: the opinion typed, the keyboard's 完成 tapped where it is drawn,
+// then 通过, which the keyboard covered while it showed.
+TEST(PLApprovalQuoteViewController, AnOpinionEndedWithTheKeyboardsDoneLetsTheQuotePass) {
+  QuoteScene s;
+  auto& q = s.open(quote(twoLines()));
+  s.toTheEnd();
+  s.h.type(s.h.field("请输入审批意见..."), "同意结算");
+  s.h.advance(1);
+  EXPECT_FALSE(q.passButton().isEnabled());
+  // The opinion stays in sight above the keyboard.
+  const ui::Rect opinion =
+      q.approveTextField().convertRectTo(q.approveTextField().bounds(), nullptr);
+  EXPECT_GE(opinion.minY(), 0);
+  EXPECT_LE(opinion.maxY(), ui::Keyboard::shared().frame().minY());
+  s.h.tap(s.h.button("完成"));
+  EXPECT_FALSE(q.approveTextField().isEditing());
+  EXPECT_TRUE(q.passButton().isEnabled());
+  EXPECT_TRUE(q.refuseButton().isEnabled());
+  s.h.backend.reply(kSave, ok("操作成功"));
+  EXPECT_EQ(s.tapForToast(s.h.button("通过")), "操作成功");
+  const auto sent = s.h.backend.lastRequest(kSave);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->json().value("message", ""), "同意结算");
+  EXPECT_EQ(sent->json().value("pass", false), true);
+  EXPECT_EQ(sent->json().value("commit", false), true);
 }
 
 TEST(PLApprovalQuoteViewController, AnOpinionHandedInCountsAtOnce) {

@@ -232,3 +232,20 @@ TEST(PLCreateCustomerVisitController, AFailedSaveKeepsEveryValueAndOneSaveAtATim
 }
 
 }  // namespace
+
+// A person ends typing the summary with the keyboard's 完成; that is when the save opens.
+TEST(PLCreateCustomerVisitController, TheSummaryCountsOnceTheKeyboardsDoneIsTapped) {
+  FormScene s;
+  s.chooseType();
+  auto* summary = s.row<PLInputTableViewCell>(Form::SummaryRow);
+  ASSERT_NE(summary, nullptr);
+  s.h.type(&summary->inputTextView().textView(), "回访顺利");
+  EXPECT_FALSE(s.saveOpen());
+  s.h.tap(s.h.button("完成"));
+  EXPECT_FALSE(summary->inputTextView().textView().isFirstResponder());
+  EXPECT_TRUE(s.saveOpen());
+  s.h.backend.reply(CustomerVisitScene::kAdd, CustomerVisitScene::ok(R"("V89")"));
+  s.h.backend.reply(CustomerVisitScene::kList, CustomerVisitScene::ok("[]"));
+  EXPECT_EQ(s.saveForToast(), "新建拜访成功");
+  EXPECT_EQ(s.sent().value("summary", ""), "回访顺利");
+}

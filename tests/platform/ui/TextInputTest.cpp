@@ -202,7 +202,8 @@ TEST(TextInput, TheKeyboardShowsPerFocusedInputAndHidesWhenNoneIsLeft) {
   s.h.tap(s.field);
   s.h.tap(s.other);
   EXPECT_TRUE(ui::Keyboard::shared().isVisible());
-  EXPECT_EQ(ui::Keyboard::shared().frame(), Rect(0, 812 - 336, 375, 336));
+  // The keys and the toolbar over them.
+  EXPECT_EQ(ui::Keyboard::shared().frame(), Rect(0, 812 - 336 - 44, 375, 336 + 44));
   s.log->refuseEnd = true;
   s.field->resignFirstResponder();  // not editing: nothing to refuse
   s.h.tap(s.field);
@@ -264,6 +265,32 @@ TEST(TextInput, TextViewsGrowWithTheirTextWhenTheyDoNotScroll) {
   EXPECT_EQ(caret.height(), 14);
   s.h.pump();
   EXPECT_EQ(s.textView->contentSize(), (ui::Size{300, 44}));
+}
+
+// The caret follows the text's alignment: it stands after the typed text where that text is drawn,
+// on its line and on the empty line after a line feed.
+TEST(TextInput, ATextViewsCaretFollowsItsAlignment) {
+  const ui::Font font = ui::Font::systemFont(10);
+  const double ab = ui::textWidth("ab", font);
+  struct Case {
+    ui::TextAlignment alignment;
+    double afterText;  // caret x after "ab" in a 290-point line starting at 5
+    double emptyLine;
+  } cases[] = {{ui::TextAlignment::Left, 5 + ab, 5},
+               {ui::TextAlignment::Natural, 5 + ab, 5},
+               {ui::TextAlignment::Center, 5 + (290 - ab) / 2 + ab, 5 + 145},
+               {ui::TextAlignment::Right, 5 + 290, 5 + 290}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    InputScene s;
+    s.textView->setFont(font);
+    s.textView->setTextAlignment(c.alignment);
+    EXPECT_DOUBLE_EQ(s.textView->caretRectForPosition(0).minX(), c.emptyLine);
+    s.h.type(s.textView.get(), "ab");
+    EXPECT_DOUBLE_EQ(s.textView->caretRectForPosition(2).minX(), c.afterText);
+    s.h.type(s.textView.get(), "\n");
+    EXPECT_DOUBLE_EQ(s.textView->caretRectForPosition(3).minX(), c.emptyLine);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/InteractionHold.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/KeyboardManager.h"
+#include "platform/ui/KeyboardToolbar.h"
 #include "platform/ui/RefreshFooter.h"
 #include "platform/ui/RefreshHeader.h"
 #include "platform/ui/Screen.h"
@@ -203,8 +206,11 @@ std::optional<std::string> ScreenHarness::blockedReason(const ui::View* view, ui
   if (!w->bounds().contains(p)) return describe(view) + " is off screen";
   // The screen gives a touch to the front-most window that takes it there.
   if (auto front = ui::Application::shared().windowAt(w->pointToScreen(p));
-      front && front.get() != w)
+      front && front.get() != w) {
+    if (front == ui::Keyboard::shared().window())
+      return describe(view) + " is covered by the keyboard (its 完成 ends the editing)";
     return describe(view) + " is covered by the window " + describe(front.get());
+  }
   ui::View* hit = w->hitTest(p, nullptr);
   if (!hit) return describe(view) + " is not reached by a touch at " + ui::toString(p);
   // The touch lands on the view or inside it; a view that takes no touches itself passes them
@@ -261,6 +267,12 @@ void ScreenHarness::tap(const ui::View* view) {
     ADD_FAILURE() << "tap: there is no view to tap";
     return;
   }
+  // A person puts the keyboard away (its 完成) to reach what it covers wholly.
+  if (ui::Button* done = keyboardDoneCovering(view)) {
+    auto keep = view->weak_from_this().lock();
+    tap(done);
+    pump();
+  }
   ui::Rect r = view->convertRectTo(view->bounds(), nullptr);
   for (const ui::View* v = view->superview(); v; v = v->superview())
     if (v->clipsToBounds()) r = r.intersection(v->convertRectTo(v->bounds(), nullptr));
@@ -296,6 +308,17 @@ void ScreenHarness::tap(const ui::View* view) {
     }
   }
   tapAt(view, view->convertPointFrom(r.center(), nullptr));
+}
+
+ui::Button* ScreenHarness::keyboardDoneCovering(const ui::View* view) {
+  auto keyboard = ui::Keyboard::shared().window();
+  ui::Window* own = view->window();
+  if (!keyboard || keyboard->isHidden() || !own || own == keyboard.get()) return nullptr;
+  const ui::Rect r = visibleRect(view);
+  const ui::Rect onScreen(own->pointToScreen(r.origin), r.size);
+  if (r.width() <= 0 || r.height() <= 0 || !keyboard->frame().contains(onScreen)) return nullptr;
+  ui::Button& done = ui::KeyboardManager::shared().toolbar().doneButton();
+  return done.window() == keyboard.get() && isVisible(&done) ? &done : nullptr;
 }
 
 void ScreenHarness::tapAt(const ui::View* view, ui::Point local) {

@@ -78,7 +78,9 @@ class ScreenHarness {
   // Touches. A person waits for what moves to come to rest before touching it: every touch below
   // first moves virtual time on while the application ignores touches (a screen sliding in or
   // out, a pop-up springing in) or a view under the finger is animated without allowing touches,
-  // then lands. A tap lands on the centre of the view's visible part.
+  // then lands. A tap lands on the centre of the view's visible part. A view the keyboard covers
+  // wholly is reached as a person reaches it: 完成 on the keyboard's toolbar first (where there is
+  // one), which ends the editing.
   void tap(const ui::View* view);
   void tap(const std::shared_ptr<ui::View>& view) { tap(view.get()); }
   // A tap at a point in the view's coordinates (hit-tested there).
@@ -222,6 +224,8 @@ class ScreenHarness {
   // Moves virtual time on until a new touch at the window point is no longer held back by
   // motion (see the touches above); fails the test when it never comes to rest.
   void waitUntilTouchable(ui::Point windowPoint);
+  // The keyboard's 完成 when the keyboard covers the whole of the view's visible part.
+  ui::Button* keyboardDoneCovering(const ui::View* view);
   // The visible part of a view in window coordinates.
   ui::Rect visibleRect(const ui::View* view) const;
   // Turns one wheel towards the row; false when a turn could not be made (the reason reported).

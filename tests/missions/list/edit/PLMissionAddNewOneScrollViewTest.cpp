@@ -99,10 +99,14 @@ TEST(PLMissionAddNewOneScrollView, OnlyAChangedAreaIsReported) {
 TEST(PLMissionAddNewOneScrollView, EveryRowReportsItsTagAndEndsEditing) {
   FormScene s;
   s.h.type(&s.form->subjectView().textView(), "主题");
-  for (const auto& row : s.form->tapViews()) s.h.tap(row);
-  EXPECT_EQ(s.rows, (std::vector<long>{0, 1, 2, 3, 4, 5, 6, 7}));
+  // The form scrolled the subject above the keyboard, past the first rows: the last row shows,
+  // and its tap ends the editing; the form dragged back to its top shows every row.
+  s.h.tap(s.form->tapViews().back());
   EXPECT_FALSE(s.form->subjectView().textView().isFirstResponder());
   EXPECT_EQ(s.subjectEnds, 1);
+  s.h.dragScrollView(s.form.get(), {0, 1000});
+  for (const auto& row : s.form->tapViews()) s.h.tap(row);
+  EXPECT_EQ(s.rows, (std::vector<long>{7, 0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(PLMissionAddNewOneScrollView, OnlyTheSubjectReportsItsEnd) {
@@ -157,6 +161,8 @@ TEST(PLMissionAddNewOneScrollView, TypedLinesGrowTheSubjectAndScrollAlong) {
   s.form->setFrame({0, 0, 375, 667});
   s.h.pump();
   const double before = s.form->subjectViewHeightConst();
+  // Measured once the keyboard shows and the form has scrolled the subject above it.
+  s.h.tap(&s.form->subjectView().textView());
   const double offset = s.form->contentOffset().y;
   s.h.type(&s.form->subjectView().textView(), characters(40));
   s.h.pump();

@@ -292,6 +292,8 @@ TEST(PLMissionToEditScrollView, AGrowingInputScrollsTheFormByItsGrowth) {
   s.form->setFrame({0, 0, 375, 600});
   s.h.pump();
   const double before = s.form->titleTextViewHeightConst();
+  // Measured once the keyboard shows and the form has scrolled the title above it.
+  s.h.tap(&s.form->titleTextView().textView());
   const double offset = s.form->contentOffset().y;
   s.h.type(&s.form->titleTextView().textView(), characters(40));
   const double growth = s.form->titleTextViewHeightConst() - before;
