@@ -200,8 +200,6 @@ test("the second page lists the screen opened and the message sent", async () =>
 // Flows not yet seen passing, each with what it waits for: a flow named here is skipped
 // ({skip: waitsFor.name ?? false}) until then; PL_E2E_ALL=1 runs them all.
 const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  // A tap on the lines of a 待复验 row below its check strip opens nothing in the page yet.
-  recheckRowOpens: "the 待复验 row's detail to open from a tap in the page",
 };
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
@@ -1241,8 +1239,7 @@ test("a new task's detail shows the description typed in its form", async () => 
   await backToWorkbench();
 });
 
-test("a recheck that does not pass sends its problem back to 待整改, not to 已通过",
-     {skip: waitsFor.recheckRowOpens ?? false}, async () => {
+test("a recheck that does not pass sends its problem back to 待整改, not to 已通过", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   await openTile("问题整改");
@@ -1265,8 +1262,22 @@ test("a recheck that does not pass sends its problem back to 待整改, not to �
   await until(async () => await guide.count() > 0, 5000);
   await dismissGuide();
   await shown(3000);
-  // The row's top line takes the tap as its check mark; the lines below it open the problem.
-  await click(page.locator("#phone .t", {hasText: /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/}).first());
+  // The row's top line takes the tap as its check mark; the lines below it open the problem. The
+  // pages of the other tabs lie beside the phone with rows of their own: the time tapped is the
+  // one on the phone.
+  const phone = await page.locator("#phone").boundingBox();
+  const times = page.locator("#phone .t", {hasText: /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/});
+  let time = null;
+  for (const candidate of await times.all()) {
+    const box = await candidate.boundingBox();
+    if (box && box.x >= phone.x && box.x + box.width <= phone.x + phone.width &&
+        box.y >= phone.y && box.y + box.height <= phone.y + phone.height) {
+      time = candidate;
+      break;
+    }
+  }
+  assert.ok(time, "no row's time on the phone");
+  await click(time);
   await text("复验问题详情").waitFor({timeout: 30000});
   await shown(3000);
   await click(text("不通过"));
