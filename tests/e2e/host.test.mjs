@@ -202,8 +202,6 @@ test("the second page lists the screen opened and the message sent", async () =>
 // Flows not yet seen passing, each with what it waits for: a flow named here is skipped
 // ({skip: waitsFor.name ?? false}) until then; PL_E2E_ALL=1 runs them all.
 const waitsFor = process.env.PL_E2E_ALL ? {} : {
-  // A tap on the lines of a 待复验 row below its check strip opens nothing in the page yet.
-  recheckRowOpens: "the 待复验 row's detail to open from a tap in the page",
 };
 
 const demoDir = new URL("../../app/demo/", import.meta.url);
@@ -1245,8 +1243,12 @@ test("a new task's detail shows the description typed in its form", async () => 
   await backToWorkbench();
 });
 
-test("a recheck that does not pass sends its problem back to 待整改, not to 已通过",
-     {skip: waitsFor.recheckRowOpens ?? false}, async () => {
+test("a recheck that does not pass sends its problem back to 待整改, not to 已通过", async () => {
+  // A screen or pop-up still moving takes no touch, as on a phone: each tap waits for rest.
+  const tap = async locator => {
+    await still();
+    await click(locator);
+  };
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   await openTile("问题整改");
@@ -1254,29 +1256,43 @@ test("a recheck that does not pass sends its problem back to 待整改, not to �
   // The second batch, whose problem waiting for its recheck no other test rechecks.
   const first = page.locator("#phone .t", {hasText: /^\[.+\] 演示批次$/}).first();
   const second = page.locator("#phone .t", {hasText: /^\[工开\] 演示工开批次$/}).first();
-  await click(first);
+  await tap(first);
   await second.waitFor({timeout: 30000});
-  await click(second);
+  await tap(second);
   await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
   const rows = rectificationRowsOfBatch["302"];
   const problem = rows["2"][0];
   assert.ok(await until(async () => await tabCount("待复验") === rows["2"].length, 30000));
   const toRectify = await tabCount("待整改"), passed = await tabCount("已通过");
-  await click(rectificationTab("待复验"));
+  await tap(rectificationTab("待复验"));
   await text(problem).waitFor({timeout: 30000});
   // A first visit's guide comes a moment after the tab (not when an earlier test saw it).
   const guide = page.locator("#phone .t", {hasText: /^(下一步|我知道了)$/});
   await until(async () => await guide.count() > 0, 5000);
   await dismissGuide();
   await shown(3000);
-  // The row's top line takes the tap as its check mark; the lines below it open the problem.
-  await click(page.locator("#phone .t", {hasText: /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/}).first());
+  // The row's top line takes the tap as its check mark; the lines below it open the problem. The
+  // pages of the other tabs lie beside the phone with rows of their own: the time tapped is the
+  // one on the phone.
+  const phone = await page.locator("#phone").boundingBox();
+  const times = page.locator("#phone .t", {hasText: /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/});
+  let time = null;
+  for (const candidate of await times.all()) {
+    const box = await candidate.boundingBox();
+    if (box && box.x >= phone.x && box.x + box.width <= phone.x + phone.width &&
+        box.y >= phone.y && box.y + box.height <= phone.y + phone.height) {
+      time = candidate;
+      break;
+    }
+  }
+  assert.ok(time, "no row's time on the phone");
+  await tap(time);
   await text("复验问题详情").waitFor({timeout: 30000});
   await shown(3000);
-  await click(text("不通过"));
+  await tap(text("不通过"));
   await text("复验不通过").waitFor({timeout: 30000});
   await shot("64-recheck-not-passed");
-  await click(text("提交"));
+  await tap(text("提交"));
   await text("复验完成").waitFor({timeout: 30000});
   await text("复验不通过").waitFor({state: "detached", timeout: 30000});
   assert.ok(await until(async () => await tabCount("待复验") === rows["2"].length - 1, 30000),
@@ -1285,23 +1301,23 @@ test("a recheck that does not pass sends its problem back to 待整改, not to �
   assert.equal(await tabCount("已通过"), passed);
   await shot("65-recheck-failed-counts");
   const listed = async () => (await seenTexts()).some(t => t.endsWith(problem));
-  await click(rectificationTab("已通过"));
+  await tap(rectificationTab("已通过"));
   await shown(3000);
   assert.ok(!await listed(), "the failed problem is under 已通过");
-  await click(rectificationTab("待整改"));
+  await tap(rectificationTab("待整改"));
   if (!await until(listed, 5000)) {
     // A page the list loaded before the recheck keeps its rows: opened again, it asks anew.
     await backToWorkbench();
     await openTile("问题整改");
     await second.waitFor({timeout: 30000});
-    await click(rectificationTab("待整改"));
+    await tap(rectificationTab("待整改"));
   }
   assert.ok(await until(listed, 30000), "the failed problem is back under 待整改");
   await shot("66-recheck-failed-to-rectify");
   // Back to the first batch, which the other tests expect.
-  await click(second);
+  await tap(second);
   await first.waitFor({timeout: 30000});
-  await click(first);
+  await tap(first);
   await text("请输入批次名称").waitFor({state: "detached", timeout: 30000});
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();

@@ -14,11 +14,13 @@
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Storyboard.h"
 #include "rectification/PLChooseBactchViewController.h"
+#include "rectification/PLHouseProblemRepairHomeCell.h"
 #include "rectification/PLOnlineRole.h"
 #include "rectification/PLProblemBatchRecheckViewController.h"
 #include "rectification/PLProblemPastDetailViewController.h"
 #include "rectification/PLProblemRecheckDetaiViewController.h"
 #include "rectification/PLProblemRepairDetailViewController.h"
+#include "rectification/PLProblemRepairSendOrderCell.h"
 #include "tests/rectification/OnlineScreenScene.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 #include "ui/widgets/PLBatchRecheckChooseFloorCell.h"
@@ -457,6 +459,87 @@ TEST(PLProblemRepairHomeViewController, EachOpenedScreenGetsItsValues) {
     EXPECT_EQ(list->batchId(), 5);
     EXPECT_EQ(list->batchName, "一期");
     back();
+  }
+}
+
+// A finger on a row of a tab's page, at a point of its lines below the check strip, opens that
+// row's detail, which asks for it; on a selectable page a finger on the strip only ticks the row.
+TEST(PLProblemRepairHomeViewController, ATapOnARowsLinesOpensItsDetail) {
+  struct Case {
+    std::string permission;
+    long tab;
+    bool selectable;
+  };
+  for (const auto& c : {Case{"AP01", 1, true}, Case{"AP02", 0, true}, Case{"AP07", 0, true},
+                        Case{"AP01", 0, false}, Case{"AP01", 2, false}}) {
+    SCOPED_TRACE(c.permission + " tab " + std::to_string(c.tab));
+    HomeScene s(c.permission);
+    // Each page's list holds one problem, numbered after its status.
+    s.h.backend.respond(kHomeSummary, [](const FakeBackend::Request& request) {
+      FakeBackend::Reply reply;
+      const auto body = request.json();
+      if (!body.contains("dispatchStatus")) {
+        reply.body = homeOk(R"({"batchId":5,"batchName":"一期","recordType":3})");
+        return reply;
+      }
+      const std::string status = body.value("status", "");
+      reply.body = homeOk(R"({"orderList":[{"problemId":7)" + status +
+                          R"(,"batchId":5,"problemTitel":"问题)" + status +
+                          R"(","roomName":"1-101","engineerName":"张三",)"
+                          R"("reportedTime":1764547200000}]})");
+      return reply;
+    });
+    s.h.backend.reply("app/hi/adjust/getHiOrderDetail", R"({"success":1,"result":{}})");
+    s.open();
+    if (c.tab) s.tab(c.tab);
+    s.settle();
+    auto& page = *s.home->pages().at(static_cast<size_t>(c.tab));
+    EXPECT_EQ(page.vcType == 0, c.selectable);
+    ASSERT_EQ(page.dataArray().size(), 1u);
+    auto* cell = page.tableView().cellForRowAtIndexPath(ui::IndexPath::forRow(0, 0));
+    ASSERT_NE(cell, nullptr);
+    ui::Label* time = nullptr;
+    if (auto* pick = dynamic_cast<PLProblemRepairSendOrderCell*>(cell)) {
+      time = &pick->timeLabel();
+    } else if (auto* plain = dynamic_cast<PLHouseProblemRepairHomeCell*>(cell)) {
+      time = &plain->timeLabel();
+    }
+    ASSERT_NE(time, nullptr);
+    if (c.selectable) {
+      // The strip lies over the row's top line, its title.
+      auto* strip =
+          cell->contentView().viewWithTag(PLProblemSendOrderViewController::kSelectAllTag);
+      ASSERT_NE(strip, nullptr);
+      auto& title = static_cast<PLProblemRepairSendOrderCell*>(cell)->titleLabel();
+      s.h.tapAt(strip, strip->convertPointFrom(title.bounds().center(), &title));
+      s.h.advance(0.6);
+      EXPECT_EQ(s.nav->topViewController(), s.home.get());
+      EXPECT_TRUE(page.dataArray().front()->selectState);
+      EXPECT_TRUE(s.h.backend.requests("app/hi/adjust/getHiOrderDetail").empty());
+    }
+    s.h.tapAt(time, time->bounds().center());
+    s.h.advance(0.6);
+    s.settle();
+    auto* top = s.nav->topViewController();
+    std::int64_t opened = 0;
+    if (c.tab == 0) {
+      auto* repair = dynamic_cast<PLProblemRepairDetailViewController*>(top);
+      ASSERT_NE(repair, nullptr);
+      opened = repair->problemId;
+    } else if (c.tab == 1) {
+      auto* recheck = dynamic_cast<PLProblemRecheckDetaiViewController*>(top);
+      ASSERT_NE(recheck, nullptr);
+      EXPECT_EQ(recheck->batchId, 5);
+      opened = recheck->problemId;
+    } else {
+      auto* past = dynamic_cast<PLProblemPastDetailViewController*>(top);
+      ASSERT_NE(past, nullptr);
+      opened = past->problemId;
+    }
+    EXPECT_EQ(opened, 71 + c.tab);
+    auto asked = s.h.backend.lastRequest("app/hi/adjust/getHiOrderDetail");
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_NE(asked->body.find(std::to_string(71 + c.tab)), std::string::npos) << asked->body;
   }
 }
 
