@@ -17,6 +17,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/InteractionHold.h"
 #include "platform/ui/Window.h"
 #include "tools/servers/ListenThread.h"
 
@@ -83,7 +84,11 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
 
   std::uint64_t refreshTree() {
     OS_ASSERT_MAIN_THREAD();
-    std::string tree = os::toJSON(writer.write());
+    os::Value drawn = writer.write();
+    // While a screen slides or a pop-up springs, the phone takes no touch: the page says so, so
+    // that what drives it (a test, as a person does) waits for it to come to rest.
+    drawn["held"] = ui::isIgnoringInteractionEvents();
+    std::string tree = os::toJSON(drawn);
     std::lock_guard<std::mutex> lock(mutex);
     if (tree != lastTree || treeReply.empty()) {
       if (tree != lastTree) ++version;

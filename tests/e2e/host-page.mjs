@@ -121,7 +121,14 @@ export async function boxOf(locator) {
   }
   assert.fail("nothing shown for " + locator);
 }
+// The phone has come to rest: no screen slides and no pop-up springs, so a touch now lands (one
+// during the motion reaches nothing, as on a phone). A person waits so long before tapping.
+export async function atRest(limit = 5000) {
+  await page.waitForFunction(() => !document.getElementById("phone").dataset.held, null,
+                             {timeout: limit}).catch(() => {});
+}
 export async function click(locator) {
+  await atRest();
   const box = await boxOf(locator);
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
   await settled();

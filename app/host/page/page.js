@@ -131,6 +131,7 @@ function render(reply) {
   for (const w of tree.windows) build(w, frame);
   phone.replaceChildren(frame);
   phone.dataset.version = reply.version;
+  phone.dataset.held = tree.held ? "1" : "";  // something moves: the phone takes no touch now
   document.getElementById("badge").hidden = !reply.info.demo;
   document.getElementById("backend").textContent =
       (reply.info.demo ? "demo back-end " : "back-end ") + reply.info.backend;
