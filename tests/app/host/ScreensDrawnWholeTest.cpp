@@ -873,6 +873,9 @@ TEST_F(HomeFunctions, TheHouseFiles) {
 // The ranking's share picture, opened from the ranking board's menu.
 TEST_F(HomeFunctions, TheRankingSharePicture) {
   ASSERT_NO_FATAL_FAILURE(openFunction("排行榜"));
+  // Last week's champion greets over the board first: a tap on the dimmed mask closes it.
+  h.tapNow({10, 120});
+  settle();
   auto* more = h.find<ui::Button>([](const ui::Button& b) {
     return onScreen(b) && b.currentImage() && b.currentImage()->name() == "house_topmore";
   });
