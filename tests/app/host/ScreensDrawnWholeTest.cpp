@@ -506,6 +506,20 @@ class TreeCheck {
         const Shown& a = shown[i];
         const Shown& b = shown[j];
         if (!a.text && !b.text) continue;
+        if (!a.text || !b.text) {
+          const Shown& text = a.text ? a : b;
+          const Shown& other = a.text ? b : a;
+          if (other.box.contains(text.box)) {
+            // Only the picture the text is seen on: the last drawn under it, not covered.
+            const bool seenOn = other.order < text.order &&
+                                !coveredBetween(other, text, text.box) &&
+                                std::none_of(shown.begin(), shown.end(), [&](const Shown& later) {
+                                  return !later.text && later.order > other.order &&
+                                         later.order < text.order && later.box.contains(text.box);
+                                });
+            if (seenOn) checkEdgeUnder(*text.view, text.box, *other.view);
+          }
+        }
         if (a.view->isDescendantOf(b.view) || b.view->isDescendantOf(a.view)) continue;
         // Texts of one parent: the sibling rule tells of them.
         if (a.text && b.text && a.view->superview() == b.view->superview()) continue;
@@ -513,10 +527,7 @@ class TreeCheck {
         if (both.isNull() || both.width() <= 1 || both.height() <= 1) continue;
         const Shown& text = a.text ? a : b;
         const Shown& other = a.text ? b : a;
-        if (!other.text && other.box.contains(text.box)) {
-          checkEdgeUnder(*text.view, text.box, *other.view);
-          continue;
-        }
+        if (!other.text && other.box.contains(text.box)) continue;
         // A text on a button drawn as a box: the button's own title or a label laid on it.
         if (!other.text && text.view->isDescendantOf(other.view->superview()) &&
             other.box.contains(both) && drawsAsControl(*other.view) &&
@@ -540,8 +551,10 @@ class TreeCheck {
       return;
     const double scale = image.pixelWidth() / frame.width();
     const int x = static_cast<int>((box.midX() - frame.minX()) * scale);
-    const int top = static_cast<int>((box.minY() - frame.minY()) * scale);
-    const int bottom = static_cast<int>((box.maxY() - frame.minY()) * scale);
+    // The glyphs, without the leading of the line above and below them.
+    const double leading = box.height() * 0.15;
+    const int top = static_cast<int>((box.minY() + leading - frame.minY()) * scale);
+    const int bottom = static_cast<int>((box.maxY() - leading - frame.minY()) * scale);
     const int step = std::max(1, static_cast<int>(scale));  // a point apart
     for (int y = top; y + step < bottom; ++y) {
       const ui::Color a = image.pixelAt(x, y), b = image.pixelAt(x, y + step);
