@@ -27,7 +27,7 @@ os::RegisterClass<PLPropertyDetailController> PLPropertyDetailControllerRegistra
     "PLPropertyDetailController");
 
 constexpr double kMargin = 15;
-constexpr double kValueLeft = 100;
+constexpr double kValueLeft = 115;  // the widest caption, 实际交付日期, and a gap
 constexpr double kRowHeight = 20;
 constexpr double kRowGap = 16;
 constexpr double kBarHeight = 60;

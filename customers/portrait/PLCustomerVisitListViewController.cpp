@@ -87,6 +87,8 @@ void PLCustomerVisitListViewController::showEmptyState(bool empty) {
   auto placeholder = noContentView();
   placeholder->noContentImgView()->setImage(ui::Image::named("no_messageMark"));
   placeholder->noContentRemark()->setText("暂无拜访记录，去新增一条");
+  // The picture and its words sit on the list's grey, not on a white card of their own.
+  placeholder->setBackgroundColor(ui::Color::clear());
   if (noDataLoadImageView_->superview() == content.get()) return;
   content->addSubview(noDataLoadImageView_);
   noDataLoadImageView_->remakeConstraints([&](ui::ConstraintMaker& make) {

@@ -29,6 +29,8 @@ os::RegisterClass<PLMissionViewController> PLMissionViewControllerRegistration(
 
 // The conditions every page starts from: 7 keys with the paging fields.
 constexpr size_t kDefaultConditionKeys = 7;
+// The reminder's buttons row (48 high under its 0.5 line) and a gap of 10 above it.
+constexpr double kGrabEarningFoot = 48.5 + 10;
 
 double screenWidth() {
   return ui::Screen::main().bounds().width();
@@ -494,6 +496,10 @@ void PLMissionViewController::orderValueChangedShouldToApprovalWarningByInfos(
   pop->setSelectionBlock([weak, orderId](const std::string& title) {
     if (auto screen = weak.lock()) screen->grabEarningChosen(title, orderId);
   });
+  // The question fills the room between the title and the buttons, its text centred there, so
+  // that no empty band opens above the buttons of the fixed-height box.
+  pop->contentLable().makeConstraints(
+      [&](ui::ConstraintMaker& make) { make.bottom().equalTo(*pop).offset(-kGrabEarningFoot); });
   pages->addSubview(pop);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -212,6 +213,42 @@ TEST(PLHomeScrambleList, RowsCarryMedalsOnTheFirstThreePlacesAndBadgesOnEvery) {
       if (medal)
         EXPECT_EQ(row->cellUserHeaderRankImgView().image()->name(),
                   c.medals[static_cast<size_t>(i)]);
+    }
+  }
+}
+
+// What a medal draws (its opaque pixels) stays inside the list, clear of its left edge, and
+// around the head image it rings.
+TEST(PLHomeScrambleList, AMedalsRingLiesInsideTheListAroundTheHead) {
+  RankScene s;
+  s.open(projects(kTwoProjects), rankingOf(3));
+  const ui::Rect list =
+      s.screen->listTableView().convertRectTo(s.screen->listTableView().bounds(), nullptr);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* row = s.row(i);
+    ASSERT_NE(row, nullptr);
+    const ui::ImageView& medal = row->cellUserHeaderRankImgView();
+    ASSERT_TRUE(medal.image());
+    const auto& image = *medal.image();
+    const ui::Rect frame = medal.convertRectTo(medal.bounds(), nullptr);
+    const double perPixel = frame.width() / image.pixelWidth();
+    double left = frame.maxX(), right = frame.minX();
+    const int y = image.pixelHeight() / 2;
+    for (int x = 0; x < image.pixelWidth(); ++x)
+      if (image.pixelAt(x, y).alpha() > 0.5) {
+        left = std::min(left, frame.minX() + x * perPixel);
+        right = std::max(right, frame.minX() + (x + 1) * perPixel);
+      }
+    EXPECT_GE(left, list.minX() + 2);
+    EXPECT_LE(right, list.maxX());
+    const ui::Rect head = row->cellImgView().convertRectTo(row->cellImgView().bounds(), nullptr);
+    EXPECT_LT(left, head.minX());
+    // The ring does not cover the head: the middle row of the picture is clear over it.
+    for (int x = 0; x < image.pixelWidth(); ++x) {
+      const double at = frame.minX() + (x + 0.5) * perPixel;
+      if (at > head.minX() + 1 && at < head.maxX() - 1)
+        EXPECT_LT(image.pixelAt(x, y).alpha(), 0.5) << "at " << at;
     }
   }
 }

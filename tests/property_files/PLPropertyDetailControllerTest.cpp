@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/media/PLQRCode.h"
 #include "platform/device/ChatClient.h"
 #include "platform/os/Random.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
 #include "property_files/PLPropertyAllReportsController.h"
 #include "tests/property_files/PropertyFileScene.h"
 
@@ -104,6 +107,29 @@ TEST(PLPropertyDetailController, TheRoomShowsItsDatesCoResidentsAndMaskedOwners)
     auto code = s.screen->qrLinkButton()->currentBackgroundImage();
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(code->size().width, s.screen->qrLinkButton()->frame().width());
+  }
+}
+
+// Each caption's text ends clear of what it names on its line: the dates, the co-residents, the
+// owners and the room's QR code.
+TEST(PLPropertyDetailController, CaptionsKeepClearOfTheirValues) {
+  Detail s(detail(kThreeOwners));
+  const ui::View* values[] = {
+      s.screen->proprietorView().get(),   s.screen->signContractDateLab().get(),
+      s.screen->traditionDateLab().get(), s.screen->factDateLab().get(),
+      s.screen->qrLivePeopleLab().get(),  s.screen->qrLinkButton().get()};
+  for (const ui::View* value : values) {
+    const ui::Rect at = value->convertRectTo(value->bounds(), nullptr);
+    auto* caption = s.h.find<ui::Label>([&](const ui::Label& l) {
+      const ui::Rect box = l.convertRectTo(l.bounds(), nullptr);
+      return !l.text().empty() && box.maxX() <= at.minX() + 1 &&
+             std::fabs(box.minY() - at.minY()) < 1;
+    });
+    ASSERT_NE(caption, nullptr) << "no caption beside " << ui::toString(at);
+    SCOPED_TRACE(caption->text());
+    const double end = caption->convertRectTo(caption->bounds(), nullptr).minX() +
+                       ui::textWidth(caption->attributedText(), caption->effectiveFont());
+    EXPECT_GE(at.minX() - end, 8);
   }
 }
 

@@ -21,6 +21,7 @@
 // - any two texts on the screen at once, or a text and a picture or a control drawn as a box, do
 //   not overlap, in whichever parts of the tree they are, unless a view drawn between them covers
 //   the first or the text lies wholly on the picture or control;
+// - no edge drawn in a picture runs through a text laid on it;
 // - what is drawn of a text, a picture or a control lies on the screen;
 // - a row of a list shows a text or a picture.
 // The home page's own data screens (opened from its tiles) are checked as well.
@@ -505,6 +506,20 @@ class TreeCheck {
         const Shown& a = shown[i];
         const Shown& b = shown[j];
         if (!a.text && !b.text) continue;
+        if (!a.text || !b.text) {
+          const Shown& text = a.text ? a : b;
+          const Shown& other = a.text ? b : a;
+          if (other.box.contains(text.box)) {
+            // Only the picture the text is seen on: the last drawn under it, not covered.
+            const bool seenOn = other.order < text.order &&
+                                !coveredBetween(other, text, text.box) &&
+                                std::none_of(shown.begin(), shown.end(), [&](const Shown& later) {
+                                  return !later.text && later.order > other.order &&
+                                         later.order < text.order && later.box.contains(text.box);
+                                });
+            if (seenOn) checkEdgeUnder(*text.view, text.box, *other.view);
+          }
+        }
         if (a.view->isDescendantOf(b.view) || b.view->isDescendantOf(a.view)) continue;
         // Texts of one parent: the sibling rule tells of them.
         if (a.text && b.text && a.view->superview() == b.view->superview()) continue;
@@ -521,6 +536,38 @@ class TreeCheck {
         if (coveredBetween(a, b, both)) continue;
         report("overlaps", *a.view, " and " + describe(*b.view) + " at " + ui::toString(both));
       }
+  }
+
+  // A text laid on a picture does not have an edge of the picture running through it: down the
+  // middle of the text's line the picture keeps one colour, or changes only gradually (a
+  // gradient). Pictures shown at their own size only, where a point maps to known pixels.
+  void checkEdgeUnder(const ui::View& text, const Rect& box, const ui::View& under) {
+    auto* picture = dynamic_cast<const ui::ImageView*>(&under);
+    if (!picture || !picture->image()) return;
+    const auto& image = *picture->image();
+    const Rect frame = under.convertRectTo(under.bounds(), nullptr);
+    if (std::fabs(image.size().width - frame.width()) > kSlack ||
+        std::fabs(image.size().height - frame.height()) > kSlack)
+      return;
+    const double scale = image.pixelWidth() / frame.width();
+    const int x = static_cast<int>((box.midX() - frame.minX()) * scale);
+    // The glyphs, without the leading of the line above and below them.
+    const double leading = box.height() * 0.15;
+    const int top = static_cast<int>((box.minY() + leading - frame.minY()) * scale);
+    const int bottom = static_cast<int>((box.maxY() - leading - frame.minY()) * scale);
+    const int step = std::max(1, static_cast<int>(scale));  // a point apart
+    for (int y = top; y + step < bottom; ++y) {
+      const ui::Color a = image.pixelAt(x, y), b = image.pixelAt(x, y + step);
+      const int jump =
+          std::max({std::abs(a.red8() - b.red8()), std::abs(a.green8() - b.green8()),
+                    std::abs(a.blue8() - b.blue8()), std::abs(a.alpha8() - b.alpha8())});
+      if (jump > 24) {
+        report(
+            "an edge of its picture through the text", text,
+            " on " + describe(under) + " at " + std::to_string(frame.minY() + (y + step) / scale));
+        return;
+      }
+    }
   }
 
   // A view that fills its bounds: a background, or a gradient drawn over them (a badge).
@@ -773,4 +820,84 @@ TEST_F(ScreensDrawnWhole, TheScreensOfTheHomePagesOwnData) {
     if (below->presentedViewController()) below->dismiss(false);
     h.pump();
   }
+}
+
+// The house files the engineer's home page opens from its common functions: the list of the
+// demo household, a room without visits (its empty state) and a room's detail, each reached by
+// the taps a person makes.
+class HomeFunctions : public ScreensDrawnWhole {
+ protected:
+  // The engineer's home page with its first cards answered, and one of its common functions
+  // tapped.
+  void openFunction(const std::string& name) {
+    stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+    h.setRoot(stack);
+    ASSERT_EQ(HostScreens::open("PLHomeViewController", "Engineer home page"), "");
+    settle();
+    for (const char* answer : {"同意", "取消"})
+      if (auto* button = h.find<ui::Button>([&](const ui::Button& b) {
+            return b.titleLabel().text() == answer && onScreen(b);
+          })) {
+        h.tap(button);
+        settle();
+      }
+    auto* home = h.find<ui::TableView>([](const ui::TableView&) { return true; });
+    ASSERT_NE(home, nullptr);
+    ui::Label* tile = scrollToTile(*home, name);
+    ASSERT_NE(tile, nullptr) << "no tile " << name << " on the home page";
+    h.tap(tile);
+    settle();
+  }
+  std::shared_ptr<ui::NavigationController> stack;
+};
+
+TEST_F(HomeFunctions, TheHouseFiles) {
+  ASSERT_NO_FATAL_FAILURE(openFunction("房产档案"));
+  // The list's first-visit guide, gone through by its buttons.
+  for (const char* step : {"下一步", "我知道了"})
+    if (auto* guide = h.find<ui::Button>(
+            [&](const ui::Button& b) { return onScreen(b) && b.titleLabel().text() == step; })) {
+      h.tap(guide);
+      settle();
+    }
+  check("house files");
+  auto* rooms = h.find<ui::TableView>([](const ui::TableView& t) { return onScreen(t); });
+  ASSERT_NE(rooms, nullptr);
+  ASSERT_GE(rooms->numberOfRowsInSection(0), 2);
+
+  // The second room of the demo household has had no visits.
+  const ui::Rect second = rooms->convertRectTo(rooms->rectForRowAtIndexPath({0, 1}), nullptr);
+  auto* visits = h.find<ui::Button>([&](const ui::Button& b) {
+    return onScreen(b) && b.titleLabel().text() == "客户拜访" &&
+           second.contains(b.convertRectTo(b.bounds(), nullptr).center());
+  });
+  ASSERT_NE(visits, nullptr);
+  h.tap(visits);
+  settle();
+  check("a room's visits, none yet");
+  stack->popViewController(false);
+  settle();
+
+  h.tapRow(rooms, {0, 0});
+  settle();
+  check("a house's detail");
+}
+
+// The ranking's share picture, opened from the ranking board's menu.
+TEST_F(HomeFunctions, TheRankingSharePicture) {
+  ASSERT_NO_FATAL_FAILURE(openFunction("排行榜"));
+  // Last week's champion greets over the board first: a tap on the dimmed mask closes it.
+  h.tapNow({10, 120});
+  settle();
+  auto* more = h.find<ui::Button>([](const ui::Button& b) {
+    return onScreen(b) && b.currentImage() && b.currentImage()->name() == "house_topmore";
+  });
+  ASSERT_NE(more, nullptr);
+  h.tap(more);
+  settle();
+  auto* share = h.find<ui::Label>([](const ui::Label& l) { return l.text() == "分享"; });
+  ASSERT_NE(share, nullptr);
+  h.tap(share);
+  settle();
+  check("the ranking share picture");
 }

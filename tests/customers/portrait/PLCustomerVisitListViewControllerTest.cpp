@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "customers/info_file/PLHomeCustomerUpdateInfoViewController.h"
 #include "customers/portrait/PLCustomerVisitListCell.h"
 #include "customers/portrait/PLVisitDetailViewController.h"
@@ -80,6 +82,14 @@ TEST(PLCustomerVisitListViewController, NoVisitsShowTheEmptyStateUntilOneIsSaved
   EXPECT_EQ(s.list->noContentView()->noContentImgView()->image()->name(), "no_messageMark");
   EXPECT_TRUE(s.h.isVisible(s.list->noDataLoadImageView().get()));
   EXPECT_EQ(s.list->noDataLoadImageView()->image()->name(), "pl_home_custom_visite_load");
+  // Drawn on the list's own grey: nothing of the empty state paints a box of another colour.
+  std::function<void(const ui::View&)> onTheList = [&](const ui::View& v) {
+    const ui::Color paint = v.backgroundColor();
+    EXPECT_TRUE(!paint || paint.alpha() == 0 || paint == s.list->listTableView().backgroundColor())
+        << "a box of its own colour behind the empty state";
+    for (const auto& kid : v.subviews()) onTheList(*kid);
+  };
+  onTheList(*s.list->noContentView());
 
   // The form's save reloads the list below it.
   s.h.backend.reply(CustomerVisitScene::kList, CustomerVisitScene::ok(kThreeVisits));

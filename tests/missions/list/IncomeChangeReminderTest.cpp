@@ -162,4 +162,30 @@ TEST(IncomeChangeReminder, SeveralOrdersShowTheirNumberAndOneButtonThatCloses) {
   }
 }
 
+// The box keeps its fixed height: the question sits in the middle of the room between the title
+// and the buttons' line, for one order and for several, so no empty band is left above the
+// buttons.
+TEST(IncomeChangeReminder, TheQuestionSitsMidwayBetweenTheTitleAndTheButtons) {
+  for (const Screen& kind : kScreens)
+    for (const char* answer :
+         {R"({"success":1,"result":["M7"]})", R"({"success":1,"result":["M1","M2","M3"]})"}) {
+      SCOPED_TRACE(std::string(kind.name) + " " + answer);
+      Reminder s(kind, answer);
+      ASSERT_NE(s.pop(), nullptr);
+      auto* box = s.pop();
+      const ui::Label& title = box->titleLable();
+      const ui::Label& question = box->contentLable();
+      const ui::Rect titleText = title.convertRectTo(title.textRect(), box);
+      const ui::Rect questionText = question.convertRectTo(question.textRect(), box);
+      auto* button = s.h.find<ui::Button>(
+          [&](const ui::Button& b) { return b.isDescendantOf(box) && s.h.isVisible(&b); });
+      ASSERT_NE(button, nullptr);
+      const double line = button->convertRectTo(button->bounds(), box).minY();
+      const double above = questionText.minY() - titleText.maxY();
+      const double below = line - questionText.maxY();
+      EXPECT_GT(above, 0);
+      EXPECT_NEAR(above, below, 12) << "room above the question " << above << ", below " << below;
+    }
+}
+
 }  // namespace
