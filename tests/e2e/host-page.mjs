@@ -61,6 +61,12 @@ export async function openPage() {
     viewport: {width: 820, height: 900},  // the phone and the host's tools beside it
   });
   page = context.pages()[0] ?? await context.newPage();
+  // A person lets what moves come to rest before touching the phone: every press, click and turn
+  // of the wheel waits for it (one made while a screen slides reaches nothing, as on a phone).
+  for (const name of ["click", "dblclick", "down", "wheel"]) {
+    const raw = page.mouse[name].bind(page.mouse);
+    page.mouse[name] = async (...args) => { await atRest(); return raw(...args); };
+  }
   // The host draws nothing until its application loop runs, after it printed the address.
   await page.goto(pageUrl, {timeout: startLimit});
   await page.locator("#phone .t").first().waitFor({timeout: startLimit});
