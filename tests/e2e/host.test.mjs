@@ -1228,6 +1228,7 @@ test("a new task's detail shows the description typed in its form", async () => 
   await settled();
   await text(description).waitFor({timeout: 30000});
   await shot("62-new-task-described");
+  await putKeyboardAway();  // the keyboard covers the save buttons
   await click(text("保存"));
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});
