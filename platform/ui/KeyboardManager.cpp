@@ -144,8 +144,15 @@ void KeyboardManager::keyboardDidShow(View& input, const Rect& keyboardFrame) {
       sv->setContentInset(inset);
       rooms_.push_back({std::static_pointer_cast<ScrollView>(sv->shared_from_this()), covered});
     }
+    // Scrolling brings the input up only as far as the scroll view's own top: beyond it the
+    // scroll view clips it away (a header standing above the scroll view, say), and the rest is
+    // made up further out.
     const Point offset = sv->contentOffset();
-    const double by = std::min(needed, sv->maximumContentOffset().y - offset.y);
+    const double visibleTop =
+        sv->convertRectTo(sv->bounds(), nullptr).minY() + sv->adjustedContentInset().top;
+    const double roomAbove = input.convertRectTo(input.bounds(), nullptr).minY() - visibleTop;
+    const double by =
+        std::min({needed, sv->maximumContentOffset().y - offset.y, std::max(0.0, roomAbove)});
     if (by <= 0) continue;
     sv->setContentOffset({offset.x, offset.y + by});
     needed -= by;

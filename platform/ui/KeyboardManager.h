@@ -6,11 +6,11 @@
 // are read each time the keyboard shows for an input. Main thread only; reset with the process.
 //
 // Keeping an input above the keyboard: the scroll views around it (innermost first) get room
-// below their content for the keyboard and scroll just far enough; what is still covered is
-// made up by moving the input's top view in its window (the screen) up, never so far that the
-// input's top leaves its screen's safe area. The keyboard's going gives the room and the move
-// back. An alert's fields are left alone: the alert stands above the keyboard by itself and has
-// its own buttons.
+// below their content for the keyboard and scroll just far enough, never taking the input past
+// their own top (where they clip it away); what is still covered is made up by moving the
+// input's top view in its window (the screen) up, never so far that the input's top leaves its
+// screen's safe area. The keyboard's going gives the room and the move back. An alert's fields
+// are left alone: the alert stands above the keyboard by itself and has its own buttons.
 #include <memory>
 #include <vector>
 

@@ -1226,6 +1226,7 @@ test("a new task's detail shows the description typed in its form", async () => 
   await settled();
   await text(description).waitFor({timeout: 30000});
   await shot("62-new-task-described");
+  await putKeyboardAway();  // the keyboard covers the save buttons
   await click(text("保存"));
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});
@@ -1337,9 +1338,24 @@ test("an opinion typed on the settlement quote and ended with 完成 lets 通过
   await click(text(opinion));
   const done = page.locator('#phone [data-cls="KeyboardToolbar"] .t', {hasText: /^完成$/}).first();
   await done.waitFor({timeout: 10000});
-  await page.keyboard.type("同意结算");
+  // The opinion lies above the keyboard's bar from the tap on and all through the typing.
+  const field = page.locator("#phone [data-input].focused").first();
+  const bar = page.locator('#phone [data-cls="KeyboardToolbar"]').first();
+  const aboveTheKeyboard = async what => {
+    await shown(2000);
+    const f = await boxOf(field), b = await boxOf(bar);
+    assert.ok(f.y + f.height <= b.y, what + ": the opinion ends at " + (f.y + f.height) +
+              ", the keyboard starts at " + b.y);
+    assert.ok(f.y >= (await boxOf(page.locator("#phone"))).y, what + ": the opinion's top shows");
+  };
+  await aboveTheKeyboard("tapped");
+  await page.keyboard.type("同意");
+  await settled();
+  await aboveTheKeyboard("typing");
+  await page.keyboard.type("结算");
   await settled();
   await page.locator("#phone .t", {hasText: /^同意结算$/}).first().waitFor({timeout: 10000});
+  await aboveTheKeyboard("typed");
   await shot("67-settlement-opinion-keyboard");
   await click(done);
   await done.waitFor({state: "detached", timeout: 10000});

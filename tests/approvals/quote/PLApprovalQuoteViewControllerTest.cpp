@@ -295,6 +295,36 @@ TEST(PLApprovalQuoteViewController, AnOpinionEndedWithTheKeyboardsDoneLetsTheQuo
   EXPECT_EQ(sent->json().value("commit", false), true);
 }
 
+// However the person reached the opinion, it shows above the keyboard while typed: a drag moves
+// the amounts above the grid away, the page's wheel leaves them standing over the outer scroll
+// view, which then cannot bring the opinion up past its own top.
+TEST(PLApprovalQuoteViewController, TheOpinionShowsAboveTheKeyboardHoweverItWasReached) {
+  for (const bool wheel : {false, true}) {
+    SCOPED_TRACE(wheel ? "wheel" : "drag");
+    QuoteScene s;
+    auto& q = s.open(quote(twoLines()));
+    auto& outer = q.scrollview();
+    if (wheel) {
+      const ui::Rect area = outer.convertRectTo(outer.bounds(), nullptr);
+      for (int i = 0; i < 8 && outer.contentOffset().y < outer.maximumContentOffset().y; ++i)
+        s.h.wheel({area.midX(), area.midY()}, {0, 200});
+    } else {
+      s.toTheEnd();
+    }
+    s.h.type(s.h.field("请输入审批意见..."), "同意");
+    s.h.advance(1);
+    const ui::Rect opinion =
+        q.approveTextField().convertRectTo(q.approveTextField().bounds(), nullptr);
+    const ui::Rect port = outer.convertRectTo(outer.bounds(), nullptr);
+    EXPECT_GE(opinion.minY(), port.minY() - 0.001)
+        << ui::toString(opinion) << " in " << ui::toString(port);
+    EXPECT_LE(opinion.maxY(), ui::Keyboard::shared().frame().minY());
+    EXPECT_GE(opinion.minY(), 0);
+    EXPECT_TRUE(s.h.isVisible(&q.approveTextField()));
+    s.h.tap(s.h.button("完成"));
+  }
+}
+
 TEST(PLApprovalQuoteViewController, AnOpinionHandedInCountsAtOnce) {
   QuoteScene s;
   auto& q = s.open(quote(twoLines()), false, "同意");

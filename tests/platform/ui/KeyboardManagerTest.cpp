@@ -105,6 +105,34 @@ TEST(KeyboardManager, TheFocusedInputIsKeptAboveTheKeyboard) {
   }
 }
 
+// A header stands above a short scroll view scrolled to its end, a field at the end of its
+// content: scrolling the whole way would take the field above the scroll view's top, where the
+// scroll view clips it away. The scroll view brings it up to its top and the screen moves up the
+// rest.
+TEST(KeyboardManager, AnInputIsNotScrolledPastItsScrollViewsTop) {
+  FormScene s;
+  auto header = std::make_shared<ui::View>(Rect(0, 0, 375, 500));
+  s.vc->view()->addSubview(header);
+  auto scroll = std::make_shared<ui::ScrollView>(Rect(0, 500, 375, 250));
+  scroll->setContentSize({375, 400});
+  s.vc->view()->addSubview(scroll);
+  auto field = s.addField("请输入审批意见", Rect(20, 340, 300, 40), *scroll);
+  s.h.wheel({187, 600}, {0, 400});
+  ASSERT_EQ(scroll->contentOffset().y, 150);
+  const Rect screenFrame = s.vc->view()->frame();
+  s.h.type(field.get(), "x");
+  const Rect shown = FormScene::inWindow(*field), port = FormScene::inWindow(*scroll);
+  EXPECT_GE(shown.minY(), port.minY() - 0.001)
+      << ui::toString(shown) << " in " << ui::toString(port);
+  EXPECT_LE(shown.maxY() + 10, FormScene::keyboardTop() + 0.001);
+  EXPECT_GE(shown.minY(), 0);
+  EXPECT_LT(s.vc->view()->frame().minY(), screenFrame.minY());
+  s.h.tap(s.h.button("完成"));
+  EXPECT_EQ(s.vc->view()->frame(), screenFrame);
+  EXPECT_EQ(scroll->contentInset().bottom, 0);
+  EXPECT_EQ(scroll->contentOffset().y, 150);
+}
+
 TEST(KeyboardManager, PreviousAndNextMoveTheFocusInReadingOrder) {
   FormScene s;
   s.h.tap(s.top);
