@@ -177,8 +177,9 @@ export async function signIn() {
   await settled();
 }
 
-// The texts a person sees: those on the screen that nothing drawn later covers.
-export async function seenTexts() {
+// The texts a person sees, each with the point of the page at its middle: those on the screen
+// that nothing drawn later covers.
+export async function seenSpots() {
   return page.evaluate(() => {
     const phone = document.getElementById("phone").getBoundingClientRect();
     const covers = [...document.querySelectorAll("#phone div")].filter(d => {
@@ -195,10 +196,13 @@ export async function seenTexts() {
       const covered = covers.some(({d, b}) => !d.contains(s) &&
           (s.compareDocumentPosition(d) & Node.DOCUMENT_POSITION_FOLLOWING) &&
           x >= b.left && x <= b.right && y >= b.top && y <= b.bottom);
-      if (!covered) seen.push(s.textContent);
+      if (!covered) seen.push({text: s.textContent, x, y});
     }
     return seen;
   });
+}
+export async function seenTexts() {
+  return (await seenSpots()).map(s => s.text);
 }
 
 // Waits until `condition` (async) holds, looking again every 150 ms for at most `timeout` ms.

@@ -7,8 +7,8 @@ import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {
-  boxOf, click, closePage, context, openPage, page, pageUrl, putKeyboardAway, seenTexts, settled,
-  shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
+  atRest, boxOf, click, closePage, context, openPage, page, pageUrl, putKeyboardAway, seenSpots,
+  seenTexts, settled, shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
 before(openPage);
@@ -237,9 +237,13 @@ async function leaveTo(home, added, what) {
   const attempts = [
     tapBarBack,
     async () => {
-      // A closing word; "退出" answers a screen's question whether to leave unsaved work.
-      const w = page.locator("#phone .t", {hasText: /^\s*(取消|关闭|确定|确认|返回|完成|退出)\s*$/}).last();
-      if (await w.count()) await click(w);
+      // A closing word that shows, the one drawn last; "退出" answers a screen's question whether
+      // to leave unsaved work.
+      const w = (await seenSpots()).filter(s => /^\s*(取消|关闭|确定|确认|返回|完成|退出)\s*$/.test(s.text)).pop();
+      if (w) {
+        await page.mouse.click(w.x, w.y);
+        await settled();
+      }
     },
     async () => swipeBack(),
     // The page's own back tool, for a web page whose way back lies inside the page.
@@ -258,12 +262,18 @@ async function leaveTo(home, added, what) {
   }
   if (await until(backHome, 5000)) return;
   await shot("no-way-back-" + what.replace(/[^\w\u4e00-\u9fff]+/g, "-"));
-  assert.fail("no way back from " + what + ": still shown " + JSON.stringify((await seenTexts()).slice(0, 20)));
+  const seen = await seenTexts();
+  assert.fail("no way back from " + what + ": of what it showed, still shown " +
+              JSON.stringify(added.filter(t => seen.includes(t))) + "; of what showed before, " +
+              JSON.stringify(anchors.filter(t => seen.includes(t))) + " of " + JSON.stringify(anchors));
 }
 
 // Opens something with `open`, lets it load, keeps a screenshot and leaves it again.
 async function openAndLeave(what, open, shotName) {
   await page.evaluate(() => { window.hostErrors = []; });
+  // What shows once the screen is at rest: what was left a moment ago may still be going.
+  await atRest();
+  await shown(2000);
   const home = await seenTexts();
   await open();
   await shown();
