@@ -1170,6 +1170,8 @@ void PLMissionDetailViewController::orderWhichWinOverProfitChangedToApprovalOrSe
 
 void PLMissionDetailViewController::grabOrder() {
   OS_ASSERT_MAIN_THREAD();
+  if (grabSent_) return;
+  grabSent_ = true;
   const auto d = detail();
   auto body = PLOrderCenterListRequestModel::model();
   body->id = os::textIntegerValue(d->orderId.value_or(""));
@@ -1189,7 +1191,10 @@ void PLMissionDetailViewController::grabOrder() {
       },
       [weak](const std::optional<std::string>& message) {
         toastMessage(message);
-        if (auto self = weak.lock()) self->handelDataNeedAnimation(true, false);
+        auto self = weak.lock();
+        if (!self) return;
+        self->grabSent_ = false;
+        self->handelDataNeedAnimation(true, false);
       });
 }
 

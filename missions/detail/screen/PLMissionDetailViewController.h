@@ -151,6 +151,9 @@ class PLMissionDetailViewController : public PLRootBackViewController {
 
   std::optional<std::string> taskID_;
   std::function<void()> grabOrderSuccessBlock_;
+  // A grab on its way, or one that succeeded: the order is grabbed once, however often 抢单 is
+  // tapped before the detail reloads without it.
+  bool grabSent_ = false;
   std::shared_ptr<PLMissionDetailHandle> handel_;
   std::uint64_t followIndex_ = 0;
   std::optional<std::string> listToRequestKey_;
