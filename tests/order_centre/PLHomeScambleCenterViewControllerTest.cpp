@@ -390,6 +390,7 @@ TEST(PLHomeScambleCenter, ADoubleTapOnGrabGrabsOnlyTheOrderTapped) {
         break;
       case Second::AfterTheReload:
         ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.poolRequests() == 2; }, 10));
+        s.h.advance(0.5);  // the first page takes its time: the rows have long closed up
         s.h.backend.release(*heldReload);
         ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.rows() == 1; }, 10));
         s.h.advance(0.1);

@@ -10,8 +10,8 @@
 #include "order_centre/PLOrderIncomeVaryAppleforViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "tests/app/host/HostScene.h"
-#include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 #include "ui/text/PLTextView.h"
+#include "ui/widgets/PLCancelConfirmLabelsPopView.h"
 
 namespace {
 

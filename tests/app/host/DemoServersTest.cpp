@@ -416,9 +416,9 @@ TEST_F(DemoServersTest, AKeptIdAnswersTheTimeItWasKept) {
       {"", "", std::nullopt},
       {"drop", R"({"id": 7})", std::nullopt},
       {"grab", R"({"id": 8})", std::nullopt},
-      {"grab", R"({"id": "7"})", 20000},
-      {"grab", R"({"id": 8})", 20000},
-      {"grab", R"({"id": 7})", 40000},
+      {"grab", R"({"id": "7"})", 40000},
+      {"grab", R"({"id": 8})", 40000},
+      {"grab", R"({"id": 7})", 60000},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(std::string(step.path) + step.body);

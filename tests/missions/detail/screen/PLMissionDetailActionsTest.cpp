@@ -311,7 +311,8 @@ TEST(PLMissionDetailActions, AGrabStopsTheCountdownReloadsAndTellsTheOrderPool) 
 }
 
 // A double tap on 抢单 sends one grab, whether the second tap comes while the grab is on its way
-// or after its answer, while the detail reloads; a failed grab lets the next tap try again.
+// or after its answer, while the detail reloads; after a failed grab, once the detail has
+// reloaded, a tap tries again.
 TEST(PLMissionDetailActions, ADoubleTapOnGrabSendsOneGrab) {
   struct Case {
     const char* name;
@@ -319,9 +320,9 @@ TEST(PLMissionDetailActions, ADoubleTapOnGrabSendsOneGrab) {
     bool succeeds;
     size_t grabsAfterATapLater;
   };
-  for (const Case& c : {Case{"while it is sent", true, true, 1},
-                        Case{"while the detail reloads", false, true, 1},
-                        Case{"after a failed grab", false, false, 2}}) {
+  for (const Case& c :
+       {Case{"while it is sent", true, true, 1}, Case{"while the detail reloads", false, true, 1},
+        Case{"after a failed grab", false, false, 2}}) {
     SCOPED_TRACE(c.name);
     DetailScreenScene s;
     s.info["engineerNameId"] = "E9";
