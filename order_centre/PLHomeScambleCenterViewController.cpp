@@ -9,6 +9,7 @@
 #include "order_centre/PLOrderCenterListRequestModel.h"
 #include "order_centre/PLScambleCenterTableViewCell.h"
 #include "platform/os/ClassRegistry.h"
+#include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/Constraint.h"
 #include "platform/ui/ImageView.h"
@@ -29,6 +30,8 @@ os::RegisterClass<PLHomeScambleCenterViewController> PLHomeScambleCenterViewCont
 constexpr const char* kScambleCellIdentifier = "cell";
 constexpr std::int64_t kScamblePageSize = 20;
 constexpr double kScambleRowHeight = 147;
+// How long the rows take to close up over a deleted row, as the phone animates it.
+constexpr double kRowsMoveSeconds = 0.35;
 
 }  // namespace
 
@@ -112,7 +115,8 @@ void PLHomeScambleCenterViewController::setupTableView() {
 void PLHomeScambleCenterViewController::grabOrder(
     const std::shared_ptr<PLOrderCenterListResultModel>& order) {
   OS_ASSERT_MAIN_THREAD();
-  if (!order) return;
+  if (!order || !takesGrab()) return;
+  grabPending_ = true;
   auto body = PLOrderCenterListRequestModel::model();
   body->id = order->orderId;
   // An order without rooms has no building: it is grabbed with an empty one.
@@ -127,10 +131,12 @@ void PLHomeScambleCenterViewController::grabOrder(
             PLLocalizedText("pl_home_order_center_success_toast_tip"));
         auto pool = weak.lock();
         if (!pool) return;
+        pool->grabPending_ = false;
         auto& list = pool->dataArrary_;
         const auto first = std::find(list.begin(), list.end(), order);
         if (first == list.end()) return;  // expired meanwhile
         const auto row = static_cast<std::int64_t>(first - list.begin());
+        pool->rowsMoveUntil_ = os::Clock::now() + kRowsMoveSeconds;
         list.erase(std::remove(list.begin(), list.end(), order), list.end());
         auto& table = *pool->orderTableView_;
         if (!table.visibleCells().empty())
@@ -138,11 +144,19 @@ void PLHomeScambleCenterViewController::grabOrder(
                                        ui::TableViewRowAnimation::Left);
         else
           table.reloadData();
-        if (list.empty()) pool->loadNetworkDataWithIsAnimation(false);
+        if (list.empty()) {
+          pool->reloadingAfterGrab_ = true;
+          pool->loadNetworkDataWithIsAnimation(false);
+        }
       },
-      [](const std::optional<std::string>& message) {
+      [weak](const std::optional<std::string>& message) {
+        if (auto pool = weak.lock()) pool->grabPending_ = false;
         PLToast::shareInstance().showMessage(message.value_or(""));
       });
+}
+
+bool PLHomeScambleCenterViewController::takesGrab() const {
+  return !grabPending_ && !reloadingAfterGrab_ && os::Clock::now() >= rowsMoveUntil_;
 }
 
 void PLHomeScambleCenterViewController::openMissionDetail(std::int64_t row) {
@@ -271,6 +285,11 @@ void PLHomeScambleCenterViewController::requestOrderPool(bool isAnimation) {
 
 void PLHomeScambleCenterViewController::poolLoaded(std::int64_t pageNo, Orders orders) {
   PLLoading::dismissLoadingHUD();
+  if (reloadingAfterGrab_) {
+    // The new rows come in under a finger that may still be on its way down.
+    reloadingAfterGrab_ = false;
+    rowsMoveUntil_ = os::Clock::now() + kRowsMoveSeconds;
+  }
   cancelCountdown();
   orderTableView_->setHidden(false);
   if (auto* header = orderTableView_->mj_header()) header->endRefreshing();
@@ -290,6 +309,7 @@ void PLHomeScambleCenterViewController::poolLoaded(std::int64_t pageNo, Orders o
 void PLHomeScambleCenterViewController::poolFailed(std::int64_t pageNo,
                                                    const std::optional<std::string>& message) {
   PLLoading::dismissLoadingHUD();
+  reloadingAfterGrab_ = false;
   if (auto* header = orderTableView_->mj_header()) header->endRefreshing();
   if (auto* footer = orderTableView_->mj_footer()) footer->endRefreshing();
   PLToast::shareInstance().showMessage(message.value_or(""));

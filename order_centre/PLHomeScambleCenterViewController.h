@@ -7,7 +7,12 @@
 // list is dragged); each tick decrements, removes expired orders with their rows and redraws in
 // one main-queue step, so the list and the table never disagree. The tick holds the pool weakly
 // and the pool's destructor cancels it. A reload from page 1 supersedes every unanswered page
-// request: such an answer changes nothing and shows nothing. Main thread only.
+// request: such an answer changes nothing and shows nothing.
+//
+// One grab at a time, and none while the rows move after one: a second tap that comes while a
+// grab is on its way, or while the rows close up over the grabbed order's row (or the first page
+// reloads after the last order went), would land on an order the person never aimed at. Main
+// thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -60,6 +65,7 @@ class PLHomeScambleCenterViewController : public PLRootViewController {
   void startCountdownTimer();
   void countdownTick();
   void cancelCountdown();
+  bool takesGrab() const;
 
   Orders dataArrary_;
   std::shared_ptr<ui::TableView> orderTableView_;
@@ -68,4 +74,10 @@ class PLHomeScambleCenterViewController : public PLRootViewController {
   std::shared_ptr<os::Timer> disSourcesTime_;
   // Bumped by every reload from page 1; a page answer counts only under the number it was sent.
   std::uint64_t pageGeneration_ = 0;
+  // A grab sent and not answered yet.
+  bool grabPending_ = false;
+  // The first page reloads because a grab took the last order.
+  bool reloadingAfterGrab_ = false;
+  // Until then (clock seconds) the rows still move after a grab.
+  double rowsMoveUntil_ = 0;
 };

@@ -130,6 +130,23 @@ std::int64_t DemoKept::count(const os::Value& spec) {
   return n;
 }
 
+os::Value DemoKept::keptAt(const os::Value& spec) {
+  std::optional<std::int64_t> latest;
+  if (spec.is_object())
+    for (const auto& [name, id] : spec.items()) {
+      const std::string wanted = os::stringOr(id);
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = kept_.find(name);
+      if (it == kept_.end()) continue;
+      for (const auto& entry : it->second) {
+        const bool listed = entry.ids.count(wanted) > 0;
+        const bool among = entry.among.empty() || entry.among.count(wanted) > 0;
+        if (entry.allBut ? !listed && among : listed) latest = entry.millis;
+      }
+    }
+  return latest ? os::Value(std::to_string(*latest)) : os::Value();
+}
+
 os::Value DemoKept::fill(const std::string& text, const Context& c) {
   // The value of one placeholder; nullopt for a name this does not know (left as written).
   auto valueOf = [&](const std::string& token) -> std::optional<os::Value> {
@@ -211,6 +228,7 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
   }
   if (v.is_object()) {
     if (v.contains("demoCount")) return count(v);
+    if (v.contains("demoKeptAt")) return keptAt(v["demoKeptAt"]);
     if (v.contains("demoValue")) return walk(v["demoValue"], c);
     os::Value out = os::Value::object();
     for (const auto& [key, child] : v.items())

@@ -25,6 +25,8 @@
 //       "sameAs", only the kept requests whose members equal the answered request's own
 //   {"demoCount": n, "plusKept": {"name": [ids]}, "minusKept": {...}, "plusEachKept": "name"}
 //       a number: n, plus or minus one for each listed id kept, plus one per request kept
+//   {"demoKeptAt": {"name": id}}             the time the id was last kept under the name
+//       (milliseconds since 1970, as text), null while it is not: a grabbed order's grab time
 //   texts: ${sent.member} (the member as sent), ${name.member} (its name from "names"),
 //       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time), ${list.member} (a text
 //       split at ","), ${now} (milliseconds since 1970), ${keptId} (the kept request's number).
@@ -96,6 +98,7 @@ class DemoKept final {
   // Whether `sent` has every member of `wanted` with its value, compared as text.
   static bool sentAll(const os::Value& wanted, const os::Value& sent);
   std::int64_t count(const os::Value& spec);
+  os::Value keptAt(const os::Value& spec);
   os::Value walk(const os::Value& v, const Context& c);
   os::Value fill(const std::string& text, const Context& c);
 

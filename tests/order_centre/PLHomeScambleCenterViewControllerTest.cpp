@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -340,6 +342,91 @@ TEST(PLHomeScambleCenter, TheCountGoesOnWhileTheListIsDragged) {
   s.h.advance(2.0);
   EXPECT_EQ(s.pool->dataArrary()[0]->orderRemainTime, before - 2);
   s.h.release(finger);
+}
+
+// A double tap on a row's 抢单 grabs the order it landed on and no other: the second tap may come
+// while the grab is on its way, just after its answer closed the rows up over the grabbed row
+// (the next order's 抢单 now under the finger), or just after the first page came back in place
+// of the last order. Once the rows rest, a tap grabs again.
+TEST(PLHomeScambleCenter, ADoubleTapOnGrabGrabsOnlyTheOrderTapped) {
+  enum class Second { WhileSent, AfterTheRowsCloseUp, AfterTheReload };
+  struct Case {
+    const char* name;
+    Second when;
+    std::vector<std::int64_t> pool;  // the orders listed
+    std::int64_t underFingerAfter;   // the order whose 抢单 lies under the finger afterwards
+  };
+  const Case cases[] = {
+      {"while the grab is sent", Second::WhileSent, {1, 2, 3}, 2},
+      {"after the rows close up", Second::AfterTheRowsCloseUp, {1, 2, 3}, 2},
+      {"after the first page reloads", Second::AfterTheReload, {1}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PoolScene s;
+    std::vector<os::Value> listed;
+    for (std::int64_t id : c.pool) listed.push_back(order(id, 600));
+    s.open(page(listed));
+    const auto grabs = [&] { return s.h.backend.requests(kGrab).size(); };
+    ui::View& pill = s.cell(0)->cellOrderTimeView();
+    const ui::Point at = pill.convertPointTo(pill.bounds().center(), nullptr);
+
+    std::optional<std::uint64_t> heldGrab, heldReload;
+    if (c.when == Second::WhileSent)
+      heldGrab = s.h.backend.holdOnce(kGrab, replyOf(R"({"success":1,"result":{}})"));
+    else
+      s.h.backend.reply(kGrab, R"({"success":1,"result":{}})");
+    if (c.when == Second::AfterTheReload)
+      heldReload = s.h.backend.holdOnce(kPool, replyOf(page({order(8, 600)})));
+    s.h.tap(&pill);
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return grabs() == 1; }, 10));
+    switch (c.when) {
+      case Second::WhileSent:
+        s.h.advance(0.15);
+        break;
+      case Second::AfterTheRowsCloseUp:
+        ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.rows() == 2; }, 10));
+        s.h.advance(0.1);
+        break;
+      case Second::AfterTheReload:
+        ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.poolRequests() == 2; }, 10));
+        s.h.advance(0.5);  // the first page takes its time: the rows have long closed up
+        s.h.backend.release(*heldReload);
+        ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.rows() == 1; }, 10));
+        s.h.advance(0.1);
+        break;
+    }
+    s.h.tapNow(at);
+    if (heldGrab) s.h.backend.release(*heldGrab);
+    s.settle();
+    ASSERT_EQ(grabs(), 1u) << "the second tap grabbed another order";
+    EXPECT_EQ(os::integerValue(s.h.backend.lastRequest(kGrab)->json()["id"]), c.pool.front());
+    ASSERT_EQ(s.ids().front(), c.underFingerAfter);
+    EXPECT_EQ(s.h.toast(), "抢单成功，请到任务模块查看");
+
+    // Once the rows rest, the order now there is grabbed by a tap of its own.
+    s.h.advance(3.0);
+    s.h.tap(&s.cell(0)->cellOrderTimeView());
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return grabs() == 2; }, 10));
+    s.settle();
+    EXPECT_EQ(os::integerValue(s.h.backend.lastRequest(kGrab)->json()["id"]), c.underFingerAfter);
+  }
+}
+
+// A failed grab leaves the rows where they were: the next tap grabs at once.
+TEST(PLHomeScambleCenter, AFailedGrabLeavesGrabbingOpen) {
+  PoolScene s;
+  s.open(page({order(1, 600), order(2, 600)}));
+  s.h.backend.reply(kGrab, failure("已被抢"));
+  s.h.tap(&s.cell(0)->cellOrderTimeView());
+  s.settle();
+  ASSERT_EQ(s.h.toast(), "已被抢");
+  s.h.backend.reply(kGrab, R"({"success":1,"result":{}})");
+  s.h.tap(&s.cell(1)->cellOrderTimeView());
+  s.settle();
+  ASSERT_EQ(s.h.backend.requests(kGrab).size(), 2u);
+  EXPECT_EQ(os::integerValue(s.h.backend.lastRequest(kGrab)->json()["id"]), 2);
+  EXPECT_EQ(s.ids(), (std::vector<std::int64_t>{1}));
 }
 
 }  // namespace

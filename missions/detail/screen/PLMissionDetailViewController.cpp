@@ -842,6 +842,7 @@ void PLMissionDetailViewController::notHandelHidden(bool hideFirst, const std::s
 
 void PLMissionDetailViewController::dealGetOrderTypeEvents() {
   OS_ASSERT_MAIN_THREAD();
+  grabSent_ = false;
   getOrderButton_->setHidden(false);
   getOrderButton_->setEnabled(true);
   for (auto* button : {&unhandleButton_, &addNewMissionButton_, &progressButton_})
@@ -1170,6 +1171,8 @@ void PLMissionDetailViewController::orderWhichWinOverProfitChangedToApprovalOrSe
 
 void PLMissionDetailViewController::grabOrder() {
   OS_ASSERT_MAIN_THREAD();
+  if (grabSent_ || grabbed_) return;
+  grabSent_ = true;
   const auto d = detail();
   auto body = PLOrderCenterListRequestModel::model();
   body->id = os::textIntegerValue(d->orderId.value_or(""));
@@ -1183,12 +1186,14 @@ void PLMissionDetailViewController::grabOrder() {
         postSomethingChanged();
         auto self = weak.lock();
         if (!self) return;
+        self->grabbed_ = true;
         self->getOrderButton_->cancelTimer();
         self->handelDataNeedAnimation(true, false);
         if (self->grabOrderSuccessBlock_) self->grabOrderSuccessBlock_();
       },
       [weak](const std::optional<std::string>& message) {
         toastMessage(message);
+        // 抢单 opens again once the reloaded detail has set it up anew.
         if (auto self = weak.lock()) self->handelDataNeedAnimation(true, false);
       });
 }

@@ -151,6 +151,10 @@ class PLMissionDetailViewController : public PLRootBackViewController {
 
   std::optional<std::string> taskID_;
   std::function<void()> grabOrderSuccessBlock_;
+  // A grab on its way, or failed and the detail not reloaded yet: 抢单 takes no tap then, so a
+  // double tap grabs once. After a grab succeeded it takes none at all.
+  bool grabSent_ = false;
+  bool grabbed_ = false;
   std::shared_ptr<PLMissionDetailHandle> handel_;
   std::uint64_t followIndex_ = 0;
   std::optional<std::string> listToRequestKey_;

@@ -4,6 +4,7 @@
 // back-end gives stay unique over the runs of one home.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/host/DemoServers.h"
+#include "platform/os/Clock.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/Sandbox.h"
 #include "platform/os/UrlSession.h"
@@ -197,7 +199,8 @@ TEST_F(DemoMadeRows, EveryListedMissionHasADescriptionAndPlaceOfItsOwn) {
 }
 
 // An order of the grab pool opens the detail the pool shows, before and after it is grabbed, and
-// once grabbed its to-do row carries the pool's report time, requester and description.
+// once grabbed its to-do row carries the pool's report time, requester and description, and
+// both carry the time it was grabbed as its accept time (none before).
 TEST_F(DemoMadeRows, AGrabbedOrderAgreesWithThePool) {
   DemoServers demo(demoDir());
   const V pool = post(demo, "app/task/getScrambleList", {{"pageNo", "1"}})["result"]["resultList"];
@@ -221,6 +224,8 @@ TEST_F(DemoMadeRows, AGrabbedOrderAgreesWithThePool) {
       EXPECT_EQ(text(at(info, "roomList/0/serviceRequester")), text(order["serviceRequester"]));
   };
   for (const auto& order : pool) agrees(order, "in the pool");
+  for (const auto& order : pool)
+    EXPECT_EQ(text(missionDetail(demo, text(order["orderId"]))["InfoMap"]["acceptTimeStamp"]), "");
 
   for (const auto& order : pool) {
     const std::string id = text(order["orderId"]);
@@ -228,9 +233,13 @@ TEST_F(DemoMadeRows, AGrabbedOrderAgreesWithThePool) {
     const V grab = {{"id", order["orderId"]},
                     {"buildingId", text(at(order, "roomList/0/buildingId"))},
                     {"projectId", order["projectId"]}};
+    os::Clock::advance(90);  // each order grabbed at a time of its own
+    const std::string grabbedAt = std::to_string(std::llround(os::Clock::now() * 1000));
     EXPECT_EQ(os::integerValue(post(demo, "app/task/getfollowUpPersonScramble", grab)["success"]),
               1);
     agrees(order, "grabbed");
+    os::Clock::advance(30);
+    EXPECT_EQ(text(missionDetail(demo, id)["InfoMap"]["acceptTimeStamp"]), grabbedAt);
     V row;
     const V todo = post(demo, "cs/task/getNotHandled", {{"pageNo", 1}});
     for (const auto& r : at(todo, "result/resultList"))
@@ -242,6 +251,8 @@ TEST_F(DemoMadeRows, AGrabbedOrderAgreesWithThePool) {
     EXPECT_EQ(text(row[rooms ? "servicerFullName" : "serviceRequester"]),
               text(order["serviceRequester"]));
     EXPECT_EQ(text(row["orderDescrible"]), text(order["orderDescrible"]));
+    EXPECT_EQ(text(row["acceptTimeStamp"]), grabbedAt);
+    EXPECT_EQ(text(row["orderAcceptTime"]), grabbedAt);
   }
 }
 

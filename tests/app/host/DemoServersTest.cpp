@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "foundation/text/PLStringCrypto.h"
 #include "platform/os/Clock.h"
@@ -388,6 +390,45 @@ TEST_F(DemoServersTest, APasswordConditionMatchesTheEncryptedDigestOfItsText) {
     Answer a = send(demo.backend().url("login"), os::toJSON(c.body), "application/json");
     EXPECT_EQ(a.body,
               c.signedIn ? R"({"success":1})" : R"({"success":0,"error":"账号或密码错误"})");
+  }
+}
+
+// A kept id's time is the time its latest keep was answered: null before, unchanged by keeps of
+// other ids or names, moved by a later keep of the same id.
+TEST_F(DemoServersTest, AKeptIdAnswersTheTimeItWasKept) {
+  write("backend/kept-at.json", R"({"replies": [
+    {"path": "grab", "keep": {"as": "grabbed", "ids": "id"}, "body": {"success": 1}},
+    {"path": "drop", "keep": {"as": "dropped", "ids": "id"}, "body": {"success": 1}},
+    {"path": "detail", "body": {"at": {"demoKeptAt": {"grabbed": 7}}}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const char* body = "{}") {
+    return os::parseJSON(send(demo.backend().url(path), body, "application/json").body)
+        .value_or(os::Value());
+  };
+  const std::int64_t start = std::llround(os::Clock::now() * 1000);
+  struct Step {
+    const char* path;  // "" asks nothing but the detail
+    const char* body;
+    std::optional<std::int64_t> at;  // milliseconds after the start; nullopt: null
+  };
+  const Step steps[] = {
+      {"", "", std::nullopt},
+      {"drop", R"({"id": 7})", std::nullopt},
+      {"grab", R"({"id": 8})", std::nullopt},
+      {"grab", R"({"id": "7"})", 40000},
+      {"grab", R"({"id": 8})", 40000},
+      {"grab", R"({"id": 7})", 60000},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.path) + step.body);
+    os::Clock::advance(10);
+    if (*step.path) EXPECT_EQ(ask(step.path, step.body)["success"], 1);
+    const os::Value at = ask("detail")["at"];
+    if (step.at)
+      EXPECT_EQ(at, std::to_string(start + *step.at));
+    else
+      EXPECT_TRUE(at.is_null()) << at;
   }
 }
 

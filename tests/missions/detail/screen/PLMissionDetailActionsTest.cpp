@@ -310,6 +310,61 @@ TEST(PLMissionDetailActions, AGrabStopsTheCountdownReloadsAndTellsTheOrderPool) 
   EXPECT_FALSE(s.h.isVisible(&s.screen->getOrderButton()));
 }
 
+// A double tap on 抢单 sends one grab, whether the second tap comes while the grab is on its way
+// or after its answer, while the detail reloads; after a failed grab, once the detail has
+// reloaded, a tap tries again.
+TEST(PLMissionDetailActions, ADoubleTapOnGrabSendsOneGrab) {
+  struct Case {
+    const char* name;
+    bool holdGrab;  // the second tap comes while the grab is on its way
+    bool succeeds;
+    size_t grabsAfterATapLater;
+  };
+  for (const Case& c :
+       {Case{"while it is sent", true, true, 1}, Case{"while the detail reloads", false, true, 1},
+        Case{"after a failed grab", false, false, 2}}) {
+    SCOPED_TRACE(c.name);
+    DetailScreenScene s;
+    s.info["engineerNameId"] = "E9";
+    s.info["orderRemainTime"] = "300";
+    s.info["singleTime"] = "600000";
+    int grabbed = 0;
+    s.open(false);
+    s.screen->setGrabOrderSuccessBlock([&] { ++grabbed; });
+    s.settle();
+    const std::string answer = c.succeeds ? ok("{}") : failed("已被抢");
+    auto replyOf = [](const std::string& body) {
+      FakeBackend::Reply r;
+      r.body = body;
+      return r;
+    };
+    std::optional<std::uint64_t> heldGrab;
+    std::optional<std::uint64_t> heldReload;
+    if (c.holdGrab) {
+      heldGrab = s.h.backend.holdOnce(kGrab, replyOf(answer));
+    } else {
+      s.h.backend.reply(kGrab, answer);
+      heldReload = s.h.backend.holdOnce(kInfo, replyOf(s.detailAnswer()));
+    }
+    ui::Button& button = s.screen->getOrderButton();
+    const ui::Point at = button.convertPointTo(button.bounds().center(), nullptr);
+    s.h.tap(&button);
+    ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.sent(kGrab) == 1; }, 10));
+    if (heldReload) ASSERT_TRUE(os::MainQueue::runUntil([&] { return s.sent(kInfo) == 2; }, 10));
+    s.h.advance(0.15);
+    s.h.tapNow(at);
+    for (const auto& held : {heldGrab, heldReload})
+      if (held) s.h.backend.release(*held);
+    s.settle();
+    EXPECT_EQ(s.sent(kGrab), 1u);
+    EXPECT_EQ(grabbed, c.succeeds ? 1 : 0);
+    s.h.advance(3.0);
+    if (s.h.isVisible(&button)) s.h.tap(&button);
+    s.settle();
+    EXPECT_EQ(s.sent(kGrab), c.grabsAfterATapLater);
+  }
+}
+
 TEST(PLMissionDetailActions, AFailedGrabReloadsWithoutTellingThePool) {
   DetailScreenScene s;
   s.info["engineerNameId"] = "E9";
