@@ -386,6 +386,7 @@ struct ListedRoom {
   std::string id;
   std::string name;
   std::vector<std::string> customers;
+  std::vector<std::string> owners;  // their names
 };
 
 std::vector<ListedRoom> listedRooms() {
@@ -396,10 +397,13 @@ std::vector<ListedRoom> listedRooms() {
       for (const auto& room : at(reply, "body/result/bodyList")) {
         ListedRoom listed{os::stringValue(os::member(room, "roomId")).value_or(""),
                           os::stringOr(os::member(room, "roomFullName")),
+                          {},
                           {}};
         if (listed.id.empty() || listed.id.find("${") != std::string::npos) continue;
-        for (const auto& owner : os::member(room, "ownerList"))
+        for (const auto& owner : os::member(room, "ownerList")) {
           listed.customers.push_back(os::stringOr(os::member(owner, "customerId")));
+          listed.owners.push_back(os::stringOr(os::member(owner, "ownerName")));
+        }
         byId[listed.id] = listed;
       }
   std::vector<ListedRoom> out;
@@ -413,7 +417,7 @@ std::set<std::string> idsOf(const os::Value& rows) {
   return out;
 }
 
-TEST_F(DemoOwnRows, EachRoomAnswersTheOrdersOfItsOwn) {
+TEST_F(DemoOwnRows, EachRoomAnswersTheOrdersAndDetailOfItsOwn) {
   const auto rooms = listedRooms();
   ASSERT_GE(rooms.size(), 4u);
   struct List {
@@ -456,6 +460,16 @@ TEST_F(DemoOwnRows, EachRoomAnswersTheOrdersOfItsOwn) {
     std::set<std::set<std::string>> distinct;
     for (const auto& id : withOrders) distinct.insert(ordersOf[id]);
     EXPECT_EQ(distinct.size(), withOrders.size());
+  }
+  // The room's detail is that room, with the owners its row shows.
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.id);
+    const os::Value detail = at(post("app/home/getRoomDetail", {{"roomId", room.id}}), "result");
+    EXPECT_EQ(os::stringOr(at(detail, "room/roomName")), room.name);
+    std::vector<std::string> owners;
+    for (const auto& owner : os::member(detail, "ownerList"))
+      owners.push_back(os::stringOr(os::member(owner, "clientName")));
+    EXPECT_EQ(owners, room.owners);
   }
   os::Value nowhere = {{"roomId", "999999"}, {"pageNo", "1"}};
   EXPECT_TRUE(at(post("cs/task/getRoomOrder", nowhere), "result/resultList").empty());
