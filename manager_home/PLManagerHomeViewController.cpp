@@ -1,5 +1,6 @@
 #include "manager_home/PLManagerHomeViewController.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -394,6 +395,20 @@ void PLManagerHomeViewController::homeCommonDidSelectTableViewIndexPathRowOfItem
   }
 }
 
+class PLManagerHomeViewController::PropertyChoice final
+    : public PLMissionChoosePropertyResultDelegate {
+ public:
+  explicit PropertyChoice(std::weak_ptr<PLManagerHomeViewController> home)
+      : home_(std::move(home)) {}
+  void propertyHasCompletedSelectionResultsDictionary(
+      const PLMissionChoosePropertyResult& result) override {
+    if (auto home = home_.lock()) home->showChosenPropertyFile(result);
+  }
+
+ private:
+  std::weak_ptr<PLManagerHomeViewController> home_;
+};
+
 void PLManagerHomeViewController::openPropertyFile() {
   const auto remembered = PLHomeHandel::readPropertyFileHouseInformationHistory(0);
   if (!remembered || remembered->empty()) {
@@ -402,6 +417,9 @@ void PLManagerHomeViewController::openPropertyFile() {
     chooser->viewType = 1;
     chooser->reportRange = "0";
     chooser->penetrateType = 1;
+    if (!propertyChoice_)
+      propertyChoice_ = std::make_shared<PropertyChoice>(weakSelf<PLManagerHomeViewController>());
+    chooser->delegate = propertyChoice_;
     pushFeature(chooser);
     return;
   }
@@ -412,6 +430,30 @@ void PLManagerHomeViewController::openPropertyFile() {
   last.models = *remembered;
   file->lastSelectDic = std::move(last);
   pushFeature(file);
+}
+
+void PLManagerHomeViewController::showChosenPropertyFile(
+    const PLMissionChoosePropertyResult& chosen) {
+  OS_ASSERT_MAIN_THREAD();
+  // The chooser has counted the opening and remembered the location; the file gets it as a
+  // remembered one, the same as the next opening from this page would.
+  auto file = std::make_shared<PLPropertyFileController>();
+  file->setHidesBottomBarWhenPushed(true);
+  PLMissionChoosePropertyResult last;
+  last.models = chosen.models;
+  file->lastSelectDic = std::move(last);
+  auto* nav = navigationController();
+  if (!nav) return;
+  auto stack = nav->viewControllers();
+  const auto here = std::find_if(stack.begin(), stack.end(),
+                                 [this](const auto& screen) { return screen.get() == this; });
+  // The chooser pops itself once its result is handed over: the file goes just beneath it.
+  if (here == stack.end() || here + 1 == stack.end()) {
+    pushFeature(file);
+    return;
+  }
+  stack.insert(stack.end() - 1, file);
+  nav->setViewControllers(std::move(stack), false);
 }
 
 void PLManagerHomeViewController::dataReportCellDidClick(int64_t tag) {

@@ -32,6 +32,8 @@
 #include "workbench/home/PLHomeMyDataCell.h"
 #include "workbench/report_forms/PLReportFormsViewController.h"
 
+struct PLMissionChoosePropertyResult;
+
 class PLManagerHomeViewController final : public PLRootViewController,
                                           public ui::TableViewDataSource,
                                           public ui::TableViewDelegate,
@@ -105,6 +107,9 @@ class PLManagerHomeViewController final : public PLRootViewController,
   Row rowAt(int64_t row) const;
   void showNotificationReminderIfDue();
   void openPropertyFile();
+  // The first location chosen for the property file opens the file at it, under the closing
+  // chooser, so that the chooser's own pop lands on the list rather than on this page.
+  void showChosenPropertyFile(const PLMissionChoosePropertyResult& chosen);
   void pushFeature(const std::shared_ptr<ui::ViewController>& controller);
 
   std::string cityNameStr_ = "集团";
@@ -116,6 +121,9 @@ class PLManagerHomeViewController final : public PLRootViewController,
   double headerViewHeight_ = 73;
   int64_t timeIndexValue_ = 0;
   std::shared_ptr<ui::PopupPresenter> satisfiedPresenter_;
+  // Receives the property chooser's result (the chooser holds it weakly).
+  class PropertyChoice;
+  std::shared_ptr<PropertyChoice> propertyChoice_;
   // The scope is taken from the role by the first load only; later loads keep the current one.
   bool scopeTaken_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -34,6 +35,31 @@ std::vector<std::string> items(const std::string& list) {
   return out;
 }
 
+// The texts at a "/"-separated path of the row; a list on the way gives those of each element
+// (an order's rooms: "roomList/roomId").
+void textsAt(const os::Value& value, const std::vector<std::string>& parts, size_t from,
+             std::vector<std::optional<std::string>>& out) {
+  if (value.is_array() && from < parts.size()) {
+    for (const auto& element : value) textsAt(element, parts, from, out);
+    return;
+  }
+  if (from == parts.size()) {
+    out.push_back(os::stringValue(value));
+    return;
+  }
+  textsAt(os::member(value, parts[from]), parts, from + 1, out);
+}
+
+std::vector<std::optional<std::string>> textsAt(const os::Value& row, const std::string& path) {
+  std::vector<std::string> parts;
+  std::istringstream in(path);
+  std::string part;
+  while (std::getline(in, part, '/')) parts.push_back(part);
+  std::vector<std::optional<std::string>> out;
+  textsAt(row, parts, 0, out);
+  return out;
+}
+
 // Whether the row agrees with every asked member of `match`; a member of `always` is compared
 // even when it is empty (an empty list then matches no row).
 bool agrees(const os::Value& row, const os::Value& match,
@@ -41,9 +67,10 @@ bool agrees(const os::Value& row, const os::Value& match,
   for (const auto& [member, rowMember] : match.items()) {
     const auto it = asked.find(member);
     if (it == asked.end() || (it->second.empty() && always.count(member) == 0)) continue;
-    const auto have = os::stringValue(os::member(row, os::stringOr(rowMember)));
+    const auto have = textsAt(row, os::stringOr(rowMember));
     bool any = false;
-    for (const auto& wanted : items(it->second)) any = any || have == wanted;
+    for (const auto& wanted : items(it->second))
+      any = any || std::find(have.begin(), have.end(), wanted) != have.end();
     if (!any) return false;
   }
   return true;

@@ -6,9 +6,10 @@
 //              "counts": {"result/notCorrectedProblemNum": {"status": "1"}, ...}}
 //     keeps of the rows at "rows" those that agree with what the request asks: for each request
 //     member of "match" that the request sends (not empty), the row member it names must equal
-//     one of its comma-separated values. Each path of "counts" gets the number of rows that agree
-//     with the request with those members set as given instead (a tab's count beside its rows).
-//     A request member sent as a JSON list ["a", "b"] reads as "a,b". With
+//     one of its comma-separated values; a row member path ("roomList/roomId") that crosses a
+//     list agrees when the member of any of its elements does. Each path of "counts" gets the
+//     number of rows that agree with the request with those members set as given instead (a tab's
+//     count beside its rows). A request member sent as a JSON list ["a", "b"] reads as "a,b". With
 //     "page": {"number": "pageNo", "size": "pageSize"}, a request naming both gets only that
 //     page of the rows that agree (rows left out of a list move the later ones up).
 //   "fromKept": {"orderIds": {"as": "visits", "by": "visitCustId",

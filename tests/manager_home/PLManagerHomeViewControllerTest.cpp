@@ -500,6 +500,68 @@ TEST(PLManagerHomeViewController, CommonFunctionsOpenThePropertyFileRankingAndMe
   EXPECT_EQ(m.shown<PLManagerHomeViewController>(), m.home.get());
 }
 
+TEST(PLManagerHomeViewController, TheFirstLocationChosenLandsOnThePropertyFileAtIt) {
+  // A role below the governors: the chooser runs from the project down to the floor.
+  Given g;
+  g.permission = "AP05";
+  Manager m(g);
+  auto& backend = m.h.backend;
+  backend.reply("yqxbase/api/base/app/getProjectAndStageData", envelope(R"({
+      "projectList": [{"projectId": 9001, "projectName": "示例花园", "companyId": "C7"}],
+      "stageList": [{"projectId": 9001, "stageId": 9101, "stageName": "一期"}]})"));
+  backend.respond("yqxbase/api/base/app/queryBuildingList", [](const FakeBackend::Request& r) {
+    FakeBackend::Reply reply;
+    reply.body = envelope(r.query.find("type=stage") != std::string::npos
+                              ? R"([{"key": "9101", "name": "一期"}])"
+                              : R"([{"key": "9301", "name": "1栋"}])");
+    return reply;
+  });
+  backend.reply("yqxbase/api/base/app/queryUnitFloorByBuilding", envelope(R"({
+      "unitList": [{"unit": "1", "unitName": "1", "buildingIdAndUnit": "9301-1"}],
+      "floorList": [{"floor": 2, "actualFloor": "2", "buildingIdAndUnit": "9301-1"}]})"));
+  backend.reply("app/home/selectiveRoomDetail", envelope(R"({"title": {"title": "示例花园-1栋"},
+      "bodyList": [{"roomId": 930112, "roomFullName": "示例花园1栋1单元201", "ownerList": []}]})"));
+  os::UserDefaults::standard().setString(PLPropertyFileController::kGuideKey, "1");
+
+  m.tapFunction(0);
+  auto* chooser = m.shown<PLMissionChoosePropertyController>();
+  ASSERT_NE(chooser, nullptr);
+  // Project, stage, building, unit and floor, each the list's only row.
+  for (int level = 0; level < 5; ++level) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(m.shown<PLMissionChoosePropertyController>(), chooser);
+    m.h.tapRow(chooser->tableView().get(), ui::IndexPath::forRow(0, 0));
+    m.settle();
+    m.h.advance(1);
+  }
+  m.settle();
+
+  // The chooser has gone, and what it left open is the file at the chosen floor.
+  auto* file = m.shown<PLPropertyFileController>();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(m.nav->viewControllers().size(), 2u);
+  EXPECT_EQ(m.nav->viewControllers().front().get(), m.home.get());
+  EXPECT_TRUE(backend.requests("app/home/oneHousehold").empty());
+  ASSERT_EQ(backend.requests("app/home/selectiveRoomDetail").size(), 1u);
+  const auto sent = backend.lastRequest("app/home/selectiveRoomDetail")->json();
+  EXPECT_EQ(os::member(sent, "projectId"), os::Value(9001));
+  EXPECT_EQ(os::member(sent, "buildingId"), os::Value(9301));
+  EXPECT_EQ(os::member(sent, "floor"), os::Value("2"));
+  EXPECT_EQ(file->unitLabel()->text(), "示例花园-1栋");
+  file->tableView()->layoutIfNeeded();
+  EXPECT_EQ(file->tableView()->numberOfRowsInSection(0), 1);
+  EXPECT_TRUE(m.h.isVisible(m.h.label("示例花园1栋1单元201")));
+
+  // Back from the file is the home page; the next opening goes straight to the same floor.
+  m.h.tap(file->navigationItem().leftBarButtonItems().at(0)->view());
+  m.settle();
+  m.h.advance(0.5);
+  EXPECT_EQ(m.shown<PLManagerHomeViewController>(), m.home.get());
+  m.tapFunction(0);
+  EXPECT_NE(m.shown<PLPropertyFileController>(), nullptr);
+  EXPECT_EQ(backend.requests("app/home/selectiveRoomDetail").size(), 2u);
+}
+
 TEST(PLManagerHomeViewController, EveryTileOpensTheFunctionItShows) {
   // What each tile's title stands for; the property file opens its chooser while no location is
   // remembered.

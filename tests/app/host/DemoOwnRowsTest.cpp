@@ -1,8 +1,9 @@
 // The demo back-end answers each request by the ids it carries, and what its lists and counts say
 // comes from the same rows: a customer's own tags, a visit's own orders (also of a visit made
 // while the host runs), home counters that are their lists' row counts, batch problems that
-// belong to rooms of their batch, the account's company owning its second-line buildings, and
-// every sign-in reply describing the account alike.
+// belong to rooms of their batch, the account's company owning its second-line buildings, every
+// sign-in reply describing the account alike, a room's own orders, and a customer's own profile
+// with the age of its birthday and the latest orders of its room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +14,18 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/host/DemoServers.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
+#include "foundation/text/PLStringDate.h"
 #include "inspection/house/PLHouseBatchTableViewCell.h"
 #include "inspection/house/PLHouseTableViewCell.h"
 #include "inspection/rx/PLRXTaskViewController.h"
+#include "platform/os/Clock.h"
+#include "platform/os/TextNumber.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/NavigationController.h"
 #include "storage/db/PLDatabase.h"
@@ -373,6 +378,164 @@ TEST(DemoSecondLine, OfflineTheListShowsTheDownloadedBuildingsOfTheAccountsCompa
   std::sort(cards.begin(), cards.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(cards, expected);
+}
+
+// The rooms the property files list (rooms made from the location asked for stand for none),
+// each with its name and the customers of its owners.
+struct ListedRoom {
+  std::string id;
+  std::string name;
+  std::vector<std::string> customers;
+  std::vector<std::string> owners;  // their names
+};
+
+std::vector<ListedRoom> listedRooms() {
+  std::map<std::string, ListedRoom> byId;
+  for (const char* path :
+       {"app/home/oneHousehold", "app/home/selectiveRoomDetail", "app/home/getRoomByKeyword"})
+    for (const auto& reply : repliesOf(path))
+      for (const auto& room : at(reply, "body/result/bodyList")) {
+        ListedRoom listed{os::stringValue(os::member(room, "roomId")).value_or(""),
+                          os::stringOr(os::member(room, "roomFullName")),
+                          {},
+                          {}};
+        if (listed.id.empty() || listed.id.find("${") != std::string::npos) continue;
+        for (const auto& owner : os::member(room, "ownerList")) {
+          listed.customers.push_back(os::stringOr(os::member(owner, "customerId")));
+          listed.owners.push_back(os::stringOr(os::member(owner, "ownerName")));
+        }
+        byId[listed.id] = listed;
+      }
+  std::vector<ListedRoom> out;
+  for (const auto& [id, room] : byId) out.push_back(room);
+  return out;
+}
+
+std::set<std::string> idsOf(const os::Value& rows) {
+  std::set<std::string> out;
+  for (const auto& row : rows) out.insert(os::stringOr(os::member(row, "orderId")));
+  return out;
+}
+
+TEST_F(DemoOwnRows, EachRoomAnswersTheOrdersAndDetailOfItsOwn) {
+  const auto rooms = listedRooms();
+  ASSERT_GE(rooms.size(), 4u);
+  struct List {
+    const char* name;
+    os::Value asked;
+  };
+  const List lists[] = {{"all orders", {{"pageNo", "1"}, {"pageSize", "10"}}},
+                        {"repairs", {{"orderType", "RL13"}, {"pageNo", "1"}}},
+                        {"complaints", {{"orderType", "RL12"}, {"pageNo", "1"}}}};
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.name);
+    std::map<std::string, std::set<std::string>> ordersOf;
+    for (const auto& room : rooms) {
+      SCOPED_TRACE(room.id);
+      os::Value asked = list.asked;
+      asked["roomId"] = room.id;
+      const os::Value rows = at(post("cs/task/getRoomOrder", asked), "result/resultList");
+      ASSERT_TRUE(rows.is_array());
+      for (const auto& row : rows) {
+        std::set<std::string> roomsOfRow, namesOfRow;
+        for (const auto& r : os::member(row, "roomList")) {
+          roomsOfRow.insert(os::stringOr(os::member(r, "roomId")));
+          namesOfRow.insert(os::stringOr(os::member(r, "roomName")));
+        }
+        EXPECT_EQ(roomsOfRow.count(room.id), 1u) << os::toJSON(row);
+        EXPECT_EQ(namesOfRow.count(room.name), 1u) << os::toJSON(row);
+      }
+      ordersOf[room.id] = idsOf(rows);
+      // A later page adds nothing to what the first showed.
+      asked["pageNo"] = "2";
+      EXPECT_TRUE(at(post("cs/task/getRoomOrder", asked), "result/resultList").empty());
+    }
+    // Rooms with orders and rooms with none; the same order in two rooms' lists is one that
+    // names both.
+    std::set<std::string> withOrders;
+    for (const auto& [id, orders] : ordersOf)
+      if (!orders.empty()) withOrders.insert(id);
+    EXPECT_GE(withOrders.size(), 2u);
+    EXPECT_LT(withOrders.size(), rooms.size());
+    std::set<std::set<std::string>> distinct;
+    for (const auto& id : withOrders) distinct.insert(ordersOf[id]);
+    EXPECT_EQ(distinct.size(), withOrders.size());
+  }
+  // The room's detail is that room, with the owners its row shows.
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.id);
+    const os::Value detail = at(post("app/home/getRoomDetail", {{"roomId", room.id}}), "result");
+    EXPECT_EQ(os::stringOr(at(detail, "room/roomName")), room.name);
+    std::vector<std::string> owners;
+    for (const auto& owner : os::member(detail, "ownerList"))
+      owners.push_back(os::stringOr(os::member(owner, "clientName")));
+    EXPECT_EQ(owners, room.owners);
+  }
+  os::Value nowhere = {{"roomId", "999999"}, {"pageNo", "1"}};
+  EXPECT_TRUE(at(post("cs/task/getRoomOrder", nowhere), "result/resultList").empty());
+}
+
+TEST_F(DemoOwnRows, EachCustomerHasAProfileOfItsOwnThatAgreesWithItsBirthdayAndOrders) {
+  // 01:00 on 15 March in the phone's zone, still 14 March in UTC: a birthday of 15 March has
+  // come in the one and not in the other.
+  os::Clock::setTimeZone("Asia/Shanghai");
+  os::Clock::setVirtualNow(1773507600.0);
+  // The whole years from each customer's birthday tag to that day.
+  const std::map<std::string, std::string> ages = {
+      {"DEMO-C-101001-0", "36"}, {"DEMO-C-101001-1", "34"}, {"DEMO-C-101002-0", "40"},
+      {"DEMO-C-101003-0", "47"}, {"DEMO-C-102001-0", "30"}, {"DEMO-C-102002-0", "37"}};
+  std::set<std::string> seen, profiles;
+  for (const auto& room : listedRooms()) {
+    // The room's orders by kind, as the portrait names its latest repair and complaint.
+    std::map<std::string, os::Value> ordersOf;
+    for (const char* kind : {"RL13", "RL12"}) {
+      const os::Value rows = at(
+          post("cs/task/getRoomOrder", {{"roomId", room.id}, {"orderType", kind}, {"pageNo", "1"}}),
+          "result/resultList");
+      for (const auto& row : rows) ordersOf[os::stringOr(os::member(row, "orderId"))] = row;
+    }
+    for (const auto& customer : room.customers) {
+      SCOPED_TRACE(customer);
+      if (!seen.insert(customer).second) continue;
+      const os::Value profile = at(
+          post("app/base/visitCust/queryCustProfile", {{"id", room.id}, {"customerId", customer}}),
+          "result");
+      ASSERT_TRUE(profile.is_object());
+      profiles.insert(os::toJSON(profile));
+      ASSERT_EQ(ages.count(customer), 1u);
+      EXPECT_EQ(os::stringOr(at(profile, "portrait/qbiPocketzTag").at(0)["custAge"]),
+                ages.at(customer));
+
+      // The latest repair and complaint are the room's own, on the last day of their kind among
+      // the contact points; a kind without a contact point has no latest one.
+      std::map<std::string, std::string> lastContact;
+      for (const auto& contact : at(profile, "portrait/qbiPelorContact")) {
+        const std::string name = os::stringOr(os::member(contact, "contactName"));
+        lastContact[name] = std::max(lastContact[name], os::stringOr(contact["receDate"]));
+      }
+      for (const auto& [member, contactName] :
+           {std::pair<std::string, std::string>{"cuse", "报修"}, {"complaint", "投诉"}}) {
+        SCOPED_TRACE(member);
+        const os::Value& latest = os::member(profile, member);
+        ASSERT_EQ(latest.is_object(), lastContact.count(contactName) == 1);
+        if (!latest.is_object()) continue;
+        const std::string day = os::stringOr(latest["latestDate"]).substr(0, 10);
+        EXPECT_EQ(day, lastContact[contactName]);
+        const std::string id = os::stringOr(latest["taskId"]);
+        ASSERT_EQ(ordersOf.count(id), 1u) << id;
+        const std::string created = PLString::dateStringFromTimeStamp(static_cast<uint64_t>(
+            os::textIntegerValue(os::stringOr(ordersOf[id]["createdTimeStamp"]))));
+        EXPECT_EQ(created.substr(0, 10), day);
+        EXPECT_EQ(os::stringOr(latest["taskNo"]), os::stringOr(ordersOf[id]["orderCode"]));
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), ages.size());
+  EXPECT_EQ(profiles.size(), seen.size());
+  // One the demo does not know has no portrait to show.
+  EXPECT_TRUE(at(post("app/base/visitCust/queryCustProfile", {{"customerId", "DEMO-C-NOBODY"}}),
+                 "result/portrait")
+                  .is_null());
 }
 
 }  // namespace
