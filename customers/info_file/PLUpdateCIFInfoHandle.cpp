@@ -77,13 +77,18 @@ std::optional<std::string> cifAreaText(const std::string& name) {
 // cost several times what the entries themselves do. It reads the entries straight from the
 // text, and gives up on anything else (numbers, nesting, escapes, text that is not UTF-8, another
 // shape), which is then read as any JSON is.
+//
+// The national tables are some 350 KB of text, most of it spaces, keys and codes: the byte loops
+// keep their place in a local pointer and end on the string's closing NUL, which no step accepts,
+// instead of testing for the end at every byte.
 class CIFAreaTableReader {
  public:
   using Addresses = PLUpdateCIFInfoHandle::Addresses;
 
-  CIFAreaTableReader(std::string_view text, bool isProvince, bool isCity)
-      : at_(text.data()),
-        end_(text.data() + text.size()),
+  // A std::string, for the NUL that ends its text.
+  CIFAreaTableReader(const std::string& text, bool isProvince, bool isCity)
+      : at_(text.c_str()),
+        end_(text.c_str() + text.size()),
         isProvince_(isProvince),
         isCity_(isCity) {}
 
@@ -109,7 +114,7 @@ class CIFAreaTableReader {
       } while (take(','));
       if (!take('}')) return std::nullopt;
     }
-    space();
+    at_ = skipSpace(at_);
     if (at_ != end_ || !sawList) return std::nullopt;
     return list;
   }
@@ -126,13 +131,13 @@ class CIFAreaTableReader {
           std::string_view key, value;
           if (!text(key) || !take(':') || !text(value)) return false;
           if (key == "name") {
-            entry->name = std::string(value);
+            entry->name.emplace(value);
           } else if (key == "code") {
-            entry->code = std::string(value);
+            entry->code.emplace(value);
           } else if (key == "provinceCode" && !isProvince_) {
-            entry->provinceCode = std::string(value);
+            entry->provinceCode.emplace(value);
           } else if (key == "cityCode" && !isProvince_ && !isCity_) {
-            entry->cityCode = std::string(value);
+            entry->cityCode.emplace(value);
           }
         } while (take(','));
         if (!take('}')) return false;
@@ -142,42 +147,45 @@ class CIFAreaTableReader {
     return take(']');
   }
 
-  void space() {
-    while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  static const char* skipSpace(const char* p) {
+    while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+    return p;
   }
 
   bool take(char c) {
-    space();
-    if (at_ >= end_ || *at_ != c) return false;
-    ++at_;
+    const char* p = skipSpace(at_);
+    if (*p != c) return false;
+    at_ = p + 1;
     return true;
   }
 
   // A text without escapes, its UTF-8 checked as a parser checks it.
   bool text(std::string_view& out) {
-    if (!take('"')) return false;
-    const char* start = at_;
-    while (at_ < end_) {
-      const auto c = static_cast<unsigned char>(*at_);
-      if (c == '"') {
-        out = std::string_view(start, static_cast<size_t>(at_ - start));
-        ++at_;
-        return true;
-      }
-      if (c == '\\' || c < 0x20) return false;
-      if (c < 0x80) {
-        ++at_;
-      } else if (!utf8Sequence()) {
+    const char* p = skipSpace(at_);
+    if (*p != '"') return false;
+    const char* start = ++p;
+    for (;;) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c >= 0x80) {
+        p = utf8Sequence(p);
+        if (!p) return false;
+      } else if (c == '"') {
+        break;
+      } else if (c == '\\' || c < 0x20) {
         return false;
+      } else {
+        ++p;
       }
     }
-    return false;
+    out = std::string_view(start, static_cast<size_t>(p - start));
+    at_ = p + 1;
+    return true;
   }
 
-  bool utf8Sequence() {
-    const auto byte = [&](size_t i) {
-      return at_ + i < end_ ? static_cast<unsigned char>(at_[i]) : 0u;
-    };
+  // Past the sequence at p, or null when it is not well-formed UTF-8. The bytes are checked in
+  // order, so the closing NUL stops the check before anything beyond it is read.
+  static const char* utf8Sequence(const char* p) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(p[i]); };
     const unsigned c = byte(0);
     size_t length = 0;
     unsigned low = 0x80, high = 0xBF;  // the allowed range of the second byte
@@ -192,13 +200,12 @@ class CIFAreaTableReader {
       if (c == 0xF0) low = 0x90;
       if (c == 0xF4) high = 0x8F;
     } else {
-      return false;
+      return nullptr;
     }
-    if (byte(1) < low || byte(1) > high) return false;
+    if (byte(1) < low || byte(1) > high) return nullptr;
     for (size_t i = 2; i < length; ++i)
-      if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
-    at_ += length;
-    return true;
+      if (byte(i) < 0x80 || byte(i) > 0xBF) return nullptr;
+    return p + length;
   }
 
   const char* at_;
@@ -292,30 +299,29 @@ void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& p
 }
 
 void PLUpdateCIFInfoHandle::buildTables(Addresses provinces, Addresses cities, Addresses areas) {
-  provincesArray_ = std::move(provinces);
-
   Addresses cityList;
-  for (const auto& parent : provincesArray_) {
+  cityList.reserve(provinces.size() + cities.size());
+  for (const auto& parent : provinces) {
     auto entry = cifNoChoice();
     entry->provinceCode = parent->code;
     cityList.push_back(std::move(entry));
   }
-  cityList.reserve(cityList.size() + cities.size());
   for (auto& city : cities) cityList.push_back(std::move(city));
-  citiesArray_ = std::move(cityList);
 
   Addresses areaList;
-  for (const auto& parent : citiesArray_) {
+  areaList.reserve(cityList.size() + areas.size());
+  for (const auto& parent : cityList) {
     auto entry = cifNoChoice();
     entry->cityCode = parent->code;
     entry->provinceCode = parent->provinceCode;
     areaList.push_back(std::move(entry));
   }
-  areaList.reserve(areaList.size() + areas.size());
   for (auto& area : areas) areaList.push_back(std::move(area));
-  areasArray_ = std::move(areaList);
 
-  abroadArray_ = abroadList();
+  provincesArray_ = PLShareAddressTable(std::move(provinces));
+  citiesArray_ = PLShareAddressTable(std::move(cityList));
+  areasArray_ = PLShareAddressTable(std::move(areaList));
+  abroadArray_ = PLShareAddressTable(abroadList());
 }
 
 PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::localAddressListWithName(

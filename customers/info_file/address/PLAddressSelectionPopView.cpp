@@ -241,22 +241,22 @@ void PLAddressSelectionPopView::reloadCurrentArray() {
   // One pass over one table per step: the lists are long, the step is a tap.
   switch (type_) {
     case PLSourceTypeAbord:
-      currentArray_ = abroadArray_;
+      currentArray_ = *abroadArray_;
       return;
     case PLSourceTypeProvince:
-      currentArray_ = provincesArray_;
+      currentArray_ = *provincesArray_;
       return;
     case PLSourceTypeCity: {
       const auto code = pathCodeAt(1);
       currentArray_.clear();
-      for (const auto& city : citiesArray_)
+      for (const auto& city : *citiesArray_)
         if (city && city->provinceCode == code) currentArray_.push_back(city);
       return;
     }
     case PLSourceTypeArea: {
       const auto code = pathCodeAt(2);
       currentArray_.clear();
-      for (const auto& area : areasArray_)
+      for (const auto& area : *areasArray_)
         if (area && area->cityCode == code) currentArray_.push_back(area);
       return;
     }
@@ -313,7 +313,7 @@ void PLAddressSelectionPopView::choiceTapped(size_t row) {
       resultType_ = PLSourceTypeAbord;
       break;
     case PLSourceTypeCity: {
-      auto province = firstWithCode(provincesArray_, entry->provinceCode);
+      auto province = firstWithCode(*provincesArray_, entry->provinceCode);
       if (entry->code == std::string(PLCIFNoChoiceCode)) {
         // The tables give every no-choice city a province; should one lack it, the path still
         // keeps its shape with an empty record in the province's place.
@@ -328,9 +328,9 @@ void PLAddressSelectionPopView::choiceTapped(size_t row) {
       break;
     }
     case PLSourceTypeArea: {
-      auto province = firstWithCode(provincesArray_, entry->provinceCode);
+      auto province = firstWithCode(*provincesArray_, entry->provinceCode);
       if (!province) province = std::make_shared<PLAddressModel>();
-      auto city = firstWithCode(citiesArray_, entry->cityCode);
+      auto city = firstWithCode(*citiesArray_, entry->cityCode);
       if (!city) return;
       return finishWith({namedOnly(PLAddressSelectionDefaultCountryName), province, city, entry});
     }
