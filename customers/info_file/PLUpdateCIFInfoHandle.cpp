@@ -1,6 +1,9 @@
 #include "customers/info_file/PLUpdateCIFInfoHandle.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -130,21 +133,27 @@ class CIFAreaTableReader {
         do {
           std::string_view key, value;
           if (!text(key) || !take(':') || !text(value)) return false;
-          if (key == "name") {
-            entry->name.emplace(value);
-          } else if (key == "code") {
-            entry->code.emplace(value);
-          } else if (key == "provinceCode" && !isProvince_) {
-            entry->provinceCode.emplace(value);
-          } else if (key == "cityCode" && !isProvince_ && !isCity_) {
-            entry->cityCode.emplace(value);
-          }
+          if (auto* field = fieldOf(*entry, key)) field->emplace(value);
         } while (take(','));
         if (!take('}')) return false;
       }
       list.push_back(std::move(entry));
     } while (take(','));
     return take(']');
+  }
+
+  // The entry's field a key fills at this level; null for keys the level does not take.
+  std::optional<std::string>* fieldOf(PLAddressModel& entry, std::string_view key) const {
+    if (is(key, "name")) return &entry.name;
+    if (is(key, "code")) return &entry.code;
+    if (is(key, "provinceCode")) return isProvince_ ? nullptr : &entry.provinceCode;
+    if (is(key, "cityCode")) return isProvince_ || isCity_ ? nullptr : &entry.cityCode;
+    return nullptr;
+  }
+  // Compared at the name's own length, which the compiler then does without a call.
+  template <size_t N>
+  static bool is(std::string_view key, const char (&name)[N]) {
+    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
   }
 
   static const char* skipSpace(const char* p) {
@@ -165,6 +174,17 @@ class CIFAreaTableReader {
     if (*p != '"') return false;
     const char* start = ++p;
     for (;;) {
+      // Eight bytes at a time while they are plain: no quote, backslash, control or non-ASCII
+      // byte. The word stays within the text, its NUL included.
+      while (end_ - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (const auto stops = stopsIn(word)) {
+          p += std::countr_zero(stops) / 8;
+          break;
+        }
+        p += 8;
+      }
       const auto c = static_cast<unsigned char>(*p);
       if (c >= 0x80) {
         p = utf8Sequence(p);
@@ -180,6 +200,16 @@ class CIFAreaTableReader {
     out = std::string_view(start, static_cast<size_t>(p - start));
     at_ = p + 1;
     return true;
+  }
+
+  // A high bit in each byte of the (little-endian) word that is not a plain text byte, and
+  // perhaps in bytes after the first such: only the lowest is to be trusted.
+  static_assert(std::endian::native == std::endian::little, "the lowest byte comes first");
+  static std::uint64_t stopsIn(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    const auto zeroIn = [&](std::uint64_t w) { return (w - ones) & ~w & highs; };
+    return (word & highs) | zeroIn(word ^ (ones * '"')) | zeroIn(word ^ (ones * '\\')) |
+           ((word - ones * 0x20) & ~word & highs);
   }
 
   // Past the sequence at p, or null when it is not well-formed UTF-8. The bytes are checked in
