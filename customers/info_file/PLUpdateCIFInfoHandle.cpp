@@ -175,7 +175,7 @@ class CIFAreaTableReader {
     const char* start = ++p;
     for (;;) {
       // Eight bytes at a time while they are plain: no quote, backslash, control or non-ASCII
-      // byte. The word stays within the text, its NUL included.
+      // byte. Each word read lies wholly before the closing NUL.
       while (end_ - p >= 8) {
         std::uint64_t word;
         std::memcpy(&word, p, sizeof word);
