@@ -74,10 +74,10 @@ void chooserSteps(benchmark::State& state, const std::string& resources) {
   size_t shown = 0;
   for (auto _ : state) {
     auto chooser = PLAddressSelectionPopView::initWithFrame(ui::Rect(0, 0, 375, 734));
-    chooser->setAbroadArray(shipped.tables->abroadArray());
-    chooser->setProvincesArray(shipped.tables->provincesArray());
-    chooser->setCitiesArray(shipped.tables->citiesArray());
-    chooser->setAreasArray(shipped.tables->areasArray());
+    chooser->setAbroadArray(shipped.tables->abroadTable());
+    chooser->setProvincesArray(shipped.tables->provincesTable());
+    chooser->setCitiesArray(shipped.tables->citiesTable());
+    chooser->setAreasArray(shipped.tables->areasTable());
     chooser->setResultArray(path);
     chooser->layoutIfNeeded();
     chooser->setResultArray({path[0], path[1], path[2]});

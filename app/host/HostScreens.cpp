@@ -306,10 +306,10 @@ std::string showAddressChooser() {
   auto tables = std::make_shared<PLUpdateCIFInfoHandle>();
   tables->dealLocalDataArray();
   auto chooser = PLAddressSelectionPopView::initWithFrame();
-  chooser->setAbroadArray(tables->abroadArray());
-  chooser->setProvincesArray(tables->provincesArray());
-  chooser->setCitiesArray(tables->citiesArray());
-  chooser->setAreasArray(tables->areasArray());
+  chooser->setAbroadArray(tables->abroadTable());
+  chooser->setProvincesArray(tables->provincesTable());
+  chooser->setCitiesArray(tables->citiesTable());
+  chooser->setAreasArray(tables->areasTable());
   chooser->show();
   chooser->setResultArray({});
   return "";

@@ -1,6 +1,9 @@
 #include "customers/info_file/PLUpdateCIFInfoHandle.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -77,13 +80,18 @@ std::optional<std::string> cifAreaText(const std::string& name) {
 // cost several times what the entries themselves do. It reads the entries straight from the
 // text, and gives up on anything else (numbers, nesting, escapes, text that is not UTF-8, another
 // shape), which is then read as any JSON is.
+//
+// The national tables are some 350 KB of text, most of it spaces, keys and codes: the byte loops
+// keep their place in a local pointer and end on the string's closing NUL, which no step accepts,
+// instead of testing for the end at every byte.
 class CIFAreaTableReader {
  public:
   using Addresses = PLUpdateCIFInfoHandle::Addresses;
 
-  CIFAreaTableReader(std::string_view text, bool isProvince, bool isCity)
-      : at_(text.data()),
-        end_(text.data() + text.size()),
+  // A std::string, for the NUL that ends its text.
+  CIFAreaTableReader(const std::string& text, bool isProvince, bool isCity)
+      : at_(text.c_str()),
+        end_(text.c_str() + text.size()),
         isProvince_(isProvince),
         isCity_(isCity) {}
 
@@ -109,7 +117,7 @@ class CIFAreaTableReader {
       } while (take(','));
       if (!take('}')) return std::nullopt;
     }
-    space();
+    at_ = skipSpace(at_);
     if (at_ != end_ || !sawList) return std::nullopt;
     return list;
   }
@@ -125,15 +133,7 @@ class CIFAreaTableReader {
         do {
           std::string_view key, value;
           if (!text(key) || !take(':') || !text(value)) return false;
-          if (key == "name") {
-            entry->name = std::string(value);
-          } else if (key == "code") {
-            entry->code = std::string(value);
-          } else if (key == "provinceCode" && !isProvince_) {
-            entry->provinceCode = std::string(value);
-          } else if (key == "cityCode" && !isProvince_ && !isCity_) {
-            entry->cityCode = std::string(value);
-          }
+          if (auto* field = fieldOf(*entry, key)) field->emplace(value);
         } while (take(','));
         if (!take('}')) return false;
       }
@@ -142,42 +142,80 @@ class CIFAreaTableReader {
     return take(']');
   }
 
-  void space() {
-    while (at_ < end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+  // The entry's field a key fills at this level; null for keys the level does not take.
+  std::optional<std::string>* fieldOf(PLAddressModel& entry, std::string_view key) const {
+    if (is(key, "name")) return &entry.name;
+    if (is(key, "code")) return &entry.code;
+    if (is(key, "provinceCode")) return isProvince_ ? nullptr : &entry.provinceCode;
+    if (is(key, "cityCode")) return isProvince_ || isCity_ ? nullptr : &entry.cityCode;
+    return nullptr;
+  }
+  // Compared at the name's own length, which the compiler then does without a call.
+  template <size_t N>
+  static bool is(std::string_view key, const char (&name)[N]) {
+    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
+  }
+
+  static const char* skipSpace(const char* p) {
+    while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+    return p;
   }
 
   bool take(char c) {
-    space();
-    if (at_ >= end_ || *at_ != c) return false;
-    ++at_;
+    const char* p = skipSpace(at_);
+    if (*p != c) return false;
+    at_ = p + 1;
     return true;
   }
 
   // A text without escapes, its UTF-8 checked as a parser checks it.
   bool text(std::string_view& out) {
-    if (!take('"')) return false;
-    const char* start = at_;
-    while (at_ < end_) {
-      const auto c = static_cast<unsigned char>(*at_);
-      if (c == '"') {
-        out = std::string_view(start, static_cast<size_t>(at_ - start));
-        ++at_;
-        return true;
+    const char* p = skipSpace(at_);
+    if (*p != '"') return false;
+    const char* start = ++p;
+    for (;;) {
+      // Eight bytes at a time while they are plain: no quote, backslash, control or non-ASCII
+      // byte. Each word read lies wholly before the closing NUL.
+      while (end_ - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (const auto stops = stopsIn(word)) {
+          p += std::countr_zero(stops) / 8;
+          break;
+        }
+        p += 8;
       }
-      if (c == '\\' || c < 0x20) return false;
-      if (c < 0x80) {
-        ++at_;
-      } else if (!utf8Sequence()) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (c >= 0x80) {
+        p = utf8Sequence(p);
+        if (!p) return false;
+      } else if (c == '"') {
+        break;
+      } else if (c == '\\' || c < 0x20) {
         return false;
+      } else {
+        ++p;
       }
     }
-    return false;
+    out = std::string_view(start, static_cast<size_t>(p - start));
+    at_ = p + 1;
+    return true;
   }
 
-  bool utf8Sequence() {
-    const auto byte = [&](size_t i) {
-      return at_ + i < end_ ? static_cast<unsigned char>(at_[i]) : 0u;
-    };
+  // A high bit in each byte of the (little-endian) word that is not a plain text byte, and
+  // perhaps in bytes after the first such: only the lowest is to be trusted.
+  static_assert(std::endian::native == std::endian::little, "the lowest byte comes first");
+  static std::uint64_t stopsIn(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    const auto zeroIn = [&](std::uint64_t w) { return (w - ones) & ~w & highs; };
+    return (word & highs) | zeroIn(word ^ (ones * '"')) | zeroIn(word ^ (ones * '\\')) |
+           ((word - ones * 0x20) & ~word & highs);
+  }
+
+  // Past the sequence at p, or null when it is not well-formed UTF-8. The bytes are checked in
+  // order, so the closing NUL stops the check before anything beyond it is read.
+  static const char* utf8Sequence(const char* p) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(p[i]); };
     const unsigned c = byte(0);
     size_t length = 0;
     unsigned low = 0x80, high = 0xBF;  // the allowed range of the second byte
@@ -192,13 +230,12 @@ class CIFAreaTableReader {
       if (c == 0xF0) low = 0x90;
       if (c == 0xF4) high = 0x8F;
     } else {
-      return false;
+      return nullptr;
     }
-    if (byte(1) < low || byte(1) > high) return false;
+    if (byte(1) < low || byte(1) > high) return nullptr;
     for (size_t i = 2; i < length; ++i)
-      if (byte(i) < 0x80 || byte(i) > 0xBF) return false;
-    at_ += length;
-    return true;
+      if (byte(i) < 0x80 || byte(i) > 0xBF) return nullptr;
+    return p + length;
   }
 
   const char* at_;
@@ -292,30 +329,29 @@ void PLUpdateCIFInfoHandle::dealLocalDataArray(const std::optional<os::Value>& p
 }
 
 void PLUpdateCIFInfoHandle::buildTables(Addresses provinces, Addresses cities, Addresses areas) {
-  provincesArray_ = std::move(provinces);
-
   Addresses cityList;
-  for (const auto& parent : provincesArray_) {
+  cityList.reserve(provinces.size() + cities.size());
+  for (const auto& parent : provinces) {
     auto entry = cifNoChoice();
     entry->provinceCode = parent->code;
     cityList.push_back(std::move(entry));
   }
-  cityList.reserve(cityList.size() + cities.size());
   for (auto& city : cities) cityList.push_back(std::move(city));
-  citiesArray_ = std::move(cityList);
 
   Addresses areaList;
-  for (const auto& parent : citiesArray_) {
+  areaList.reserve(cityList.size() + areas.size());
+  for (const auto& parent : cityList) {
     auto entry = cifNoChoice();
     entry->cityCode = parent->code;
     entry->provinceCode = parent->provinceCode;
     areaList.push_back(std::move(entry));
   }
-  areaList.reserve(areaList.size() + areas.size());
   for (auto& area : areas) areaList.push_back(std::move(area));
-  areasArray_ = std::move(areaList);
 
-  abroadArray_ = abroadList();
+  provincesArray_ = PLShareAddressTable(std::move(provinces));
+  citiesArray_ = PLShareAddressTable(std::move(cityList));
+  areasArray_ = PLShareAddressTable(std::move(areaList));
+  abroadArray_ = PLShareAddressTable(abroadList());
 }
 
 PLUpdateCIFInfoHandle::Addresses PLUpdateCIFInfoHandle::localAddressListWithName(

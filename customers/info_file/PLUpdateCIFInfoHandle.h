@@ -38,14 +38,19 @@ class PLUpdateCIFInfoHandle : public os::Object {
   // The path of a kind; every kind travels as a JSON POST.
   static const char* pathOf(CIFRequestType type);
 
-  const Addresses& areasArray() const { return areasArray_; }
-  void setAreasArray(Addresses list) { areasArray_ = std::move(list); }
-  const Addresses& citiesArray() const { return citiesArray_; }
-  void setCitiesArray(Addresses list) { citiesArray_ = std::move(list); }
-  const Addresses& provincesArray() const { return provincesArray_; }
-  void setProvincesArray(Addresses list) { provincesArray_ = std::move(list); }
-  const Addresses& abroadArray() const { return abroadArray_; }
-  void setAbroadArray(Addresses list) { abroadArray_ = std::move(list); }
+  // The area tables; the ...Table() forms are the same tables, for handing to a chooser.
+  const Addresses& areasArray() const { return *areasArray_; }
+  const PLAddressTable& areasTable() const { return areasArray_; }
+  void setAreasArray(Addresses list) { areasArray_ = PLShareAddressTable(std::move(list)); }
+  const Addresses& citiesArray() const { return *citiesArray_; }
+  const PLAddressTable& citiesTable() const { return citiesArray_; }
+  void setCitiesArray(Addresses list) { citiesArray_ = PLShareAddressTable(std::move(list)); }
+  const Addresses& provincesArray() const { return *provincesArray_; }
+  const PLAddressTable& provincesTable() const { return provincesArray_; }
+  void setProvincesArray(Addresses list) { provincesArray_ = PLShareAddressTable(std::move(list)); }
+  const Addresses& abroadArray() const { return *abroadArray_; }
+  const PLAddressTable& abroadTable() const { return abroadArray_; }
+  void setAbroadArray(Addresses list) { abroadArray_ = PLShareAddressTable(std::move(list)); }
   const Definitions& totalDataArray() const { return totalDataArray_; }
   void setTotalDataArray(Definitions list) { totalDataArray_ = std::move(list); }
   const Customers& customerFirstInfos() const { return customerFirstInfos_; }
@@ -85,10 +90,11 @@ class PLUpdateCIFInfoHandle : public os::Object {
   // entry of the level above.
   void buildTables(Addresses provinces, Addresses cities, Addresses areas);
 
-  Addresses areasArray_;
-  Addresses citiesArray_;
-  Addresses provincesArray_;
-  Addresses abroadArray_;
+  // Rebuilding makes new tables, so a chooser still open keeps the ones it was given.
+  PLAddressTable areasArray_ = PLShareAddressTable({});
+  PLAddressTable citiesArray_ = PLShareAddressTable({});
+  PLAddressTable provincesArray_ = PLShareAddressTable({});
+  PLAddressTable abroadArray_ = PLShareAddressTable({});
   Definitions totalDataArray_;
   Customers customerFirstInfos_;
   Customers customerLastInfos_;

@@ -37,11 +37,24 @@ std::shared_ptr<PLAddressModel> namedOnly(const char* name) {
   return entry;
 }
 
+// Whether two codes are the same (absent matching absent). Each step tests every record of a
+// table with it, so it stays inline rather than calling out to compare six-digit codes.
+bool sameCode(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+  if (!a || !b) return !a == !b;
+  const size_t size = a->size();
+  if (size != b->size()) return false;
+  const char* x = a->data();
+  const char* y = b->data();
+  for (size_t i = 0; i < size; ++i)
+    if (x[i] != y[i]) return false;
+  return true;
+}
+
 // The first entry whose code is the given one (absent matching absent).
 std::shared_ptr<PLAddressModel> firstWithCode(const PLAddressSelectionPopView::Addresses& list,
                                               const std::optional<std::string>& code) {
   for (const auto& entry : list)
-    if (entry && entry->code == code) return entry;
+    if (entry && sameCode(entry->code, code)) return entry;
   return nullptr;
 }
 
@@ -241,23 +254,23 @@ void PLAddressSelectionPopView::reloadCurrentArray() {
   // One pass over one table per step: the lists are long, the step is a tap.
   switch (type_) {
     case PLSourceTypeAbord:
-      currentArray_ = abroadArray_;
+      currentArray_ = *abroadArray_;
       return;
     case PLSourceTypeProvince:
-      currentArray_ = provincesArray_;
+      currentArray_ = *provincesArray_;
       return;
     case PLSourceTypeCity: {
       const auto code = pathCodeAt(1);
       currentArray_.clear();
-      for (const auto& city : citiesArray_)
-        if (city && city->provinceCode == code) currentArray_.push_back(city);
+      for (const auto& city : *citiesArray_)
+        if (city && sameCode(city->provinceCode, code)) currentArray_.push_back(city);
       return;
     }
     case PLSourceTypeArea: {
       const auto code = pathCodeAt(2);
       currentArray_.clear();
-      for (const auto& area : areasArray_)
-        if (area && area->cityCode == code) currentArray_.push_back(area);
+      for (const auto& area : *areasArray_)
+        if (area && sameCode(area->cityCode, code)) currentArray_.push_back(area);
       return;
     }
   }
@@ -313,7 +326,7 @@ void PLAddressSelectionPopView::choiceTapped(size_t row) {
       resultType_ = PLSourceTypeAbord;
       break;
     case PLSourceTypeCity: {
-      auto province = firstWithCode(provincesArray_, entry->provinceCode);
+      auto province = firstWithCode(*provincesArray_, entry->provinceCode);
       if (entry->code == std::string(PLCIFNoChoiceCode)) {
         // The tables give every no-choice city a province; should one lack it, the path still
         // keeps its shape with an empty record in the province's place.
@@ -328,9 +341,9 @@ void PLAddressSelectionPopView::choiceTapped(size_t row) {
       break;
     }
     case PLSourceTypeArea: {
-      auto province = firstWithCode(provincesArray_, entry->provinceCode);
+      auto province = firstWithCode(*provincesArray_, entry->provinceCode);
       if (!province) province = std::make_shared<PLAddressModel>();
-      auto city = firstWithCode(citiesArray_, entry->cityCode);
+      auto city = firstWithCode(*citiesArray_, entry->cityCode);
       if (!city) return;
       return finishWith({namedOnly(PLAddressSelectionDefaultCountryName), province, city, entry});
     }

@@ -40,14 +40,20 @@ class PLAddressSelectionPopView final : public ui::View,
   static std::shared_ptr<PLAddressSelectionPopView> initWithFrame(const ui::Rect& frame = {});
   PLAddressSelectionPopView();
 
-  const Addresses& abroadArray() const { return abroadArray_; }
-  void setAbroadArray(Addresses list) { abroadArray_ = std::move(list); }
-  const Addresses& provincesArray() const { return provincesArray_; }
-  void setProvincesArray(Addresses list) { provincesArray_ = std::move(list); }
-  const Addresses& citiesArray() const { return citiesArray_; }
-  void setCitiesArray(Addresses list) { citiesArray_ = std::move(list); }
-  const Addresses& areasArray() const { return areasArray_; }
-  void setAreasArray(Addresses list) { areasArray_ = std::move(list); }
+  // The tables are shared with their owner (a null table is an empty one); the forms taking
+  // records make a table of their own from them.
+  const Addresses& abroadArray() const { return *abroadArray_; }
+  void setAbroadArray(PLAddressTable table) { abroadArray_ = orEmpty(std::move(table)); }
+  void setAbroadArray(Addresses list) { abroadArray_ = PLShareAddressTable(std::move(list)); }
+  const Addresses& provincesArray() const { return *provincesArray_; }
+  void setProvincesArray(PLAddressTable table) { provincesArray_ = orEmpty(std::move(table)); }
+  void setProvincesArray(Addresses list) { provincesArray_ = PLShareAddressTable(std::move(list)); }
+  const Addresses& citiesArray() const { return *citiesArray_; }
+  void setCitiesArray(PLAddressTable table) { citiesArray_ = orEmpty(std::move(table)); }
+  void setCitiesArray(Addresses list) { citiesArray_ = PLShareAddressTable(std::move(list)); }
+  const Addresses& areasArray() const { return *areasArray_; }
+  void setAreasArray(PLAddressTable table) { areasArray_ = orEmpty(std::move(table)); }
+  void setAreasArray(Addresses list) { areasArray_ = PLShareAddressTable(std::move(list)); }
   const Addresses& currentArray() const { return currentArray_; }
   // The path. Setting it takes the level from the path (4 entries: districts, 3: cities, other
   // counts: provinces, a head of another name: abroad; an empty path keeps the level) and shows
@@ -99,11 +105,14 @@ class PLAddressSelectionPopView final : public ui::View,
   // The code of the path's entry at the index; absent past the end.
   std::optional<std::string> pathCodeAt(size_t index) const;
   bool isTicked(const PLAddressModel& entry) const;
+  static PLAddressTable orEmpty(PLAddressTable table) {
+    return table ? std::move(table) : PLShareAddressTable({});
+  }
 
-  Addresses abroadArray_;
-  Addresses provincesArray_;
-  Addresses citiesArray_;
-  Addresses areasArray_;
+  PLAddressTable abroadArray_ = PLShareAddressTable({});
+  PLAddressTable provincesArray_ = PLShareAddressTable({});
+  PLAddressTable citiesArray_ = PLShareAddressTable({});
+  PLAddressTable areasArray_ = PLShareAddressTable({});
   Addresses currentArray_;
   Addresses resultArray_;
   PLSourceType type_ = PLSourceTypeProvince;

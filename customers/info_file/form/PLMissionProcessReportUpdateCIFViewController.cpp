@@ -695,10 +695,10 @@ void PLMissionProcessReportUpdateCIFViewController::showAddressSelection(int64_t
   auto chooser = PLAddressSelectionPopView::initWithFrame();
   // The area tables are read on the first opening only.
   if (handel_->abroadArray().empty()) handel_->dealLocalDataArray();
-  chooser->setAbroadArray(handel_->abroadArray());
-  chooser->setProvincesArray(handel_->provincesArray());
-  chooser->setCitiesArray(handel_->citiesArray());
-  chooser->setAreasArray(handel_->areasArray());
+  chooser->setAbroadArray(handel_->abroadTable());
+  chooser->setProvincesArray(handel_->provincesTable());
+  chooser->setCitiesArray(handel_->citiesTable());
+  chooser->setAreasArray(handel_->areasTable());
   chooser->show();
   const auto weak = weakSelf<PLMissionProcessReportUpdateCIFViewController>();
   chooser->setResultBlock([weak, row](const Addresses& path) {

@@ -252,7 +252,7 @@ class CIFAreaTables : public TestFixture {
     os::Bundle::setResourcesPath("");
     TestFixture::TearDown();
   }
-  std::shared_ptr<Handle> built(const std::vector<std::pair<const char*, const char*>>& files) {
+  std::shared_ptr<Handle> built(const std::vector<std::pair<const char*, std::string>>& files) {
     os::resetProcess();
     const std::string folder = sandboxRoot() + "/area-resources-" + std::to_string(++runs_);
     for (const auto& [name, text] : files)
@@ -321,6 +321,7 @@ TEST_F(CIFAreaTables, AnUnreadableLevelIsEmptyAndTheOthersAreBuilt) {
 // entries in order, the fields its level takes, texts as JSON reads them, nothing from a text
 // that is not valid JSON.
 TEST_F(CIFAreaTables, EveryLayoutOfAResourceReadsAsItsDocument) {
+  using namespace std::string_literals;
   const std::string texts[] = {
       R"({"list":[{"name":"广州市","code":"4401","provinceCode":"44","cityCode":"x"}]})",
       std::string(
@@ -342,6 +343,20 @@ TEST_F(CIFAreaTables, EveryLayoutOfAResourceReadsAsItsDocument) {
       R"({"list":[{"name":"广州市",}]})",
       R"({"list":{"name":"广州市"}})",
       "",
+      // Texts longer than a word, whose first byte of note falls at each place in it.
+      R"({"list":[{"name":"Guangzhou City 广州市","code":"440100440100440100"}]})",
+      R"({"list":[{"name":"Guangzhou","code":"4401"},{"name":"Shenzhen City","code":"4403"}]})",
+      R"({"list":[{"name":"Guangzhou City\u5e7f","code":"44010044\"0100"}]})",
+      R"({"list":[{"name":"Guangzho\\u City","code":"4401"}]})",
+      "{\"list\":[{\"name\":\"Guangzhou City\tB\",\"code\":\"4401\"}]}",
+      "{\"list\":[{\"name\":\"Guangzhou\x7f City\",\"code\":\"4401\"}]}",
+      "{\"list\":[{\"name\":\"GuangzhouCity\xE5\xB9\",\"code\":\"4401\"}]}",
+      "{\"list\":[{\"name\":\"Guangzho\xF0\x9F\x98\x80 City\",\"code\":\"4401\"}]}",
+      // A NUL inside a text or after the document, and texts that run to the end of the file.
+      "{\"list\":[{\"name\":\"Guangzhou\0 City\"}]}"s,
+      "{\"list\":[{\"name\":\"Guangzhou City\"}]}\0"s,
+      R"({"list":[{"name":"Guangzhou City and beyond)",
+      R"({"list":[{"name":"广州市)",
   };
   const auto same = [](const Handle::Addresses& got, const Handle::Addresses& want) {
     ASSERT_EQ(got.size(), want.size());
@@ -354,7 +369,7 @@ TEST_F(CIFAreaTables, EveryLayoutOfAResourceReadsAsItsDocument) {
   };
   for (const std::string& owned : texts) {
     SCOPED_TRACE(owned);
-    const char* text = owned.c_str();
+    const std::string& text = owned;
     const auto document = os::parseJSON(owned);
     const auto provinces = built({{"province", text}, {"cities", kCities}, {"areas", kAreas}});
     same(provinces->provincesArray(), Handle::addressListOf("province", document));
