@@ -263,6 +263,7 @@ void PLSendOrderListOverlookViewController::shareImages() {
   auto save = std::make_shared<ui::Activity>();
   save->activityType = saver->activityType();
   save->activityTitle = saver->activityTitle();
+  if (auto image = saver->activityImage()) save->imageName = image->name();
   save->perform = [saver](const std::vector<ui::ActivityItem>& shared) {
     std::vector<PLCustomActivity::Item> pictures;
     for (const auto& item : shared)

@@ -58,16 +58,31 @@ void copyToPasteboard(const std::vector<ActivityItem>& items) {
   Pasteboard::general().setItems(std::move(texts), std::move(url), std::move(image));
 }
 
-// Save image: the pictures go into the saved photos, once the person allows it.
-void saveToCameraRoll(const std::vector<ActivityItem>& items) {
+// Save image: the pictures go into the saved photos, once the person allows it; `done` hears
+// whether they were stored, so a refusal does not complete the sheet as if it had saved.
+void saveToCameraRoll(const std::vector<ActivityItem>& items, std::function<void(bool)> done) {
   std::vector<ImagePtr> images;
   for (const auto& item : items)
     if (item.image) images.push_back(item.image);
-  if (images.empty()) return;
-  os::PhotoLibrary::requestAuthorization([images](os::PhotoAuthorization status) {
-    if (status != os::PhotoAuthorization::Authorized) return;
+  if (images.empty()) {
+    done(false);
+    return;
+  }
+  os::PhotoLibrary::requestAuthorization([images, done](os::PhotoAuthorization status) {
+    if (status != os::PhotoAuthorization::Authorized) {
+      done(false);
+      return;
+    }
     auto library = os::PhotoLibrary::make();
-    for (const auto& image : images) library->writeImage(image->pngData(), 0, nullptr);
+    auto left = std::make_shared<size_t>(images.size());
+    auto stored = std::make_shared<bool>(true);
+    for (const auto& image : images)
+      library->writeImage(
+          image->pngData(), 0,
+          [left, stored, done](const std::string&, os::PhotoLibrary::ErrorText error) {
+            if (error) *stored = false;
+            if (--*left == 0) done(*stored);
+          });
   });
 }
 
@@ -93,8 +108,8 @@ std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities
     out.push_back(std::make_shared<Activity>(
         Activity{ActivityType::CopyToPasteboard, "拷贝", "activity_copy", copyToPasteboard}));
   if (anyImage(items_) && !excluded(ActivityType::SaveToCameraRoll))
-    out.push_back(std::make_shared<Activity>(Activity{ActivityType::SaveToCameraRoll, "存储图像",
-                                                      "activity_save_image", saveToCameraRoll}));
+    out.push_back(std::make_shared<Activity>(
+        Activity{ActivityType::SaveToCameraRoll, "存储图像", "activity_save_image", nullptr}));
   return out;
 }
 
@@ -130,7 +145,10 @@ void ActivityViewController::loadView() {
           activity->imageName.empty() ? nullptr : Image::named(activity->imageName));
       icon->setFrame(Rect((kTileWidth - kIconSize) / 2, 16, kIconSize, kIconSize));
       icon->setBackgroundColor(Color::whiteColor());
-      icon->setContentMode(ContentMode::ScaleAspectFit);
+      // A picture smaller than the tile stands in its middle at its own size, unblurred.
+      const bool small = icon->image() && icon->image()->size().width <= kIconSize &&
+                         icon->image()->size().height <= kIconSize;
+      icon->setContentMode(small ? ContentMode::Center : ContentMode::ScaleAspectFit);
       icon->layer().setCornerRadius(kCornerRadius);
       icon->setClipsToBounds(true);
       tile->addSubview(icon);
@@ -197,15 +215,26 @@ void ActivityViewController::finish(const std::optional<std::string>& activityTy
   OS_ASSERT_MAIN_THREAD();
   if (finished_) return;
   finished_ = true;
+  auto completion = completion_;
   if (activityType && completed) {
     // A choice made before the sheet was shown is among what it would have offered.
     const auto offered = offered_.empty() ? offeredActivities() : offered_;
     for (const auto& activity : offered) {
-      if (activity && activity->activityType == *activityType && activity->perform)
+      if (!activity || activity->activityType != *activityType) continue;
+      if (activity->perform) {
         activity->perform(items_);
+      } else if (*activityType == ActivityType::SaveToCameraRoll) {
+        // The sheet goes at once; it completes once the library has answered, saved or not.
+        auto items = items_;
+        dismiss(true, [completion, activityType, items] {
+          saveToCameraRoll(items, [completion, activityType](bool saved) {
+            if (completion) completion(activityType, saved);
+          });
+        });
+        return;
+      }
     }
   }
-  auto completion = completion_;
   dismiss(true, [completion, activityType, completed] {
     if (completion) completion(activityType, completed);
   });

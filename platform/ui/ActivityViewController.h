@@ -3,8 +3,9 @@
 // made with to the application's activities, then to the system's own that need no other
 // application and fit the items (an icon and a title each), with 取消 below it. The system's:
 // 拷贝 (any text, address or picture; puts them all on the general pasteboard) and 存储图像 (a
-// picture; saves every picture into the photo library, asking for access first); a sheet's
-// excluded types leave them out.
+// picture; saves every picture into the photo library, asking for access first, and completes
+// the sheet as not completed when access is refused or a save fails); a sheet's excluded types
+// leave them out.
 // Choosing an activity runs it and completes the sheet with its type; 取消 or a tap on the dimmed
 // area completes it as cancelled; either way the sheet goes away first. finish() does the same
 // for a choice made without touching the sheet. Every sheet that appears records its items in a

@@ -116,6 +116,8 @@ TEST(PLSendOrderListOverlookViewController, TheImageShareOffersOneHeadedPictureP
   ASSERT_NE(sheet, nullptr);
   ASSERT_EQ(sheet->applicationActivities().size(), 1u);
   EXPECT_EQ(sheet->applicationActivities()[0]->activityTitle, "保存至相册");
+  // Its tile shows the activity's own picture, not an empty square.
+  EXPECT_EQ(sheet->applicationActivities()[0]->imageName, "phoneCamera");
   EXPECT_EQ(sheet->excludedActivityTypes().size(), 13u);
   EXPECT_EQ(s.h.toast(), "");
 }

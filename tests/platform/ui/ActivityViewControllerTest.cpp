@@ -201,7 +201,7 @@ TEST(ActivityViewController, OffersTheSystemsCopyAndSaveImageWhenTheItemsFit) {
   }
 }
 
-// Saving asks for access first; refused, nothing is stored.
+// Saving asks for access first; refused, nothing is stored and the sheet does not report a save.
 TEST(ActivityViewController, SaveImageStoresNothingWhenAccessIsRefused) {
   ScreenHarness h;
   auto root = std::make_shared<ui::ViewController>();
@@ -211,6 +211,11 @@ TEST(ActivityViewController, SaveImageStoresNothingWhenAccessIsRefused) {
   auto sheet = std::make_shared<ui::ActivityViewController>(
       std::vector<ui::ActivityItem>{{ui::Image::filled(ui::Color::redColor(), {4, 3}), {}, {}}},
       std::vector<std::shared_ptr<ui::Activity>>{});
+  std::vector<std::string> log;
+  sheet->setCompletionWithItemsHandler(
+      [&log](const std::optional<std::string>& type, bool completed) {
+        log.push_back(type.value_or("none") + (completed ? " done" : " failed"));
+      });
   root->present(sheet, true);
   h.advance(1);
   const size_t saved = os::PhotoLibrary::assets().size();
@@ -218,6 +223,9 @@ TEST(ActivityViewController, SaveImageStoresNothingWhenAccessIsRefused) {
   h.advance(1);
   EXPECT_EQ(os::PhotoLibrary::authorizationRequests(), 1);
   EXPECT_EQ(os::PhotoLibrary::assets().size(), saved);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(log,
+            std::vector<std::string>{std::string(ui::ActivityType::SaveToCameraRoll) + " failed"});
 }
 
 }  // namespace
