@@ -1007,8 +1007,9 @@ async function newTaskButton() {
   });
 }
 
-test("a task saved in 报单's new-task form is listed under 我的报单", async () => {
-  if (await text("登录").count()) await signIn();  // run on its own
+// From the workbench's 报单, a new task of 回访 for a room of 示例花园 1栋 1单元 1层 and a problem
+// chosen level by level; ends on the form with both shown.
+async function newTaskFor(room, problem) {
   await showWorkbench();
   await openTile("报单");
   await text("我的报单").waitFor({timeout: 30000});
@@ -1022,21 +1023,26 @@ test("a task saved in 报单's new-task form is listed under 我的报单", asyn
   const choose = page.locator("#phone .t", {hasText: /^请选择$/}).first();
   await click(text("回访"));
   await click(choose);  // the room
-  for (const level of ["示例花园", "一期", "1栋", "1单元", "1层", "101"]) {
+  for (const level of ["示例花园", "一期", "1栋", "1单元", "1层", room]) {
     await text(level).waitFor({timeout: 30000});
     await shown(2000);
     await click(text(level));
   }
-  await text("示例花园-一期-1栋-1单元-1层-101").waitFor({timeout: 30000});
+  await text("示例花园-一期-1栋-1单元-1层-" + room).waitFor({timeout: 30000});
   await shown(3000);
   await click(choose);  // the problem
-  for (const level of ["卫生间", "地漏", "渗水"]) {
+  for (const level of problem) {
     await text(level).waitFor({timeout: 30000});
     await shown(2000);
     await click(text(level));
   }
   await text("新增任务").waitFor({timeout: 30000});
   await shown(3000);
+}
+
+test("a task saved in 报单's new-task form is listed under 我的报单", async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await newTaskFor("101", ["卫生间", "地漏", "渗水"]);
   // The subject starts as the problem chosen; what is typed goes on after it.
   const chosen = "卫生间-地漏-渗水";
   await click(page.locator("#phone .t", {hasText: new RegExp("^" + chosen + "$")}).last());
@@ -1194,34 +1200,7 @@ test("the settlement quote approval is drawn on a phone turned to landscape", as
 
 test("a new task's detail shows the description typed in its form", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
-  await showWorkbench();
-  await openTile("报单");
-  await text("我的报单").waitFor({timeout: 30000});
-  await shown(3000);
-  const plus = await newTaskButton();
-  assert.ok(plus, "the new-task button");
-  await page.mouse.click(plus.x, plus.y);
-  await settled();
-  await text("新增任务").waitFor({timeout: 30000});
-  await shown(3000);
-  const choose = page.locator("#phone .t", {hasText: /^请选择$/}).first();
-  await click(text("回访"));
-  await click(choose);  // the room
-  for (const level of ["示例花园", "一期", "1栋", "1单元", "1层", "102"]) {
-    await text(level).waitFor({timeout: 30000});
-    await shown(2000);
-    await click(text(level));
-  }
-  await text("示例花园-一期-1栋-1单元-1层-102").waitFor({timeout: 30000});
-  await shown(3000);
-  await click(choose);  // the problem
-  for (const level of ["厨房", "墙面", "开裂"]) {
-    await text(level).waitFor({timeout: 30000});
-    await shown(2000);
-    await click(text(level));
-  }
-  await text("新增任务").waitFor({timeout: 30000});
-  await shown(3000);
+  await newTaskFor("102", ["厨房", "墙面", "开裂"]);
   const subject = "厨房-墙面-开裂";
   await text(subject).waitFor({timeout: 30000});
   const description = "演示：灶台上方墙面裂了一道缝";

@@ -19,56 +19,17 @@
 #include "platform/os/UrlSession.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/db/cka/PLCkaBatchInfoModel.h"
+#include "tests/app/host/DemoReplies.h"
 #include "tests/support/platform/SendAndWait.h"
 #include "tests/support/platform/TestFixture.h"
 
 namespace {
 
-std::string demoDir() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
-}
-
-os::Value readJSON(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return os::parseJSON(text.str()).value_or(os::Value());
-}
-
-// Every reply of every demo back-end file, in the order the demo back-end reads them.
-std::vector<os::Value> allReplies() {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(demoDir() + "/backend"))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  std::vector<os::Value> replies;
-  for (const auto& file : files) {
-    const os::Value parsed = readJSON(file.string());
-    for (const auto& reply : os::member(parsed, "replies")) replies.push_back(reply);
-  }
-  return replies;
-}
-
-std::string trimmed(std::string path) {
-  path.erase(0, path.find_first_not_of('/'));
-  return path;
-}
-
-std::vector<os::Value> repliesOf(const std::string& path) {
-  std::vector<os::Value> out;
-  for (const auto& reply : allReplies())
-    if (trimmed(os::stringOr(os::member(reply, "path"))) == trimmed(path)) out.push_back(reply);
-  return out;
-}
-
-// The member at a "/"-separated path.
-const os::Value& at(const os::Value& value, const std::string& path) {
-  const os::Value* v = &value;
-  std::istringstream parts(path);
-  std::string part;
-  while (std::getline(parts, part, '/')) v = &os::member(*v, part);
-  return *v;
-}
+using demo_replies::allReplies;
+using demo_replies::at;
+using demo_replies::repliesOf;
+using demo_replies::trimmed;
+using host_scene::demoDir;
 
 class DemoFixtures : public TestFixture {
  protected:

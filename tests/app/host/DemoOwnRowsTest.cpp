@@ -30,6 +30,7 @@
 #include "platform/ui/NavigationController.h"
 #include "storage/db/PLDatabase.h"
 #include "storage/db/PLInfoListControl.h"
+#include "tests/app/host/DemoReplies.h"
 #include "tests/support/platform/Quiet.h"
 #include "tests/support/platform/SendAndWait.h"
 #include "tests/support/platform/TestFixture.h"
@@ -38,41 +39,10 @@
 
 namespace {
 
-std::string demoDir() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app-demo").string();
-}
-
-std::string trimmed(std::string path) {
-  path.erase(0, path.find_first_not_of('/'));
-  return path;
-}
-
-// Every reply of `path` in the demo back-end files, in the order the back-end reads them.
-std::vector<os::Value> repliesOf(const std::string& path) {
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(demoDir() + "/backend"))
-    if (entry.path().extension() == ".json") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  std::vector<os::Value> out;
-  for (const auto& file : files) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    const os::Value parsed = os::parseJSON(text.str()).value_or(os::Value());
-    for (const auto& reply : os::member(parsed, "replies"))
-      if (trimmed(os::stringOr(os::member(reply, "path"))) == trimmed(path)) out.push_back(reply);
-  }
-  return out;
-}
-
-// The member at a "/"-separated path.
-const os::Value& at(const os::Value& value, const std::string& path) {
-  const os::Value* v = &value;
-  std::istringstream parts(path);
-  std::string part;
-  while (std::getline(parts, part, '/')) v = &os::member(*v, part);
-  return *v;
-}
+using demo_replies::at;
+using demo_replies::repliesOf;
+using demo_replies::trimmed;
+using host_scene::demoDir;
 
 std::set<std::string> split(const std::string& list) {
   std::set<std::string> out;

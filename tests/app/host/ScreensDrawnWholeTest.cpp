@@ -685,6 +685,21 @@ class ScreensDrawnWhole : public host_scene::HostScene {
     EXPECT_TRUE(found.empty()) << "drawn cut or hidden:" << joined(found);
   }
 
+  // The engineer's home page from the screens menu, the cards it shows first (the policy, then
+  // a notice) answered as a person answers them; its list, null when it did not open.
+  ui::TableView* openEngineerHome() {
+    if (HostScreens::open("PLHomeViewController", "Engineer home page") != "") return nullptr;
+    settle();
+    for (const char* answer : {"同意", "取消"})
+      if (auto* button = h.find<ui::Button>([&](const ui::Button& b) {
+            return b.titleLabel().text() == answer && onScreen(b);
+          })) {
+        h.tap(button);
+        settle();
+      }
+    return h.find<ui::TableView>([](const ui::TableView&) { return true; });
+  }
+
   // The function's tile on the list, wholly in view: the list dragged back to its top, then on
   // a part of a screenful at a time, as a person looks for it.
   ui::Label* scrollToTile(ui::TableView& list, const std::string& name) {
@@ -793,18 +808,7 @@ TEST_F(ScreensDrawnWhole, TheScreensOfTheHomePagesOwnData) {
     auto stack = std::make_shared<ui::NavigationController>(below);
     h.setRoot(stack);
     const auto before = h.window->subviews();
-    ASSERT_EQ(HostScreens::open("PLHomeViewController", "Engineer home page"), "");
-    settle();
-    // The cards the home page shows first (the policy, then a notice): answered as a person
-    // answers them.
-    for (const char* answer : {"同意", "取消"})
-      if (auto* button = h.find<ui::Button>([&](const ui::Button& b) {
-            return b.titleLabel().text() == answer && onScreen(b);
-          })) {
-        h.tap(button);
-        settle();
-      }
-    auto* list = h.find<ui::TableView>([](const ui::TableView&) { return true; });
+    ui::TableView* list = openEngineerHome();
     ASSERT_NE(list, nullptr);
     ui::Label* tile = scrollToTile(*list, caption);
     ASSERT_NE(tile, nullptr) << "no tile " << caption << " on the home page";
@@ -832,16 +836,7 @@ class HomeFunctions : public ScreensDrawnWhole {
   void openFunction(const std::string& name) {
     stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     h.setRoot(stack);
-    ASSERT_EQ(HostScreens::open("PLHomeViewController", "Engineer home page"), "");
-    settle();
-    for (const char* answer : {"同意", "取消"})
-      if (auto* button = h.find<ui::Button>([&](const ui::Button& b) {
-            return b.titleLabel().text() == answer && onScreen(b);
-          })) {
-        h.tap(button);
-        settle();
-      }
-    auto* home = h.find<ui::TableView>([](const ui::TableView&) { return true; });
+    ui::TableView* home = openEngineerHome();
     ASSERT_NE(home, nullptr);
     ui::Label* tile = scrollToTile(*home, name);
     ASSERT_NE(tile, nullptr) << "no tile " << name << " on the home page";
