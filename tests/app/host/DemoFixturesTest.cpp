@@ -927,4 +927,19 @@ TEST_F(DemoFixtures, TheRectificationListAnswersByBatchTabAndRoom) {
   }
 }
 
+// A rectified problem's detail tells of its own repair: problems of other kinds never share the
+// remark of how they were put right.
+TEST(DemoRectificationDetails, ProblemsOfOtherKindsHaveRemarksOfTheirOwn) {
+  std::map<std::string, std::set<std::string>> problemsOfRemark;
+  for (const auto& reply : repliesOf("app/hi/adjust/getHiOrderDetail")) {
+    const os::Value& detail = at(reply, "body/result");
+    const std::string remark = os::stringOr(os::member(detail, "afterRemarks"));
+    if (!remark.empty())
+      problemsOfRemark[remark].insert(os::stringOr(os::member(detail, "problemTitel")));
+  }
+  ASSERT_FALSE(problemsOfRemark.empty());
+  for (const auto& [remark, problems] : problemsOfRemark)
+    EXPECT_EQ(problems.size(), 1u) << remark << " for " << testing::PrintToString(problems);
+}
+
 }  // namespace
