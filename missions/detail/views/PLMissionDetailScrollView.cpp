@@ -15,6 +15,7 @@
 #include "missions/list/PLMissionUserRoles.h"
 #include "platform/os/Format.h"
 #include "platform/os/MainQueue.h"
+#include "platform/os/TextNumber.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -55,8 +56,9 @@ std::string textOrNone(const std::optional<std::string>& text) {
   return PLStringOrDefault(text, noneText());
 }
 
+// The server sends 0 for a time it does not have: that is no time, not the first of 1970.
 std::string timeText(const std::optional<std::string>& stamp) {
-  if (PLString::isNilOrEmpty(stamp)) return noneText();
+  if (PLString::isNilOrEmpty(stamp) || os::textDoubleValue(*stamp) == 0) return noneText();
   return PLString::timeWithTimeIntervalString(stamp, "yyyy-MM-dd HH:mm:ss");
 }
 

@@ -354,6 +354,9 @@ void PLMissionChoosePropertyController::setStepTitle(std::uint64_t index,
   const auto& buttons = leftView_->buttonArray();
   if (index >= buttons.size()) return;
   buttons[index]->setTitle(title, ui::StateNormal);
+  // The insets are measured on the title's laid-out size: without a layout they would centre the
+  // icon over the previous title.
+  buttons[index]->layoutIfNeeded();
   PLButton::layoutButtonWithEdgeInsetsStyle(*buttons[index], 0, 2);
 }
 
@@ -365,17 +368,34 @@ void PLMissionChoosePropertyController::resetStepTitles() {
 std::string PLMissionChoosePropertyController::operateDataArrayTitleName(
     std::uint64_t index) const {
   const Level level = levelAt(index);
-  const std::string own = kLevels[level].stepTitle;
-  if (index >= type_) return own;
   const Row* models[] = {&companyModel_, &projectModel_, &stageModel_, &buildingModel_,
                          &unitModel_,    &floorModel_,   &roomModel_};
   const Row& chosen = *models[level];
-  if (!chosen) return own;
-  const std::optional<std::string>* names[] = {
-      &chosen->companyName, &chosen->projectName, &chosen->stageName, &chosen->buildingName,
-      &chosen->unitName,    &chosen->actualFloor, &chosen->text};
-  // A record without its name keeps the step's own title rather than a blank step.
-  return orDefault(*names[level], own);
+  if (index >= type_ || !chosen) return kLevels[level].stepTitle;
+  return chosenStepTitle(level, *chosen);
+}
+
+// A chosen step reads as its row did in the list, also when the titles are reset after a later
+// choice, so a unit stays "3单元" rather than turning into a bare "3".
+std::string PLMissionChoosePropertyController::chosenStepTitle(
+    Level level, const PLMissionPropertyInfoModel& chosen) {
+  switch (level) {
+    case Company:
+      return orDefault(chosen.companyName, "公司");
+    case Project:
+      return orDefault(chosen.projectName,
+                       PLLocalizedText("pl_mission_detail_LabelTitle_projectName"));
+    case Stage:
+      return orDefault(chosen.stageName, "分期");
+    case Building:
+      return orDefault(chosen.buildingName, "楼栋");
+    case Unit:
+      return unitTitle(chosen.unitName);
+    case Floor:
+      return text(chosen.actualFloor) + "层";
+    default:
+      return orDefault(chosen.text, "房号");
+  }
 }
 
 void PLMissionChoosePropertyController::setupUIData() {
@@ -598,30 +618,7 @@ void PLMissionChoosePropertyController::didSelectRowAtIndexPath(ui::TableView& t
     complete();
     return;
   }
-  const Row& chosen = modelOf(level);
-  std::string title;
-  switch (level) {
-    case Company:
-      title = orDefault(chosen->companyName, "公司");
-      break;
-    case Project:
-      title = orDefault(chosen->projectName,
-                        PLLocalizedText("pl_mission_detail_LabelTitle_projectName"));
-      break;
-    case Stage:
-      title = orDefault(chosen->stageName, "分期");
-      break;
-    case Building:
-      title = orDefault(chosen->buildingName, "楼栋");
-      break;
-    case Unit:
-      title = unitTitle(chosen->unitName);
-      break;
-    default:
-      title = text(chosen->actualFloor) + "层";
-      break;
-  }
-  setStepTitle(type_, title);
+  setStepTitle(type_, chosenStepTitle(level, *modelOf(level)));
   setType(type_ + 1);
   leftView_->operateAnimationWithTag(leftView_->selectType() + 1);
   reloadTable();

@@ -134,7 +134,8 @@ class PLMissionChoosePropertyController : public PLRootBackViewController,
   void didDismissSearchController(ui::SearchController& searchController) override;
   void searchBarSearchButtonClicked(ui::SearchBar& searchBar) override;
 
-  // A step's title: the chosen name for a step before the current level, else its own title.
+  // A step's title: the chosen row's title for a step before the current level (as the step read
+  // when chosen), else its own title.
   std::string operateDataArrayTitleName(std::uint64_t index) const;
 
  private:
@@ -154,6 +155,7 @@ class PLMissionChoosePropertyController : public PLRootBackViewController,
   void setupUIData();
   void setStepTitle(std::uint64_t index, const std::string& title);
   void resetStepTitles();
+  static std::string chosenStepTitle(Level level, const PLMissionPropertyInfoModel& chosen);
   const Rows& propertyTypeNumberOfProject();
 
   // Reactions.

@@ -125,9 +125,8 @@ TEST(PLMissionDetailViewController, AListAnsweringAfterAFailedLoadKeepsTheNoData
   s.firstAnswer = failed("服务器开小差");
   const auto contacts = s.h.backend.holdOnce(kContacts, reply(ok(R"({"contactRecordList":[]})")));
   s.open(false);  // settling would wait for the held answer
-  ASSERT_TRUE(s.waitFor([&] {
-    return s.sent(kContacts) == 1 && s.screen->errorString().has_value();
-  }));
+  ASSERT_TRUE(
+      s.waitFor([&] { return s.sent(kContacts) == 1 && s.screen->errorString().has_value(); }));
   ASSERT_TRUE(s.h.isVisible(&s.screen->noDateView()));
   s.h.backend.release(contacts);
   s.settle();
@@ -263,4 +262,39 @@ TEST(PLMissionDetailViewController, SameRoomLeavesOneReportsScreenOnTop) {
   EXPECT_TRUE(top->ismissionSameRoom);
   EXPECT_EQ(top->roomID, 77);
   EXPECT_EQ(top->phoneNumber, "13800001111");
+}
+
+TEST(PLMissionDetailViewController, EveryTimeOfTheDetailShowsNoneForAStampOfNoTime) {
+  struct Case {
+    const char* stamp;  // as the answer carries it; nullptr leaves the member out
+    const char* shown;
+  };
+  const Case cases[] = {
+      {nullptr, "无"},
+      {R"("")", "无"},
+      {"0", "无"},
+      {R"("0")", "无"},
+      {"1767196800000", "2026-01-01 00:00:00"},
+      {R"("1767196800000")", "2026-01-01 00:00:00"},
+  };
+  const char* fields[] = {"createdTimeStamp", "expectVisitTimeStamp",     "handleTimeStamp",
+                          "acceptTimeStamp",  "orderAssignmentTimeStamp", "foremanReceiveTimeStamp",
+                          "replyDeadline"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stamp ? c.stamp : "absent");
+    DetailScreenScene s;
+    if (c.stamp)
+      for (const char* field : fields) s.info[field] = os::Value::parse(c.stamp);
+    s.open();
+    auto& view = s.screen->scrollView();
+    const ui::Label* labels[] = {&view.acceptTime(),
+                                 &view.suitAbleTime(),
+                                 &view.lastestTime(),
+                                 &view.acceptTimeStamp(),
+                                 &view.orderAssignmentTimeStamp(),
+                                 &view.foremanReceiveTimeStamp(),
+                                 &view.replyDeadline()};
+    for (size_t i = 0; i < std::size(labels); ++i)
+      EXPECT_EQ(labels[i]->text(), c.shown) << fields[i];
+  }
 }

@@ -216,6 +216,36 @@ TEST(PLMissionChoosePropertyController, UnitsShowTheirNameAsAUnitAndAUnitWithout
   EXPECT_EQ(s.h.backend.lastRequest(kUnits)->query, "buildingId=U5");
 }
 
+TEST(PLMissionChoosePropertyController, EachChosenStepReadsAsItsRowWithItsIconOverItsTitle) {
+  PropertyScreen s("AP05");
+  s.open(0, "2");
+  struct Step {
+    const char* row;  // the row chosen at the step, as the list shows it
+    Strings steps;    // the step column once it is chosen
+  };
+  const Step walk[] = {
+      {"XAbY", {"XAbY", "分期", "楼栋", "单元", "楼层", "房号"}},
+      {"一期", {"XAbY", "一期", "楼栋", "单元", "楼层", "房号"}},
+      {"1栋", {"XAbY", "一期", "1栋", "单元", "楼层", "房号"}},
+      {"3单元", {"XAbY", "一期", "1栋", "3单元", "楼层", "房号"}},
+      {"1层", {"XAbY", "一期", "1栋", "3单元", "1层", "房号"}},
+  };
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.row);
+    ASSERT_FALSE(s.rows().empty());
+    EXPECT_EQ(s.rows()[0], step.row);
+    s.choose(0);
+    EXPECT_EQ(s.visibleSteps(), step.steps);
+    for (const auto& button : s.screen->leftView()->buttonArray()) {
+      SCOPED_TRACE(button->titleForState(ui::StateNormal).value_or(""));
+      const double middle = button->bounds().midX();
+      EXPECT_NEAR(button->imageView().frame().midX(), middle, 0.5);
+      EXPECT_NEAR(button->titleLabel().frame().midX(), middle, 0.5);
+      EXPECT_LT(button->imageView().frame().maxY(), button->titleLabel().frame().minY());
+    }
+  }
+}
+
 TEST(PLMissionChoosePropertyController, StagesAskedTwiceShowTheSecondAnswerOnly) {
   PropertyScreen s("AP05");
   s.open(0, "2");

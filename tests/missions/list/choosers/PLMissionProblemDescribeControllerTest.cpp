@@ -108,6 +108,21 @@ TEST(PLMissionProblemDescribeController, TheKindDecidesWhereTheChoiceEnds) {
   }
 }
 
+TEST(PLMissionProblemDescribeController, EachStepsIconStandsCentredOverItsTitle) {
+  ProblemScreen s;
+  s.open(2);
+  for (int64_t row : {0, 1}) {  // 卫生间, then 地漏: titles wider and as wide as the steps' own
+    s.choose(row);
+    for (const auto& button : s.screen->leftView()->buttonArray()) {
+      SCOPED_TRACE(button->titleForState(ui::StateNormal).value_or(""));
+      const double middle = button->bounds().midX();
+      EXPECT_NEAR(button->imageView().frame().midX(), middle, 0.5);
+      EXPECT_NEAR(button->titleLabel().frame().midX(), middle, 0.5);
+    }
+  }
+  EXPECT_EQ(s.screen->leftView()->buttonArray()[0]->titleForState(ui::StateNormal), "卫生间");
+}
+
 TEST(PLMissionProblemDescribeController, ARestoreOpensAtTheLastLevelOfItsKind) {
   struct Case {
     std::uint64_t kind;
