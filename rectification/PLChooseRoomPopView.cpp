@@ -182,6 +182,9 @@ void PLChooseRoomPopView::setStepTitle(Level level, const std::string& title) {
   const auto& buttons = leftView_->buttonArray();
   if (level >= buttons.size()) return;
   buttons[level]->setTitle(title, ui::StateNormal);
+  // The insets are measured on the title's laid-out size: without a layout they would centre the
+  // icon over the previous title.
+  buttons[level]->layoutIfNeeded();
   PLButton::layoutButtonWithEdgeInsetsStyle(*buttons[level], 0, 2);
 }
 

@@ -150,6 +150,9 @@ void PLChooseFloorPopView::setStepTitle(Step step, const std::string& title) {
   const auto& buttons = leftView_->buttonArray();
   if (step >= buttons.size()) return;
   buttons[step]->setTitle(title, ui::StateNormal);
+  // The insets are measured on the title's laid-out size: without a layout they would centre the
+  // icon over the previous title.
+  buttons[step]->layoutIfNeeded();
   PLButton::layoutButtonWithEdgeInsetsStyle(*buttons[step], 0, 2);
 }
 

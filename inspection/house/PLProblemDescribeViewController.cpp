@@ -95,6 +95,9 @@ void PLProblemDescribeViewController::setStepTitle(std::size_t step, const std::
   const auto& buttons = leftView_->buttonArray();
   if (step >= buttons.size()) return;
   buttons[step]->setTitle(title, ui::StateNormal);
+  // The insets are measured on the title's laid-out size: without a layout they would centre the
+  // icon over the previous title.
+  buttons[step]->layoutIfNeeded();
   PLButton::layoutButtonWithEdgeInsetsStyle(*buttons[step], 0, 2);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/media/PLColor.h"
+#include "tests/support/ui/StepColumn.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 #include "ui/widgets/PLBatchRecheckChooseFloorCell.h"
@@ -224,6 +225,18 @@ TEST(PLChooseRoomPopView, UnitsAndFloorsReadAsUnitsAndFloorsInListAndStep) {
     }
     r.open({building("1", "1栋"), unit, floor, {}});
     EXPECT_EQ(r.steps(), (std::vector<std::string>{"1栋", c.unitStep, c.floorStep, "房间"}));
+  }
+}
+
+// A step's icon stays centred over the title a choice writes into it, longer or shorter than the
+// step's own.
+TEST(PLChooseRoomPopView, EachStepsIconStandsCentredOverItsNewTitle) {
+  ChooserScene s;
+  s.open();
+  for (const char* row : {"1栋", "1单元", "5层"}) {
+    SCOPED_TRACE(row);
+    s.pick(row);
+    expectIconsCentredOverTitles(*s.chooser->leftView());
   }
 }
 

@@ -68,6 +68,8 @@ void PLFloorButoonView::createButtonWithIndex(size_t index) {
                                     : std::nullopt,
       std::nullopt, titleArray_[index]);
   button->setAdjustsImageWhenHighlighted(false);
+  // Laid out first: the insets are measured on the image's and the title's laid-out sizes.
+  button->layoutIfNeeded();
   PLButton::layoutButtonWithEdgeInsetsStyle(*button, 0, 2);
   std::weak_ptr<PLFloorButoonView> weak = self<PLFloorButoonView>();
   button->addAction(

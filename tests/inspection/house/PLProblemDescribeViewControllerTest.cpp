@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/inspection/house/RoomScene.h"
+#include "tests/support/ui/StepColumn.h"
 #include "ui/widgets/PLBatchListTableViewCell.h"
 
 namespace {
@@ -94,6 +95,16 @@ TEST(PLProblemDescribeViewController, TheSamePositionKeepsItsChoicesAndAnotherCl
   EXPECT_EQ(s.stepTitle(1), "部品");
   EXPECT_EQ(s.stepTitle(2), "问题");
   EXPECT_EQ(s.rows(), (std::vector<std::string>{"地漏"}));
+}
+
+TEST(PLProblemDescribeViewController, EachStepsIconStandsCentredOverItsNewTitle) {
+  ChooserScene s;
+  s.open();
+  for (const char* row : {"卫生间", "地漏"}) {
+    SCOPED_TRACE(row);
+    s.choose(row);
+    expectIconsCentredOverTitles(*s.chooser->leftView());
+  }
 }
 
 TEST(PLProblemDescribeViewController, ChoosingAProblemHandsOverTheThreeAndCloses) {

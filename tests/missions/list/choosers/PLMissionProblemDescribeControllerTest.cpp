@@ -11,6 +11,7 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "tests/support/ui/StepColumn.h"
 
 namespace {
 
@@ -113,12 +114,7 @@ TEST(PLMissionProblemDescribeController, EachStepsIconStandsCentredOverItsTitle)
   s.open(2);
   for (int64_t row : {0, 1}) {  // 卫生间, then 地漏: titles wider and as wide as the steps' own
     s.choose(row);
-    for (const auto& button : s.screen->leftView()->buttonArray()) {
-      SCOPED_TRACE(button->titleForState(ui::StateNormal).value_or(""));
-      const double middle = button->bounds().midX();
-      EXPECT_NEAR(button->imageView().frame().midX(), middle, 0.5);
-      EXPECT_NEAR(button->titleLabel().frame().midX(), middle, 0.5);
-    }
+    expectIconsCentredOverTitles(*s.screen->leftView());
   }
   EXPECT_EQ(s.screen->leftView()->buttonArray()[0]->titleForState(ui::StateNormal), "卫生间");
 }
