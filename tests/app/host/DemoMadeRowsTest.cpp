@@ -165,6 +165,53 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
   EXPECT_EQ(descriptions.size(), std::size(cases));
 }
 
+// The builder lookups of the new-task form answer the builder they are asked for, first and with
+// its own engineers, so that a company chosen in the form stays chosen; asked for none, the room's
+// or the stage's own builder; asked for one the demo does not know, no builder at all.
+TEST_F(DemoMadeRows, TheBuilderLookupsAnswerTheBuilderAskedFor) {
+  struct Case {
+    const char* builderId;  // nullptr: not sent
+    const char* builder;    // the first builder answered; nullptr: none
+  };
+  const Case cases[] = {
+      {nullptr, "示例建设工程有限公司"},    {"DEMO-B01", "示例建设工程有限公司"},
+      {"DEMO-B02", "示例防水工程有限公司"}, {"DEMO-B03", "示例机电安装有限公司"},
+      {"DEMO-B04", "示例园林绿化有限公司"}, {"DEMO-B99", nullptr},
+  };
+  DemoServers demo(demoDir());
+  for (const char* path : {"cs/task/getEngineerByRoomId", "cs/task/getEngineerByStageId"}) {
+    std::set<std::string> engineersSeen;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(path) + " " + (c.builderId ? c.builderId : "(none)"));
+      // As the form sends it: the room and part, or the project and stage.
+      V asked = std::string(path).find("Room") != std::string::npos
+                    ? V{{"roomId", "DEMO-R101"}, {"posProductionId", "DEMO-PART1"}}
+                    : V{{"projectId", "9001"}, {"stageId", "9101"}};
+      if (c.builderId) asked["builderId"] = c.builderId;
+      const V result = post(demo, path, asked)["result"];
+      const V& builders = os::member(result, "builder");
+      if (!c.builder) {
+        EXPECT_TRUE(builders.empty());
+        EXPECT_TRUE(os::member(result, "engineer").empty());
+        continue;
+      }
+      ASSERT_FALSE(builders.empty());
+      EXPECT_EQ(text(builders[0]["name"]), c.builder);
+      if (c.builderId) EXPECT_EQ(text(builders[0]["ID"]), c.builderId);
+      const V& engineers = os::member(result, "engineer");
+      EXPECT_FALSE(engineers.empty());
+      std::set<std::string> own;
+      for (const auto& e : engineers) own.insert(text(e["engineerId"]));
+      // Each builder its own engineers: the same set whenever it is asked for, no other's.
+      if (c.builderId && std::string(c.builderId) == "DEMO-B01") {
+        for (const auto& id : own) EXPECT_TRUE(engineersSeen.count(id)) << id;
+      } else {
+        for (const auto& id : own) EXPECT_TRUE(engineersSeen.insert(id).second) << id;
+      }
+    }
+  }
+}
+
 // Every mission a list shows, made from the fixtures' one detail, tells of its own fault: missions
 // of different titles have different descriptions, and a public-area mission names its place with
 // the ids a new task from it starts from.
