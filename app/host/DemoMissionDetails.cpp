@@ -153,6 +153,12 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
   copy(row.contains("handleTimeStamp") ? "handleTimeStamp" : "orderHandleTime", "handleTimeStamp");
   copy("contactPhone", "contactPhone");
   if (row.contains("creator")) copy("creator", "createdByName");
+  // The problem and the companies it was made with (the detail's builder is the responsible
+  // party, its repair business the maintenance party).
+  for (const char* member :
+       {"positionId", "positionName", "posProductionId", "posProductionName", "problemId",
+        "problemName", "builderId", "builderName", "repairBusinessId", "repairBusinessName"})
+    copy(member, member);
 
   // Its own description: the one it was made or listed with, else one of its own title.
   const char* described = row.contains("orderDescrible")     ? "orderDescrible"

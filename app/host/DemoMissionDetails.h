@@ -2,10 +2,12 @@
 // The mission details of the demo back-end: every mission a demo list shows opens a detail of its
 // own. The fixtures hold one detail ("cs/task/getTaskInfo" without "when"); from it each listed
 // mission gets a reply of its own with the list row's number, title, status, type, rooms or
-// public area and times, its description, requester and deadlines, its progress reports and
-// letters moved to its own dates (none before the work has started), and the room or public area
-// (with its ids) its "new task" starts from. A mission made while the host runs (a row a list
-// makes from each kept request, DemoKept.h) opens a detail made the same way from its row.
+// public area and times, its description, requester and deadlines, the problem and companies
+// the row names, its progress reports and letters moved to its own dates (none before the work
+// has started), and the room or public area (with its ids) its "new task" starts from. A mission
+// made while the host runs (a row a list makes from each kept request, DemoKept.h) opens a
+// detail made the same way from its row; the fixtures answer its follow-up lists (contacts,
+// dispatches, plans, quotes) by its id, through a "when" of the form DemoServers.h gives.
 #include <optional>
 #include <string>
 #include <utility>

@@ -209,9 +209,10 @@ os::Value requestFields(const FakeBackend::Request& request) {
 // Whether every member of `when` equals, as text, the request's member of that name. A wanted
 // {"encryptedDigestOf": text} matches a password as the sign-in screens send it: the MD5 digest
 // of the text, encrypted with the demo deployment's public key (decrypted here with its private
-// half).
+// half); a wanted {"keptAs": name, "shownAs": text} matches the id of a request kept under the
+// name, written as the text (a mission made while the host runs).
 bool matches(const os::Value& when, const FakeBackend::Request& request,
-             const std::string& loginPrivateKey) {
+             const std::string& loginPrivateKey, DemoKept& kept) {
   if (!when.is_object()) return true;
   const os::Value json = request.json();
   const auto form = formFields(request.body);
@@ -230,6 +231,12 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
       const auto plain = PLString::rsaDecryptString(have, loginPrivateKey, true);
       if (!have || !plain ||
           *plain != PLString::md5String(os::stringOr(wanted["encryptedDigestOf"])))
+        return false;
+      continue;
+    }
+    if (wanted.is_object() && wanted.contains("keptAs")) {
+      if (!have || !kept.sentAs(os::stringOr(wanted["keptAs"]),
+                                os::stringOr(os::member(wanted, "shownAs")), *have))
         return false;
       continue;
     }
@@ -385,7 +392,7 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
       reply.contentType = "text/plain";
       reply.body = "no demo reply matches this request";
       for (const auto& rule : list) {
-        if (!matches(rule.when, request, loginKey)) continue;
+        if (!matches(rule.when, request, loginKey, marks->requests)) continue;
         if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
         if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
         if (rule.keptMissions) {

@@ -7,7 +7,9 @@
 //                    the request's own (JSON body members, form fields or query parameters, as
 //                    text; a wanted {"encryptedDigestOf": "secret"} matches a password sent
 //                    as the sign-in screens send "secret", with the key login-private-key.txt;
-//                    a wanted null matches a request that does not send the member);
+//                    a wanted null matches a request that does not send the member; a
+//                    wanted {"keptAs": "name", "shownAs": "T${keptId}"} matches the id of a
+//                    request kept under the name, written as "shownAs", DemoKept.h);
 //                    "body" is sent as JSON (a text is sent as it is). A little state: a reply
 //                    with "marks": "name" (or a list of names) sets those marks when it answers;
 //                    "ifMarked" and "unlessMarked" make a reply count only while a mark is set or

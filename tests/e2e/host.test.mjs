@@ -1056,7 +1056,7 @@ test("a task saved in 报单's new-task form is listed under 我的报单", asyn
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});
   await shot("56-new-task-listed");
-  assert.ok((await seenTexts()).some(t => t.includes("示例花园1栋101")),
+  assert.ok((await seenTexts()).some(t => t.includes("示例花园1栋1单元101")),
             "the row names the room chosen: " + JSON.stringify(await seenTexts()));
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();

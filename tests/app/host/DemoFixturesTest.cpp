@@ -456,7 +456,7 @@ TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
          {{"pageNo", 1}},
          "result/resultList/0/roomList/0/roomName",
          "示例花园1栋1单元201",
-         "示例花园1栋102"},
+         "示例花园1栋1单元102"},
         {"cs/task/getCreateRecord", {{"pageNo", 1}}, "result/totalCount", 2, 3}}},
       {"a customer visit",
        "app/base/visitCust/insertVisitCust",

@@ -83,30 +83,64 @@ class DemoMadeRows : public TestFixture {
 };
 
 // A task saved in the new-task form opens a detail made of what was sent, for a room and for a
-// public area, and each new task a detail of its own.
+// public area, and each new task a detail of its own: its subject, the full name of its room as
+// the other rows give one, the names of its problem and of the companies chosen in the form, and
+// follow-up lists of its own (none yet) where the listed missions show the demo's.
 TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
   struct Case {
     const char* name;
     V sent;
     bool publicArea;
-    const char* place;  // the room's name, or the stage the device splits into project and stage
+    const char* place;    // the room's name, or the stage the device splits into project and stage
+    const char* problem;  // the detail's problem line: position-part-problem
+    const char *builder, *repairer;  // the responsible and the maintenance party
   };
   const Case cases[] = {
-      {"a room",
-       {{"orderTitle", "演示：卫生间门把手松动"},
-        {"orderDescription", "演示：把手一拧就掉"},
+      {"a room, the maintenance party chosen apart",
+       {{"orderTitle", "演示：厨房墙面裂缝"},
+        {"orderDescription", "演示：灶台上方墙面裂了一道缝"},
         {"reportRange", "2"},
-        {"requestSourceTypeId", "QL14"},
+        {"requestSourceTypeId", "QL16"},
         {"projectId", "9001"},
         {"stageId", "9101"},
         {"buildingId", "9301"},
         {"roomId", "DEMO-R102"},
         {"serviceRequester", "示例业主"},
         {"contactPhone", "13800000001"},
+        {"positionId", "DEMO-POS2"},
+        {"posProductionId", "DEMO-PART1"},
+        {"problemId", "DEMO-PRB2"},
+        {"responsibilityPartyId", "DEMO-B01"},
+        {"maintenancePartyId", "DEMO-B02"},
         {"replyDeadline", 1767232800000},
         {"orderHandleTime", 1767319200000}},
        false,
-       "示例花园1栋102"},
+       "示例花园1栋1单元102",
+       "厨房-墙面-开裂",
+       "示例建设工程有限公司",
+       "示例防水工程有限公司"},
+      {"a room of another building and unit",
+       {{"orderTitle", "卫生间-地漏-渗水"},
+        {"orderDescription", "演示：地漏周围一直渗水"},
+        {"reportRange", "2"},
+        {"requestSourceTypeId", "QL14"},
+        {"serviceRequester", "示例家属"},
+        {"contactPhone", "13800000002"},
+        {"replyDeadline", 1767240000000},
+        {"projectId", "9001"},
+        {"stageId", "9101"},
+        {"buildingId", "9302"},
+        {"roomId", "DEMO-R2102"},
+        {"positionId", "DEMO-POS1"},
+        {"posProductionId", "DEMO-PART2"},
+        {"problemId", "DEMO-PRB1"},
+        {"responsibilityPartyId", "DEMO-B03"},
+        {"maintenancePartyId", "DEMO-B03"}},
+       false,
+       "示例花园2栋2单元102",
+       "卫生间-地漏-渗水",
+       "示例机电安装有限公司",
+       "示例机电安装有限公司"},
       {"a public area",
        {{"orderTitle", "演示：单元门禁失灵"},
         {"orderDescription", "演示：刷卡无反应"},
@@ -116,11 +150,32 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
         {"stageId", "9102"},
         {"serviceRequester", "演示工程师"},
         {"contactPhone", "13900000000"},
+        {"positionId", "DEMO-POS1"},
+        {"posProductionId", "DEMO-PART1"},
+        {"problemId", "DEMO-PRB1"},
+        {"maintenancePartyId", "DEMO-B04"},
         {"replyDeadline", 1767236400000}},
        true,
-       "示例花园-二期"},
+       "示例花园-二期",
+       "卫生间-墙面-渗水",
+       "",
+       "示例园林绿化有限公司"},
+  };
+  // The follow-up lists of a mission's detail, each as the detail screen asks for it.
+  const std::pair<const char*, const char*> followUps[] = {
+      {"cs/task/queryContactCstInfo", "result/contactRecordList"},
+      {"cs/task/queryAssignmentInfo", "result/dispatchList"},
+      {"cs/task/querySchemeConfirm", "result/repairPlanList"},
+      {"pc/cs/order/app/csOrderOfferList", "result"},
   };
   DemoServers demo(demoDir());
+  auto followUp = [&](const std::pair<const char*, const char*>& list, const V& orderId) {
+    os::UrlRequest r;
+    r.url = demo.backend().url(std::string(list.first) + "?orderId=" + text(orderId));
+    const SentAnswer answer = sendAndWait(r, 10);
+    EXPECT_EQ(answer.status, 200) << list.first;
+    return at(answer.json(), list.second);
+  };
   std::set<std::string> descriptions;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,11 +183,26 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
     ASSERT_FALSE(id.empty());
     const V row = at(post(demo, "cs/task/getCreateRecord", {{"pageNo", 1}}), "result/resultList/0");
     EXPECT_EQ(text(row["orderId"]), id);
+    EXPECT_EQ(text(os::member(row, "orderTitle")), text(c.sent["orderTitle"]));
+    EXPECT_EQ(text(at(row, "roomList/0/roomName")), c.publicArea ? "" : c.place);
 
     const V result = missionDetail(demo, id);
     const V& info = result["InfoMap"];
     EXPECT_EQ(text(info["orderId"]), id);
     EXPECT_EQ(text(info["orderTitle"]), text(c.sent["orderTitle"]));
+    EXPECT_EQ(text(os::member(info, "positionName")) + "-" +
+                  text(os::member(info, "posProductionName")) + "-" +
+                  text(os::member(info, "problemName")),
+              c.problem);
+    for (const char* member : {"positionId", "posProductionId", "problemId"})
+      EXPECT_EQ(text(os::member(info, member)), text(c.sent[member])) << member;
+    EXPECT_EQ(text(os::member(info, "builderName")), c.builder);
+    EXPECT_EQ(text(os::member(info, "builderId")),
+              text(os::member(c.sent, "responsibilityPartyId")));
+    EXPECT_EQ(text(os::member(info, "repairBusinessName")), c.repairer);
+    EXPECT_EQ(text(os::member(info, "repairBusinessId")), text(c.sent["maintenancePartyId"]));
+    // The detail screen sends the mission's id as a number: the made task's own lists are empty.
+    for (const auto& list : followUps) EXPECT_TRUE(followUp(list, id).empty()) << list.first;
     EXPECT_EQ(text(info["orderDescrible"]), text(c.sent["orderDescription"]));
     EXPECT_EQ(text(info["orderStatus"]), "待回复");
     EXPECT_EQ(text(info["createdByName"]), "演示工程师");
@@ -160,9 +230,63 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
       for (const char* member : {"projectId", "stageId", "buildingId", "roomId"})
         EXPECT_EQ(text(os::member(place, member)), text(c.sent[member])) << member;
       EXPECT_EQ(text(place["houseNum"]), "102");
+      // A new task from this detail starts from the same room.
+      EXPECT_EQ(text(os::member(place, "projectName")) + text(os::member(place, "buildingName")) +
+                    text(os::member(place, "unitName")) + "单元" +
+                    text(os::member(place, "houseNum")),
+                c.place);
     }
   }
   EXPECT_EQ(descriptions.size(), std::size(cases));
+  // A listed mission (its id no number, sent as 0) still shows the demo's follow-up rows.
+  for (const auto& list : followUps) EXPECT_FALSE(followUp(list, 0).empty()) << list.first;
+}
+
+// The builder lookups of the new-task form answer the builder they are asked for, first and with
+// its own engineers, so that a company chosen in the form stays chosen; asked for none, the room's
+// or the stage's own builder; asked for one the demo does not know, no builder at all.
+TEST_F(DemoMadeRows, TheBuilderLookupsAnswerTheBuilderAskedFor) {
+  struct Case {
+    const char* builderId;  // nullptr: not sent
+    const char* builder;    // the first builder answered; nullptr: none
+  };
+  const Case cases[] = {
+      {nullptr, "示例建设工程有限公司"},    {"DEMO-B01", "示例建设工程有限公司"},
+      {"DEMO-B02", "示例防水工程有限公司"}, {"DEMO-B03", "示例机电安装有限公司"},
+      {"DEMO-B04", "示例园林绿化有限公司"}, {"DEMO-B99", nullptr},
+  };
+  DemoServers demo(demoDir());
+  for (const char* path : {"cs/task/getEngineerByRoomId", "cs/task/getEngineerByStageId"}) {
+    std::set<std::string> engineersSeen;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(path) + " " + (c.builderId ? c.builderId : "(none)"));
+      // As the form sends it: the room and part, or the project and stage.
+      V asked = std::string(path).find("Room") != std::string::npos
+                    ? V{{"roomId", "DEMO-R101"}, {"posProductionId", "DEMO-PART1"}}
+                    : V{{"projectId", "9001"}, {"stageId", "9101"}};
+      if (c.builderId) asked["builderId"] = c.builderId;
+      const V result = post(demo, path, asked)["result"];
+      const V& builders = os::member(result, "builder");
+      if (!c.builder) {
+        EXPECT_TRUE(builders.empty());
+        EXPECT_TRUE(os::member(result, "engineer").empty());
+        continue;
+      }
+      ASSERT_FALSE(builders.empty());
+      EXPECT_EQ(text(builders[0]["name"]), c.builder);
+      if (c.builderId) EXPECT_EQ(text(builders[0]["ID"]), c.builderId);
+      const V& engineers = os::member(result, "engineer");
+      EXPECT_FALSE(engineers.empty());
+      std::set<std::string> own;
+      for (const auto& e : engineers) own.insert(text(e["engineerId"]));
+      // Each builder its own engineers: the same set whenever it is asked for, no other's.
+      if (c.builderId && std::string(c.builderId) == "DEMO-B01") {
+        for (const auto& id : own) EXPECT_TRUE(engineersSeen.count(id)) << id;
+      } else {
+        for (const auto& id : own) EXPECT_TRUE(engineersSeen.insert(id).second) << id;
+      }
+    }
+  }
 }
 
 // Every mission a list shows, made from the fixtures' one detail, tells of its own fault: missions
@@ -386,8 +510,8 @@ TEST_F(DemoMadeRows, IdsStayUniqueAcrossRunsOfOneHome) {
 }
 
 // The forms the fixtures above rely on: a selection of all rows but some keeps the ids of its own
-// list only, a row leaves once kept under either of two names, and an element of a kept row
-// shows only for the kept requests that sent its value.
+// list only, a row leaves once kept under either of two names, an element of a kept row shows
+// only for the kept requests that sent its value, and a reply can be one for made rows only.
 TEST_F(DemoMadeRows, KeptSelectionsAndMadeRowsFollowWhatWasSent) {
   const std::string dir = os::Sandbox::home() + "/demo";
   auto fixture = [&](const std::string& replies) {
@@ -399,13 +523,16 @@ TEST_F(DemoMadeRows, KeptSelectionsAndMadeRowsFollowWhatWasSent) {
     {"path": "passAll", "keep": {"as": "passed", "idsBut": "exceptId", "among": [1, 2]},
      "body": {"success": 1}},
     {"path": "fail", "keep": {"as": "failed", "ids": "ids"}, "body": {"success": 1}},
-    {"path": "add", "keep": {"as": "made"}, "body": {"success": 1}},
+    {"path": "add", "keep": {"as": "made"}, "body": {"success": 1, "result": "M${keptId}"}},
     {"path": "rows", "body": {
       "waiting": [{"demoValue": 1, "demoUnlessKept": {"passed|failed": 1}},
                   {"demoValue": 2, "demoUnlessKept": {"passed|failed": 2}},
                   {"demoValue": 3, "demoUnlessKept": {"passed|failed": 3}}],
       "made": [{"demoEachKept": "made",
-                "row": {"rooms": [{"demoIfSent": {"range": "2"}, "room": "${sent.room}"}]}}]}})");
+                "row": {"rooms": [{"demoIfSent": {"range": "2"}, "room": "${sent.room}"}]}}]}},
+    {"path": "log", "when": {"id": {"keptAs": "made", "shownAs": "M${keptId}"}},
+     "body": {"log": []}},
+    {"path": "log", "body": {"log": ["demo"]}})");
   DemoServers demo(dir);
   auto rows = [&] { return post(demo, "rows", V::object()); };
   EXPECT_EQ(rows()["waiting"], V::array({1, 2, 3}));
@@ -413,9 +540,16 @@ TEST_F(DemoMadeRows, KeptSelectionsAndMadeRowsFollowWhatWasSent) {
   EXPECT_EQ(rows()["waiting"], V::array({2, 3}));
   post(demo, "fail", {{"ids", "2"}});
   EXPECT_EQ(rows()["waiting"], V::array({3}));
-  post(demo, "add", {{"range", "2"}, {"room", "R1"}});
-  post(demo, "add", {{"range", 1}, {"room", "R2"}});
+  const V first = post(demo, "add", {{"range", "2"}, {"room", "R1"}})["result"];
+  const V second = post(demo, "add", {{"range", 1}, {"room", "R2"}})["result"];
   EXPECT_EQ(os::toJSON(rows()["made"]), R"([{"rooms":[]},{"rooms":[{"room":"R1"}]}])");
+  // A reply for the rows made only: the id of a kept request, as its rows show it.
+  const std::pair<V, V> logs[] = {{V{{"id", first}}, V::array()},
+                                  {V{{"id", second}}, V::array()},
+                                  {V{{"id", "M0"}}, V::array({"demo"})},
+                                  {V{{"id", "1"}}, V::array({"demo"})},
+                                  {V::object(), V::array({"demo"})}};
+  for (const auto& [asked, log] : logs) EXPECT_EQ(post(demo, "log", asked)["log"], log) << asked;
 
   // "among" narrows a selection of all rows but some, and nothing else.
   fixture(R"({"path": "p", "keep": {"as": "x", "ids": "ids", "among": [1]}, "body": {}})");
