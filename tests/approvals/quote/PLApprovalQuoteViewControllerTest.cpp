@@ -778,8 +778,8 @@ TEST(PLApprovalQuoteViewController, TheTopViewFollowsTheContentUpAndComesBack) {
   EXPECT_EQ(topAfter(60), 0);
 }
 
-// However far the content went, what shows of the totals stands on their own white ground and
-// the rows scroll only below it, never under its words.
+// However far the content went, what shows of the totals stands on their own white ground, edged
+// by a line, and the rows scroll only below it, never under its words.
 TEST(PLApprovalQuoteViewController, TheTotalsStandOnTheirOwnGroundAboveTheScrolledRows) {
   QuoteScene s;
   auto& q = s.open(longQuote());
@@ -792,6 +792,15 @@ TEST(PLApprovalQuoteViewController, TheTotalsStandOnTheirOwnGroundAboveTheScroll
     EXPECT_TRUE(totals.backgroundColor() == PLColorFromHex(PLWhiteHex));
     EXPECT_FALSE(totals.isHidden());
     const ui::Rect ground = totals.convertRectTo(totals.bounds(), nullptr);
+    // The rows are white too: a line across the totals' bottom shows where they end.
+    const bool edged =
+        std::any_of(totals.subviews().begin(), totals.subviews().end(), [&](const auto& line) {
+          const ui::Rect at = line->frame();
+          return !line->isHidden() && at.height() > 0 && at.height() <= 1 && at.minX() <= 0 &&
+                 at.maxX() >= totals.bounds().width() && at.maxY() == totals.bounds().height() &&
+                 line->backgroundColor() && !(line->backgroundColor() == ui::Color::whiteColor());
+        });
+    EXPECT_TRUE(edged);
     const ui::Rect rows = outer.convertRectTo(outer.bounds(), nullptr);
     EXPECT_GE(rows.minY(), ground.maxY() - 0.001)
         << ui::toString(rows) << " under " << ui::toString(ground);
