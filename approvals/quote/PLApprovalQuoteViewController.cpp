@@ -48,6 +48,8 @@ constexpr double kQuoteTopViewHeight = 80;
 // How far the top view moves up at most, and the step before that.
 constexpr double kQuoteTopStep = 40;
 constexpr double kQuoteTopFull = 80;
+constexpr const char* kQuoteTotalsEdgeHex = "#E5E5E5";
+constexpr double kQuoteTotalsEdgeHeight = 1;
 // Past this many points of offset the content counts as pulled away from its start.
 constexpr double kQuoteEndSlack = 5;
 constexpr double kQuoteBarInsetExtra = 20;
@@ -259,6 +261,14 @@ void PLApprovalQuoteViewController::buildInterface() {
   };
   totalRow("报价金额", applyCostPriceLabel_, applyCostBigLabel_, 0);
   totalRow("审核金额", approveCostPriceLabel_, approveCostBigLabel_, 40);
+  // The rows below are white as well: a line marks where the totals end and the rows go under.
+  auto edge = std::make_shared<ui::View>();
+  edge->setBackgroundColor(PLColorFromHex(kQuoteTotalsEdgeHex));
+  topView_->addSubview(edge);
+  edge->makeConstraints([&](ui::ConstraintMaker& make) {
+    make.left().right().bottom().equalTo(*topView_);
+    make.height().equalTo(kQuoteTotalsEdgeHeight);
+  });
   taxRateButton_ = std::make_shared<ui::Button>();
   taxRateButton_->titleLabel().setFont(PLRegularFont(14));
   taxRateButton_->setTitleColor(PLColorFromHex(PLMainGreenHex));

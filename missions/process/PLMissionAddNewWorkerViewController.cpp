@@ -134,8 +134,11 @@ void PLMissionAddNewWorkerViewController::viewDidLoad() {
 
   buttonSaved_ = ui::Button::make(ui::ButtonType::Custom);
   buttonSaved_->setTitle("保存", ui::StateNormal);
-  buttonSaved_->setBackgroundImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
-  buttonSaved_->setBackgroundImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  buttonSaved_->setBackgroundColor(ui::Color::whiteColor());
+  buttonSaved_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
+  buttonSaved_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  buttonSaved_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  buttonSaved_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   buttonSaved_->setEnabled(false);
   auto weak = weakSelf<PLMissionAddNewWorkerViewController>();
   buttonSaved_->addAction(

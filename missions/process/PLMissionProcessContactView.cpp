@@ -32,9 +32,11 @@ PLMissionProcessContactView::PLMissionProcessContactView() {
 
   btnSaveProcessRemark_ = ui::Button::make(ui::ButtonType::Custom);
   btnSaveProcessRemark_->setTitle("保存", ui::StateNormal);
-  btnSaveProcessRemark_->setBackgroundImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
-  btnSaveProcessRemark_->setBackgroundImage(ui::Image::named("mission_submit_gy"),
-                                            ui::StateDisabled);
+  btnSaveProcessRemark_->setBackgroundColor(ui::Color::whiteColor());
+  btnSaveProcessRemark_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
+  btnSaveProcessRemark_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  btnSaveProcessRemark_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  btnSaveProcessRemark_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnSaveProcessRemark_->setEnabled(false);
   addSubview(btnSaveProcessRemark_);
 }

@@ -155,8 +155,11 @@ PLMissionProcessPlanView::PLMissionProcessPlanView() {
 
   creatPlan_ = ui::Button::make(ui::ButtonType::Custom);
   creatPlan_->setTitle("生成方案", ui::StateNormal);
-  creatPlan_->setBackgroundImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
-  creatPlan_->setBackgroundImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  creatPlan_->setBackgroundColor(ui::Color::whiteColor());
+  creatPlan_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
+  creatPlan_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  creatPlan_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  creatPlan_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   creatPlan_->setEnabled(false);
   addSubview(creatPlan_);
 

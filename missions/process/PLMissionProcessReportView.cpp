@@ -194,6 +194,10 @@ PLMissionProcessReportView::PLMissionProcessReportView() {
   scrollView_->addSubview(outTimeMark_);
 
   btnSureSave_ = ui::Button::make(ui::ButtonType::Custom);
+  // A white bar: the pictures are marks beside the green title, grey while it cannot be pressed.
+  btnSureSave_->setBackgroundColor(ui::Color::whiteColor());
+  btnSureSave_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  btnSureSave_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnSureSave_->setEnabled(false);
   addSubview(btnSureSave_);
 
@@ -233,16 +237,16 @@ void PLMissionProcessReportView::setProcessRequestModel(
 
   if (processRequestModel_->couldUpdateCustomerInfo.value_or("") == "1") {
     btnSureSave_->setTitle("保存&下一步");
-    btnSureSave_->setBackgroundImage(ui::Image::named("mission_report_updateCustomerInfo_gn"));
-    btnSureSave_->setBackgroundImage(ui::Image::named("mission_report_updateCustomerInfo_gn"),
-                                     ui::StateHighlighted);
-    btnSureSave_->setBackgroundImage(ui::Image::named("mission_report_updateCustomerInfo_gy"),
-                                     ui::StateDisabled);
+    btnSureSave_->setImage(ui::Image::named("mission_report_updateCustomerInfo_gn"));
+    btnSureSave_->setImage(ui::Image::named("mission_report_updateCustomerInfo_gn"),
+                           ui::StateHighlighted);
+    btnSureSave_->setImage(ui::Image::named("mission_report_updateCustomerInfo_gy"),
+                           ui::StateDisabled);
   } else {
     btnSureSave_->setTitle("保存");
-    btnSureSave_->setBackgroundImage(ui::Image::named("mission_submit_gn"));
-    btnSureSave_->setBackgroundImage(ui::Image::named("mission_submit_gn"), ui::StateHighlighted);
-    btnSureSave_->setBackgroundImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+    btnSureSave_->setImage(ui::Image::named("mission_submit_gn"));
+    btnSureSave_->setImage(ui::Image::named("mission_submit_gn"), ui::StateHighlighted);
+    btnSureSave_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
   }
 
   scrollView_->setKeyboardDismissMode(ui::ScrollViewKeyboardDismissMode::OnDrag);

@@ -156,8 +156,11 @@ void PLMissionProcessSenderOrderView::buildPartyPanel() {
 
   btnSave_ = ui::Button::make(ui::ButtonType::Custom);
   btnSave_->setTitle("提交", ui::StateNormal);
-  btnSave_->setBackgroundImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
-  btnSave_->setBackgroundImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  btnSave_->setBackgroundColor(ui::Color::whiteColor());
+  btnSave_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
+  btnSave_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
+  btnSave_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  btnSave_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnSave_->setEnabled(false);
   partyPanel_->addSubview(btnSave_);
 }
@@ -209,11 +212,14 @@ void PLMissionProcessSenderOrderView::buildLetterPanel() {
 
   btnNext_ = ui::Button::make(ui::ButtonType::Custom);
   btnNext_->setTitle("下一步", ui::StateNormal);
+  btnNext_->setBackgroundColor(ui::Color::whiteColor());
   if (auto image = ui::Image::named("mission_submit_gn")) {
-    btnNext_->setBackgroundImage(image, ui::StateNormal);
-    btnNext_->setBackgroundImage(PLImage::imageWithColor(*image, ui::Color::rgba255(200, 200, 200)),
-                                 ui::StateDisabled);
+    btnNext_->setImage(image, ui::StateNormal);
+    btnNext_->setImage(PLImage::imageWithColor(*image, ui::Color::rgba255(200, 200, 200)),
+                       ui::StateDisabled);
   }
+  btnNext_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  btnNext_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnNext_->setEnabled(false);
   letterPanel_->addSubview(btnNext_);
 

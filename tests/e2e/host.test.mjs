@@ -1182,6 +1182,9 @@ test("the settlement quote approval is drawn on a phone turned to landscape", as
   const turned = await boxOf(phone);
   assert.equal(turned.width, 812);
   assert.equal(turned.height, 375);
+  const room = await page.evaluate(() => document.documentElement.clientWidth);
+  assert.ok(turned.x >= 0 && turned.x + turned.width <= room,
+            "the turned phone lies inside the window: " + JSON.stringify({turned, room}));
   const rate = page.locator("#phone .t", {hasText: /^税率 \d+%$/}).first();
   const box = await boxOf(rate);
   assert.ok(box.x + box.width <= turned.x + turned.width, "the tax rate lies inside the phone");

@@ -123,10 +123,22 @@ function build(node, parent) {
   parent.appendChild(el);
 }
 
+// The page's side margins give way, down to none, when the phone (a landscape one in a narrow
+// window) would not fit between them, so that no column of the screen lies beyond the window.
+const PAGE_MARGIN = 12;
+function fitPhone() {
+  const room = document.documentElement.clientWidth;
+  const side = Math.max(0, Math.min(PAGE_MARGIN, Math.floor((room - phone.offsetWidth) / 2)));
+  const main = phone.parentElement;
+  main.style.paddingLeft = main.style.paddingRight = px(side);
+}
+window.addEventListener("resize", fitPhone);
+
 function render(reply) {
   const tree = reply.tree;
   phone.style.width = px(tree.width);
   phone.style.height = px(tree.height);
+  fitPhone();
   const frame = document.createDocumentFragment();
   for (const w of tree.windows) build(w, frame);
   phone.replaceChildren(frame);

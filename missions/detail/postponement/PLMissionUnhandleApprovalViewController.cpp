@@ -105,8 +105,12 @@ void PLMissionUnhandleApprovalViewController::viewDidLoad() {
       ui::TouchUpInside);
   navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(decisionButton_));
 
+  // The submit pictures are marks beside the title on a white button, as on the other bars.
   approval_ = std::make_shared<PLShadowButton>();
+  approval_->setBackgroundColor(ui::Color::whiteColor());
   approval_->titleLabel().setFont(PLRegularFont(16));
+  approval_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  approval_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   approval_->addAction(
       [weak](ui::Control&) {
         if (auto self = weak.lock()) self->submitApprovalInfo();

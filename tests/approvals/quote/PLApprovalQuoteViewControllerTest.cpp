@@ -778,6 +778,37 @@ TEST(PLApprovalQuoteViewController, TheTopViewFollowsTheContentUpAndComesBack) {
   EXPECT_EQ(topAfter(60), 0);
 }
 
+// However far the content went, what shows of the totals stands on their own white ground, edged
+// by a line, and the rows scroll only below it, never under its words.
+TEST(PLApprovalQuoteViewController, TheTotalsStandOnTheirOwnGroundAboveTheScrolledRows) {
+  QuoteScene s;
+  auto& q = s.open(longQuote());
+  auto& outer = q.scrollview();
+  auto& totals = q.topView();
+  for (const double by : {0.0, -30.0, -30.0, -200.0, -200.0, 60.0}) {
+    SCOPED_TRACE(outer.contentOffset().y);
+    if (by != 0) s.h.dragScrollView(&outer, {0, by});
+    s.h.advance(PLApprovalQuoteViewController::kMoveDuration);
+    EXPECT_TRUE(totals.backgroundColor() == PLColorFromHex(PLWhiteHex));
+    EXPECT_FALSE(totals.isHidden());
+    const ui::Rect ground = totals.convertRectTo(totals.bounds(), nullptr);
+    // The rows are white too: a line across the totals' bottom shows where they end.
+    const bool edged =
+        std::any_of(totals.subviews().begin(), totals.subviews().end(), [&](const auto& line) {
+          const ui::Rect at = line->frame();
+          return !line->isHidden() && at.height() > 0 && at.height() <= 1 && at.minX() <= 0 &&
+                 at.maxX() >= totals.bounds().width() && at.maxY() == totals.bounds().height() &&
+                 line->backgroundColor() && !(line->backgroundColor() == ui::Color::whiteColor());
+        });
+    EXPECT_TRUE(edged);
+    const ui::Rect rows = outer.convertRectTo(outer.bounds(), nullptr);
+    EXPECT_GE(rows.minY(), ground.maxY() - 0.001)
+        << ui::toString(rows) << " under " << ui::toString(ground);
+    for (const auto& word : totals.subviews())
+      EXPECT_LE(word->convertRectTo(word->bounds(), nullptr).maxY(), rows.minY() + 0.001);
+  }
+}
+
 TEST(PLApprovalQuoteViewController, TheBottomBarLeavesWhilePushingOnAndComesBackAtTheEnd) {
   struct Case {
     const char* name;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/media/PLColor.h"
 #include "missions/process/PLMissionAddNewWorkerHandel.h"
 #include "tests/missions/process/WorkerScene.h"
+#include "tests/support/ui/MarkedButton.h"
 #include "ui/base/PLLocalizedText.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -126,6 +129,8 @@ TEST(PLMissionAddNewWorkerViewController, TheEleventhDigitEnablesSaveAfterTheNam
   EXPECT_FALSE(s.screen->buttonSaved().isEnabled());
   s.h.type(&s.phone(), "8");
   EXPECT_TRUE(s.screen->buttonSaved().isEnabled());
+  expectMarkBesideTitle(s.screen->buttonSaved(), PLColorFromHex(PLMainGreenHex),
+                        PLColorFromHex(PLGrayC8Hex));
 }
 
 TEST(PLMissionAddNewWorkerViewController, OpeningTexts) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/media/PLColor.h"
 #include "platform/os/Clock.h"
+#include "tests/support/ui/MarkedButton.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ TEST(PLMissionProcessContactView, TheRemarkIsRequiredOnlyWhenTheDeadlinePassedWi
     EXPECT_EQ(s.save()->isEnabled(), !c.required);
     s.typeRemark("业主外出");
     EXPECT_TRUE(s.save()->isEnabled());
+    expectMarkBesideTitle(*s.save(), PLColorFromHex(PLMainGreenHex), PLColorFromHex(PLGrayC8Hex));
   }
 }
 

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/media/PLColor.h"
 #include "missions/process/PLMissionPlanTechnologyCell.h"
+#include "tests/support/ui/MarkedButton.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -100,6 +103,8 @@ TEST(PLMissionProcessPlanView, AStandardPlanNeedsBothTypes) {
   EXPECT_EQ(s.form->grad1Label().text(), "土建");
   EXPECT_EQ(s.form->grad2Label().text(), "墙面");
   EXPECT_TRUE(s.form->creatPlanButton().isEnabled());
+  expectMarkBesideTitle(s.form->creatPlanButton(), PLColorFromHex(PLMainGreenHex),
+                        PLColorFromHex(PLGrayC8Hex));
   EXPECT_TRUE(s.h.isVisible(&s.form->tableView()));
   EXPECT_EQ(s.form->tableView().numberOfRowsInSection(0), 3);
   EXPECT_EQ(s.row(s.form->tableView(), 0)->nameLabel().text(), "A");

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/Clock.h"
 #include "tests/support/platform/TestImages.h"
+#include "tests/support/ui/MarkedButton.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -842,6 +845,8 @@ TEST(PLMissionProcessReportView, SavingFillsTheBody) {
 TEST(PLMissionProcessReportView, TheSaveButtonAndTheLoadingCover) {
   ReportScene plain;
   EXPECT_NE(plain.h.button("保存"), nullptr);
+  expectMarkBesideTitle(plain.form->btnSureSave(), PLColorFromHex(PLMainGreenHex),
+                        PLColorFromHex(PLGrayC8Hex));
   plain.form->addLoadingAnimationView();
   plain.h.pump();
   EXPECT_TRUE(plain.shows("数据加载中..."));
@@ -854,4 +859,6 @@ TEST(PLMissionProcessReportView, TheSaveButtonAndTheLoadingCover) {
   next.form->setProcessRequestModel(next.body);
   next.h.pump();
   EXPECT_NE(next.h.button("保存&下一步"), nullptr);
+  expectMarkBesideTitle(next.form->btnSureSave(), PLColorFromHex(PLMainGreenHex),
+                        PLColorFromHex(PLGrayC8Hex));
 }

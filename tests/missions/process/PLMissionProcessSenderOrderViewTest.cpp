@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/session/PLSingleton.h"
 #include "platform/os/MainQueue.h"
+#include "tests/support/ui/MarkedButton.h"
 #include "tests/ui/widgets/WidgetScene.h"
+#include "ui/style/PLConstants.h"
 
 namespace {
 
@@ -204,6 +207,15 @@ TEST(PLMissionProcessSenderOrderView, NextNeedsEveryPartOfTheLetter) {
     c.change(*letter);
     SenderScene s({}, fullBody(), "", false, letter);
     EXPECT_EQ(s.form->btnNext().isEnabled(), c.enabled);
+  }
+}
+
+// Both panels' buttons are white bars with a mark beside the green title, grey while disabled.
+TEST(PLMissionProcessSenderOrderView, SubmitAndNextShowTheirMarkBesideTheirTitles) {
+  SenderScene s({}, fullBody(), "", false, fullLetter());
+  for (ui::Button* button : {&s.form->btnSave(), &s.form->btnNext()}) {
+    SCOPED_TRACE(button->currentTitle().value_or(""));
+    expectMarkBesideTitle(*button, PLColorFromHex(PLMainGreenHex), PLColorFromHex(PLGrayC8Hex));
   }
 }
 

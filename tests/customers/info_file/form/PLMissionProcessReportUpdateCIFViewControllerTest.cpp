@@ -15,7 +15,9 @@
 #include "customers/info_file/cells/PLUpdateCIFTagsTableViewCell.h"
 #include "customers/info_file/cells/PLUpdateCIFToSelectTableViewCell.h"
 #include "customers/info_file/form/PLUpDateCIFSelectCustomerView.h"
+#include "foundation/media/PLColor.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
+#include "tests/support/ui/MarkedButton.h"
 
 namespace {
 
@@ -452,6 +454,19 @@ TEST(PLMissionProcessReportUpdateCIFViewController, ASaveReturnsToWhereTheFormCa
                   .value();
     EXPECT_EQ(s.lastSave(), expected) << "sent also without changes";
   }
+}
+
+// The save bar along the bottom: white, its green mark three points left of its green title.
+TEST(PLMissionProcessReportUpdateCIFViewController, TheSaveBarShowsItsMarkBesideItsTitle) {
+  CIFScene s;
+  s.fromVisit({owner("C1", "甲")});
+  s.open(tagsAnswer({{"C1", {}}}));
+  auto& save = *s.form->submitButton();
+  const ui::Rect bar = save.convertRectTo(save.bounds(), s.form->plView().get());
+  EXPECT_EQ(bar.height(), 56);
+  EXPECT_EQ(bar.maxY(), s.form->plView()->bounds().height());
+  const ui::Color green = PLColorFromHex("#00BA91");
+  expectMarkBesideTitle(save, green, green, 3);
 }
 
 TEST(PLMissionProcessReportUpdateCIFViewController, AFailedSaveKeepsTheScreenAndEveryEdit) {

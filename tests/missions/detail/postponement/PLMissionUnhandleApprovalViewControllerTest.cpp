@@ -18,6 +18,7 @@
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/TestImages.h"
+#include "tests/support/ui/MarkedButton.h"
 #include "ui/pickers/PLSelectTimeDatePickerView.h"
 #include "ui/style/PLConstants.h"
 
@@ -151,6 +152,8 @@ TEST(PLMissionUnhandleApprovalViewController, AGrabbedMissionAsksForNoApprover) 
   EXPECT_FALSE(s.h.isVisible(&s.screen->approvalView()));
   EXPECT_EQ(s.screen->propertyManHeightConst(), 0);
   EXPECT_EQ(s.screen->approval().titleForState(ui::StateNormal), "确定");
+  expectMarkBesideTitle(s.screen->approval(), PLColorFromHex(PLMainGreenHex),
+                        PLColorFromHex(PLGrayC8Hex));
   s.fillIn();
   EXPECT_EQ(s.submit(), "发起成功");
   const auto body = s.sent();
