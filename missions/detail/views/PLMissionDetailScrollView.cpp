@@ -1,6 +1,7 @@
 #include "missions/detail/views/PLMissionDetailScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
@@ -100,6 +101,10 @@ std::shared_ptr<ui::Label> makeLabel() {
   label->setTextColor(PLColorFromHex("#333333"));
   return label;
 }
+
+// The buttons beside the requester's names: at least this wide, this far apart.
+constexpr double kRequesterButtonWidth = 38;
+constexpr double kRequesterButtonGap = 2;
 
 std::shared_ptr<ui::Button> makeButton(const std::string& title) {
   auto button = std::make_shared<ui::Button>();
@@ -379,6 +384,16 @@ void PLMissionDetailScrollView::layoutSubviews() {
   const std::shared_ptr<ui::Label>* evaluationLabels[] = {
       &allEvaluateLabel_, &isReportLabel_, &isQuickLabel_,      &isExplainLabel_,
       &isProtectLabel_,   &isCleanLabel_,  &willBuyAgainLabel_, &willRecommendPLToFriendLable_};
+  // The requester's buttons, right to left, each as wide as its title (a four-character title
+  // does not fit the two-character ones' width); the names end before the leftmost.
+  const std::shared_ptr<ui::Button>* requesterButtons[] = {
+      &sameTaskButton_, &editButton_, &customerInfoButton_, &callButton_, &messageButton_};
+  auto buttonWidth = [](const ui::Button& button) {
+    return std::max(kRequesterButtonWidth, std::ceil(button.intrinsicContentSize().width));
+  };
+  double requesterButtonsLeft = width - PLCommonMargin;
+  for (const auto* button : requesterButtons)
+    if (!(*button)->isHidden()) requesterButtonsLeft -= buttonWidth(**button) + kRequesterButtonGap;
   for (const auto& view : rows_) {
     auto caption = captionOf_.find(view.get());
     if (view->isHidden()) {
@@ -389,7 +404,7 @@ void PLMissionDetailScrollView::layoutSubviews() {
     const double left = view == objectTitle_ ? objectTitleLeadingConst_ : kValueLeft;
     // Values end before the buttons that share their row.
     double right = width - PLCommonMargin;
-    if (view == serMan_) right = width - serManTrailingConst_;
+    if (view == serMan_) right = std::min(width - serManTrailingConst_, requesterButtonsLeft);
     if (view == taskCode_) right = width - 114;
     if (view == isSupportFeeLabel_) right = width - 79;
     std::shared_ptr<ui::Button> mark;
@@ -411,11 +426,11 @@ void PLMissionDetailScrollView::layoutSubviews() {
     if (mark) mark->setFrame(ui::Rect(width - PLCommonMargin - 20, y, 20, kRowHeight));
     if (view == serMan_) {
       double x = width - PLCommonMargin;
-      for (auto* button :
-           {&sameTaskButton_, &editButton_, &customerInfoButton_, &callButton_, &messageButton_}) {
+      for (const auto* button : requesterButtons) {
         if ((*button)->isHidden()) continue;
-        x -= 40;
-        (*button)->setFrame(ui::Rect(x, y, 38, kRowHeight));
+        const double w = buttonWidth(**button);
+        x -= w + kRequesterButtonGap;
+        (*button)->setFrame(ui::Rect(x, y, w, kRowHeight));
       }
     }
     if (view == taskCode_) {

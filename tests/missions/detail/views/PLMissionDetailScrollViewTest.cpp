@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <vector>
 
 #include "platform/os/UserDefaults.h"
@@ -150,6 +153,34 @@ TEST(PLMissionDetailScrollView, TheRequesterButtonsLeaveRoomBesideTheNames) {
     EXPECT_EQ(scene.view->callButton().isHidden(), c.hidden);
     EXPECT_EQ(scene.view->customerInfoButton().isHidden(), c.pushedIn);
     EXPECT_EQ(scene.view->serManTrailingConst(), c.trailing);
+  }
+}
+
+// Beside the requester's names every shown button reads its title whole (同房工单 among them), and
+// the names end before the leftmost button.
+TEST(PLMissionDetailScrollView, TheRequesterButtonsShowTheirTitlesWholeBesideTheNames) {
+  for (const bool pushedIn : {false, true}) {
+    SCOPED_TRACE(pushedIn);
+    DetailViewScene scene;
+    auto& detail = *scene.data->detailModel;
+    detail.isProprietor = "2";
+    detail.roomArray = std::vector<std::string>{"1-101"};
+    detail.serviceRequester = "示例业主示例业主示例业主示例业主";
+    scene.fill();
+    scene.view->setMessageAndCallViewHidden(false, pushedIn);
+    scene.view->layoutIfNeeded();
+    ASSERT_FALSE(scene.view->sameTaskButton().isHidden());
+    double leftmost = scene.view->bounds().width();
+    for (ui::Button* button : {&scene.view->sameTaskButton(), &scene.view->editButton(),
+                               &scene.view->customerInfoButton(), &scene.view->callButton()}) {
+      if (button->isHidden()) continue;
+      const std::string title = button->titleForState(ui::StateNormal).value_or("");
+      SCOPED_TRACE(title);
+      EXPECT_GE(button->frame().width(),
+                std::ceil(button->titleLabel().intrinsicContentSize().width));
+      leftmost = std::min(leftmost, button->frame().minX());
+    }
+    EXPECT_LE(scene.view->serMan().frame().maxX(), leftmost);
   }
 }
 
