@@ -338,6 +338,11 @@ TEST_F(DemoMadeRows, AGrabbedOrderAgreesWithThePool) {
     EXPECT_EQ(text(info["orderDescrible"]), text(order["orderDescrible"]));
     EXPECT_EQ(text(info["createdTimeStamp"]), text(order["createdTimeStamp"]));
     EXPECT_EQ(text(info["expectVisitTimeStamp"]), text(order["expectVisitTimeStamp"]));
+    // The problem line names the pool's position, part and problem, never a bare "-".
+    for (const char* name : {"positionName", "posProductionName", "problemName"}) {
+      EXPECT_NE(text(os::member(order, name)), "") << name;
+      EXPECT_EQ(text(os::member(info, name)), text(os::member(order, name))) << name;
+    }
     std::vector<std::string> listed, shown;
     for (const auto& room : order["roomList"]) listed.push_back(text(room["roomName"]));
     for (const auto& room : info["roomList"]) shown.push_back(text(room["roomName"]));
