@@ -13,6 +13,7 @@
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 #include "ui/text/PLTextView.h"
 
 namespace {
@@ -134,11 +135,9 @@ void PLMissionAddNewWorkerViewController::viewDidLoad() {
 
   buttonSaved_ = ui::Button::make(ui::ButtonType::Custom);
   buttonSaved_->setTitle("保存", ui::StateNormal);
-  buttonSaved_->setBackgroundColor(ui::Color::whiteColor());
+  PLButtonBar::pl_markedBarStyle(*buttonSaved_);
   buttonSaved_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
   buttonSaved_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
-  buttonSaved_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  buttonSaved_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   buttonSaved_->setEnabled(false);
   auto weak = weakSelf<PLMissionAddNewWorkerViewController>();
   buttonSaved_->addAction(

@@ -6,6 +6,7 @@
 #include "platform/os/TextNumber.h"
 #include "platform/ui/Image.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 
 namespace {
 
@@ -32,11 +33,9 @@ PLMissionProcessContactView::PLMissionProcessContactView() {
 
   btnSaveProcessRemark_ = ui::Button::make(ui::ButtonType::Custom);
   btnSaveProcessRemark_->setTitle("保存", ui::StateNormal);
-  btnSaveProcessRemark_->setBackgroundColor(ui::Color::whiteColor());
+  PLButtonBar::pl_markedBarStyle(*btnSaveProcessRemark_);
   btnSaveProcessRemark_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
   btnSaveProcessRemark_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
-  btnSaveProcessRemark_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  btnSaveProcessRemark_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnSaveProcessRemark_->setEnabled(false);
   addSubview(btnSaveProcessRemark_);
 }

@@ -13,6 +13,7 @@
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 #include "ui/widgets/PLLabelFactory.h"
 
 namespace {
@@ -155,11 +156,9 @@ PLMissionProcessPlanView::PLMissionProcessPlanView() {
 
   creatPlan_ = ui::Button::make(ui::ButtonType::Custom);
   creatPlan_->setTitle("生成方案", ui::StateNormal);
-  creatPlan_->setBackgroundColor(ui::Color::whiteColor());
+  PLButtonBar::pl_markedBarStyle(*creatPlan_);
   creatPlan_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
   creatPlan_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
-  creatPlan_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  creatPlan_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   creatPlan_->setEnabled(false);
   addSubview(creatPlan_);
 

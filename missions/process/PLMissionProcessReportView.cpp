@@ -15,6 +15,7 @@
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 #include "ui/widgets/PLLabelFactory.h"
 
 namespace {
@@ -195,9 +196,7 @@ PLMissionProcessReportView::PLMissionProcessReportView() {
 
   btnSureSave_ = ui::Button::make(ui::ButtonType::Custom);
   // A white bar: the pictures are marks beside the green title, grey while it cannot be pressed.
-  btnSureSave_->setBackgroundColor(ui::Color::whiteColor());
-  btnSureSave_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  btnSureSave_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
+  PLButtonBar::pl_markedBarStyle(*btnSureSave_);
   btnSureSave_->setEnabled(false);
   addSubview(btnSureSave_);
 

@@ -17,6 +17,7 @@
 #include "ui/base/PLLocalizedText.h"
 #include "ui/base/PLToast.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 #include "ui/widgets/PLLabelFactory.h"
 
 namespace {
@@ -156,11 +157,9 @@ void PLMissionProcessSenderOrderView::buildPartyPanel() {
 
   btnSave_ = ui::Button::make(ui::ButtonType::Custom);
   btnSave_->setTitle("提交", ui::StateNormal);
-  btnSave_->setBackgroundColor(ui::Color::whiteColor());
+  PLButtonBar::pl_markedBarStyle(*btnSave_);
   btnSave_->setImage(ui::Image::named("mission_submit_gn"), ui::StateNormal);
   btnSave_->setImage(ui::Image::named("mission_submit_gy"), ui::StateDisabled);
-  btnSave_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  btnSave_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnSave_->setEnabled(false);
   partyPanel_->addSubview(btnSave_);
 }
@@ -212,14 +211,12 @@ void PLMissionProcessSenderOrderView::buildLetterPanel() {
 
   btnNext_ = ui::Button::make(ui::ButtonType::Custom);
   btnNext_->setTitle("下一步", ui::StateNormal);
-  btnNext_->setBackgroundColor(ui::Color::whiteColor());
+  PLButtonBar::pl_markedBarStyle(*btnNext_);
   if (auto image = ui::Image::named("mission_submit_gn")) {
     btnNext_->setImage(image, ui::StateNormal);
     btnNext_->setImage(PLImage::imageWithColor(*image, ui::Color::rgba255(200, 200, 200)),
                        ui::StateDisabled);
   }
-  btnNext_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  btnNext_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   btnNext_->setEnabled(false);
   letterPanel_->addSubview(btnNext_);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/media/PLColor.h"
 #include "foundation/text/PLString.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/FileSystem.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/TextLayout.h"
+#include "ui/style/PLConstants.h"
 
 namespace PLBundle {
 
@@ -163,3 +165,13 @@ std::string pl_uuidWithoutHyphens() {
 }
 
 }  // namespace PLString
+
+namespace PLButtonBar {
+
+void pl_markedBarStyle(ui::Button& button) {
+  button.setBackgroundColor(ui::Color::whiteColor());
+  button.setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
+  button.setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
+}
+
+}  // namespace PLButtonBar

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 
 namespace PLBundle {
@@ -35,3 +36,9 @@ std::string pl_lastPathComponent(const std::string& text);
 // A new random UUID without its "-": 32 upper-case hexadecimal characters.
 std::string pl_uuidWithoutHyphens();
 }  // namespace PLString
+
+namespace PLButtonBar {
+// A save or submit bar whose pictures are marks beside its title: white, the title green while it
+// can be pressed and grey while it cannot. The pictures stay the caller's.
+void pl_markedBarStyle(ui::Button& button);
+}  // namespace PLButtonBar

@@ -22,6 +22,7 @@
 #include "ui/base/PLToast.h"
 #include "ui/pickers/PLSelectTimeDatePickerView.h"
 #include "ui/style/PLConstants.h"
+#include "ui/style/PLExtensions.h"
 
 namespace {
 
@@ -107,10 +108,8 @@ void PLMissionUnhandleApprovalViewController::viewDidLoad() {
 
   // The submit pictures are marks beside the title on a white button, as on the other bars.
   approval_ = std::make_shared<PLShadowButton>();
-  approval_->setBackgroundColor(ui::Color::whiteColor());
+  PLButtonBar::pl_markedBarStyle(*approval_);
   approval_->titleLabel().setFont(PLRegularFont(16));
-  approval_->setTitleColor(PLColorFromHex(PLMainGreenHex), ui::StateNormal);
-  approval_->setTitleColor(PLColorFromHex(PLGrayC8Hex), ui::StateDisabled);
   approval_->addAction(
       [weak](ui::Control&) {
         if (auto self = weak.lock()) self->submitApprovalInfo();
