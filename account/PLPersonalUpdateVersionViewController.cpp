@@ -124,9 +124,12 @@ std::shared_ptr<ui::Button> PLPersonalUpdateVersionViewController::entry(
 
 void PLPersonalUpdateVersionViewController::checkNewVersion() {
   OS_ASSERT_MAIN_THREAD();
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   PLVersionUpgradeManager::checkVersionUpgradeWithAlert(
-      false, [](bool updated, const std::optional<std::string>&,
-                const std::optional<PLVersionUpgradeError>& error) {
+      false, [ticket](bool updated, const std::optional<std::string>&,
+                      const std::optional<PLVersionUpgradeError>& error) {
+        ticket->done();
         // A check that failed tells nothing about newer versions: say so instead of "latest".
         if (error) {
           PLToast::shareInstance().showMessage("检查更新失败，请稍后再试");

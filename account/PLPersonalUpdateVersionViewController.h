@@ -11,6 +11,7 @@
 #include "platform/ui/Constraint.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 
 class PLPersonalUpdateVersionViewController final : public PLRootBackViewController {
@@ -42,4 +43,5 @@ class PLPersonalUpdateVersionViewController final : public PLRootBackViewControl
   ui::ConstraintPtr iconTop_;
   ui::ConstraintPtr titleBottom_;
   ui::ConstraintPtr policyTop_;
+  PLBusyGuard busy_;  // from 检查更新 until the check has answered
 };

@@ -143,10 +143,13 @@ void PLUpdateUserPhoneViewController::goCheckAuthourn() {
   auto model = std::make_shared<PLUpdateUserInforRequestModel>();
   model->phoneNumber = views_.inputEmailText->text();
   if (auto user = PLSingleton::shareInstance().user()) model->enterpriseId = user->enterpriseId;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLUpdateUserPhoneViewController> weak = weakSelf<PLUpdateUserPhoneViewController>();
   PLUpdateUserInforHandel::sendRequest(
       model, PLUpdateUserInforHandel::RequestType::getCode,
-      [weak](bool) {
+      [weak, ticket](bool) {
+        ticket->done();
         PLToast::shareInstance().showMessage("发送成功");
         auto self = weak.lock();
         if (!self) return;
@@ -154,7 +157,10 @@ void PLUpdateUserPhoneViewController::goCheckAuthourn() {
         next->setPhoneNumberString(self->views_.inputEmailText->text());
         if (auto* nav = self->navigationController()) nav->pushViewController(next, true);
       },
-      [](const std::string& message) { PLToast::shareInstance().showMessage(message); });
+      [ticket](const std::string& message) {
+        ticket->done();
+        PLToast::shareInstance().showMessage(message);
+      });
 }
 
 bool PLUpdateUserPhoneViewController::isValidPhoneNumber(const std::string& text) {

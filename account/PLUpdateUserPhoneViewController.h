@@ -7,6 +7,7 @@
 #include <string>
 
 #include "account/PLContactEditorLayout.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/widgets/PLCommonSlider.h"
 
 class PLUpdateUserPhoneViewController : public PLContactEditorViewController,
@@ -45,4 +46,5 @@ class PLUpdateUserPhoneViewController : public PLContactEditorViewController,
   std::shared_ptr<ui::Button> nextButton_;
   std::shared_ptr<ui::Button> placeButton_;
   std::shared_ptr<PLCommonSlider> slider_;
+  PLBusyGuard busy_;  // from 下一步 until the code's answer
 };

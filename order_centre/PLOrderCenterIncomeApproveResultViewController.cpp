@@ -245,11 +245,14 @@ void PLOrderCenterIncomeApproveResultViewController::showResult() {
 
 void PLOrderCenterIncomeApproveResultViewController::repealApplyforStatus() {
   OS_ASSERT_MAIN_THREAD();
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto weak = weakSelf<PLOrderCenterIncomeApproveResultViewController>();
   auto handle = std::make_shared<PLMissionListHandle>();
   handle->revocationEarningsChangeByOrderId(
       resultModel_ ? resultModel_->taskId : std::nullopt, std::string("1"),
-      [weak, handle] {
+      [weak, handle, ticket] {
+        ticket->done();
         PLToast::shareInstance().showMessage(
             PLLocalizedText("pl_home_message_income_approve_repeal_applyfor") + "成功");
         os::NotificationCenter::defaultCenter().post(PLMissionSomethingChangedNotification);
@@ -257,7 +260,8 @@ void PLOrderCenterIncomeApproveResultViewController::repealApplyforStatus() {
         if (self && self->navigationController())
           self->navigationController()->popViewController(true);
       },
-      [handle](const std::optional<std::string>& message) {
+      [handle, ticket](const std::optional<std::string>& message) {
+        ticket->done();
         PLToast::shareInstance().showMessage(message.value_or(""));
       });
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/photos/PLhandleImageView.h"
 
@@ -82,4 +83,5 @@ class PLOrderCenterIncomeApproveResultViewController : public PLRootBackViewCont
   std::shared_ptr<ui::Label> commentsLab_;
   std::shared_ptr<PLhandleImageView> photosView_;
   double photosHeight_ = 60;
+  PLBusyGuard busy_;  // from 撤销申请 until its answer
 };

@@ -284,31 +284,41 @@ void PLOrderIncomeVaryAppleforViewController::validateAndUploadPhotos() {
         PLLocalizedText("pl_task_edite_applyfo_alert_warning_reason"));
     return;
   }
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   const auto& photos = applyforPhotoView_->photosArray();
   if (photos.empty()) {
     submitApplication({});
     return;
   }
   auto weak = weakSelf<PLOrderIncomeVaryAppleforViewController>();
-  ossHandel().uploadMissionImageToOSS(photos, PLSnatchOSSDirectory, true, [weak](bool stored) {
-    // A failure was told by the upload service; the form stays as it is.
-    if (!stored) return;
-    auto self = weak.lock();
-    if (!self) return;
-    self->submitApplication(self->ossHandel().ossSignArray().value_or(std::vector<std::string>{}));
-  });
+  ossHandel().uploadMissionImageToOSS(
+      photos, PLSnatchOSSDirectory, true, [weak, ticket](bool stored) {
+        // The submission's loading indicator takes over from here.
+        ticket->done();
+        // A failure was told by the upload service; the form stays as it is.
+        if (!stored) return;
+        auto self = weak.lock();
+        if (!self) return;
+        self->submitApplication(
+            self->ossHandel().ossSignArray().value_or(std::vector<std::string>{}));
+      });
 }
 
 void PLOrderIncomeVaryAppleforViewController::didBlankOutApplefor() {
   OS_ASSERT_MAIN_THREAD();
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto weak = weakSelf<PLOrderIncomeVaryAppleforViewController>();
   auto handle = std::make_shared<PLMissionListHandle>();
   handle->revocationEarningsChangeByOrderId(
       taskId_, std::string("0"),
-      [weak, handle] {
+      [weak, handle, ticket] {
+        ticket->done();
         if (auto self = weak.lock()) self->leaveAfterSuccess();
       },
-      [handle](const std::optional<std::string>& message) {
+      [handle, ticket](const std::optional<std::string>& message) {
+        ticket->done();
         PLToast::shareInstance().showMessage(message.value_or(""));
       });
 }

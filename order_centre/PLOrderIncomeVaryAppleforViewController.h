@@ -17,6 +17,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/photos/PLhandleImageView.h"
 #include "ui/text/PLTextView.h"
@@ -101,4 +102,5 @@ class PLOrderIncomeVaryAppleforViewController : public PLRootBackViewController 
   std::shared_ptr<PLShadowButton> uploadButton_;
   double reasonHeight_ = 76;
   double photoHeight_ = 130;
+  PLBusyGuard busy_;  // from 提交 or 作废 until its answer
 };

@@ -252,6 +252,7 @@ void PLApprovalResultsViewController::gotoSignViewController() {
 void PLApprovalResultsViewController::BtnClick(const ui::Button& button) {
   OS_ASSERT_MAIN_THREAD();
   view()->endEditing(true);
+  if (busy_.busy()) return;
   const long tag = button.tag();
   if (tag != 0 || (IDArray_ && !IDArray_->empty())) {
     saveData(tag);
@@ -276,21 +277,25 @@ void PLApprovalResultsViewController::saveData(long tag) {
     PLToast::shareInstance().showMessage("请先签名");
     return;
   }
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLApprovalResultsViewController> weak = weakSelf<PLApprovalResultsViewController>();
   auto oss = missionOSSHandel();
-  oss->uploadMissionImageToOSS({signature}, kSignFolder, true, [weak, oss, tag](bool succeeded) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (!succeeded) {
-      PLToast::shareInstance().showMessage("图片上传失败，请重试");
-      PLLoading::dismissLoadingHUD();
-      return;
-    }
-    std::string joined;
-    for (const auto& key : oss->ossSideImageArray().value_or(std::vector<std::string>{}))
-      joined += (joined.empty() ? "" : ",") + key;
-    self->submit(tag, joined);
-  });
+  oss->uploadMissionImageToOSS(
+      {signature}, kSignFolder, true, [weak, oss, tag, ticket](bool succeeded) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!succeeded) {
+          ticket->done();
+          PLToast::shareInstance().showMessage("图片上传失败，请重试");
+          PLLoading::dismissLoadingHUD();
+          return;
+        }
+        std::string joined;
+        for (const auto& key : oss->ossSideImageArray().value_or(std::vector<std::string>{}))
+          joined += (joined.empty() ? "" : ",") + key;
+        self->submit(tag, joined, ticket);
+      });
 }
 
 // ---- requests ----
@@ -304,7 +309,8 @@ void PLApprovalResultsViewController::loadData() {
       });
 }
 
-void PLApprovalResultsViewController::submit(long tag, const std::string& signPath) {
+void PLApprovalResultsViewController::submit(long tag, const std::string& signPath,
+                                             const PLBusyGuard::TicketPtr& ticket) {
   auto body = PLOfferApproveModel::model();
   body->offerId = model_ ? model_->ID : std::nullopt;
   body->approveStatus = approveStatus_;
@@ -313,15 +319,18 @@ void PLApprovalResultsViewController::submit(long tag, const std::string& signPa
   body->remark = titleTextView_->remarks().value_or("");
   if (body->smsCode.value_or("").empty()) {
     PLToast::shareInstance().showMessage("请填写验证码");
+    ticket->done();
     return;
   }
   std::weak_ptr<PLApprovalResultsViewController> weak = weakSelf<PLApprovalResultsViewController>();
   missionProcessHandle()->fetchMissionOrderOfferApprove(
       body,
-      [weak, tag, body](const os::Value&) {
+      [weak, tag, body, ticket](const os::Value&) {
+        ticket->done();
         if (auto self = weak.lock()) self->approved(tag, body);
       },
-      [weak](const std::optional<std::string>& message) {
+      [weak, ticket](const std::optional<std::string>& message) {
+        ticket->done();
         const std::string text = message.value_or("");
         PLToast::shareInstance().showMessage(text);
         auto self = weak.lock();

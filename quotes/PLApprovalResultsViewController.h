@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "quotes/PLMissonOfferDetailModel.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/text/PLTextView.h"
 #include "ui/widgets/PLCountDownButton.h"
@@ -76,7 +77,7 @@ class PLApprovalResultsViewController : public PLRootBackViewController {
 
  private:
   class TextDelegate;
-  void submit(long tag, const std::string& signPath);
+  void submit(long tag, const std::string& signPath, const PLBusyGuard::TicketPtr& ticket);
   void approved(long tag, const std::shared_ptr<PLRequestRootModel>& body);
   void forgetKept();
   std::string accountId() const;
@@ -94,4 +95,5 @@ class PLApprovalResultsViewController : public PLRootBackViewController {
   std::vector<std::shared_ptr<ui::View>> built_;
   std::shared_ptr<PLMissionOSSHandle> missionOSSHandel_;
   std::shared_ptr<PLMissionProcessHandle> missionProcessHandle_;
+  PLBusyGuard busy_;  // from 提交 until the approval has answered
 };

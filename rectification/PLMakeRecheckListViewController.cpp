@@ -192,6 +192,8 @@ std::vector<std::vector<std::int64_t>> PLMakeRecheckListViewController::pictureR
 void PLMakeRecheckListViewController::saveBtnClick() {
   OS_ASSERT_MAIN_THREAD();
   if (dataArray.empty()) return;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto body = PLOnlineCommonRequestModel::model();
   body->batchId = batchId;
   body->floorNos = titleText("floorName") + "&" + titleText("builderName");
@@ -201,6 +203,7 @@ void PLMakeRecheckListViewController::saveBtnClick() {
   body->problemIds = ids;
 
   auto saving = std::make_shared<Saving>();
+  saving->ticket = ticket;
   saving->picturesLeft = pictureRows(static_cast<std::int64_t>(dataArray.size())).size();
   auto weak = weakSelf<PLMakeRecheckListViewController>();
   handle()->fetchProblemOnlineCreateRecheckListInfoDataByModel(
@@ -209,7 +212,8 @@ void PLMakeRecheckListViewController::saveBtnClick() {
         saving->registered = true;
         if (auto self = weak.lock()) self->finishIfSaved(saving);
       },
-      [](const std::optional<std::string>& message) {
+      [ticket](const std::optional<std::string>& message) {
+        ticket->done();
         PLToast::shareInstance().showMessage(message.value_or(""));
       });
   saveImageToAlbum(saving);

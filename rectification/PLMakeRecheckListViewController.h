@@ -18,6 +18,7 @@
 #include "platform/ui/TableView.h"
 #include "rectification/PLFetchCommonModel.h"
 #include "rectification/PLOnlineHandle.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/widgets/PLShadowButton.h"
 
@@ -66,6 +67,7 @@ class PLMakeRecheckListViewController : public PLRootBackViewController,
     std::size_t picturesLeft = 0;
     bool everyPictureStored = true;
     bool registered = false;
+    PLBusyGuard::TicketPtr ticket;  // held until the request and every picture have answered
   };
 
   void setupUI();
@@ -80,4 +82,5 @@ class PLMakeRecheckListViewController : public PLRootBackViewController,
   std::shared_ptr<PLShadowButton> saveButton_;
   std::map<std::string, double> heightDic_;
   std::shared_ptr<PLOnlineHandle> handle_;
+  PLBusyGuard busy_;  // from 保存 until the list and its pictures are saved
 };

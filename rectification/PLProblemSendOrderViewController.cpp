@@ -902,18 +902,22 @@ void PLProblemSendOrderViewController::choosePartsClick() {
     chooseParts();
     return;
   }
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto body = PLOnlineCommonRequestModel::model();
   body->batchId = batchId_;
   auto weak = weakSelf<PLProblemSendOrderViewController>();
   handle()->fetchBuildingUnitFloorsByModel(
       body,
-      [weak](const os::Value& result) {
+      [weak, ticket](const os::Value& result) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->storeFloorTree(result);
         self->chooseParts();
       },
-      [weak](const std::optional<std::string>& message) {
+      [weak, ticket](const std::optional<std::string>& message) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->chooseParts();
@@ -1073,10 +1077,13 @@ void PLProblemSendOrderViewController::chooseDispatchClick() {
     chooseDispatch();
     return;
   }
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto weak = weakSelf<PLProblemSendOrderViewController>();
   handle()->fetchProblemOnlineQuerySiftDataListByBatchIdWithModel(
       requestModel(), 3,
-      [weak](const os::Value& result) {
+      [weak, ticket](const os::Value& result) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->builderList_ = result.contains("builderList")
@@ -1084,7 +1091,8 @@ void PLProblemSendOrderViewController::chooseDispatchClick() {
                                  : Companies();
         self->chooseDispatch();
       },
-      [weak](const std::optional<std::string>& message) {
+      [weak, ticket](const std::optional<std::string>& message) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->chooseDispatch();
@@ -1487,16 +1495,20 @@ void PLProblemSendOrderViewController::dispatchClick(ui::Button&) {
   OS_ASSERT_MAIN_THREAD();
   if (auto refused = refusedSelection()) return PLToast::shareInstance().showMessage(*refused);
   if (!sendDataArray_.empty()) return dispatch();
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto weak = weakSelf<PLProblemSendOrderViewController>();
   handle()->fetchProblemOnlineGetOrderWorkerByModel(
       PLOnlineCommonRequestModel::model(),
-      [weak](const os::Value& result) {
+      [weak, ticket](const os::Value& result) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->sendDataArray_ = PLMissionPropertyInfoModel::fromArray(result);
         self->dispatch();
       },
-      [weak](const std::optional<std::string>&) {
+      [weak, ticket](const std::optional<std::string>&) {
+        ticket->done();
         if (auto self = weak.lock()) self->dispatch();
       });
 }

@@ -30,6 +30,7 @@
 #include "rectification/PLProblemRepairSiftContentViewController.h"
 #include "rectification/PLProblemSendOrderHeaderCell.h"
 #include "rectification/PLSynthesizeMenuPopView.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLNoContentInfromationView.h"
 #include "ui/base/PLRootBackViewController.h"
 
@@ -263,4 +264,5 @@ class PLProblemSendOrderViewController : public PLRootBackViewController,
   std::shared_ptr<PLProblemRepairSiftContentViewController> childViewController_;
   std::shared_ptr<PLSynthesizeMenuPopView> synthesizePopView_;
   std::shared_ptr<PLCompanySelectionView> popCompanyView_;
+  PLBusyGuard busy_;  // from 指派 or a chooser of parts or builders until its list has come
 };

@@ -249,13 +249,16 @@ void PLMessageCenterListViewController::openMessage(
 
 void PLMessageCenterListViewController::markReadAndOpen(
     const std::shared_ptr<PLHomeMessageListModel>& message) {
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   auto body = PLUpdateMessageStatusRequestModel::model();
   body->id = std::to_string(message->Id.value_or(0));
   std::weak_ptr<PLMessageCenterListViewController> weak =
       weakSelf<PLMessageCenterListViewController>();
   PLMessageCenterHandel::updateMessageCenterStatus(
       body,
-      [weak, message] {
+      [weak, message, ticket] {
+        ticket->done();
         auto list = weak.lock();
         if (!list) return;
         if (list->unReadMessageCount_ > 0) --list->unReadMessageCount_;
@@ -270,7 +273,8 @@ void PLMessageCenterListViewController::markReadAndOpen(
               ui::TableViewRowAnimation::None);
         list->openMessage(message);
       },
-      [](const std::optional<std::string>& text) {
+      [ticket](const std::optional<std::string>& text) {
+        ticket->done();
         PLToast::shareInstance().showMessage(text.value_or(""));
       });
 }

@@ -11,6 +11,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/TableView.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "workbench/PLMessageCenterHandel.h"
 
@@ -64,4 +65,5 @@ class PLMessageCenterListViewController : public PLRootBackViewController {
   int64_t currentPage_ = 1;
   int64_t unReadMessageCount_ = 0;
   std::shared_ptr<Table> table_;
+  PLBusyGuard busy_;  // from a tap on an unread message until it is marked read
 };

@@ -395,10 +395,13 @@ void PLBatchDetailsViewController::startClick() {
   auto body = PLUISignModel::model();
   body->batch_info_id = model_->ID;
   body->requestStep = 5;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLBatchDetailsViewController> weak = weakSelf<PLBatchDetailsViewController>();
   handle()->fetchNextStep(
       body,
-      [weak](const os::Value&) {
+      [weak, ticket](const os::Value&) {
+        ticket->done();
         auto self = weak.lock();
         if (!self || !self->model_) return;
         self->model_->status = std::string("CBZT02");
@@ -411,7 +414,8 @@ void PLBatchDetailsViewController::startClick() {
           self->btnClick();
         }
       },
-      [](const std::optional<std::string>& message) {
+      [ticket](const std::optional<std::string>& message) {
+        ticket->done();
         PLToast::shareInstance().showMessage(message.value_or(""));
       });
 }

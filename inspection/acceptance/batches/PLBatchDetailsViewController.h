@@ -21,6 +21,7 @@
 #include "storage/db/cka/PLBatchControl.h"
 #include "storage/db/cka/PLCkaBatchInfoModel.h"
 #include "storage/db/cka/PLUIPropertyModel.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 
 class PLUIHandle;
@@ -108,4 +109,5 @@ class PLBatchDetailsViewController : public PLRootBackViewController,
   std::shared_ptr<ui::View> bottomBar_;
   std::weak_ptr<PLSelectTimeDatePickerView> picker_;
   os::ObserverBag observers_;
+  PLBusyGuard busy_;  // from 开启复验 until its answer
 };

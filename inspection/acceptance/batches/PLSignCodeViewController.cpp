@@ -169,16 +169,19 @@ void PLSignCodeViewController::checkCode() {
   body->step = enSysmodel->step;
   body->requestStep = 1;
   body->sms_code = code;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLSignCodeViewController> weak = weakSelf<PLSignCodeViewController>();
   handle()->fetchVerifyCode(
       body,
-      [weak](const os::Value& result) {
+      [weak, ticket](const os::Value& result) {
+        ticket->done();
         if (auto token = PLUIHandle::smsTokenOf(result)) {
           PLUtilities::save(kTokenItem, os::Value(*token));
         }
         if (auto self = weak.lock()) self->gotoSignViewController();
       },
-      toastMessage);
+      PLBusyGuard::ending(ticket, toastMessage));
 }
 
 void PLSignCodeViewController::gotoSignViewController() {

@@ -18,6 +18,7 @@
 #include "platform/ui/TextField.h"
 #include "storage/db/cka/PLBatchControl.h"
 #include "storage/db/cka/PLCkaBatchInfoModel.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 
 class PLCountDownButton;
@@ -69,4 +70,5 @@ class PLSignCodeViewController : public PLRootBackViewController {
   std::shared_ptr<PLBatchControl> batchinfoControl_;
   bool padPending_ = false;
   os::ObserverBag observers_;
+  PLBusyGuard busy_;  // from 确定 until the code's answer
 };

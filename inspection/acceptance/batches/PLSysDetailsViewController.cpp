@@ -513,10 +513,13 @@ void PLSysDetailsViewController::startClick() {
   auto body = signModel(4);
   body->batch_sys_ID = model->ID;
   const std::int64_t step = body->step;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLSysDetailsViewController> weak = weakSelf<PLSysDetailsViewController>();
   handle()->fetchStartSign(
       body,
-      [weak, step](const os::Value&) {
+      [weak, step, ticket](const os::Value&) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->model->check_status = step == 1 ? 1 : step == 2 ? 4 : 7;
@@ -528,7 +531,7 @@ void PLSysDetailsViewController::startClick() {
           nav->pushViewController(share, true);
         }
       },
-      toastMessage);
+      PLBusyGuard::ending(ticket, toastMessage));
 }
 
 void PLSysDetailsViewController::sureClick() {
@@ -548,10 +551,13 @@ void PLSysDetailsViewController::sendConfirm() {
   if (!model) return;
   auto body = signModel(2);
   const std::int64_t step = body->step;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLSysDetailsViewController> weak = weakSelf<PLSysDetailsViewController>();
   handle()->fetchSignConfirm(
       body,
-      [weak, step](const os::Value&) {
+      [weak, step, ticket](const os::Value&) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         auto& control = self->batchinfoControl_;
@@ -583,7 +589,7 @@ void PLSysDetailsViewController::sendConfirm() {
         os::NotificationCenter::defaultCenter().post(kSignRefreshNotification);
         if (auto* nav = self->navigationController()) nav->popViewController(true);
       },
-      toastMessage);
+      PLBusyGuard::ending(ticket, toastMessage));
 }
 
 void PLSysDetailsViewController::refuseClick() {
@@ -606,10 +612,13 @@ void PLSysDetailsViewController::sendCancel() {
   // The closed memo step is cancelled as the memo confirmation.
   if (body->step == 4) body->step = 3;
   const std::int64_t step = body->step;
+  auto ticket = busy_.begin();
+  if (!ticket) return;
   std::weak_ptr<PLSysDetailsViewController> weak = weakSelf<PLSysDetailsViewController>();
   handle()->fetchSignReject(
       body,
-      [weak, step, body](const os::Value&) {
+      [weak, step, body, ticket](const os::Value&) {
+        ticket->done();
         auto self = weak.lock();
         if (!self) return;
         self->model->check_status = step == 1 ? 0 : step == 2 ? 3 : 6;
@@ -620,7 +629,7 @@ void PLSysDetailsViewController::sendCancel() {
         os::NotificationCenter::defaultCenter().post(kSignRefreshNotification);
         if (auto* nav = self->navigationController()) nav->popViewController(true);
       },
-      toastMessage);
+      PLBusyGuard::ending(ticket, toastMessage));
 }
 
 void PLSysDetailsViewController::bodyViewClick() {

@@ -19,6 +19,7 @@
 #include "storage/db/cka/PLBatchControl.h"
 #include "storage/db/cka/PLCkaBatchInfoModel.h"
 #include "storage/db/cka/PLUIPropertyModel.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLRootBackViewController.h"
 
 class PLUIHandle;
@@ -118,4 +119,5 @@ class PLSysDetailsViewController : public PLRootBackViewController,
   std::shared_ptr<ui::Button> startButton_;
   std::vector<std::shared_ptr<ui::Button>> buttonArray_;
   os::ObserverBag observers_;
+  PLBusyGuard busy_;  // from a signing step's tap until its answer
 };

@@ -1108,14 +1108,17 @@ void PLMissionDetailViewController::closeAndacceptance(ui::Button& button) {
     bottomThreeButtonsClicked(button);
   } else {
     const bool accept = button.tag() == 3;
+    auto ticket = busy_.begin();
+    if (!ticket) return;
     auto strong = self<PLMissionDetailViewController>();
     handel()->orderAcceptOrReceiveById(
         detail()->orderId.value_or(""), accept ? 1 : 2,
-        [strong, accept] {
+        [strong, accept, ticket] {
+          ticket->done();
           toast(accept ? "受理成功" : "接单成功");
           strong->refreshAction();
         },
-        toastMessage);
+        PLBusyGuard::ending(ticket, toastMessage));
   }
   // The lists learn of it at once, whatever the answer.
   postSomethingChanged();

@@ -25,6 +25,7 @@
 #include "platform/os/NotificationCenter.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupPresenter.h"
+#include "ui/base/PLBusyGuard.h"
 #include "ui/base/PLNoContentInfromationView.h"
 #include "ui/base/PLRootBackViewController.h"
 #include "ui/widgets/PLShadowButton.h"
@@ -183,4 +184,5 @@ class PLMissionDetailViewController : public PLRootBackViewController {
   // The robot-made prompt while it shows: one at a time, however many presentations come.
   std::weak_ptr<ui::PopupPresenter> robotPrompt_;
   os::ObserverBag observers_;
+  PLBusyGuard busy_;  // from 受理 or 接单 until its answer
 };
