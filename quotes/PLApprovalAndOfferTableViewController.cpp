@@ -170,22 +170,33 @@ void PLApprovalAndOfferTableViewController::buildMenu() {
 void PLApprovalAndOfferTableViewController::setupUI() {
   OS_ASSERT_MAIN_THREAD();
   buildMenu();
-  const ui::Rect content = plView()->bounds();
   const auto& table = tableView();
-  table->setFrame(ui::Rect(0, kApprovalMenuHeight + 1, content.width(),
-                           std::max(0.0, content.height() - kApprovalMenuHeight - 1)));
-  table->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   std::weak_ptr<PLApprovalAndOfferTableViewController> weak =
       weakSelf<PLApprovalAndOfferTableViewController>();
   table->setMj_header(ui::RefreshComponent::make<PLRefreshHeader>([weak] {
     if (auto self = weak.lock()) self->refreshData();
   }));
   plView()->insertSubview(table, 0);
+  layoutTable();
 
   model_ = PLOrderOfferApproveRecordModel::model();
   model_->approveStatusS = indexNum_ == 0 ? "2" : "0,1";
   model_->isPage = true;
   loadData();
+}
+
+void PLApprovalAndOfferTableViewController::viewDidLayoutSubviews() {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootBackViewController::viewDidLayoutSubviews();
+  layoutTable();
+}
+
+// The content view has no size yet while the screen loads: the table follows its laid-out size.
+void PLApprovalAndOfferTableViewController::layoutTable() {
+  if (!tableView_) return;
+  const ui::Rect content = plView()->bounds();
+  tableView_->setFrame(ui::Rect(0, kApprovalMenuHeight + 1, content.width(),
+                                std::max(0.0, content.height() - kApprovalMenuHeight - 1)));
 }
 
 // ---- reactions ----

@@ -46,6 +46,7 @@ class PLApprovalAndOfferTableViewController : public PLRootBackViewController,
 
   // ---- building the view ----
   void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   void setupUI();
@@ -82,6 +83,7 @@ class PLApprovalAndOfferTableViewController : public PLRootBackViewController,
   std::shared_ptr<ui::DropDownMenu> menu_;
   std::shared_ptr<PLTimeIntervalConfirmCell> cell_;
   std::shared_ptr<ui::TableView> tableView_;
+  void layoutTable();
   std::shared_ptr<ui::View> noDataView_;
   std::shared_ptr<PLMissionProcessHandle> missionProcessHandle_;
   os::ObserverBag observers_;

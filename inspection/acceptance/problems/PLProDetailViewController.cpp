@@ -102,19 +102,14 @@ void PLProDetailViewController::setupUI() {
   OS_ASSERT_MAIN_THREAD();
   if (!model_) return;
   const auto& m = *model_;
-  const ui::Rect content = plView()->bounds();
   auto table = tableView();
   if (bar_) bar_->removeFromSuperview();
   bar_.reset();
   retestButton_.reset();
   if (isRetest_) {
-    table->setFrame(ui::Rect(0, 0, content.width(), std::max(0.0, content.height() - kBarHeight)));
-    bar_ = std::make_shared<ui::View>(
-        ui::Rect(0, content.height() - kBarHeight, content.width(), kBarHeight));
+    bar_ = std::make_shared<ui::View>();
     bar_->setBackgroundColor(ui::Color::whiteColor());
-    bar_->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
-    retestButton_ = std::make_shared<ui::Button>(
-        ui::ButtonType::Custom, ui::Rect(25, 15, content.width() - 50, kBarHeight - 30));
+    retestButton_ = std::make_shared<ui::Button>(ui::ButtonType::Custom);
     retestButton_->setTitle(std::string(isChangeRetest_ ? "修改复核结果" : "复核"));
     retestButton_->setTitleColor(ui::Color::whiteColor());
     retestButton_->titleLabel().setFont(PLFontNamed("PingFangSC-Regular", 16));
@@ -128,11 +123,9 @@ void PLProDetailViewController::setupUI() {
         ui::TouchUpInside);
     bar_->addSubview(retestButton_);
     plView()->addSubview(bar_);
-  } else {
-    table->setFrame(content);
   }
-  table->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   if (!table->superview()) plView()->insertSubview(table, 0);
+  layoutContent();
 
   const auto user = PLSingleton::shareInstance().user();
   const bool recorder = user && m.engineer_account_id.value_or("") == user->accountId.value_or("");
@@ -149,6 +142,26 @@ void PLProDetailViewController::setupUI() {
                                               std::nullopt, 15, false, activePaths_, [](double) {});
   sectionHeader_.reset();
   table->reloadData();
+}
+
+void PLProDetailViewController::viewDidLayoutSubviews() {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootBackViewController::viewDidLayoutSubviews();
+  layoutContent();
+}
+
+void PLProDetailViewController::layoutContent() {
+  const ui::Rect content = plView()->bounds();
+  if (!bar_) {
+    if (tableView_) tableView_->setFrame(content);
+    return;
+  }
+  if (tableView_)
+    tableView_->setFrame(
+        ui::Rect(0, 0, content.width(), std::max(0.0, content.height() - kBarHeight)));
+  bar_->setFrame(ui::Rect(0, content.height() - kBarHeight, content.width(), kBarHeight));
+  if (retestButton_)
+    retestButton_->setFrame(ui::Rect(25, 15, std::max(0.0, content.width() - 50), kBarHeight - 30));
 }
 
 void PLProDetailViewController::buildHeaderAndFooter() {

@@ -54,6 +54,7 @@ class PLProDetailViewController : public PLRootBackViewController,
 
   // ---- building the view ----
   void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
   void setupUI();
 
   // ---- reactions ----
@@ -76,6 +77,9 @@ class PLProDetailViewController : public PLRootBackViewController,
  private:
   void buildHeaderAndFooter();
   void buildInfo();
+  // Places the table, the bar and 复核 from the content view's laid-out size: it has none while
+  // the screen loads.
+  void layoutContent();
 
   std::shared_ptr<PLCkaOrderModel> model_;
   bool canChangePro_ = false;

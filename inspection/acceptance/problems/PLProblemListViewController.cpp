@@ -163,11 +163,6 @@ void PLProblemListViewController::buildMenu() {
   menu_->resetImage = "home_reset";
   menu_->confirmImage = "online_confirmwhite";
   menu_->resetTitleColor = PLColorFromHex(std::string(PLMainGreenHex));
-  // The open list starts just under the bar: the bars above it and the bar itself.
-  double top = kMenuHeight;
-  if (auto window = ui::Application::shared().keyWindowPtr())
-    top = plView()->convertRectTo(plView()->bounds(), window.get()).y() + kMenuHeight;
-  menu_->listTop = top;
 
   auto section = [](const char* title, std::vector<std::string> options) {
     ui::DropDownMenuSection s;
@@ -227,9 +222,7 @@ void PLProblemListViewController::buildBottomBar() {
   if (bottomBar_) bottomBar_->removeFromSuperview();
   barButtons_.clear();
   const double screenWidth = ui::Screen::main().bounds().width();
-  const ui::Rect content = plView()->bounds();
-  bottomBar_ = std::make_shared<ui::View>(
-      ui::Rect(0, content.height() - kBarHeight, content.width(), kBarHeight));
+  bottomBar_ = std::make_shared<ui::View>();
   bottomBar_->setBackgroundColor(ui::Color::whiteColor());
   bottomBar_->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleTopMargin);
   std::weak_ptr<PLProblemListViewController> weak = weakSelf<PLProblemListViewController>();
@@ -285,12 +278,7 @@ void PLProblemListViewController::setupUI() {
   else
     canChangePro_ = isRetest_;
 
-  const ui::Rect content = plView()->bounds();
   auto table = tableView();
-  const double bottom = canChangePro_ ? 80 : 0;
-  table->setFrame(ui::Rect(0, kMenuHeight, content.width(),
-                           std::max(0.0, content.height() - kMenuHeight - bottom)));
-  table->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
   if (!table->superview()) plView()->insertSubview(table, 0);
 
   if (bottomBar_) {
@@ -299,6 +287,30 @@ void PLProblemListViewController::setupUI() {
     barButtons_.clear();
   }
   if (canChangePro_) buildBottomBar();
+  layoutContent();
+}
+
+void PLProblemListViewController::viewDidLayoutSubviews() {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootBackViewController::viewDidLayoutSubviews();
+  layoutContent();
+}
+
+void PLProblemListViewController::layoutContent() {
+  const ui::Rect content = plView()->bounds();
+  const double bottom = canChangePro_ ? 80 : 0;
+  if (tableView_)
+    tableView_->setFrame(ui::Rect(0, kMenuHeight, content.width(),
+                                  std::max(0.0, content.height() - kMenuHeight - bottom)));
+  if (bottomBar_)
+    bottomBar_->setFrame(ui::Rect(0, content.height() - kBarHeight, content.width(), kBarHeight));
+  // The open list starts just under the bar: the bars above it and the bar itself.
+  if (menu_) {
+    double top = kMenuHeight;
+    if (auto window = ui::Application::shared().keyWindowPtr())
+      top = plView()->convertRectTo(plView()->bounds(), window.get()).y() + kMenuHeight;
+    menu_->listTop = top;
+  }
 }
 
 // ---- reactions ----

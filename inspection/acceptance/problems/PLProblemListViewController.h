@@ -72,6 +72,7 @@ class PLProblemListViewController : public PLRootBackViewController,
   // ---- building the view ----
   void viewDidLoad() override;
   void viewWillDisappear(bool animated) override;
+  void viewDidLayoutSubviews() override;
   void setupUI();
 
   // ---- reactions ----
@@ -92,6 +93,9 @@ class PLProblemListViewController : public PLRootBackViewController,
  private:
   void buildMenu();
   void buildBottomBar();
+  // Places the table, the bar and the menu's open list from the content view's laid-out size:
+  // it has none while the screen loads.
+  void layoutContent();
   void confirmDates();
   void resetDates();
   // The rows that meet every stored choice, in their order.

@@ -113,19 +113,23 @@ std::shared_ptr<ui::View> PLUISearchProblemByIDViewController::noDataView() {
 
 // ---- building the view ----
 
+// The content view has no size yet while the screen loads: the bar and the table follow its
+// laid-out size.
+void PLUISearchProblemByIDViewController::viewDidLayoutSubviews() {
+  OS_ASSERT_MAIN_THREAD();
+  PLRootBackViewController::viewDidLayoutSubviews();
+  const ui::Rect content = plView()->bounds();
+  tableView()->setFrame(
+      ui::Rect(0, kSearchHeight, content.width(), std::max(0.0, content.height() - kSearchHeight)));
+  navSearchView()->setFrame(ui::Rect(0, 0, content.width(), kSearchHeight));
+}
+
 void PLUISearchProblemByIDViewController::viewDidLoad() {
   OS_ASSERT_MAIN_THREAD();
   PLRootBackViewController::viewDidLoad();
-  const ui::Rect content = plView()->bounds();
-  auto table = tableView();
-  table->setFrame(
-      ui::Rect(0, kSearchHeight, content.width(), std::max(0.0, content.height() - kSearchHeight)));
-  table->setAutoresizingMask(ui::FlexibleWidth | ui::FlexibleHeight);
-  plView()->addSubview(table);
-  auto bar = navSearchView();
-  bar->setFrame(ui::Rect(0, 0, content.width(), kSearchHeight));
-  bar->setAutoresizingMask(ui::FlexibleWidth);
-  plView()->addSubview(bar);
+  plView()->addSubview(tableView());
+  plView()->addSubview(navSearchView());
+  viewDidLayoutSubviews();
   std::weak_ptr<PLUISearchProblemByIDViewController> weak =
       weakSelf<PLUISearchProblemByIDViewController>();
   observers_.observe(kChangeProblemListNotification, [weak](const os::Notification&) {

@@ -45,6 +45,7 @@ class PLUISearchProblemByIDViewController : public PLRootBackViewController,
 
   // ---- building the view ----
   void viewDidLoad() override;
+  void viewDidLayoutSubviews() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
 
