@@ -117,6 +117,24 @@ TEST(PLProDetailViewController, TheReviewButtonAtStatusNineFollowsTheProblemsRev
   }
 }
 
+// The bar is built while the screen loads, before its content has its size.
+TEST(PLProDetailViewController, TheReviewButtonLiesWholeInItsBarAtTheBottom) {
+  DetailScene s({{.unid = "P", .status = "0"}});
+  s.setSystemStatus(100, 9);
+  s.open("P");
+  ASSERT_EQ(s.reviewButton(), "复核");
+  const auto& button = *s.detail->retestButton();
+  const ui::Rect frame = button.convertRectTo(button.bounds(), nullptr);
+  const ui::Rect content = s.detail->plView()->convertRectTo(s.detail->plView()->bounds(), nullptr);
+  EXPECT_EQ(frame.x(), content.x() + 25);
+  EXPECT_EQ(frame.maxX(), content.maxX() - 25);
+  EXPECT_LE(frame.maxY(), content.maxY());
+  const ui::Rect table =
+      s.detail->tableView()->convertRectTo(s.detail->tableView()->bounds(), nullptr);
+  EXPECT_LE(table.maxY(), frame.y());
+  EXPECT_GT(table.height(), 0);
+}
+
 TEST(PLProDetailViewController, OutsideTheReviewStagesOnlyALocalReviewShowsTheButton) {
   DetailScene s({{.unid = "P"}, {.unid = "Q"}});
   s.addReview("R1", "Q", 1, 2, 0);

@@ -107,6 +107,23 @@ TEST(PLProblemListViewController, ASystemWithoutProblemsShowsTheEmptyFooter) {
 
 // Six titles share the bar narrower than the screen: each title wraps onto a second line rather
 // than end in "…", and its lines stay within the bar.
+// The list is built while the screen loads, before its content has a place under the bar: the
+// open filter list must still start under the navigation bar and the menu, not over them.
+TEST(PLProblemListViewController, AnOpenFilterListStartsUnderTheMenuBelowTheNavigationBar) {
+  ListScene s({{.unid = "P1"}});
+  s.open();
+  s.openSection(1);
+  auto* options = s.list->menu()->optionsTable();
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(s.h.isVisible(options));
+  const ui::Rect bar =
+      s.nav->navigationBar().convertRectTo(s.nav->navigationBar().bounds(), nullptr);
+  const ui::Rect menu = s.list->menu()->convertRectTo(s.list->menu()->bounds(), nullptr);
+  const ui::Rect list = options->convertRectTo(options->bounds(), nullptr);
+  EXPECT_GE(menu.y(), bar.maxY());
+  EXPECT_GE(list.y(), menu.maxY());
+}
+
 TEST(PLProblemListViewController, EveryMenuTitleShowsWholeOnUpToTwoLines) {
   ListScene s;
   s.open();
