@@ -144,11 +144,27 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
   if (row.contains("requestSource")) info["requestSourceType"] = row["requestSource"];
   // Whose it is and where its process stands, where the row says (the detail's own otherwise:
   // the signed-in engineer's): a pool order is nobody's until it is grabbed.
-  for (const char* member :
-       {"tag", "isActivate", "singleTime", "orderRemainTime", "engineerName", "engineerNameId",
-        "builderEngineerName", "builderEngineerId", "foremanReceiveTimeStamp", "isSupportFee",
-        "isTherePlan", "notDeal", "approverName", "notHandleApproval", "abnormalityApproval",
-        "acceptPeople", "firstAcceptPeople", "isGrabSheet", "orderWayStr"})
+  for (const char* member : {"tag",
+                             "isActivate",
+                             "singleTime",
+                             "orderRemainTime",
+                             "engineerName",
+                             "engineerNameId",
+                             "builderEngineerName",
+                             "builderEngineerId",
+                             "foremanReceiveTimeStamp",
+                             "isSupportFee",
+                             "isTherePlan",
+                             "notDeal",
+                             "approverName",
+                             "notHandleApproval",
+                             "abnormalityApproval",
+                             "acceptPeople",
+                             "firstAcceptPeople",
+                             "isGrabSheet",
+                             "orderWayStr",
+                             "resAccountTimeStamp",
+                             "orderAssignmentTimeStamp"})
     if (row.contains(member)) info[member] = row[member];
   if (row.contains("isMnOpen") && result["noticeList"].is_object())
     result["noticeList"]["isMnOpen"] = row["isMnOpen"];

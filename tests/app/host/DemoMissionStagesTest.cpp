@@ -41,7 +41,8 @@ class DemoMissionStages : public TestFixture {
   // The to-do list's row of the mission; null when the list does not show it.
   V todoRow(const std::string& id) {
     V found;
-    for (const auto& row : at(post("cs/task/getNotHandled", {{"pageNo", 1}}), "result/resultList"))
+    const V todo = post("cs/task/getNotHandled", {{"pageNo", 1}});
+    for (const auto& row : at(todo, "result/resultList"))
       if (text(row["orderId"]) == id) {
         EXPECT_TRUE(found.is_null()) << id << " listed twice";
         found = row;
@@ -115,7 +116,7 @@ TEST_F(DemoMissionStages, ToDoTasksAndGrabbedOrdersAreTheSignedInEngineers) {
 // another stage is left as it was.
 TEST_F(DemoMissionStages, EachSavedFormShowsAndMovesItsTaskOn) {
   struct Look {
-    const char* path;  // "" for the task's detail
+    const char* path;  // "" for the task's detail (its "result")
     const char* list;  // below the answer's body
     const char* member;
     V before, after;
@@ -165,15 +166,14 @@ TEST_F(DemoMissionStages, EachSavedFormShowsAndMovesItsTaskOn) {
        "7204",
        "cs/task/intNewReport",
        {{"orderId", "7204"}, {"progressStatus", "JZ15"}, {"progressDescrible", "演示：已修复"}},
-       {"", "result/progressReportList", "progressDescrible", V::array(),
-        V::array({"演示：已修复"})},
+       {"", "progressReportList", "progressDescrible", V::array(), V::array({"演示：已修复"})},
        "实施中",
        "维修完成"},
       {"a report of work going on",
        "7204",
        "cs/task/intNewReport",
        {{"orderId", "7204"}, {"progressStatus", "JZ12"}, {"progressDescrible", "演示：已进场"}},
-       {"", "result/progressReportList", "progressStatus", V::array(), V::array({"实施中"})},
+       {"", "progressReportList", "progressStatus", V::array(), V::array({"实施中"})},
        "实施中",
        "实施中"},
       {"an acceptance",
