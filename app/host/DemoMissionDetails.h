@@ -6,7 +6,8 @@
 // times, its description, requester and deadlines, the problem and companies the row names, whose
 // it is and where its process stands (engineer, builder engineer, support fee, plan,
 // postponement, letters open: a pool order names no engineer), its progress reports and letters
-// moved to its own dates (none before the work has started), and the room or public area (with
+// moved to its own dates (none before the work has started; a row's own "progressReportList" in
+// place of the detail's; the reports kept for it either way), and the room or public area (with
 // its ids) its "new task" starts from. So a row shown only once something is kept (a grabbed
 // order, a task moved on by a saved form) opens a detail of that row. A mission made while the
 // host runs (a row a list makes from each kept request, DemoKept.h) opens a detail made the same
