@@ -108,6 +108,15 @@ TEST_F(DemoMissionStages, ToDoTasksAndGrabbedOrdersAreTheSignedInEngineers) {
     EXPECT_EQ(text(detail["engineerNameId"]), text(engineer["accountId"]));
     EXPECT_EQ(text(detail["engineerName"]), text(engineer["name"]));
     EXPECT_EQ(statusLabel(todoRow(id)), text(detail["orderStatus"]));
+    // Once grabbed it is worked as any task of the engineer's: the reply to its customer shows
+    // among its contacts and it waits for its dispatch.
+    EXPECT_EQ(text(detail["orderStatus"]), "待回复");
+    post("cs/task/theNewContact", {{"orderId", id}, {"adviseDescrible", "演示：已联系业主"}});
+    EXPECT_EQ(each(post("cs/task/queryContactCstInfo", {{"orderId", order["orderId"]}}),
+                   "result/contactRecordList", "adviseDescrible"),
+              V::array({"演示：已联系业主"}));
+    EXPECT_EQ(text(info(id)["InfoMap"]["orderStatus"]), "待派单");
+    EXPECT_EQ(statusLabel(todoRow(id)), "待派单");
   }
 }
 
