@@ -161,6 +161,7 @@ os::Value DemoKept::fill(const std::string& text, const Context& c) {
       const os::Value& named = os::member(os::member(c.names, name), textOf(sent));
       return named.is_null() ? os::Value(textOf(sent)) : named;
     }
+    if (kind == "date" && name == "now") return os::Value(localMinute(c.millis));
     if (kind == "date") return os::Value(sent.is_null() ? "" : localMinute(os::integerValue(sent)));
     if (kind == "list") {
       os::Value list = os::Value::array();

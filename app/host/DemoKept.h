@@ -28,7 +28,8 @@
 //   {"demoKeptAt": {"name": id}}             the time the id was last kept under the name
 //       (milliseconds since 1970, as text), null while it is not: a grabbed order's grab time
 //   texts: ${sent.member} (the member as sent), ${name.member} (its name from "names"),
-//       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time), ${list.member} (a text
+//       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time; ${date.now}: the time
+//       of ${now}), ${list.member} (a text
 //       split at ","), ${now} (milliseconds since 1970), ${keptId} (the kept request's number).
 //       In a kept row they name the kept request and the time it was kept; elsewhere the request
 //       being answered (${keptId}: the number of the request this reply keeps). A text that is

@@ -142,8 +142,32 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
     info["orderType"] = labelOf(kPLMissionTypeCodes, *type);
   if (row.contains("maintenanceType")) info["maintenanceType"] = row["maintenanceType"];
   if (row.contains("requestSource")) info["requestSourceType"] = row["requestSource"];
-  for (const char* member : {"tag", "isActivate", "singleTime", "orderRemainTime"})
+  // Whose it is and where its process stands, where the row says (the detail's own otherwise:
+  // the signed-in engineer's): a pool order is nobody's until it is grabbed.
+  for (const char* member : {"tag",
+                             "isActivate",
+                             "singleTime",
+                             "orderRemainTime",
+                             "engineerName",
+                             "engineerNameId",
+                             "builderEngineerName",
+                             "builderEngineerId",
+                             "foremanReceiveTimeStamp",
+                             "isSupportFee",
+                             "isTherePlan",
+                             "notDeal",
+                             "approverName",
+                             "notHandleApproval",
+                             "abnormalityApproval",
+                             "acceptPeople",
+                             "firstAcceptPeople",
+                             "isGrabSheet",
+                             "orderWayStr",
+                             "resAccountTimeStamp",
+                             "orderAssignmentTimeStamp"})
     if (row.contains(member)) info[member] = row[member];
+  if (row.contains("isMnOpen") && result["noticeList"].is_object())
+    result["noticeList"]["isMnOpen"] = row["isMnOpen"];
   copy("createdTimeStamp", "createdTimeStamp");
   copy("expectVisitTimeStamp", "expectVisitTimeStamp");
   copy(row.contains("acceptTimeStamp") ? "acceptTimeStamp" : "orderAcceptTime", "acceptTimeStamp");
@@ -214,10 +238,20 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
     result["roomDetailMap"] = os::Value::object();
   }
 
-  // Its reports and letters: none before the work starts, else on the mission's own dates.
+  // Its reports and letters: none before the work starts (but those made while the host runs),
+  // the row's own where it has some, else the detail's on the mission's own dates.
   const std::string status = os::stringOr(os::member(info, "orderStatus"));
+  auto keptOnly = [](os::Value& list, const os::Value& own) {
+    os::Value kept = os::Value::array();
+    for (const auto& element : list)
+      if (element.is_object() && element.contains("demoEachKept")) kept.push_back(element);
+    for (const auto& element : own) kept.push_back(element);
+    list = std::move(kept);
+  };
+  const bool ownReports = row.contains("progressReportList");
+  if (ownReports || notStarted(status))
+    keptOnly(result["progressReportList"], os::member(row, "progressReportList"));
   if (notStarted(status)) {
-    result["progressReportList"] = os::Value::array();
     if (result.contains("noticeList") && result["noticeList"].is_object())
       result["noticeList"]["list"] = os::Value::array();
   } else if (const auto created = millis(os::member(row, "createdTimeStamp"));
@@ -249,55 +283,47 @@ const std::vector<MissionList>& missionLists() {
 
 namespace {
 
-// The fixtures' own detail: the body of the detail reply without "when".
+// The fixtures' own detail: the detail reply without "when".
 const os::Value* patternOf(const std::vector<os::Value>& replies) {
   for (const auto& reply : replies)
     if (trimmed(os::stringOr(os::member(reply, "path"))) == kDetailPath &&
         !reply.contains("when") && os::member(reply, "body").is_object())
-      return &reply["body"];
+      return &reply;
   return nullptr;
 }
 
 }  // namespace
 
-std::vector<os::Value> detailsOfListedMissions(const std::vector<os::Value>& replies) {
+ListedMissions::ListedMissions(const std::vector<os::Value>& replies) {
   const os::Value* pattern = patternOf(replies);
-  std::vector<os::Value> details;
-  if (!pattern || !at(*pattern, "result/InfoMap").is_object()) return details;
-
-  std::set<std::string> seen;
-  for (const auto& list : missionLists()) {
-    for (const auto& reply : replies) {
-      if (trimmed(os::stringOr(os::member(reply, "path"))) != list.path) continue;
-      for (const auto& row : at(os::member(reply, "body"), list.rows)) {
-        const auto id = os::stringValue(os::member(row, "orderId"));
-        if (!id || id->empty() || !seen.insert(*id).second) continue;
-        details.push_back(os::Value{{"path", kDetailPath},
-                                    {"when", os::Value{{"id", *id}}},
-                                    {"body", detailOf(row, *id, *pattern)}});
-      }
-    }
-  }
-  return details;
-}
-
-KeptMissions::KeptMissions(const std::vector<os::Value>& replies) {
-  const os::Value* pattern = patternOf(replies);
-  if (!pattern || !at(*pattern, "result/InfoMap").is_object()) return;
-  pattern_ = *pattern;
+  if (!pattern || !at(os::member(*pattern, "body"), "result/InfoMap").is_object()) return;
+  pattern_ = (*pattern)["body"];
+  patternNames_ = os::member(*pattern, "names");
   for (const auto& list : missionLists())
     for (const auto& reply : replies) {
       if (trimmed(os::stringOr(os::member(reply, "path"))) != list.path) continue;
-      for (const auto& element : at(os::member(reply, "body"), list.rows))
-        if (element.is_object() && element.contains("demoEachKept"))
-          elements_.emplace_back(os::Value::array({element}), os::member(reply, "names"));
+      for (const auto& element : at(os::member(reply, "body"), list.rows)) {
+        if (!element.is_object()) continue;
+        const auto id = os::stringValue(os::member(element, "orderId"));
+        if (!element.contains("demoEachKept") && (!id || id->empty())) continue;
+        elements_.push_back({os::Value::array({element}), os::member(reply, "names"),
+                             element.contains("demoEachKept") ? "" : *id});
+      }
     }
 }
 
-std::optional<os::Value> KeptMissions::detail(const std::string& id, DemoKept& kept) const {
-  for (const auto& [element, names] : elements_)
-    for (const auto& row : kept.shown(element, os::Value::object(), 0, names))
-      if (os::stringValue(os::member(row, "orderId")) == id) return detailOf(row, id, pattern_);
+std::optional<os::Value> ListedMissions::detail(const std::string& id, const os::Value& asked,
+                                                DemoKept& kept) const {
+  // What the detail shows of the kept requests is the mission's own: its reply is made as if
+  // the mission's id had been asked as "orderId", as its follow-up lists ask.
+  os::Value sent = asked.is_object() ? asked : os::Value::object();
+  sent["orderId"] = id;
+  for (const auto& element : elements_) {
+    if (!element.id.empty() && element.id != id) continue;
+    for (const auto& row : kept.shown(element.rows, os::Value::object(), 0, element.names))
+      if (os::stringValue(os::member(row, "orderId")) == id)
+        return kept.shown(detailOf(row, id, pattern_), sent, 0, patternNames_);
+  }
   return std::nullopt;
 }
 

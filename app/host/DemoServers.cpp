@@ -34,8 +34,8 @@ struct Rule {
   std::vector<std::string> uploadedRows;
   std::optional<DemoKept::Keep> keep;
   os::Value names;  // object or null
-  // The details of the missions kept rows show (no body of its own: passes on other ids).
-  std::shared_ptr<const DemoMissionDetails::KeptMissions> keptMissions;
+  // The details of the missions the lists show (no body of its own: passes on other ids).
+  std::shared_ptr<const DemoMissionDetails::ListedMissions> listedMissions;
 };
 
 // What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
@@ -341,12 +341,10 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
   std::vector<os::Value> all;
   for (const auto& [name, replies] : fixtures)
     for (const auto& r : replies) all.push_back(r);
-  // After those of the listed missions: the details of missions made while the host runs.
-  os::Value madeReplies(DemoMissionDetails::detailsOfListedMissions(all));
-  madeReplies.push_back(
-      os::Value{{"path", DemoMissionDetails::kDetailPath}, {"keptMissions", true}});
+  os::Value madeReplies = os::Value::array(
+      {os::Value{{"path", DemoMissionDetails::kDetailPath}, {"listedMissions", true}}});
   fixtures.emplace(fixtures.begin(), "", std::move(madeReplies));
-  const auto keptMissions = std::make_shared<const DemoMissionDetails::KeptMissions>(all);
+  const auto listedMissions = std::make_shared<const DemoMissionDetails::ListedMissions>(all);
   all.clear();
   for (auto& [fileName, replies] : fixtures) {
     const fs::path file(fileName);
@@ -378,7 +376,7 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
         throw std::runtime_error("demo fixture " + file.string() + ": " + e.what());
       }
       if (r.contains("names")) rule.names = std::move(r["names"]);
-      if (made && r.contains("keptMissions")) rule.keptMissions = keptMissions;
+      if (made && r.contains("listedMissions")) rule.listedMissions = listedMissions;
       rules[path].push_back(std::move(rule));
       if (!made) ++replyCount_;
     }
@@ -395,9 +393,10 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
         if (!matches(rule.when, request, loginKey, marks->requests)) continue;
         if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
         if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
-        if (rule.keptMissions) {
+        if (rule.listedMissions) {
           const auto id = askedOf(request)("id");
-          auto body = id ? rule.keptMissions->detail(*id, marks->requests) : std::nullopt;
+          auto body = id ? rule.listedMissions->detail(*id, requestFields(request), marks->requests)
+                         : std::nullopt;
           if (!body) continue;
           reply.status = 200;
           reply.body = os::toJSON(*body);

@@ -1358,3 +1358,48 @@ test("an opinion typed on the settlement quote and ended with 完成 lets 通过
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await showWorkbench();
 });
+
+test("the signed-in engineer follows up a to-do task with a contact, which its tab then shows",
+     async () => {
+  if (await text("登录").count()) await signIn();  // run on its own
+  await showWorkbench();
+  await openTile("接单");
+  // The list may ask again to finish the income change it holds unsubmitted.
+  const reminder = text("您有1个抢单收益变更申请未提交");
+  if (await reminder.waitFor({timeout: 5000}).then(() => true).catch(() => false)) {
+    await click(text("确定"));
+    await text("收益变更申请").waitFor({timeout: 30000});
+    await tapBarBack();
+    await text("收益变更申请").waitFor({state: "detached", timeout: 30000});
+  }
+  // A task of the engineer's own that waits for its reply to the customer.
+  const task = demoReplies("missions.json").find(r => r.path.endsWith("getNotHandled"))
+      .body.result.resultList.find(m => !m.demoIfKept && m.engineerNameId && m.orderStatus === "RZ10");
+  await text(task.orderTitle).waitFor({timeout: 30000});
+  await shown(3000);
+  await click(text(task.orderTitle));
+  await text("任务详情").waitFor({timeout: 30000});
+  await text(task.orderId).waitFor({timeout: 30000});
+  await shown(3000);
+  await shot("70-own-task-detail");
+  await click(text("跟进"));
+  await text("新增跟进").waitFor({timeout: 30000});
+  await shown(3000);
+  const contact = "演示：已电话联系业主，约定明天上午上门";
+  await click(text("请填写联系记录\\.\\.\\."));
+  await page.keyboard.type(contact);
+  await settled();
+  await text(contact).waitFor({timeout: 30000});
+  await putKeyboardAway();
+  await shot("71-own-task-contact-typed");
+  await click(text("保存"));
+  await text("新增跟进").waitFor({state: "detached", timeout: 30000});
+  await text("任务详情").waitFor({timeout: 30000});
+  // The contact tab lists the contact made, and the task has moved on from its reply.
+  if (!await until(async () => (await seenTexts()).includes(contact), 15000))
+    await scrollTo(contact);
+  await text(contact).waitFor({timeout: 30000});
+  await shot("72-own-task-contact-shown");
+  assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
+  await backToWorkbench();
+});

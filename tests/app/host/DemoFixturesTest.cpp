@@ -367,10 +367,9 @@ TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
   const V passed = {{"status", "3"}, {"batchId", 301}};
   const char* rechecking = "result/isTheRectificationProblemNum";
   const char* rechecked = "result/hasTheRectificationProblemNum";
-  const V grabbed = V::array({"7101", "7102", "7103", "7104", "DEMO-T01", "DEMO-T02", "DEMO-T03",
-                              "DEMO-T04", "DEMO-T05", "DEMO-T06", "DEMO-T07", "DEMO-T08"});
-  const V shownBefore = V::array({"DEMO-T01", "DEMO-T02", "DEMO-T03", "DEMO-T04", "DEMO-T05",
-                                  "DEMO-T06", "DEMO-T07", "DEMO-T08"});
+  const V grabbed = V::array({"7101", "7102", "7103", "7104", "7201", "7202", "7203", "7204",
+                              "7205", "7206", "7207", "7208"});
+  const V shownBefore = V::array({"7201", "7202", "7203", "7204", "7205", "7206", "7207", "7208"});
   V afterGrab = V::array({"7102"});
   for (const auto& id : shownBefore) afterGrab.push_back(id);
   const Action actions[] = {
@@ -421,7 +420,7 @@ TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
         {"cs/task/getNotHandled",
          {{"pageNo", 1}},
          "result/resultList/0/orderTitle",
-         "示例任务T1",
+         "示例：地下车库入口积水",
          "示例：卧室墙面开裂"},
         {"cs/task/getNotHandled", {{"pageNo", 1}}, "result/totalCount", 8, 9},
         {"app/task/getScrambleList",
@@ -808,8 +807,9 @@ TEST_F(DemoFixtures, EveryListedMissionOpensADetailThatAgreesWithItsRow) {
     ASSERT_FALSE(replies.empty());
     for (const auto& reply : replies) {
       for (const auto& row : at(os::member(reply, "body"), rowsAt)) {
-        // A row made from each kept request stands for rows not sent yet.
-        if (row.contains("demoEachKept")) continue;
+        // A row made from each kept request stands for rows not sent yet; a row shown only once
+        // something is kept is not shown yet (DemoMissionStagesTest keeps it).
+        if (row.contains("demoEachKept") || row.contains("demoIfKept")) continue;
         const std::string id = os::stringValue(os::member(row, "orderId")).value_or("");
         ASSERT_FALSE(id.empty());
         SCOPED_TRACE(id);
