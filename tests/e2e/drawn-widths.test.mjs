@@ -13,9 +13,10 @@ import {
 } from "./host-page.mjs";
 
 // The page's face, the sign-in screen, the tabs and the workbench's functions; and, beside them,
-// the screens menu's entries.
+// the screens menu's entries, in two halves.
 const workbench = group("workbench");
 const menu = group("menu", {signedIn: true});
+const menu2 = group("menu2", {signedIn: true});
 
 // The screen has its answers: the tree shown has not changed for 1.5 s. A screen that keeps
 // changing (a countdown ticks every second) is taken as it is after `limit` ms.
@@ -298,12 +299,15 @@ workbench("every tab and workbench function draws its single-line texts whole", 
   expectNothingFound(t, {cut, unreached, notLeft, errors});
 });
 
-menu("every screens-menu entry draws its single-line texts whole", async t => {
+// Opens each screens-menu entry of one half of the menu (0: the first, 1: the second) and checks
+// its texts; the halves go to two groups, so that they run at once.
+async function walkMenu(t, half) {
   const cut = [], errors = [];
   await text("工作台").waitFor({timeout: startLimit});
   await quiet();
   const entries = page.locator("#screens button");
-  for (let i = 0; i < await entries.count(); i++) {
+  const count = await entries.count(), middle = Math.ceil(count / 2);
+  for (let i = half === 0 ? 0 : middle; i < (half === 0 ? middle : count); i++) {
     const entry = entries.nth(i);
     const caption = await entry.textContent();
     // Left again, so the next entry opens over what the one before it left: the workbench, or
@@ -323,4 +327,8 @@ menu("every screens-menu entry draws its single-line texts whole", async t => {
     }
   }
   expectNothingFound(t, {cut, errors});
-});
+}
+menu("every screens-menu entry of the menu's first half draws its single-line texts whole",
+     t => walkMenu(t, 0));
+menu2("every screens-menu entry of the menu's second half draws its single-line texts whole",
+      t => walkMenu(t, 1));

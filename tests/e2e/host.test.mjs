@@ -21,13 +21,17 @@ import {
   shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
-// The sign-in screen, the shell and the host's own tools, from a device with no session.
+// The sign-in screen, the shell and the host's own tools, from a device with no session; then
+// flows like those below.
 const basics = group("basics");
 // Whole flows, each from the workbench and back to it; each group signs the demo account in first.
 const tiles = group("tiles", {signedIn: true});          // the workbench's functions
 const menu = group("menu", {signedIn: true});            // the screens menu's screens
-const rectification = group("rectification", {signedIn: true});  // 问题整改's rechecks, 接单
-const tasks = group("tasks", {signedIn: true});          // 报单's new tasks, problems with photos
+const menu2 = group("menu2", {signedIn: true});          // the second half of them
+const rectification = group("rectification", {signedIn: true});  // 问题整改's rechecks, 接单, 集中查验
+// 接单's income change question, which a mission list asks once, then 报单's new tasks (whose list
+// would ask it first) and problems with photos.
+const tasks = group("tasks", {signedIn: true});
 
 basics("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
   await page.goto(pageUrl);
@@ -417,7 +421,7 @@ async function backToWorkbench() {
   await text("集中查验").waitFor({timeout: 5000});
 }
 
-tiles("a check-acceptance problem is recorded, uploaded, and the signing of its system started",
+rectification("a check-acceptance problem is recorded, uploaded, and the signing of its system started",
      async () => {
   await showWorkbench();
   await openTile("集中查验");
@@ -599,7 +603,7 @@ rectification("问题整改's 待复验 selects all for the batch recheck; 已�
   await backToWorkbench();
 });
 
-rectification("the mission list is back at the screen's left edge after 收益变更申请", async () => {
+tasks("the mission list is back at the screen's left edge after 收益变更申请", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   await openTile("接单");
@@ -656,7 +660,7 @@ async function sign() {
   await settled();
 }
 
-tiles("a house is delivered with the customer's signature and the upload reports success",
+basics("a house is delivered with the customer's signature and the upload reports success",
      async () => {
   await showWorkbench();
   await openTile("正式交付");
@@ -863,16 +867,20 @@ basics("全部已读 takes every unread mark off the messages, and they stay rea
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
 });
 
-// Last: a menu screen that cannot be left stays under everything after it.
+// Last in its group: a menu screen that cannot be left stays under everything after it.
 // Menu entries whose way back waits for a mend in the host, each with what is known of it.
 const menuWaiting = {};
 
-menu("every screens-menu entry opens and can be left", async t => {
+// Opens each screens-menu entry of one half of the menu (0: the first, 1: the second) and leaves
+// it again; the halves go to two groups, so that they run at once.
+async function walkMenu(t, half) {
   await showWorkbench();
-  const entries = await page.locator("#screens button").evaluateAll(
+  const all = await page.locator("#screens button").evaluateAll(
       bs => bs.map(b => ({cls: b.dataset.className, caption: b.textContent})));
+  const middle = Math.ceil(all.length / 2);
   const failed = [];
-  for (const [i, e] of entries.entries()) {
+  for (const [i, e] of all.entries()) {
+    if ((i < middle) !== (half === 0)) continue;
     try {
       await openAndLeave("the screens-menu entry " + e.caption, async () => {
         await page.locator("#screens button").nth(i).click();
@@ -888,7 +896,9 @@ menu("every screens-menu entry opens and can be left", async t => {
   }
   for (const f of failed.filter(f => menuWaiting[f.cls])) t.diagnostic(f.entry + ": " + menuWaiting[f.cls]);
   assert.deepEqual(failed.filter(f => !menuWaiting[f.cls]), []);
-});
+}
+menu("every screens-menu entry of the menu's first half opens and can be left", t => walkMenu(t, 0));
+menu2("every screens-menu entry of the menu's second half opens and can be left", t => walkMenu(t, 1));
 
 // The address chooser over the shipped tables, from the screens menu: a province far from the
 // first few, walked down to a district; the last choice closes the chooser (from the menu the
