@@ -92,13 +92,13 @@ async function leave(back) {
       if (await back()) return true;
       if (await way() === false) continue;  // no such way here: nothing changed
       // Left once what was left for shows and the phone has come to rest (a walk may open the
-      // next screen then); otherwise the screen settles before the next way is tried.
+      // next screen then); otherwise, 1.5 s on, the screen stands still before the next way.
       if (await until(back, 1500)) {
         await atRest();
         await still();
         if (await back()) return true;
       }
-      await quiet();
+      await still();
     }
   }
   return back();
