@@ -1083,9 +1083,11 @@ tasks("a task saved in 报单's new-task form is listed under 我的报单", asy
   await click(text("保存"));
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});
+  // The form slides away with the subject typed in it while the list loads its new row.
+  const roomListed = async () => (await seenTexts()).some(t => t.includes("示例花园1栋1单元101"));
+  await until(roomListed, 30000);
   await shot("56-new-task-listed");
-  assert.ok((await seenTexts()).some(t => t.includes("示例花园1栋1单元101")),
-            "the row names the room chosen: " + JSON.stringify(await seenTexts()));
+  assert.ok(await roomListed(), "the row names the room chosen: " + JSON.stringify(await seenTexts()));
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
