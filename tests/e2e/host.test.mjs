@@ -362,7 +362,16 @@ tiles("every workbench tile opens its function and the function can be left", as
       .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
   for (const name of funcs) {
     await scrollTo(name);
-    await openAndLeave("the workbench tile " + name, () => click(text(name)), "20-tile-" + name);
+    await openAndLeave("the workbench tile " + name, async () => {
+      const before = new Set(await seenTexts());
+      await click(text(name));
+      // A function may come a while after the tap (its screen after a request): what it shows
+      // first, or the tile going, is waited for. One not yet built shows a toast.
+      await until(async () => {
+        const seen = await seenTexts();
+        return seen.some(t => !before.has(t)) || !seen.includes(name);
+      }, 10000);
+    }, "20-tile-" + name);
   }
 });
 
