@@ -8,10 +8,13 @@
 //   flows("a case", async () => { ... });                declared like node:test's test()
 // Run as a file, the test runs every group at once and reports each group as one case, with the
 // lines of its own cases marked with its name. PL_E2E_GROUP=name runs one group alone, in this
-// process; PL_E2E_HOSTS caps how many groups run at once (all of them by default).
+// process; PL_E2E_HOSTS caps how many groups run at once (by default half as many again as the
+// processors this process may use: a host and its page keep about a third of a processor busy, and
+// more of them than that only slow each other down, each step nearer its waits' limits).
 import {test, before, after} from "node:test";
 import assert from "node:assert/strict";
 import {spawn} from "node:child_process";
+import {availableParallelism} from "node:os";
 import {closePage, openPage, signIn} from "./host-page.mjs";
 
 const chosen = process.env.PL_E2E_GROUP;
@@ -44,8 +47,8 @@ export function group(name, options = {}) {
 async function runAll(t) {
   const file = process.argv[1];
   const waiting = [...groups];
-  const runners = Array.from({length: Math.min(Number(process.env.PL_E2E_HOSTS) || Infinity,
-                                               groups.length)}, async () => {
+  const hosts = Number(process.env.PL_E2E_HOSTS) || Math.max(2, Math.ceil(availableParallelism() * 1.5));
+  const runners = Array.from({length: Math.min(hosts, groups.length)}, async () => {
     for (let name; (name = waiting.shift()) !== undefined;)
       await t.test(name, () => runGroup(file, name));
   });
