@@ -167,19 +167,24 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
       }
       os::Value events = parsed->is_array() ? *parsed : os::Value::array({*parsed});
       os::Value errors = os::Value::array();
-      bool ran = onMain([this, &events, &errors] {
+      std::uint64_t shown = 0;
+      bool ran = onMain([this, &events, &errors, &shown] {
         for (const auto& e : events) {
           std::string error = input.apply(e);
           if (!error.empty()) errors.push_back(error);
           os::MainQueue::pump();
         }
         layoutWindows();
+        shown = refreshTree();
       });
       if (!ran) {
         res.status = 503;
         return;
       }
-      res.set_content(os::toJSON(os::Value{{"errors", errors}}), "application/json");
+      // The tree's version once the input was applied: the page has drawn what the input did
+      // when it shows that version or a later one.
+      res.set_content(os::toJSON(os::Value{{"errors", errors}, {"version", shown}}),
+                      "application/json");
     });
     server.Get("/menu", [this](const httplib::Request&, httplib::Response& res) {
       res.set_header("Cache-Control", "no-store");
@@ -195,16 +200,19 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
                       return;
                     }
                     std::string error = "the host does not open screens or send messages";
-                    bool ran = onMain([this, action, &parsed, &error] {
+                    std::uint64_t shown = 0;
+                    bool ran = onMain([this, action, &parsed, &error, &shown] {
                       if (options.act) error = options.act(action, *parsed);
                       os::MainQueue::pump();
                       layoutWindows();
+                      shown = refreshTree();
                     });
                     if (!ran) {
                       res.status = 503;
                       return;
                     }
-                    res.set_content(os::toJSON(os::Value{{"error", error}}), "application/json");
+                    res.set_content(os::toJSON(os::Value{{"error", error}, {"version", shown}}),
+                                    "application/json");
                   });
     }
     server.Get("/activity", [this](const httplib::Request&, httplib::Response& res) {

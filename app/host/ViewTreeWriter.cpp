@@ -483,6 +483,36 @@ std::optional<std::uint64_t> plainPictureKey(const ui::View& v, double scale) {
   return key.value();
 }
 
+// The fingerprint of an image view's own picture at a scale: what ImageView::draw paints follows
+// from the image shown (immutable, kept alive in `image` so that its address names no other while
+// the picture is kept), how it is placed in the bounds and the tint of a template, and what the
+// layer clips it to. nullopt for any other view, or one whose layer has contents or layers of its
+// own.
+std::optional<std::uint64_t> imagePictureKey(const ui::View& v, double scale,
+                                             std::shared_ptr<const ui::Image>& image) {
+  if (typeid(v) != typeid(ui::ImageView)) return std::nullopt;
+  const auto& view = static_cast<const ui::ImageView&>(v);
+  const ui::Layer& layer = view.layer();
+  if (layer.contents()) return std::nullopt;
+  for (const auto& s : layer.sublayers())
+    if (!isViewLayer(*s)) return std::nullopt;
+  image = view.displayedImage();
+  DrawingKey key;
+  key.mix(6);
+  key.mix(reinterpret_cast<std::uintptr_t>(image.get()));
+  if (image && image->renderingMode() == ui::ImageRenderingMode::AlwaysTemplate)
+    key.color(view.tintColor());
+  key.mix(static_cast<std::uint64_t>(view.contentMode()));
+  key.rect(v.bounds());
+  key.number(scale);
+  key.mix(layer.isHidden());
+  key.mix(layer.opacity() > 0);
+  key.mix(layer.masksToBounds());
+  key.number(layer.cornerRadius());
+  key.mix(layer.maskedCorners());
+  return key.value();
+}
+
 }  // namespace
 
 void ViewTreeWriter::sweepDrawn() {
@@ -592,7 +622,9 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
                 {"h", round2(file.rect.height())}};
   } else if (!drawsText(v) && b.width() >= 1 && b.height() >= 1 && b.width() * b.height() <= 4e6) {
     const double scale = std::min(ui::Screen::main().scale(), 2.0);
-    const std::optional<std::uint64_t> key = plainPictureKey(v, scale);
+    std::shared_ptr<const ui::Image> image;
+    std::optional<std::uint64_t> key = plainPictureKey(v, scale);
+    if (!key) key = imagePictureKey(v, scale, image);
     const auto kept = key ? drawn_.find(*key) : drawn_.end();
     if (kept != drawn_.end() &&
         (kept->second.img.is_null() || images_.touch(kept->second.img["id"].get<std::string>()))) {
@@ -626,7 +658,7 @@ os::Value ViewTreeWriter::writeView(const ui::View& v) {
                    {"h", round2(part.image->pixelHeight() / scale)}};
         }
       }
-      if (key) drawn_[*key] = {img, trees_};
+      if (key) drawn_[*key] = {img, trees_, image};
       if (!img.is_null()) n["img"] = std::move(img);
     }
   }

@@ -23,11 +23,13 @@
 //   "caret" is where typing goes in the focused input, in its tint colour "c".
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "app/host/PageImages.h"
 #include "platform/os/Value.h"
 
 namespace ui {
+class Image;
 class View;
 }
 
@@ -41,16 +43,18 @@ class ViewTreeWriter final {
   os::Value writeView(const ui::View& view);
   // How many pictures of views have been drawn so far. A view that draws nothing itself and whose
   // own layers are plain (gradients, shapes, filled layers) is drawn only when what those layers
-  // draw changed since it was last drawn: every tree is written anew, and a page of charts drawn
-  // with gradients would otherwise be drawn again for every refresh of the page.
+  // draw changed since it was last drawn, and an image view only when its image or how it places
+  // it changed: every tree is written anew, and a page of charts drawn with gradients, or of
+  // pictures, would otherwise be drawn again for every refresh of the page.
   std::uint64_t picturesDrawn() const { return picturesDrawn_; }
 
  private:
-  // A picture drawn from plain layers: the view's "img" member (null when nothing was painted)
-  // and the tree it was last used in.
+  // A picture drawn from plain layers or an image view: the view's "img" member (null when
+  // nothing was painted), the tree it was last used in, and the image view's image.
   struct Drawn {
     os::Value img;
     std::uint64_t lastUsed = 0;
+    std::shared_ptr<const ui::Image> image;
   };
   void sweepDrawn();
 

@@ -3,16 +3,20 @@
 // and cuts with "…" what does not fit; the page must never cut further. Signs the demo account in, opens each tab, each workbench
 // function and each entry of the screens menu, and compares each drawn text's width with its box.
 //   PL_HOST=build/test/pl_host PL_SHOTS=build/test/e2e-screenshots node tests/e2e/drawn-widths.test.mjs
-import {test, before, after} from "node:test";
+//   PL_E2E_GROUP=menu ...     one group alone (groups.mjs: each group against a host of its own)
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
+import {group} from "./groups.mjs";
 import {
-  click, closePage, openPage, page, seenTexts, settled, shot, showSignIn, signIn, startLimit,
-  still, swipeBack, tapBarBack, text, until,
+  atRest, click, page, seenTexts, settled, shot, showSignIn, signIn, startLimit, still, swipeBack,
+  tapBarBack, text, until,
 } from "./host-page.mjs";
 
-before(openPage);
-after(closePage);
+// The page's face, the sign-in screen, the tabs and the workbench's functions; and, beside them,
+// the screens menu's entries, in two halves.
+const workbench = group("workbench");
+const menu = group("menu", {signedIn: true});
+const menu2 = group("menu2", {signedIn: true});
 
 // The screen has its answers: the tree shown has not changed for 1.5 s. A screen that keeps
 // changing (a countdown ticks every second) is taken as it is after `limit` ms.
@@ -65,8 +69,8 @@ async function atWorkbench() {
   return (await seenTexts()).includes("工作台");
 }
 
-// Leaves what is shown the way a person would, until `back` holds (checked once the screen is
-// quiet); false when no way leads there. The page's back tool pops or dismisses what a menu
+// Leaves what is shown the way a person would, until `back` holds (looked for while a way takes
+// effect, and again once the phone is at rest); false when no way leads there. The page's back tool pops or dismisses what a menu
 // entry opened (a pop-up shown over the workbench is left by its closing word instead).
 async function leave(back) {
   const ways = [
@@ -74,7 +78,8 @@ async function leave(back) {
     async () => {
       // A closing word; "退出" answers a screen's question whether to leave unsaved work.
       const w = page.locator("#phone .t", {hasText: /^\s*(取消|关闭|确定|确认|返回|完成|退出)\s*$/}).last();
-      if (await w.count()) await click(w);
+      if (!await w.count()) return false;
+      await click(w);
     },
     swipeBack,
     async () => {
@@ -85,8 +90,15 @@ async function leave(back) {
   for (let round = 0; round < 2; round++) {
     for (const way of ways) {
       if (await back()) return true;
-      await way();
-      await quiet();
+      if (await way() === false) continue;  // no such way here: nothing changed
+      // Left once what was left for shows and the phone has come to rest (a walk may open the
+      // next screen then); otherwise, 1.5 s on, the screen stands still before the next way.
+      if (await until(back, 1500)) {
+        await atRest();
+        await still();
+        if (await back()) return true;
+      }
+      await still();
     }
   }
   return back();
@@ -171,7 +183,7 @@ async function drawnWidths(texts, size, weight) {
   }, {texts, size, weight});
 }
 
-test("the page draws texts in the platform's face, each character at its own advance", async () => {
+workbench("the page draws texts in the platform's face, each character at its own advance", async () => {
   await showSignIn();
   const font = await page.evaluate(() => {
     const probe = document.createElement("span");
@@ -207,7 +219,7 @@ test("the page draws texts in the platform's face, each character at its own adv
   assert.ok(bold.whole > regular.whole + 0.5, `bold ${bold.whole}, regular ${regular.whole}`);
 });
 
-test("the walk finds a text the page draws wider than the platform laid it out, and only that", async () => {
+workbench("the walk finds a text the page draws wider than the platform laid it out, and only that", async () => {
   // "1234.50" in a box that holds the platform's measure of it, but drawn with spacing the
   // platform did not measure; and a "…" in a label of no width, which the platform cut itself.
   const found = await cutTexts("planted", [{s: "1234.50", style: {letterSpacing: "2px"}},
@@ -216,17 +228,28 @@ test("the walk finds a text the page draws wider than the platform laid it out, 
                    ['"1234.50"']);
 });
 
-test("the sign-in screen and its consent card draw their texts whole, and the demo account signs in", async () => {
+workbench("the sign-in screen and its consent card draw their texts whole, and the demo account signs in", async () => {
   await quiet();
   const cut = await cutTexts("sign-in");
   await signIn();
   assert.deepEqual(cut.filter(c => !knownCuts.has(c)), [], "texts the page cuts");
 });
 
-test("every tab, workbench function and screens-menu entry draws its single-line texts whole", async t => {
+// Each screen's cuts, the functions that opened nothing or could not be left and the host's errors
+// while opening, gathered by a walk; none is expected.
+function expectNothingFound(t, {cut, unreached = [], notLeft = [], errors}) {
+  for (const known of knownCuts)
+    if (!cut.includes(known)) t.diagnostic("known cut not seen (mended? then off the list): " + known);
+  assert.deepEqual({cut: cut.filter(c => !knownCuts.has(c)), unreached, notLeft, errors},
+                   {cut: [], unreached: [], notLeft: [], errors: []},
+                   "texts the page cuts, workbench functions whose tile opens nothing or that " +
+                   "cannot be left, host errors while opening");
+}
+
+workbench("every tab and workbench function draws its single-line texts whole", async t => {
   const cut = [];
-  const workbench = JSON.parse(readFileSync(new URL("../../app/demo/backend/workbench.json", import.meta.url)));
-  const functions = workbench.replies
+  const replies = JSON.parse(readFileSync(new URL("../../app/demo/backend/workbench.json", import.meta.url)));
+  const functions = replies.replies
       .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
   // The shell opens on the workbench, whose tiles come with its own request.
   const tilesShown = () => text(functions[0]).waitFor({timeout: startLimit});
@@ -273,9 +296,18 @@ test("every tab, workbench function and screens-menu entry draws its single-line
     await shot("widths-" + name);
     if (!await leave(atWorkbench)) notLeft.push(name);
   }
+  expectNothingFound(t, {cut, unreached, notLeft, errors});
+});
 
+// Opens each screens-menu entry of one half of the menu (0: the first, 1: the second) and checks
+// its texts; the halves go to two groups, so that they run at once.
+async function walkMenu(t, half) {
+  const cut = [], errors = [];
+  await text("工作台").waitFor({timeout: startLimit});
+  await quiet();
   const entries = page.locator("#screens button");
-  for (let i = 0; i < await entries.count(); i++) {
+  const count = await entries.count(), middle = Math.ceil(count / 2);
+  for (let i = half === 0 ? 0 : middle; i < (half === 0 ? middle : count); i++) {
     const entry = entries.nth(i);
     const caption = await entry.textContent();
     // Left again, so the next entry opens over what the one before it left: the workbench, or
@@ -294,10 +326,9 @@ test("every tab, workbench function and screens-menu entry draws its single-line
       await shot(shotName + "-not-left");
     }
   }
-  for (const known of knownCuts)
-    if (!cut.includes(known)) t.diagnostic("known cut not seen (mended? then off the list): " + known);
-  assert.deepEqual({cut: cut.filter(c => !knownCuts.has(c)), unreached, notLeft, errors},
-                   {cut: [], unreached: [], notLeft: [], errors: []},
-                   "texts the page cuts, workbench functions whose tile opens nothing or that " +
-                   "cannot be left, host errors while opening");
-});
+  expectNothingFound(t, {cut, errors});
+}
+menu("every screens-menu entry of the menu's first half draws its single-line texts whole",
+     t => walkMenu(t, 0));
+menu2("every screens-menu entry of the menu's second half draws its single-line texts whole",
+      t => walkMenu(t, 1));

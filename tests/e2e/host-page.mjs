@@ -90,12 +90,12 @@ export async function shot(name) {
   await page.screenshot({path: join(shots, name + ".png")});
 }
 
-// The page has applied every input sent so far and shown the tree that followed.
+// The page has applied every input sent so far and shown the tree that followed (the host names
+// its version in its answer to the input).
 export async function settled() {
-  await page.evaluate(() => window.hostIdle());
-  const seen = await page.evaluate(() => document.getElementById("phone").dataset.version);
-  await page.waitForFunction(v => document.getElementById("phone").dataset.version !== v, seen, {timeout: 2000})
-      .catch(() => {});  // nothing changed: the tree shown is current
+  const left = await page.evaluate(async () => { await window.hostIdle(); return window.hostVersion; });
+  await page.waitForFunction(v => Number(document.getElementById("phone").dataset.version) >= v,
+                             left, {timeout: startLimit});
 }
 
 // The phone has shown one tree for a moment: nothing is sliding in or out any more. A screen still

@@ -2,19 +2,38 @@
 // download). Starts the host on a free port with its demo back-end, opens the page and acts as a
 // person would; a screenshot of every step is kept in $PL_SHOTS for a person to look at.
 //   PL_HOST=build/test/pl_host PL_SHOTS=build/test/e2e-screenshots node tests/e2e/host.test.mjs
-import {test, before, after} from "node:test";
+//   PL_E2E_GROUP=tasks ...                                        one group alone
+//
+// The cases come in groups (groups.mjs), each group against a host of its own, all groups at once.
+// A group's cases run in the order declared and build on what the ones before them left; groups
+// share nothing. To add a case, declare it with the group whose state it needs, after the cases it
+// builds on, e.g. tasks("a ...", async () => { ... }) for one that goes from the workbench (each
+// flow starts with showWorkbench() and ends back on the workbench); a flow that changes what the
+// demo back-end keeps (a recheck, an approval) and that others of its group list goes where their
+// expectations still hold. A long case goes in the group that ends soonest (the spec reporter's
+// times), or in a new group: const mine = group("mine", {signedIn: true}).
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
 import {join} from "node:path";
+import {group} from "./groups.mjs";
 import {
-  atRest, boxOf, click, closePage, context, openPage, page, pageUrl, putKeyboardAway, seenSpots,
-  seenTexts, settled, shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
+  atRest, boxOf, click, context, page, pageUrl, putKeyboardAway, seenSpots, seenTexts, settled,
+  shot, shots, signIn, still, swipeBack, tapBarBack, text, until,
 } from "./host-page.mjs";
 
-before(openPage);
-after(closePage);
+// The sign-in screen, the shell and the host's own tools, from a device with no session; then
+// flows like those below.
+const basics = group("basics");
+// Whole flows, each from the workbench and back to it; each group signs the demo account in first.
+const tiles = group("tiles", {signedIn: true});          // the workbench's functions
+const menu = group("menu", {signedIn: true});            // the screens menu's screens
+const menu2 = group("menu2", {signedIn: true});          // the second half of them
+const rectification = group("rectification", {signedIn: true});  // 问题整改's rechecks, 接单, 集中查验
+// 接单's income change question, which a mission list asks once, then 报单's new tasks (whose list
+// would ask it first) and problems with photos.
+const tasks = group("tasks", {signedIn: true});
 
-test("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
+basics("the page shows the sign-in screen with legible Chinese, labelled as demo data", async () => {
   await page.goto(pageUrl);
   const title = page.locator("#phone .t", {hasText: /^登录$/}).first();
   await title.waitFor({timeout: 30000});
@@ -33,7 +52,7 @@ test("the page shows the sign-in screen with legible Chinese, labelled as demo d
   await shot("01-sign-in");
 });
 
-test("the consent card comes first and its agreement opens the form", async () => {
+basics("the consent card comes first and its agreement opens the form", async () => {
   await text("现场助手用户隐私政策").waitFor({timeout: 30000});
   // Scrolled to its end, the card shows the last line of its agreement inside its text box.
   await still();
@@ -51,7 +70,7 @@ test("the consent card comes first and its agreement opens the form", async () =
   await shot("02-consent-accepted");
 });
 
-test("a click on the screen is a touch that the window takes", async () => {
+basics("a click on the screen is a touch that the window takes", async () => {
   const phone = await page.locator("#phone").boundingBox();
   await page.mouse.click(phone.x + phone.width / 2, phone.y + phone.height / 2);
   // Beside the phone, in the gap before the host's tools (whose back tool now tops them): nothing.
@@ -60,7 +79,7 @@ test("a click on the screen is a touch that the window takes", async () => {
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
 });
 
-test("a click on a text field focuses it and typing reaches it", async t => {
+basics("a click on a text field focuses it and typing reaches it", async t => {
   const field = page.locator("#phone [data-input]").first();
   if (await field.count() === 0) {
     // The sign-in screen shown until the sign-in form lands has no field.
@@ -80,7 +99,7 @@ test("a click on a text field focuses it and typing reaches it", async t => {
   await shot("03-typed");
 });
 
-test("the second page lists what the application did", async () => {
+basics("the second page lists what the application did", async () => {
   const log = await context.newPage();
   await log.goto(pageUrl + "log");
   await log.locator("h3", {hasText: "Requests sent"}).waitFor();
@@ -88,7 +107,7 @@ test("the second page lists what the application did", async () => {
   await log.close();
 });
 
-test("a wrong password shows the server's error text on the sign-in screen", async () => {
+basics("a wrong password shows the server's error text on the sign-in screen", async () => {
   // The enterprise field still holds what the test above typed, and has the focus.
   for (let i = 0; i < 4; i++) await page.keyboard.press("Backspace");
   await page.keyboard.type("8801");
@@ -104,7 +123,7 @@ test("a wrong password shows the server's error text on the sign-in screen", asy
   assert.equal(await text("请输入账号").count(), 0, "the form keeps the account");
 });
 
-test("the demo account signs in and the tab shell follows", async () => {
+basics("the demo account signs in and the tab shell follows", async () => {
   // The password field: the third input of the form.
   await click(page.locator("#phone [data-input]").nth(2));
   for (let i = 0; i < "wrong-password".length; i++) await page.keyboard.press("Backspace");
@@ -118,7 +137,7 @@ test("the demo account signs in and the tab shell follows", async () => {
   await shot("05-signed-in");
 });
 
-test("one item opens from the message list", async () => {
+basics("one item opens from the message list", async () => {
   await click(text("任务消息"));
   const item = page.locator("#phone .t", {hasText: "门窗维修"}).first();
   await item.waitFor({timeout: 15000});
@@ -137,7 +156,7 @@ async function messageListShown() {
   await page.locator("#phone .t", {hasText: "门窗维修"}).first().waitFor({timeout: 10000});
 }
 
-test("the bar's back button goes back to the message list", async () => {
+basics("the bar's back button goes back to the message list", async () => {
   // The opened item's bar: its left item is the back button.
   const back = page.locator('#phone [data-cls="NavigationBar"] > [data-cls="Button"]').first();
   await click(back);
@@ -145,7 +164,7 @@ test("the bar's back button goes back to the message list", async () => {
   await shot("08-back");
 });
 
-test("a drag from the left edge goes back too", async () => {
+basics("a drag from the left edge goes back too", async () => {
   await click(page.locator("#phone .t", {hasText: "门窗维修"}).first());
   await text("内容").waitFor({timeout: 10000});
   await settled();
@@ -155,7 +174,7 @@ test("a drag from the left edge goes back too", async () => {
   await shot("08-back-swiped");
 });
 
-test("the screens menu opens the engineer home page over the tabs, and back returns", async () => {
+basics("the screens menu opens the engineer home page over the tabs, and back returns", async () => {
   const entry = page.locator('#screens button[data-class-name="PLHomeViewController"]');
   await entry.click();
   await page.evaluate(() => window.hostIdle());
@@ -174,7 +193,7 @@ test("the screens menu opens the engineer home page over the tabs, and back retu
   await shot("11-screens-menu-back");
 });
 
-test("a tapped demo push message opens its screen as the tab shell routes it", async () => {
+basics("a tapped demo push message opens its screen as the tab shell routes it", async () => {
   await page.locator("#push-type").selectOption("1");
   await page.locator("#push-tapped").check();
   await page.locator("#push-send").click();
@@ -187,7 +206,7 @@ test("a tapped demo push message opens its screen as the tab shell routes it", a
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
 });
 
-test("the second page lists the screen opened and the message sent", async () => {
+basics("the second page lists the screen opened and the message sent", async () => {
   const log = await context.newPage();
   await log.goto(pageUrl + "log");
   const actions = log.locator("#actions");
@@ -253,9 +272,12 @@ async function leaveTo(home, added, what) {
       await settled();
     },
   ];
+  let first = true;
   for (let round = 0; round < 3; round++) {
     for (const attempt of attempts) {
-      if (await until(backHome, 1500)) return;
+      // What was just opened has settled: one look tells whether it already went by itself.
+      if (first ? await backHome() : await until(backHome, 1500)) return;
+      first = false;
       await attempt();
       await shown(3000);
     }
@@ -334,13 +356,22 @@ async function openTile(name) {
   assert.fail("the tile " + name + " opens nothing");
 }
 
-test("every workbench tile opens its function and the function can be left", async () => {
+tiles("every workbench tile opens its function and the function can be left", async () => {
   await showWorkbench();
   const funcs = demoReplies("workbench.json")
       .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
   for (const name of funcs) {
     await scrollTo(name);
-    await openAndLeave("the workbench tile " + name, () => click(text(name)), "20-tile-" + name);
+    await openAndLeave("the workbench tile " + name, async () => {
+      const before = new Set(await seenTexts());
+      await click(text(name));
+      // A function may come a while after the tap (its screen after a request): what it shows
+      // first, or the tile going, is waited for. One not yet built shows a toast.
+      await until(async () => {
+        const seen = await seenTexts();
+        return seen.some(t => !before.has(t)) || !seen.includes(name);
+      }, 10000);
+    }, "20-tile-" + name);
   }
 });
 
@@ -399,7 +430,7 @@ async function backToWorkbench() {
   await text("集中查验").waitFor({timeout: 5000});
 }
 
-test("a check-acceptance problem is recorded, uploaded, and the signing of its system started",
+rectification("a check-acceptance problem is recorded, uploaded, and the signing of its system started",
      async () => {
   await showWorkbench();
   await openTile("集中查验");
@@ -455,7 +486,7 @@ test("a check-acceptance problem is recorded, uploaded, and the signing of its s
   await backToWorkbench();
 });
 
-test("a quote approved with the code and a signature leaves 待审批 and shows as agreed",
+tiles("a quote approved with the code and a signature leaves 待审批 and shows as agreed",
      async () => {
   await showWorkbench();
   await openTile("报价审批");
@@ -482,7 +513,7 @@ test("a quote approved with the code and a signature leaves 待审批 and shows 
   await backToWorkbench();
 });
 
-test("a rectification row opens the detail of that row", async () => {
+rectification("a rectification row opens the detail of that row", async () => {
   await showWorkbench();
   await openTile("问题整改");
   const rows = [["演示问题：客厅墙面空鼓", "演示小区1栋1单元101"],
@@ -532,7 +563,7 @@ async function onlyPassedRowsShown(step, batch = "301") {
                    "rows of other tabs under 已通过 " + step);
 }
 
-test("问题整改's 待复验 selects all for the batch recheck; 已通过 lists only passed rows",
+rectification("问题整改's 待复验 selects all for the batch recheck; 已通过 lists only passed rows",
      async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
@@ -581,7 +612,7 @@ test("问题整改's 待复验 selects all for the batch recheck; 已通过 list
   await backToWorkbench();
 });
 
-test("the mission list is back at the screen's left edge after 收益变更申请", async () => {
+tasks("the mission list is back at the screen's left edge after 收益变更申请", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   await openTile("接单");
@@ -638,7 +669,7 @@ async function sign() {
   await settled();
 }
 
-test("a house is delivered with the customer's signature and the upload reports success",
+basics("a house is delivered with the customer's signature and the upload reports success",
      async () => {
   await showWorkbench();
   await openTile("正式交付");
@@ -724,7 +755,7 @@ async function takePhoto(before, name) {
   await still();
 }
 
-test("a house problem is recorded with a photo taken by the camera",
+tasks("a house problem is recorded with a photo taken by the camera",
      {skip: waitsFor.photoSubmit ?? false}, async () => {
   await showWorkbench();
   await openTile("模拟验收");
@@ -754,7 +785,7 @@ test("a house problem is recorded with a photo taken by the camera",
   await backToWorkbench();
 });
 
-test("a second-line problem is recorded with a typed description and a photo",
+tasks("a second-line problem is recorded with a typed description and a photo",
      {skip: waitsFor.photoSubmit ?? false}, async () => {
   await showWorkbench();
   await openTile("承接查验");
@@ -790,7 +821,7 @@ test("a second-line problem is recorded with a typed description and a photo",
   await backToWorkbench();
 });
 
-test("each tile of the manager home opens the function it shows", async () => {
+basics("each tile of the manager home opens the function it shows", async () => {
   await showWorkbench();
   await page.locator('#screens button[data-class-name="PLManagerHomeViewController"]').click();
   await page.evaluate(() => window.hostIdle());
@@ -821,7 +852,7 @@ test("each tile of the manager home opens the function it shows", async () => {
   await backToWorkbench();
 });
 
-test("全部已读 takes every unread mark off the messages, and they stay read", async () => {
+basics("全部已读 takes every unread mark off the messages, and they stay read", async () => {
   await showWorkbench();
   await click(text("任务消息"));
   await text("全部已读").waitFor({timeout: 15000});
@@ -845,16 +876,20 @@ test("全部已读 takes every unread mark off the messages, and they stay read"
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
 });
 
-// Last: a menu screen that cannot be left stays under everything after it.
+// Last in its group: a menu screen that cannot be left stays under everything after it.
 // Menu entries whose way back waits for a mend in the host, each with what is known of it.
 const menuWaiting = {};
 
-test("every screens-menu entry opens and can be left", async t => {
+// Opens each screens-menu entry of one half of the menu (0: the first, 1: the second) and leaves
+// it again; the halves go to two groups, so that they run at once.
+async function walkMenu(t, half) {
   await showWorkbench();
-  const entries = await page.locator("#screens button").evaluateAll(
+  const all = await page.locator("#screens button").evaluateAll(
       bs => bs.map(b => ({cls: b.dataset.className, caption: b.textContent})));
+  const middle = Math.ceil(all.length / 2);
   const failed = [];
-  for (const [i, e] of entries.entries()) {
+  for (const [i, e] of all.entries()) {
+    if ((i < middle) !== (half === 0)) continue;
     try {
       await openAndLeave("the screens-menu entry " + e.caption, async () => {
         await page.locator("#screens button").nth(i).click();
@@ -870,12 +905,14 @@ test("every screens-menu entry opens and can be left", async t => {
   }
   for (const f of failed.filter(f => menuWaiting[f.cls])) t.diagnostic(f.entry + ": " + menuWaiting[f.cls]);
   assert.deepEqual(failed.filter(f => !menuWaiting[f.cls]), []);
-});
+}
+menu("every screens-menu entry of the menu's first half opens and can be left", t => walkMenu(t, 0));
+menu2("every screens-menu entry of the menu's second half opens and can be left", t => walkMenu(t, 1));
 
 // The address chooser over the shipped tables, from the screens menu: a province far from the
 // first few, walked down to a district; the last choice closes the chooser (from the menu the
 // chosen address goes nowhere: the form's own screen tests check what it shows and saves).
-test("the address chooser walks 山西省 → 太原市 → 小店区", async () => {
+basics("the address chooser walks 山西省 → 太原市 → 小店区", async () => {
   await showWorkbench();
   await page.evaluate(() => { window.hostErrors = []; });
   await page.locator('#screens button[data-class-name="PLAddressSelectionPopView"]').click();
@@ -901,7 +938,7 @@ test("the address chooser walks 山西省 → 太原市 → 小店区", async ()
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
 });
 
-test("two listed missions open details of their own", async () => {
+rectification("two listed missions open details of their own", async () => {
   await showWorkbench();
   await openTile("接单");
   // The list may ask again to finish the income change it holds unsubmitted.
@@ -943,7 +980,7 @@ async function tabCount(name) {
   return m ? Number(m[1]) : null;
 }
 
-test("a batch recheck under 待复验 lowers its count and the problems pass", async () => {
+rectification("a batch recheck under 待复验 lowers its count and the problems pass", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   await openTile("问题整改");
@@ -1040,7 +1077,7 @@ async function newTaskFor(room, problem) {
   await shown(3000);
 }
 
-test("a task saved in 报单's new-task form is listed under 我的报单", async () => {
+tasks("a task saved in 报单's new-task form is listed under 我的报单", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await newTaskFor("101", ["卫生间", "地漏", "渗水"]);
   // The subject starts as the problem chosen; what is typed goes on after it.
@@ -1055,9 +1092,11 @@ test("a task saved in 报单's new-task form is listed under 我的报单", asyn
   await click(text("保存"));
   await text("我的报单").waitFor({timeout: 30000});
   await text(subject).waitFor({timeout: 30000});
+  // The form slides away with the subject typed in it while the list loads its new row.
+  const roomListed = async () => (await seenTexts()).some(t => t.includes("示例花园1栋1单元101"));
+  await until(roomListed, 30000);
   await shot("56-new-task-listed");
-  assert.ok((await seenTexts()).some(t => t.includes("示例花园1栋1单元101")),
-            "the row names the room chosen: " + JSON.stringify(await seenTexts()));
+  assert.ok(await roomListed(), "the row names the room chosen: " + JSON.stringify(await seenTexts()));
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
   await backToWorkbench();
 });
@@ -1095,7 +1134,7 @@ async function dragWheel(at, rows, rowHeight) {
   await settled();
 }
 
-test("a date turned on the wheels of 回复时限 is the one the new task's form shows", async () => {
+tasks("a date turned on the wheels of 回复时限 is the one the new task's form shows", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
   const home = await seenTexts();
@@ -1150,7 +1189,7 @@ test("a date turned on the wheels of 回复时限 is the one the new task's form
 
 // The workbench reloads each time it shows: left from a function below its first screenful, it
 // comes back scrolled where it was, with its rows, not blank above its last one.
-test("the workbench comes back with its rows from 转交审批, below its first screenful", async () => {
+tiles("the workbench comes back with its rows from 转交审批, below its first screenful", async () => {
   await showWorkbench();
   const funcs = demoReplies("workbench.json")
       .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
@@ -1169,7 +1208,7 @@ test("the workbench comes back with its rows from 转交审批, below its first 
 
 // A screen that always runs in landscape turns the phone on the page: the landscape width, its
 // tax rate drawn whole and taking the click, and upright again once left.
-test("the settlement quote approval is drawn on a phone turned to landscape", async () => {
+menu("the settlement quote approval is drawn on a phone turned to landscape", async () => {
   await showWorkbench();
   const phone = page.locator("#phone");
   const upright = await boxOf(phone);
@@ -1201,7 +1240,7 @@ test("the settlement quote approval is drawn on a phone turned to landscape", as
   assert.ok(back.height > back.width, "upright again");
 });
 
-test("a new task's detail shows the description typed in its form", async () => {
+tasks("a new task's detail shows the description typed in its form", async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await newTaskFor("102", ["厨房", "墙面", "开裂"]);
   const subject = "厨房-墙面-开裂";
@@ -1236,7 +1275,7 @@ test("a new task's detail shows the description typed in its form", async () => 
   await backToWorkbench();
 });
 
-test("a recheck that does not pass sends its problem back to 待整改, not to 已通过", async () => {
+rectification("a recheck that does not pass sends its problem back to 待整改, not to 已通过", async () => {
   // A screen or pop-up still moving takes no touch, as on a phone: each tap waits for rest.
   const tap = async locator => {
     await still();
@@ -1318,7 +1357,7 @@ test("a recheck that does not pass sends its problem back to 待整改, not to �
 
 // The keyboard shows on the page while an input is edited, with 完成 over its keys: an opinion
 // typed on the settlement quote counts once 完成 ends the editing, and 通过 then passes the quote.
-test("an opinion typed on the settlement quote and ended with 完成 lets 通过 pass it", async () => {
+menu("an opinion typed on the settlement quote and ended with 完成 lets 通过 pass it", async () => {
   await showWorkbench();
   await page.locator('#screens button[data-class-name="PLApprovalQuoteViewController"]').click();
   await page.evaluate(() => window.hostIdle());

@@ -175,6 +175,7 @@ function send(event) {
   queue = queue.then(() => fetch("/input", {method: "POST", body: JSON.stringify(event)}))
                .then(r => r.json())
                .then(r => {
+                 applied(r);
                  if (!r.errors || !r.errors.length) return;
                  window.hostErrors.push(...r.errors);
                  console.info("host:", r.errors.join("; "));
@@ -184,6 +185,12 @@ function send(event) {
 }
 window.hostIdle = () => queue;  // lets a test wait until its input has been applied
 window.hostErrors = [];          // what the host could not apply, e.g. a touch outside every window
+// The version of the tree that followed the input applied last: once the phone shows it (or a
+// later one), what the input did is drawn.
+window.hostVersion = 0;
+function applied(reply) {
+  if (typeof reply.version === "number") window.hostVersion = Math.max(window.hostVersion, reply.version);
+}
 
 function point(e) {
   const r = phone.getBoundingClientRect();
@@ -245,6 +252,7 @@ function act(path, body) {
   queue = queue.then(() => fetch(path, {method: "POST", body: JSON.stringify(body)}))
                .then(r => r.json())
                .then(r => {
+                 applied(r);
                  toolError.hidden = !r.error;
                  toolError.textContent = r.error ?? "";
                  if (r.error) window.hostErrors.push(r.error);

@@ -124,6 +124,27 @@ TEST_F(PageServerTest, InputReachesTheApplicationInOrder) {
   EXPECT_EQ(request("input", "not json", "POST").status, 400);
 }
 
+// The input's answer names the version of the tree the input left, which the page waits to show:
+// the tree served next is that one, with what the input did.
+TEST_F(PageServerTest, TheInputsAnswerNamesTheTreeItLeft) {
+  auto button = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(20, 100, 100, 40));
+  button->addAction([this](ui::Control&) {
+    auto label = std::make_shared<ui::Label>(ui::Rect(20, 200, 200, 30));
+    label->setText("新的");
+    root->view()->addSubview(label);
+  }, ui::TouchUpInside);
+  root->view()->addSubview(button);
+  std::uint64_t before = request("tree").json()["version"];
+
+  std::uint64_t left = post(os::Value::array({{{"type", "down"}, {"x", 50}, {"y", 120}},
+                                              {{"type", "up"}, {"x", 50}, {"y", 120}}}))
+                           .json()["version"];
+  EXPECT_GT(left, before);
+  os::Value tree = request("tree").json();
+  EXPECT_EQ(tree["version"], left);
+  EXPECT_TRUE(containsText(tree["tree"]["windows"][0], "新的"));
+}
+
 // The menu goes to the page as the host gave it; a choice reaches the host on the main queue with
 // its body, and the host's answer goes back.
 TEST_F(PageServerTest, TheMenuIsServedAndItsChoicesReachTheHost) {

@@ -562,6 +562,39 @@ TEST_F(ViewTreeWriterTest, APictureOfPlainLayersIsDrawnAgainOnlyWhenTheyChange) 
   EXPECT_EQ(writer.picturesDrawn(), before + 1);
 }
 
+// An image view's picture is drawn again only when what it shows changes: its image, a template's
+// tint, its bounds.
+TEST_F(ViewTreeWriterTest, AnImageViewsPictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  auto icon = std::make_shared<ui::ImageView>(ui::Image::filled(ui::Color::blueColor(), {20, 20}));
+  icon->setFrame(ui::Rect(0, 0, 20, 20));
+  const os::Value first = written(icon);
+  ASSERT_TRUE(first.contains("img"));
+  const auto drawn = writer.picturesDrawn();
+  EXPECT_EQ(writer.writeView(*icon)["img"], first["img"]);
+  EXPECT_EQ(writer.picturesDrawn(), drawn);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"another image", [&] { icon->setImage(ui::Image::filled(ui::Color::redColor(), {20, 20})); }},
+      {"a template", [&] {
+         icon->setImage(icon->image()->withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+         icon->setTintColor(ui::Color::greenColor());
+       }},
+      {"another tint", [&] { icon->setTintColor(ui::Color::blueColor()); }},
+      {"other bounds", [&] { icon->setFrame(ui::Rect(0, 0, 30, 20)); }},
+  };
+  std::string last = first["img"]["id"];
+  for (const auto& [what, change] : changes) {
+    const auto before = writer.picturesDrawn();
+    change();
+    h.pump();
+    const os::Value n = writer.writeView(*icon);
+    ASSERT_TRUE(n.contains("img")) << what;
+    EXPECT_EQ(writer.picturesDrawn(), before + 1) << what;
+    EXPECT_NE(n["img"]["id"], last) << what;
+    last = n["img"]["id"];
+  }
+}
+
 // A tiled background goes as its one tile with the tile's size; the page repeats it.
 TEST_F(ViewTreeWriterTest, ATiledBackgroundIsItsTile) {
   auto tile = ui::Image::filled(ui::Color::rgba255(0, 128, 0, 0.5), {25, 40}, 2);
