@@ -1398,7 +1398,7 @@ menu("an opinion typed on the settlement quote and ended with 完成 lets 通过
   await showWorkbench();
 });
 
-test("the signed-in engineer follows up a to-do task with a contact, which its tab then shows",
+tasks("the signed-in engineer follows up a to-do task with a contact, which its tab then shows",
      async () => {
   if (await text("登录").count()) await signIn();  // run on its own
   await showWorkbench();
