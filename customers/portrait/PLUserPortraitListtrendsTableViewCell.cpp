@@ -67,11 +67,8 @@ PLUserPortraitListtrendsTableViewCell::~PLUserPortraitListtrendsTableViewCell() 
 
 void PLUserPortraitListtrendsTableViewCell::setItems(
     const std::vector<PLHomePhotoCuseModel>& items) {
-  if (items.empty()) {
-    noContentView_->setHidden(false);
-    return;
-  }
-  noContentView_->setHidden(true);
+  // The row is reused from person to person: the placeholder shows alone, over no earlier cards.
+  noContentView_->setHidden(!items.empty());
   itemsDatas_ = items;
   itemCollectionView_->reloadData();
 }

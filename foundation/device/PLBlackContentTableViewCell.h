@@ -46,17 +46,19 @@ class PLBlackContentTableViewCell final : public ui::TableViewCell, public ui::T
   // Runs the delete block when one is set.
   void deleteClicked(ui::Button& button);
 
+  // The heights a row needs to show the text whole.
+  struct Heights {
+    double row;     // beside the delete button
+    double normal;  // over the full width
+  };
+  static Heights heightsOf(const std::string& text);
+
   void textViewDidChange(ui::TextView& textView) override;
   void textViewDidEndEditing(ui::TextView& textView) override;
   bool shouldChangeTextInRange(ui::TextView& textView, os::Range range,
                                const std::string& replacement) override;
 
  private:
-  struct Heights {
-    double row;     // beside the delete button
-    double normal;  // over the full width
-  };
-  static Heights heightsOf(const std::string& text);
   void report(const Heights& heights, ui::TextView& textView, bool changed);
 
   bool isRefresh_ = false;

@@ -51,7 +51,9 @@ bool listsCompany(const os::Value& ids, const std::optional<std::string>& compan
 PLCheckHouseHomeViewController::PLCheckHouseHomeViewController() = default;
 
 PLCheckHouseHomeViewController::~PLCheckHouseHomeViewController() {
-  if (infoListDSManager_) infoListDSManager_->clear();
+  // Only what waits is dropped: a running upload or download ends on its own (its task holds
+  // itself), so leaving the list neither cuts it off nor reports it failed.
+  if (infoListDSManager_) infoListDSManager_->emptyWaitingList();
 }
 
 std::optional<PLCheckHouseHomeViewController::Rows> PLCheckHouseHomeViewController::serverRowsOf(

@@ -187,6 +187,14 @@ void PLDeliveryHouseListViewController::setTextViews() {
   }
   textView_->configLeftTitle("补充说明(选填)", std::nullopt, std::nullopt,
                              "如果有其他问题或建议，可在此输入", 300, 149);
+  auto frame = textView_->frame();
+  frame.size.height = remarkRowHeight();
+  textView_->setFrame(frame);
+}
+
+double PLDeliveryHouseListViewController::remarkRowHeight() const {
+  // The remark's fixed text area and its counter are taller than the row's usual 124.
+  return std::max(124.0, textView_->sizeThatFits({PLScreenWidth(), 0}).height);
 }
 
 void PLDeliveryHouseListViewController::plTextViewHeightChanged_(double height, long tag) {
@@ -242,7 +250,7 @@ std::optional<double> PLDeliveryHouseListViewController::heightForRowAtIndexPath
     case 4:
       return PLSingleton::shareInstance().isT0Company() ? 0.0 : 56.0;
     case 6:
-      return 124.0;
+      return remarkRowHeight();
     default:
       return 0.0;
   }

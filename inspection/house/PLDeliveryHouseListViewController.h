@@ -46,6 +46,8 @@ class PLDeliveryHouseListViewController : public PLRootTableBackViewController,
   void viewDidLoad() override;
   void plTextViewHeightChanged_(double height, long tag);
   double getMaxHeight() const;
+  // The remark row: as tall as its text area and counter need, 124 at least.
+  double remarkRowHeight() const;
 
   int64_t numberOfRowsInSection(ui::TableView& tableView, int64_t section) override;
   std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView& tableView,

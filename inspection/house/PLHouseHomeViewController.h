@@ -3,8 +3,11 @@
 // data board. The online-check tile shows only while the workbench's cached home data of the
 // account names an online-check version ("base" or "full"); it is judged again each time the
 // screen comes back on top. Portrait only; the navigation bar is hidden while it is on top and
-// comes back, white-tinted, over a pushed screen. Created by its class name. Main thread only.
+// comes back, white-tinted, over a pushed screen; the bar's tint goes back to what it was when
+// the entrance leaves the stack, so the screens below keep their own. Created by its class name.
+// Main thread only.
 #include <memory>
+#include <optional>
 
 #include "platform/ui/ViewController.h"
 
@@ -24,6 +27,7 @@ class PLHouseHomeViewController : public ui::ViewController {
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
+  void willMoveToParentViewController(ui::ViewController* parent) override;
   bool shouldAutorotate() const override { return false; }
   void configUI();
   // Opens what the tile's tag selects.
@@ -32,9 +36,12 @@ class PLHouseHomeViewController : public ui::ViewController {
 
  private:
   std::shared_ptr<ui::View> makeTile(long tag, const char* image, const char* caption);
+  void giveBackBarTint();
 
   std::weak_ptr<ui::View> mobileHouseView_;
   std::weak_ptr<ui::View> checkOnlineView_;
   std::weak_ptr<ui::View> problemRepairView_;
   std::weak_ptr<ui::View> dataCountView_;
+  // The shared bar's tint before the entrance first tinted it white.
+  std::optional<ui::Color> tintBefore_;
 };

@@ -245,6 +245,11 @@ void PLSyncManagerBase::clear() {
   reportCleared();
 }
 
+void PLSyncManagerBase::emptyWaitingList() {
+  OS_ASSERT_MAIN_THREAD();
+  waitingList_.clear();
+}
+
 void PLSyncManagerBase::stampAndSave(const Row& row) {
   row->last_modified_time =
       static_cast<std::uint64_t>(os::integerValue(PLString::currentDateTransformToTimeSp()));

@@ -83,6 +83,8 @@ class PLSyncManagerBase : public PLObject {
   std::uint64_t progress() const { return progress_; }
   // Ids waiting for their turn, oldest first.
   const std::vector<std::string>& waitingList() const { return waitingList_; }
+  // Forgets the batches waiting for their turn; the running task goes on.
+  void emptyWaitingList();
   // Batch id ("无" for an empty one) to the operation started last for it: "1" download, "2"
   // upload or material upload, "3" upload then refresh. The screen removes entries.
   std::map<std::string, std::string>& operateDictionary() { return operateDictionary_; }

@@ -1,10 +1,7 @@
 #include "ui/text/PLCommonPhraseEditorViewController.h"
 
-#include <cmath>
-
 #include "foundation/device/PLBlackContentTableViewCell.h"
 #include "foundation/media/PLColor.h"
-#include "foundation/text/PLStringLayout.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Application.h"
@@ -24,14 +21,6 @@
 namespace {
 
 constexpr const char* kCellIdentifier = "PLBlackContentTableViewCell";
-
-// A row's height for a phrase laid out at the screen width less `inset`; stored in single
-// precision as the list always has been.
-float rowHeight(const std::string& text, double inset) {
-  const double width = ui::Screen::main().bounds().size.width - inset;
-  return static_cast<float>(
-      std::ceil(PLString::calculateHeightWithText(text, PLRegularFont(14), width)) + 26);
-}
 
 // The scene is built in code; the opening screen reaches it through its segue of the same name.
 const ui::RegisterScene<PLCommonPhraseEditorViewController> PLCommonPhraseEditorViewControllerScene(
@@ -249,8 +238,10 @@ void PLCommonPhraseEditorViewController::didAdd(const std::string& text) {
   if (!text.empty()) {
     os::Value phrase = os::Value::object();
     phrase["string"] = text;
-    phrase["width75"] = rowHeight(text, 75);
-    phrase["width30"] = rowHeight(text, 30);
+    // The cell's own heights, so the new row holds its text whole, as an edited one does.
+    const auto heights = PLBlackContentTableViewCell::heightsOf(text);
+    phrase["width75"] = static_cast<float>(heights.row);
+    phrase["width30"] = static_cast<float>(heights.normal);
     dataList_.push_back(phrase);
     handelDataYesReadNoKeep(false);
   }

@@ -1,5 +1,6 @@
 #include "ui/text/PLTextView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/media/PLColor.h"
@@ -148,15 +149,16 @@ void PLTextView::layoutSubviews() {
   ui::View::layoutSubviews();
   const double w = bounds().size.width;
   const double h = bounds().size.height;
-  leftLabel_->setFrame(titleCollapsed_ ? ui::Rect(15, 0, w - 30, 0) : ui::Rect(15, 15, w - 30, 20));
+  leftLabel_->setFrame(titleCollapsed_ ? ui::Rect(15, 0, w - 30, 0)
+                                       : ui::Rect(15, kTitleTop, w - 30, kTitleHeight));
   middleLabel_->sizeToFit();
   middleLabel_->setCenter(ui::Point{w / 2, 11 + middleLabel_->bounds().size.height / 2});
   rightButton_->sizeToFit();
   rightButton_->setCenter(
       ui::Point{w - 15 - rightButton_->bounds().size.width / 2, leftLabel_->frame().midY()});
 
-  const double top = leftLabel_->frame().maxY() + (titleCollapsed_ ? 0 : 6);
-  double bottom = shouldLimitTextHidden_ ? h : h - 10;
+  const double top = areaTop();
+  double bottom = shouldLimitTextHidden_ ? h : h - kCounterSpace;
   if (isFixedHeight_) bottom = top + fixedHeight_;
   ui::Rect area(15, top, std::max(0.0, w - 30), std::max(0.0, bottom - top));
   alertView_->setFrame(area);
@@ -166,6 +168,17 @@ void PLTextView::layoutSubviews() {
   const ui::Size counter = textLimitLabel_->bounds().size;
   textLimitLabel_->setFrame(
       ui::Rect(area.maxX() - 3 - counter.width, h - counter.height, counter.width, counter.height));
+}
+
+ui::Size PLTextView::sizeThatFits(ui::Size size) const {
+  if (!isFixedHeight_) return ui::View::sizeThatFits(size);
+  const double counter =
+      shouldLimitTextHidden_ ? 0 : std::ceil(textLimitLabel_->font().lineHeight());
+  return {size.width, areaTop() + fixedHeight_ + std::max(kCounterSpace, counter)};
+}
+
+double PLTextView::areaTop() const {
+  return titleCollapsed_ ? 0 : kTitleTop + kTitleHeight + kAreaGap;
 }
 
 void PLTextView::updateCounterText() {

@@ -79,12 +79,22 @@ class PLTextView : public ui::View {
   const std::string& alertString() const { return alertString_; }
 
   void layoutSubviews() override;
+  // With a fixed text area: the title line, the area and the counter's line below it.
+  // A growing row reports its height to its owner instead.
+  ui::Size sizeThatFits(ui::Size size) const override;
 
  private:
   class AreaDelegate;
   friend class AreaDelegate;
 
+  // The title line, the gap under it, and the room the counter keeps below the text area.
+  static constexpr double kTitleTop = 15;
+  static constexpr double kTitleHeight = 20;
+  static constexpr double kAreaGap = 6;
+  static constexpr double kCounterSpace = 10;
+
   void build();
+  double areaTop() const;
   void textDidChangeNotification();
   void cutToLimit();
   void updateTextViews();

@@ -49,14 +49,17 @@ ui::ConstraintPtr placeRow(ui::View& card, ui::Label& caption, ui::Label& value,
                            const ui::View& above, double gap) {
   auto top = caption.topAnchor().equalTo(above.bottomAnchor(), gap);
   top->setActive(true);
+  // Values start 100 points after the captions' left edge, or a gap after a caption's text that
+  // is longer than that column leaves room for (责任单位工程师).
+  constexpr double column = 100, textGap = 8;
   caption.makeConstraints([&](ui::ConstraintMaker& make) {
     make.left().equalTo(card).offset(PLCommonMargin);
-    make.width().equalTo(100);
+    make.width().greaterThanOrEqualTo(column - textGap);
     make.height().equalTo(20);
   });
   value.makeConstraints([&](ui::ConstraintMaker& make) {
     make.top().equalTo(caption);
-    make.left().equalTo(caption.rightAnchor());
+    make.left().equalTo(caption.rightAnchor()).offset(textGap);
     make.right().equalTo(card).offset(-PLCommonMargin);
     make.height().equalTo(20);
   });

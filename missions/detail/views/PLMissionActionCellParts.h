@@ -18,8 +18,9 @@ std::shared_ptr<ui::Label> addCaption(ui::View& card, const std::string& text);
 std::shared_ptr<ui::Label> addValue(ui::View& card);
 // A value across the top of the card.
 std::shared_ptr<ui::Label> addTopLine(ui::View& card);
-// Places a caption and its value as one row whose top hangs below `above` by `gap`; returns the
-// top constraint of the row's caption, which the value follows.
+// Places a caption and its value as one row whose top hangs below `above` by `gap`: the value
+// starts 100 points after the caption's left edge, or further when the caption's text needs it,
+// always after the text. Returns the top constraint of the row's caption, which the value follows.
 ui::ConstraintPtr placeRow(ui::View& card, ui::Label& caption, ui::Label& value,
                            const ui::View& above, double gap);
 // A caption and a new value (stored in `value`) placed as one row; answers the caption and the

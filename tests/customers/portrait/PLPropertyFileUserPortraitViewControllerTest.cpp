@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "customers/portrait/PLCustomerPortraitPreviewViewController.h"
 #include "customers/portrait/PLMoreContactViewController.h"
 #include "customers/portrait/PLUserPortraitListtrendsTableViewCell.h"
@@ -204,6 +206,30 @@ TEST(PLPropertyFileUserPortraitViewController, TrendsOpenTheirMissionOrSayItHasN
     EXPECT_EQ(detail->taskID(), "T-9");
     s.settle();
   }
+}
+
+// Switching from a person with orders to one without: the trends row shows its placeholder
+// alone, with none of the first person's cards under it.
+TEST(PLPropertyFileUserPortraitViewController, APersonWithoutTrendsShowsOnlyThePlaceholder) {
+  Portrait s;
+  s.h.backend.reply(kProfile, profileAnswer({{"cuse", {{"taskNo", "R1"}, {"taskId", "T-9"}}}}));
+  auto screen = s.open({owner("C-1", "张三"), owner("C-2", "李四")}, {"R-1", "R-2"});
+  auto shows = [&](const std::string& text) {
+    const auto texts = s.h.visibleTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  };
+  ASSERT_TRUE(shows("单据编号：R1"));
+  s.h.backend.reply(kProfile, profileAnswer(os::Value::object()));
+  s.h.tap(screen->titleButton());
+  ASSERT_NE(s.dropDown(), nullptr);
+  s.h.tapRow(&s.dropDown()->siftTableView(), {0, 1});
+  s.settle();
+  auto* row = dynamic_cast<PLUserPortraitListtrendsTableViewCell*>(
+      screen->listTableView().cellForRowAtIndexPath({2, 0}));
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(s.h.isVisible(&row->noContentView()));
+  EXPECT_FALSE(shows("单据编号：R1"));
+  EXPECT_FALSE(shows("报修"));
 }
 
 TEST(PLPropertyFileUserPortraitViewController, TheHeaderSaysWhatIsUnknown) {

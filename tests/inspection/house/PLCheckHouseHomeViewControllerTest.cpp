@@ -368,6 +368,32 @@ TEST(PLCheckHouseHomeViewController, AReportAfterTheScreenIsGoneChangesNothing) 
   EXPECT_EQ(scene->storedRows(), (Texts{"b1:1:0"}));
 }
 
+// Leaving the list by its back item while a batch uploads and another waits: the waiting one
+// never starts, and the running upload is not stopped nor told failed (so no 图片上传失败).
+TEST(PLCheckHouseHomeViewController, LeavingDuringAnUploadDropsOnlyWhatWaits) {
+  auto scene = std::make_unique<HouseScene>();
+  scene->stored({{1, 2}, {2, 2}});
+  scene->h.backend.reply(kListPath, answer({building(1), building(2)}));
+  scene->open();
+  scene->allAction("全部同步上传");
+  ASSERT_EQ(scene->runs.size(), 1u);
+  ASSERT_EQ(scene->runs[0]->task, "upload");
+  ASSERT_EQ(scene->cards(), (Texts{"1栋 0%", "2栋 等待"}));
+  auto upload = scene->runs[0];
+  std::weak_ptr<PLCheckHouseHomeViewController> gone = scene->list;
+  scene->h.tap(scene->list->navigationItem().leftBarButtonItems().at(0)->view());
+  scene->h.advance(1);
+  ASSERT_NE(scene->nav->topViewController(), scene->list.get());
+  scene->h.setRoot(std::make_shared<ui::ViewController>());  // the navigation keeps the last popped
+  scene->nav.reset();
+  scene->list.reset();
+  scene->h.advance(1);
+  ASSERT_TRUE(gone.expired());
+  EXPECT_EQ(upload->clears, 0);
+  EXPECT_EQ(scene->runs.size(), 1u);
+  EXPECT_EQ(scene->h.toast(), "");
+}
+
 TEST(PLCheckHouseHomeViewController, TheT0ListDecidesTheCompanyClassWhenItIsThere) {
   struct Case {
     const char* name;

@@ -211,6 +211,34 @@ TEST(PLDeliveryHouseViewController, AWrappingReadingGrowsTheMeterRowToTheTallest
   EXPECT_EQ(form.rightHeight(), 112.0) << "back to the tallest remaining input";
 }
 
+// A long remark, typed into the last row: the row holds the whole fixed text area and the
+// counter under it, so neither is cut off by the row's edge.
+TEST(PLDeliveryHouseViewController, TheRemarkRowHoldsItsTextAreaAndCounter) {
+  DeliveryScene s;
+  s.openDelivery();
+  auto& form = s.form();
+  auto& remark = form.textView();
+  const auto remarkRow = ui::IndexPath::forRow(6, 0);
+  form.tableView()->scrollToRowAtIndexPath(remarkRow, ui::TableViewScrollPosition::Bottom, false);
+  s.h.pump();
+  s.h.tap(&remark.textView());
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "门窗五金需要调整第" + std::to_string(i) + "处。";
+  s.h.type(&remark.textView(), text);
+  s.h.pump();
+  auto* row = form.tableView()->cellForRowAtIndexPath(remarkRow);
+  ASSERT_NE(row, nullptr);
+  const ui::Rect rowRect = row->convertRectTo(row->bounds(), nullptr);
+  const ui::Rect area = remark.textView().convertRectTo(remark.textView().bounds(), nullptr);
+  const ui::Rect counter =
+      remark.textLimitLabel().convertRectTo(remark.textLimitLabel().bounds(), nullptr);
+  EXPECT_EQ(area.height(), 149);
+  EXPECT_LE(area.maxY(), rowRect.maxY()) << "the text area's last lines";
+  EXPECT_TRUE(s.h.isVisible(&remark.textLimitLabel()));
+  EXPECT_LE(counter.maxY(), rowRect.maxY()) << "the counter";
+  EXPECT_GE(counter.minY() + 0.5, area.maxY()) << "under the text, not over it";
+}
+
 // The placeholder is a meter's caption only while its input is empty: each reading has a caption
 // of its own that stays, whole, above its input and inside the row however the row grows.
 TEST(PLDeliveryHouseViewController, EachMeterKeepsItsCaptionOnceAReadingIsTyped) {

@@ -15,6 +15,7 @@
 #include "platform/os/ClassRegistry.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationItem.h"
 #include "rectification/PLProblemRepairHomeViewController.h"
 #include "tests/rectification/OnlineScreenScene.h"
 
@@ -155,6 +156,33 @@ TEST(PLHouseHomeViewController, ACachedVersionChangeShowsWhenTheEntranceComesBac
   s.cacheOnlineVersion("base");
   s.back();
   EXPECT_TRUE(s.onlineShown());
+}
+
+// The bar is the stack's: once the entrance is left (its tile's screen closed by its back item,
+// then the entrance swiped away), the screen it was pushed over has its back item in the tint the
+// bar had before, not white on the white bar.
+TEST(PLHouseHomeViewController, LeavingGivesTheBarItsTintBack) {
+  EntranceScene s;
+  auto below = std::make_shared<ui::ViewController>();
+  below->setTitle("接单");
+  s.push(below);
+  const ui::Color before = s.nav->navigationBar().backButton()->tintColor();
+  ASSERT_NE(before, ui::Color::whiteColor());
+  s.open();
+  s.h.tap(s.entrance->problemRepairView());
+  s.h.advance(0.6);
+  s.settle();
+  ASSERT_EQ(s.nav->navigationBar().backButton()->tintColor(), ui::Color::whiteColor());
+  auto& items = s.nav->topViewController()->navigationItem().leftBarButtonItems();
+  ASSERT_FALSE(items.empty());
+  s.h.tap(items.at(0)->view());
+  s.h.advance(0.6);
+  ASSERT_EQ(s.nav->topViewController(), s.entrance.get());
+  s.h.drag({2, 400}, {300, 400});
+  s.h.advance(0.6);
+  ASSERT_EQ(s.nav->topViewController(), below.get());
+  ASSERT_TRUE(s.h.isVisible(s.nav->navigationBar().backButton()));
+  EXPECT_EQ(s.nav->navigationBar().backButton()->tintColor(), before);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,14 +94,36 @@ TEST(PLCommonPhraseEditor, AddedPhrasesAreStoredAtOnceAndListedEachTime) {
   auto again = s.open();
   EXPECT_EQ(s.rows(*again), (std::vector<std::string>{"请尽快处理", "请尽快处理"}));
   EXPECT_TRUE(again->noContentView()->isHidden());
+  // The row keeps the cell's 17 points above and below the text, as an edited phrase does.
   const double width = ui::Screen::main().bounds().size.width;
   const os::Value& first = again->dataList().at(0);
   for (const auto& [key, inset] :
        std::vector<std::pair<std::string, double>>{{"width30", 30}, {"width75", 75}}) {
-    const double text = std::ceil(
-        PLString::calculateHeightWithText("请尽快处理", PLRegularFont(14), width - inset));
-    EXPECT_FLOAT_EQ(first.value(key, 0.0), text + 26) << key;
+    const double text =
+        PLString::calculateHeightWithText("请尽快处理", PLRegularFont(14), width - inset);
+    EXPECT_FLOAT_EQ(first.value(key, 0.0), static_cast<float>(text + 34)) << key;
   }
+}
+
+// A phrase of several lines, saved through the add box, shows whole in its row: the cell's text
+// area is as tall as the text it lays out.
+TEST(PLCommonPhraseEditor, ASavedPhraseShowsWholeInItsRow) {
+  EditorScene s;
+  auto editor = s.open();
+  const std::string text =
+      "请尽快联系施工单位处理卫生间墙面空鼓开裂问题，并在处理完成后拍照上传复查";
+  s.add(*editor, text);
+  s.h.pump();
+  auto* cell =
+      dynamic_cast<PLBlackContentTableViewCell*>(editor->tableView().cellForRowAtIndexPath({0, 0}));
+  ASSERT_NE(cell, nullptr);
+  auto* area = cell->contentTextView();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->text(), text);
+  const double needed =
+      PLString::calculateHeightWithText(text, PLRegularFont(14), area->bounds().width());
+  ASSERT_GT(needed, 20);  // more than one line
+  EXPECT_GE(area->bounds().height(), needed);
 }
 
 TEST(PLCommonPhraseEditor, EditModeChangesAreStoredOnlyOnSave) {

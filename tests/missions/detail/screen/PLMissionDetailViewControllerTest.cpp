@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "missions/detail/views/PLMissonSendOrderRepairCell.h"
 #include "missions/list/edit/PLMissionToEditViewController.h"
 #include "platform/os/NotificationCenter.h"
+#include "platform/ui/TextLayout.h"
 #include "property_files/PLPropertyAllReportsController.h"
 #include "tests/missions/detail/screen/DetailScreenScene.h"
 
@@ -89,6 +95,40 @@ TEST(PLMissionDetailViewController, PagingLoadsDispatchesAndPlansOnceAndNothingF
     dispatches.repairBuilderChangedToShow(dispatches.builderButton());  // the letters
     s.page("派单");
     EXPECT_EQ(s.sent(kDispatches), 0u);
+  }
+}
+
+// A dispatch naming its responsible engineer, in the 派单 tab: every caption of its card shows
+// whole, the long 责任单位工程师 too, and each value starts after its caption.
+TEST(PLMissionDetailViewController, ADispatchsValuesStartAfterTheirCaptions) {
+  DetailScreenScene s;
+  s.h.backend.reply(kDispatches, ok(R"({"dispatchList":[{"builderEngineerName":"李工",
+      "responsibilityParty":"一建","maintenanceParty":"维修队","remark":"补漆",
+      "orderBillDateStr":"2025-06-01 10:00","finishedTime":"2025-06-02"}]})"));
+  s.open();
+  s.page("派单");
+  s.settle();
+  s.h.advance(0.5);
+  auto* card = s.h.find<PLMissonSendOrderRepairCell>(
+      [&](const PLMissonSendOrderRepairCell& c) { return s.h.isVisible(&c); });
+  ASSERT_NE(card, nullptr);
+  auto onCard = [&](const std::string& text) {
+    return s.h.find<ui::Label>([&](const ui::Label& l) {
+      return l.text() == text && l.isDescendantOf(card) && s.h.isVisible(&l);
+    });
+  };
+  auto frame = [](const ui::View& v) { return v.convertRectTo(v.bounds(), nullptr); };
+  for (const auto& [title, value] : std::vector<std::pair<std::string, std::string>>{
+           {"责任单位", "一建"}, {"维修单位", "维修队"}, {"责任单位工程师", "李工"}}) {
+    SCOPED_TRACE(title);
+    auto* caption = onCard(title);
+    auto* shown = onCard(value);
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(shown, nullptr);
+    const double textWidth = ui::textWidth(caption->text(), caption->font());
+    EXPECT_LE(textWidth, frame(*caption).width()) << "cut";
+    EXPECT_GE(frame(*shown).minX(), frame(*caption).minX() + textWidth + 6)
+        << "runs into its value";
   }
 }
 
