@@ -168,6 +168,10 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
     copy(described, "orderDescrible");
   else if (os::stringValue(os::member(at(pattern, "result/InfoMap"), "orderId")) != id)
     info["orderDescrible"] = "示例数据：" + os::stringOr(os::member(row, "orderTitle"));
+  // What it was made with, where its row says: the property engineer chosen and the photos.
+  for (const char* member : {"engineerName", "engineerNameId"})
+    if (row.contains(member)) info[member] = row[member];
+  if (os::member(row, "problemImgList").is_array()) info["problemImgList"] = row["problemImgList"];
 
   // Rooms as the row lists them; a public area names its stage only. Both carry the ids of their
   // place, which a new task from the detail starts from.
