@@ -309,7 +309,9 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
     if (v.contains("demoKeptAt")) return keptAt(v["demoKeptAt"]);
     if (v.contains("demoKeptSent")) {
       const auto entry = latestKept(v["demoKeptSent"]);
-      const os::Value& sent = entry ? os::member(entry->sent, os::stringOr(v["member"])) : v;
+      if (entry && v.contains("value")) return walk(v["value"], c);
+      const os::Value& sent = entry ? os::member(entry->sent, os::stringOr(os::member(v, "member")))
+                                    : os::member(v, "otherwise");
       return entry && !sent.is_null() ? sent : walk(os::member(v, "otherwise"), c);
     }
     if (v.contains("demoValue")) return walk(v["demoValue"], c);

@@ -36,7 +36,8 @@
 //   {"demoKeptAt": {"name": id}}             the time the id was last kept under the name
 //       (milliseconds since 1970, as text), null while it is not: a grabbed order's grab time
 //   {"demoKeptSent": {"name": id}, "member": "m", "otherwise": v}   what the request kept last
-//       under the name with the id sent as "m"; v while none is kept (a decided quote's status)
+//       under the name with the id sent as "m" ("value": w instead: w), v while none is kept (a
+//       decided quote's status)
 //   texts: ${sent.member} (the member as sent), ${name.member} (its name from "names"),
 //       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time; ${date.now} the time
 //       itself), ${list.member} (a text split at ","), ${json.member} (a text sent as JSON, as

@@ -125,8 +125,9 @@ TEST_F(DemoServersTest, ADecisionKeptByItsRequestShowsInLaterAnswers) {
       {"id": "A", "opinion": "${sent.note}", "at": "${date.now}", "ok": "${sent.ok}",
        "demoIfKept": {"passed|refused": "A"}},
       {"id": "C"}]}},
-    {"path": "status", "body": {"A": {"demoKeptSent": {"passed|refused": "A"}, "member": "ok",
-                                      "otherwise": "waiting"}}}
+    {"path": "status", "body": {
+      "A": {"demoKeptSent": {"passed|refused": "A"}, "member": "ok", "otherwise": "waiting"},
+      "passed": {"demoKeptSent": {"passed": "A"}, "value": "yes", "otherwise": "no"}}}
   ]})");
   DemoServers demo(dir);
   auto ask = [&](const char* path, const std::string& body = "") {
@@ -134,7 +135,7 @@ TEST_F(DemoServersTest, ADecisionKeptByItsRequestShowsInLaterAnswers) {
   };
   EXPECT_EQ(ask("pending"), R"({"rows":[{"id":"A"},{"id":"B"}],"count":2})");
   EXPECT_EQ(ask("done"), R"({"rows":[{"id":"C"}]})");
-  EXPECT_EQ(ask("status"), R"({"A":"waiting"})");
+  EXPECT_EQ(ask("status"), R"({"A":"waiting","passed":"no"})");
   // A decision that no reply keeps changes nothing.
   ask("decide", R"({"id":"A","ok":"2"})");
   EXPECT_EQ(ask("pending"), R"({"rows":[{"id":"A"},{"id":"B"}],"count":2})");
@@ -146,7 +147,7 @@ TEST_F(DemoServersTest, ADecisionKeptByItsRequestShowsInLaterAnswers) {
   EXPECT_EQ(ask("pending"), R"({"rows":[{"id":"B"}],"count":1})");
   EXPECT_EQ(ask("done"), R"({"rows":[{"id":"A","opinion":"先退回","at":")" + refusedAt +
                              R"(","ok":"0"},{"id":"C"}]})");
-  EXPECT_EQ(ask("status"), R"({"A":"0"})");
+  EXPECT_EQ(ask("status"), R"({"A":"0","passed":"no"})");
   // Decided again, the row tells the last decision.
   os::Clock::advance(120);
   ask("decide", R"({"id":"A","ok":"1","note":"同意"})");
@@ -155,7 +156,7 @@ TEST_F(DemoServersTest, ADecisionKeptByItsRequestShowsInLaterAnswers) {
   EXPECT_NE(passedAt, refusedAt);
   EXPECT_EQ(ask("done"), R"({"rows":[{"id":"A","opinion":"同意","at":")" + passedAt +
                              R"(","ok":"1"},{"id":"C"}]})");
-  EXPECT_EQ(ask("status"), R"({"A":"1"})");
+  EXPECT_EQ(ask("status"), R"({"A":"1","passed":"yes"})");
   ask("decide", R"({"id":"B","ok":"1"})");
   EXPECT_EQ(ask("pending"), R"({"rows":[],"count":0})");
 }
