@@ -41,7 +41,19 @@ std::unique_ptr<Held>& held() {
   return h;
 }
 
+// Keeps what the session has open, then makes the demo batch current.
+void showDemo(Held& h) {
+  auto& session = PLSingleton::shareInstance();
+  h.batch = session.currentUIInfoModel();
+  h.control = session.batchControl();
+  h.rxBatch = session.currentRXInfoModel();
+  h.rxControl = session.RXBatchControl();
+  h.demoShown = true;
+  if (!h.install()) h.demoShown = false;
+}
+
 void putBack(Held& h) {
+  if (!h.demoShown) return;
   auto& session = PLSingleton::shareInstance();
   session.setCurrentUIInfoModel(h.batch);
   session.setBatchControl(h.control);
@@ -62,18 +74,23 @@ std::optional<bool> inScope(ui::ViewController& c, const ui::ViewController* ent
   return std::any_of(stack.begin(), at, [&](const auto& s) { return s.get() == entry; });
 }
 
+// A screen of the entry's stack at or above it shows the demo batch; any other stack's screen the
+// session's own (the entry may be shown again from another tab, which opened a batch meanwhile).
 void screenWillAppear(ui::ViewController& c) {
   auto& h = held();
   if (!h) return;
   auto entry = h->entry.lock();
-  const auto scoped = entry ? inScope(c, entry.get()) : std::optional<bool>(false);
-  if (!scoped) return;
-  if (*scoped && !h->demoShown) {
-    h->demoShown = h->install();
-  } else if (!*scoped) {
+  if (!entry) {
     putBack(*h);
     h.reset();
+    return;
   }
+  const auto scoped = inScope(c, entry.get());
+  if (!scoped) return;
+  if (*scoped && !h->demoShown)
+    showDemo(*h);
+  else if (!*scoped)
+    putBack(*h);
 }
 
 // The appearance hook, chained in front of the application's own, which it still runs.
@@ -98,14 +115,9 @@ bool enter(ui::ViewController& screen, std::function<bool()> install) {
   OS_ASSERT_MAIN_THREAD();
   leave();
   auto h = std::make_unique<Held>();
-  auto& session = PLSingleton::shareInstance();
-  h->batch = session.currentUIInfoModel();
-  h->control = session.batchControl();
-  h->rxBatch = session.currentRXInfoModel();
-  h->rxControl = session.RXBatchControl();
   h->entry = screen.weakSelf<ui::ViewController>();
   h->install = std::move(install);
-  h->demoShown = h->install();
+  showDemo(*h);
   const bool opened = h->demoShown;
   held() = std::move(h);
   watchAppearances();

@@ -14,8 +14,9 @@ class ViewController;
 namespace DemoBatchScope {
 
 // Keeps the session's current batches, runs `install` (which makes a demo batch current; false
-// when it could not), and keeps `screen`'s scope: a screen of its stack at or above it that
-// appears gets the demo batch again, any other stack's screen the session's own.
+// when it could not), and keeps `screen`'s scope while it lives: a screen of its stack at or
+// above it that appears gets the demo batch again (keeping what the session has open then), any
+// other stack's screen the session's own.
 bool enter(ui::ViewController& screen, std::function<bool()> install);
 // Puts the session's own batches back now, if an entry's scope holds them.
 void leave();
