@@ -249,6 +249,9 @@ TEST_F(DemoFixtures, EveryTrailShowsTheDecisionsMade) {
     const char* who;      // its value for the decision made
     std::vector<std::pair<const char*, const char*>> shows;  // member, value after the decision
     const char* time;  // the member holding the time of the decision
+    // Where the trail states the whole decision, and what it says after it.
+    const char* stateAt = nullptr;
+    const char* stateAfter = nullptr;
   };
   const Trail trails[] = {
       {"a transfer passed",
@@ -297,7 +300,9 @@ TEST_F(DemoFixtures, EveryTrailShowsTheDecisionsMade) {
        "approvePeople",
        "10001",
        {{"approveStatus", "0"}, {"remark", "演示：价格合理"}},
-       "approveTime"},
+       "approveTime",
+       "result/approveStatus",
+       "0"},
       {"a settlement saved, then passed",
        {{"app/fee/quote/approve/save",
          {{"quoteId", 80001}, {"pass", true}, {"commit", false}},
@@ -311,7 +316,9 @@ TEST_F(DemoFixtures, EveryTrailShowsTheDecisionsMade) {
        "approverId",
        "10001",
        {{"status", "2"}, {"message", "演示：同意结算"}, {"statusText", "通过"}},
-       "approveTime"},
+       "approveTime",
+       "result/quoteStatus",
+       "C"},
   };
   for (const auto& t : trails) {
     SCOPED_TRACE(t.name);
@@ -341,6 +348,9 @@ TEST_F(DemoFixtures, EveryTrailShowsTheDecisionsMade) {
                 std::string("2026-12-17 09:00").size());
     for (const auto& [member, value] : after[0].items())
       EXPECT_NE(member.rfind("demo", 0), 0u) << member;
+    if (t.stateAt)
+      EXPECT_EQ(os::stringOr(at(postJSON(demo, t.trailPath, t.trailAsked), t.stateAt)),
+                t.stateAfter);
   }
 }
 
