@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int64_t kBatchID = 9001;
+constexpr std::int64_t kBatchID = 9901;
 constexpr std::int64_t kSystemID = 100;
 
 // The tables the problem screens read and write, with a small water-supply check list.
@@ -50,12 +50,12 @@ constexpr const char* kBatch =
     " file_path TEXT, local_path TEXT, company_id TEXT, created_by TEXT, last_modified_by TEXT,"
     " created_time INTEGER, batch_info_id INTEGER, upflag INTEGER, last_modified_time INTEGER,"
     " is_deleted INTEGER);"
-    "INSERT INTO cka_batch_info VALUES (9001, 'demo', '演示批次', '演示项目', 'CBZT03', '1', 0, 0,"
+    "INSERT INTO cka_batch_info VALUES (9901, 'demo', '演示批次', '演示项目', 'CBZT03', '1', 0, 0,"
     " 0);"
-    "INSERT INTO cka_batch_sys VALUES (1, 9001, 100, '给排水系统', 3, 0, 0, 0),"
-    " (2, 9001, 101, '消防系统', 3, 0, 0, 0);"
-    "INSERT INTO cka_batch_building VALUES (1, 9001, 1, '一期', 11, '1栋', 0, 0),"
-    " (2, 9001, 1, '一期', 12, '2栋', 0, 0);"
+    "INSERT INTO cka_batch_sys VALUES (1, 9901, 100, '给排水系统', 3, 0, 0, 0),"
+    " (2, 9901, 101, '消防系统', 3, 0, 0, 0);"
+    "INSERT INTO cka_batch_building VALUES (1, 9901, 1, '一期', 11, '1栋', 0, 0),"
+    " (2, 9901, 1, '一期', 12, '2栋', 0, 0);"
     "INSERT INTO cka_check_project VALUES (1, '100', '给水管道', '1', 0, 0),"
     " (2, '100', '排水管道', '1', 0, 0), (3, '100', '检查井', '1', 0, 0),"
     " (4, '101', '喷淋系统', '1', 0, 0);"
@@ -77,10 +77,10 @@ constexpr const char* kProblems =
     " last_modified_time, is_deleted) VALUES"
     " (5001, 'DEMO0000000000000000000000005001', 'demo', 100, '给排水系统', 1, '给水管道', 11,"
     " '一期-1栋', '1单元地下室', '接口渗水', '阀门下方', 'GS01', '质量', 10, '管道连接严密无渗漏',"
-    " 'A', '0', 1, 1, '1', 0, ?, ?, 1764547200000, 9001, 0, 1764547200000, 0),"
+    " 'A', '0', 1, 1, '1', 0, ?, ?, 1764547200000, 9901, 0, 1764547200000, 0),"
     " (5002, 'DEMO0000000000000000000000005002', 'demo', 100, '给排水系统', 2, '排水管道', 12,"
     " '一期-2栋', '2单元管井', '排水不畅', '', 'PS01', '功能', 20, '排水通畅无堵塞', 'B', '2', 1,"
-    " 1, '1', 0, ?, ?, 1764633600000, 9001, 0, 1764633600000, 0)";
+    " 1, '1', 0, ?, ?, 1764633600000, 9901, 0, 1764633600000, 0)";
 
 std::shared_ptr<PLUIBaseInfoModel> batchRow() {
   auto batch = PLUIBaseInfoModel::model();
@@ -88,7 +88,7 @@ std::shared_ptr<PLUIBaseInfoModel> batchRow() {
   batch->batchID = std::to_string(kBatchID);
   batch->name = std::string("演示批次");
   batch->project_name = std::string("演示项目");
-  batch->db_file = std::string("demo/cka/db/9001.db");
+  batch->db_file = std::string("demo/cka/db/9901.db");
   return batch;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The demo check-acceptance batch of the screens menu: its database is made under the signed-in
-// user's files on first use (the engineer assigned being that user), and opening it makes it the
-// session's current batch with a batch control on it, as opening a batch from the task list
-// does. Main thread only.
+// user's files on first use (the engineer assigned being that user), in a file and under an id of
+// its own beside the downloaded batches', and opening it makes it the session's current batch with
+// a batch control on it, as opening a batch from the task list does (the screens menu opens it
+// through DemoBatchScope, which puts the session's own batch back). Main thread only.
 #include <memory>
 
 class PLCkaBatchSysModel;

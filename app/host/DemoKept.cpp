@@ -1,5 +1,6 @@
 #include "app/host/DemoKept.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -95,6 +96,69 @@ bool DemoKept::isKept(const std::string& name, const std::string& id) {
   return false;
 }
 
+std::optional<DemoKept::Entry> DemoKept::latestKept(const os::Value& marker) {
+  if (!marker.is_object() || marker.empty()) return std::nullopt;
+  const auto first = marker.begin();
+  const std::string names = first.key();
+  const std::vector<std::string> listed = listedIds(first.value());
+  if (listed.empty()) return std::nullopt;
+  std::optional<Entry> latest;
+  std::istringstream alternatives(names);
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (std::string name; std::getline(alternatives, name, '|');) {
+    auto it = kept_.find(name);
+    if (it == kept_.end()) continue;
+    for (const auto& entry : it->second) {
+      const bool listedHere = entry.ids.count(listed.front()) > 0;
+      const bool among = entry.among.empty() || entry.among.count(listed.front()) > 0;
+      if ((entry.allBut ? !listedHere && among : listedHere) &&
+          (!latest || entry.millis >= latest->millis))
+        latest = entry;
+    }
+  }
+  return latest;
+}
+
+os::Value DemoKept::keptRowOver(const os::Value& element) {
+  const os::Value spec = element["demoKeptRows"];
+  os::Value row = element;
+  row.erase("demoKeptRows");
+  const std::string by = os::stringOr(os::member(spec, "by"));
+  const os::Value& lists = os::member(spec, "lists");
+  std::vector<Entry> entries;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = kept_.find(os::stringOr(os::member(spec, "as")));
+    if (it != kept_.end()) entries = it->second;
+  }
+  // Oldest first, so the last kept value of a member wins.
+  for (const auto& entry : entries)
+    for (const auto& sentRow : os::member(entry.sent, os::stringOr(os::member(spec, "rows")))) {
+      if (!sentRow.is_object() || by.empty() ||
+          textOf(os::member(sentRow, by)) != textOf(os::member(row, by)))
+        continue;
+      for (const auto& [member, value] : sentRow.items()) {
+        const std::string key = os::stringOr(os::member(lists, member));
+        if (key.empty() || !value.is_array() || !os::member(row, member).is_array()) {
+          row[member] = value;
+          continue;
+        }
+        // A list of items keyed by a member: each item sent replaces the one of its key.
+        os::Value& items = row[member];
+        for (const auto& item : value) {
+          auto same = std::find_if(items.begin(), items.end(), [&](const os::Value& have) {
+            return textOf(os::member(have, key)) == textOf(os::member(item, key));
+          });
+          if (same == items.end())
+            items.push_back(item);
+          else
+            *same = item;
+        }
+      }
+    }
+  return row;
+}
+
 bool DemoKept::sentAll(const os::Value& wanted, const os::Value& sent) {
   if (!wanted.is_object()) return false;
   for (const auto& [member, value] : wanted.items())
@@ -163,6 +227,7 @@ os::Value DemoKept::fill(const std::string& text, const Context& c) {
     }
     if (kind == "date" && name == "now") return os::Value(localMinute(c.millis));
     if (kind == "date") return os::Value(sent.is_null() ? "" : localMinute(os::integerValue(sent)));
+    if (kind == "json") return os::parseJSON(textOf(sent)).value_or(os::Value());
     if (kind == "list") {
       os::Value list = os::Value::array();
       std::istringstream in(textOf(sent));
@@ -218,10 +283,22 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
         }
         continue;
       }
+      if (element.is_object() && element.contains("demoKeptRows")) {
+        out.push_back(walk(keptRowOver(element), c));
+        continue;
+      }
       if (element.is_object()) {
         if (element.contains("demoIfSent") && !sentAll(element["demoIfSent"], c.sent)) continue;
-        if (element.contains("demoIfKept") && !allKept(element["demoIfKept"])) continue;
         if (element.contains("demoUnlessKept") && allKept(element["demoUnlessKept"])) continue;
+        if (element.contains("demoIfKept")) {
+          if (!allKept(element["demoIfKept"])) continue;
+          // A row shown because a request was kept tells what that request sent, and when.
+          if (const auto entry = latestKept(element["demoIfKept"])) {
+            const Context row{entry->sent, entry->id, entry->millis, c.names, c.request};
+            out.push_back(walk(element, row));
+            continue;
+          }
+        }
       }
       out.push_back(walk(element, c));
     }
@@ -230,6 +307,13 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
   if (v.is_object()) {
     if (v.contains("demoCount")) return count(v);
     if (v.contains("demoKeptAt")) return keptAt(v["demoKeptAt"]);
+    if (v.contains("demoKeptSent")) {
+      const auto entry = latestKept(v["demoKeptSent"]);
+      if (entry && v.contains("value")) return walk(v["value"], c);
+      const os::Value& sent = entry ? os::member(entry->sent, os::stringOr(os::member(v, "member")))
+                                    : os::member(v, "otherwise");
+      return entry && !sent.is_null() ? sent : walk(os::member(v, "otherwise"), c);
+    }
     if (v.contains("demoValue")) return walk(v["demoValue"], c);
     os::Value out = os::Value::object();
     for (const auto& [key, child] : v.items())
@@ -241,6 +325,13 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
 
 std::optional<os::Value> DemoKept::sentAs(const std::string& name, const std::string& shownAs,
                                           const std::string& id) {
+  const auto found = matchedAs(name, shownAs, id);
+  return found ? std::optional<os::Value>(found->sent) : std::nullopt;
+}
+
+std::optional<DemoKept::Matched> DemoKept::matchedAs(const std::string& name,
+                                                     const std::string& shownAs,
+                                                     const std::string& id) {
   std::vector<Entry> entries;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -250,7 +341,7 @@ std::optional<os::Value> DemoKept::sentAs(const std::string& name, const std::st
   const os::Value none;
   for (const auto& e : entries) {
     const Context c{e.sent, e.id, e.millis, none, e.sent};
-    if (textOf(fill(shownAs, c)) == id) return e.sent;
+    if (textOf(fill(shownAs, c)) == id) return Matched{e.sent, e.id, e.millis};
   }
   return std::nullopt;
 }
@@ -259,5 +350,11 @@ os::Value DemoKept::shown(const os::Value& body, const os::Value& sent, std::int
                           const os::Value& names) {
   const Context c{sent, keptId, static_cast<std::int64_t>(std::llround(os::Clock::now() * 1000)),
                   names, sent};
+  return walk(body, c);
+}
+
+os::Value DemoKept::shownFor(const os::Value& body, const Matched& matched,
+                             const os::Value& request, const os::Value& names) {
+  const Context c{matched.sent, matched.id, matched.millis, names, request};
   return walk(body, c);
 }

@@ -16,10 +16,18 @@
 // In a reply body:
 //   {"demoIfKept": {"name": id}}, {"demoUnlessKept": {"name": [ids]}} on an array element: shown
 //       only while the id (every id of a list) is kept under the name / not; more names: all hold;
-//       a name "one|other": kept under either
+//       a name "one|other": kept under either. An element shown by "demoIfKept" is a kept row:
+//       its texts name the request kept last under its first name with its first id (a
+//       decision's opinion, ${date.now} the time it was made)
 //   {"demoIfSent": {"member": "value"}}      on an array element: shown only while the request
 //       (in a kept row: the kept request) sent the member with that value (as text)
 //   {"demoValue": v, ...}                     an element sent as v (a text or number in a list)
+//   {"demoKeptRows": {"as": "name", "rows": "member", "by": "objId", "lists": {"tagData":
+//   "tagId"}},
+//    ...}   an array element as the requests kept under the name have made it: each row of their
+//       list "member" whose "by" equals the element's sets its members over the element's, in the
+//       order kept, a list named in "lists" item by item (the item of the same key replaced or
+//       added): a customer's tags as last saved
 //   {"demoEachKept": "name", "row": {...}, "sameAs": ["member"]}   an array element that stands
 //       for one row per request kept under the name, newest first, made from "row"; with
 //       "sameAs", only the kept requests whose members equal the answered request's own
@@ -27,10 +35,14 @@
 //       a number: n, plus or minus one for each listed id kept, plus one per request kept
 //   {"demoKeptAt": {"name": id}}             the time the id was last kept under the name
 //       (milliseconds since 1970, as text), null while it is not: a grabbed order's grab time
+//   {"demoKeptSent": {"name": id}, "member": "m", "otherwise": v}   what the request kept last
+//       under the name with the id sent as "m" ("value": w instead: w), v while none is kept (a
+//       decided quote's status)
 //   texts: ${sent.member} (the member as sent), ${name.member} (its name from "names"),
-//       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time; ${date.now}: the time
-//       of ${now}), ${list.member} (a text
-//       split at ","), ${now} (milliseconds since 1970), ${keptId} (the kept request's number).
+//       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time; ${date.now} the time
+//       itself), ${list.member} (a text split at ","), ${json.member} (a text sent as JSON, as
+//       its value: photos sent as a list in a text), ${now} (milliseconds since 1970),
+//       ${keptId} (the kept request's number).
 //       In a kept row they name the kept request and the time it was kept; elsewhere the request
 //       being answered (${keptId}: the number of the request this reply keeps). A text that is
 //       one placeholder alone takes its value as sent (a number stays a number; ${list.}: an
@@ -70,10 +82,23 @@ class DemoKept final {
   std::optional<os::Value> sentAs(const std::string& name, const std::string& shownAs,
                                   const std::string& id);
 
+  // A kept request as a reply matched it by id: what it sent, its number and when it was kept.
+  struct Matched {
+    os::Value sent;
+    std::int64_t id = 0;
+    std::int64_t millis = 0;
+  };
+  std::optional<Matched> matchedAs(const std::string& name, const std::string& shownAs,
+                                   const std::string& id);
+
   // The body as it shows now, for a request with these members; `keptId` is the number of the
   // request that this reply kept (0: none). `names` is the reply's "names".
   os::Value shown(const os::Value& body, const os::Value& sent, std::int64_t keptId,
                   const os::Value& names);
+  // The body of a reply that matched a kept request by id: its texts name that request, its
+  // number and the time it was kept; "sameAs" compares with the request being answered.
+  os::Value shownFor(const os::Value& body, const Matched& matched, const os::Value& request,
+                     const os::Value& names);
 
  private:
   struct Entry {
@@ -96,6 +121,11 @@ class DemoKept final {
   bool isKept(const std::string& name, const std::string& id);
   // Whether every id an element's marker lists is kept under its name, for every name.
   bool allKept(const os::Value& marker);
+  // The request kept last under the marker's first name (or any of its alternatives) with its
+  // first id; nullopt when none is.
+  std::optional<Entry> latestKept(const os::Value& marker);
+  // An element with "demoKeptRows" as the rows kept since have made it.
+  os::Value keptRowOver(const os::Value& element);
   // Whether `sent` has every member of `wanted` with its value, compared as text.
   static bool sentAll(const os::Value& wanted, const os::Value& sent);
   std::int64_t count(const os::Value& spec);

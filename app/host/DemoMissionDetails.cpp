@@ -192,6 +192,8 @@ os::Value detailOf(const os::Value& row, const std::string& id, const os::Value&
     copy(described, "orderDescrible");
   else if (os::stringValue(os::member(at(pattern, "result/InfoMap"), "orderId")) != id)
     info["orderDescrible"] = "示例数据：" + os::stringOr(os::member(row, "orderTitle"));
+  // The photos it was made with, where its row lists them (its engineer is copied above).
+  if (os::member(row, "problemImgList").is_array()) info["problemImgList"] = row["problemImgList"];
 
   // Rooms as the row lists them; a public area names its stage only. Both carry the ids of their
   // place, which a new task from the detail starts from.

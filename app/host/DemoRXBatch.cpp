@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kDemoRXKey = "outer/cka/rx/rx_cka_batchId/9101/9102.db";
+// A file of its own: the downloaded buildings of the batch keep theirs beside it.
+constexpr const char* kDemoRXKey = "outer/cka/rx/rx_cka_batchId/9101/menu-demo.db";
 // The schema version of a current batch database: no upgrade runs on it.
 constexpr int kDemoRXVersion = 3;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The demo second-line batch building of the screens menu: its database is made under the
-// signed-in user's files on first use, and opening it makes it the session's current building
-// with a batch control on it, as opening a building from the task list does. It holds one room
+// signed-in user's files on first use, in a file of its own beside the downloaded buildings', and
+// opening it makes it the session's current building with a batch control on it, as opening a
+// building from the task list does (through DemoBatchScope from the screens menu). It holds one room
 // with a failed standard carrying two problems, and one problem outside the standards. Main
 // thread only.
 #include <memory>

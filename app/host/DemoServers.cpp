@@ -25,29 +25,26 @@ namespace {
 
 struct Rule {
   os::Value when;  // object or null
-  std::string ifMarked, unlessMarked;
-  std::vector<std::string> marks;
   int status = 200;
   os::Value body;
   os::Value answerRows;  // object or null
   os::Value rowsBy;      // object or null
   std::vector<std::string> uploadedRows;
+  std::string uploadedRowsSameAs;  // the row member that must equal the request's own
   std::optional<DemoKept::Keep> keep;
   os::Value names;  // object or null
   // The details of the missions the lists show (no body of its own: passes on other ids).
   std::shared_ptr<const DemoMissionDetails::ListedMissions> listedMissions;
 };
 
-// What the demo back-end remembers of the requests it answered: the marks set so far. Shared by
-// the server's threads.
-struct Marks {
-  explicit Marks(const std::string& idsFile)
+// What the demo back-end remembers of the requests it answered. Shared by the server's threads.
+struct State {
+  explicit State(const std::string& idsFile)
       : ids(idsFile, DemoIds::kFirstRowId),
         numbers(idsFile.empty() ? "" : idsFile + "-kept", 1),
         requests([this] { return numbers.next(); }) {}
 
   std::mutex mutex;
-  std::set<std::string> set;
   DemoIds ids;                                // the ids of new rows (problems, reviews)
   DemoIds numbers;                            // the numbers of kept requests (a new task's id)
   std::map<std::string, os::Value> uploaded;  // table to the rows kept, as the server has them
@@ -72,49 +69,8 @@ struct Marks {
     return it == uploaded.end() ? os::Value::array() : it->second;
   }
 
-  bool has(const std::string& mark) {
-    std::lock_guard<std::mutex> lock(mutex);
-    return set.count(mark) > 0;
-  }
-  void add(const std::string& mark) {
-    std::lock_guard<std::mutex> lock(mutex);
-    set.insert(mark);
-  }
   std::int64_t newId() { return ids.next(); }
 };
-
-// A body as shown now: array elements whose "demoIfMarked" mark is not set, or whose
-// "demoUnlessMarked" mark is, are left out; both members are dropped from what is sent. An object
-// {"demoCountUnlessMarked": [marks]} is sent as the number of those marks not set yet, so that a
-// count stays that of the rows a list still shows.
-os::Value shownBody(const os::Value& v, Marks& marks) {
-  if (v.is_object() && v.size() == 1 && v.contains("demoCountUnlessMarked")) {
-    std::int64_t count = 0;
-    for (const auto& mark : v["demoCountUnlessMarked"])
-      if (mark.is_string() && !marks.has(mark.get<std::string>())) ++count;
-    return count;
-  }
-  if (v.is_array()) {
-    os::Value out = os::Value::array();
-    for (const auto& element : v) {
-      if (element.is_object()) {
-        const auto ifMarked = os::stringValue(os::member(element, "demoIfMarked"));
-        const auto unlessMarked = os::stringValue(os::member(element, "demoUnlessMarked"));
-        if (ifMarked && !marks.has(*ifMarked)) continue;
-        if (unlessMarked && marks.has(*unlessMarked)) continue;
-      }
-      out.push_back(shownBody(element, marks));
-    }
-    return out;
-  }
-  if (v.is_object()) {
-    os::Value out = os::Value::object();
-    for (const auto& [key, child] : v.items())
-      if (key != "demoIfMarked" && key != "demoUnlessMarked") out[key] = shownBody(child, marks);
-    return out;
-  }
-  return v;
-}
 
 // The upload answer of an offline batch: a verdict for every row sent. Each array member of the
 // request's JSON body ("hi_order_list" or "cka_order") gets, under its table's name (without
@@ -122,7 +78,7 @@ os::Value shownBody(const os::Value& v, Marks& marks) {
 // a row of a table named in "newIds" that comes without an id gets a new one, as the server
 // gives a new problem its id. Rows of the tables named in "keep" are kept as the server now has
 // them (with that id, uploaded), for a later refresh to hand back.
-void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& request, Marks& marks) {
+void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& request, State& state) {
   if (!request.is_object() || !body.is_object()) return;
   const std::string code = os::stringOr(os::member(spec, "code"));
   std::set<std::string> newIds, keep;
@@ -141,7 +97,7 @@ void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& reques
       if (!row.is_object()) continue;
       os::Value verdict = os::Value::object();
       std::int64_t id = os::integerValue(os::member(row, "id"));
-      if (id == 0 && newIds.count(table)) id = marks.newId();
+      if (id == 0 && newIds.count(table)) id = state.newId();
       verdict["id"] = id;
       if (row.contains("unid")) verdict["unid"] = row["unid"];
       verdict[code.empty() ? "resultCode" : code] = 1;
@@ -153,11 +109,26 @@ void addVerdicts(os::Value& body, const os::Value& spec, const os::Value& reques
         if (kept.contains("upflag")) kept["upflag"] = 0;
         // The server's copy is no longer the device's own new row.
         if (kept.contains("newflag")) kept["newflag"] = 0;
-        marks.keep(table, std::move(kept));
+        state.keep(table, std::move(kept));
       }
     }
     body["result"][table] = std::move(verdicts);
   }
+}
+
+// The rows of a table kept from uploads that a refresh hands back: with `sameAs` ("batch_info_id")
+// only those whose member equals the one the request sends for the table (its entry's member, else
+// its own), so each batch gets its own rows.
+os::Value uploadedRowsAsked(os::Value rows, const std::string& table, const std::string& sameAs,
+                            const os::Value& request) {
+  if (sameAs.empty()) return rows;
+  std::optional<std::string> asked =
+      os::stringValue(os::member(os::member(request, table), sameAs));
+  if (!asked) asked = os::stringValue(os::member(request, sameAs));
+  os::Value own = os::Value::array();
+  for (auto& row : rows)
+    if (asked && os::stringValue(os::member(row, sameAs)) == asked) own.push_back(std::move(row));
+  return own;
 }
 
 // The whole file; empty when it cannot be read.
@@ -210,9 +181,12 @@ os::Value requestFields(const FakeBackend::Request& request) {
 // {"encryptedDigestOf": text} matches a password as the sign-in screens send it: the MD5 digest
 // of the text, encrypted with the demo deployment's public key (decrypted here with its private
 // half); a wanted {"keptAs": name, "shownAs": text} matches the id of a request kept under the
-// name, written as the text (a mission made while the host runs).
+// name, written as the text (a mission made while the host runs), and gives that request back in
+// `matchedKept`.
 bool matches(const os::Value& when, const FakeBackend::Request& request,
-             const std::string& loginPrivateKey, DemoKept& kept) {
+             const std::string& loginPrivateKey, DemoKept& kept,
+             std::optional<DemoKept::Matched>& matchedKept) {
+  matchedKept.reset();
   if (!when.is_object()) return true;
   const os::Value json = request.json();
   const auto form = formFields(request.body);
@@ -235,9 +209,10 @@ bool matches(const os::Value& when, const FakeBackend::Request& request,
       continue;
     }
     if (wanted.is_object() && wanted.contains("keptAs")) {
-      if (!have || !kept.sentAs(os::stringOr(wanted["keptAs"]),
-                                os::stringOr(os::member(wanted, "shownAs")), *have))
-        return false;
+      if (!have) return false;
+      matchedKept = kept.matchedAs(os::stringOr(wanted["keptAs"]),
+                                   os::stringOr(os::member(wanted, "shownAs")), *have);
+      if (!matchedKept) return false;
       continue;
     }
     const std::string want = wanted.is_string() ? wanted.get<std::string>() : os::toJSON(wanted);
@@ -271,16 +246,16 @@ DemoAnswers::Asked askedOf(const FakeBackend::Request& request) {
 
 // The request's members, and those a rowsBy's "fromKept" takes from a kept request
 // (DemoAnswers.h).
-DemoAnswers::Asked askedOfKept(DemoAnswers::Asked asked, const os::Value& rowsBy, Marks& marks) {
+DemoAnswers::Asked askedOfKept(DemoAnswers::Asked asked, const os::Value& rowsBy, State& state) {
   const os::Value& fromKept = os::member(rowsBy, "fromKept");
   if (!fromKept.is_object() || fromKept.empty()) return asked;
   return [asked = std::move(asked), fromKept,
-          &marks](const std::string& key) -> std::optional<std::string> {
+          &state](const std::string& key) -> std::optional<std::string> {
     if (!fromKept.contains(key)) return asked(key);
     const os::Value& spec = fromKept[key];
     const auto id = asked(os::stringOr(os::member(spec, "by")));
     if (!id || id->empty()) return std::nullopt;
-    const auto sent = marks.requests.sentAs(os::stringOr(os::member(spec, "as")),
+    const auto sent = state.requests.sentAs(os::stringOr(os::member(spec, "as")),
                                             os::stringOr(os::member(spec, "shownAs")), *id);
     if (!sent) return std::nullopt;
     return askedText(os::member(*sent, os::stringOr(os::member(spec, "member"))));
@@ -357,16 +332,12 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
       path.erase(0, path.find_first_not_of('/'));
       Rule rule;
       if (r.contains("when")) rule.when = std::move(r["when"]);
-      rule.ifMarked = os::stringOr(os::member(r, "ifMarked"));
-      rule.unlessMarked = os::stringOr(os::member(r, "unlessMarked"));
-      const os::Value& marks = os::member(r, "marks");
-      if (marks.is_string()) rule.marks.push_back(marks.get<std::string>());
-      for (const auto& mark : marks)
-        if (marks.is_array() && mark.is_string()) rule.marks.push_back(mark.get<std::string>());
       if (r.contains("answerRows")) rule.answerRows = std::move(r["answerRows"]);
       if (r.contains("rowsBy")) rule.rowsBy = std::move(r["rowsBy"]);
-      for (const auto& table : os::member(r, "uploadedRows"))
+      const os::Value& uploaded = os::member(r, "uploadedRows");
+      for (const auto& table : uploaded.is_object() ? os::member(uploaded, "tables") : uploaded)
         if (table.is_string()) rule.uploadedRows.push_back(table.get<std::string>());
+      rule.uploadedRowsSameAs = os::stringOr(os::member(uploaded, "sameAs"));
       rule.status = r.contains("status") ? static_cast<int>(os::integerValue(r["status"])) : 200;
       if (r.contains("body")) rule.body = std::move(r["body"]);
       substitute(rule.body, names);
@@ -381,21 +352,20 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
       if (!made) ++replyCount_;
     }
   }
-  auto marks = std::make_shared<Marks>(idsFile);
+  auto state = std::make_shared<State>(idsFile);
   for (auto& [path, pathRules] : rules) {
     backend_.respond(path, [list = std::move(pathRules), loginKey,
-                            marks](const FakeBackend::Request& request) {
+                            state](const FakeBackend::Request& request) {
       FakeBackend::Reply reply;
       reply.status = 404;
       reply.contentType = "text/plain";
       reply.body = "no demo reply matches this request";
       for (const auto& rule : list) {
-        if (!matches(rule.when, request, loginKey, marks->requests)) continue;
-        if (!rule.ifMarked.empty() && !marks->has(rule.ifMarked)) continue;
-        if (!rule.unlessMarked.empty() && marks->has(rule.unlessMarked)) continue;
+        std::optional<DemoKept::Matched> matchedKept;
+        if (!matches(rule.when, request, loginKey, state->requests, matchedKept)) continue;
         if (rule.listedMissions) {
           const auto id = askedOf(request)("id");
-          auto body = id ? rule.listedMissions->detail(*id, requestFields(request), marks->requests)
+          auto body = id ? rule.listedMissions->detail(*id, requestFields(request), state->requests)
                          : std::nullopt;
           if (!body) continue;
           reply.status = 200;
@@ -403,23 +373,24 @@ DemoServers::DemoServers(const std::string& demoDir, const std::string& idsFile)
           reply.contentType = "application/json";
           break;
         }
-        for (const auto& mark : rule.marks) marks->add(mark);
         const os::Value sent = requestFields(request);
-        const std::int64_t keptId = rule.keep ? marks->requests.keep(*rule.keep, sent) : 0;
+        const std::int64_t keptId = rule.keep ? state->requests.keep(*rule.keep, sent) : 0;
         reply.status = rule.status;
         if (rule.body.is_string()) {
           reply.body = rule.body.get<std::string>();
         } else {
-          os::Value body =
-              marks->requests.shown(shownBody(rule.body, *marks), sent, keptId, rule.names);
+          os::Value body = matchedKept
+                               ? state->requests.shownFor(rule.body, *matchedKept, sent, rule.names)
+                               : state->requests.shown(rule.body, sent, keptId, rule.names);
           if (rule.rowsBy.is_object())
             DemoAnswers::keepAskedRows(body, rule.rowsBy,
-                                       askedOfKept(askedOf(request), rule.rowsBy, *marks));
+                                       askedOfKept(askedOf(request), rule.rowsBy, *state));
           DemoAnswers::fillAges(body, PLString::getCurrentTimeWithFormatterString("yyyy-MM-dd"));
           if (rule.answerRows.is_object())
-            addVerdicts(body, rule.answerRows, request.json(), *marks);
+            addVerdicts(body, rule.answerRows, request.json(), *state);
           for (const auto& table : rule.uploadedRows) {
-            os::Value rows = marks->kept(table);
+            os::Value rows = uploadedRowsAsked(state->kept(table), table, rule.uploadedRowsSameAs,
+                                               request.json());
             if (rows.empty() || !body.is_object()) continue;
             if (!body.contains("result") || !body["result"].is_object())
               body["result"] = os::Value::object();

@@ -9,23 +9,23 @@
 //                    as the sign-in screens send "secret", with the key login-private-key.txt;
 //                    a wanted null matches a request that does not send the member; a
 //                    wanted {"keptAs": "name", "shownAs": "T${keptId}"} matches the id of a
-//                    request kept under the name, written as "shownAs", DemoKept.h);
-//                    "body" is sent as JSON (a text is sent as it is). A little state: a reply
-//                    with "marks": "name" (or a list of names) sets those marks when it answers;
-//                    "ifMarked" and "unlessMarked" make a reply count only while a mark is set or
-//                    not; array elements of a body with "demoIfMarked" / "demoUnlessMarked" are
-//                    shown only while their mark is set / not set, and a value
-//                    {"demoCountUnlessMarked": [names]} is sent as the number of those marks
-//                    not yet set. A reply's "keep" keeps the requests it answers, and its body
-//                    shows them (rows leaving or joining a list, counts, rows made from what
-//                    was sent): app/host/DemoKept.h. "answerRows":
+//                    request kept under the name, written as "shownAs", DemoKept.h, and the
+//                    texts of that reply then name what the matched request sent);
+//                    "body" is sent as JSON (a text is sent as it is). What the back-end
+//                    remembers is what replies keep: a reply's "keep" keeps the requests it
+//                    answers, and a body shows them (rows leaving or joining a list, counts,
+//                    a decision's opinion and time in its trail, rows made from what was sent):
+//                    app/host/DemoKept.h. "answerRows":
 //                    {"code": "resultCode", "newIds": ["hi_order"]} adds to the body's
 //                    "result" an accepted verdict (with "id", "unid" and the code 1) for
 //                    every row of every array sent in the JSON body ("x_list" answers as
 //                    "x"), a new id for rows of the tables named without one; "keep":
 //                    ["cka_order"] keeps those rows, and a reply with "uploadedRows":
-//                    ["cka_order"] hands them back under its "result". "rowsBy" keeps the
-//                    rows the request asks for (DemoAnswers.h). In texts,
+//                    {"tables": ["cka_order"], "sameAs": "batch_info_id"} hands them back
+//                    under its "result", those of the batch asked for only (the row member
+//                    equal to the request's entry of the table, or its own member; a plain
+//                    list of tables hands back every row). "rowsBy" keeps the rows the
+//                    request asks for (DemoAnswers.h). In texts,
 //                    ${storage.endpoint}, ${storage.bucket}, ${storage.accessKeyId},
 //                    ${storage.accessKeySecret}, ${storage.securityToken} name the demo object
 //                    storage, ${expires} a time one day ahead ("2026-01-02T00:00:00+0000"),

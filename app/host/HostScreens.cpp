@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/host/DemoBatch.h"
+#include "app/host/DemoBatchScope.h"
 #include "app/host/DemoRXBatch.h"
 #include "approvals/PLApproveResultInfomationViewController.h"
 #include "approvals/quote/PLApprovalQuoteViewController.h"
@@ -68,7 +69,7 @@ void chooseVisitOrders(ui::ViewController& screen) {
 // The problem form of a new problem of the demo batch's water system, as a batch detail opens it.
 void newProblemOfTheDemoBatch(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  DemoBatch::open();
+  DemoBatchScope::enter(screen, DemoBatch::open);
   if (auto* form = dynamic_cast<PLAddProblemViewController*>(&screen)) {
     form->setSysModel(DemoBatch::system());
     form->setStep(1);
@@ -78,7 +79,7 @@ void newProblemOfTheDemoBatch(ui::ViewController& screen) {
 // The check problems of the demo batch's water system, over every acceptance position.
 void problemsOfTheDemoBatch(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  DemoBatch::open();
+  DemoBatchScope::enter(screen, DemoBatch::open);
   if (auto* list = dynamic_cast<PLUIBaseTableViewController*>(&screen)) {
     list->statusTitle = "查验问题";
     list->sysModel = DemoBatch::system();
@@ -89,7 +90,7 @@ void problemsOfTheDemoBatch(ui::ViewController& screen) {
 // The problem summary of the demo batch's water system, as a system detail opens it.
 void problemSummaryOfTheDemoBatch(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  DemoBatch::open();
+  DemoBatchScope::enter(screen, DemoBatch::open);
   if (auto* list = dynamic_cast<PLProblemListViewController*>(&screen)) {
     list->setSys_id(DemoBatch::system()->sys_id);
     list->setStep(1);
@@ -155,7 +156,7 @@ void demoRecheckPersons(ui::ViewController& screen) {
 // The demo second-line room's problems, as the area check's tabs show them.
 void problemsOfTheDemoRoom(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  DemoRXBatch::open();
+  DemoBatchScope::enter(screen, DemoRXBatch::open);
   if (auto* list = dynamic_cast<PLRXProblemListViewController*>(&screen)) {
     list->setRoomModel(DemoRXBatch::room());
     list->setTitleHeight(0);
@@ -165,7 +166,7 @@ void problemsOfTheDemoRoom(ui::ViewController& screen) {
 // The newest problem of the demo room's failed standard, as its lists open it.
 void aProblemOfTheDemoRoom(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  DemoRXBatch::open();
+  DemoBatchScope::enter(screen, DemoRXBatch::open);
   if (auto* detail = dynamic_cast<PLRXProblemDetailViewController*>(&screen)) {
     detail->setModel(DemoRXBatch::problem());
     detail->setRoomModel(DemoRXBatch::room());
@@ -175,7 +176,7 @@ void aProblemOfTheDemoRoom(ui::ViewController& screen) {
 // The demo room's failed standard, as a standard's card of the check list opens it.
 void aStandardOfTheDemoRoom(ui::ViewController& screen) {
   pushedOverTheTabs(screen);
-  DemoRXBatch::open();
+  DemoBatchScope::enter(screen, DemoRXBatch::open);
   if (auto* items = dynamic_cast<PLInspectionItemsViewController*>(&screen)) {
     items->setRoomModel(DemoRXBatch::room());
     items->setStandardModel(DemoRXBatch::standard());

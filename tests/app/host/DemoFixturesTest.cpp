@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -149,9 +150,9 @@ TEST_F(DemoFixtures, EveryListedRowOpensADetailOfItsOwn) {
         const os::Value shown =
             at(detail(demo, list.detailPath, list.detailKey, *id), list.detailBody);
         ASSERT_TRUE(shown.is_object()) << "no detail for " << *id;
-        // A row shown only once a decision is marked carries the decision the detail learns
+        // A row shown only once a decision is kept carries the decision the detail learns
         // later: its status is not compared.
-        const bool decided = row.contains("demoIfMarked");
+        const bool decided = row.contains("demoIfKept");
         for (const auto& [rowMember, detailMember] : list.same) {
           if (decided && std::string(rowMember) == "approveStatus") continue;
           if (!row.contains(rowMember)) continue;
@@ -224,8 +225,189 @@ TEST_F(DemoFixtures, ADecisionMovesItsRowFromPendingToDone) {
     const auto done = rowsWithId(d.done);
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(os::stringValue(os::member(done[0], d.decidedMember)), d.decidedValue);
-    EXPECT_FALSE(done[0].contains("demoIfMarked"));
+    EXPECT_FALSE(done[0].contains("demoIfKept"));
   }
+}
+
+// What an approver decides shows afterwards in the trail or history of what was decided: the
+// decision with the opinion typed and the time it was made; a settlement quote saved is answered
+// as saved and its trail still waits.
+TEST_F(DemoFixtures, EveryTrailShowsTheDecisionsMade) {
+  using V = os::Value;
+  struct Step {
+    const char* path;
+    V sent;
+    const char* answer;  // the result text, when the reply has one
+  };
+  struct Trail {
+    const char* name;
+    std::vector<Step> steps;
+    const char* trailPath;
+    V trailAsked;
+    const char* entries;  // below the trail reply's body
+    const char* whose;    // the member naming the approver or the decision
+    const char* who;      // its value for the decision made
+    std::vector<std::pair<const char*, const char*>> shows;  // member, value after the decision
+    const char* time;  // the member holding the time of the decision
+    // Where the trail states the whole decision, and what it says after it.
+    const char* stateAt = nullptr;
+    const char* stateAfter = nullptr;
+  };
+  const Trail trails[] = {
+      {"a transfer passed",
+       {{"app/hi/orderDeliver/approval",
+         {{"id", 50001}, {"status", "1"}, {"approverText", "演示：同意转交"}},
+         nullptr}},
+       "app/hi/adjust/getHiOrderDetail",
+       {{"problemId", "40001"}},
+       "result/deliverList",
+       "id",
+       "50001",
+       {{"approverText", "演示：同意转交"}},
+       nullptr},
+      {"a transfer refused",
+       {{"app/hi/orderDeliver/approval",
+         {{"id", 50002}, {"status", "0"}, {"approverText", "演示：请补充材料"}},
+         nullptr}},
+       "app/hi/adjust/getHiOrderDetail",
+       {{"problemId", "40002"}},
+       "result/deliverList",
+       "id",
+       "50002",
+       {{"approverText", "演示：请补充材料"}},
+       nullptr},
+      {"the transfer history",
+       {{"app/hi/orderDeliver/approval",
+         {{"id", 50003}, {"status", "1"}, {"approverText", "演示：同意"}},
+         nullptr}},
+       "app/hi/orderDeliver/getOrderDeliverPage",
+       {{"status", "3"}},
+       "result/dataList",
+       "id",
+       "50003",
+       {{"status", "1"}},
+       "approverTimeStr"},
+      {"a quote agreed",
+       {{"pc/cs/order/app/csOrderOfferApprove",
+         {{"offerId", "DEMO-OFFER-A1"},
+          {"approveStatus", "0"},
+          {"smsCode", "123456"},
+          {"remark", "演示：价格合理"}},
+         nullptr}},
+       "pc/cs/order/app/csOrderOfferDetail",
+       {{"id", "DEMO-OFFER-A1"}},
+       "result/orderOfferApproveRecords",
+       "approvePeople",
+       "10001",
+       {{"approveStatus", "0"}, {"remark", "演示：价格合理"}},
+       "approveTime",
+       "result/approveStatus",
+       "0"},
+      {"a settlement saved, then passed",
+       {{"app/fee/quote/approve/save",
+         {{"quoteId", 80001}, {"pass", true}, {"commit", false}},
+         "演示：已保存"},
+        {"app/fee/quote/approve/save",
+         {{"quoteId", 80001}, {"pass", true}, {"commit", true}, {"message", "演示：同意结算"}},
+         "演示：审批已提交"}},
+       "app/fee/quote/approve/order/detail",
+       {{"orderId", "70001"}},
+       "result/feeQuoteApproves",
+       "approverId",
+       "10001",
+       {{"status", "2"}, {"message", "演示：同意结算"}, {"statusText", "通过"}},
+       "approveTime",
+       "result/quoteStatus",
+       "C"},
+  };
+  for (const auto& t : trails) {
+    SCOPED_TRACE(t.name);
+    DemoServers demo(demoDir());
+    auto entriesOf = [&] {
+      std::vector<V> found;
+      const V answer = postJSON(demo, t.trailPath, t.trailAsked);
+      for (const auto& entry : at(answer, t.entries))
+        if (os::stringValue(os::member(entry, t.whose)) == t.who) found.push_back(entry);
+      return found;
+    };
+    const auto before = entriesOf();
+    for (const auto& step : t.steps) {
+      const V answer = postJSON(demo, step.path, step.sent);
+      EXPECT_EQ(os::integerValue(answer["success"]), 1) << step.path;
+      if (step.answer) EXPECT_EQ(answer["result"], step.answer);
+      // A save decides nothing: the trail is as it was.
+      if (step.answer && os::boolValue(os::member(step.sent, "commit")) == false)
+        EXPECT_EQ(entriesOf(), before);
+    }
+    const auto after = entriesOf();
+    ASSERT_EQ(after.size(), 1u);
+    for (const auto& [member, value] : t.shows)
+      EXPECT_EQ(os::stringOr(os::member(after[0], member)), value) << member;
+    if (t.time)
+      EXPECT_EQ(os::stringOr(os::member(after[0], t.time)).size(),
+                std::string("2026-12-17 09:00").size());
+    for (const auto& [member, value] : after[0].items())
+      EXPECT_NE(member.rfind("demo", 0), 0u) << member;
+    if (t.stateAt)
+      EXPECT_EQ(os::stringOr(at(postJSON(demo, t.trailPath, t.trailAsked), t.stateAt)),
+                t.stateAfter);
+  }
+}
+
+// What a person chose stays chosen: a customer's tags as last saved, a like on the ranking.
+TEST_F(DemoFixtures, KeptChoicesComeBackAsTheyWereKept) {
+  using V = os::Value;
+  DemoServers demo(demoDir());
+  auto tagsOf = [&](const char* customer) {
+    std::map<std::string, std::string> tags;
+    const V answer =
+        postJSON(demo, "app/base/visitCust/getObjTagsByCustomerId", {{"objIds", customer}});
+    for (const auto& row : at(answer, "result"))
+      for (const auto& tag : row["tagData"])
+        tags[os::stringOr(tag["tagId"])] = os::stringOr(tag["tagValue"]);
+    return tags;
+  };
+  const auto before = tagsOf("DEMO-C-101001-0");
+  ASSERT_EQ(before.at("199"), "本科");
+  const auto otherBefore = tagsOf("DEMO-C-101001-1");
+  EXPECT_EQ(os::integerValue(postJSON(
+                demo, "app/base/visitCust/setObjTagsByCustomerId",
+                {{"extendData", {{"visitId", "DEMO-VISIT-001"}}},
+                 {"objTagSetData",
+                  V::array({{{"objId", "DEMO-C-101001-0"},
+                             {"tagData",
+                              V::array({{{"tagId", 199}, {"tagValue", "硕士"}}})}}})}})["success"]),
+            1);
+  auto after = tagsOf("DEMO-C-101001-0");
+  EXPECT_EQ(after.at("199"), "硕士");
+  after["199"] = "本科";
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(tagsOf("DEMO-C-101001-1"), otherBefore);
+
+  // A like: the heart stays given and the count one higher, on the board's later pages too.
+  auto entry = [&](std::int64_t rankId) {
+    for (const char* page : {"1", "2"}) {
+      const V answer = postJSON(demo, "app/home/getEngineerRank", {{"pageNo", page}});
+      for (const auto& row : at(answer, "result/rankList"))
+        if (os::integerValue(row["rankId"]) == rankId) return row;
+    }
+    return V();
+  };
+  for (const std::int64_t rankId : {8002, 8025}) {
+    SCOPED_TRACE(rankId);
+    const V was = entry(rankId);
+    ASSERT_EQ(os::integerValue(was["landStatus"]), 1);
+    postJSON(demo, "app/home/insertEngineerLike",
+             {{"bRankId", std::to_string(rankId)}, {"engineerId", "7008"}});
+    const V now = entry(rankId);
+    EXPECT_EQ(os::integerValue(now["landStatus"]), 0);
+    EXPECT_EQ(os::integerValue(now["sum"]), os::integerValue(was["sum"]) + 1);
+  }
+  // A heart already given has a count of at least one.
+  for (const auto& reply : repliesOf("app/home/getEngineerRank"))
+    for (const auto& row : at(reply, "body/result/rankList"))
+      if (os::integerValue(row["landStatus"]) == 0)
+        EXPECT_GE(os::integerValue(row["sum"]), 1) << row["rankId"];
 }
 
 // The counts the home pages and the workbench show are those of the rows their lists show, before
@@ -444,7 +626,7 @@ TEST_F(DemoFixtures, WhatIsSentShowsInTheListsThatShowIt) {
         {"reportRange", "2"},
         {"projectId", "9001"},
         {"buildingId", "9301"},
-        {"roomId", "DEMO-R102"},
+        {"roomId", "101002"},
         {"serviceRequester", "示例业主"}},
        {{"cs/task/getCreateRecord",
          {{"pageNo", 1}},
@@ -575,6 +757,72 @@ TEST_F(DemoFixtures, TheLocationQueryAnswersTheLocationChosen) {
     EXPECT_EQ(rooms, c.rooms);
     EXPECT_EQ(ids.size(), rooms.size());
     EXPECT_EQ(ids.count(0), 0u);
+    // Each room opens its own detail, with the owners its row shows.
+    for (const auto& room : at(answer, "result/bodyList")) {
+      SCOPED_TRACE(os::stringOr(room["roomFullName"]));
+      const os::Value shown = at(
+          detail(demo, "app/home/getRoomDetail", "roomId", os::stringOr(room["roomId"])), "result");
+      EXPECT_EQ(at(shown, "room/roomName"), room["roomFullName"]);
+      EXPECT_EQ(at(shown, "room/roomNo"), room["roomNo"]);
+      std::vector<std::string> listed, owners;
+      for (const auto& owner : room["ownerList"])
+        listed.push_back(os::stringOr(owner["ownerName"]));
+      for (const auto& owner : shown["ownerList"])
+        owners.push_back(os::stringOr(owner["clientName"]));
+      EXPECT_EQ(owners, listed);
+    }
+  }
+}
+
+// Every room the fixtures name has a numeric id, as the screens read one, and answers its own
+// orders (each naming the room) and its own detail (of the name the rows give it); a task made
+// for a room joins that room's orders.
+TEST_F(DemoFixtures, EveryRoomIdIsNumericAndHasItsOrders) {
+  std::map<std::string, std::set<std::string>> namesOf;  // room id to the names rows give it
+  std::function<void(const os::Value&)> collect = [&](const os::Value& v) {
+    if (v.is_object()) {
+      const auto id = os::stringValue(os::member(v, "roomId"));
+      if (id && id->find("${") == std::string::npos) {
+        auto& names = namesOf[*id];
+        for (const char* member : {"roomName", "roomFullName"})
+          if (const auto name = os::stringValue(os::member(v, member)))
+            if (name->find("${") == std::string::npos) names.insert(*name);
+      }
+    }
+    if (v.is_structured())
+      for (const auto& child : v) collect(child);
+  };
+  for (const auto& reply : allReplies()) {
+    collect(os::member(reply, "body"));
+    collect(os::member(reply, "when"));
+  }
+  // The rooms the new-task form's room chooser offers.
+  for (const auto& reply : repliesOf("yqxbase/api/base/app/queryRoomListByBuildingIdAndUnit"))
+    for (const auto& room : at(reply, "body/result/0/rooms")) namesOf[os::stringOr(room["value"])];
+  ASSERT_GT(namesOf.size(), 10u);
+
+  DemoServers demo(demoDir());
+  const std::string general = os::stringOr(
+      at(detail(demo, "app/home/getRoomDetail", "roomId", "1"), "result/room/roomName"));
+  for (const auto& [id, names] : namesOf) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(id.empty());
+    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(c); }));
+    const os::Value orders =
+        at(postJSON(demo, "cs/task/getRoomOrder", {{"roomId", id}, {"pageNo", 1}}),
+           "result/resultList");
+    EXPECT_FALSE(orders.empty());
+    for (const auto& order : orders) {
+      bool ofTheRoom = false;
+      for (const auto& room : order["roomList"])
+        ofTheRoom = ofTheRoom || os::stringOr(room["roomId"]) == id;
+      EXPECT_TRUE(ofTheRoom) << os::stringOr(order["orderId"]);
+    }
+    const std::string name = os::stringOr(
+        at(detail(demo, "app/home/getRoomDetail", "roomId", id), "result/room/roomName"));
+    EXPECT_NE(name, general);
+    EXPECT_LE(names.size(), 1u) << testing::PrintToString(names);
+    if (!names.empty()) EXPECT_EQ(name, *names.begin());
   }
 }
 

@@ -104,7 +104,7 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
         {"projectId", "9001"},
         {"stageId", "9101"},
         {"buildingId", "9301"},
-        {"roomId", "DEMO-R102"},
+        {"roomId", "101002"},
         {"serviceRequester", "示例业主"},
         {"contactPhone", "13800000001"},
         {"positionId", "DEMO-POS2"},
@@ -113,7 +113,10 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
         {"responsibilityPartyId", "DEMO-B01"},
         {"maintenancePartyId", "DEMO-B02"},
         {"replyDeadline", 1767232800000},
-        {"orderHandleTime", 1767319200000}},
+        {"orderHandleTime", 1767319200000},
+        {"followUpPersonId", "DEMO-E02"},
+        {"imgJsonStr",
+         R"([{"imgType":"10","imgUrl":"new/demo/a.png"},{"imgType":"10","imgUrl":"new/demo/b.png"}])"}},
        false,
        "示例花园1栋1单元102",
        "厨房-墙面-开裂",
@@ -130,12 +133,13 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
         {"projectId", "9001"},
         {"stageId", "9101"},
         {"buildingId", "9302"},
-        {"roomId", "DEMO-R2102"},
+        {"roomId", "102212"},
         {"positionId", "DEMO-POS1"},
         {"posProductionId", "DEMO-PART2"},
         {"problemId", "DEMO-PRB1"},
         {"responsibilityPartyId", "DEMO-B03"},
-        {"maintenancePartyId", "DEMO-B03"}},
+        {"maintenancePartyId", "DEMO-B03"},
+        {"followUpPersonId", "DEMO-E03"}},
        false,
        "示例花园2栋2单元102",
        "卫生间-地漏-渗水",
@@ -204,6 +208,16 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
     // The detail screen sends the mission's id as a number: the made task's own lists are empty.
     for (const auto& list : followUps) EXPECT_TRUE(followUp(list, id).empty()) << list.first;
     EXPECT_EQ(text(info["orderDescrible"]), text(c.sent["orderDescription"]));
+    // The property engineer and the photos chosen in the form.
+    const std::map<std::string, std::string> engineers = {
+        {"DEMO-E02", "示例验收人"}, {"DEMO-E03", "示例值班工程师"}, {"", ""}};
+    EXPECT_EQ(text(os::member(info, "engineerName")),
+              engineers.at(text(os::member(c.sent, "followUpPersonId"))));
+    EXPECT_EQ(text(os::member(info, "engineerNameId")),
+              text(os::member(c.sent, "followUpPersonId")));
+    const V photos = os::parseJSON(text(os::member(c.sent, "imgJsonStr"))).value_or(V::array());
+    EXPECT_EQ(os::member(info, "problemImgList").is_array() ? info["problemImgList"] : V::array(),
+              photos);
     EXPECT_EQ(text(info["orderStatus"]), "待回复");
     EXPECT_EQ(text(info["createdByName"]), "演示工程师");
     // A time not chosen is none, not the start of 1970.
@@ -230,6 +244,13 @@ TEST_F(DemoMadeRows, ANewTaskOpensADetailOfWhatWasSent) {
       for (const char* member : {"projectId", "stageId", "buildingId", "roomId"})
         EXPECT_EQ(text(os::member(place, member)), text(c.sent[member])) << member;
       EXPECT_EQ(text(place["houseNum"]), "102");
+      // The room's orders hold it, as the same-room list shows them.
+      bool listed = false;
+      const V orders =
+          post(demo, "cs/task/getRoomOrder", {{"roomId", c.sent["roomId"]}, {"pageNo", 1}});
+      for (const auto& order : at(orders, "result/resultList"))
+        listed = listed || text(order["orderId"]) == id;
+      EXPECT_TRUE(listed);
       // A new task from this detail starts from the same room.
       EXPECT_EQ(text(os::member(place, "projectName")) + text(os::member(place, "buildingName")) +
                     text(os::member(place, "unitName")) + "单元" +
@@ -262,7 +283,7 @@ TEST_F(DemoMadeRows, TheBuilderLookupsAnswerTheBuilderAskedFor) {
       SCOPED_TRACE(std::string(path) + " " + (c.builderId ? c.builderId : "(none)"));
       // As the form sends it: the room and part, or the project and stage.
       V asked = std::string(path).find("Room") != std::string::npos
-                    ? V{{"roomId", "DEMO-R101"}, {"posProductionId", "DEMO-PART1"}}
+                    ? V{{"roomId", "101001"}, {"posProductionId", "DEMO-PART1"}}
                     : V{{"projectId", "9001"}, {"stageId", "9101"}};
       if (c.builderId) asked["builderId"] = c.builderId;
       const V result = post(demo, path, asked)["result"];
@@ -472,15 +493,26 @@ TEST_F(DemoMadeRows, ASelectAllRecheckPassesTheRowsOfItsOwnListAndBatch) {
   }
 }
 
-// An uploaded check-acceptance problem comes back from a refresh as the server has it: with its
-// id, uploaded, and no longer the device's own new problem.
+// An uploaded check-acceptance problem comes back from a refresh of its batch as the server has
+// it: with its id, uploaded, and no longer the device's own new problem; another batch's refresh
+// holds none of it.
 TEST_F(DemoMadeRows, AnUploadedProblemComesBackAsTheServers) {
   DemoServers demo(demoDir());
   const V row = {{"unid", "demo-new-1"}, {"newflag", 1}, {"upflag", 2}, {"batch_info_id", 9001}};
   const V verdict = post(demo, "yqxcka/cka/app/orders/upload",
                          {{"cka_order", V::array({row})}})["result"]["cka_order"][0];
-  const V back =
-      post(demo, "yqxcka/cka/app/orders/download", {{"batch_id", 9001}})["result"]["cka_order"];
+  // The refresh body names the batch in each table's entry.
+  auto refresh = [&](std::int64_t batch) {
+    V body = V::object();
+    for (const char* table :
+         {"cka_order", "cka_order_imgs", "cka_order_checklog", "cka_order_checklog_img"})
+      body[table] = {{"batch_info_id", batch}, {"last_modified_time", 0}};
+    body["cka_batch_info"] = {{"id", batch}, {"last_modified_time", 0}};
+    return post(demo, "yqxcka/cka/app/orders/download", body)["result"];
+  };
+  const V other = refresh(9002);
+  for (const auto& [table, rows] : other.items()) EXPECT_TRUE(rows.empty()) << table;
+  const V back = refresh(9001)["cka_order"];
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0]["unid"], "demo-new-1");
   EXPECT_EQ(back[0]["id"], verdict["id"]);

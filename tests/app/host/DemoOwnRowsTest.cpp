@@ -420,13 +420,13 @@ TEST_F(DemoOwnRows, EachRoomAnswersTheOrdersAndDetailOfItsOwn) {
       asked["pageNo"] = "2";
       EXPECT_TRUE(at(post("cs/task/getRoomOrder", asked), "result/resultList").empty());
     }
-    // Rooms with orders and rooms with none; the same order in two rooms' lists is one that
-    // names both.
+    // Every room has orders, of some kind; the same order in two rooms' lists is one that names
+    // both.
     std::set<std::string> withOrders;
     for (const auto& [id, orders] : ordersOf)
       if (!orders.empty()) withOrders.insert(id);
     EXPECT_GE(withOrders.size(), 2u);
-    EXPECT_LT(withOrders.size(), rooms.size());
+    if (!list.asked.contains("orderType")) EXPECT_EQ(withOrders.size(), rooms.size());
     std::set<std::set<std::string>> distinct;
     for (const auto& id : withOrders) distinct.insert(ordersOf[id]);
     EXPECT_EQ(distinct.size(), withOrders.size());

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/text/PLStringCrypto.h"
+#include "foundation/text/PLStringDate.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/PropertyList.h"
@@ -104,55 +108,69 @@ TEST_F(DemoServersTest, TheObjectStorageIsNamedInRepliesAndHoldsTheFixtureFiles)
   EXPECT_EQ(demo.storage().object("photos/a.txt")->bytes, "hello");
 }
 
-// A decision marks what it decided: the pending list drops the row, the done list shows it,
-// and a reply that counts only while a mark is (not) set follows it.
-TEST_F(DemoServersTest, MarksSetByARequestChangeLaterAnswers) {
+// A decision kept by its request changes later answers: the pending list drops the row, the
+// done list shows it with the opinion and the time it was made, a value takes what it decided,
+// and a count falls with the pending rows.
+TEST_F(DemoServersTest, ADecisionKeptByItsRequestShowsInLaterAnswers) {
   write("backend/state.json", R"({"replies": [
-    {"path": "decide", "when": {"id": "A", "ok": "1"}, "marks": ["A-decided", "A-passed"],
+    {"path": "decide", "when": {"ok": "1"}, "keep": {"as": "passed", "ids": "id"},
      "body": {"success": 1}},
-    {"path": "decide", "when": {"id": "B"}, "marks": "B-decided", "body": {"success": 1}},
-    {"path": "pending", "body": {"rows": [{"id": "A", "demoUnlessMarked": "A-decided"},
-                                          {"id": "B", "demoUnlessMarked": "B-decided"}]}},
-    {"path": "done", "body": {"rows": [{"id": "A", "demoIfMarked": "A-passed"}, {"id": "C"}]}},
-    {"path": "badge", "unlessMarked": "A-decided", "body": {"count": 1}},
-    {"path": "badge", "ifMarked": "A-decided", "body": {"count": 0}}
+    {"path": "decide", "when": {"ok": "0"}, "keep": {"as": "refused", "ids": "id"},
+     "body": {"success": 1}},
+    {"path": "pending", "body": {
+      "rows": [{"id": "A", "demoUnlessKept": {"passed|refused": "A"}},
+               {"id": "B", "demoUnlessKept": {"passed|refused": "B"}}],
+      "count": {"demoCount": 2, "minusKept": {"passed|refused": ["A", "B"]}}}},
+    {"path": "done", "body": {"rows": [
+      {"id": "A", "opinion": "${sent.note}", "at": "${date.now}", "ok": "${sent.ok}",
+       "demoIfKept": {"passed|refused": "A"}},
+      {"id": "C"}]}},
+    {"path": "status", "body": {
+      "A": {"demoKeptSent": {"passed|refused": "A"}, "member": "ok", "otherwise": "waiting"},
+      "passed": {"demoKeptSent": {"passed": "A"}, "value": "yes", "otherwise": "no"}}}
   ]})");
   DemoServers demo(dir);
-  auto ask = [&](const char* path, const char* body = "") {
+  auto ask = [&](const char* path, const std::string& body = "") {
     return send(demo.backend().url(path), body, "application/json").body;
   };
-  struct Step {
-    const char* decision;  // sent first, when not empty
-    const char* pending;
-    const char* done;
-    const char* badge;
-  };
-  const Step steps[] = {
-      {"", R"({"rows":[{"id":"A"},{"id":"B"}]})", R"({"rows":[{"id":"C"}]})", R"({"count":1})"},
-      // A decision that matches no reply marks nothing.
-      {R"({"id":"A","ok":"0"})", R"({"rows":[{"id":"A"},{"id":"B"}]})", R"({"rows":[{"id":"C"}]})",
-       R"({"count":1})"},
-      {R"({"id":"A","ok":"1"})", R"({"rows":[{"id":"B"}]})", R"({"rows":[{"id":"A"},{"id":"C"}]})",
-       R"({"count":0})"},
-      {R"({"id":"B"})", R"({"rows":[]})", R"({"rows":[{"id":"A"},{"id":"C"}]})", R"({"count":0})"},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.decision);
-    if (*step.decision) ask("decide", step.decision);
-    EXPECT_EQ(ask("pending"), step.pending);
-    EXPECT_EQ(ask("done"), step.done);
-    EXPECT_EQ(ask("badge"), step.badge);
-  }
+  EXPECT_EQ(ask("pending"), R"({"rows":[{"id":"A"},{"id":"B"}],"count":2})");
+  EXPECT_EQ(ask("done"), R"({"rows":[{"id":"C"}]})");
+  EXPECT_EQ(ask("status"), R"({"A":"waiting","passed":"no"})");
+  // A decision that no reply keeps changes nothing.
+  ask("decide", R"({"id":"A","ok":"2"})");
+  EXPECT_EQ(ask("pending"), R"({"rows":[{"id":"A"},{"id":"B"}],"count":2})");
+
+  os::Clock::advance(60);
+  ask("decide", R"({"id":"A","ok":"0","note":"先退回"})");
+  const std::string refusedAt = PLString::dateStringFromTimeStamp(
+      static_cast<std::uint64_t>(std::llround(os::Clock::now() * 1000)));
+  EXPECT_EQ(ask("pending"), R"({"rows":[{"id":"B"}],"count":1})");
+  EXPECT_EQ(ask("done"), R"({"rows":[{"id":"A","opinion":"先退回","at":")" + refusedAt +
+                             R"(","ok":"0"},{"id":"C"}]})");
+  EXPECT_EQ(ask("status"), R"({"A":"0","passed":"no"})");
+  // Decided again, the row tells the last decision.
+  os::Clock::advance(120);
+  ask("decide", R"({"id":"A","ok":"1","note":"同意"})");
+  const std::string passedAt = PLString::dateStringFromTimeStamp(
+      static_cast<std::uint64_t>(std::llround(os::Clock::now() * 1000)));
+  EXPECT_NE(passedAt, refusedAt);
+  EXPECT_EQ(ask("done"), R"({"rows":[{"id":"A","opinion":"同意","at":")" + passedAt +
+                             R"(","ok":"1"},{"id":"C"}]})");
+  EXPECT_EQ(ask("status"), R"({"A":"1","passed":"yes"})");
+  ask("decide", R"({"id":"B","ok":"1"})");
+  EXPECT_EQ(ask("pending"), R"({"rows":[],"count":0})");
 }
 
-// A count names the marks of the rows it counts and falls as they are set; a null condition
-// matches a request that does not send the member, as "mark all read" names no message.
-TEST_F(DemoServersTest, ACountFollowsItsMarksAndANullConditionAnAbsentMember) {
+// A selection of all rows but some keeps the ids of its own list; a null condition matches a
+// request that does not send the member, as "mark all read" names no message.
+TEST_F(DemoServersTest, ACountFollowsWhatIsKeptAndANullConditionAnAbsentMember) {
   write("backend/read.json", R"({"replies": [
-    {"path": "read", "when": {"id": "A"}, "marks": "A-read", "body": {"success": 1}},
-    {"path": "read", "when": {"id": null}, "marks": ["A-read", "B-read"], "body": {"success": 1}},
+    {"path": "read", "when": {"id": null}, "keep": {"as": "read", "idsBut": "id", "among": ["A", "B"]},
+     "body": {"success": 1}},
+    {"path": "read", "when": {"id": "A"}, "keep": {"as": "read", "ids": "id"},
+     "body": {"success": 1}},
     {"path": "read", "body": {"success": 1, "other": 1}},
-    {"path": "unread", "body": {"count": {"demoCountUnlessMarked": ["A-read", "B-read"]}}}
+    {"path": "unread", "body": {"count": {"demoCount": 2, "minusKept": {"read": ["A", "B"]}}}}
   ]})");
   DemoServers demo(dir);
   auto ask = [&](const char* path, const char* body = "") {
@@ -331,6 +349,94 @@ TEST_F(DemoServersTest, AnUploadGetsAVerdictForEveryRowSent) {
     EXPECT_EQ(refresh["result"]["cka_order"], back);
     EXPECT_FALSE(refresh["result"].contains("cka_order_imgs"));
   }
+}
+
+// A refresh that names its batch gets back only the rows uploaded to that batch, its entry of the
+// table naming it (or the request itself).
+TEST_F(DemoServersTest, ARefreshGetsTheRowsUploadedToItsOwnBatch) {
+  write("backend/batches.json", R"({"replies": [
+    {"path": "upload", "answerRows": {"code": "result_code", "newIds": ["cka_order"],
+                                      "keep": ["cka_order", "cka_order_imgs"]}, "body": {"success": 1}},
+    {"path": "refresh", "uploadedRows": {"tables": ["cka_order", "cka_order_imgs"],
+                                         "sameAs": "batch_info_id"},
+     "body": {"success": 1, "result": {}}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const std::string& body) {
+    return os::parseJSON(send(demo.backend().url(path), body, "application/json").body)
+        .value_or(os::Value());
+  };
+  ask("upload", R"({"cka_order": [{"unid": "a", "batch_info_id": 9001},
+                                   {"unid": "b", "batch_info_id": 9002}],
+                    "cka_order_imgs": [{"unid": "p", "batch_info_id": 9002}]})");
+  // The unids of each table's rows handed back.
+  auto unids = [&](const std::string& body) {
+    std::map<std::string, std::vector<std::string>> out;
+    const os::Value result = ask("refresh", body)["result"];
+    for (const auto& [table, rows] : result.items())
+      for (const auto& row : rows) out[table].push_back(os::stringOr(row["unid"]));
+    return out;
+  };
+  using Unids = std::map<std::string, std::vector<std::string>>;
+  const std::pair<const char*, Unids> cases[] = {
+      {R"({"cka_order": {"batch_info_id": 9001}, "cka_order_imgs": {"batch_info_id": 9001}})",
+       Unids{{"cka_order", {"a"}}, {"cka_order_imgs", {}}}},
+      {R"({"cka_order": {"batch_info_id": 9002}, "cka_order_imgs": {"batch_info_id": 9002}})",
+       Unids{{"cka_order", {"b"}}, {"cka_order_imgs", {"p"}}}},
+      {R"({"batch_info_id": "9002"})", Unids{{"cka_order", {"b"}}, {"cka_order_imgs", {"p"}}}},
+      {R"({"cka_order": {"batch_info_id": 9003}})",
+       Unids{{"cka_order", {}}, {"cka_order_imgs", {}}}},
+      {"{}", Unids{{"cka_order", {}}, {"cka_order_imgs", {}}}},
+  };
+  for (const auto& [body, want] : cases) {
+    SCOPED_TRACE(body);
+    auto got = unids(body);
+    for (const auto& [table, rows] : want) EXPECT_EQ(got[table], rows) << table;
+  }
+}
+
+// Rows made of what was kept: a list sent as a JSON text comes back as its list, a reply matched
+// by the id of a kept request names what that request sent, and a row takes the values a later
+// request saved over its own, item by item.
+TEST_F(DemoServersTest, RowsShowWhatTheirKeptRequestsSent) {
+  write("backend/made.json", R"({"replies": [
+    {"path": "add", "keep": {"as": "tasks"}, "body": {"result": "T${keptId}", "photos": "${json.photos}"}},
+    {"path": "query", "keep": {"as": "queries"}, "body": {"rows": [{"id": "${sent.b}${sent.f}01"}]}},
+    {"path": "room", "when": {"id": {"keptAs": "queries", "shownAs": "${sent.b}${sent.f}01"}},
+     "names": {"b": {"9": "1栋"}}, "body": {"name": "${name.b}${sent.f}01", "asked": "${keptId}"}},
+    {"path": "room", "body": {"name": "?"}},
+    {"path": "save", "keep": {"as": "saved"}, "body": {"success": 1}},
+    {"path": "people", "body": {"rows": [
+      {"objId": "A", "age": 30, "tags": [{"id": 1, "v": "x"}, {"id": 2, "v": "y"}],
+       "demoKeptRows": {"as": "saved", "rows": "rows", "by": "objId", "lists": {"tags": "id"}}},
+      {"objId": "B", "tags": [],
+       "demoKeptRows": {"as": "saved", "rows": "rows", "by": "objId", "lists": {"tags": "id"}}}]}}
+  ]})");
+  DemoServers demo(dir);
+  auto ask = [&](const char* path, const std::string& body) {
+    return os::parseJSON(send(demo.backend().url(path), body, "application/json").body)
+        .value_or(os::Value());
+  };
+  EXPECT_EQ(os::toJSON(ask("add", R"({"photos": "[{\"imgUrl\":\"a.png\"}]"})")["photos"]),
+            R"([{"imgUrl":"a.png"}])");
+  EXPECT_TRUE(ask("add", "{}")["photos"].is_null());
+
+  EXPECT_EQ(ask("room", R"({"id": "9101"})")["name"], "?");
+  EXPECT_EQ(ask("query", R"({"b": "9", "f": "2"})")["rows"][0]["id"], "9201");
+  const os::Value room = ask("room", R"({"id": "9201"})");
+  EXPECT_EQ(room["name"], "1栋201");
+  EXPECT_NE(room["asked"], 0);
+  EXPECT_EQ(ask("room", R"({"id": "9101"})")["name"], "?");
+
+  const std::string before = os::toJSON(ask("people", "{}")["rows"]);
+  EXPECT_EQ(before, R"([{"objId":"A","age":30,"tags":[{"id":1,"v":"x"},{"id":2,"v":"y"}]},)"
+                    R"({"objId":"B","tags":[]}])");
+  ask("save", R"({"rows": [{"objId": "A", "tags": [{"id": 2, "v": "z"}, {"id": 3, "v": "w"}]}]})");
+  ask("save", R"({"rows": [{"objId": "A", "age": 31, "tags": [{"id": 3, "v": "v"}]}]})");
+  EXPECT_EQ(
+      os::toJSON(ask("people", "{}")["rows"]),
+      R"([{"objId":"A","age":31,"tags":[{"id":1,"v":"x"},{"id":2,"v":"z"},{"id":3,"v":"v"}]},)"
+      R"({"objId":"B","tags":[]}])");
 }
 
 TEST_F(DemoServersTest, ABrokenFixtureStopsTheStart) {

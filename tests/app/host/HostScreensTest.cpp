@@ -18,6 +18,7 @@
 #include "approvals/quote/PLSelectTaxRateView.h"
 #include "customers/info_file/address/PLAddressSelectionPopView.h"
 #include "foundation/net/PLHTTPManager.h"
+#include "foundation/session/PLSingleton.h"
 #include "foundation/text/PLString.h"
 #include "online_check/PLCheckOnlinePositionSelectViewController.h"
 #include "online_check/PLCheckOnlineResourceListViewController.h"
@@ -31,6 +32,10 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/ViewController.h"
 #include "rectification/PLProblemSendOrderViewController.h"
+#include "storage/db/cka/PLBatchControl.h"
+#include "storage/db/cka/PLUIBaseInfoModel.h"
+#include "storage/db/rx/PLRXBaseInfoModel.h"
+#include "storage/db/rx/PLRXBatchControl.h"
 #include "tests/app/host/HostScene.h"
 #include "tests/support/foundation/Session.h"
 #include "tests/support/platform/Quiet.h"
@@ -271,6 +276,74 @@ TEST_F(HostScreensTest, ThePageBackToolPopsOrDismisses) {
   EXPECT_EQ(HostScreens::back(), "");
   h.advance(1);
   EXPECT_EQ(below->presentedViewController(), nullptr);
+}
+
+// An entry over a demo batch shows that batch while it and the screens it opens are up, and
+// leaves the session's open batches (check-acceptance and second-line, with their controls) as
+// they were once the person is back below it; the demo batch's files are none of the downloaded
+// batches'.
+TEST_F(HostScreensTest, AnEntryOverADemoBatchLeavesTheOpenBatchAsItWas) {
+  auto below = std::make_shared<ui::ViewController>();
+  auto stack = std::make_shared<ui::NavigationController>(below);
+  h.setRoot(stack);
+  auto& session = PLSingleton::shareInstance();
+  auto open = PLUIBaseInfoModel::model();
+  open->ID = 9002;
+  open->db_file = std::string("demo/cka/db/9002.db");
+  auto control = PLBatchControl::modelControl();
+  auto rxOpen = PLRXBaseInfoModel::model();
+  rxOpen->dbUrl = std::string("outer/cka/rx/rx_cka_batchId/9101/9102.db");
+  auto rxControl = PLRXBatchControl::modelControl();
+  auto sessionAsItWas = [&] {
+    EXPECT_EQ(session.currentUIInfoModel(), open);
+    EXPECT_EQ(session.batchControl(), control);
+    EXPECT_EQ(session.currentRXInfoModel(), rxOpen);
+    EXPECT_EQ(session.RXBatchControl(), rxControl);
+  };
+  int entries = 0;
+  for (const auto& entry : HostScreens::entries()) {
+    // The entries over the session's batches (the rectification lists ask the back-end).
+    const bool rx = entry.caption.rfind("Second-line", 0) == 0;
+    if (!rx && (entry.caption.rfind("Check-acceptance", 0) != 0 ||
+                entry.caption.find("(demo batch)") == std::string::npos))
+      continue;
+    SCOPED_TRACE(entry.caption);
+    ++entries;
+    session.setCurrentUIInfoModel(open);
+    session.setBatchControl(control);
+    session.setCurrentRXInfoModel(rxOpen);
+    session.setRXBatchControl(rxControl);
+    ASSERT_EQ(HostScreens::open(entry.className, entry.caption), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    auto demoShown = [&] {
+      if (rx) {
+        ASSERT_NE(session.currentRXInfoModel(), nullptr);
+        EXPECT_NE(session.currentRXInfoModel()->dbUrl, rxOpen->dbUrl);
+        EXPECT_NE(session.RXBatchControl(), rxControl);
+      } else {
+        ASSERT_NE(session.currentUIInfoModel(), nullptr);
+        EXPECT_NE(session.currentUIInfoModel()->ID, 9001);
+        EXPECT_NE(session.currentUIInfoModel()->ID, 9002);
+        EXPECT_NE(session.currentUIInfoModel()->path(), open->path());
+        EXPECT_NE(session.batchControl(), control);
+      }
+    };
+    demoShown();
+    // A screen opened over the entry still works on the demo batch.
+    stack->pushViewController(std::make_shared<ui::ViewController>(), true);
+    h.advance(1);
+    demoShown();
+    EXPECT_EQ(HostScreens::back(), "");
+    h.advance(1);
+    demoShown();
+    EXPECT_EQ(HostScreens::back(), "");
+    h.advance(1);
+    EXPECT_TRUE(waitUntilQuiet());
+    ASSERT_EQ(stack->topViewController(), below.get());
+    sessionAsItWas();
+  }
+  EXPECT_EQ(entries, 7);
 }
 
 // With no navigation stack shown the screen comes in one of its own, presented over the window.
