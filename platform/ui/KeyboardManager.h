@@ -50,9 +50,12 @@ class KeyboardManager final {
   void done();
   // The bar (made on first use).
   KeyboardToolbar& toolbar();
+  // The arrows again for the focused input, among the inputs as they stand now.
+  void refreshArrows();
 
  private:
   std::vector<View*> inputsBeside(View& input) const;
+  void setArrows(View& input);
   void moveFocus(int by);
   void giveBack();
 
