@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -86,6 +87,16 @@ void KeyboardManager::refreshArrows() {
   // under the focused one takes it out of the window and back).
   auto input = input_.lock();
   if (toolbar_ && input && input->isFirstResponder()) setArrows(*input);
+}
+
+void KeyboardManager::refreshArrowsSoon() {
+  if (arrowsAsked_) return;
+  arrowsAsked_ = true;
+  os::MainQueue::async([] {
+    auto& manager = KeyboardManager::shared();
+    manager.arrowsAsked_ = false;
+    manager.refreshArrows();
+  });
 }
 
 std::vector<View*> KeyboardManager::inputsBeside(View& input) const {

@@ -183,7 +183,7 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
     // keyboard finds its neighbours again.
     if (auto* focused = dynamic_cast<View*>(Application::shared().firstResponder());
         focused && focused->isDescendantOf(view.get()))
-      KeyboardManager::shared().refreshArrows();
+      KeyboardManager::shared().refreshArrowsSoon();
   }
   view->didMoveToSuperview();
   didAddSubview(view.get());
