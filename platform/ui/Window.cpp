@@ -285,8 +285,15 @@ void Window::dispatch(TouchPhase phase, const std::vector<std::shared_ptr<Touch>
       bool stillTouched = false;
       for (auto& t : activeTouches_)
         if (std::find(t->recognizers_.begin(), t->recognizers_.end(), r) != t->recognizers_.end()) stillTouched = true;
-      if (stillTouched) continue;
-      r->reset();
+      if (!stillTouched) {
+        r->reset();
+        continue;
+      }
+      // It goes on with its other fingers and forgets these, which may now be freed.
+      auto& held = r->touches_;
+      for (auto& t : touches) held.erase(std::remove(held.begin(), held.end(), t.get()), held.end());
+      if (std::find(held.begin(), held.end(), r->firstTouch_) == held.end())
+        r->firstTouch_ = held.empty() ? nullptr : held.front();
     }
     for (auto& t : touches) {
       t->view_.reset();
