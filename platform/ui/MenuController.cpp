@@ -24,6 +24,8 @@ void MenuController::showMenu(const Rect& target, View* inView) {
   visible_ = true;
 }
 
-View* MenuController::targetView() const { return view_.lock().get(); }
+View* MenuController::targetView() const {
+  return view_.lock().get();
+}
 
 }  // namespace ui

@@ -12,7 +12,6 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewValues.h"
 #include "platform/ui/Window.h"
-#include "platform/ui/Window.h"
 
 namespace ui {
 

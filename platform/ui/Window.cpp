@@ -138,7 +138,9 @@ ViewController* Window::visibleViewController() const {
 // Counts a delivery of touches under way; the cancellings asked for within it follow it.
 class Window::Delivery {
  public:
-  explicit Delivery(Window& w) : window_(w), exceptions_(std::uncaught_exceptions()) { ++window_.dispatching_; }
+  explicit Delivery(Window& w) : window_(w), exceptions_(std::uncaught_exceptions()) {
+    ++window_.dispatching_;
+  }
   ~Delivery() {
     if (std::uncaught_exceptions() > exceptions_)
       --window_.dispatching_;
@@ -156,7 +158,8 @@ class Window::Delivery {
 namespace {
 // Whether a recogniser that holds back the views' touchesBegan still waits to decide.
 bool holdsBegan(const GestureRecognizer& r) {
-  return r.view() && r.isEnabled() && r.touchesBeganDelay() > 0 && r.state() == GestureState::Possible;
+  return r.view() && r.isEnabled() && r.touchesBeganDelay() > 0 &&
+         r.state() == GestureState::Possible;
 }
 }  // namespace
 
@@ -291,7 +294,8 @@ void Window::dispatch(TouchPhase phase, const std::vector<std::shared_ptr<Touch>
       }
       // It goes on with its other fingers and forgets these, which may now be freed.
       auto& held = r->touches_;
-      for (auto& t : touches) held.erase(std::remove(held.begin(), held.end(), t.get()), held.end());
+      for (auto& t : touches)
+        held.erase(std::remove(held.begin(), held.end(), t.get()), held.end());
       if (std::find(held.begin(), held.end(), r->firstTouch_) == held.end())
         r->firstTouch_ = held.empty() ? nullptr : held.front();
     }
@@ -393,14 +397,16 @@ void Window::recognized(GestureRecognizer& r) {
   Delivery delivery(*this);
   const Event event = currentEvent();
   auto met = [&r](const Touch& t) {
-    return std::any_of(t.recognizers_.begin(), t.recognizers_.end(), [&](const auto& o) { return o.get() == &r; });
+    return std::any_of(t.recognizers_.begin(), t.recognizers_.end(),
+                       [&](const auto& o) { return o.get() == &r; });
   };
   // Recognising stops the others on the same touches and takes the touches from the views.
   std::vector<std::shared_ptr<GestureRecognizer>> others;
   for (auto& t : activeTouches_)
     if (met(*t))
       for (auto& o : t->recognizers_)
-        if (o.get() != &r && std::find(others.begin(), others.end(), o) == others.end()) others.push_back(o);
+        if (o.get() != &r && std::find(others.begin(), others.end(), o) == others.end())
+          others.push_back(o);
   for (auto& o : others) {
     if (!r.canPrevent(*o)) continue;
     if (o->state() == GestureState::Possible)

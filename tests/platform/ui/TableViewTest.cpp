@@ -570,8 +570,7 @@ TEST(TableView, AReloadUnderAFingerCancelsItsTouchInsteadOfTappingTheRowNowThere
 
   // The next tap selects as ever.
   s.h.tapNow(on);
-  EXPECT_EQ(s.screen->calls,
-            (std::vector<std::string>{"willSelect [0, 1]", "didSelect [0, 1]"}));
+  EXPECT_EQ(s.screen->calls, (std::vector<std::string>{"willSelect [0, 1]", "didSelect [0, 1]"}));
 }
 
 }  // namespace
