@@ -59,6 +59,11 @@ class GestureRecognizer : public os::Object {
   void setCancelsTouchesInView(bool on) { cancelsTouchesInView_ = on; }
   bool delaysTouchesBegan() const { return delaysTouchesBegan_; }
   void setDelaysTouchesBegan(bool on) { delaysTouchesBegan_ = on; }
+  // The views under a touch this recogniser sees learn that it began only this long after (or
+  // as the finger lifts, or once the recogniser fails), and never when it recognises first: a
+  // scroll view's drag takes the touch before its content acts on it. 0: at once.
+  double touchesBeganDelay() const { return touchesBeganDelay_; }
+  void setTouchesBeganDelay(double seconds) { touchesBeganDelay_ = seconds; }
   std::weak_ptr<GestureRecognizerDelegate> delegate() const { return delegate_; }
   void setDelegate(std::weak_ptr<GestureRecognizerDelegate> d) { delegate_ = std::move(d); }
   // This recogniser waits until `other` has failed before it recognises.
@@ -107,6 +112,7 @@ class GestureRecognizer : public os::Object {
   bool enabled_ = true;
   bool cancelsTouchesInView_ = true;
   bool delaysTouchesBegan_ = false;
+  double touchesBeganDelay_ = 0;
   bool continuous_ = false;
   std::weak_ptr<GestureRecognizerDelegate> delegate_;
   std::shared_ptr<GestureRecognizer> mustFail_;

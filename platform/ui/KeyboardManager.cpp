@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/os/MainQueue.h"
 #include "platform/os/Process.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -57,6 +58,7 @@ KeyboardToolbar& KeyboardManager::toolbar() {
                                      TouchUpInside);
     toolbar_->doneButton().addAction([](Control&) { KeyboardManager::shared().done(); },
                                      TouchUpInside);
+    toolbar_->setBeforeTouch([] { KeyboardManager::shared().refreshArrows(); });
   }
   return *toolbar_;
 }
@@ -65,15 +67,36 @@ std::shared_ptr<View> KeyboardManager::toolbarFor(View& input) {
   input_ = std::static_pointer_cast<View>(input.shared_from_this());
   if (!enableAutoToolbar || inAlert(input)) return nullptr;
   KeyboardToolbar& bar = toolbar();
-  auto inputs = inputsBeside(input);
-  auto at = std::find(inputs.begin(), inputs.end(), &input);
-  bar.previousButton().setEnabled(at != inputs.end() && at != inputs.begin());
-  bar.nextButton().setEnabled(at != inputs.end() && at + 1 != inputs.end());
+  setArrows(input);
   std::string placeholder;
   if (auto* field = dynamic_cast<TextField*>(&input); field && shouldShowToolbarPlaceholder)
     placeholder = field->placeholder();
   bar.titleLabel().setText(placeholder);
   return toolbar_;
+}
+
+void KeyboardManager::setArrows(View& input) {
+  auto inputs = inputsBeside(input);
+  auto at = std::find(inputs.begin(), inputs.end(), &input);
+  toolbar_->previousButton().setEnabled(at != inputs.end() && at != inputs.begin());
+  toolbar_->nextButton().setEnabled(at != inputs.end() && at + 1 != inputs.end());
+}
+
+void KeyboardManager::refreshArrows() {
+  // The screen may have put its inputs elsewhere since the keyboard showed (a table reloaded
+  // under the focused one takes it out of the window and back).
+  auto input = input_.lock();
+  if (toolbar_ && input && input->isFirstResponder()) setArrows(*input);
+}
+
+void KeyboardManager::refreshArrowsSoon() {
+  if (arrowsAsked_) return;
+  arrowsAsked_ = true;
+  os::MainQueue::async([] {
+    auto& manager = KeyboardManager::shared();
+    manager.arrowsAsked_ = false;
+    manager.refreshArrows();
+  });
 }
 
 std::vector<View*> KeyboardManager::inputsBeside(View& input) const {

@@ -50,14 +50,20 @@ class KeyboardManager final {
   void done();
   // The bar (made on first use).
   KeyboardToolbar& toolbar();
+  // The arrows again for the focused input, among the inputs as they stand now; soon: once the
+  // views being placed around it (the other rows of a table) are in place, on the main queue.
+  void refreshArrows();
+  void refreshArrowsSoon();
 
  private:
   std::vector<View*> inputsBeside(View& input) const;
+  void setArrows(View& input);
   void moveFocus(int by);
   void giveBack();
 
   std::weak_ptr<View> input_;
   std::shared_ptr<KeyboardToolbar> toolbar_;
+  bool arrowsAsked_ = false;
   std::weak_ptr<View> movedView_;
   double moved_ = 0;
   struct Room {

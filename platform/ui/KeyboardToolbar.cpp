@@ -55,6 +55,15 @@ KeyboardToolbar::KeyboardToolbar() : View(Rect(0, 0, 375, kHeight)) {
     addSubview(v);
 }
 
+View* KeyboardToolbar::hitTest(Point p, const Event* event) {
+  if (beforeTouch_ && pointInside(p, event)) {
+    auto keep = weak_from_this().lock();
+    auto f = beforeTouch_;
+    f();
+  }
+  return View::hitTest(p, event);
+}
+
 void KeyboardToolbar::layoutSubviews() {
   View::layoutSubviews();
   const Rect b = bounds();

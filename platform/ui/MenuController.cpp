@@ -1,6 +1,7 @@
 #include "platform/ui/MenuController.h"
 
 #include "platform/os/Process.h"
+#include "platform/ui/View.h"
 
 namespace ui {
 
@@ -11,15 +12,20 @@ MenuController& MenuController::shared() {
 void MenuController::setMenuVisible(bool visible, bool) {
   visible_ = visible;
   if (!visible) {
-    view_ = nullptr;
+    view_.reset();
     actions_.clear();
   }
 }
 
 void MenuController::showMenu(const Rect& target, View* inView) {
   target_ = target;
-  view_ = inView;
+  view_.reset();
+  if (inView) view_ = std::static_pointer_cast<View>(inView->weak_from_this().lock());
   visible_ = true;
+}
+
+View* MenuController::targetView() const {
+  return view_.lock().get();
 }
 
 }  // namespace ui

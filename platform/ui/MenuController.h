@@ -1,6 +1,7 @@
 #pragma once
 // The shared edit menu (cut, copy, paste, select...): shown over a rectangle of a view, hidden
 // again by a choice, a tap elsewhere or the code. Main thread only; reset with the process.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,14 @@ class MenuController final {
   const std::vector<std::string>& actions() const { return actions_; }
   void setActions(std::vector<std::string> actions) { actions_ = std::move(actions); }
   Rect targetRect() const { return target_; }
-  View* targetView() const { return view_; }
+  // nullptr once the view is gone.
+  View* targetView() const;
 
  private:
   bool visible_ = false;
   std::vector<std::string> actions_;
   Rect target_;
-  View* view_ = nullptr;
+  std::weak_ptr<View> view_;
 };
 
 }  // namespace ui

@@ -24,7 +24,7 @@ namespace {
 // moves a third of the width to the left; a pop does the reverse.
 class SlideAnimator final : public AnimatedTransitioning {
  public:
-  SlideAnimator(NavigationOperation op, View* bar) : op_(op), bar_(bar) {}
+  SlideAnimator(NavigationOperation op, std::weak_ptr<View> bar) : op_(op), bar_(std::move(bar)) {}
   double transitionDuration(const TransitionContext*) const override {
     return NavigationController::kTransitionDuration;
   }
@@ -41,7 +41,7 @@ class SlideAnimator final : public AnimatedTransitioning {
       container.insertSubviewBelow(toView, fromView.get());
       toView->setFrame(final.offsetBy(-w / 3, 0));
     } else {
-      container.insertSubviewBelow(toView, bar_);
+      container.insertSubviewBelow(toView, bar_.lock().get());
       toView->setFrame(final.offsetBy(w, 0));
     }
     bool push = op_ != NavigationOperation::Pop;
@@ -60,7 +60,7 @@ class SlideAnimator final : public AnimatedTransitioning {
 
  private:
   NavigationOperation op_;
-  View* bar_;
+  std::weak_ptr<View> bar_;  // the controller's, which may go first
 };
 
 }  // namespace
@@ -206,7 +206,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from,
   if (animated) {
     if (d) animator = d->animationControllerForOperation(*this, op, *from, *to);
     if (animator && !interaction && d) interaction = d->interactionControllerFor(*this, *animator);
-    if (!animator) animator = std::make_shared<SlideAnimator>(op, bar_.get());
+    if (!animator) animator = std::make_shared<SlideAnimator>(op, bar_);
   } else {
     auto v = to->view();
     v->setFrame(contentFrame());

@@ -7,7 +7,13 @@
 namespace ui {
 
 Touch::Touch(Window* window, Point location, double timestamp)
-    : window_(window), location_(location), previous_(location), timestamp_(timestamp) {}
+    : location_(location), previous_(location), timestamp_(timestamp) {
+  if (window) window_ = window->weak_from_this();
+}
+
+Window* Touch::window() const {
+  return static_cast<Window*>(window_.lock().get());
+}
 
 Point Touch::locationIn(const View* view) const {
   if (!view) return location_;
@@ -44,7 +50,9 @@ bool Responder::resignFirstResponder() {
   return true;
 }
 
-bool Responder::isFirstResponder() const { return Application::shared().firstResponder() == this; }
+bool Responder::isFirstResponder() const {
+  return Application::shared().firstResponder() == this;
+}
 
 void Responder::touchesBegan(const Touches& t, const Event& e) {
   if (Responder* n = nextResponder()) n->touchesBegan(t, e);

@@ -18,18 +18,21 @@ class GestureRecognizer;
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 enum class MotionType { None, Shake };
 
-// One finger on the screen. Locations are kept in window coordinates.
+// One finger on the screen. Locations are kept in window coordinates. The touch holds its hit
+// view and the recognisers it met for as long as it lasts; a touch whose view leaves the window
+// is cancelled, and what its finger does afterwards reaches nothing.
 class Touch final {
  public:
   Touch(Window* window, Point location, double timestamp);
   Point locationIn(const View* view) const;
   Point previousLocationIn(const View* view) const;
   View* view() const { return view_.get(); }
-  Window* window() const { return window_; }
+  // nullptr once the window is gone.
+  Window* window() const;
   TouchPhase phase() const { return phase_; }
   int tapCount() const { return tapCount_; }
   double timestamp() const { return timestamp_; }
-  const std::vector<GestureRecognizer*>& gestureRecognizers() const { return recognizers_; }
+  const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
 
   // Driving the touch (what the window's event source does).
   void moveTo(Point windowLocation, double timestamp);
@@ -38,15 +41,17 @@ class Touch final {
 
  private:
   friend class Window;
-  Window* window_;
+  std::weak_ptr<os::Object> window_;
   std::shared_ptr<View> view_;  // the hit view, kept while the touch lasts
   Point location_;
   Point previous_;
   double timestamp_;
   TouchPhase phase_ = TouchPhase::Began;
   int tapCount_ = 1;
-  std::vector<GestureRecognizer*> recognizers_;
+  std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
   bool deliveredToView_ = true;
+  // The views have not yet been told that the touch began (a scroll view holds it back a moment).
+  bool beganHeld_ = false;
 };
 
 using Touches = std::vector<Touch*>;

@@ -39,6 +39,8 @@ ScrollView::ScrollView(const Rect& frame) : View(frame) {
   setClipsToBounds(true);
   pan_ = std::make_shared<PanGestureRecognizer>();
   pan_->addTarget([this](GestureRecognizer&) { handlePan(); }, this);
+  // A finger that moves first scrolls, and the content never acts on its touch.
+  pan_->setTouchesBeganDelay(kContentTouchDelay);
   addGestureRecognizer(pan_);
 }
 
@@ -239,6 +241,11 @@ void ScrollView::scrollRectToVisible(const Rect& rect, bool animated) {
 void ScrollView::setScrollEnabled(bool on) {
   scrollEnabled_ = on;
   pan_->setEnabled(on);
+}
+
+void ScrollView::setDelaysContentTouches(bool on) {
+  delaysContentTouches_ = on;
+  pan_->setTouchesBeganDelay(on ? kContentTouchDelay : 0);
 }
 
 void ScrollView::setCanCancelContentTouches(bool on) {

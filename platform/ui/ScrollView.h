@@ -8,7 +8,10 @@
 // offset reaches that target at once, and "did end decelerating" follows after
 // kDecelerationDuration on the clock, as animations do. At rest (no finger, deceleration or glide)
 // the offset never lies past the content's end: content that shrinks, or a view that grows,
-// brings it back to the end. Zooming scales the delegate's zoom view.
+// brings it back to the end. Zooming scales the delegate's zoom view. As on a phone, the content
+// learns of a touch kContentTouchDelay after it begins (at once when the finger lifts first): a
+// finger that moves far enough before scrolls and never begins in the content, and a drag that
+// starts later cancels the touches the content had.
 // Main thread only.
 #include <memory>
 #include <optional>
@@ -88,6 +91,8 @@ inline constexpr double kScrollViewDecelerationRateFast = 0.99;
 class ScrollView : public View {
  public:
   static constexpr double kDecelerationDuration = 0.3;
+  // How long the content waits to learn of a touch, while the finger may still start a drag.
+  static constexpr double kContentTouchDelay = 0.15;
   static constexpr double kScrollAnimationDuration = 0.3;
   static constexpr int kScrollAnimationFrames = 18;  // 60 frames a second
 
@@ -149,7 +154,7 @@ class ScrollView : public View {
   ScrollViewKeyboardDismissMode keyboardDismissMode() const { return keyboardDismissMode_; }
   void setKeyboardDismissMode(ScrollViewKeyboardDismissMode m) { keyboardDismissMode_ = m; }
   bool delaysContentTouches() const { return delaysContentTouches_; }
-  void setDelaysContentTouches(bool on) { delaysContentTouches_ = on; }
+  void setDelaysContentTouches(bool on);
   bool canCancelContentTouches() const { return canCancelContentTouches_; }
   void setCanCancelContentTouches(bool on);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/InteractionHold.h"
+#include "platform/ui/KeyboardManager.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewValues.h"
 #include "platform/ui/Window.h"
@@ -157,6 +158,7 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
   } else {
     Window* oldWindow = view->window();
     Window* newWindow = window();
+    if (oldWindow && oldWindow != newWindow) oldWindow->cancelTouchesIn(*view);
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->propagateWindowChange(oldWindow, newWindow, view.get());
     if (view->superview_) view->detachFromSuperview();
@@ -174,7 +176,14 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
   setNeedsLayout();
   if (reorder) return;
   view->needsLayout_ = true;
-  if (Window* w = window()) view->didMoveToWindowTree(w, view.get());
+  if (Window* w = window()) {
+    view->didMoveToWindowTree(w, view.get());
+    // The focused input comes back into a window (a reloaded table's row): the bar over the
+    // keyboard finds its neighbours again.
+    if (auto* focused = dynamic_cast<View*>(Application::shared().firstResponder());
+        focused && focused->isDescendantOf(view.get()))
+      KeyboardManager::shared().refreshArrowsSoon();
+  }
   view->didMoveToSuperview();
   didAddSubview(view.get());
 }
@@ -212,6 +221,11 @@ void View::detachFromSuperview() {
 void View::removeFromSuperview() {
   if (!superview_) return;
   auto keep = superview_->subviewPtr(this);  // alive until the end of this call
+  if (Window* w = window()) {
+    // The touches on it end here, not as a tap after it comes back elsewhere.
+    w->cancelTouchesIn(*this);
+    if (!superview_) return;
+  }
   Window* oldWindow = window();
   willMoveToSuperview(nullptr);
   if (oldWindow) propagateWindowChange(oldWindow, nullptr, this);

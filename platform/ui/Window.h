@@ -59,13 +59,27 @@ class Window : public View {
   // A recogniser of a view in this window recognised: the others on its touches stop, and the
   // views lose the touches when it cancels touches in views.
   void recognized(GestureRecognizer& recognizer);
+  // The view is leaving the window: the touches that began on it or inside it are cancelled (their
+  // views and recognisers are told so), and their later moves and lift reach nothing. Within a
+  // delivery of touches the cancelling follows that delivery.
+  void cancelTouchesIn(const View& subtree);
 
  private:
+  class Delivery;
   void dispatch(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches);
+  void deliverToViews(TouchPhase phase, const std::vector<std::shared_ptr<Touch>>& touches,
+                      const Event& event);
+  void releaseHeldBegan(const std::shared_ptr<Touch>& touch);
+  void holdBeganIfDelayed(const std::shared_ptr<Touch>& touch);
+  bool isActive(const Touch* touch) const;
+  void finishDispatch();
+  Event currentEvent() const;
   std::shared_ptr<ViewController> root_;
   double level_ = 0;
   bool layoutScheduled_ = false;
   std::vector<std::shared_ptr<Touch>> activeTouches_;
+  int dispatching_ = 0;
+  std::vector<std::weak_ptr<Touch>> cancelAfterDispatch_;
 };
 
 }  // namespace ui

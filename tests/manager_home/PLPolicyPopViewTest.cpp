@@ -137,3 +137,26 @@ TEST(PLPolicyPopView, EveryCharacterOfATitleOpensItsOwnDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finger put down on a link and dragged to read on scrolls the paragraphs and opens nothing; a
+// tap on the link, where the drag left it, still opens it.
+TEST(PLPolicyPopView, ADragFromALinkScrollsAndOpensNothing) {
+  for (double by : {100.0, 150.0}) {
+    SCOPED_TRACE(by);
+    Card c({280, 352.5});  // the sign-in screen's card
+    auto* scroll = c.h.find<ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const ui::Point from =
+        c.lower->convertPointTo(pointOf(*c.lower, "《现场助手APP服务协议》"), nullptr);
+    c.h.drag(from, {from.x, from.y - by});
+    c.h.advance(ui::ScrollView::kDecelerationDuration);
+    EXPECT_GT(scroll->contentOffset().y, 0);
+    EXPECT_TRUE(c.recorder->types.empty());
+    c.h.tapAt(c.lower, pointOf(*c.lower, "《现场助手APP服务协议》"));
+    EXPECT_EQ(c.recorder->types, std::vector<std::int64_t>{1});
+  }
+}
+
+}  // namespace

@@ -346,3 +346,38 @@ TEST(PLTaskViewController, AnAnswerOfASupersededListRequestChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finger on one card while a progress report reloads the list: the cells go back to the
+// table and come out again for other rows, so the lift is no tap on whatever card is then under
+// it; the next tap acts on its own batch alone.
+TEST(PLTaskViewController, ATapAcrossAProgressReloadActsOnNoOtherBatch) {
+  TaskScene s;
+  s.h.backend.reply(kListPath, answer({batch(2), batch(1)}));
+  s.open();
+  s.tapCard(0);
+  ASSERT_EQ(s.runs.size(), 1u);
+  s.runs[0]->report(false, 20);
+  s.h.pump();
+  ASSERT_EQ(s.cards(), (Texts{"批次2 20%", "批次1 下载"}));
+
+  for (int64_t row : {0, 1}) {
+    SCOPED_TRACE(row);
+    ui::View& word = s.card(row)->btnLabel();
+    const ui::Point at = word.convertPointTo(word.bounds().center(), nullptr);
+    auto finger = s.h.window->touchDown(at);
+    s.h.advance(0.2);
+    s.runs[0]->report(false, 30 + 10 * row);
+    s.h.pump();
+    s.h.release(finger);
+    s.h.pump();
+  }
+  EXPECT_EQ(s.runs.size(), 1u);
+  EXPECT_EQ(s.cards(), (Texts{"批次2 40%", "批次1 下载"}));
+
+  s.tapCard(1);
+  EXPECT_EQ(s.cards(), (Texts{"批次2 40%", "批次1 等待"}));
+}
+
+}  // namespace

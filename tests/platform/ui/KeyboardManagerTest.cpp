@@ -5,6 +5,7 @@
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/KeyboardToolbar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "tests/support/platform/ScreenHarness.h"
@@ -200,6 +201,68 @@ TEST(KeyboardManager, AnInputsOwnViewsTakeTheToolbarsAndTheKeysPlace) {
           .empty());
   s.h.endEditing();
   EXPECT_FALSE(accessory->window());
+}
+
+}  // namespace
+
+namespace {
+
+// Three readings, each in its own row; a typed character reloads the table (the rows grow with
+// their text) and the input takes the focus again, as a form of meter readings does.
+struct Readings : ui::ViewController, ui::TableViewDataSource {
+  std::shared_ptr<ui::TableView> table;
+  std::vector<std::shared_ptr<ui::TableViewCell>> rows;
+  std::vector<std::shared_ptr<ui::TextField>> fields;
+
+  void viewDidLoad() override {
+    table = std::make_shared<ui::TableView>(Rect(0, 100, 375, 600));
+    for (const char* placeholder : {"输入电表底数", "输入水表底数", "输入气表底数"}) {
+      auto row = std::make_shared<ui::TableViewCell>(ui::TableViewCellStyle::Default, "reading");
+      auto field = std::make_shared<ui::TextField>(Rect(15, 5, 300, 34));
+      field->setPlaceholder(placeholder);
+      field->addAction(
+          [this, input = field.get()](ui::Control&) {
+            table->reloadData();
+            input->becomeFirstResponder();
+          },
+          ui::EditingChanged);
+      row->contentView().addSubview(field);
+      rows.push_back(row);
+      fields.push_back(field);
+    }
+    table->setDataSource(self<Readings>());
+    view()->addSubview(table);
+  }
+  int64_t numberOfRowsInSection(ui::TableView&, int64_t) override {
+    return static_cast<int64_t>(rows.size());
+  }
+  std::shared_ptr<ui::TableViewCell> cellForRowAtIndexPath(ui::TableView&,
+                                                           const ui::IndexPath& p) override {
+    return rows[static_cast<size_t>(p.row)];
+  }
+};
+
+TEST(KeyboardManager, NextFindsTheNextInputOfATableReloadedUnderTheFocusedOne) {
+  ScreenHarness h;
+  auto screen = std::make_shared<Readings>();
+  h.setRoot(screen);
+  h.pump();
+  auto& bar = ui::KeyboardManager::shared().toolbar();
+  h.tap(screen->fields[0]);
+  for (size_t i = 0; i < screen->fields.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(screen->fields[i]->isEditing());
+    h.type(screen->fields[i].get(), std::to_string(100 + i));
+    h.pump();
+    EXPECT_EQ(bar.previousButton().isEnabled(), i > 0);
+    EXPECT_EQ(bar.nextButton().isEnabled(), i + 1 < screen->fields.size());
+    if (i + 1 < screen->fields.size()) h.tap(&bar.nextButton());
+  }
+  h.tap(&bar.previousButton());
+  EXPECT_TRUE(screen->fields[1]->isEditing());
+  std::vector<std::string> texts;
+  for (auto& f : screen->fields) texts.push_back(f->text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"100", "101", "102"}));
 }
 
 }  // namespace

@@ -390,3 +390,55 @@ TEST(ScrollView, ADragEndsEditingWhenAskedTo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link that opens as soon as a touch begins on it, as a tappable label does, and notes when a
+// touch it had is taken away.
+struct Link : ui::View {
+  using ui::View::View;
+  int opened = 0, cancelled = 0;
+  void touchesBegan(const ui::Touches&, const ui::Event&) override { ++opened; }
+  void touchesCancelled(const ui::Touches&, const ui::Event&) override { ++cancelled; }
+};
+
+TEST(ScrollView, ADragFromALinkScrollsAndATapOpensIt) {
+  ScrollScene s;
+  s.scroll->setContentSize({300, 2000});
+  auto link = std::make_shared<Link>(Rect(20, 300, 260, 30));
+  s.scroll->addSubview(link);
+  s.h.pump();
+  const Point on = link->convertRectTo(link->bounds(), nullptr).center();
+
+  // Dragged 100 to 150 points from the link: the content scrolls, the link never learns of it.
+  for (double by : {100.0, 150.0}) {
+    SCOPED_TRACE(by);
+    s.scroll->setContentOffset({0, 0});
+    s.h.drag(on, {on.x, on.y - by});
+    EXPECT_GT(s.scroll->contentOffset().y, by - 20);
+    EXPECT_EQ(link->opened, 0);
+    EXPECT_EQ(link->cancelled, 0);
+  }
+
+  // A tap opens it, as the finger lifts.
+  s.scroll->setContentOffset({0, 0});
+  s.h.pump();
+  s.h.tapNow(on);
+  EXPECT_EQ(link->opened, 1);
+
+  // A finger that rests on it first reaches it; a drag after that takes the touch back.
+  auto finger = s.h.window->touchDown(on);
+  s.h.advance(ui::ScrollView::kContentTouchDelay / 2);
+  EXPECT_EQ(link->opened, 1);
+  s.h.advance(ui::ScrollView::kContentTouchDelay);
+  EXPECT_EQ(link->opened, 2);
+  for (int i = 1; i <= 5; ++i) {
+    s.h.advance(0.02);
+    s.h.window->touchMove(finger, {on.x, on.y - 20.0 * i});
+  }
+  s.h.release(finger);
+  EXPECT_EQ(link->cancelled, 1);
+  EXPECT_GT(s.scroll->contentOffset().y, 50);
+}
+
+}  // namespace

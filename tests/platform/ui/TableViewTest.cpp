@@ -545,3 +545,32 @@ TEST(TableView, AFingerThatMovesOnIsNoTap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TableView, AReloadUnderAFingerCancelsItsTouchInsteadOfTappingTheRowNowThere) {
+  ListScene s;
+  auto* cell = s.table().cellForRowAtIndexPath(IndexPath::forRow(1, 0));
+  ASSERT_NE(cell, nullptr);
+  const ui::Point on = cell->convertRectTo(cell->bounds(), nullptr).center();
+  auto finger = s.h.window->touchDown(on);
+  s.h.advance(ui::ScrollView::kContentTouchDelay);
+  EXPECT_TRUE(cell->isHighlighted());
+
+  // The list reloads (a progress report) with another row first: the cells go back to the queue
+  // and come out again for other rows, the one under the finger among them.
+  s.screen->rows[0].insert(s.screen->rows[0].begin(), "new row");
+  s.table().reloadData();
+  s.h.pump();
+  s.h.release(finger);
+  s.h.pump();
+  EXPECT_TRUE(s.screen->calls.empty());
+  EXPECT_FALSE(s.table().indexPathForSelectedRow());
+  for (auto* c : s.table().visibleCells()) EXPECT_FALSE(c->isHighlighted());
+
+  // The next tap selects as ever.
+  s.h.tapNow(on);
+  EXPECT_EQ(s.screen->calls, (std::vector<std::string>{"willSelect [0, 1]", "didSelect [0, 1]"}));
+}
+
+}  // namespace
