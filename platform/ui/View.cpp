@@ -8,6 +8,7 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/InteractionHold.h"
+#include "platform/ui/KeyboardManager.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/ViewValues.h"
 #include "platform/ui/Window.h"
@@ -246,6 +247,7 @@ void View::propagateWindowChange(Window* oldWindow, Window* newWindow, const Vie
 
 void View::didMoveToWindowTree(Window* window, const View* movingRoot) {
   didMoveToWindow();
+  if (window && isFirstResponder()) KeyboardManager::shared().focusedInputDidMoveToWindow(*this);
   if (window && needsLayout_) window->scheduleLayoutPass();
   if (viewController_) viewController_->rootViewDidMoveToWindow();
   auto subs = subviews_;
