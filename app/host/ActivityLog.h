@@ -1,8 +1,8 @@
 #pragma once
 // What the second page lists for whoever debugs: the requests the application sent (method, URL
 // without its query, status or error; never headers or bodies, which carry tokens and passwords)
-// the toasts it showed, and the screens the page opened and push messages it sent, newest last, at
-// most `capacity` of each. Any thread.
+// the toasts it showed, the screens the page opened and push messages it sent, and the shares the
+// host could not pass on, newest last, at most `capacity` of each. Any thread.
 #include <cstddef>
 #include <deque>
 #include <mutex>
@@ -17,8 +17,8 @@ class ActivityLog final {
   void addRequest(const std::string& method, const std::string& url, int status,
                   const std::string& error);
   void addToast(const std::string& text);
-  // `action`: "screen" or "push"; `what`: the screen's class or the message's caption; `error`:
-  // why it did not happen, "" when it did.
+  // `action`: "screen", "push" or "share" (to the chat app); `what`: the screen's class, the
+  // message's caption or what was shared; `error`: why it did not happen, "" when it did.
   void addHostAction(const std::string& action, const std::string& what, const std::string& error);
   // {"requests":[{"time","method","url","status","error"}...],"toasts":[{"time","text"}...],
   //  "actions":[{"time","action","what","error"}...]}

@@ -6,9 +6,11 @@
 #include "app/host/DemoPhone.h"
 #include "app/host/DemoPushes.h"
 #include "app/host/DemoServers.h"
+#include "app/host/HostNotice.h"
 #include "app/host/HostScreens.h"
 #include "app/host/PageServer.h"
 #include "foundation/net/PLHTTPManager.h"
+#include "platform/device/ChatClient.h"
 #include "platform/device/ObjectStorageClient.h"
 #include "platform/os/Bundle.h"
 #include "platform/os/MainQueue.h"
@@ -62,6 +64,7 @@ AppHost::~AppHost() {
   OS_ASSERT_MAIN_THREAD();
   *alive_ = false;
   os::UrlSession::setTransferObserver(nullptr);
+  os::ChatClient::shared().setRequestObserver(nullptr);
   os::Bundle::setConfigOverrides(os::Value::object());
   page_.reset();
 }
@@ -91,6 +94,12 @@ void AppHost::start() {
                                             const os::UrlResult& result) {
     log->addRequest(request.method, request.url, result.response ? result.response->statusCode : 0,
                     result.error ? result.error->localizedDescription : "");
+  });
+  // No chat application takes the shares: the page says so, and the log lists each.
+  os::ChatClient::shared().setRequestObserver([log](const os::ChatShareRequest& request) {
+    log->addHostAction("share", HostNotice::describeShare(request),
+                       "the host connects no chat app");
+    HostNotice::show(HostNotice::shareNotSent(request));
   });
   // Toasts of every layer show through the process's one toast, on the key window.
   PLToast::shareInstance();

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/host/ActivityLog.h"
+#include "app/host/HostNotice.h"
 #include "app/host/PageImages.h"
 #include "app/host/PageInput.h"
 #include "app/host/ViewTreeWriter.h"
@@ -88,6 +89,8 @@ struct PageServer::Impl : std::enable_shared_from_this<PageServer::Impl> {
     // While a screen slides or a pop-up springs, the phone takes no touch: the page says so, so
     // that what drives it (a test, as a person does) waits for it to come to rest.
     drawn["held"] = ui::isIgnoringInteractionEvents();
+    // What the host says beside the phone, about a service of the phone it does not connect.
+    if (os::Value notice = HostNotice::current(); !notice.is_null()) drawn["notice"] = notice;
     std::string tree = os::toJSON(drawn);
     std::lock_guard<std::mutex> lock(mutex);
     if (tree != lastTree || treeReply.empty()) {

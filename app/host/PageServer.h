@@ -5,7 +5,8 @@
 //   GET  /                 the phone page (page/index.html)
 //   GET  /log              the second page: requests sent and toasts shown
 //   GET  /tree?since=N     the view tree once its version differs from N (waits up to a few
-//                          seconds, then answers the same version): {"version","info","tree"}
+//                          seconds, then answers the same version): {"version","info","tree"},
+//                          the tree with the host's notice while one shows (HostNotice)
 //   GET  /image/<id>.png   a picture of the tree
 //   POST /input            one event or an array of them (PageInput), applied in order
 //   GET  /activity         ActivityLog::json()

@@ -54,6 +54,8 @@ void ChatClient::sendRequest(const ChatShareRequest& request,
                              std::function<void(bool)> completion) {
   OS_ASSERT_MAIN_THREAD();
   requests_.push_back(request);
+  // Held for the call: the observer may replace itself.
+  if (auto observer = observer_) observer(request);
   if (completion) completion(true);
 }
 

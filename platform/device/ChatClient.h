@@ -2,7 +2,8 @@
 // os::ChatClient: the chat service's client library. The application registers with its id and
 // sends share requests (a text, or a media message with a thumbnail and an image or a web page)
 // to a scene (0 a chat, 1 the timeline). A headless host has no chat application: requests are
-// recorded for tests, and a test may hand a share result to the registered handler.
+// recorded for tests and handed to whoever stands in for the chat application (the host, which
+// says it has none), and a test may hand a share result to the registered handler.
 // Reset with the process. Main thread.
 #include <functional>
 #include <memory>
@@ -56,6 +57,12 @@ class ChatClient final {
   // The handler of the chat application's answers (result code 0 = sent, -2 = cancelled).
   void setResponseHandler(std::function<void(int)> handler) { handler_ = std::move(handler); }
 
+  // ---- the chat application's side ----
+  // Hears each request as it is handed over, after it is recorded; empty: nobody.
+  void setRequestObserver(std::function<void(const ChatShareRequest&)> observer) {
+    observer_ = std::move(observer);
+  }
+
   // ---- the test's side ----
   const std::vector<ChatShareRequest>& requests() const { return requests_; }
   void deliverShareResult(int code) {
@@ -72,6 +79,7 @@ class ChatClient final {
   std::vector<ChatShareRequest> requests_;
   std::vector<std::string> handedURLs_;
   std::function<void(int)> handler_;
+  std::function<void(const ChatShareRequest&)> observer_;
 };
 
 }  // namespace os

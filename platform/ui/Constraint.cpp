@@ -864,17 +864,20 @@ class ConstraintSolver {
       min = eq[2]->value - *size / 2;
     bool positioned = has(0) || has(1) || has(2);
 
-    // Inequalities clamp; the free side moves.
+    // Inequalities clamp; the free side moves. A required one holds even against the required
+    // equalities that fix the size (say, a top edge and a bottom that follows empty content):
+    // the size gives way.
     for (auto& t : terms) {
       if (t.relation == LayoutRelation::Equal) continue;
       bool ge = t.relation == LayoutRelation::GreaterThanOrEqual;
+      const bool required = t.priority >= kPriorityRequired;
       auto violated = [&](double current) {
         return ge ? current < t.value - 1e-9 : current > t.value + 1e-9;
       };
       switch (t.slot) {
         case 3:
           // A stronger inequality overrides a weaker size.
-          if (violated(*size) && (!sizeFixed || t.priority > sizePriority)) {
+          if (violated(*size) && (!sizeFixed || t.priority > sizePriority || required)) {
             if (maxFixed && !minFixed)
               min += *size - t.value;
             else if (has(2) && !minFixed)
@@ -894,6 +897,8 @@ class ConstraintSolver {
               size = t.value - min;
             else if (!minFixed)
               min = t.value - *size;
+            else if (required)
+              size = t.value - min;
           }
           break;
         case 2:

@@ -4,7 +4,8 @@
 // into its frame axis by axis: the two strongest equalities among edge, centre and size fix an
 // axis; a missing size comes from the intrinsic content size, else the current frame; an axis
 // without constraints keeps the current frame; inequalities then clamp (moving the free edge, or
-// both edges alike for a view placed by its centre). Siblings whose sizes are tied by an
+// both edges alike for a view placed by its centre), a required one even where required
+// equalities fixed the size, which then gives way. Siblings whose sizes are tied by an
 // equality (equal widths) are first solved together on that axis, by their equalities, the
 // larger natural size winning what those leave open; each takes its size from there when its
 // own equalities do not fix it.

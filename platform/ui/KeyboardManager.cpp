@@ -6,6 +6,7 @@
 #include "platform/os/Process.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/KeyboardToolbar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -145,6 +146,7 @@ void KeyboardManager::keyboardDidShow(View& input, const Rect& keyboardFrame) {
   input_ = std::static_pointer_cast<View>(input.shared_from_this());
   giveBack();
   Window* window = input.window();
+  unmeasured_ = !window;
   if (!enable || !window || inAlert(input)) return;
   const double keyboardTop = window->pointFromScreen(keyboardFrame.origin).y;
   const Rect r = input.convertRectTo(input.bounds(), nullptr);
@@ -195,6 +197,21 @@ void KeyboardManager::keyboardDidShow(View& input, const Rect& keyboardFrame) {
 void KeyboardManager::keyboardDidHide() {
   giveBack();
   input_.reset();
+  unmeasured_ = false;
+}
+
+void KeyboardManager::focusedInputDidMoveToWindow(View& input) {
+  if (!unmeasured_ || input_.lock().get() != &input) return;
+  unmeasured_ = false;
+  // What is added with the input (a pop-up around it) is placed after it joins the window.
+  os::MainQueue::async([weak = input_] {
+    auto focused = weak.lock();
+    auto& manager = KeyboardManager::shared();
+    if (!focused || manager.input_.lock() != focused || !focused->isFirstResponder() ||
+        !focused->window() || !Keyboard::shared().isVisible())
+      return;
+    manager.keyboardDidShow(*focused, Keyboard::shared().frame());
+  });
 }
 
 void KeyboardManager::giveBack() {

@@ -10,7 +10,10 @@
 // their own top (where they clip it away); what is still covered is made up by moving the
 // input's top view in its window (the screen) up, never so far that the input's top leaves its
 // screen's safe area. The keyboard's going gives the room and the move back. An alert's fields
-// are left alone: the alert stands above the keyboard by itself and has its own buttons.
+// are left alone: the alert stands above the keyboard by itself and has its own buttons. An input
+// that takes the focus before it is in a window (a pop-up's field, focused as the pop-up is
+// built) has no place to measure yet: it is kept above the keyboard once it is in one, when the
+// views placed with it have their frames (the main queue's next turn).
 #include <memory>
 #include <vector>
 
@@ -42,6 +45,8 @@ class KeyboardManager final {
   std::shared_ptr<View> toolbarFor(View& input);
   void keyboardDidShow(View& input, const Rect& keyboardFrame);
   void keyboardDidHide();
+  // Views call this when the focused input joins a window.
+  void focusedInputDidMoveToWindow(View& input);
 
   // The bar's buttons: the input before or after the focused one (reading order on its screen)
   // takes the focus; done ends the editing.
@@ -62,6 +67,8 @@ class KeyboardManager final {
   void giveBack();
 
   std::weak_ptr<View> input_;
+  // The keyboard showed for an input in no window: it is measured once it is in one.
+  bool unmeasured_ = false;
   std::shared_ptr<KeyboardToolbar> toolbar_;
   bool arrowsAsked_ = false;
   std::weak_ptr<View> movedView_;

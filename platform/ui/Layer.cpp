@@ -275,7 +275,11 @@ void GradientLayer::drawContents(GraphicsContext& ctx) const {
   if (colors.empty()) return;
   Rect b = bounds();
   ctx.saveState();
-  ctx.clipToRect(b);
+  // The gradient fills the layer's shape, as a background colour does: rounded corners included.
+  if (cornerRadius() > 0)
+    ctx.clipToPath(BezierPath::roundedRect(b, maskedCorners(), {cornerRadius(), cornerRadius()}));
+  else
+    ctx.clipToRect(b);
   ctx.drawLinearGradient(colors, locations, {b.minX() + startPoint.x * b.width(), b.minY() + startPoint.y * b.height()},
                          {b.minX() + endPoint.x * b.width(), b.minY() + endPoint.y * b.height()});
   ctx.restoreState();

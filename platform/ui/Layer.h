@@ -207,7 +207,8 @@ class ShapeLayer : public Layer {
   void drawContents(GraphicsContext& ctx) const override;
 };
 
-// A layer filled with an axial gradient; points are in the unit square of its bounds.
+// A layer filled with an axial gradient, within its rounded corners; points are in the unit
+// square of its bounds.
 class GradientLayer : public Layer {
  public:
   static std::shared_ptr<GradientLayer> make() { return std::make_shared<GradientLayer>(); }

@@ -1,18 +1,23 @@
 #include "platform/ui/PhotoPickerViewController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/device/PhotoLibrary.h"
 #include "platform/os/DispatchQueue.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
+#include "platform/ui/LeftAlignedFlowLayout.h"
 
 namespace ui {
 
 namespace {
 constexpr double kBarHeight = 64;
+// About the side of a picture of the grid: as many columns as fit it (at least four) share the
+// width, with the same small gap at the grid's edges and between the pictures.
 constexpr double kCellSide = 90;
-constexpr double kCellGap = 2;
+constexpr double kCellGap = 4;
+constexpr int kMinimumColumns = 4;
 constexpr double kAlbumRowHeight = 56;
 constexpr double kPosterSide = 44;
 
@@ -202,10 +207,13 @@ void PhotoPickerViewController::viewDidLoad() {
   albumHint_->setFont(Font::systemFont(11));
   albumHint_->setTextColor(Color(0.6, 0.6, 0.6, 1));
   albumHint_->setTextAlignment(TextAlignment::Center);
-  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  // A last line that is not full starts at the left, as the lines above it do.
+  auto layout = std::make_shared<LeftAlignedFlowLayout>();
   layout->itemSize = {kCellSide, kCellSide};
   layout->minimumLineSpacing = kCellGap;
   layout->minimumInteritemSpacing = kCellGap;
+  layout->sectionInset = {kCellGap, kCellGap, kCellGap, kCellGap};
+  gridLayout_ = layout;
   grid_ = std::make_shared<CollectionView>(Rect{}, layout);
   grid_->setBackgroundColor(Color::whiteColor());
   grid_->registerClass<PhotoPickerGridCell>(kGridCellIdentifier);
@@ -246,6 +254,14 @@ void PhotoPickerViewController::viewDidLayoutSubviews() {
   albumButton_->setFrame({100, 20, b.width() - 200, 28});
   albumHint_->setFrame({100, 48, b.width() - 200, 14});
   grid_->setFrame(below);
+  const int columns =
+      std::max(kMinimumColumns,
+               static_cast<int>(std::floor((b.width() - kCellGap) / (kCellSide + kCellGap))));
+  const double side = std::floor((b.width() - kCellGap * (columns + 1)) / columns * 100) / 100;
+  if (gridLayout_->itemSize.width != side) {
+    gridLayout_->itemSize = {side, side};
+    gridLayout_->invalidateLayout();
+  }
   albumList_->setFrame(below);
   for (std::size_t i = 0; i < albumRows_.size(); ++i)
     albumRows_[i].second->setFrame(

@@ -1,6 +1,7 @@
 #pragma once
 // The system's photo-library picker: one album's assets newest first, as a grid (cells for the
-// visible assets only, with small pictures of them) that a person taps to select (a single
+// visible assets only, with small pictures of them, a small gap at the screen's edges and between
+// them, the lines starting at the left) that a person taps to select (a single
 // selection finishes at once), with done and cancel buttons. The album button at the top (the
 // album's name over the switch hint) opens the list of albums; tapping one shows its assets, and
 // selections made in other albums stay. Only albums holding something the picker lists are offered,
@@ -128,6 +129,7 @@ class PhotoPickerViewController : public ViewController {
   struct Grid;  // the grid's data source and delegate
   std::shared_ptr<Grid> gridSource_;
   std::shared_ptr<CollectionView> grid_;
+  std::shared_ptr<CollectionViewFlowLayout> gridLayout_;
   std::shared_ptr<Button> done_;
   std::shared_ptr<Button> cancel_;
   std::shared_ptr<Button> albumButton_;

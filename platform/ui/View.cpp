@@ -260,6 +260,7 @@ void View::propagateWindowChange(Window* oldWindow, Window* newWindow, const Vie
 
 void View::didMoveToWindowTree(Window* window, const View* movingRoot) {
   didMoveToWindow();
+  if (window && isFirstResponder()) KeyboardManager::shared().focusedInputDidMoveToWindow(*this);
   if (window && needsLayout_) window->scheduleLayoutPass();
   if (viewController_) viewController_->rootViewDidMoveToWindow();
   auto subs = subviews_;

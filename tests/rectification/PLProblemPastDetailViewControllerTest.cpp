@@ -134,6 +134,16 @@ TEST(PLProblemPastDetailViewController, MissingValuesShowTheirStandIns) {
     EXPECT_EQ(d.registerTimeLabel().text(), "");
     EXPECT_EQ(d.repairTime().text(), "");
     EXPECT_TRUE(d.showPreImagesView().paths().empty());
+    // A row over an empty time keeps its height: its caption ends above the next row.
+    for (const auto& [caption, next] :
+         {std::pair{"登记时间", "登记备注"}, std::pair{"整改时间", "整改人"}}) {
+      ui::Label* shown = s.h.label(caption);
+      ui::Label* below = s.h.label(next);
+      ASSERT_TRUE(shown && below) << caption;
+      const ui::Rect own = shown->convertRectTo(shown->bounds(), nullptr);
+      const ui::View* nextRow = below->superview();
+      EXPECT_LE(own.maxY(), nextRow->convertRectTo(nextRow->bounds(), nullptr).minY()) << caption;
+    }
   }
 }
 

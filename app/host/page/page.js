@@ -144,6 +144,9 @@ function render(reply) {
   phone.replaceChildren(frame);
   phone.dataset.version = reply.version;
   phone.dataset.held = tree.held ? "1" : "";  // something moves: the phone takes no touch now
+  const notice = document.getElementById("host-notice");
+  notice.hidden = !tree.notice;
+  notice.textContent = tree.notice ? tree.notice.text : "";
   document.getElementById("badge").hidden = !reply.info.demo;
   document.getElementById("backend").textContent =
       (reply.info.demo ? "demo back-end " : "back-end ") + reply.info.backend;

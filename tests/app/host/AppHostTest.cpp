@@ -9,15 +9,19 @@
 #include "app/host/ActivityLog.h"
 #include "app/host/DemoPhone.h"
 #include "app/host/DemoServers.h"
+#include "app/host/HostNotice.h"
 #include "app/host/PageServer.h"
+#include "foundation/device/PLShareServerManager.h"
 #include "foundation/net/PLHTTPManager.h"
 #include "platform/device/Capture.h"
+#include "platform/device/ChatClient.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/device/WebView.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
 #include "tests/support/platform/SendAndWait.h"
 #include "tests/support/platform/TestFixture.h"
@@ -152,6 +156,75 @@ TEST_F(AppHostTest, AGivenBackEndReplacesTheDemo) {
   EXPECT_FALSE(host.usesDemoData());
   EXPECT_EQ(host.demo(), nullptr);
   EXPECT_EQ(PLHTTPManager::shareManager().baseUrl(), "https://api.example.com/api/v1/");
+}
+
+// A share to the chat app, tapped in the page, is not lost silently: the page's tree carries the
+// host's notice that no chat app is connected until it has shown for its time, and the log lists
+// the share.
+TEST_F(AppHostTest, AShareToTheChatAppSaysInThePageThatNoneIsConnected) {
+  AppHost host(options());
+  host.start();
+  auto screen = std::make_shared<ui::ViewController>();
+  auto share = std::make_shared<ui::Button>(ui::ButtonType::Custom, ui::Rect(20, 300, 120, 44));
+  share->setTitle(std::string("分享"));
+  share->addAction(
+      [](ui::Control&) {
+        PLWeiChatUtils::shareNetURL("https://host.invalid/rank", "排行榜", "本周排名", 0, "");
+      },
+      ui::TouchUpInside);
+  screen->view()->addSubview(share);
+  auto window = std::make_shared<ui::Window>(ui::Rect(0, 0, 375, 812));
+  window->setRootViewController(screen);
+  auto delegate = std::make_shared<WindowDelegate>(window);
+  ui::Application::shared().setDelegate(delegate);
+  window->makeKeyAndVisible();
+  os::MainQueue::pump();
+  auto page = [&](const std::string& path, const std::string& body = "") {
+    os::UrlRequest r;
+    r.url = host.pageUrl() + path;
+    if (!body.empty()) {
+      r.method = "POST";
+      r.body = body;
+    }
+    return sendAndWait(r).json();
+  };
+  EXPECT_FALSE(page("tree")["tree"].contains("notice"));
+
+  page("input", R"([{"type":"down","x":80,"y":322},{"type":"up","x":80,"y":322}])");
+  const os::Value tree = page("tree")["tree"];
+  ASSERT_TRUE(tree.contains("notice"));
+  EXPECT_EQ(tree["notice"]["text"],
+            "Not shared: the web page \"排行榜\" to a chat. The host connects no chat app; on a "
+            "phone the chat app would open here.");
+  const os::Value actions = host.activity().json()["actions"];
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["action"], "share");
+  EXPECT_EQ(actions[0]["what"], "the web page \"排行榜\" to a chat");
+  EXPECT_NE(actions[0]["error"], "");
+
+  os::Clock::advance(HostNotice::kSeconds);
+  EXPECT_FALSE(page("tree")["tree"].contains("notice"));
+}
+
+// The notice names what was shared and where; a long text is cut whole characters at a time.
+TEST(HostNotice, NamesWhatAShareCarriesAndWhereTo) {
+  auto request = [](int64_t scene, bool text, const std::string& words) {
+    os::ChatShareRequest r;
+    r.scene = scene;
+    r.bText = text;
+    r.text = words;
+    return r;
+  };
+  struct Case {
+    os::ChatShareRequest request;
+    const char* said;
+  };
+  const Case cases[] = {
+      {request(1, false, ""), "a picture to the timeline"},
+      {request(0, true, "已完成"), "the text \"已完成\" to a chat"},
+      {request(0, true, "👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍"), "the text \"👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍👍…\" to a chat"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HostNotice::describeShare(c.request), c.said);
 }
 
 // The log lists what the page's menu and push control asked for, and why it did not happen.

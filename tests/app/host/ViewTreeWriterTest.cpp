@@ -460,6 +460,30 @@ TEST_F(ViewTreeWriterTest, PlainGradientLayersGoAsCssGradients) {
   EXPECT_FALSE(n.contains("grads"));
 }
 
+// A pill-shaped button filled with a rounded gradient: the page's picture of it leaves the
+// corners bare, so the button shows round, not square.
+TEST_F(ViewTreeWriterTest, ARoundedGradientIsDrawnRoundInThePicture) {
+  auto button = std::make_shared<ui::View>(ui::Rect(15, 100, 200, 44));
+  auto fill = std::make_shared<ui::GradientLayer>();
+  fill->setFrame(ui::Rect(0, 0, 200, 44));
+  fill->colors = {ui::Color::rgba255(25, 221, 200), ui::Color::rgba255(0, 186, 145)};
+  fill->startPoint = {0, 0};
+  fill->endPoint = {1, 0};
+  fill->setCornerRadius(22);
+  button->layer().addSublayer(fill);
+  os::Value n = written(button);
+  ASSERT_TRUE(n.contains("img"));
+  auto png = images.png(n["img"]["id"]);
+  ASSERT_TRUE(png);
+  auto decoded = ui::Image::fromData(os::Data(png->begin(), png->end()));
+  ASSERT_TRUE(decoded);
+  const int w = decoded->pixelWidth(), ht = decoded->pixelHeight();
+  for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, ht - 1}, {w - 1, ht - 1}})
+    EXPECT_EQ(decoded->pixelAt(x, y).alpha(), 0) << x << ", " << y;
+  EXPECT_EQ(decoded->pixelAt(w / 2, 0).alpha(), 1);
+  EXPECT_EQ(decoded->pixelAt(w / 2, ht / 2).alpha(), 1);
+}
+
 // A view that draws by code: a bar in the colour it holds, which no layer shows.
 class PaintedBar final : public ui::View {
  public:

@@ -20,8 +20,9 @@ using ui::Rect;
                      std::abs(got.blue() - expected.blue()) < 0.03 &&
                      std::abs(got.alpha() - expected.alpha()) < 0.03;
   if (close) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << got.description()
-                                       << ", expected " << expected.description();
+  return ::testing::AssertionFailure()
+         << "pixel (" << x << ", " << y << ") is " << got.description() << ", expected "
+         << expected.description();
 }
 
 std::shared_ptr<ui::Image> render(const ui::Layer& layer, ui::Size size) {
@@ -138,6 +139,37 @@ TEST(Drawing, GradientLayersBlendBetweenTheirLocations) {
   EXPECT_LT(down->pixelAt(5, 97).red(), 0.1);
 }
 
+// A gradient with rounded corners (a pill-shaped button's fill) leaves its corners bare, those
+// its mask leaves square included, and fills the rest edge to edge.
+TEST(Drawing, AGradientLayerFillsItsRoundedShape) {
+  struct Case {
+    const char* what;
+    unsigned corners;
+    bool leftBare, rightBare;
+  };
+  const Case cases[] = {
+      {"every corner", ui::AllCorners, true, true},
+      {"the left corners", ui::TopLeft | ui::BottomLeft, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto gradient = ui::GradientLayer::make();
+    gradient->setFrame(Rect(0, 0, 200, 44));
+    gradient->colors = {Color::redColor(), Color::blueColor()};
+    gradient->startPoint = {0, 0.5};
+    gradient->endPoint = {1, 0.5};
+    gradient->setCornerRadius(22);
+    gradient->setMaskedCorners(c.corners);
+    auto image = render(*gradient, {200, 44});
+    EXPECT_EQ(image->pixelAt(1, 1).alpha() == 0, c.leftBare);
+    EXPECT_EQ(image->pixelAt(1, 42).alpha() == 0, c.leftBare);
+    EXPECT_EQ(image->pixelAt(198, 1).alpha() == 0, c.rightBare);
+    EXPECT_TRUE(paintedWith(*image, 2, 22, Color::redColor()));
+    EXPECT_TRUE(paintedWith(*image, 197, 22, Color::blueColor()));
+    EXPECT_GT(image->pixelAt(100, 1).alpha(), 0.9);
+  }
+}
+
 TEST(Drawing, ClipsAndMasksLimitWhatIsPainted) {
   const Color green = Color::greenColor(), blue = Color::blueColor(), none = Color::clear();
   ui::GraphicsContext ctx({100, 100}, false, 1);
@@ -239,7 +271,8 @@ TEST(Drawing, ThePaintCountCountsEveryPaintingOperation) {
   ctx.drawLinearGradient({Color::redColor(), Color::blueColor()}, {0, 1}, {0, 0}, {1, 1});
   ctx.clearRect(Rect(0, 0, 1, 1));
   EXPECT_EQ(ctx.paintCount(), 5u);
-  ctx.drawText(ui::AttributedString("登录 ok"), Rect(0, 0, 100, 20), ui::Font::systemFont(10), Color::black());
+  ctx.drawText(ui::AttributedString("登录 ok"), Rect(0, 0, 100, 20), ui::Font::systemFont(10),
+               Color::black());
   EXPECT_EQ(ctx.paintCount(), 9u);  // one block per visible character
 }
 

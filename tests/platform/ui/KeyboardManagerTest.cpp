@@ -4,6 +4,8 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/KeyboardManager.h"
 #include "platform/ui/KeyboardToolbar.h"
+#include "platform/ui/PopupPresenter.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
@@ -181,6 +183,50 @@ TEST(KeyboardManager, TheSwitchesAreHonouredEachTimeTheKeyboardShows) {
     if (c.title) EXPECT_EQ(s.toolbar().titleLabel().text(), *c.title);
     s.h.endEditing();
     EXPECT_EQ(s.vc->view()->frame(), screenFrame);
+  }
+}
+
+// A pop-up whose field takes the focus as the pop-up is built, before it is shown: the keyboard
+// shows for a field in no window, and the field is kept above it once the pop-up is in place, in
+// either orientation; the keyboard's going gives the move back.
+TEST(KeyboardManager, AFieldFocusedBeforeItsPopUpShowsIsKeptAboveTheKeyboard) {
+  const ui::Size screens[] = {{812, 375}, {375, 812}};
+  for (const ui::Size screenSize : screens) {
+    SCOPED_TRACE(ui::toString(screenSize));
+    FormScene s;
+    ui::Screen::main().setSize(screenSize);
+    s.h.pump();
+    std::shared_ptr<ui::PopupPresenter> presenter;
+    std::shared_ptr<ui::TextField> field;
+    auto open = std::make_shared<ui::Button>(ui::ButtonType::Custom, Rect(20, 20, 80, 40));
+    open->setTitle(std::string("修改"));
+    open->addAction(
+        [&](ui::Control&) {
+          auto pop = std::make_shared<ui::View>(Rect(0, 0, 300, 136));
+          field = std::make_shared<ui::TextField>(Rect(17, 43, 250, 40));
+          field->setPlaceholder("小数点后保留两位");
+          pop->addSubview(field);
+          field->becomeFirstResponder();
+          presenter = ui::PopupPresenter::make(pop);
+          presenter->slideStyle = ui::PopupSlideStyle::Shrink;
+          presenter->show(s.vc->view().get(), 0.3, true);
+        },
+        ui::TouchUpInside);
+    s.vc->view()->addSubview(open);
+    s.h.pump();
+    const Rect screenFrame = s.vc->view()->frame();
+    s.h.tap(open);
+    s.h.advance(0.3);
+    ASSERT_TRUE(field && field->isEditing());
+    const Rect shown = FormScene::inWindow(*field);
+    EXPECT_LE(shown.maxY() + 10, FormScene::keyboardTop() + 0.001) << ui::toString(shown);
+    EXPECT_GE(shown.minY(), 0);
+    s.h.type(field.get(), "1.5");
+    EXPECT_EQ(field->text(), "1.5");
+    s.h.tap(s.h.button("完成"));
+    EXPECT_EQ(s.vc->view()->frame(), screenFrame);
+    presenter->dismiss();
+    s.h.advance(0.5);
   }
 }
 

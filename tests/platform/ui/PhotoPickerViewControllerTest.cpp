@@ -17,6 +17,7 @@
 #include "platform/device/PhotoLibrary.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/MainQueue.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -172,6 +173,45 @@ TEST(PhotoPickerViewController, TheGridMakesCellsAndPicturesOnlyForWhatIsOnScree
   ASSERT_NE(picker->cellForAsset(newest), nullptr);
   EXPECT_TRUE(picker->cellForAsset(newest)->isSelected()) << "a pick scrolled away stays picked";
   EXPECT_EQ(picker->selectedAssets().size(), 2u);
+}
+
+// The pictures keep a small gap from the screen's edges and from each other, as many columns as
+// fit the width sharing it, and a line that is not full starts at the left.
+TEST(PhotoPickerViewController, ThePicturesStandApartFromTheEdgesAndEachOther) {
+  struct Case {
+    ui::Size screen;
+    size_t columns;
+  };
+  const Case cases[] = {{{375, 812}, 4}, {{812, 375}, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ui::toString(c.screen));
+    PickerScene s;
+    ui::Screen::main().setSize(c.screen);
+    for (size_t i = 0; i < c.columns + 2; ++i)
+      os::PhotoLibrary::seedAsset(picture(ui::Color::redColor()));
+    auto* picker = s.present();
+    auto* grid = s.h.find<ui::CollectionView>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->frame().width(), c.screen.width);
+    std::vector<ui::Rect> frames;
+    for (const auto& a : picker->listedAssets()) {
+      auto* cell = picker->cellForAsset(a.identifier);
+      ASSERT_NE(cell, nullptr);
+      frames.push_back(cell->frame());
+    }
+    ASSERT_EQ(frames.size(), c.columns + 2);
+    const double gap = 4;
+    for (size_t i = 0; i < frames.size(); ++i) {
+      SCOPED_TRACE(i);
+      const ui::Rect& f = frames[i];
+      EXPECT_DOUBLE_EQ(f.width(), f.height());
+      const size_t column = i % c.columns, line = i / c.columns;
+      EXPECT_NEAR(f.minX(), gap + static_cast<double>(column) * (f.width() + gap), 1e-6);
+      EXPECT_NEAR(f.minY(), gap + static_cast<double>(line) * (f.height() + gap), 1e-6);
+    }
+    // The full line ends a gap (rounded down to the hundredth) short of the right edge.
+    EXPECT_NEAR(frames[c.columns - 1].maxX(), c.screen.width - gap, 0.1);
+  }
 }
 
 TEST(PhotoPickerViewController, ShowsItsOwnTexts) {

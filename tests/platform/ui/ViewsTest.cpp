@@ -529,6 +529,68 @@ TEST(Constraints, SiblingsPlacedAfterTheViewsTheyReadFollowThemToTheEnd) {
 
 // A centred label whose width a "<=" caps keeps its centre: the cut takes the same from either
 // side, so a long title reads from its start, not from the middle of a word.
+// Rows stacked in a column, each as tall as its value (12 above and below) but at least 44: a row
+// whose value is empty keeps its minimum although its top and its bottom (the value's) are both
+// required equalities, so its caption stays inside it, above the next row; a weaker minimum gives
+// way to them.
+TEST(Constraints, ARequiredMinimumHoldsAgainstEqualitiesThatFixTheSize) {
+  struct Case {
+    const char* what;
+    const char* value;
+    double minimumPriority;
+    double height;  // 0: the value's and its margins
+  };
+  const Case cases[] = {
+      {"an empty value", "", ui::kPriorityRequired, 44},
+      {"one line, a little short", "张三", ui::kPriorityRequired, 44},
+      {"three lines, as tall as they are", "一\n二\n三", ui::kPriorityRequired, 0},
+      {"a weaker minimum", "", ui::kPriorityHigh, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto column = std::make_shared<ui::View>(Rect(0, 0, 375, 400));
+    auto row = std::make_shared<ui::View>();
+    auto caption = std::make_shared<ui::Label>();
+    caption->setText("整改时间");
+    caption->setFont(ui::Font::systemFont(14));
+    auto value = std::make_shared<ui::Label>();
+    value->setText(c.value);
+    value->setFont(ui::Font::systemFont(14));
+    value->setNumberOfLines(0);
+    auto next = std::make_shared<ui::View>();
+    column->addSubview(row);
+    column->addSubview(next);
+    row->addSubview(caption);
+    row->addSubview(value);
+    caption->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().equalTo(row).offset(12);
+      make.left().equalTo(row).offset(15);
+    });
+    value->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().equalTo(row).offset(12);
+      make.left().equalTo(row).offset(100);
+      make.right().equalTo(row).offset(-15);
+    });
+    row->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().left().right().equalTo(column);
+      make.bottom().equalTo(value->bottomAnchor()).offset(12);
+      make.height().greaterThanOrEqualTo(44).priority(c.minimumPriority);
+    });
+    next->makeConstraints([&](ui::ConstraintMaker& make) {
+      make.top().equalTo(row->bottomAnchor());
+      make.left().right().equalTo(column);
+      make.height().equalTo(44);
+    });
+    column->layoutIfNeeded();
+    EXPECT_NEAR(row->frame().height(), c.height > 0 ? c.height : value->frame().height() + 24,
+                1e-9);
+    if (c.height == 0) EXPECT_GT(value->frame().height(), 44);
+    EXPECT_NEAR(next->frame().minY(), row->frame().maxY(), 1e-9);
+    if (c.minimumPriority == ui::kPriorityRequired)
+      EXPECT_LE(caption->frame().maxY(), row->bounds().maxY());
+  }
+}
+
 TEST(Constraints, ACentredViewCutByAMaximumWidthStaysCentred) {
   struct Case {
     const char* text;
