@@ -262,7 +262,8 @@ class HostSoak : public ::testing::TestWithParam<SoakSeed> {
     for (auto& w : ui::Application::shared().windows())
       if (!w->isHidden()) w->layoutIfNeeded();
     os::Value tree = writer.write();
-    tree["held"] = ui::isIgnoringInteractionEvents();
+    held = ui::isIgnoringInteractionEvents();
+    tree["held"] = held;
     const std::string json = os::toJSON(tree);
     ASSERT_FALSE(json.empty());
     width = tree.value("width", 375.0);
@@ -461,6 +462,10 @@ class HostSoak : public ::testing::TestWithParam<SoakSeed> {
     if (!waitUntilQuiet(10)) journal.note("(still busy after 10 s)");
     h.pump();
     writeTree();
+    // A screen that slides or springs holds touches back for a moment, never for good.
+    heldFor = held ? heldFor + seconds : 0;
+    ASSERT_LT(heldFor, kLongestHold) << "the application has taken no touch for " << heldFor
+                                     << " s (virtual)";
     // TEMPORARY, until the window keeps a touch's recognizers alive: a finger put down on the
     // full-size photo viewer while it fades out reaches its freed scroll view. The soak lets the
     // fade end first, so that the rest of the application is soaked meanwhile.
@@ -508,6 +513,9 @@ class HostSoak : public ::testing::TestWithParam<SoakSeed> {
   std::vector<Spot> spots;
   double width = 375, height = 812;
   bool viewerShown = false;
+  bool held = false;
+  double heldFor = 0;  // virtual seconds
+  static constexpr double kLongestHold = 20;
   void (*previousAbort_)(int) = SIG_DFL;
 };
 
@@ -524,6 +532,11 @@ TEST_P(HostSoak, RandomInputLeavesTheHostRunning) {
     }
     if (HasFatalFailure() || HasFailure()) break;
   }
+  // Whatever moves comes to rest before the host stops: nothing of it stays behind, and the
+  // application takes touches again.
+  journal.note("rest");
+  for (int i = 0; i < 3 && !HasFailure(); ++i) settle(5);
+  EXPECT_FALSE(ui::isIgnoringInteractionEvents());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HostSoak, ::testing::ValuesIn(soakSeeds()),
