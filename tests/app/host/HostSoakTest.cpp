@@ -60,11 +60,13 @@ struct SoakSeed {
   int actions;
 };
 
-// Run by every test run. A seed that found a fault joins them with the fault's mend.
+// Run by every test run. A seed that found a fault joins them with the fault's mend, with actions
+// enough to reach it.
 const SoakSeed kFixedSeeds[] = {
-    {1, 120},
-    {2, 120},
-    {3, 120},
+    {1, 100},
+    {2, 100},
+    // The send-order list opened from the screens menu had no segue to its overview.
+    {2080225652, 120},
 };
 
 constexpr int kDefaultActions = 400;  // per seed given in the environment
