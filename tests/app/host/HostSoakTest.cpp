@@ -24,6 +24,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ struct SoakSeed {
   std::uint64_t seed;
   int actions;
 };
+
+// As the test's name and a failure print it.
+void PrintTo(const SoakSeed& s, std::ostream* out) {
+  *out << "seed " << s.seed << ", " << s.actions << " actions";
+}
 
 // Run by every test run. A seed that found a fault joins them with the fault's mend, with actions
 // enough to reach it.
