@@ -69,8 +69,8 @@ void PrintTo(const SoakSeed& s, std::ostream* out) {
 // Run by every test run. A seed that found a fault joins them with the fault's mend, with actions
 // enough to reach it.
 const SoakSeed kFixedSeeds[] = {
-    {1, 100},
-    {2, 100},
+    {1, 150},
+    {2, 150},
     // The send-order list opened from the screens menu had no segue to its overview.
     {2080225652, 120},
 };
