@@ -4,7 +4,14 @@
 # seconds of CPU to start and stop; one process per suite paid that hundreds of times per run.
 # A failing shard's output names the failing cases; run one suite alone with
 # `EXE --gtest_filter='Suite.*'`.
-execute_process(COMMAND "${EXE}" --gtest_list_tests
+# ALONE names a suite left out of the shards (it runs as a case of its own).
+set(filter "")
+set(listFilter "")
+if(ALONE)
+  set(filter ";GTEST_FILTER=-*${ALONE}.*")
+  set(listFilter "--gtest_filter=-*${ALONE}.*")
+endif()
+execute_process(COMMAND "${EXE}" --gtest_list_tests ${listFilter}
   OUTPUT_VARIABLE listing RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Listing the tests of ${EXE} failed: ${errors}")
@@ -24,6 +31,6 @@ foreach(index RANGE ${last})
   string(APPEND content
     "add_test([=[${name}]=] \"${EXE}\")\n"
     "set_tests_properties([=[${name}]=] PROPERTIES TIMEOUT ${TIMEOUT} ENVIRONMENT "
-    "\"GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}\")\n")
+    "\"GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}${filter}\")\n")
 endforeach()
 file(WRITE "${OUT}" "${content}")

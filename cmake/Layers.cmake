@@ -66,9 +66,11 @@ endfunction()
 
 # A test program per layer, made of every test source below its folders, linked to its layer's
 # test support (which brings the layer and everything below it, nothing above). PCH names the
-# support library whose precompiled header it reuses (the platform support's by default).
+# support library whose precompiled header it reuses (the platform support's by default). ALONE
+# names a suite that runs as a test case of its own (a long one, which the shards would wait on),
+# "<program>.<suite>", and not in the shards.
 function(pl_test_program name)
-  cmake_parse_arguments(ARG "" "SUPPORT;PCH" "DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SUPPORT;PCH;ALONE" "DIRS" ${ARGN})
   if(NOT ARG_PCH)
     set(ARG_PCH pl_test_support_platform)
   endif()
@@ -93,7 +95,11 @@ function(pl_test_program name)
   set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_shards.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D EXE=$<TARGET_FILE:${name}> -D OUT=${suites} -D CASES=40
-            -D TIMEOUT=900 -P ${CMAKE_SOURCE_DIR}/cmake/DiscoverShards.cmake
+            -D TIMEOUT=900 -D ALONE=${ARG_ALONE} -P ${CMAKE_SOURCE_DIR}/cmake/DiscoverShards.cmake
     BYPRODUCTS ${suites})
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites})
+  if(ARG_ALONE)
+    add_test(NAME ${name}.${ARG_ALONE} COMMAND ${name} --gtest_filter=*${ARG_ALONE}.*)
+    set_tests_properties(${name}.${ARG_ALONE} PROPERTIES TIMEOUT 900)
+  endif()
 endfunction()

@@ -44,11 +44,23 @@ namespace {
 
 ui::RegisterScene<PLProblemSendOrderViewController> PLProblemSendOrderViewControllerScene(
     "HouseOnline", "OnlineSendOrder");
-os::RegisterClass<PLProblemSendOrderViewController> PLProblemSendOrderViewControllerRegistration(
-    "PLProblemSendOrderViewController");
+// By name the screen comes from its storyboard, so that its segue to the overview is found.
+struct PLProblemSendOrderByName {
+  PLProblemSendOrderByName() {
+    os::registerPermanentClass("PLProblemSendOrderViewController", [] {
+      return std::static_pointer_cast<os::Object>(
+          ui::Storyboard::storyboardWithName("HouseOnline")
+              ->instantiateViewControllerWithIdentifier("OnlineSendOrder"));
+    });
+  }
+} PLProblemSendOrderByNameRegistration;
 ui::RegisterSegue PLProblemSendOrderOverlookSegue("HouseOnline", "OnlineSendOrder",
                                                   PLProblemSendOrderViewController::kOverlookSegue,
                                                   "PLSendOrderListOverlookViewController");
+// The dispatch list the rectification home opens from the main storyboard has the same overview.
+ui::RegisterSegue PLProblemSendOrderOverlookMainSegue("Main", "PLProblemSendOrderViewController",
+                                                      PLProblemSendOrderViewController::kOverlookSegue,
+                                                      "PLSendOrderListOverlookViewController");
 
 constexpr const char* kSendOrderCell = "PLProblemRepairSendOrderCell";
 constexpr const char* kSendOrderSeparatorCell = "seperateCell";

@@ -26,6 +26,8 @@ namespace {
 
 ui::RegisterScene<PLSendOrderListOverlookViewController> PLSendOrderListOverlookScene(
     "HouseOnline", "PLSendOrderListOverlookViewController");
+ui::RegisterScene<PLSendOrderListOverlookViewController> PLSendOrderListOverlookMainScene(
+    "Main", "PLSendOrderListOverlookViewController");
 
 constexpr const char* kOverlookCell = "PLSendOrderOverlookCell";
 constexpr const char* kOverlookBatchCell = "batchCell";

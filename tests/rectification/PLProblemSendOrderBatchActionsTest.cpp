@@ -350,15 +350,26 @@ TEST(PLProblemSendOrderBatchActions, DispatchHandsTheChooserTheSelectionInItsFor
   }
 }
 
+// Wherever the list was made: on the rectification home's pages, by its dispatch button, or by
+// name.
 TEST(PLProblemSendOrderBatchActions, TheSelectedCountOpensThePreviewWithTheSelection) {
   struct Case {
     bool selectAll;
     size_t handedRows;
     size_t previewRows;
+    const char* storyboard;
+    const char* scene;
   };
-  for (const auto& c : {Case{false, 2, 2}, Case{true, 100, 0}}) {
-    SCOPED_TRACE(c.selectAll);
-    BatchScene s("AP02", SendOrderScene::page(1, 100, 250));
+  for (const auto& c : {Case{false, 2, 2, "HouseOnline", "OnlineSendOrder"},
+                        Case{true, 100, 0, "HouseOnline", "OnlineSendOrder"},
+                        Case{false, 2, 2, "Main", "PLProblemSendOrderViewController"},
+                        Case{false, 2, 2, "", ""}}) {
+    SCOPED_TRACE(std::string(c.storyboard) + (c.selectAll ? " select all" : ""));
+    BatchScene s("AP02");
+    s.storyboard = c.storyboard;
+    s.scene = c.scene;
+    s.reply(SendOrderScene::page(1, 100, 250));
+    s.open("1");
     s.screen->batchName = "一期";
     if (c.selectAll) {
       // The full list is the preview's own concern; here it only answers.

@@ -10,6 +10,7 @@
 
 #include "foundation/session/PLSingleton.h"
 #include "foundation/session/PLUserModel.h"
+#include "platform/os/ClassRegistry.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UserDefaults.h"
 #include "platform/ui/Storyboard.h"
@@ -48,10 +49,19 @@ struct SendOrderScene : OnlineScreenScene {
   }
   void reply(const std::string& body) { h.backend.reply(kSendOrderList, body); }
 
+  // Where open() makes the list: the scene of the rectification home's pages, the scene of its
+  // dispatch segue ("Main", "PLProblemSendOrderViewController"), or by class name (storyboard "").
+  std::string storyboard = "HouseOnline";
+  std::string scene = "OnlineSendOrder";
+
   void open(const std::optional<std::string>& status, std::uint64_t vcType = 0, bool wait = true) {
     screen = std::dynamic_pointer_cast<PLProblemSendOrderViewController>(
-        ui::Storyboard::storyboardWithName("HouseOnline")
-            ->instantiateViewControllerWithIdentifier("OnlineSendOrder"));
+        storyboard.empty()
+            ? os::ClassRegistry::shared().create<ui::ViewController>(
+                  "PLProblemSendOrderViewController")
+            : ui::Storyboard::storyboardWithName(storyboard)
+                  ->instantiateViewControllerWithIdentifier(scene));
+    ASSERT_NE(screen, nullptr);
     screen->status = status;
     screen->vcType = vcType;
     push(screen);
