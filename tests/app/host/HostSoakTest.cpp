@@ -73,6 +73,11 @@ const SoakSeed kFixedSeeds[] = {
     {2, 150},
     // The send-order list opened from the screens menu had no segue to its overview.
     {2080225652, 120},
+    // Views freed under a finger that was still down: the full-size photo viewer fading out, the
+    // room chooser's floors during a back swipe, the address chooser's table as the finger lifts.
+    {2190089836, 400},
+    {1634628448, 400},
+    {3719330665, 400},
 };
 
 constexpr int kDefaultActions = 400;  // per seed given in the environment
@@ -277,7 +282,6 @@ class HostSoak : public ::testing::TestWithParam<SoakSeed> {
     width = tree.value("width", 375.0);
     height = tree.value("height", 812.0);
     spots.clear();
-    viewerShown = json.find("\"PLShowImageCoverView\"") != std::string::npos;
     for (const auto& window : tree["windows"]) collectSpots(window, 0, 0, false, spots);
     // Only what lies on the screen can be aimed at.
     std::erase_if(spots, [&](const Spot& s) {
@@ -474,14 +478,6 @@ class HostSoak : public ::testing::TestWithParam<SoakSeed> {
     heldFor = held ? heldFor + seconds : 0;
     ASSERT_LT(heldFor, kLongestHold) << "the application has taken no touch for " << heldFor
                                      << " s (virtual)";
-    // TEMPORARY, until the window keeps a touch's recognizers alive: a finger put down on the
-    // full-size photo viewer while it fades out reaches its freed scroll view. The soak lets the
-    // fade end first, so that the rest of the application is soaked meanwhile.
-    if (viewerShown) {
-      h.advance(0.3);
-      h.pump();
-      writeTree();
-    }
   }
 
   void act() {
@@ -520,7 +516,6 @@ class HostSoak : public ::testing::TestWithParam<SoakSeed> {
   Journal journal;
   std::vector<Spot> spots;
   double width = 375, height = 812;
-  bool viewerShown = false;
   bool held = false;
   double heldFor = 0;  // virtual seconds
   static constexpr double kLongestHold = 20;
