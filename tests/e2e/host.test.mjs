@@ -329,9 +329,11 @@ async function showWorkbench() {
   }
   await click(text("工作台"));
   // Up until its first tile shows: the list comes back where it was left, which may be its end.
-  const first = demoReplies("workbench.json")
-      .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result[0].funcName;
-  await scrollTo(first, -300);
+  // Right after signing in its tiles are still on their way, and a wheel then reaches nothing.
+  const names = demoReplies("workbench.json")
+      .find(r => r.path.endsWith("getAppFuncListByEnterpriseId")).body.result.map(f => f.funcName);
+  await until(async () => (await seenTexts()).some(t => names.includes(t)), 30000);
+  await scrollTo(names[0], -300);
   await text("集中查验").waitFor({timeout: 30000});
   await settled();
 }

@@ -229,6 +229,8 @@ TEST(PLSignCodeViewController, ASignatureThatCannotBeStoredIsReportedAndNotSent)
   s.draw();
   ASSERT_TRUE(os::MainQueue::runUntil([&] { return !s.storage.requests("PUT").empty(); }, 10));
   s.settle();
+  // The failed write is told once the storing queue has answered, which a loaded machine delays.
+  os::MainQueue::runUntil([&] { return !s.h.toast().empty(); }, 10);
   EXPECT_EQ(s.h.toast(), "保存失败");
   EXPECT_EQ(s.signPath(1), "");
   EXPECT_TRUE(s.h.backend.requests(kEngineer).empty());
