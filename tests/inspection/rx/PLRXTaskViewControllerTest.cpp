@@ -372,15 +372,7 @@ TEST(PLRXTaskViewController, LeavingDuringATaskDropsOnlyWhatWaits) {
   ASSERT_EQ(s->cards(), (Texts{"批次2", "21栋 0%", "22栋 等待"}));
   ASSERT_EQ(s->runs.size(), 1u);
   auto running = s->runs[0];
-  std::weak_ptr<PLRXTaskViewController> gone = s->list;
-  s->h.tap(s->list->navigationItem().leftBarButtonItems().at(0)->view());
-  s->h.advance(1);
-  ASSERT_NE(s->nav->topViewController(), s->list.get());
-  s->h.setRoot(std::make_shared<ui::ViewController>());  // the navigation keeps the last popped
-  s->nav.reset();
-  s->list.reset();
-  s->h.advance(1);
-  ASSERT_TRUE(gone.expired());
+  leaveListUntilGone(*s);
   EXPECT_EQ(running->clears, 0);
   running->report(true, 100);
   s->h.advance(1);
