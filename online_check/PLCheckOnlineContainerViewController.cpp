@@ -30,9 +30,18 @@ void PLCheckOnlineContainerViewController::viewDidLoad() {
   setupViews();
 }
 
+void PLCheckOnlineContainerViewController::willMoveToParentViewController(
+    ui::ViewController* parent) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!parent) barLook_.giveBack(navigationController());
+  PLRootBackViewController::willMoveToParentViewController(parent);
+}
+
 void PLCheckOnlineContainerViewController::setupViews() {
-  if (auto* nav = navigationController())
+  if (auto* nav = navigationController()) {
+    barLook_.keep(nav->navigationBar());
     nav->navigationBar().setBarTintColor(ui::Color::whiteColor());
+  }
   auto self = std::static_pointer_cast<PLCheckOnlineContainerViewController>(shared_from_this());
 
   auto& strip = *segmentedView_;

@@ -15,6 +15,7 @@
 #include "platform/ui/PagedListContainer.h"
 #include "platform/ui/TabStrip.h"
 #include "ui/base/PLRootBackViewController.h"
+#include "ui/base/PLSharedBarLook.h"
 
 class PLCheckOnlineContainerViewController : public PLRootBackViewController,
                                              public ui::TabStripDelegate,
@@ -33,6 +34,7 @@ class PLCheckOnlineContainerViewController : public PLRootBackViewController,
   std::shared_ptr<PLCheckOnlineHomeViewController> listAtIndex(int64_t index) const;
 
   void viewDidLoad() override;
+  void willMoveToParentViewController(ui::ViewController* parent) override;
   void poperViewShowWithSender(const std::shared_ptr<ui::Button>& sender);
 
   void tabStripDidSelectItemAtIndex(ui::TabStrip& strip, int64_t index) override;
@@ -43,6 +45,8 @@ class PLCheckOnlineContainerViewController : public PLRootBackViewController,
  private:
   void setupViews();
 
+  // The shared bar's look before the container made it white.
+  PLSharedBarLook barLook_;
   std::vector<std::string> titles_{"正式交付", "工地开放"};
   std::shared_ptr<ui::TabStrip> segmentedView_;
   std::shared_ptr<ui::PagedListContainer> listContainerView_;

@@ -67,7 +67,9 @@ PLTaskViewController::PLTaskViewController() = default;
 
 PLTaskViewController::~PLTaskViewController() {
   if (menu_) menu_->close();
-  if (infoListDSManager_) infoListDSManager_->clear();
+  // Only what waits is dropped: a running task ends on its own, neither cut off nor reported
+  // failed by leaving the list.
+  if (infoListDSManager_) infoListDSManager_->emptyWaitingList();
 }
 
 // ---- state ----

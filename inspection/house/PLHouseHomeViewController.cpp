@@ -148,21 +148,14 @@ void PLHouseHomeViewController::viewWillDisappear(bool animated) {
   if (!nav || nav->viewControllers().size() < 2) return;
   nav->setNavigationBarHidden(false, animated);
   // Popped: the white is only for the screens pushed over the entrance.
-  if (isMovingFromParentViewController()) return giveBackBarTint();
-  if (!tintBefore_) tintBefore_ = nav->navigationBar().tintColor();
+  if (isMovingFromParentViewController()) return barLook_.giveBack(nav);
+  barLook_.keep(nav->navigationBar());
   nav->navigationBar().setTintColor(ui::Color::whiteColor());
 }
 
 void PLHouseHomeViewController::willMoveToParentViewController(ui::ViewController* parent) {
   OS_ASSERT_MAIN_THREAD();
   // Leaving the stack, on top or from below the top (a pop to the root).
-  if (!parent) giveBackBarTint();
+  if (!parent) barLook_.giveBack(navigationController());
   ui::ViewController::willMoveToParentViewController(parent);
-}
-
-void PLHouseHomeViewController::giveBackBarTint() {
-  auto* nav = navigationController();
-  if (!nav || !tintBefore_) return;
-  nav->navigationBar().setTintColor(*tintBefore_);
-  tintBefore_.reset();
 }

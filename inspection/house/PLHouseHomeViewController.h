@@ -7,9 +7,9 @@
 // the entrance leaves the stack, so the screens below keep their own. Created by its class name.
 // Main thread only.
 #include <memory>
-#include <optional>
 
 #include "platform/ui/ViewController.h"
+#include "ui/base/PLSharedBarLook.h"
 
 class PLHouseHomeViewController : public ui::ViewController {
  public:
@@ -36,12 +36,11 @@ class PLHouseHomeViewController : public ui::ViewController {
 
  private:
   std::shared_ptr<ui::View> makeTile(long tag, const char* image, const char* caption);
-  void giveBackBarTint();
 
   std::weak_ptr<ui::View> mobileHouseView_;
   std::weak_ptr<ui::View> checkOnlineView_;
   std::weak_ptr<ui::View> problemRepairView_;
   std::weak_ptr<ui::View> dataCountView_;
-  // The shared bar's tint before the entrance first tinted it white.
-  std::optional<ui::Color> tintBefore_;
+  // The shared bar's look before the entrance first tinted it white.
+  PLSharedBarLook barLook_;
 };

@@ -61,7 +61,9 @@ ui::Color rxTaskHex(const char* text) {
 PLRXTaskViewController::PLRXTaskViewController() = default;
 
 PLRXTaskViewController::~PLRXTaskViewController() {
-  if (infoListDSManager_) infoListDSManager_->clear();
+  // Only what waits is dropped: a running task ends on its own, neither cut off nor reported
+  // failed by leaving the list.
+  if (infoListDSManager_) infoListDSManager_->emptyWaitingList();
 }
 
 // ---- state ----

@@ -110,9 +110,16 @@ void PLBaseWebController::viewWillAppear(bool animated) {
   PLRootViewController::viewWillAppear(animated);
   if (auto* nav = navigationController()) {
     nav->setNavigationBarHidden(hiddenNavtionBar_, animated);
+    barLook_.keep(nav->navigationBar());
     nav->navigationBar().setBarTintColor(hiddenNavtionBar_ ? ui::Color::clear()
                                                            : ui::Color::whiteColor());
   }
+}
+
+void PLBaseWebController::willMoveToParentViewController(ui::ViewController* parent) {
+  OS_ASSERT_MAIN_THREAD();
+  if (!parent) barLook_.giveBack(navigationController());
+  PLRootViewController::willMoveToParentViewController(parent);
 }
 
 void PLBaseWebController::viewDidAppear(bool animated) {

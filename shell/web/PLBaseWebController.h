@@ -15,6 +15,7 @@
 #include "platform/os/Value.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "ui/base/PLRootViewController.h"
+#include "ui/base/PLSharedBarLook.h"
 
 class PLBaseWebController : public PLRootViewController,
                             public os::LegacyWebViewDelegate,
@@ -44,6 +45,7 @@ class PLBaseWebController : public PLRootViewController,
   void viewDidLoad() override;
   void initialize();
   void viewWillAppear(bool animated) override;
+  void willMoveToParentViewController(ui::ViewController* parent) override;
   void viewDidAppear(bool animated) override;
   void viewWillDisappear(bool animated) override;
   bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
@@ -67,6 +69,8 @@ class PLBaseWebController : public PLRootViewController,
  private:
   std::optional<std::string> url_;
   bool hiddenNavtionBar_ = false;
+  // The shared bar's look before the page first tinted it.
+  PLSharedBarLook barLook_;
   os::Value params_ = os::Value::object();
   std::shared_ptr<os::LegacyWebView> webView_;
   std::optional<os::UrlRequest> req_;

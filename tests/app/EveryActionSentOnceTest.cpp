@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/PLPersonalUpdateVersionViewController.h"
 #include "account/PLUpdateUserPhoneViewController.h"
 #include "foundation/session/PLSingleton.h"
 #include "foundation/storage_client/PLTokenRequest.h"
@@ -19,15 +20,22 @@
 #include "platform/device/Capture.h"
 #include "platform/os/MainQueue.h"
 #include "platform/os/UrlSession.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Storyboard.h"
 #include "quotes/PLApprovalResultsViewController.h"
+#include "rectification/PLMakeRecheckListViewController.h"
+#include "shell/upgrade/PLVersionUpgradeManager.h"
+#include "tests/account/SignInResources.h"
 #include "tests/inspection/acceptance/batches/BatchDetailScene.h"
 #include "tests/inspection/acceptance/batches/SysDetailScene.h"
 #include "tests/missions/detail/screen/DetailScreenScene.h"
 #include "tests/missions/list/search/MissionScreenScene.h"
 #include "tests/quotes/QuoteScreenScene.h"
+#include "tests/rectification/SendOrderScene.h"
 #include "tests/support/foundation/StorageCredential.h"
 #include "tests/support/platform/FakeObjectStorage.h"
 #include "tests/support/platform/Quiet.h"
+#include "tests/support/platform/TestFixture.h"
 #include "tests/support/ui/SignaturePad.h"
 #include "ui/capture/PLSignatureViewController.h"
 #include "ui/capture/PLWaterMarkCameraVC.h"
@@ -47,6 +55,8 @@ struct Stage {
   std::string held;                    // the request whose answer waits while the second tap lands
   std::string answer = kOk;            // the answer of `sent`
   std::string heldAnswer;              // the answer of `held` when it is another request
+  std::function<void()> confirm;       // what the person answers after each tap (an alert's 继续)
+  std::function<bool()> shows;         // what the answer shows once (a chooser), when it shows one
 };
 
 struct ActionCase {
@@ -304,6 +314,126 @@ Stage missionAccept() {
   return stage;
 }
 
+// The recheck list sheet of batch 9 with three problems, saved to the album and registered.
+Stage recheckListSave() {
+  struct Scene : OnlineScreenScene {
+    Scene() {
+      ui::Screen::main().setScale(1);  // one pixel per point keeps the pictures cheap
+      screen = std::dynamic_pointer_cast<PLMakeRecheckListViewController>(
+          ui::Storyboard::storyboardWithName("Main")->instantiateViewControllerWithIdentifier(
+              "PLMakeRecheckListViewController"));
+      screen->batchId = 9;
+      screen->titleDic = {{"batchName", "一期"},
+                          {"floorName", "项目-B-1单元-5楼层"},
+                          {"companyName", "演示物业"},
+                          {"builderName", "甲建设"}};
+      screen->dataArray = PLFetchCommonModel::fromArray(
+          os::parseJSON(R"([{"problemId":101,"problemTitel":"问题1","roomName":"1-101"},)"
+                        R"({"problemId":102,"problemTitel":"问题2","roomName":"1-102"}])")
+              .value());
+      push(screen);
+      settle();
+    }
+    std::shared_ptr<PLMakeRecheckListViewController> screen;
+  };
+  auto scene = std::make_shared<Scene>();
+  Stage stage = stageOf(scene);
+  stage.control = [s = scene.get()] { return &s->screen->saveButton(); };
+  stage.sent = stage.held = "app/hi/adjust/createRecheckList";
+  return stage;
+}
+
+// The problem dispatch list of batch 9 with three problems.
+struct DispatchScene : SendOrderScene {
+  explicit DispatchScene(const std::string& permission) : SendOrderScene(permission) {
+    reply(page(1, 3, 3));
+    open("1");
+  }
+};
+
+// One problem ticked, then 指派工人: the workers are looked up and their chooser pushed.
+Stage problemDispatch() {
+  auto scene = std::make_shared<DispatchScene>("AP02");
+  scene->toggle(0);
+  Stage stage = stageOf(scene);
+  stage.control = [s = scene.get()] { return &s->screen->dispatchBtn(); };
+  stage.sent = stage.held = "api/hi/hiOrder/queryContractorRepairEngineerId";
+  stage.answer = R"({"success":1,"result":[{"name":"王工","accountId":"W7"}]})";
+  return stage;
+}
+
+// The room filter: the building tree is looked up, then the room chooser opens.
+Stage problemRoomChooser() {
+  auto scene = std::make_shared<DispatchScene>("AP02");
+  Stage stage = stageOf(scene);
+  stage.control = [s = scene.get()] { return s->screen->posView(); };
+  stage.sent = stage.held = "api/hi/hiOrder/queryBuildingUnitFloors";
+  stage.answer = R"({"success":1,"result":{"buildingList":[{"buildingId":"7","buildingName":"B"}],)"
+                 R"("unitList":[],"floorList":[],"roomList":[]}})";
+  stage.shows = [s = scene.get()] { return s->screen->popView() != nullptr; };
+  return stage;
+}
+
+// An engineer's builder filter: the builder companies are looked up, then their panel opens.
+Stage problemBuilderChooser() {
+  auto scene = std::make_shared<DispatchScene>("AP01");
+  Stage stage = stageOf(scene);
+  stage.control = [s = scene.get()] { return s->screen->dispatchView(); };
+  stage.sent = stage.held = "app/hi/adjust/queryBuilderListByBatchId";
+  stage.answer = R"({"success":1,"result":{"builderList":[{"builderId":31,"builderName":"甲建设"}]}})";
+  stage.shows = [s = scene.get()] {
+    return s->screen->popCompanyView() && s->h.isVisible(s->screen->popCompanyView());
+  };
+  return stage;
+}
+
+// The about screen, its version service on the fake back-end.
+Stage versionCheck() {
+  struct Scene {
+    Scene() {
+      resources.setConfig("UpgradeServerProd", h.backend.baseUrl());
+      PLVersionUpgradeManager::initSDK();
+      screen = std::dynamic_pointer_cast<PLPersonalUpdateVersionViewController>(
+          ui::Storyboard::storyboardWithName("Personal")
+              ->instantiateViewControllerWithIdentifier("PLPersonalUpdateVersionViewController"));
+      nav = std::make_shared<ui::NavigationController>(screen);
+      h.setRoot(nav);
+      h.pump();
+    }
+    TestFixture::ProcessScope process;
+    SignInResources resources{process.sandboxRoot()};  // before the harness reads the bundle
+    Harness h;
+    std::shared_ptr<PLPersonalUpdateVersionViewController> screen;
+    std::shared_ptr<ui::NavigationController> nav;
+  };
+  auto scene = std::make_shared<Scene>();
+  Stage stage = stageOf(scene);
+  stage.control = [h = &scene->h] { return h->button("检查新版本"); };
+  stage.sent = stage.held = "appservice/appVersion/checkUpdate";
+  stage.answer = R"({"ret":"0","data":{"updated":0},"msg":""})";
+  return stage;
+}
+
+// A system of the initial check whose three engineers have signed, its decision on the bar.
+Stage signingDecision(const char* button, const char* path, int checkStatus) {
+  auto scene = std::make_shared<SysDetailScene>(checkStatus, "CBZT03",
+                                                SysDetailScene::assign(20, 1, 601, "李物业", true) +
+                                                    SysDetailScene::assign(21, 1, 602, "赵物业", true) +
+                                                    SysDetailScene::assign(22, 1, 701, "王地产", true));
+  SysDetailScene::identity("UI01");
+  scene->open();
+  Stage stage = stageOf(scene);
+  stage.control = [h = &scene->h, button] { return h->button(button); };
+  stage.confirm = [h = &scene->h] {
+    h->advance(1);
+    if (!h->alertActions().empty()) h->tapAlert("继续");
+  };
+  stage.sent = stage.held = path;
+  return stage;
+}
+Stage signingConfirm() { return signingDecision("确认签字", "yqxcka/cka/app/sign/confirm", 2); }
+Stage signingCancel() { return signingDecision("撤销签字", "yqxcka/cka/app/sign/reject", 1); }
+
 // Waits until every transfer has ended and each answer was handled, and what moved has rested.
 void settle(Harness& h) {
   ASSERT_TRUE(os::MainQueue::runUntil(
@@ -326,6 +456,13 @@ TEST(EveryAction, ADoubleTapSendsItOnceAndMovesOnOnce) {
       {"消息中心 未读消息", unreadMessage, +1},
       {"修改手机号 下一步", phoneChangeCode, +1},
       {"工单详情 受理", missionAccept, 0},
+      {"复查清单 保存", recheckListSave, -1},
+      {"问题派单 指派工人", problemDispatch, +1},
+      {"问题派单 房间筛选", problemRoomChooser, 0},
+      {"问题派单 承建商筛选", problemBuilderChooser, 0},
+      {"版本信息 检查新版本", versionCheck, 0},
+      {"系统详情 确认签字", signingConfirm, -1},
+      {"系统详情 撤销签字", signingCancel, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.action);
@@ -341,9 +478,11 @@ TEST(EveryAction, ADoubleTapSendsItOnceAndMovesOnOnce) {
 
     h.tap(control);
     const ui::Point again = control->convertPointTo(control->bounds().center(), nullptr);
+    if (stage.confirm) stage.confirm();
     ASSERT_TRUE(os::MainQueue::runUntil([&] { return h.backend.holding() == 1; }));
     h.tapNow(again);
     h.pump();
+    if (stage.confirm) stage.confirm();
     ASSERT_TRUE(waitUntilQuiet(h.backend));
     h.backend.release(hold);
     settle(h);
@@ -351,5 +490,6 @@ TEST(EveryAction, ADoubleTapSendsItOnceAndMovesOnOnce) {
     EXPECT_EQ(h.backend.requests(stage.sent).size(), 1u);
     EXPECT_EQ(stage.nav->viewControllers().size(), depth + c.moves);
     if (c.presents) EXPECT_NE(h.visibleControllerAs<PLSignatureViewController>(), nullptr);
+    if (stage.shows) EXPECT_TRUE(stage.shows());
   }
 }

@@ -381,3 +381,21 @@ TEST(PLTaskViewController, ATapAcrossAProgressReloadActsOnNoOtherBatch) {
 }
 
 }  // namespace
+
+// Leaving the list by its back item while one batch downloads and another waits: the waiting one
+// never starts, and the running download is not stopped.
+TEST(PLTaskViewController, LeavingDuringATaskDropsOnlyWhatWaits) {
+  auto s = std::make_unique<TaskScene>();
+  s->h.backend.reply(kListPath, answer({batch(2), batch(1)}));
+  s->open();
+  s->tapCard(0);
+  s->tapCard(1);
+  ASSERT_EQ(s->cards(), (Texts{"批次2 0%", "批次1 等待"}));
+  ASSERT_EQ(s->runs.size(), 1u);
+  auto running = s->runs[0];
+  leaveListUntilGone(*s);
+  EXPECT_EQ(running->clears, 0);
+  running->report(true, 100);
+  s->h.advance(1);
+  EXPECT_EQ(s->runs.size(), 1u);
+}

@@ -380,15 +380,7 @@ TEST(PLCheckHouseHomeViewController, LeavingDuringAnUploadDropsOnlyWhatWaits) {
   ASSERT_EQ(scene->runs[0]->task, "upload");
   ASSERT_EQ(scene->cards(), (Texts{"1栋 0%", "2栋 等待"}));
   auto upload = scene->runs[0];
-  std::weak_ptr<PLCheckHouseHomeViewController> gone = scene->list;
-  scene->h.tap(scene->list->navigationItem().leftBarButtonItems().at(0)->view());
-  scene->h.advance(1);
-  ASSERT_NE(scene->nav->topViewController(), scene->list.get());
-  scene->h.setRoot(std::make_shared<ui::ViewController>());  // the navigation keeps the last popped
-  scene->nav.reset();
-  scene->list.reset();
-  scene->h.advance(1);
-  ASSERT_TRUE(gone.expired());
+  leaveListUntilGone(*scene);
   EXPECT_EQ(upload->clears, 0);
   EXPECT_EQ(scene->runs.size(), 1u);
   EXPECT_EQ(scene->h.toast(), "");

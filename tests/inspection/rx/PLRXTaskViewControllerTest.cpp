@@ -360,3 +360,21 @@ TEST(PLRXTaskViewController, AnAnswerOfASupersededListRequestChangesNothing) {
 }
 
 }  // namespace
+
+// Leaving the list by its back item while one building downloads and another waits: the waiting
+// one never starts, and the running download is not stopped.
+TEST(PLRXTaskViewController, LeavingDuringATaskDropsOnlyWhatWaits) {
+  auto s = std::make_unique<RXTaskScene>();
+  s->h.backend.reply(kRXListPath, answer({building(2, 21), building(2, 22)}));
+  s->open();
+  s->tapImage(0, 1);
+  s->tapImage(0, 2);
+  ASSERT_EQ(s->cards(), (Texts{"批次2", "21栋 0%", "22栋 等待"}));
+  ASSERT_EQ(s->runs.size(), 1u);
+  auto running = s->runs[0];
+  leaveListUntilGone(*s);
+  EXPECT_EQ(running->clears, 0);
+  running->report(true, 100);
+  s->h.advance(1);
+  EXPECT_EQ(s->runs.size(), 1u);
+}
