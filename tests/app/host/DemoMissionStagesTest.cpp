@@ -288,6 +288,11 @@ TEST_F(DemoMissionStages, WhatAFormSentShowsInTheTask) {
                                                {"autoActiveDate", "2027-01-05 09:00:00"},
                                                {"notDealExplain", "演示：雨天无法施工"},
                                                {"imgUrl", "new/customerService/notDeal/a.png"}});
+    // The to-do list marks it set aside, waiting for its approver.
+    const V row = todoRow(task);
+    EXPECT_EQ(text(at(row, "notDeal")), "1");
+    EXPECT_EQ(text(at(row, "approverName")), "演示审批人乙");
+    EXPECT_EQ(text(at(row, "notHandleApproval")), "0");
     const V detail = info(task);
     EXPECT_EQ(text(at(detail, "InfoMap/notDeal")), "1");
     EXPECT_EQ(text(at(detail, "InfoMap/approverName")), "演示审批人乙");
@@ -302,6 +307,7 @@ TEST_F(DemoMissionStages, WhatAFormSentShowsInTheTask) {
     EXPECT_EQ(at(decision, "imgUrlList"), V::array({"new/customerService/notDeal/a.png"}));
     // Another task is not postponed by it.
     EXPECT_EQ(text(os::member(info("7207")["InfoMap"], "notDeal")), "");
+    EXPECT_EQ(text(at(todoRow("7207"), "notDeal")), "");
     EXPECT_EQ(post("cs/task/query", {{"orderId", "7207"}})["result"], untouched);
   }
 
