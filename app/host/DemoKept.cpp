@@ -216,6 +216,7 @@ os::Value DemoKept::fill(const std::string& text, const Context& c) {
   auto valueOf = [&](const std::string& token) -> std::optional<os::Value> {
     if (token == "now") return c.millis;
     if (token == "keptId") return c.keptId;
+    if (token == "item" && c.item) return os::Value(*c.item);
     const auto dot = token.find('.');
     if (dot == std::string::npos) return std::nullopt;
     const std::string kind = token.substr(0, dot), name = token.substr(dot + 1);
@@ -256,6 +257,13 @@ os::Value DemoKept::fill(const std::string& text, const Context& c) {
   return out + text.substr(at);
 }
 
+os::Value DemoKept::idsIn(const os::Value& marker, const Context& c) {
+  if (!marker.is_object()) return marker;
+  os::Value out = os::Value::object();
+  for (const auto& [name, ids] : marker.items()) out[name] = walk(ids, c);
+  return out;
+}
+
 os::Value DemoKept::walk(const os::Value& v, const Context& c) {
   if (v.is_string()) {
     const std::string& s = v.get_ref<const std::string&>();
@@ -283,17 +291,30 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
         }
         continue;
       }
+      if (element.is_object() && element.contains("demoEachListed")) {
+        std::istringstream items(
+            textOf(os::member(c.sent, os::stringOr(element["demoEachListed"]))));
+        for (std::string item; std::getline(items, item, ',');) {
+          if (item.empty()) continue;
+          Context one = c;
+          one.item = &item;
+          out.push_back(walk(os::member(element, "row"), one));
+        }
+        continue;
+      }
       if (element.is_object() && element.contains("demoKeptRows")) {
         out.push_back(walk(keptRowOver(element), c));
         continue;
       }
       if (element.is_object()) {
         if (element.contains("demoIfSent") && !sentAll(element["demoIfSent"], c.sent)) continue;
-        if (element.contains("demoUnlessKept") && allKept(element["demoUnlessKept"])) continue;
+        if (element.contains("demoUnlessKept") && allKept(idsIn(element["demoUnlessKept"], c)))
+          continue;
         if (element.contains("demoIfKept")) {
-          if (!allKept(element["demoIfKept"])) continue;
+          const os::Value marker = idsIn(element["demoIfKept"], c);
+          if (!allKept(marker)) continue;
           // A row shown because a request was kept tells what that request sent, and when.
-          if (const auto entry = latestKept(element["demoIfKept"])) {
+          if (const auto entry = latestKept(marker)) {
             const Context row{entry->sent, entry->id, entry->millis, c.names, c.request};
             out.push_back(walk(element, row));
             continue;
@@ -306,10 +327,12 @@ os::Value DemoKept::walk(const os::Value& v, const Context& c) {
   }
   if (v.is_object()) {
     if (v.contains("demoCount")) return count(v);
-    if (v.contains("demoKeptAt")) return keptAt(v["demoKeptAt"]);
+    if (v.contains("demoKeptAt")) return keptAt(idsIn(v["demoKeptAt"], c));
     if (v.contains("demoKeptSent")) {
-      const auto entry = latestKept(v["demoKeptSent"]);
-      if (entry && v.contains("value")) return walk(v["value"], c);
+      const auto entry = latestKept(idsIn(v["demoKeptSent"], c));
+      // The value shown for a kept request names what that request sent.
+      if (entry && v.contains("value"))
+        return walk(v["value"], Context{entry->sent, entry->id, entry->millis, c.names, c.request});
       const os::Value& sent = entry ? os::member(entry->sent, os::stringOr(os::member(v, "member")))
                                     : os::member(v, "otherwise");
       return entry && !sent.is_null() ? sent : walk(os::member(v, "otherwise"), c);

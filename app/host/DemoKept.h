@@ -16,11 +16,15 @@
 // In a reply body:
 //   {"demoIfKept": {"name": id}}, {"demoUnlessKept": {"name": [ids]}} on an array element: shown
 //       only while the id (every id of a list) is kept under the name / not; more names: all hold;
+//       an id may be a text such as ${sent.orderId} (the mission a detail is made for), here and
+//       in "demoKeptAt" and "demoKeptSent";
 //       a name "one|other": kept under either. An element shown by "demoIfKept" is a kept row:
 //       its texts name the request kept last under its first name with its first id (a
 //       decision's opinion, ${date.now} the time it was made)
 //   {"demoIfSent": {"member": "value"}}      on an array element: shown only while the request
 //       (in a kept row: the kept request) sent the member with that value (as text)
+//   {"demoEachListed": "member", "row": {...}}   an array element that stands for one row per item
+//       of the member as sent, a text split at "," (${item}: the item): photos sent as a list
 //   {"demoValue": v, ...}                     an element sent as v (a text or number in a list)
 //   {"demoKeptRows": {"as": "name", "rows": "member", "by": "objId", "lists": {"tagData":
 //   "tagId"}},
@@ -36,8 +40,8 @@
 //   {"demoKeptAt": {"name": id}}             the time the id was last kept under the name
 //       (milliseconds since 1970, as text), null while it is not: a grabbed order's grab time
 //   {"demoKeptSent": {"name": id}, "member": "m", "otherwise": v}   what the request kept last
-//       under the name with the id sent as "m" ("value": w instead: w), v while none is kept (a
-//       decided quote's status)
+//       under the name with the id sent as "m" ("value": w instead: w, its texts naming that
+//       request), v while none is kept (a decided quote's status, a postponement's state)
 //   texts: ${sent.member} (the member as sent), ${name.member} (its name from "names"),
 //       ${date.member} (milliseconds as "yyyy-MM-dd HH:mm", local time; ${date.now} the time
 //       itself), ${list.member} (a text split at ","), ${json.member} (a text sent as JSON, as
@@ -114,7 +118,8 @@ class DemoKept final {
     std::int64_t keptId;
     std::int64_t millis;
     const os::Value& names;
-    const os::Value& request;  // the request being answered
+    const os::Value& request;           // the request being answered
+    const std::string* item = nullptr;  // in a "demoEachListed" row: its item
   };
 
   // `name` may list alternatives, "one|other".
@@ -130,6 +135,8 @@ class DemoKept final {
   static bool sentAll(const os::Value& wanted, const os::Value& sent);
   std::int64_t count(const os::Value& spec);
   os::Value keptAt(const os::Value& spec);
+  // A marker's ids with their texts filled (a mission's own id: ${sent.orderId}).
+  os::Value idsIn(const os::Value& marker, const Context& c);
   os::Value walk(const os::Value& v, const Context& c);
   os::Value fill(const std::string& text, const Context& c);
 

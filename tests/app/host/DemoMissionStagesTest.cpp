@@ -272,4 +272,120 @@ TEST_F(DemoMissionStages, ANewWorkerIsOfferedAmongTheWorkers) {
   EXPECT_EQ(workers(), after);
 }
 
+// What a form sent comes back where the task shows it: a postponement made on any task of the
+// engineer's in its detail and its decision screen, a report's photos and remarks in its report
+// row, the property engineer and the note of a letter dispatch in its dispatch row.
+TEST_F(DemoMissionStages, WhatAFormSentShowsInTheTask) {
+  // The decision of a task never postponed is the fixtures' own.
+  const V untouched = post("cs/task/query", {{"orderId", "7207"}})["result"];
+  for (const char* task : {"7202", "7204", "7201"}) {
+    SCOPED_TRACE(task);
+    restart();
+    EXPECT_EQ(text(os::member(info(task)["InfoMap"], "notDeal")), "");
+    post("cs/task/intNewNoProcessingExamine", {{"orderId", task},
+                                               {"notDealReason", "ZBY13"},
+                                               {"approverName", "演示审批人乙"},
+                                               {"autoActiveDate", "2027-01-05 09:00:00"},
+                                               {"notDealExplain", "演示：雨天无法施工"},
+                                               {"imgUrl", "new/customerService/notDeal/a.png"}});
+    // The to-do list marks it set aside, waiting for its approver.
+    const V row = todoRow(task);
+    EXPECT_EQ(text(at(row, "notDeal")), "1");
+    EXPECT_EQ(text(at(row, "approverName")), "演示审批人乙");
+    EXPECT_EQ(text(at(row, "notHandleApproval")), "0");
+    const V detail = info(task);
+    EXPECT_EQ(text(at(detail, "InfoMap/notDeal")), "1");
+    EXPECT_EQ(text(at(detail, "InfoMap/approverName")), "演示审批人乙");
+    EXPECT_EQ(text(at(detail, "InfoMap/notHandleApproval")), "0");
+    EXPECT_EQ(text(at(detail, "notDeal/pendingReason")), "ZBY13");
+    EXPECT_EQ(text(at(detail, "notDeal/remark")), "演示：雨天无法施工");
+    EXPECT_EQ(text(at(detail, "notDeal/autoActiveDate")), "2027-01-05 09:00:00");
+    const V decision = post("cs/task/query", {{"orderId", task}})["result"];
+    EXPECT_EQ(text(at(decision, "notDealReason")), "ZBY13");
+    EXPECT_EQ(text(at(decision, "approverName")), "演示审批人乙");
+    EXPECT_EQ(text(os::member(decision, "approvalStatus")), "");
+    EXPECT_EQ(at(decision, "imgUrlList"), V::array({"new/customerService/notDeal/a.png"}));
+    // Another task is not postponed by it.
+    EXPECT_EQ(text(os::member(info("7207")["InfoMap"], "notDeal")), "");
+    EXPECT_EQ(text(at(todoRow("7207"), "notDeal")), "");
+    EXPECT_EQ(post("cs/task/query", {{"orderId", "7207"}})["result"], untouched);
+  }
+
+  struct Report {
+    const char* name;
+    V sent;
+    V before, during, proof;
+    const char* remark;
+  };
+  auto keys = [](std::vector<std::string> list) {
+    V out = V::array();
+    for (const auto& key : list) out.push_back(V{{"imgUrl", key}});
+    return out;
+  };
+  const Report reports[] = {
+      {"with photos",
+       {{"progressStatus", "JZ12"},
+        {"maintainBeforeUrl", "b/1.png,b/2.png"},
+        {"imgUrl", "i/1.png"},
+        {"proofImgUrl", ""},
+        {"timeOutRemark", "材料延误"}},
+       keys({"b/1.png", "b/2.png"}),
+       keys({"i/1.png"}),
+       V::array(),
+       "材料延误"},
+      {"without", {{"progressStatus", "JZ11"}}, V::array(), V::array(), V::array(), ""},
+  };
+  for (const auto& report : reports) {
+    SCOPED_TRACE(report.name);
+    restart();
+    V sent = report.sent;
+    sent["orderId"] = "7204";
+    sent["progressDescrible"] = "演示：进展";
+    post("cs/task/intNewReport", sent);
+    const V list = at(info("7204"), "progressReportList");
+    ASSERT_FALSE(list.empty());
+    const V& row = list[0];
+    EXPECT_EQ(text(at(row, "progressDescrible")), "演示：进展");
+    EXPECT_EQ(at(row, "maintainBeforeUrlList"), report.before);
+    EXPECT_EQ(at(row, "maintenanceList"), report.during);
+    EXPECT_EQ(at(row, "proofList"), report.proof);
+    EXPECT_EQ(text(at(row, "timeoutRemark")), report.remark);
+  }
+
+  struct Dispatch {
+    const char* name;
+    V sent;
+    const char* leader;
+    const char* builderEngineer;
+  };
+  const Dispatch dispatches[] = {
+      {"a letter",
+       {{"type", 1}, {"repairEngineerId", "DEMO-E01"}, {"content", "演示：请尽快维修"}},
+       "示例工程师",
+       ""},
+      {"to the parties",
+       {{"type", 0},
+        {"builderName", "示例建设工程有限公司"},
+        {"maintenanceName", "示例防水工程有限公司"},
+        {"builderEngineerName", "演示工长"},
+        {"content", "演示：请尽快维修"}},
+       "",
+       "演示工长"},
+  };
+  for (const auto& dispatch : dispatches) {
+    SCOPED_TRACE(dispatch.name);
+    restart();
+    V sent = dispatch.sent;
+    sent["orderId"] = "7202";
+    post("cs/task/csOrderAssignmentAdd", sent);
+    const V rows =
+        at(post("cs/task/queryAssignmentInfo", {{"orderId", "7202"}}), "result/dispatchList");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(text(at(rows[0], "repairEngineerName")), dispatch.leader);
+    EXPECT_EQ(text(at(rows[0], "builderEngineerName")), dispatch.builderEngineer);
+    EXPECT_EQ(text(at(rows[0], "remark")), "演示：请尽快维修");
+    EXPECT_EQ(text(at(rows[0], "createdByName")), "演示工程师");
+  }
+}
+
 }  // namespace

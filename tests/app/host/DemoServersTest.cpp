@@ -397,7 +397,8 @@ TEST_F(DemoServersTest, ARefreshGetsTheRowsUploadedToItsOwnBatch) {
 
 // Rows made of what was kept: a list sent as a JSON text comes back as its list, a reply matched
 // by the id of a kept request names what that request sent, and a row takes the values a later
-// request saved over its own, item by item.
+// request saved over its own, item by item; a list sent as a text comes back one row per item, and
+// what was kept for the id a request names shows in its answer.
 TEST_F(DemoServersTest, RowsShowWhatTheirKeptRequestsSent) {
   write("backend/made.json", R"({"replies": [
     {"path": "add", "keep": {"as": "tasks"}, "body": {"result": "T${keptId}", "photos": "${json.photos}"}},
@@ -406,6 +407,10 @@ TEST_F(DemoServersTest, RowsShowWhatTheirKeptRequestsSent) {
      "names": {"b": {"9": "1栋"}}, "body": {"name": "${name.b}${sent.f}01", "asked": "${keptId}"}},
     {"path": "room", "body": {"name": "?"}},
     {"path": "save", "keep": {"as": "saved"}, "body": {"success": 1}},
+    {"path": "hold", "keep": {"as": "held", "ids": "id"}, "body": {"success": 1}},
+    {"path": "item", "body": {
+      "held": {"demoKeptSent": {"held": "${sent.id}"}, "value": "${sent.note}", "otherwise": "no"},
+      "photos": [{"demoEachListed": "photos", "row": {"imgUrl": "${item}"}}]}},
     {"path": "people", "body": {"rows": [
       {"objId": "A", "age": 30, "tags": [{"id": 1, "v": "x"}, {"id": 2, "v": "y"}],
        "demoKeptRows": {"as": "saved", "rows": "rows", "by": "objId", "lists": {"tags": "id"}}},
@@ -420,6 +425,14 @@ TEST_F(DemoServersTest, RowsShowWhatTheirKeptRequestsSent) {
   EXPECT_EQ(os::toJSON(ask("add", R"({"photos": "[{\"imgUrl\":\"a.png\"}]"})")["photos"]),
             R"([{"imgUrl":"a.png"}])");
   EXPECT_TRUE(ask("add", "{}")["photos"].is_null());
+
+  const os::Value listed = ask("item", R"({"id": "1", "photos": "a.png,,b.png"})");
+  EXPECT_EQ(os::toJSON(listed["photos"]), R"([{"imgUrl":"a.png"},{"imgUrl":"b.png"}])");
+  EXPECT_EQ(listed["held"], "no");
+  ask("hold", R"({"id": "1", "note": "n"})");
+  EXPECT_EQ(ask("item", R"({"id": "1"})")["held"], "n");
+  EXPECT_EQ(os::toJSON(ask("item", R"({"id": "1"})")["photos"]), "[]");
+  EXPECT_EQ(ask("item", R"({"id": "2"})")["held"], "no");
 
   EXPECT_EQ(ask("room", R"({"id": "9101"})")["name"], "?");
   EXPECT_EQ(ask("query", R"({"b": "9", "f": "2"})")["rows"][0]["id"], "9201");
