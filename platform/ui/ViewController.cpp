@@ -422,6 +422,23 @@ void ViewController::finishPresentation(bool completed) {
   if (auto c = std::move(p->presentCompletion)) c();
 }
 
+void ViewController::takeDownPresentations() {
+  for (auto& child : std::vector(children_)) child->takeDownPresentations();
+  auto above = presented_;
+  if (!above) return;
+  above->takeDownPresentations();
+  const bool shown = above->isViewLoaded() && above->view_->window();
+  if (shown) above->beginAppearanceTransition(false, false);
+  if (above->view_) above->view_->removeFromSuperview();
+  if (auto p = above->presentation_) p->container->removeFromSuperview();
+  if (shown) above->endAppearanceTransition();
+  above->beingPresented_ = false;
+  above->beingDismissed_ = false;
+  above->presenting_ = nullptr;
+  above->presentation_.reset();
+  presented_.reset();
+}
+
 void ViewController::dismiss(bool animated, std::function<void()> completion) {
   OS_ASSERT_MAIN_THREAD();
   std::shared_ptr<ViewController> target;

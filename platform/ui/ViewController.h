@@ -206,6 +206,7 @@ class ViewController : public Responder {
 
  private:
   friend class View;
+  friend class Window;
   enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
   struct Presentation;
   // A child whose root view is put into (or taken out of) a plain parent's view while the parent
@@ -215,6 +216,9 @@ class ViewController : public Responder {
   void rootViewDidMoveToWindow();
   void finishPresentation(bool completed);
   void finishDismissal(bool completed);
+  // The window drops this controller as its root: what it (or a child) presents leaves the window
+  // with it at once, and a presentation or dismissal still running ends with nothing to put back.
+  void takeDownPresentations();
 
   std::shared_ptr<View> view_;
   bool loadingView_ = false;

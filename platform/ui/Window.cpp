@@ -41,6 +41,8 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
   bool visible = !isHidden();
   auto old = root_;
   if (old) {
+    // What the old root presents goes with it; nothing of it stays over the new root.
+    old->takeDownPresentations();
     if (visible && old->isViewLoaded() && old->view()->window() == this) old->beginAppearanceTransition(false, false);
     if (old->isViewLoaded()) old->view()->removeFromSuperview();
     if (visible) old->endAppearanceTransition();

@@ -78,6 +78,8 @@ const SoakSeed kFixedSeeds[] = {
     {2190089836, 400},
     {1634628448, 400},
     {3719330665, 400},
+    // A sign-in screen replaced as root while it presented its policy page stayed in the window.
+    {2147968170, 100},
 };
 
 constexpr int kDefaultActions = 400;  // per seed given in the environment

@@ -9,6 +9,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBarController.h"
+#include "platform/ui/TextField.h"
 #include "tests/support/platform/ScreenHarness.h"
 
 namespace {
@@ -508,6 +509,46 @@ TEST(Presentation, AScreenPushedWhileTheStackComesBackAppears) {
   EXPECT_EQ(h.visibleController(), pushed.get());
   EXPECT_TRUE(pushed->isAppeared());
   EXPECT_FALSE(root->isAppeared());
+}
+
+// A screen holding a text field, as a sign-in form does.
+class FormScreen : public ui::ViewController {
+ public:
+  void viewDidLoad() override {
+    field = std::make_shared<ui::TextField>(ui::Rect(20, 200, 300, 40));
+    view()->addSubview(field);
+  }
+  std::shared_ptr<ui::TextField> field;
+};
+
+// The window's root is replaced while the old root presents a screen full screen, or while that
+// screen is still sliding away (the session ends and the sign-in screen takes the window): nothing
+// of the old screens stays in the window, so no field of theirs is tapped or typed into later.
+TEST(Presentation, ReplacingTheRootTakesWhatItPresentsOutOfTheWindow) {
+  for (bool dismissing : {false, true}) {
+    SCOPED_TRACE(dismissing ? "while the presented screen goes away" : "while it is shown");
+    ScreenHarness h;
+    auto root = std::make_shared<FormScreen>();
+    h.setRoot(root);
+    auto shown = std::make_shared<FormScreen>();
+    root->present(shown, true);
+    h.advance(0.5);
+    h.tap(shown->field);
+    ASSERT_TRUE(shown->field->isFirstResponder());
+    std::weak_ptr<ui::TextField> rootField = root->field, shownField = shown->field;
+    const ui::Point where = shown->field->convertPointTo({10, 20}, nullptr);
+    if (dismissing) shown->dismiss(true, nullptr);
+    auto next = std::make_shared<ui::ViewController>();
+    h.window->setRootViewController(next);
+    root.reset();
+    shown.reset();
+    h.advance(0.5);
+    EXPECT_EQ(h.window->subviews().size(), 1u);
+    EXPECT_TRUE(rootField.expired());
+    EXPECT_TRUE(shownField.expired());
+    h.tapNow(where);
+    EXPECT_EQ(ui::Application::shared().firstResponder(), nullptr);
+  }
 }
 
 TEST(Alerts, AnActionsHandlerRunsAfterTheAlertHasGone) {
