@@ -462,9 +462,13 @@ void PLMissionProcessSenderOrderView::layoutLetterPanel() {
     y += kRowHeight;
   };
   for (size_t i = 0; i < 6; ++i) row(i);
-  pelorEngineerView_->setFrame({0, y, width - 60, liaisonHeight_});
-  pelorEditButton_->setFrame({width - 60, y, 60, kRowHeight});
-  y += liaisonHeight_ + 10;
+  // The liaison row spans the panel and is as tall as its fixed text area needs, so the name under
+  // its title stays inside it; the edit button sits on the row's title line at its right end.
+  const double liaisonRow =
+      std::max(liaisonHeight_, pelorEngineerView_->sizeThatFits({width, 0}).height);
+  pelorEngineerView_->setFrame({0, y, width, liaisonRow});
+  pelorEditButton_->setFrame({width - 60, y + 10, 60, 30});
+  y += liaisonRow + 10;
   repairContent_->setFrame({0, y, width, repairContentHeight_});
   y += repairContentHeight_ + 10;
   letterCompany_->setFrame({0, y, width, noteHeight_});

@@ -154,6 +154,9 @@ void Button::layoutSubviews() {
   Control::layoutSubviews();
   Rect content = bounds().inset(contentInsets_);
   Size image = currentImage() ? currentImage()->size() : Size{};
+  // An image larger than the button is squeezed into it, as on a phone, rather than spilling out.
+  image.width = std::min(image.width, std::max(0.0, content.width()));
+  image.height = std::min(image.height, std::max(0.0, content.height()));
   Size title = titleLabel_->text().empty() ? Size{} : titleLabel_->intrinsicContentSize();
   // A title's insets take room beside it, as they do on a phone: a title that fits with them is
   // not cut by them. Insets that only move the title (one side the negative of the other) add none.

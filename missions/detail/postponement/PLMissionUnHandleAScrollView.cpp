@@ -1,5 +1,7 @@
 #include "missions/detail/postponement/PLMissionUnHandleAScrollView.h"
 
+#include <algorithm>
+
 #include "foundation/media/PLColor.h"
 #include "missions/detail/postponement/PLMissionAppovalHandle.h"
 #include "platform/os/MainQueue.h"
@@ -25,8 +27,11 @@ PLMissionUnHandleAScrollView::PLMissionUnHandleAScrollView() {
   reasonTitle_->setText("暂不处理原因");
   reasonTitle_->setFont(PLSemiboldFont(15));
   reasonTitle_->setTextColor(PLColorFromHex(PLBlackHex));
-  reasonTitle_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
-  addSubview(reasonTitle_);
+  // The caption sits inset on a white band, as the captions of the rows below do.
+  reasonBand_ = std::make_shared<ui::View>();
+  reasonBand_->setBackgroundColor(PLColorFromHex(PLWhiteHex));
+  reasonBand_->addSubview(reasonTitle_);
+  addSubview(reasonBand_);
 
   buttonsCollectction_ = std::make_shared<PLMissionButtonsCollectionView>();
   buttonsCollectction_->setIsSimple(true);
@@ -128,7 +133,8 @@ void PLMissionUnHandleAScrollView::layoutSubviews() {
   ui::ScrollView::layoutSubviews();
   const double width = bounds().width();
   double y = 10;
-  reasonTitle_->setFrame({0, y, width, 40});
+  reasonBand_->setFrame({0, y, width, 40});
+  reasonTitle_->setFrame({15, 0, std::max(0.0, width - 30), 40});
   y += 40;
   buttonsCollectction_->setFrame({0, y, width, reasonsHeight_});
   y += reasonsHeight_ + 10;

@@ -76,6 +76,7 @@ class PLMissionUnHandleAScrollView : public ui::ScrollView {
 
   std::shared_ptr<PLUnhandleApprovalRequestModel> model_;
   std::weak_ptr<PLMissionUnHandleToPushDelegate> pldelegte_;
+  std::shared_ptr<ui::View> reasonBand_;
   std::shared_ptr<ui::Label> reasonTitle_;
   std::shared_ptr<PLMissionButtonsCollectionView> buttonsCollectction_;
   std::shared_ptr<ui::Label> willActiveTime_;

@@ -141,6 +141,8 @@ void PLMissionUnhandleApprovalViewController::configureSubmitButton() {
     // The names hold a blank after the underscore.
     approval_->setImage(ui::Image::named("mission_ approval_gn"), ui::StateNormal);
     approval_->setImage(ui::Image::named("mission_ approval_gy"), ui::StateDisabled);
+    approval_->setTitle("提交", ui::StateNormal);
+    approval_->setTitle("提交", ui::StateDisabled);
   }
   scrollView_->setApproverRowHeight(propertyManHeightConst_);
 }

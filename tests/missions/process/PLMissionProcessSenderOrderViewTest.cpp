@@ -238,6 +238,31 @@ TEST(PLMissionProcessSenderOrderView, TheLetterPanelShowsTheLetterAndNextHandsIt
   EXPECT_EQ(letter->projectCorporation, "尽快，谢谢");
 }
 
+// The liaison row is a white row across the panel that holds its name under its title, with its
+// edit button on the title line inside it; the button opens the name for typing.
+TEST(PLMissionProcessSenderOrderView, TheLiaisonRowHoldsItsNameAndItsEditButton) {
+  SenderScene s({}, fullBody(), "", false);
+  auto& row = s.form->pelorEngineerView();
+  auto& edit = s.form->pelorEditButton();
+  const auto inWindow = [](ui::View& v) { return v.convertRectTo(v.bounds(), nullptr); };
+  const ui::Rect box = inWindow(row);
+  EXPECT_EQ(box.minX(), 0);
+  EXPECT_EQ(box.width(), 375);
+  for (ui::View* part : {static_cast<ui::View*>(&row.textView()), static_cast<ui::View*>(&edit)}) {
+    const ui::Rect r = inWindow(*part);
+    EXPECT_GE(r.minY(), box.minY());
+    EXPECT_LE(r.maxY(), box.maxY());
+    EXPECT_LE(r.maxX(), box.maxX());
+  }
+  EXPECT_NEAR(inWindow(edit).midY(), inWindow(row.leftLabel()).midY(), 0.5);
+  EXPECT_LE(inWindow(edit).maxY(), inWindow(row.textView()).minY());
+
+  EXPECT_FALSE(row.editAble());
+  s.h.tap(&edit);
+  EXPECT_TRUE(row.editAble());
+  EXPECT_TRUE(row.textView().isFirstResponder());
+}
+
 TEST(PLMissionProcessSenderOrderView, TheButtonsSendTheirActionCodes) {
   SenderScene s;
   EXPECT_TRUE(s.form->partyPanelInFront());

@@ -46,6 +46,30 @@ TEST(Button, ShowsTheValuesOfItsState) {
   EXPECT_TRUE(b.titleLabel().isHidden());
 }
 
+// A picture larger than its button is squeezed into the button's content rather than drawn past
+// its edges; one that fits keeps its own size.
+TEST(Button, SqueezesAPictureLargerThanItselfIntoItsContent) {
+  struct Case {
+    const char* what;
+    ui::Size picture;
+    Rect imageFrame;
+  };
+  const Case cases[] = {
+      {"wider and taller", {375, 150}, Rect(0, 0, 32, 32)},
+      {"wider only", {60, 10}, Rect(0, 11, 32, 10)},
+      {"fits", {20, 20}, Rect(6, 6, 20, 20)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Screen s;
+    auto b = std::make_shared<ui::Button>(ui::ButtonType::Custom, Rect(0, 0, 32, 32));
+    b->setImage(ui::Image::filled(ui::Color::redColor(), c.picture, 2));
+    s.root->addSubview(b);
+    s.h.pump();
+    EXPECT_EQ(b->imageView().frame(), c.imageFrame);
+  }
+}
+
 TEST(Button, LaysImageThenTitleOutInsideItsInsets) {
   Screen s;
   auto b = std::make_shared<ui::Button>();

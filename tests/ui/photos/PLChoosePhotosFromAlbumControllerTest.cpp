@@ -14,6 +14,7 @@
 #include "platform/device/PhotoLibrary.h"
 #include "platform/os/MainQueue.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/platform/TestImages.h"
 #include "tests/ui/widgets/WidgetScene.h"
 #include "ui/photos/PLAlbumImageCell.h"
@@ -507,3 +508,22 @@ TEST(PLChoosePhotosFromAlbumController, TheAlbumListDropsFromTheTitle) {
 }
 
 }  // namespace
+
+// Four photos a row across the whole screen: the first against the left edge, the last against the
+// right one, the room left over spread evenly between them.
+TEST(PLChoosePhotosFromAlbumController, TheGridRowsSpanTheScreen) {
+  PickerScene s;
+  for (int i = 0; i < 6; ++i) seed(colorOf(i));
+  auto picker = s.open(1);
+  EXPECT_EQ(picker->collectionView()->contentOffset(), (ui::Point{0, 0}));
+  const double width = ui::Screen::main().bounds().width();
+  const double gap = (width - 4 * 87.5) / 3;
+  for (int64_t i = 0; i < 4; ++i) {
+    auto* c = s.cell(*picker, i);
+    ASSERT_NE(c, nullptr) << i;
+    const ui::Rect r = c->convertRectTo(c->bounds(), nullptr);
+    EXPECT_NEAR(r.minX(), static_cast<double>(i) * (87.5 + gap), 1e-6) << i;
+    EXPECT_NEAR(r.width(), 87.5, 1e-6) << i;
+    EXPECT_NEAR(r.height(), 87.5, 1e-6) << i;
+  }
+}

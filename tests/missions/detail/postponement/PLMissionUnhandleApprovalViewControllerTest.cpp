@@ -167,6 +167,34 @@ TEST(PLMissionUnhandleApprovalViewController, AGrabbedMissionAsksForNoApprover) 
                               {"autoActiveDate", "2026-12-16 09:30:00"}}));
 }
 
+// What the screen draws around the form: the decision button's picture kept inside its place in
+// the navigation bar, the reason caption inset from the edge as the rows' captions are, and the
+// submit bar of a mission that needs an approver carrying its title beside its mark.
+TEST(PLMissionUnhandleApprovalViewController, TheBarsAndCaptionsStayInTheirPlaces) {
+  ApplicationScene s;
+  s.open();
+  auto& decision = s.screen->decisionButton();
+  const ui::Rect picture = decision.imageView().convertRectTo(decision.imageView().bounds(), nullptr);
+  const ui::Rect place = decision.convertRectTo(decision.bounds(), nullptr);
+  EXPECT_EQ(place.size, (ui::Size{32, 32}));
+  EXPECT_TRUE(place.contains(picture.origin) &&
+              place.contains({picture.maxX() - 0.001, picture.maxY() - 0.001}));
+
+  ui::Label* caption = s.h.label("暂不处理原因");
+  ASSERT_NE(caption, nullptr);
+  ui::Label* rowCaption = s.h.label("自动激活时间");
+  ASSERT_NE(rowCaption, nullptr);
+  EXPECT_EQ(caption->convertRectTo(caption->bounds(), nullptr).minX(),
+            rowCaption->convertRectTo(rowCaption->bounds(), nullptr).minX());
+
+  EXPECT_EQ(s.h.button("提交"), &s.screen->approval());
+  EXPECT_TRUE(s.h.isVisible(&s.screen->approval().titleLabel()));
+  expectMarkBesideTitle(s.screen->approval(), PLColorFromHex(PLMainGreenHex),
+                        PLColorFromHex(PLGrayC8Hex));
+  s.fillIn();
+  EXPECT_EQ(s.submit(), "发起成功");
+}
+
 TEST(PLMissionUnhandleApprovalViewController, TheFirstApproverIsChosenAndAnotherCanBe) {
   ApplicationScene s;
   s.h.backend.reply(kAddressBook, ok(R"({"approverList":[{"email":"wang@pl.cn","name":"王经理"},)"
