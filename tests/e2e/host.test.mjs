@@ -940,10 +940,11 @@ basics("the address chooser walks 山西省 → 太原市 → 小店区", async 
   assert.deepEqual(await page.evaluate(() => window.hostErrors), []);
 });
 
-rectification("two listed missions open details of their own", async () => {
+// 接单 from the workbench, past the question to finish the income change the list may ask again
+// while it holds one unsubmitted.
+async function openMissionList() {
   await showWorkbench();
   await openTile("接单");
-  // The list may ask again to finish the income change it holds unsubmitted.
   const reminder = text("您有1个抢单收益变更申请未提交");
   if (await reminder.waitFor({timeout: 5000}).then(() => true).catch(() => false)) {
     await click(text("确定"));
@@ -951,6 +952,10 @@ rectification("two listed missions open details of their own", async () => {
     await tapBarBack();
     await text("收益变更申请").waitFor({state: "detached", timeout: 30000});
   }
+}
+
+rectification("two listed missions open details of their own", async () => {
+  await openMissionList();
   // Rows the demo shows only once something was done (a grabbed order) are not listed yet.
   const missions = demoReplies("missions.json").find(r => r.path.endsWith("getNotHandled"))
       .body.result.resultList.filter(m => !m.demoIfKept && !m.demoEachKept);
@@ -1403,16 +1408,7 @@ menu("an opinion typed on the settlement quote and ended with 完成 lets 通过
 tasks("the signed-in engineer follows up a to-do task with a contact, which its tab then shows",
      async () => {
   if (await text("登录").count()) await signIn();  // run on its own
-  await showWorkbench();
-  await openTile("接单");
-  // The list may ask again to finish the income change it holds unsubmitted.
-  const reminder = text("您有1个抢单收益变更申请未提交");
-  if (await reminder.waitFor({timeout: 5000}).then(() => true).catch(() => false)) {
-    await click(text("确定"));
-    await text("收益变更申请").waitFor({timeout: 30000});
-    await tapBarBack();
-    await text("收益变更申请").waitFor({state: "detached", timeout: 30000});
-  }
+  await openMissionList();
   // A task of the engineer's own that waits for its reply to the customer.
   const task = demoReplies("missions.json").find(r => r.path.endsWith("getNotHandled"))
       .body.result.resultList.find(m => !m.demoIfKept && m.engineerNameId && m.orderStatus === "RZ10");
