@@ -312,15 +312,17 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(
   stack_.erase(it + 1, stack_.end());
   auto from = popped.back();
   auto to = stack_.back();
-  // Screens between the two were not on screen: they just leave.
-  for (size_t i = 0; i + 1 < popped.size(); ++i) {
+  // The screens leave from the top down, so that each gives back what it changed of what they
+  // share (the bar's look) before the one below it does. Those between the two were not on
+  // screen: they just leave.
+  from->willMoveToParentViewController(nullptr);
+  for (size_t i = popped.size() - 1; i-- > 0;) {
     auto& mid = popped[i];
     mid->willMoveToParentViewController(nullptr);
     if (mid->isViewLoaded() && mid->viewIfLoaded()->superview() == viewIfLoaded())
       mid->viewIfLoaded()->removeFromSuperview();
     mid->removeFromParentViewController();
   }
-  from->willMoveToParentViewController(nullptr);
   from->setMovingFromParent(true);
   updateBar();
   bool shown = isViewLoaded() && viewIfLoaded()->window() && isAppeared();
@@ -358,7 +360,9 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
   std::shared_ptr<ViewController> oldTop = stack_.empty() ? nullptr : stack_.back();
   auto newTop = list.back();
   bool wasInStack = std::find(stack_.begin(), stack_.end(), newTop) != stack_.end();
-  for (auto& old : stack_) {
+  // From the top down, as a pop leaves.
+  for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+    auto& old = *it;
     if (std::find(list.begin(), list.end(), old) != list.end() || old == oldTop) continue;
     old->willMoveToParentViewController(nullptr);
     if (old->isViewLoaded() && old->viewIfLoaded()->superview() == viewIfLoaded())

@@ -149,6 +149,11 @@ void View::addSubview(std::shared_ptr<View> view) {
 
 void View::insertSubview(std::shared_ptr<View> view, size_t index) {
   if (!view || view.get() == this || isDescendantOf(view.get())) return;
+  // The touches on it end before it moves: their handlers may move it themselves, so where it
+  // stands is read afterwards.
+  if (view->superview_ != this)
+    if (Window* leaving = view->window(); leaving && leaving != window())
+      leaving->cancelTouchesIn(*view);
   bool reorder = view->superview_ == this;
   if (reorder) {
     auto it = std::find(subviews_.begin(), subviews_.end(), view);
@@ -158,7 +163,6 @@ void View::insertSubview(std::shared_ptr<View> view, size_t index) {
   } else {
     Window* oldWindow = view->window();
     Window* newWindow = window();
-    if (oldWindow && oldWindow != newWindow) oldWindow->cancelTouchesIn(*view);
     view->willMoveToSuperview(this);
     if (oldWindow != newWindow) view->propagateWindowChange(oldWindow, newWindow, view.get());
     if (view->superview_) view->detachFromSuperview();

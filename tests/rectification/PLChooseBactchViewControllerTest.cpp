@@ -109,9 +109,12 @@ TEST(PLChooseBactchViewController, WithoutACacheAFailureShowsTheErrorViewWhoseTa
   EXPECT_EQ(s.h.toast(), "网络异常");
   ASSERT_TRUE(s.h.isVisible(&s.screen->errorView()));
 
-  s.h.backend.reply(kRectificationBatches, chooserAnswer(chooserBatches(1, 3)));
+  // Held, so that the loading shown at the tap is seen before the answer takes it away.
+  const auto held = s.h.backend.holdOnce(kRectificationBatches,
+                                         chooserReply(chooserAnswer(chooserBatches(1, 3))));
   s.h.tap(&s.screen->errorView());
   EXPECT_TRUE(s.loadingShown());
+  s.h.backend.release(held);
   s.settle();
   EXPECT_FALSE(s.loadingShown());
   EXPECT_FALSE(s.h.isVisible(&s.screen->errorView()));

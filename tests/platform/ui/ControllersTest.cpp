@@ -726,6 +726,32 @@ TEST(Navigation, PopToAScreenSkipsTheAppearanceOfTheScreensBetween) {
             (Log{"B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear"}));
 }
 
+// Screens popped together leave from the top down, so that each gives back what it changed of
+// what they share (the bar's look) before the one below it does.
+TEST(Navigation, ScreensPoppedTogetherLeaveFromTheTopDown) {
+  struct Leaving : ui::ViewController {
+    Leaving(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    void willMoveToParentViewController(ui::ViewController* parent) override {
+      if (!parent) log_.push_back(name_);
+    }
+    std::string name_;
+    Log& log_;
+  };
+  ScreenHarness h;
+  Log log;
+  auto a = std::make_shared<ui::ViewController>();
+  auto b = std::make_shared<Leaving>("B", log);
+  auto c = std::make_shared<Leaving>("C", log);
+  auto d = std::make_shared<Leaving>("D", log);
+  auto nav = std::make_shared<ui::NavigationController>(a);
+  h.setRoot(nav);
+  nav->setViewControllers({a, b, c, d}, false);
+  h.pump();
+  nav->popToRootViewController(true);
+  h.advance(ui::NavigationController::kTransitionDuration);
+  EXPECT_EQ(log, (Log{"D", "C", "B"}));
+}
+
 // A popped screen lives while it slides away and is let go once its transition ends, however it
 // was popped; only a swipe let go early keeps it, on the stack. The stack keeps no screen it
 // no longer shows for the rest of its own life.
