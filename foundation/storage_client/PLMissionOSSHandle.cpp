@@ -90,6 +90,17 @@ void PLMissionOSSHandle::uploadMissionImageToOSS(const std::vector<ui::ImagePtr>
     return;
   }
   auto weak = weakSelf<PLMissionOSSHandle>();
+  // The completion may hold a screen, and the copies below die on the transfer's threads: its last
+  // copy is let go on the main queue, where screens are destroyed.
+  auto held = std::shared_ptr<SuccessBlock>(new SuccessBlock(std::move(success)), [](SuccessBlock* b) {
+    if (os::MainQueue::isMainThread())
+      delete b;
+    else
+      os::MainQueue::async([b] { delete b; });
+  });
+  success = [held](bool succeeded) {
+    if (*held) (*held)(succeeded);
+  };
   auto request = std::make_shared<PLTokenRequest>();
   request->tokenRequest(
       [weak, images, keys, path, needAnimation, success](std::shared_ptr<PLOSSManager> manager) {
