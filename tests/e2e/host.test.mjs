@@ -10,7 +10,7 @@
 // builds on, e.g. tasks("a ...", async () => { ... }) for one that goes from the workbench (each
 // flow starts with showWorkbench() and ends back on the workbench); a flow that changes what the
 // demo back-end keeps (a recheck, an approval) and that others of its group list goes where their
-// expectations still hold. A long case goes in the group that ends soonest (the spec reporter's
+// expectations still hold. A long case goes in the group that ends soonest (the test reporter's
 // times), or in a new group: const mine = group("mine", {signedIn: true}).
 import assert from "node:assert/strict";
 import {readFileSync} from "node:fs";
